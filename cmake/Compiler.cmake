@@ -1,0 +1,27 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+# -fPIC for programs too, so that every target can share one precompiled header.
+add_compile_options(-fPIC -Wall -Wextra -Wno-missing-field-initializers -Wnon-virtual-dtor
+                    -Wimplicit-fallthrough -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=
+                    -fdebug-compilation-dir=. "SHELL:-Xclang -fno-pch-timestamp")
+add_link_options(-fuse-ld=mold)
+
+set(LARKVANE_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
+if(LARKVANE_SANITIZERS)
+  add_compile_options(-fsanitize=${LARKVANE_SANITIZERS} -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=${LARKVANE_SANITIZERS})
+endif()
+
+# Paths are hashed relative to the checkout, and a precompiled header by the ".sum" file that
+# larkvane_precompile writes beside it, so the cache hits across work trees.
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()

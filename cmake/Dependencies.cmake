@@ -1,0 +1,9 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+
+# Each becomes the target PkgConfig::<name>.
+foreach(name libxml-2.0 tinyxml2 jsoncpp glesv2 freetype2 libpng libcurl libmd sdl2 SDL2_mixer
+             cpp-httplib gtest gmock benchmark)
+  pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${name})
+endforeach()

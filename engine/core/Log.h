@@ -1,0 +1,43 @@
+// The engine's log, and the hook that failed checks go through. Safe to call from any thread.
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <source_location>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel {
+    info,
+    /// Something the shipped package or code should never cause: a missing file, a failed check.
+    /// Tests and journeys fail on it unless they expect it.
+    error,
+};
+
+using LogSink = std::function<void(LogLevel, std::string_view line)>;
+using AssertionHook = std::function<void(std::string_view message)>;
+
+/// Each returns the one it replaces. Without a sink, errors go to the standard error stream.
+LogSink setLogSink(LogSink sink);
+AssertionHook setAssertionHook(AssertionHook hook);
+
+void writeLog(LogLevel level, std::string_view line);
+
+template <class... Args>
+void logInfo(fmt::format_string<Args...> pattern, Args&&... args) {
+    writeLog(LogLevel::info, fmt::vformat(pattern, fmt::make_format_args(args...)));
+}
+
+template <class... Args>
+void logError(fmt::format_string<Args...> pattern, Args&&... args) {
+    writeLog(LogLevel::error, fmt::vformat(pattern, fmt::make_format_args(args...)));
+}
+
+/// When the condition is false, hands the message to the assertion hook and logs the line
+/// "%s function:%s line:%d" for the caller's place. Execution goes on; returns the condition.
+bool verify(bool condition, std::string_view message,
+            std::source_location where = std::source_location::current());
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+// A node of the scene graph: a place, a size, children, actions and timers.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
+#include "engine/scene/Timers.h"
+
+namespace engine {
+
+class Action;
+class Renderer;
+
+/// Whether a removed node's actions and timers end, or only pause until it is added again.
+enum class Cleanup { no, yes };
+
+class Node : public Object {
+public:
+    Node();
+    ~Node() override;
+
+    // The tree. Children draw by z-order, then in list order. A removed node lives to the end of the
+    // frame, so it may remove itself from inside any of its callbacks.
+
+    /// Returns the child. Null is ignored; z-order and tag stay as they are unless given.
+    template <class T>
+    T* addChild(const Ref<T>& child, std::optional<int> zOrder = {}, std::optional<int> tag = {}) {
+        adopt(child.get(), zOrder, tag);
+        return child.get();
+    }
+    void removeChild(Node* child, Cleanup cleanup = Cleanup::yes);
+    void removeChildByTag(int tag, Cleanup cleanup = Cleanup::yes);
+    void removeAllChildren(Cleanup cleanup = Cleanup::yes);
+    void removeFromParent(Cleanup cleanup = Cleanup::yes);
+    /// Exchanges two children's places in the list.
+    void swapChildren(Node* first, Node* second);
+
+    Node* getParent() const { return parent_; }
+    /// Copy it before a loop that adds or removes children.
+    const std::vector<Ref<Node>>& getChildren() const { return children_; }
+    /// The first direct child with the tag.
+    Node* getChildByTag(int tag) const;
+    template <class T>
+    T* getChildByTag(int tag) const {
+        return dynamic_cast<T*>(getChildByTag(tag));
+    }
+    /// The nearest ancestor that is a T.
+    template <class T>
+    T* findAncestor() const {
+        for (Node* node = parent_; node; node = node->parent_) {
+            if (auto* match = dynamic_cast<T*>(node)) return match;
+        }
+        return nullptr;
+    }
+
+    static constexpr int noTag = INT32_MIN;
+    int getTag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    int getZOrder() const { return zOrder_; }
+    void setZOrder(int zOrder);
+
+    // Geometry. The position is where the anchor (a fraction of the size) lies in the parent.
+
+    Point getPosition() const { return position_; }
+    void setPosition(Point position);
+    void setPositionX(float x) { setPosition({x, position_.y}); }
+    void setPositionY(float y) { setPosition({position_.x, y}); }
+    Point getAnchor() const { return anchor_; }
+    void setAnchor(Point anchor);
+    /// When set, the position is the bottom left corner and the anchor only the pivot.
+    void setIgnoresAnchor(bool ignores);
+    bool ignoresAnchor() const { return ignoresAnchor_; }
+    virtual Size getContentSize() const { return size_; }
+    virtual void setContentSize(Size size);
+    float getScaleX() const { return scale_.x; }
+    float getScaleY() const { return scale_.y; }
+    void setScale(float scale) { setScale(scale, scale); }
+    void setScale(float x, float y);
+    /// Degrees, clockwise.
+    float getRotation() const { return rotation_; }
+    void setRotation(float degrees);
+
+    const Transform& toParentTransform() const;
+    Transform toWorldTransform() const;
+    Point toWorld(Point local) const { return toWorldTransform()(local); }
+    Point toLocal(Point world) const { return toWorldTransform().inverse()(world); }
+    /// The node's own rectangle in its parent's coordinates, and in the world's.
+    Rect getBounds() const { return toParentTransform()(Rect{{}, getContentSize()}); }
+    Rect getWorldBounds() const { return toWorldTransform()(Rect{{}, getContentSize()}); }
+
+    // Looks. Colour and opacity do not pass to the children.
+
+    bool isVisible() const { return visible_; }
+    virtual void setVisible(bool visible) { visible_ = visible; }
+    /// Visible, with every ancestor.
+    bool isShown() const;
+    Color getColor() const { return color_; }
+    virtual void setColor(Color color) { color_ = color; }
+    uint8_t getOpacity() const { return opacity_; }
+    virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
+    /// Children are drawn, and take touches, only inside the node's rectangle. Clips nest.
+    void setClipsChildren(bool clips) { clipsChildren_ = clips; }
+    bool clipsChildren() const { return clipsChildren_; }
+    /// Whether a world point lies in the rectangle of this shown node and no ancestor clips it away.
+    bool isHitBy(Point world) const;
+
+    // Actions and timers wait until the node enters, and pause when it exits.
+
+    /// Returns the action.
+    Action* runAction(Ref<Action> action);
+    Action* getActionByTag(int tag) const;
+    void stopActionByTag(int tag);
+    void stopAllActions();
+    int runningActionCount() const;
+    Timers& timers() { return timers_; }
+
+    // Life cycle. An override calls its base.
+
+    bool isRunning() const { return running_; }
+    virtual void onEnter();
+    /// After onEnter, once a scene transition has ended.
+    virtual void onEnterFinished();
+    virtual void onExit();
+    /// Ends the actions and timers of the node and its descendants.
+    virtual void cleanup();
+
+    /// Draws the node and its children; `parent` maps the parent's coordinates to the world's.
+    virtual void visit(Renderer& renderer, const Transform& parent);
+
+protected:
+    /// Draws the node itself, after its children of negative z-order.
+    virtual void draw(Renderer&, const Transform& /*world*/) {}
+
+private:
+    void adopt(Node* child, std::optional<int> zOrder, std::optional<int> tag);
+
+    Node* parent_ = nullptr;
+    std::vector<Ref<Node>> children_;
+    Timers timers_;
+    Point position_;
+    Point anchor_;
+    Point scale_{1, 1};
+    Size size_;
+    float rotation_ = 0;
+    mutable Transform transform_;
+    int tag_ = noTag;
+    int zOrder_ = 0;
+    Color color_;
+    uint8_t opacity_ = 255;
+    mutable bool transformStale_ = false;
+    bool ignoresAnchor_ = false;
+    bool visible_ = true;
+    bool clipsChildren_ = false;
+    bool running_ = false;
+};
+
+}  // namespace engine

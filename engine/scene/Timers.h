@@ -1,0 +1,53 @@
+// A set of named timers that ends with its owner. Every node has one; a manager keeps one as a member.
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+/// A timer's callback. It may take the seconds since its last call, or nothing.
+class TimerCallback {
+public:
+    template <std::invocable<float> F>
+    TimerCallback(F function) : function_(std::move(function)) {}
+    template <std::invocable<> F>
+        requires(!std::invocable<F, float>)
+    TimerCallback(F function) : function_([function = std::move(function)](float) mutable { function(); }) {}
+
+    void operator()(float seconds) const { function_(seconds); }
+
+private:
+    std::function<void(float)> function_;
+};
+
+/// Timers run on the render thread in scaled time. Scheduling a name again does not double its timer.
+/// A callback may cancel any timer, its own included, or destroy the set.
+class Timers {
+public:
+    Timers();
+    ~Timers();
+    Timers(const Timers&) = delete;
+    Timers& operator=(const Timers&) = delete;
+
+    void everyFrame(std::string_view name, TimerCallback callback);
+    /// A timer that already runs keeps the time it has gathered.
+    void every(std::string_view name, float seconds, TimerCallback callback);
+    /// A timer that already runs starts over.
+    void once(std::string_view name, float seconds, TimerCallback callback);
+
+    void cancel(std::string_view name);
+    void cancelAll();
+    bool isScheduled(std::string_view name) const;
+
+    void setPaused(bool paused);
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+    bool paused_ = false;
+};
+
+}  // namespace engine
