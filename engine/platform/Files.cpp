@@ -1,0 +1,174 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number_ >= 0) ::close(number_);
+    }
+
+    operator int() const { return number_; }
+
+private:
+    int number_;
+};
+
+bool isFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+std::string withSlash(std::string folder) {
+    if (!folder.empty() && !folder.ends_with('/')) folder += '/';
+    return folder;
+}
+
+std::string absoluteFolder(const fs::path& folder) {
+    std::error_code error;
+    return withSlash(fs::absolute(folder, error).lexically_normal());
+}
+
+bool writeAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+class FolderPackage : public Package {
+public:
+    explicit FolderPackage(const fs::path& folder) : root_(absoluteFolder(folder)) {}
+
+    std::string root() const override { return root_; }
+    bool contains(const std::string& name) const override { return isFile(root_ + name); }
+    std::optional<std::string> read(const std::string& name) const override { return readFile(root_ + name); }
+
+private:
+    std::string root_;
+};
+
+}  // namespace
+
+std::unique_ptr<Package> folderPackage(const fs::path& folder) {
+    return std::make_unique<FolderPackage>(folder);
+}
+
+void Files::setPackage(std::unique_ptr<Package> package) {
+    package_ = std::move(package);
+}
+
+bool Files::setWritableFolder(const fs::path& folder) {
+    writableFolder_ = absoluteFolder(folder);
+    return makeFolders(writableFolder_);
+}
+
+void Files::setSearchPaths(std::vector<std::string> folders) {
+    searchPaths_ = {""};
+    for (std::string& folder : folders) addSearchPath(std::move(folder));
+}
+
+void Files::addSearchPath(std::string folder) {
+    folder = withSlash(std::move(folder));
+    if (std::ranges::find(searchPaths_, folder) != searchPaths_.end()) return;
+    searchPaths_.insert(searchPaths_.end() - 1, std::move(folder));
+}
+
+std::optional<std::string> Files::read(std::string_view name) const {
+    const std::string path = fullPath(name);
+    if (path.empty()) return std::nullopt;
+    if (const auto packaged = nameInPackage(path)) return package_->read(*packaged);
+    return readFile(path);
+}
+
+bool Files::exists(std::string_view name) const {
+    return !fullPath(name).empty();
+}
+
+std::string Files::fullPath(std::string_view name) const {
+    const std::string text(name);
+    if (const auto packaged = nameInPackage(name)) return package_->contains(*packaged) ? text : "";
+    if (name.starts_with('/')) return isFile(text) ? text : "";
+
+    // Names come from tables and from the server, too.
+    if (!staysInsideFolder(name)) return {};
+    for (const std::string& folder : searchPaths_) {
+        std::string path = writableFolder_ + folder + text;
+        if (!writableFolder_.empty() && isFile(path)) return path;
+    }
+    for (const std::string& folder : searchPaths_) {
+        if (package_ && package_->contains(folder + text)) return package_->root() + folder + text;
+    }
+    return {};
+}
+
+std::optional<std::string> Files::nameInPackage(std::string_view path) const {
+    if (!package_) return std::nullopt;
+    const std::string root = package_->root();
+    if (!path.starts_with(root)) return std::nullopt;
+    return std::string(path.substr(root.size()));
+}
+
+Files& files() {
+    static Files instance;
+    return instance;
+}
+
+std::optional<std::string> readFile(const fs::path& path) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status{};
+    if (file < 0 || ::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+
+    std::string bytes(status.st_size, '\0');
+    size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = ::read(file, bytes.data() + filled, bytes.size() - filled);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return std::nullopt;
+        filled += count;
+    }
+    return bytes;
+}
+
+bool replaceFile(const fs::path& path, std::string_view bytes, FileAccess access) {
+    if (path.has_parent_path() && !makeFolders(path.parent_path())) return false;
+
+    std::string beside = path.string() + ".XXXXXX";
+    const Descriptor file(::mkostemp(beside.data(), O_CLOEXEC));
+    if (file < 0) return false;
+    const mode_t mode = access == FileAccess::ownerOnly ? 0600 : 0644;
+    const bool replaced = ::fchmod(file, mode) == 0 && writeAll(file, bytes) && ::fsync(file) == 0 &&
+                          ::rename(beside.c_str(), path.c_str()) == 0;
+    if (!replaced) ::unlink(beside.c_str());
+    return replaced;
+}
+
+bool makeFolders(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return fs::is_directory(folder, error);
+}
+
+bool staysInsideFolder(std::string_view name) {
+    if (name.empty() || name.starts_with('/') || name.find('\0') != name.npos) return false;
+    const fs::path path(name);
+    return std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+// Finds the game's files, in the writable folder first and then in the app package, and writes local ones.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The read-only files that come with the app.
+class Package {
+public:
+    virtual ~Package() = default;
+
+    /// Starts the full path of every file in the package; ends in "/".
+    virtual std::string root() const = 0;
+    virtual bool contains(const std::string& name) const = 0;
+    virtual std::optional<std::string> read(const std::string& name) const = 0;
+};
+
+/// A package that lies unpacked in a folder.
+std::unique_ptr<Package> folderPackage(const std::filesystem::path& folder);
+
+/// A name is relative ("xml/ger.xml") or a full path. Nothing here logs: callers know what is optional.
+class Files {
+public:
+    void setPackage(std::unique_ptr<Package> package);
+    /// Makes the folder if need be; false when that fails.
+    bool setWritableFolder(const std::filesystem::path& folder);
+    /// Ends in "/", so a name can be appended.
+    const std::string& getWritableFolder() const { return writableFolder_; }
+
+    /// Subfolders to try before the bare name, in the writable folder and then again in the package.
+    void setSearchPaths(std::vector<std::string> folders);
+    void addSearchPath(std::string folder);
+
+    std::optional<std::string> read(std::string_view name) const;
+    bool exists(std::string_view name) const;
+    /// Where the name was found, in a form that read() takes; empty when it is nowhere.
+    std::string fullPath(std::string_view name) const;
+
+private:
+    std::optional<std::string> nameInPackage(std::string_view path) const;
+
+    std::unique_ptr<Package> package_;
+    std::string writableFolder_;
+    std::vector<std::string> searchPaths_{""};
+};
+
+Files& files();
+
+// Plain paths of the device, without any search.
+
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+enum class FileAccess { normal, ownerOnly };
+
+/// Writes beside the file, flushes and renames, so a crash leaves the old content or the new.
+/// Makes missing folders.
+bool replaceFile(const std::filesystem::path& path, std::string_view bytes,
+                 FileAccess access = FileAccess::normal);
+
+/// True when the folder exists afterwards.
+bool makeFolders(const std::filesystem::path& folder);
+
+/// Whether a name from outside (a server's file list, say) can only mean a file below the folder
+/// that it is appended to.
+bool staysInsideFolder(std::string_view name);
+
+}  // namespace engine
