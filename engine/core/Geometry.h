@@ -26,6 +26,7 @@ struct Size {
     constexpr Size operator*(float factor) const { return {width * factor, height * factor}; }
     constexpr bool operator==(const Size&) const = default;
     constexpr Point center() const { return {width / 2, height / 2}; }
+    constexpr bool empty() const { return width <= 0 || height <= 0; }
 };
 
 struct Rect {
@@ -38,7 +39,7 @@ struct Rect {
     constexpr float bottom() const { return origin.y; }
     constexpr float top() const { return origin.y + size.height; }
     constexpr Point center() const { return origin + size.center(); }
-    constexpr bool empty() const { return size.width <= 0 || size.height <= 0; }
+    constexpr bool empty() const { return size.empty(); }
 
     /// Edges count as inside.
     constexpr bool contains(Point p) const {

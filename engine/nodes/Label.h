@@ -1,0 +1,70 @@
+// A node that shows text in its colour. Its size is right as soon as the text is set.
+#pragma once
+
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+enum class TextAlign { left, center, right };
+enum class VerticalAlign { top, middle, bottom };
+
+class Label : public Node {
+public:
+    static constexpr float defaultFontSize = 24;
+
+    explicit Label(std::string_view text = {}, float fontSize = defaultFontSize);
+
+    const std::string& getText() const { return text_; }
+    /// Takes any bytes.
+    void setText(std::string_view text);
+    float getFontSize() const { return fontSize_; }
+    void setFontSize(float size);
+    void setBold(bool bold);
+    /// A width of 0 takes the outline away. It adds nothing to the label's size.
+    void setOutline(Color color, float width = 2);
+
+    /// Left and top to begin with.
+    TextAlign getAlignment() const { return alignment_; }
+    void setAlignment(TextAlign alignment);
+    void setVerticalAlignment(VerticalAlign alignment);
+    /// A width wraps the text, and a height leaves out the lines below it. A side of 0 follows the text.
+    void setDimensions(Size dimensions);
+    Size getDimensions() const { return dimensions_; }
+    /// A text that would be wider is set in a smaller font; 0 for no limit.
+    void setMaxWidth(float width);
+
+protected:
+    void draw(Renderer& renderer, const Transform& world) override;
+
+private:
+    struct GlyphQuad {
+        Ref<Texture> page;
+        Rect rect;
+        TexelBox texels;
+    };
+
+    void layOut();
+    void placeGlyphs(std::vector<GlyphQuad>& quads, float outlineWidth) const;
+
+    std::string text_;
+    std::vector<TextLine> lines_;
+    std::vector<GlyphQuad> fillQuads_;
+    std::vector<GlyphQuad> outlineQuads_;
+    Size dimensions_;
+    float fontSize_;
+    float fittedFontSize_ = 0;
+    float maxWidth_ = 0;
+    float outlineWidth_ = 0;
+    /// The pixel scale that the quads were made for; 0 when they are stale.
+    float quadScale_ = 0;
+    TextAlign alignment_ = TextAlign::left;
+    VerticalAlign verticalAlignment_ = VerticalAlign::top;
+    Color outlineColor_;
+    bool bold_ = false;
+};
+
+}  // namespace engine

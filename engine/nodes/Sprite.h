@@ -1,0 +1,52 @@
+// A node that shows a picture, tinted by its colour and stretched over its content size.
+#pragma once
+
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Sprite : public Node {
+public:
+    explicit Sprite(Ref<SpriteFrame> frame = nullptr);
+    /// From a frame name or a picture file; null and an error line when there is no such picture.
+    static Ref<Sprite> create(std::string_view picture);
+
+    SpriteFrame* getFrame() const { return frame_; }
+    /// The sprite takes the frame's size, unless it has a box to fit. Null shows nothing.
+    virtual void setFrame(Ref<SpriteFrame> frame);
+    /// By frame name or picture file. Without such a picture the sprite stays as it is.
+    bool setPicture(std::string_view picture);
+    /// Shows the whole texture.
+    void setTexture(const Ref<Texture>& texture);
+    /// Shows another part of the current texture, in pixels from its top left.
+    void setTextureRect(Rect rect);
+    /// From now on the sprite has this size, and every picture is scaled to fit in its middle.
+    void setFitBox(Size box);
+
+    bool isFlippedX() const { return flippedX_; }
+    void setFlippedX(bool flipped) { flippedX_ = flipped; }
+    bool isFlippedY() const { return flippedY_; }
+    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    Blend getBlend() const { return blend_; }
+    void setBlend(Blend blend) { blend_ = blend; }
+
+    /// Draws the picture as this sprite shows it, between two fractions of its width and height.
+    virtual void drawPart(Renderer& renderer, const Transform& world, Point low, Point high,
+                          Paint paint) const;
+
+protected:
+    void draw(Renderer& renderer, const Transform& world) override;
+    Paint paint() const { return {getColor(), getOpacity(), blend_}; }
+
+private:
+    Rect pictureRect() const;
+
+    Ref<SpriteFrame> frame_;
+    Blend blend_ = Blend::normal;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
+    bool fitsBox_ = false;
+};
+
+}  // namespace engine

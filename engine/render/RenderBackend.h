@@ -1,0 +1,70 @@
+// All that the renderer needs of a graphics device.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+using TextureId = uint32_t;
+
+struct Vertex {
+    static constexpr uint8_t untextured = 255;
+
+    Point position;
+    /// A fraction of the texture, from its top left.
+    Point texel;
+    /// Premultiplied.
+    Pixel color;
+    /// Which of the batch's textures it shows.
+    uint8_t slot = untextured;
+};
+
+/// One draw call.
+struct Batch {
+    /// Every OpenGL ES 2 device has this many texture units.
+    static constexpr size_t maxTextures = 8;
+    static constexpr size_t maxQuads = 4096;
+
+    /// Four to a quad, in order around it.
+    std::span<const Vertex> vertices;
+    std::span<const TextureId> textures;
+    /// In pixels from the bottom left of the target.
+    Rect scissor;
+    /// The quads take away from what is beneath them instead of covering it.
+    bool erases = false;
+};
+
+struct Pass {
+    /// The target, in pixels.
+    Size surface;
+    /// The pixels on which the world from (0, 0) to `design` is shown.
+    Rect viewport;
+    Size design;
+    Pixel background;
+    bool offscreen = false;
+};
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    virtual TextureId createTexture(const Image& image) = 0;
+    virtual void updateTexture(TextureId texture, const Image& image, int firstRow, int rowCount) = 0;
+    virtual void deleteTexture(TextureId texture) = 0;
+
+    /// An offscreen pass may lie inside another pass, which goes on after it.
+    virtual void beginPass(const Pass& pass) = 0;
+    virtual void draw(const Batch& batch) = 0;
+    virtual void endPass() = 0;
+    /// The target of the current pass or, between passes, the screen.
+    virtual Image readPixels() = 0;
+};
+
+/// Draws through the OpenGL ES 2 context that is current on this thread. What it allocates there ends
+/// with the context, so it may outlive it.
+std::shared_ptr<RenderBackend> makeGlBackend();
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr Pixel barColor{0, 0, 0, 255};
+constexpr size_t quadCorners = 4;
+
+Pixel vertexColor(Paint paint) {
+    Pixel color{paint.color.r, paint.color.g, paint.color.b, paint.opacity};
+    if (paint.opacity != 255) color = color.premultiplied();
+    // A premultiplied colour without alpha adds to what is beneath it, so glows need no batch of their own.
+    if (paint.blend == Blend::additive) color.a = 0;
+    return color;
+}
+
+}  // namespace
+
+void Renderer::beginFrame(Size surface, Rect viewport, Size design) {
+    drawCalls_ = 0;
+    if (isDrawing()) begin({surface, viewport, design, barColor});
+}
+
+void Renderer::begin(const Pass& pass) {
+    pass_ = pass;
+    inPass_ = true;
+    vertices_.resize(Batch::maxQuads * quadCorners);
+    scissors_.assign(1, pass.viewport);
+    backend_->beginPass(pass);
+}
+
+void Renderer::endFrame() {
+    if (!inPass_) return;
+    flush();
+    backend_->endPass();
+    inPass_ = false;
+}
+
+float Renderer::pixelScale() const {
+    return pass_.design.empty() ? 1 : pass_.viewport.size.width / pass_.design.width;
+}
+
+void Renderer::pushClip(Rect world) {
+    if (!inPass_) return;
+    flush();
+    const float scale = pixelScale();
+    const Rect pixels{pass_.viewport.origin + world.origin * scale, world.size * scale};
+    scissors_.push_back(scissors_.back().intersection(pixels));
+}
+
+void Renderer::popClip() {
+    if (!inPass_ || scissors_.size() == 1) return;
+    flush();
+    scissors_.pop_back();
+}
+
+void Renderer::drawQuad(Texture* texture, const Transform& world, const Rect& local, const TexelBox& texels,
+                        Paint paint) {
+    if (!inPass_ || paint.opacity == 0) return;
+    const Point origin = world(local.origin);
+    const Point across = Point{world.a, world.b} * local.size.width;
+    const Point up = Point{world.c, world.d} * local.size.height;
+    const Pixel color = vertexColor(paint);
+    const auto [quad, slot] = appendQuad(texture, paint.blend);
+    quad[0] = {origin, {texels.left, texels.bottom}, color, slot};
+    quad[1] = {origin + across, {texels.right, texels.bottom}, color, slot};
+    quad[2] = {origin + across + up, {texels.right, texels.top}, color, slot};
+    quad[3] = {origin + up, {texels.left, texels.top}, color, slot};
+}
+
+void Renderer::drawTriangle(Texture* texture, const Transform& world, const std::array<Corner, 3>& corners,
+                            Paint paint) {
+    if (!inPass_ || paint.opacity == 0) return;
+    const auto [quad, slot] = appendQuad(texture, paint.blend);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        quad[i] = {world(corners[i].position), corners[i].texel, vertexColor(paint), slot};
+    }
+    quad[3] = quad[2];
+}
+
+inline Renderer::QuadSpace Renderer::appendQuad(Texture* texture, Blend blend) {
+    const bool erases = blend == Blend::erase;
+    if (erases != erasing_ || vertexCount_ == Batch::maxQuads * quadCorners) {
+        flush();
+        erasing_ = erases;
+    }
+    const uint8_t slot = texture ? slotFor(texture) : Vertex::untextured;
+    return {&vertices_[std::exchange(vertexCount_, vertexCount_ + quadCorners)], slot};
+}
+
+inline uint8_t Renderer::slotFor(Texture* texture) {
+    for (size_t slot = 0; slot < textureCount_; ++slot) {
+        if (textures_[slot].get() == texture) return uint8_t(slot);
+    }
+    if (textureCount_ == Batch::maxTextures) flush();
+    textures_[textureCount_] = texture;
+    return uint8_t(textureCount_++);
+}
+
+void Renderer::flush() {
+    if (vertexCount_ > 0 && !scissors_.back().empty()) {
+        std::array<TextureId, Batch::maxTextures> ids{};
+        for (size_t slot = 0; slot < textureCount_; ++slot) ids[slot] = textures_[slot]->upload(backend_);
+        backend_->draw(
+            {{vertices_.data(), vertexCount_}, {ids.data(), textureCount_}, scissors_.back(), erasing_});
+        ++drawCalls_;
+    }
+    std::fill_n(textures_.begin(), textureCount_, nullptr);
+    vertexCount_ = 0;
+    textureCount_ = 0;
+}
+
+Image Renderer::readPixels() const {
+    return backend_ ? backend_->readPixels() : Image();
+}
+
+Image Renderer::capture(Size size, Pixel background, const std::function<void(Renderer&)>& draw) const {
+    if (!backend_ || size.empty()) return {};
+    // A renderer of its own, since this one may be in the middle of a batch.
+    Renderer offscreen;
+    offscreen.setBackend(backend_);
+    offscreen.begin({size, {{}, size}, size, background, true});
+    draw(offscreen);
+    offscreen.flush();
+    Image image = offscreen.readPixels();
+    offscreen.endFrame();
+    return image;
+}
+
+Renderer& renderer() {
+    static Renderer instance;
+    return instance;
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+// Gathers the quads of a frame into as few draw calls as their order allows.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+enum class Blend {
+    normal,
+    additive,
+    /// Cuts the picture's shape out of what was drawn before; for render targets.
+    erase,
+};
+
+struct Paint {
+    Color color;
+    uint8_t opacity = 255;
+    Blend blend = Blend::normal;
+};
+
+/// The edges of a part of a texture, as fractions from its top left. Swapping two flips it.
+struct TexelBox {
+    float left = 0;
+    float top = 0;
+    float right = 1;
+    float bottom = 1;
+};
+
+struct Corner {
+    Point position;
+    Point texel;
+};
+
+class Renderer {
+public:
+    /// Without a back end, frames are visited but nothing is decoded, rasterised or drawn. After a lost
+    /// context, set a new one: each texture is rebuilt when it is next drawn.
+    void setBackend(std::shared_ptr<RenderBackend> backend) { backend_ = std::move(backend); }
+    bool hasBackend() const { return backend_ != nullptr; }
+    /// Switches drawing off and on between frames, keeping the back end and its textures.
+    void setDrawing(bool drawing) { drawing_ = drawing; }
+    bool isDrawing() const { return drawing_ && backend_; }
+
+    /// `viewport` is where the design area lies on the surface, in pixels from the bottom left.
+    void beginFrame(Size surface, Rect viewport, Size design);
+    void endFrame();
+    /// Of the last frame.
+    int drawCallCount() const { return drawCalls_; }
+    /// Surface pixels to a design unit.
+    float pixelScale() const;
+
+    /// Clips nest.
+    void pushClip(Rect world);
+    void popClip();
+
+    /// Without a texture, the shape is filled with the paint.
+    void drawQuad(Texture* texture, const Transform& world, const Rect& local, const TexelBox& texels,
+                  Paint paint);
+    void drawTriangle(Texture* texture, const Transform& world, const std::array<Corner, 3>& corners,
+                      Paint paint);
+
+    /// The last frame drawn; ask before the buffers are swapped. Empty without a back end.
+    Image readPixels() const;
+    /// Draws into a picture instead of the screen, at any time. Empty without a back end.
+    Image capture(Size size, Pixel background, const std::function<void(Renderer&)>& draw) const;
+
+private:
+    struct QuadSpace {
+        Vertex* vertices;
+        uint8_t slot;
+    };
+
+    void begin(const Pass& pass);
+    QuadSpace appendQuad(Texture* texture, Blend blend);
+    uint8_t slotFor(Texture* texture);
+    void flush();
+
+    std::shared_ptr<RenderBackend> backend_;
+    Pass pass_;
+    std::vector<Vertex> vertices_;
+    size_t vertexCount_ = 0;
+    std::array<Ref<Texture>, Batch::maxTextures> textures_;
+    size_t textureCount_ = 0;
+    /// In pixels; the first is the viewport.
+    std::vector<Rect> scissors_;
+    int drawCalls_ = 0;
+    bool erasing_ = false;
+    bool drawing_ = true;
+    bool inPass_ = false;
+};
+
+Renderer& renderer();
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// Measures text and breaks it into lines, without a node. Any bytes are accepted: what is not UTF-8
+// counts as the replacement character.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+struct TextLine {
+    std::u32string characters;
+    float width = 0;
+};
+
+/// Breaks at "\n" and, given a width above 0, between words and between CJK characters.
+std::vector<TextLine> breakLines(std::string_view text, float fontSize, float wrapWidth = 0);
+
+/// In whole units. Widths add up: a line is as wide as its characters measured one by one. An empty
+/// text has no size.
+Size measureText(std::string_view text, float fontSize, float wrapWidth = 0);
+Size measureLines(const std::vector<TextLine>& lines, float fontSize);
+
+std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view characters);
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+// A picture on the graphics device. Its pixels are fetched when it is first drawn, and again after a
+// lost context.
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class Texture : public Object {
+public:
+    using Source = std::function<std::optional<Image>()>;
+
+    /// Holds no pixels in memory. If the source gives none, the texture is clear.
+    Texture(Size size, Source source);
+    /// Keeps the pixels, which may then be edited.
+    explicit Texture(Image image);
+    ~Texture() override;
+
+    Size getSize() const { return size_; }
+
+    /// The kept pixels, for a change within the given rows.
+    Image& editRows(int firstRow, int rowCount);
+
+    /// Brings the back end's copy up to date.
+    TextureId upload(const std::shared_ptr<RenderBackend>& backend);
+
+private:
+    Size size_;
+    Source source_;
+    Image kept_;
+    std::weak_ptr<RenderBackend> backend_;
+    TextureId id_ = 0;
+    int editedBegin_ = Image::maxSide;
+    int editedEnd_ = 0;
+};
+
+}  // namespace engine
