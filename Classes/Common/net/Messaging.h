@@ -1,0 +1,106 @@
+// `send` and `listen`: the typed fronts of the socket client.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+
+#include "Common/net/Wire.h"
+
+namespace detail {
+SerBuffer beginRequest(MessageId id);
+void sendRequest(MessageId id, SerBuffer frame);
+/// Logs a reply that was cut short or had bytes left over; answers `complete`.
+bool noteDecoded(MessageId id, const SerBuffer& buffer, bool complete);
+}  // namespace detail
+
+/// For twins that share a field list under different ids.
+template <Vey_ServerData Message>
+void send(MessageId id, const Message& message) {
+    SerBuffer frame = detail::beginRequest(id);
+    writeFields(frame, message);
+    detail::sendRequest(id, std::move(frame));
+}
+
+template <Vey_ServerData Message>
+void send(const Message& message) {
+    send(Message::id, message);
+}
+
+/// A reply that may have been cut short: the unread fields have their default values.
+template <class Message>
+struct Partial : Message {
+    bool complete = false;
+    /// The reply's fields, from their start. `readFields` them over a record to keep its unread ones.
+    SerBuffer bytes;
+};
+
+/// The base of whatever handles replies. Its registrations end with it, queued replies included.
+///
+/// A handler that takes `const Message&` sees whole replies only, so nothing is ever half applied; a
+/// short one is logged and dropped. To act on a short one too, take `const Partial<Message>&`. Owners
+/// of one id are called in the order they registered, one per frame.
+class MessageListener {
+public:
+    MessageListener(const MessageListener&) = delete;
+    MessageListener& operator=(const MessageListener&) = delete;
+
+protected:
+    MessageListener() = default;
+    ~MessageListener();
+
+    /// `listen(&Zan_GerManager::sc_ger_up_rank);`
+    template <class Owner, class Message>
+    void listen(void (Owner::*handler)(const Message&)) {
+        listen(Message::id, handler);
+    }
+
+    /// The same under another id than the message's own.
+    template <class Owner, class Message>
+    void listen(MessageId id, void (Owner::*handler)(const Message&)) {
+        listenToBytes(id, [this, id, handler](SerBuffer& buffer) {
+            Message message{};
+            if (decode(id, buffer, message)) (static_cast<Owner*>(this)->*handler)(message);
+        });
+    }
+
+    /// `listen<GerSellResult>([this](const auto& reply) { ... });`
+    template <class Message, std::invocable<const Message&> Handler>
+    void listen(Handler handler) {
+        listen<Message>(Message::id, std::move(handler));
+    }
+
+    template <class Message, std::invocable<const Message&> Handler>
+    void listen(MessageId id, Handler handler) {
+        listenToBytes(id, [id, handler = std::move(handler)](SerBuffer& buffer) {
+            Message message{};
+            if (decode(id, buffer, message)) handler(message);
+        });
+    }
+
+    /// For an owner that only needs to know that one of these replies came.
+    void onArrival(std::initializer_list<MessageId> ids, const std::function<void()>& handler);
+
+    void stopListening(MessageId id);
+    void stopListening();
+
+private:
+    /// The handler gets the buffer at the first field.
+    void listenToBytes(MessageId id, std::function<void(SerBuffer&)> handler);
+
+    template <class Message>
+    static bool decode(MessageId id, SerBuffer& buffer, Message& message) {
+        return detail::noteDecoded(id, buffer, readFields(buffer, message));
+    }
+
+    template <class Message>
+    static bool decode(MessageId id, SerBuffer& buffer, Partial<Message>& message) {
+        message.bytes = buffer;
+        message.complete = detail::noteDecoded(id, buffer, readFields<Message>(buffer, message));
+        return true;
+    }
+
+    std::vector<MessageId> ids_;
+};
+
+/// The server's clock in seconds since 1970-01-01 UTC: the clock of every countdown in the game.
+uint32_t serverTime();

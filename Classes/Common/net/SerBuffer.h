@@ -1,0 +1,74 @@
+// One message as bytes and a read position. Integers are big-endian; a text is a 16-bit byte count and
+// its bytes. Features rarely touch it: they declare field lists (Wire.h).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using MessageId = uint16_t;
+
+class SerBuffer {
+public:
+    SerBuffer() = default;
+    explicit SerBuffer(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
+
+    bool operator==(const SerBuffer& other) const { return bytes_ == other.bytes_; }
+    std::span<const uint8_t> bytes() const { return bytes_; }
+
+    /// Reserves the two bytes of a request's length.
+    void WriteBegin();
+    void WriteUINT8(uint8_t value) { write(value); }
+    void WriteUINT16(uint16_t value) { write(value); }
+    void WriteUINT32(uint32_t value) { write(value); }
+    void WriteUINT64(uint64_t value) { write(value); }
+    void Write(std::string_view text);
+    /// Stores the request's length. False when it, a text or a count did not fit its field; such a
+    /// frame must not be sent.
+    bool WriteEnd();
+    void markOverflow() { overflow_ = true; }
+
+    // A failed read leaves both the target and the position as they were.
+    bool Read(std::span<uint8_t> target);
+    bool ReadUINT8(uint8_t& target) { return read(target); }
+    bool ReadUINT16(uint16_t& target) { return read(target); }
+    bool ReadUINT32(uint32_t& target) { return read(target); }
+    bool ReadUINT64(uint64_t& target) { return read(target); }
+    /// None when the text is cut short; the position is then just behind its byte count.
+    std::optional<std::string> ReadString();
+
+    void SkipUINT8() { SkipBYTE(1); }
+    void SkipUINT16() { SkipBYTE(2); }
+    void SkipUINT32() { SkipBYTE(4); }
+    void SkipUINT64() { SkipBYTE(8); }
+    void SkipBYTE(size_t count) { position_ += count; }
+
+    size_t position() const { return position_; }
+    void seek(size_t position) { position_ = position; }
+    size_t remaining() const { return position_ < bytes_.size() ? bytes_.size() - position_ : 0; }
+
+    template <std::unsigned_integral T>
+    void write(T value) {
+        for (size_t byte = sizeof(T); byte-- > 0;)
+            bytes_.push_back(static_cast<uint8_t>(value >> (8 * byte)));
+    }
+
+    template <std::unsigned_integral T>
+    bool read(T& target) {
+        if (remaining() < sizeof(T)) return false;
+        const uint8_t* next = bytes_.data() + position_;
+        uint64_t value = 0;
+        for (size_t byte = 0; byte < sizeof(T); ++byte) value = value << 8 | next[byte];
+        target = static_cast<T>(value);
+        position_ += sizeof(T);
+        return true;
+    }
+
+private:
+    std::vector<uint8_t> bytes_;
+    size_t position_ = 0;
+    bool overflow_ = false;
+};

@@ -1,0 +1,53 @@
+// The one way to talk to the player outside the windows: toasts, wait boxes, confirm boxes and the
+// edit-box prompt. All but the prompt first remove the box that is shown. Managers may include this.
+//
+// A box can outlive the window that opened it: pass callbacks through `guarded(this, ...)`.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "Common/Engine.h"
+#include "Common/text/ResultText.h"
+
+class Zan_MessageBox2;
+
+/// A confirm box: `Zan_Message::showConfirm({.text = "...", .cancel = "取消", .onOk = ...})`.
+struct Confirm {
+    std::string title;
+    std::string text;
+    std::string ok = "确定";
+    /// Without a cancel caption the box has one button.
+    std::optional<std::string> cancel;
+    std::function<void()> onOk;
+    std::function<void()> onCancel;
+    /// A screen point at whose height a two-button box is placed.
+    std::optional<Point> at;
+};
+
+class Zan_Message {
+public:
+    static constexpr float usualWaitSeconds = 15;
+
+    /// A toast.
+    static void showMessage(std::string_view text);
+    /// A toast with the text of a result code; nothing when the table has none for it.
+    static void showResult(ResultTexts table, int code);
+
+    static void showConfirm(Confirm confirm);
+    /// The same box for the caller to place.
+    static Ref<Zan_MessageBox2> createMessageBox(Confirm confirm);
+
+    /// The wait box, which swallows every touch until removeALLMessage or the time-out.
+    static void showWait(float seconds = usualWaitSeconds, std::function<void()> onTimeout = {},
+                         std::optional<Point> at = {});
+    /// The same, unseen.
+    static void blockTouches(float seconds);
+
+    static void showEditBox(std::string_view title, std::string_view placeholder, std::string_view caption,
+                            std::function<void(const std::string& typed)> onConfirm);
+
+    /// Removes the confirm or wait box. A toast stays.
+    static void removeALLMessage();
+};
