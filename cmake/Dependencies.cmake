@@ -3,7 +3,7 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
-foreach(name libxml-2.0 tinyxml2 jsoncpp glesv2 freetype2 libpng libcurl libmd sdl2 SDL2_mixer
+foreach(name libxml-2.0 tinyxml2 jsoncpp egl glesv2 freetype2 libpng libcurl libmd sdl2 SDL2_mixer
              cpp-httplib gtest gmock benchmark)
   pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${name})
 endforeach()

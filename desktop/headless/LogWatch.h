@@ -1,0 +1,36 @@
+// While it exists, keeps what is logged from any thread, and tells expected errors from the others.
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace desktop {
+
+class LogWatch {
+public:
+    LogWatch();
+    ~LogWatch();
+
+    /// Excuses every error that contains the text, earlier ones too.
+    void expectError(std::string text);
+
+    std::vector<std::string> lines() const;
+    std::vector<std::string> errors() const;
+    std::vector<std::string> unexpectedErrors() const;
+    /// The expected texts that no error has contained.
+    std::vector<std::string> missingErrors() const;
+    /// Whether any line, error or not, contains the text.
+    bool contains(std::string_view text) const;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+    std::vector<std::string> errors_;
+    std::vector<std::string> expected_;
+    engine::LogSink previous_;
+};
+
+}  // namespace desktop

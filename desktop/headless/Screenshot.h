@@ -1,0 +1,13 @@
+// Pictures of the running scene, with or without a display.
+#pragma once
+
+#include "engine/render/Image.h"
+
+namespace desktop {
+
+/// Runs one drawn frame in which no time passes. Unless the renderer already draws to a window, it gets
+/// an offscreen surface, which is used for nothing but these frames. Empty, with an error line, when the
+/// machine cannot draw.
+engine::Image takeScreenshot();
+
+}  // namespace desktop
