@@ -38,7 +38,7 @@ public:
     void swapChildren(Node* first, Node* second);
 
     Node* getParent() const { return parent_; }
-    /// Copy it before a loop that adds or removes children.
+    /// In drawing order. Copy it before a loop that adds or removes children.
     const std::vector<Ref<Node>>& getChildren() const { return children_; }
     /// The first direct child with the tag.
     Node* getChildByTag(int tag) const;
@@ -134,11 +134,24 @@ protected:
     virtual void draw(Renderer&, const Transform& /*world*/) {}
 
 private:
+    friend class SceneStack;
+
     void adopt(Node* child, std::optional<int> zOrder, std::optional<int> tag);
+    void insertByZOrder(Ref<Node> child);
+    size_t indexOf(const Node* child) const;
+    /// Visits the children from `index` on whose z-order is at most `lastZOrder`; returns where it stopped.
+    size_t visitChildren(Renderer& renderer, const Transform& world, size_t index, int lastZOrder);
+    /// Enters or exits. A change asked for inside onEnter or onExit follows when that call returns.
+    void setRunning(bool running);
+    void finishEntering();
+    void advanceActions(float seconds);
+    void stopAction(Action* action);
 
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
+    std::vector<Ref<Action>> actions_;
     Timers timers_;
+    Timers actionTimer_;
     Point position_;
     Point anchor_;
     Point scale_{1, 1};
@@ -154,6 +167,9 @@ private:
     bool visible_ = true;
     bool clipsChildren_ = false;
     bool running_ = false;
+    bool shouldRun_ = false;
+    bool enteringOrExiting_ = false;
+    bool enterFinished_ = false;
 };
 
 }  // namespace engine

@@ -5,8 +5,11 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace engine {
+
+struct Timer;
 
 /// A timer's callback. It may take the seconds since its last call, or nothing.
 class TimerCallback {
@@ -45,8 +48,10 @@ public:
     void setPaused(bool paused);
 
 private:
-    struct State;
-    std::shared_ptr<State> state_;
+    Timer* find(std::string_view name) const;
+    Timer* add(std::string_view name);
+
+    std::vector<std::shared_ptr<Timer>> timers_;
     bool paused_ = false;
 };
 

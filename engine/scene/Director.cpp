@@ -1,0 +1,191 @@
+#include "engine/scene/Director.h"
+
+#include <mutex>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneStack.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/TouchDispatcher.h"
+
+namespace engine {
+namespace {
+
+constexpr Size defaultSize{640, 960};
+
+class PostedWork {
+public:
+    void add(std::function<void()> work) {
+        const std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(work));
+    }
+
+    std::vector<std::function<void()>> take() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(queue_, {});
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::function<void()>> queue_;
+};
+
+PostedWork& postedWork() {
+    // Never destroyed: other threads may still post at process exit.
+    static auto* work = new PostedWork;
+    return *work;
+}
+
+}  // namespace
+
+struct Director::State {
+    SceneStack scenes;
+    Size surface = defaultSize;
+    Size design = defaultSize;
+    float timeScale = 1;
+    float frameSeconds = 0;
+    bool stopped = false;
+
+    float pixelsPerPoint() const {
+        return std::min(surface.width / design.width, surface.height / design.height);
+    }
+    bool takesInput() const { return !stopped && !scenes.isSliding(); }
+};
+
+Director::Director() : state_(std::make_unique<State>()) {}
+
+Director::~Director() = default;
+
+void Director::runScene(Ref<Scene> scene) {
+    if (!verify(scene, "no scene to run")) return;
+    state_->scenes.popTo(0);
+    state_->scenes.push(std::move(scene));
+}
+
+void Director::pushScene(Ref<Scene> scene) {
+    if (verify(scene, "no scene to push")) state_->scenes.push(std::move(scene));
+}
+
+void Director::popScene() {
+    if (state_->scenes.size() > 1) state_->scenes.popTo(state_->scenes.size() - 1);
+}
+
+void Director::popToRootScene() {
+    state_->scenes.popTo(1);
+}
+
+void Director::replaceScene(Ref<Scene> scene, float slideSeconds) {
+    if (verify(scene, "no scene to change to")) state_->scenes.replaceTop(std::move(scene), slideSeconds);
+}
+
+Scene* Director::getRunningScene() const {
+    return state_->scenes.running();
+}
+
+void Director::setSurfaceSize(Size pixels) {
+    if (!Rect{{}, pixels}.empty()) state_->surface = pixels;  // A minimised window has no size.
+}
+
+Size Director::getSurfaceSize() const {
+    return state_->surface;
+}
+
+void Director::setDesignSize(Size size) {
+    if (verify(!Rect{{}, size}.empty(), "the design size is empty")) state_->design = size;
+}
+
+Size Director::getDesignSize() const {
+    return state_->design;
+}
+
+Rect Director::getViewport() const {
+    const Size size = state_->design * state_->pixelsPerPoint();
+    return {state_->surface.center() - size.center(), size};
+}
+
+Point Director::surfaceToWorld(Point pixel) const {
+    const Point fromBottom{pixel.x, state_->surface.height - pixel.y};
+    return (fromBottom - getViewport().origin) * (1 / state_->pixelsPerPoint());
+}
+
+Point Director::worldToSurface(Point world) const {
+    const Point fromBottom = world * state_->pixelsPerPoint() + getViewport().origin;
+    return {fromBottom.x, state_->surface.height - fromBottom.y};
+}
+
+void Director::runFrame(float seconds) {
+    if (state_->stopped) return;
+    state_->frameSeconds = std::max(0.f, seconds);
+    for (const auto& work : postedWork().take()) work();
+
+    const float scaled = state_->frameSeconds * state_->timeScale;
+    state_->scenes.update(scaled);
+    scheduler().tick(scaled);
+
+    renderer().beginFrame(state_->surface, getViewport(), state_->design);
+    state_->scenes.visit(renderer());
+    renderer().endFrame();
+    releaseKeptObjects();
+}
+
+void Director::stop() {
+    state_->stopped = true;
+    touchDispatcher().cancelAll();
+}
+
+void Director::resume() {
+    state_->stopped = false;
+}
+
+void Director::setTimeScale(float scale) {
+    state_->timeScale = std::max(0.f, scale);
+}
+
+float Director::getTimeScale() const {
+    return state_->timeScale;
+}
+
+float Director::getFrameSeconds() const {
+    return state_->frameSeconds;
+}
+
+void Director::handleTouch(TouchPhase phase, int id, Point pixel) {
+    if (!state_->takesInput()) return touchDispatcher().cancel(id);
+    const Point location = surfaceToWorld(pixel);
+    switch (phase) {
+        case TouchPhase::began: return touchDispatcher().begin(id, location);
+        case TouchPhase::moved: return touchDispatcher().move(id, location);
+        case TouchPhase::ended: return touchDispatcher().end(id, location);
+        case TouchPhase::cancelled: return touchDispatcher().cancel(id);
+    }
+}
+
+void Director::handleWheel(Point pixel, float notches) {
+    if (state_->takesInput()) touchDispatcher().turnWheel(surfaceToWorld(pixel), notches);
+}
+
+void Director::reset() {
+    touchDispatcher().cancelAll();
+    // Again if a scene, in ending, asks for another.
+    do {
+        state_->scenes.popTo(0);
+        state_->scenes.update(0);
+        postedWork().take();
+        releaseKeptObjects();
+    } while (state_->scenes.size() > 0);
+    postedWork().take();
+    *state_ = {};
+}
+
+Director& director() {
+    // Never destroyed: scenes must not end after the rest of the program has.
+    static auto* director = new Director;
+    return *director;
+}
+
+void post(std::function<void()> work) {
+    postedWork().add(std::move(work));
+}
+
+}  // namespace engine

@@ -1,0 +1,286 @@
+#include "engine/scene/Node.h"
+
+#include <limits>
+#include <numbers>
+
+#include "engine/actions/Action.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scheduler.h"
+
+namespace engine {
+namespace {
+
+/// Calls the function for each child that is still one when its turn comes.
+void forEachChild(Node& parent, auto function) {
+    for (const Ref<Node>& child : std::vector(parent.getChildren())) {
+        if (child->getParent() == &parent) function(*child);
+    }
+}
+
+}  // namespace
+
+Node::Node() {
+    timers_.setPaused(true);
+    actionTimer_.setPaused(true);
+}
+
+Node::~Node() {
+    stopAllActions();
+    for (const Ref<Node>& child : children_) child->parent_ = nullptr;
+}
+
+// The tree
+
+void Node::adopt(Node* child, std::optional<int> zOrder, std::optional<int> tag) {
+    if (!child || !verify(!child->parent_ && child != this, "a node can have only one parent")) return;
+    child->zOrder_ = zOrder.value_or(child->zOrder_);
+    child->tag_ = tag.value_or(child->tag_);
+    child->parent_ = this;
+    insertByZOrder(child);
+    if (running_) child->setRunning(true);
+    if (enterFinished_) child->finishEntering();
+}
+
+void Node::insertByZOrder(Ref<Node> child) {
+    const auto place = std::ranges::upper_bound(children_, child->zOrder_, {}, &Node::zOrder_);
+    children_.insert(place, std::move(child));
+}
+
+size_t Node::indexOf(const Node* child) const {
+    return std::ranges::find(children_, child, &Ref<Node>::get) - children_.begin();
+}
+
+void Node::removeChild(Node* child, Cleanup cleanup) {
+    if (!child || child->parent_ != this) return;
+    keepUntilFrameEnd(child);
+    child->setRunning(false);
+    if (child->parent_ != this) return;  // It removed itself on exit.
+    children_.erase(children_.begin() + indexOf(child));
+    child->parent_ = nullptr;
+    if (cleanup == Cleanup::yes) child->cleanup();
+}
+
+void Node::removeChildByTag(int tag, Cleanup cleanup) {
+    removeChild(getChildByTag(tag), cleanup);
+}
+
+void Node::removeAllChildren(Cleanup cleanup) {
+    forEachChild(*this, [&](Node& child) { removeChild(&child, cleanup); });
+}
+
+void Node::removeFromParent(Cleanup cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+void Node::swapChildren(Node* first, Node* second) {
+    if (!first || !second || first->parent_ != this || second->parent_ != this) return;
+    std::swap(children_[indexOf(first)], children_[indexOf(second)]);
+    if (first->zOrder_ != second->zOrder_) std::ranges::stable_sort(children_, {}, &Node::zOrder_);
+}
+
+Node* Node::getChildByTag(int tag) const {
+    const auto child = std::ranges::find(children_, tag, &Node::tag_);
+    return child != children_.end() && tag != noTag ? child->get() : nullptr;
+}
+
+void Node::setZOrder(int zOrder) {
+    if (std::exchange(zOrder_, zOrder) == zOrder || !parent_) return;
+    const Ref<Node> self = this;
+    parent_->children_.erase(parent_->children_.begin() + parent_->indexOf(this));
+    parent_->insertByZOrder(self);
+}
+
+// Geometry
+
+void Node::setPosition(Point position) {
+    position_ = position;
+    transformStale_ = true;
+}
+
+void Node::setAnchor(Point anchor) {
+    anchor_ = anchor;
+    transformStale_ = true;
+}
+
+void Node::setIgnoresAnchor(bool ignores) {
+    ignoresAnchor_ = ignores;
+    transformStale_ = true;
+}
+
+void Node::setContentSize(Size size) {
+    size_ = size;
+    transformStale_ = true;
+}
+
+void Node::setScale(float x, float y) {
+    scale_ = {x, y};
+    transformStale_ = true;
+}
+
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+    transformStale_ = true;
+}
+
+const Transform& Node::toParentTransform() const {
+    if (!transformStale_) return transform_;
+    transform_ = {.a = scale_.x, .d = scale_.y};
+    if (rotation_ != 0) {
+        const float radians = rotation_ * std::numbers::pi_v<float> / 180;
+        const float sine = std::sin(radians);
+        const float cosine = std::cos(radians);
+        transform_ = Transform{cosine, -sine, sine, cosine} * transform_;
+    }
+    const Point pivot{anchor_.x * size_.width, anchor_.y * size_.height};
+    const Point origin = position_ + ((ignoresAnchor_ ? pivot : Point{}) - transform_(pivot));
+    transform_.tx = origin.x;
+    transform_.ty = origin.y;
+    transformStale_ = false;
+    return transform_;
+}
+
+Transform Node::toWorldTransform() const {
+    return parent_ ? parent_->toWorldTransform() * toParentTransform() : toParentTransform();
+}
+
+bool Node::isShown() const {
+    return visible_ && (!parent_ || parent_->isShown());
+}
+
+bool Node::isHitBy(Point world) const {
+    const auto covers = [world](const Node& node) {
+        return Rect{{}, node.getContentSize()}.contains(node.toLocal(world));
+    };
+    if (!isShown() || !covers(*this)) return false;
+    for (const Node* node = parent_; node; node = node->parent_) {
+        if (node->clipsChildren_ && !covers(*node)) return false;
+    }
+    return true;
+}
+
+// Actions
+
+Action* Node::runAction(Ref<Action> action) {
+    if (!action || !verify(action->stopped_, "an action can run on only one node at a time")) return nullptr;
+    if (actions_.empty()) actionTimer_.everyFrame("", [this](float seconds) { advanceActions(seconds); });
+    actions_.push_back(action);
+    action->stopped_ = false;
+    action->lastTick_ = scheduler().currentTick();
+    action->start(this);
+    return action.get();
+}
+
+void Node::advanceActions(float seconds) {
+    // An action's callback may start and stop others, so each turn looks for the first one still due.
+    const uint64_t tick = scheduler().currentTick();
+    while (running_) {
+        const auto due = std::ranges::find_if(actions_, [&](auto& action) { return action->lastTick_ != tick; });
+        if (due == actions_.end()) return;
+        const Ref<Action> action = *due;
+        action->lastTick_ = tick;
+        action->advance(seconds);
+        if (action->isDone()) stopAction(action);
+    }
+}
+
+void Node::stopAction(Action* action) {
+    const auto place = std::ranges::find(actions_, action, &Ref<Action>::get);
+    if (place == actions_.end()) return;
+    const Ref<Action> stopped = std::move(*place);
+    actions_.erase(place);
+    stopped->stopped_ = true;
+    if (actions_.empty()) actionTimer_.cancelAll();
+}
+
+Action* Node::getActionByTag(int tag) const {
+    for (const Ref<Action>& action : actions_) {
+        if (action->getTag() == tag && !action->isDone()) return action.get();
+    }
+    return nullptr;
+}
+
+void Node::stopActionByTag(int tag) {
+    stopAction(getActionByTag(tag));
+}
+
+void Node::stopAllActions() {
+    while (!actions_.empty()) stopAction(actions_.back());
+}
+
+int Node::runningActionCount() const {
+    return static_cast<int>(std::ranges::count(actions_, false, &Action::isDone));
+}
+
+// Life cycle
+
+void Node::setRunning(bool running) {
+    shouldRun_ = running;
+    if (std::exchange(enteringOrExiting_, true)) return;
+    while (running_ != shouldRun_) {
+        const bool entering = shouldRun_;
+        entering ? onEnter() : onExit();
+        if (!verify(running_ == entering, "onEnter and onExit must call their base")) break;
+    }
+    enteringOrExiting_ = false;
+}
+
+void Node::finishEntering() {
+    if (running_ && !std::exchange(enterFinished_, true)) onEnterFinished();
+}
+
+void Node::onEnter() {
+    running_ = true;
+    timers_.setPaused(false);
+    actionTimer_.setPaused(false);
+    forEachChild(*this, [](Node& child) { child.setRunning(true); });
+}
+
+void Node::onEnterFinished() {
+    forEachChild(*this, [](Node& child) { child.finishEntering(); });
+}
+
+void Node::onExit() {
+    running_ = false;
+    enterFinished_ = false;
+    timers_.setPaused(true);
+    actionTimer_.setPaused(true);
+    forEachChild(*this, [](Node& child) { child.setRunning(false); });
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    timers_.cancelAll();
+    forEachChild(*this, [](Node& child) { child.cleanup(); });
+}
+
+// Drawing
+
+void Node::visit(Renderer& renderer, const Transform& parent) {
+    if (!visible_) return;
+    const Transform world = parent * toParentTransform();
+    if (children_.empty()) return draw(renderer, world);
+
+    const size_t firstInFront = children_.front()->zOrder_ < 0 ? visitChildren(renderer, world, 0, -1) : 0;
+    draw(renderer, world);
+    visitChildren(renderer, world, firstInFront, std::numeric_limits<int>::max());
+}
+
+size_t Node::visitChildren(Renderer& renderer, const Transform& world, size_t index, int lastZOrder) {
+    const bool clips = clipsChildren_;
+    if (clips) renderer.pushClip(world(Rect{{}, getContentSize()}));
+    while (index < children_.size() && children_[index]->zOrder_ <= lastZOrder) {
+        Node* child = children_[index];
+        child->visit(renderer, world);
+        // The visit may have changed the list; if the child has left, its successor is in its place.
+        if (index < children_.size() && children_[index] == child) {
+            ++index;
+        } else if (child->parent_ == this) {
+            index = indexOf(child) + 1;
+        }
+    }
+    if (clips) renderer.popClip();
+    return index;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+// Runs every timer, in the order in which they were scheduled. Game code uses Timers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Timers.h"
+
+namespace engine {
+
+/// Forgives the rounding of summed frame times, so that thirty sixtieths are half a second.
+inline bool hasElapsed(double elapsed, float seconds) {
+    constexpr double tolerance = 1e-5;
+    return elapsed + tolerance >= seconds;
+}
+
+struct Timer {
+    std::string name;
+    /// Null once the timer has ended. Shared, so that a callback survives being cancelled or replaced.
+    std::shared_ptr<const TimerCallback> callback;
+    float interval = 0;
+    bool repeats = false;
+    bool paused = false;
+    double gathered = 0;
+    double sinceCall = 0;
+};
+
+class Scheduler {
+public:
+    /// A timer added during a tick first runs in the next one.
+    void add(std::shared_ptr<Timer> timer) { timers_.push_back(std::move(timer)); }
+    void tick(float seconds);
+    /// Counts the ticks that have begun.
+    uint64_t currentTick() const { return tick_; }
+
+private:
+    std::vector<std::shared_ptr<Timer>> timers_;
+    uint64_t tick_ = 0;
+};
+
+Scheduler& scheduler();
+
+}  // namespace engine

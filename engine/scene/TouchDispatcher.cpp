@@ -1,0 +1,85 @@
+#include "engine/scene/TouchDispatcher.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t maxFingers = 2;
+
+}  // namespace
+
+void TouchDispatcher::add(Layer* layer) {
+    std::erase(listeners_, layer);
+    const auto place = std::ranges::lower_bound(listeners_, layer->getTouchPriority(), {}, &Layer::getTouchPriority);
+    listeners_.insert(place, layer);
+}
+
+void TouchDispatcher::remove(Layer* layer) {
+    std::erase(listeners_, layer);
+    for (auto& [id, finger] : fingers_) {
+        for (Claim& claim : finger.claims) claim.revoked |= claim.layer == layer;
+    }
+}
+
+bool TouchDispatcher::listens(const Layer* layer) const {
+    return std::ranges::find(listeners_, layer) != listeners_.end();
+}
+
+void TouchDispatcher::begin(int id, Point location) {
+    cancel(id);  // The host lost the end of this finger's last touch.
+    if (fingers_.size() >= maxFingers) return;
+    const Touch touch{id, location, location, location};
+    fingers_[id].touch = touch;
+    for (const Ref<Layer>& layer : copyListeners()) {
+        if (!listens(layer) || !layer->onTouchBegan(touch)) continue;
+        const auto finger = fingers_.find(id);
+        if (finger == fingers_.end()) return layer->onTouchCancelled(touch);
+        finger->second.claims.push_back({layer, !listens(layer)});
+        if (layer->swallowsTouches()) return;
+    }
+}
+
+void TouchDispatcher::move(int id, Point location) {
+    deliver(id, location, &Layer::onTouchMoved, false);
+}
+
+void TouchDispatcher::end(int id, Point location) {
+    deliver(id, location, &Layer::onTouchEnded, true);
+    fingers_.erase(id);
+}
+
+void TouchDispatcher::cancel(int id) {
+    deliver(id, std::nullopt, &Layer::onTouchCancelled, true);
+    fingers_.erase(id);
+}
+
+void TouchDispatcher::cancelAll() {
+    while (!fingers_.empty()) cancel(fingers_.begin()->first);
+}
+
+void TouchDispatcher::deliver(int id, std::optional<Point> location, Handler handler, bool isLast) {
+    // The finger is looked up at every turn, since a handler may cancel it.
+    for (size_t i = 0; fingers_.contains(id); ++i) {
+        auto& [touch, claims] = fingers_[id];
+        if (i == 0 && location) touch.previous = std::exchange(touch.location, *location);
+        if (i >= claims.size()) return;
+
+        const Ref<Layer> layer = claims[i].layer.get();
+        const Handler chosen = claims[i].revoked ? &Layer::onTouchCancelled : handler;
+        if (claims[i].revoked || isLast) claims[i].layer = nullptr;
+        if (layer) (layer.get()->*chosen)(Touch(touch));
+    }
+}
+
+void TouchDispatcher::turnWheel(Point location, float notches) {
+    for (const Ref<Layer>& layer : copyListeners()) {
+        if (listens(layer) && layer->onWheel(location, notches)) return;
+    }
+}
+
+TouchDispatcher& touchDispatcher() {
+    // Never destroyed: layers that go at process exit still leave it.
+    static auto* dispatcher = new TouchDispatcher;
+    return *dispatcher;
+}
+
+}  // namespace engine
