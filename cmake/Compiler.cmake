@@ -8,6 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 add_compile_options(-fPIC -Wall -Wextra -Wno-missing-field-initializers -Wnon-virtual-dtor
                     -Wimplicit-fallthrough -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=
                     -fdebug-compilation-dir=. "SHELL:-Xclang -fno-pch-timestamp")
+# The standard library of Debian 12 trips this warning itself, inside std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
 set(LARKVANE_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")

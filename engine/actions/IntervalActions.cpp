@@ -122,11 +122,13 @@ Ref<IntervalAction> fadeTo(float seconds, uint8_t opacity) {
 }
 
 Ref<IntervalAction> fadeIn(float seconds) {
-    return make<Tween>(seconds, [](Node& node) { return fading(node, 0, 255); }, [=] { return fadeOut(seconds); });
+    return make<Tween>(
+        seconds, [](Node& node) { return fading(node, 0, 255); }, [=] { return fadeOut(seconds); });
 }
 
 Ref<IntervalAction> fadeOut(float seconds) {
-    return make<Tween>(seconds, [](Node& node) { return fading(node, 255, 0); }, [=] { return fadeIn(seconds); });
+    return make<Tween>(
+        seconds, [](Node& node) { return fading(node, 255, 0); }, [=] { return fadeIn(seconds); });
 }
 
 Ref<IntervalAction> tintTo(float seconds, Color color) {

@@ -175,7 +175,8 @@ void Node::advanceActions(float seconds) {
     // An action's callback may start and stop others, so each turn looks for the first one still due.
     const uint64_t tick = scheduler().currentTick();
     while (running_) {
-        const auto due = std::ranges::find_if(actions_, [&](auto& action) { return action->lastTick_ != tick; });
+        const auto due =
+            std::ranges::find_if(actions_, [&](auto& action) { return action->lastTick_ != tick; });
         if (due == actions_.end()) return;
         const Ref<Action> action = *due;
         action->lastTick_ = tick;

@@ -9,7 +9,8 @@ constexpr size_t maxFingers = 2;
 
 void TouchDispatcher::add(Layer* layer) {
     std::erase(listeners_, layer);
-    const auto place = std::ranges::lower_bound(listeners_, layer->getTouchPriority(), {}, &Layer::getTouchPriority);
+    const auto place =
+        std::ranges::lower_bound(listeners_, layer->getTouchPriority(), {}, &Layer::getTouchPriority);
     listeners_.insert(place, layer);
 }
 
