@@ -1,0 +1,88 @@
+// The stand-in game server and HTTP services, on loopback and free ports. Every handler runs on the
+// thread that calls advance and settle. A host's frame is:
+//
+//     director().runFrame(seconds);
+//     sandbox.advance(seconds);
+//     sandbox.settle(SocketClient::progress, httpIsIdle);  // only for runs that must repeat exactly
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "Common/net/LinkProgress.h"
+#include "sandbox/Server.h"
+
+namespace sandbox {
+
+struct Options {
+    /// Where players are kept between runs; empty keeps nothing.
+    std::filesystem::path dataFolder;
+    /// Gets every game frame whole, one a line: "> hex" for a request, "< hex" for a reply.
+    std::filesystem::path wireLog;
+    /// The game clock's start, in seconds since 1970. The default is a Wednesday, 12:00 on the server.
+    uint32_t startTime = 1'718'164'800;
+    uint32_t seed = 1;
+};
+
+struct SeenRequest {
+    MessageId id = 0;
+    SerBuffer fields;
+};
+
+class Sandbox {
+public:
+    static constexpr const char* host = "127.0.0.1";
+    static constexpr float answerDelaySeconds = 0.05f;
+
+    explicit Sandbox(const Options& options = {});
+    /// Saves the players.
+    ~Sandbox();
+
+    uint16_t gamePort() const;
+    uint16_t httpPort() const;
+    /// "http://127.0.0.1:<port>/"
+    std::string httpUrl() const;
+    /// For a test's own handlers, which replace a feature's, and for the players and the clock.
+    Server& server();
+
+    /// Moves game time on, answers what is due and serves the sockets. Never waits.
+    void advance(float seconds);
+    /// Serves the sockets until each side has all that the other sent, and `httpIsIdle` holds. Game time
+    /// stands still. False when that takes more than some seconds of real time.
+    bool settle(const std::function<LinkProgress()>& client, const std::function<bool()>& httpIsIdle = {});
+    /// Whether a request still waits for its answer.
+    bool isBusy() const;
+
+    /// Binds every connection, later ones too, to the sample player of a profile, without a login.
+    Player& logInDirectly(Profile profile);
+
+    // What a journey can do to the client.
+
+    /// Answers the next request with the id with a failure code, and changes nothing. Without an id: the
+    /// next one that is not a heartbeat.
+    void refuseNext(int code, std::optional<MessageId> id = {});
+    /// Runs a push that a feature offers, for everyone logged in. False when none has the name.
+    bool push(std::string_view name);
+    /// Sends fields written in hex to every connection. False when they are not hex.
+    bool pushHex(MessageId id, std::string_view fields);
+    /// Closes every connection, behind what has been pushed.
+    void drop();
+    /// While silent, requests are seen but never answered.
+    void setSilent(bool silent);
+
+    // What it can ask.
+
+    /// Oldest first, heartbeats included.
+    const std::vector<SeenRequest>& requests() const;
+    void forgetRequests();
+    /// A line for each request since the last call that had no handler or did not fit its field list.
+    std::vector<std::string> takeProblems();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace sandbox
