@@ -22,6 +22,8 @@ protected:
     void draw(Renderer& renderer, const Transform& world) override;
 
 private:
+    void fitText();
+
     Ref<SpriteFrame> frame_;
     std::string text_;
     Size cell_;

@@ -47,6 +47,8 @@ private:
         TexelBox texels;
     };
 
+    template <class T>
+    void change(T& setting, T value);
     void layOut();
     void placeGlyphs(std::vector<GlyphQuad>& quads, float outlineWidth) const;
 

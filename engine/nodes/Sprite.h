@@ -28,6 +28,8 @@ public:
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     bool isFlippedY() const { return flippedY_; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    /// The fraction of the picture that shows at a fraction of the sprite.
+    Point flipped(Point at) const { return {flippedX_ ? 1 - at.x : at.x, flippedY_ ? 1 - at.y : at.y}; }
     Blend getBlend() const { return blend_; }
     void setBlend(Blend blend) { blend_ = blend; }
 

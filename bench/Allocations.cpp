@@ -1,0 +1,26 @@
+// Replaces the global allocation functions with ones that count. The array forms call these.
+#include "bench/Bench.h"
+
+namespace {
+thread_local size_t allocations = 0;
+}
+
+void* operator new(size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
+size_t bench::countAllocations(const std::function<void()>& work) {
+    const size_t before = allocations;
+    work();
+    return allocations - before;
+}

@@ -1,0 +1,136 @@
+#include "engine/nodes/Label.h"
+
+#include "engine/render/GlyphAtlas.h"
+
+namespace engine {
+namespace {
+
+constexpr float maxOutlineWidth = 16;
+
+/// Glyphs are rasterised for the surface, in steps, so that resizing a window does not flood the atlas.
+float glyphScale(float pixelScale) {
+    constexpr float step = 0.25f;
+    return std::clamp(std::round(pixelScale / step) * step, 1.f, 3.f);
+}
+
+/// How much of the spare room goes before the text, for either kind of alignment.
+template <class Alignment>
+float leadingShare(Alignment alignment) {
+    return float(alignment) / 2;
+}
+
+/// Upright text that starts on a whole pixel stays sharp.
+Transform onPixelGrid(Transform world, float pixelScale) {
+    if (world.b != 0 || world.c != 0) return world;
+    world.tx = std::round(world.tx * pixelScale) / pixelScale;
+    world.ty = std::round(world.ty * pixelScale) / pixelScale;
+    return world;
+}
+
+}  // namespace
+
+Label::Label(std::string_view text, float fontSize) : text_(text), fontSize_(Font::usableSize(fontSize)) {
+    setAnchor({0.5f, 0.5f});
+    layOut();
+}
+
+template <class T>
+void Label::change(T& setting, T value) {
+    if (setting == value) return;
+    setting = std::move(value);
+    layOut();
+}
+
+void Label::setText(std::string_view text) {
+    if (text != text_) change(text_, std::string(text));
+}
+
+void Label::setFontSize(float size) {
+    change(fontSize_, Font::usableSize(size));
+}
+
+void Label::setBold(bool bold) {
+    change(bold_, bold);
+}
+
+void Label::setOutline(Color color, float width) {
+    outlineColor_ = color;
+    change(outlineWidth_, std::min(width, maxOutlineWidth));
+}
+
+void Label::setAlignment(TextAlign alignment) {
+    change(alignment_, alignment);
+}
+
+void Label::setVerticalAlignment(VerticalAlign alignment) {
+    change(verticalAlignment_, alignment);
+}
+
+void Label::setDimensions(Size dimensions) {
+    change(dimensions_, dimensions);
+}
+
+void Label::setMaxWidth(float width) {
+    change(maxWidth_, width);
+}
+
+void Label::layOut() {
+    Size size;
+    for (fittedFontSize_ = fontSize_;; --fittedFontSize_) {
+        lines_ = breakLines(text_, fittedFontSize_, dimensions_.width);
+        size = measureLines(lines_, fittedFontSize_);
+        if (maxWidth_ <= 0 || size.width <= maxWidth_ || fittedFontSize_ < 2) break;
+    }
+    if (dimensions_.width > 0) size.width = dimensions_.width;
+    if (dimensions_.height > 0) {
+        size.height = dimensions_.height;
+        // A line's glyphs are shorter than the line, so the last one may overhang a little.
+        const float room = std::max(1.f, size.height / Font::lineHeight(fittedFontSize_) + 0.2f);
+        if (room < float(lines_.size())) lines_.resize(size_t(room));
+    }
+    quadScale_ = 0;
+    setContentSize(size);
+}
+
+void Label::placeGlyphs(std::vector<GlyphQuad>& quads, float outlineWidth) const {
+    const GlyphStyle style{int(std::lround(fittedFontSize_ * quadScale_)), outlineWidth * quadScale_, bold_};
+    const float toUnits = 1 / quadScale_;
+    const auto onGrid = [&](float units) { return std::round(units * quadScale_) * toUnits; };
+    const Size size = getContentSize();
+    const float spareHeight = size.height - measureLines(lines_, fittedFontSize_).height;
+    float baseline =
+        size.height - spareHeight * leadingShare(verticalAlignment_) - Font::ascent(fittedFontSize_);
+
+    for (const TextLine& line : lines_) {
+        float pen = (size.width - line.width) * leadingShare(alignment_);
+        for (char32_t character : line.characters) {
+            const Glyph& glyph = glyphAtlas().find(character, style);
+            const Point corner = Point{onGrid(pen), onGrid(baseline)} + glyph.rect.origin * toUnits;
+            if (glyph.page) quads.push_back({glyph.page, {corner, glyph.rect.size * toUnits}, glyph.texels});
+            pen += font().advance(character, fittedFontSize_);
+        }
+        baseline -= Font::lineHeight(fittedFontSize_);
+    }
+}
+
+void Label::draw(Renderer& renderer, const Transform& world) {
+    if (!renderer.isDrawing()) return;
+    const float pixelScale = renderer.pixelScale();
+    if (const float scale = glyphScale(pixelScale); scale != quadScale_) {
+        quadScale_ = scale;
+        fillQuads_.clear();
+        outlineQuads_.clear();
+        placeGlyphs(fillQuads_, 0);
+        if (outlineWidth_ > 0) placeGlyphs(outlineQuads_, outlineWidth_);
+    }
+    const Transform placed = onPixelGrid(world, pixelScale);
+    const auto drawAll = [&](const std::vector<GlyphQuad>& quads, Color color) {
+        const Paint paint{color, getOpacity()};
+        for (const GlyphQuad& quad : quads)
+            renderer.drawQuad(quad.page, placed, quad.rect, quad.texels, paint);
+    };
+    drawAll(outlineQuads_, outlineColor_);
+    drawAll(fillQuads_, getColor());
+}
+
+}  // namespace engine

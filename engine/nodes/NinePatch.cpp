@@ -1,0 +1,90 @@
+#include "engine/nodes/NinePatch.h"
+
+#include "engine/render/Pictures.h"
+
+namespace engine {
+namespace {
+
+/// A column or a row of patches: where it lies on the node, and which fractions of the picture it shows.
+struct Band {
+    float begin = 0;
+    float end = 0;
+    float pictureBegin = 0;
+    float pictureEnd = 0;
+
+    bool empty() const { return end <= begin; }
+
+    Band cutTo(float low, float high) const {
+        if (empty() || (low <= begin && high >= end)) return *this;
+        const float from = std::max(begin, low);
+        const float to = std::min(end, high);
+        const float slope = (pictureEnd - pictureBegin) / (end - begin);
+        return {from, to, pictureBegin + (from - begin) * slope, pictureBegin + (to - begin) * slope};
+    }
+};
+
+struct Axis {
+    float length;
+    float pictureLength;
+    float firstBorder;
+    float lastBorder;
+    bool flipped;
+
+    /// Between two fractions of the length. Borders that do not fit shrink alike.
+    std::array<Band, 3> bands(float low, float high) const {
+        const float first = flipped ? lastBorder : firstBorder;
+        const float last = flipped ? firstBorder : lastBorder;
+        const float fit = first + last > length ? length / (first + last) : 1;
+        const std::array edges{0.f, first * fit, length - last * fit, length};
+        const std::array picture{0.f, first / pictureLength, 1 - last / pictureLength, 1.f};
+        const auto band = [&](size_t i) {
+            return Band{edges[i], edges[i + 1], picture[i], picture[i + 1]}.cutTo(low * length,
+                                                                                  high * length);
+        };
+        return {band(0), band(1), band(2)};
+    }
+};
+
+}  // namespace
+
+Ref<NinePatch> NinePatch::create(std::string_view picture, std::optional<Size> size) {
+    SpriteFrame* frame = findPicture(picture);
+    if (!frame) return nullptr;
+    Ref<NinePatch> patch = make<NinePatch>(frame);
+    if (size) patch->setContentSize(*size);
+    return patch;
+}
+
+void NinePatch::setFrame(Ref<SpriteFrame> frame) {
+    const Size size = getContentSize();
+    Sprite::setFrame(std::move(frame));
+    if (size != Size()) setContentSize(size);
+}
+
+Insets NinePatch::getInsets() const {
+    if (insets_ || !getFrame()) return insets_.value_or(Insets());
+    const Size third = getFrame()->getSize() * (1 / 3.f);
+    return getFrame()->getInsets().value_or(Insets{third.width, third.height, third.width, third.height});
+}
+
+void NinePatch::drawPart(Renderer& renderer, const Transform& world, Point low, Point high,
+                         Paint paint) const {
+    const SpriteFrame* frame = getFrame();
+    const Size size = getContentSize();
+    if (!renderer.isDrawing() || !frame || frame->getSize().empty() || size.empty()) return;
+    const Insets insets = getInsets();
+    const Axis across{size.width, frame->getSize().width, insets.left, insets.right, isFlippedX()};
+    const Axis up{size.height, frame->getSize().height, insets.bottom, insets.top, isFlippedY()};
+    const std::array<Band, 3> columns = across.bands(low.x, high.x);
+    for (const Band& row : up.bands(low.y, high.y)) {
+        for (const Band& column : columns) {
+            if (row.empty() || column.empty()) continue;
+            const Rect patch{{column.begin, row.begin}, {column.end - column.begin, row.end - row.begin}};
+            const TexelBox texels = frame->texelsBetween(flipped({column.pictureBegin, row.pictureBegin}),
+                                                         flipped({column.pictureEnd, row.pictureEnd}));
+            renderer.drawQuad(frame->getTexture(), world, patch, texels, paint);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/nodes/Sprite.h"
+
+#include "engine/render/Pictures.h"
+
+namespace engine {
+
+Sprite::Sprite(Ref<SpriteFrame> frame) {
+    setAnchor({0.5f, 0.5f});
+    Sprite::setFrame(std::move(frame));
+}
+
+Ref<Sprite> Sprite::create(std::string_view picture) {
+    SpriteFrame* frame = findPicture(picture);
+    return frame ? make<Sprite>(frame) : nullptr;
+}
+
+void Sprite::setFrame(Ref<SpriteFrame> frame) {
+    frame_ = std::move(frame);
+    if (frame_ && !fitsBox_) setContentSize(frame_->getSize());
+}
+
+bool Sprite::setPicture(std::string_view picture) {
+    SpriteFrame* frame = findPicture(picture);
+    if (frame) setFrame(frame);
+    return frame != nullptr;
+}
+
+void Sprite::setTexture(const Ref<Texture>& texture) {
+    setFrame(texture ? make<SpriteFrame>(texture) : nullptr);
+}
+
+void Sprite::setTextureRect(Rect rect) {
+    if (frame_) setFrame(make<SpriteFrame>(frame_->getTexture(), rect, frame_->getName()));
+}
+
+void Sprite::setFitBox(Size box) {
+    fitsBox_ = true;
+    setContentSize(box);
+}
+
+Rect Sprite::pictureRect() const {
+    const Size box = getContentSize();
+    if (!fitsBox_ || frame_->getSize().empty()) return {{}, box};
+    const Size natural = frame_->getSize();
+    const Size fitted = natural * std::min(box.width / natural.width, box.height / natural.height);
+    return {box.center() - fitted.center(), fitted};
+}
+
+void Sprite::draw(Renderer& renderer, const Transform& world) {
+    drawPart(renderer, world, {0, 0}, {1, 1}, paint());
+}
+
+void Sprite::drawPart(Renderer& renderer, const Transform& world, Point low, Point high, Paint paint) const {
+    if (!frame_) return;
+    const auto [origin, size] = pictureRect();
+    const Rect part{origin + Point{size.width * low.x, size.height * low.y},
+                    {size.width * (high.x - low.x), size.height * (high.y - low.y)}};
+    renderer.drawQuad(frame_->getTexture(), world, part, frame_->texelsBetween(flipped(low), flipped(high)),
+                      paint);
+}
+
+}  // namespace engine

@@ -1,0 +1,267 @@
+#include <GLES2/gl2.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+namespace {
+
+enum Attribute : GLuint { positionAttribute, texelAttribute, colorAttribute, slotAttribute };
+
+constexpr std::array<GLushort, 6> quadTriangles{0, 1, 2, 0, 2, 3};
+
+constexpr const char* vertexShader = R"(
+uniform vec2 unit;
+attribute vec2 position;
+attribute vec2 texel;
+attribute vec4 color;
+attribute float slot;
+varying vec2 at;
+varying vec4 tint;
+varying float which;
+void main() {
+    gl_Position = vec4(position * unit - 1.0, 0.0, 1.0);
+    at = texel;
+    tint = color;
+    which = slot;
+})";
+
+/// OpenGL ES 2 cannot index samplers by a varying, so the choice is spelled out.
+std::string fragmentShader(size_t textureCount) {
+    std::string samplers;
+    std::string choice;
+    for (size_t slot = 0; slot < textureCount; ++slot) {
+        samplers += fmt::format("uniform sampler2D picture{};\n", slot);
+        choice +=
+            fmt::format("if (which < {0}.5) gl_FragColor = tint * texture2D(picture{0}, at); else ", slot);
+    }
+    return fmt::format(R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+varying vec2 at;
+varying vec4 tint;
+varying float which;
+{}
+void main() {{ {} gl_FragColor = tint; }})",
+                       samplers, choice);
+}
+
+void attachShader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint linkProgram(size_t textureCount) {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, vertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader(textureCount).c_str());
+    glBindAttribLocation(program, positionAttribute, "position");
+    glBindAttribLocation(program, texelAttribute, "texel");
+    glBindAttribLocation(program, colorAttribute, "color");
+    glBindAttribLocation(program, slotAttribute, "slot");
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 512> reason{};
+        glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+        logError("Cannot build the drawing program: {}", reason.data());
+    }
+    glUseProgram(program);
+    for (size_t slot = 0; slot < textureCount; ++slot) {
+        glUniform1i(glGetUniformLocation(program, fmt::format("picture{}", slot).c_str()), GLint(slot));
+    }
+    return program;
+}
+
+void describeAttribute(Attribute attribute, int count, GLenum type, bool normalized, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, normalized, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+GLuint newTexture(int width, int height, const Pixel* pixels) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return texture;
+}
+
+std::vector<Pixel> premultipliedRows(const Image& image, int firstRow, int rowCount) {
+    const auto first = image.pixels.begin() + ptrdiff_t(firstRow) * image.width;
+    std::vector<Pixel> rows(first, first + ptrdiff_t(rowCount) * image.width);
+    for (Pixel& pixel : std::span(rows)) {
+        if (pixel.a != 255) pixel = pixel.a == 0 ? Pixel() : pixel.premultiplied();
+    }
+    return rows;
+}
+
+void unpremultiply(Pixel& pixel) {
+    if (pixel.a == 0 || pixel.a == 255) return;
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+        *channel = uint8_t(std::min(255, (*channel * 255 + pixel.a / 2) / pixel.a));
+    }
+}
+
+/// Calls glViewport or glScissor. Edges are rounded rather than sizes, so that neighbours meet.
+void setPixelBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& box) {
+    const auto pixel = [](float edge) { return GLint(std::lround(edge)); };
+    const GLint left = pixel(box.left());
+    const GLint bottom = pixel(box.bottom());
+    set(left, bottom, pixel(box.right()) - left, pixel(box.top()) - bottom);
+}
+
+class GlBackend final : public RenderBackend {
+public:
+    TextureId createTexture(const Image& image) override {
+        return newTexture(image.width, image.height, premultipliedRows(image, 0, image.height).data());
+    }
+
+    void updateTexture(TextureId texture, const Image& image, int firstRow, int rowCount) override {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, image.width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
+                        premultipliedRows(image, firstRow, rowCount).data());
+    }
+
+    // Put off to the next pass: a texture may end when no context is current.
+    void deleteTexture(TextureId texture) override { unwanted_.push_back(texture); }
+
+    void beginPass(const Pass& pass) override;
+    void draw(const Batch& batch) override;
+    void endPass() override;
+    Image readPixels() override;
+
+private:
+    struct Target {
+        Pass pass;
+        GLuint framebuffer = 0;
+        GLuint texture = 0;
+    };
+
+    struct Program {
+        GLuint id = 0;
+        GLint unit = -1;
+    };
+
+    void setUp();
+    void useProgram(size_t textureCount);
+    const Target& target() const { return offscreen_.empty() ? screen_ : offscreen_.back(); }
+    void bindTarget() const;
+
+    Target screen_;
+    std::vector<Target> offscreen_;
+    /// By texture count: a device may sample in every branch, so a batch pays only for what it uses.
+    std::array<Program, Batch::maxTextures + 1> programs_;
+    std::vector<GLuint> unwanted_;
+    GLuint vertexBuffer_ = 0;
+};
+
+void GlBackend::setUp() {
+    std::vector<GLushort> indices;
+    for (size_t quad = 0; quad < Batch::maxQuads; ++quad) {
+        for (GLushort corner : quadTriangles) indices.push_back(GLushort(quad * 4 + corner));
+    }
+    GLuint indexBuffer = 0;
+    glGenBuffers(1, &indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    describeAttribute(positionAttribute, 2, GL_FLOAT, false, offsetof(Vertex, position));
+    describeAttribute(texelAttribute, 2, GL_FLOAT, false, offsetof(Vertex, texel));
+    describeAttribute(colorAttribute, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
+    describeAttribute(slotAttribute, 1, GL_UNSIGNED_BYTE, false, offsetof(Vertex, slot));
+    glEnable(GL_BLEND);
+}
+
+void GlBackend::beginPass(const Pass& pass) {
+    if (!vertexBuffer_) setUp();
+    glDeleteTextures(GLsizei(unwanted_.size()), unwanted_.data());
+    unwanted_.clear();
+
+    if (pass.offscreen) {
+        Target& made = offscreen_.emplace_back(Target{pass});
+        made.texture = newTexture(int(pass.surface.width), int(pass.surface.height), nullptr);
+        glGenFramebuffers(1, &made.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, made.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made.texture, 0);
+    } else {
+        screen_.pass = pass;
+    }
+    bindTarget();
+
+    const Pixel background = pass.background.premultiplied();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(background.r / 255.f, background.g / 255.f, background.b / 255.f, background.a / 255.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void GlBackend::bindTarget() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, target().framebuffer);
+    setPixelBox(glViewport, target().pass.viewport);
+}
+
+void GlBackend::useProgram(size_t textureCount) {
+    Program& program = programs_[textureCount];
+    if (!program.id) {
+        program.id = linkProgram(textureCount);
+        program.unit = glGetUniformLocation(program.id, "unit");
+    }
+    const Size design = target().pass.design;
+    glUseProgram(program.id);
+    glUniform2f(program.unit, 2 / design.width, 2 / design.height);
+}
+
+void GlBackend::draw(const Batch& batch) {
+    useProgram(batch.textures.size());
+    for (size_t slot = 0; slot < batch.textures.size(); ++slot) {
+        glActiveTexture(GL_TEXTURE0 + GLenum(slot));
+        glBindTexture(GL_TEXTURE_2D, batch.textures[slot]);
+    }
+    setPixelBox(glScissor, batch.scissor);
+    glBlendFunc(batch.erases ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBufferData(GL_ARRAY_BUFFER, batch.vertices.size_bytes(), batch.vertices.data(), GL_STREAM_DRAW);
+    const size_t indexCount = batch.vertices.size() / 4 * quadTriangles.size();
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_SHORT, nullptr);
+}
+
+void GlBackend::endPass() {
+    if (offscreen_.empty()) return;
+    glDeleteFramebuffers(1, &offscreen_.back().framebuffer);
+    glDeleteTextures(1, &offscreen_.back().texture);
+    offscreen_.pop_back();
+    bindTarget();
+}
+
+Image GlBackend::readPixels() {
+    const Size size = target().pass.surface;
+    if (size.empty()) return {};
+    Image image(int(size.width), int(size.height));
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (int y = 0; y < image.height / 2; ++y) {
+        std::swap_ranges(&image.at(0, y), &image.at(0, y + 1), &image.at(0, image.height - 1 - y));
+    }
+    if (target().pass.offscreen) std::ranges::for_each(image.pixels, unpremultiply);
+    return image;
+}
+
+}  // namespace
+
+std::shared_ptr<RenderBackend> makeGlBackend() {
+    return std::make_shared<GlBackend>();
+}
+
+}  // namespace engine
