@@ -20,6 +20,8 @@ public:
     void onExit() override;
 
 private:
+    void letGo();
+
     Weak<MenuItem> held_;
     Touch touch_;
     bool enabled_ = true;

@@ -29,6 +29,7 @@ public:
 private:
     void showState() override;
     void replaceImage(Ref<Node>& slot, Ref<Node> image);
+    std::vector<Node*> images() const;
 
     Ref<Node> normal_;
     Ref<Node> selected_;

@@ -54,25 +54,30 @@ public:
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
     bool onWheel(Point location, float notches) override;
+    bool onDescendantTouchBegan(const Touch& touch) override;
     void onExit() override;
 
 protected:
     /// The offset has changed; runs ahead of the scroll callback.
     virtual void onScrolled() {}
-    /// A touch ended without having become a drag.
+    /// A touch ended without having become a drag, and nothing inside the view swallowed it.
     virtual void onTapped(Point /*world*/) {}
-    /// The finger has left, or the wheel has turned, and the content is about to glide.
-    virtual void onReleased() {}
+    /// The finger has left and the content has begun to glide; runs ahead of the scroll callback.
+    virtual void onReleased(bool /*dragged*/) {}
 
 private:
     enum class Motion { none, gliding, timed };
 
     bool beginsDrag(const Touch& touch);
-    void release();
+    void trackVelocity();
+    void endDrag();
+    void letGo();
+    void notifyScroll();
     void startMotion(Motion motion);
     void glide(float seconds);
     void followTimedOffset(float seconds);
     void moveTo(Point offset);
+    Size scrolledSize() const { return container_->getBounds().size; }
     Point alongAxes(Point distance) const;
 
     Ref<Node> container_;
@@ -90,6 +95,7 @@ private:
     } timed_;
     bool bounces_ = true;
     bool dragging_ = false;
+    bool mayTap_ = false;
 };
 
 }  // namespace engine

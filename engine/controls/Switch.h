@@ -29,7 +29,7 @@ public:
 private:
     void showState() override;
     void onActivated() override { setOn(!on_); }
-    void replaceImage(Ref<Node>& slot, Ref<Node> image, int zOrder);
+    void replaceTrack(Ref<Node>& slot, Ref<Node> image, int zOrder);
 
     Ref<Node> mask_;
     Ref<Node> onTrack_;

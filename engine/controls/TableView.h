@@ -15,6 +15,7 @@ public:
     /// Puts the content of an index into a cell: a plain node of the cell size, with its origin at the
     /// bottom left. A cell that scrolled out comes back with the children it had, to reuse or remove.
     using Fill = std::function<void(Node& cell, int index)>;
+    using CellTapped = std::function<void(int index, Point world)>;
 
     explicit TableView(Size viewSize = {}, ScrollDirection direction = ScrollDirection::vertical);
 
@@ -24,11 +25,13 @@ public:
     void setFill(Fill fill) { fill_ = std::move(fill); }
     void setFillOrder(FillOrder order) { fillOrder_ = order; }
 
-    void setOnCellTapped(std::function<void(int index)> callback) { onCellTapped_ = std::move(callback); }
+    void setOnCellTapped(CellTapped callback) { onCellTapped_ = std::move(callback); }
 
     /// Counts again and refills the visible cells. The first reload shows the top; later ones keep the
     /// offset, as far as the content still reaches.
-    void reload();
+    void reload() { reload(Keep::offset); }
+    /// The same, but keeps the distance from the top, so that top-down rows stay where they are.
+    void reloadKeepingTop() { reload(Keep::top); }
     /// Refills one cell if it is visible.
     void refreshCell(int index);
 
@@ -43,11 +46,13 @@ public:
     void setContentSize(Size size) override;
 
 private:
+    enum class Keep { offset, top };
     struct Cell {
         int index;
         Ref<Node> node;
     };
 
+    void reload(Keep keep);
     void onScrolled() override { showVisibleCells(); }
     void onTapped(Point world) override;
     void showVisibleCells();
@@ -58,13 +63,12 @@ private:
 
     std::function<int()> countCells_;
     Fill fill_;
-    std::function<void(int)> onCellTapped_;
+    CellTapped onCellTapped_;
     std::vector<Cell> cells_;
     std::vector<Ref<Node>> spareCells_;
     Size cellSize_;
     FillOrder fillOrder_ = FillOrder::bottomUp;
     int count_ = 0;
-    bool loaded_ = false;
 };
 
 }  // namespace engine

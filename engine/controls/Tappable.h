@@ -56,6 +56,10 @@ protected:
     virtual void showState() = 0;
     /// Runs on a tap, ahead of the handler.
     virtual void onActivated() {}
+    /// Puts a child in the place of the one in the slot. Either may be null.
+    void replacePart(Ref<Node>& slot, Ref<Node> part, int zOrder);
+    /// Centres a part in the control.
+    void center(Node& part) const;
 
 private:
     void setPressed(bool pressed);

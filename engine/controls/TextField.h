@@ -59,6 +59,7 @@ protected:
 private:
     friend class Keyboard;
 
+    void loseFocus();
     void insert(std::string_view typed);
     void append(std::string_view typed);
     void deleteBackward();

@@ -30,6 +30,8 @@ public:
 
     /// Answers whether the layer claims the touch.
     virtual bool onTouchBegan(const Touch&) { return false; }
+    /// A layer inside this one has swallowed the touch; answers whether this one claims it all the same.
+    virtual bool onDescendantTouchBegan(const Touch&) { return false; }
     virtual void onTouchMoved(const Touch&) {}
     virtual void onTouchEnded(const Touch&) {}
     virtual void onTouchCancelled(const Touch&) {}

@@ -35,7 +35,13 @@ void TouchDispatcher::begin(int id, Point location) {
         const auto finger = fingers_.find(id);
         if (finger == fingers_.end()) return layer->onTouchCancelled(touch);
         finger->second.claims.push_back({layer, !listens(layer)});
-        if (layer->swallowsTouches()) return;
+        if (layer->swallowsTouches()) return offerToAncestors(*layer, finger->second);
+    }
+}
+
+void TouchDispatcher::offerToAncestors(const Layer& swallower, Finger& finger) {
+    for (auto* layer = swallower.findAncestor<Layer>(); layer; layer = layer->findAncestor<Layer>()) {
+        if (listens(layer) && layer->onDescendantTouchBegan(finger.touch)) finger.claims.push_back({layer});
     }
 }
 

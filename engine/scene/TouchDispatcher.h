@@ -33,6 +33,7 @@ private:
     };
     using Handler = void (Layer::*)(const Touch&);
 
+    void offerToAncestors(const Layer& swallower, Finger& finger);
     bool listens(const Layer* layer) const;
     std::vector<Ref<Layer>> copyListeners() const { return {listeners_.begin(), listeners_.end()}; }
     /// Calls the claimants of a finger; one that has stopped listening is cancelled instead.

@@ -1,0 +1,15 @@
+#include "Game/ui/view/placement.h"
+
+void addCentered(Node& holder, const Ref<Node>& node) {
+    if (!node) return;
+    node->removeFromParent(engine::Cleanup::no);
+    node->setPosition(node->getPosition() + holder.getContentSize().center() - node->getBounds().center());
+    holder.addChild(node);
+}
+
+void fillHolder(Node& holder, const Ref<Node>& layer) {
+    if (layer->getContentSize() != holder.getContentSize()) layer->setContentSize(holder.getContentSize());
+    if (layer->getParent() == &holder) return;
+    layer->removeFromParent(engine::Cleanup::no);
+    holder.addChild(layer);
+}

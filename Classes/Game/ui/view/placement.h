@@ -1,0 +1,11 @@
+// Ways of putting a node into a holder node of a layout.
+#pragma once
+
+#include "Common/Engine.h"
+#include "engine/scene/Node.h"
+
+/// Adds the node so that its middle lies on the holder's, whatever its anchor. Null is ignored.
+void addCentered(Node& holder, const Ref<Node>& node);
+
+/// Gives a layer the holder's size, and moves it there unless it is there already.
+void fillHolder(Node& holder, const Ref<Node>& layer);
