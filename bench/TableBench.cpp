@@ -41,6 +41,7 @@ bench::Work scrolling(int rows) {
     };
 }
 
-const bench::Ratio longTable("Scrolling a table of 10,000 rows / one of 100", scrolling(10'000), scrolling(100), 1.2);
+const bench::Ratio longTable("Scrolling a table of 10,000 rows / one of 100", scrolling(10'000),
+                             scrolling(100), 1.2);
 
 }  // namespace

@@ -37,7 +37,8 @@ Node* TableView::getCell(int index) const {
 
 Rect TableView::getCellBounds(int index) const {
     const auto place = static_cast<float>(flipped(index));
-    return {isHorizontal() ? Point{place * cellSize_.width, 0} : Point{0, place * cellSize_.height}, cellSize_};
+    return {isHorizontal() ? Point{place * cellSize_.width, 0} : Point{0, place * cellSize_.height},
+            cellSize_};
 }
 
 void TableView::setContentSize(Size size) {
@@ -47,7 +48,8 @@ void TableView::setContentSize(Size size) {
 }
 
 void TableView::onTapped(Point world) {
-    const auto hit = std::ranges::find_if(cells_, [&](const Cell& cell) { return cell.node->isHitBy(world); });
+    const auto hit =
+        std::ranges::find_if(cells_, [&](const Cell& cell) { return cell.node->isHitBy(world); });
     if (const auto callback = onCellTapped_; callback && hit != cells_.end()) callback(hit->index, world);
 }
 
@@ -59,8 +61,8 @@ void TableView::showVisibleCells() {
     const auto place = [&](float cells) {
         return static_cast<int>(std::clamp(cells, 0.f, static_cast<float>(count_ - 1)));
     };
-    const auto [first, last] =
-        std::minmax({flipped(place(std::floor(start / extent))), flipped(place(std::ceil(end / extent) - 1))});
+    const auto [first, last] = std::minmax(
+        {flipped(place(std::floor(start / extent))), flipped(place(std::ceil(end / extent) - 1))});
 
     recycleCellsOutside(first, last);
     for (int index = first; index <= last && index < count_; ++index) {

@@ -109,7 +109,9 @@ TEST_F(ControlsTest, AHandlerMayReplaceItselfAndRemoveItsMenuAndTheClickComesFir
 TEST_F(ControlsTest, AnItemShowsOneImageAndKeepsItsSelection) {
     const Ref<Node> normal = box(), selected = box(), disabled = box();
     MenuItem* item = show(make<MenuItem>(normal, selected, disabled));
-    const auto shown = [&] { return std::array{normal->isShown(), selected->isShown(), disabled->isShown()}; };
+    const auto shown = [&] {
+        return std::array{normal->isShown(), selected->isShown(), disabled->isShown()};
+    };
     EXPECT_THAT(shown(), ElementsAre(true, false, false));
     item->setSelected(true);
     item->setPosition(middle);

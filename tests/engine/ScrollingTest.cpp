@@ -46,7 +46,9 @@ protected:
         control->setOnTap([this, name](Node*) { taps_.push_back(name); });
     }
     void dragAndRest(Point from, Point by) { drag(from, from + by, dragFrames, restFrames); }
-    void settle(ScrollView* view) { ASSERT_TRUE(runUntil([view] { return !view->isMoving(); })); }
+    void settle(ScrollView* view) {
+        ASSERT_TRUE(runUntil([view] { return !view->isMoving(); }));
+    }
 
     int count_ = 10;
     std::vector<int> filled_;
@@ -96,7 +98,8 @@ TEST_F(ScrollingTest, TheCallbackFiresAfterAReleaseAtRestAndMaySnapFromThere) {
 
 TEST_F(ScrollingTest, OfNestedViewsOnlyTheOneAlongTheDragMoves) {
     ScrollView* outer = showScroll(ScrollDirection::horizontal);
-    ScrollView* inner = outer->getContainer()->addChild(make<ScrollView>(viewSize, ScrollDirection::vertical));
+    ScrollView* inner =
+        outer->getContainer()->addChild(make<ScrollView>(viewSize, ScrollDirection::vertical));
     inner->getContainer()->setContentSize({400, 2000});
     dragAndRest({300, 250}, {-40, -100});
     dragAndRest({300, 250}, {-100, -40});

@@ -50,8 +50,8 @@ TEST_F(TextInputTest, TypedTextIsCleanedAndCut) {
         const char* typed;
         const char* kept;
     } cases[] = {
-        {InputMode::any, 3, "一二三四", "一二三"},  {InputMode::any, 0, "a\tb\xff", "ab\uFFFD"},
-        {InputMode::any, 0, "one\ntwo", "one"},     {InputMode::number, 0, "-1a2.5", "125"},
+        {InputMode::any, 3, "一二三四", "一二三"}, {InputMode::any, 0, "a\tb\xff", "ab\uFFFD"},
+        {InputMode::any, 0, "one\ntwo", "one"},    {InputMode::number, 0, "-1a2.5", "125"},
         {InputMode::decimal, 0, "-1a2.5", "12.5"},
     };
     for (const auto& each : cases) {

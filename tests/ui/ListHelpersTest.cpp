@@ -89,7 +89,7 @@ TEST_F(ListHelpersTest, APagerTurnsOnAFlickOrPastHalfAPage) {
         float distance;
         int rest;
         int page;
-    } swipes[] = {{130, 0, 0},  {-60, 0, 0},  {-130, restFrames, 0}, {-130, 0, 1}, {-220, restFrames, 2},
+    } swipes[] = {{130, 0, 0},  {-60, 0, 0}, {-130, restFrames, 0}, {-130, 0, 1}, {-220, restFrames, 2},
                   {-300, 0, 2}, {130, 0, 1}};
     for (const auto& swipe : swipes) {
         drag({200, 150}, {200 + swipe.distance, 150}, dragFrames, swipe.rest);

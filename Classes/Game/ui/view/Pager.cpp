@@ -18,7 +18,8 @@ public:
 
     bool onWheel(Point location, float notches) override {
         if (!pager || !isHitBy(location)) return false;
-        if (!isMoving() && !isDragging() && notches != 0) pager->turnTo(pager->page_ + (notches < 0 ? 1 : -1));
+        if (!isMoving() && !isDragging() && notches != 0)
+            pager->turnTo(pager->page_ + (notches < 0 ? 1 : -1));
         return true;
     }
 
