@@ -3,7 +3,11 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
-foreach(name libxml-2.0 tinyxml2 jsoncpp egl glesv2 freetype2 libpng libcurl libmd sdl2 SDL2_mixer
-             cpp-httplib gtest gmock benchmark)
+set(libraries libxml-2.0 tinyxml2 jsoncpp egl glesv2 freetype2 libpng libcurl libmd sdl2 SDL2_mixer
+              cpp-httplib)
+if(NOT LARKVANE_PLAY_ONLY)
+  list(APPEND libraries gtest gmock benchmark)
+endif()
+foreach(name ${libraries})
   pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${name})
 endforeach()

@@ -50,7 +50,7 @@ public:
         set(CURLOPT_PREREQFUNCTION, &Transfer::onConnected);
         set(CURLOPT_PREREQDATA, this);
         // A proxy from the environment could not reach a server on this device.
-        if (request.url.starts_with("http://127.0.0.1:")) set(CURLOPT_PROXY, "");
+        if (request.url.find("://127.0.0.1:") == request.url.find(':')) set(CURLOPT_PROXY, "");
         if (request.body) {
             set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
             set(CURLOPT_POSTFIELDS, request.body->data());

@@ -1,0 +1,71 @@
+#include "desktop/Gallery.h"
+
+#include <fnmatch.h>
+
+#include <set>
+
+#include "desktop/headless/LogWatch.h"
+#include "desktop/headless/Screenshot.h"
+#include "desktop/headless/VirtualClock.h"
+#include "engine/layout/Layout.h"
+#include "engine/nodes/ColorLayer.h"
+#include "engine/scene/Director.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+constexpr Color backdrop{70, 76, 92};
+// Long enough for a window to finish opening.
+constexpr float settleSeconds = 0.6f;
+
+std::set<fs::path> findLayouts(const fs::path& folder, const std::string& pattern) {
+    const std::string anywhere = "*" + pattern + "*";
+    std::set<fs::path> found;
+    std::error_code ignored;
+    for (const fs::path& file : fs::recursive_directory_iterator(folder, ignored)) {
+        const fs::path name = file.lexically_relative(folder);
+        if (name.extension() == ".ccbi" && fnmatch(anywhere.c_str(), name.c_str(), FNM_CASEFOLD) == 0) {
+            found.insert(name);
+        }
+    }
+    return found;
+}
+
+void drawLayout(const fs::path& name, const fs::path& picture) {
+    const Layout layout = readLayout(("ccbfiles" / name).string());
+    if (!layout) return;
+    // Cells and widgets would otherwise sit in a corner.
+    layout.root->setPosition(layout.root->getPosition() + windowSize().center() -
+                             layout.root->getBounds().center());
+
+    const auto scene = make<Scene>();
+    scene->addChild(make<ColorLayer>(backdrop));
+    scene->addChild(layout.root);
+    director().replaceScene(scene);
+    for (int frame = VirtualClock::framesIn(settleSeconds); frame > 0; --frame) {
+        director().runFrame(VirtualClock::frameSeconds);
+    }
+    if (!takeScreenshot().savePng(picture)) logError("cannot write {}", picture.string());
+}
+
+}  // namespace
+
+bool drawGallery(const fs::path& package, const std::string& pattern, const fs::path& output) {
+    const LogWatch log;
+    const VirtualClock clock;
+    director().setDesignSize(director().getSurfaceSize());
+    director().runScene(make<Scene>());
+
+    const auto layouts = findLayouts(package / "ccbfiles", pattern);
+    if (layouts.empty()) logError("no layout in {} matches \"{}\"", package.string(), pattern);
+    for (const fs::path& name : layouts) drawLayout(name, (output / name).replace_extension(".png"));
+
+    for (const std::string& error : log.errors()) fmt::print(stderr, "{}\n", error);
+    fmt::print("{} layouts drawn to {}, {} errors\n", layouts.size(), output.string(), log.errors().size());
+    return log.errors().empty();
+}
+
+}  // namespace desktop

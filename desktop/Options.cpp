@@ -1,0 +1,62 @@
+#include "desktop/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+
+#include "desktop/headless/Folders.h"
+#include "engine/render/Image.h"
+
+namespace desktop {
+namespace {
+
+constexpr int usageError = 2;
+
+engine::Size parseSize(const std::string& text) {
+    constexpr int smallest = 120;
+    constexpr int largest = engine::Image::maxSide;
+    int width = 0, height = 0;
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &extra) != 2 ||
+        std::min(width, height) < smallest || std::max(width, height) > largest) {
+        throw CLI::ValidationError(
+            "--size", fmt::format("\"{}\" is not WxH with sides from {} to {}", text, smallest, largest));
+    }
+    return {float(width), float(height)};
+}
+
+}  // namespace
+
+std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
+    Options options{.assets = builtPackage()};
+    CLI::App app("Larkvane on the desktop.", "play");
+    const auto add = [&app](const char* name, const char* value, auto& target, const char* help) {
+        return app.add_option(name, target, help)->option_text(value);
+    };
+
+    app.add_flag("--headless", options.headless, "Run without a window or sound");
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { options.size = parseSize(text); }, "The screen (640x960)")
+        ->option_text("WxH");
+    add("--assets", "DIR", options.assets, "The app package (the built sample)")->check(CLI::ExistingDirectory);
+    add("--data-dir", "DIR", options.dataDir, "The writable folder ($XDG_DATA_HOME/larkvane)");
+
+    CLI::Option* gallery = add("--gallery", "DIR", options.gallery, "Draw every layout to a PNG file there");
+    add("--only", "PATTERN", options.only, "Only the layouts whose path has this in it")->needs(gallery);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : usageError;
+    }
+    return options;
+}
+
+std::filesystem::path defaultDataDir() {
+    namespace fs = std::filesystem;
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    return (data && *data ? fs::path(data) : fs::path(home ? home : ".") / ".local/share") / "larkvane";
+}
+
+}  // namespace desktop

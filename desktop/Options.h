@@ -1,0 +1,28 @@
+// The command line of the desktop program.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <variant>
+
+#include "engine/core/Geometry.h"
+
+namespace desktop {
+
+/// An empty path or text means that the option was not given.
+struct Options {
+    bool headless = false;
+    engine::Size size{640, 960};
+    std::filesystem::path assets;
+    std::filesystem::path dataDir;
+    std::filesystem::path gallery;
+    std::string only;
+};
+
+/// After help or a complaint has been printed, gives the exit code instead.
+std::variant<Options, int> parseOptions(int argc, const char* const* argv);
+
+/// Where the player's files are kept unless told otherwise.
+std::filesystem::path defaultDataDir();
+
+}  // namespace desktop

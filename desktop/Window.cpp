@@ -1,0 +1,170 @@
+#include "desktop/Window.h"
+
+#include <SDL.h>
+
+#include "engine/controls/Keyboard.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+
+namespace desktop {
+namespace {
+
+using engine::director;
+using engine::keyboard;
+using engine::Point;
+using engine::Size;
+using engine::TouchPhase;
+
+constexpr int smallestSide = 120;
+constexpr int titleBarHeight = 48;
+
+Size fitToDisplay(Size size) {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0) return size;
+    return size * std::min({1.f, room.w / size.width, (room.h - titleBarHeight) / size.height});
+}
+
+bool startVideo() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+
+    // Without a display SDL falls back on drivers that show nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy") return SDL_SetError("there is no display") == 0;
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    return true;
+}
+
+void paste() {
+    char* text = SDL_GetClipboardText();
+    const std::string_view clipboard = text;
+    keyboard().insertText(clipboard.substr(0, clipboard.find_first_of("\r\n")));
+    SDL_free(text);
+}
+
+void handleKey(const SDL_Keysym& key) {
+    switch (key.sym) {
+        case SDLK_BACKSPACE: return keyboard().deleteBackward();
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return keyboard().pressReturn();
+        case SDLK_ESCAPE: return keyboard().close();
+        case SDLK_v:
+            if (key.mod & KMOD_CTRL) paste();
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(Size size) {
+    SDL_Window* window = nullptr;
+    if (startVideo()) {
+        size = fitToDisplay(size);
+        window = SDL_CreateWindow("Larkvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
+                                  int(size.height),
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    }
+    if (SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr) {
+        return std::unique_ptr<Window>(new Window(window, context));
+    }
+    engine::logError("cannot open a window: {} (--headless needs none)", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+}
+
+Window::Window(SDL_Window* window, void* context) : window_(window), context_(context) {
+    SDL_SetWindowMinimumSize(window_, smallestSide, smallestSide);
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+    updateSurface();
+    engine::renderer().setBackend(engine::makeGlBackend());
+    keyboard().setHook(
+        [this](const engine::KeyboardRequest& request) { showKeyboard(request.open, request.area); });
+}
+
+Window::~Window() {
+    keyboard().setHook({});
+    engine::renderer().setBackend(nullptr);
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::pollEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+}
+
+void Window::present() {
+    if (!hidden_) SDL_GL_SwapWindow(window_);
+}
+
+void Window::handle(const SDL_Event& event) {
+    const auto pixel = [this](int x, int y) { return Point{float(x), float(y)} * density_; };
+    switch (event.type) {
+        case SDL_QUIT: closed_ = true; break;
+        case SDL_WINDOWEVENT: handleWindowEvent(event.window.event); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            handleMouseButton(event.type == SDL_MOUSEBUTTONDOWN, pixel(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            mouse_ = pixel(event.motion.x, event.motion.y);
+            if (touching_) director().handleTouch(TouchPhase::moved, 0, mouse_);
+            break;
+        case SDL_MOUSEWHEEL: director().handleWheel(mouse_, event.wheel.preciseY); break;
+        case SDL_KEYDOWN: handleKey(event.key.keysym); break;
+        case SDL_TEXTEDITING: keyboard().setComposition(event.edit.text); break;
+        case SDL_TEXTINPUT: keyboard().insertText(event.text.text); break;
+    }
+}
+
+void Window::handleWindowEvent(int kind) {
+    switch (kind) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return updateSurface();
+        case SDL_WINDOWEVENT_MINIMIZED: return setHidden(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return setHidden(false);
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (std::exchange(touching_, false)) director().handleTouch(TouchPhase::cancelled, 0, mouse_);
+    }
+}
+
+void Window::handleMouseButton(bool down, Point at) {
+    mouse_ = at;
+    if (std::exchange(touching_, down) == down) return;
+    director().handleTouch(down ? TouchPhase::began : TouchPhase::ended, 0, at);
+}
+
+void Window::setHidden(bool hidden) {
+    if (std::exchange(hidden_, hidden) != hidden && onHidden_) onHidden_(hidden);
+}
+
+void Window::updateSurface() {
+    int width = 0, height = 0, unitsAcross = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    SDL_GetWindowSize(window_, &unitsAcross, nullptr);
+    density_ = float(width) / float(unitsAcross);
+    director().setSurfaceSize({float(width), float(height)});
+}
+
+void Window::showKeyboard(bool open, engine::Rect field) {
+    if (!open) return SDL_StopTextInput();
+    const Point topLeft = director().worldToSurface({field.left(), field.top()}) * (1 / density_);
+    const Point extent = director().worldToSurface({field.right(), field.bottom()}) * (1 / density_) - topLeft;
+    const SDL_Rect area{int(topLeft.x), int(topLeft.y), int(extent.x), int(extent.y)};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
+}
+
+}  // namespace desktop

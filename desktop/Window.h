@@ -1,0 +1,52 @@
+// The desktop window: the renderer draws into it, the mouse is a finger and the keys type.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Geometry.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace desktop {
+
+class Window {
+public:
+    /// Shrinks to fit the display. Null, with an error line, when there is no display or it cannot draw.
+    static std::unique_ptr<Window> open(engine::Size size);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// Called with true when the window is minimised and with false when it is back.
+    void setOnHidden(std::function<void(bool hidden)> callback) { onHidden_ = std::move(callback); }
+
+    /// Hands the input since the last call to the engine.
+    void pollEvents();
+    /// Shows what has been drawn.
+    void present();
+    bool isClosed() const { return closed_; }
+
+private:
+    Window(SDL_Window* window, void* context);
+
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(int kind);
+    void handleMouseButton(bool down, engine::Point at);
+    void setHidden(bool hidden);
+    void updateSurface();
+    void showKeyboard(bool open, engine::Rect field);
+
+    SDL_Window* window_;
+    void* context_;
+    std::function<void(bool)> onHidden_;
+    /// Pixels to a window unit: more than one on a dense display.
+    float density_ = 1;
+    engine::Point mouse_;
+    bool touching_ = false;
+    bool hidden_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace desktop

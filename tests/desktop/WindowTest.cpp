@@ -1,0 +1,117 @@
+#include "desktop/Window.h"
+
+#include <spawn.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/controls/Button.h"
+#include "engine/controls/EditBox.h"
+#include "engine/controls/ScrollView.h"
+#include "engine/nodes/ColorLayer.h"
+#include "tests/desktop/Shell.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace desktop {
+namespace {
+
+using namespace engine;
+
+// An X server on a free display number, which becomes this process's display.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        const std::string answerTo = std::to_string(ends[1]);
+        const char* command[] = {"Xvfb",    "-displayfd", answerTo.c_str(), "-screen", "0", "1280x1280x24",
+                                 "-noreset", nullptr};
+        EXPECT_EQ(posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(command), environ), 0);
+        close(ends[1]);
+        std::string display = ":";
+        for (char c; read(ends[0], &c, 1) == 1 && c != '\n';) display += c;
+        close(ends[0]);
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("LP_NUM_THREADS", "1", 1);
+    }
+
+    ~VirtualDisplay() {
+        if (server_ <= 0) return;
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+    }
+
+private:
+    pid_t server_ = 0;
+};
+
+class WindowTest : public EngineTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(window_); }
+
+    void runFrame() override {
+        window_->pollEvents();
+        EngineTest::runFrame();
+        window_->present();
+    }
+
+    /// In the commands, %1 is the window.
+    void xdotool(const std::string& commands) {
+        const Outcome outcome = shell("xdotool search --sync --name Larkvane " + commands);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    }
+
+    void click(const Node* node, int button = 1) {
+        const Point pixel = director().worldToSurface(node->getWorldBounds().center());
+        xdotool(fmt::format("mousemove --window %1 {:.0f} {:.0f}", pixel.x, pixel.y));
+        EXPECT_EQ(shell(fmt::format("xdotool click {}", button)).exitCode, 0);
+    }
+
+    template <class T>
+    T* place(Point position) {
+        T* node = show(make<T>());
+        node->setContentSize({200, 80});
+        node->setPosition(position);
+        return node;
+    }
+
+private:
+    VirtualDisplay display_;
+    std::unique_ptr<Window> window_ = Window::open({640, 960});
+};
+
+TEST_F(WindowTest, ClicksTypesScrollsAndResizes) {
+    show(make<ColorLayer>(colors::red));
+    int taps = 0;
+    Button* button = place<Button>({120, 800});
+    button->setOnTap([&](Node*) { ++taps; });
+    EditBox* box = place<EditBox>({320, 500});
+    ScrollView* list = place<ScrollView>({100, 100});
+    list->getContainer()->setContentSize({200, 2000});
+
+    click(button);
+    EXPECT_TRUE(waitUntil([&] { return taps == 1; }));
+
+    xdotool("windowfocus --sync %1");
+    click(box);
+    ASSERT_TRUE(waitUntil([&] { return box->isEditing(); }));
+    shell("xdotool type 'Lark 77' && xdotool key BackSpace Return");
+    EXPECT_TRUE(waitUntil([&] { return !box->isEditing(); }));
+    EXPECT_EQ(box->getText(), "Lark 7");
+
+    constexpr int wheelUp = 4;
+    click(list, wheelUp);
+    EXPECT_TRUE(waitUntil([&] { return list->getOffset().y < 0; }));
+
+    xdotool("windowsize %1 900 480");
+    ASSERT_TRUE(waitUntil([] { return director().getSurfaceSize() == Size{900, 480}; }));
+    click(button);
+    EXPECT_TRUE(waitUntil([&] { return taps == 2; }));
+    const Image picture = screenshot();
+    EXPECT_EQ(picture.at(450, 20).r, 255);
+    EXPECT_EQ(picture.at(100, 20).r, 0) << "a bar beside the design area";
+}
+
+}  // namespace
+}  // namespace desktop

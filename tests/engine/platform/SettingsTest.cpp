@@ -1,0 +1,47 @@
+#include "engine/platform/Settings.h"
+
+#include "engine/platform/Files.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class SettingsTest : public EngineTest {
+protected:
+    const std::string file = files().getWritableFolder() + std::string(Settings::fileName);
+};
+
+TEST_F(SettingsTest, EveryTypeAndAnyBytesSurviveARestart) {
+    const std::vector<std::string> texts{"", " 云雀 <&\">\n\t", "100%41%", std::string("\0\x01\xFF\xE4", 4), "\uFFFF"};
+    for (const std::string& text : texts) settings().setString("key" + text, text);
+    settings().setBool("off", false);
+    settings().setInt("low", INT32_MIN);
+    settings().setFloat("third", 1.f / 3);
+    settings().setInt("gone", 1);
+    settings().remove("gone");
+
+    settings().open(file);
+    for (const std::string& text : texts) EXPECT_EQ(settings().getString("key" + text, "absent"), text);
+    EXPECT_FALSE(settings().getBool("off", true));
+    EXPECT_EQ(settings().getInt("low"), INT32_MIN);
+    EXPECT_EQ(settings().getFloat("third"), 1.f / 3);
+    EXPECT_EQ(settings().getInt("gone", 7), 7);
+    EXPECT_EQ(settings().getInt("third", 7), 7);
+    EXPECT_TRUE(settings().getBool("low", true));
+}
+
+TEST_F(SettingsTest, ACorruptFileIsReportedAndSetAside) {
+    const std::string cutShort = "<settings>\n<setting key='a' value='1'/>\n<sett";
+    writeFile(Settings::fileName, cutShort);
+    expectError(file + ":3");
+    settings().open(file);
+    EXPECT_FALSE(settings().contains("a"));
+
+    settings().setInt("b", 2);
+    settings().open(file);
+    EXPECT_EQ(settings().getInt("b"), 2);
+    EXPECT_EQ(readFile(file + ".corrupt"), cutShort);
+}
+
+}  // namespace
+}  // namespace engine
