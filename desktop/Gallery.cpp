@@ -64,7 +64,7 @@ bool drawGallery(const fs::path& package, const std::string& pattern, const fs::
     for (const fs::path& name : layouts) drawLayout(name, (output / name).replace_extension(".png"));
 
     for (const std::string& error : log.errors()) fmt::print(stderr, "{}\n", error);
-    fmt::print("{} layouts drawn to {}, {} errors\n", layouts.size(), output.string(), log.errors().size());
+    fmt::print("{}: {} layouts, {} errors\n", output.string(), layouts.size(), log.errors().size());
     return log.errors().empty();
 }
 

@@ -38,7 +38,8 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { options.size = parseSize(text); }, "The screen (640x960)")
         ->option_text("WxH");
-    add("--assets", "DIR", options.assets, "The app package (the built sample)")->check(CLI::ExistingDirectory);
+    add("--assets", "DIR", options.assets, "The app package (the built sample)")
+        ->check(CLI::ExistingDirectory);
     add("--data-dir", "DIR", options.dataDir, "The writable folder ($XDG_DATA_HOME/larkvane)");
 
     CLI::Option* gallery = add("--gallery", "DIR", options.gallery, "Draw every layout to a PNG file there");

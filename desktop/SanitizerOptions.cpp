@@ -27,3 +27,10 @@ SANITIZER_HOOK __tsan_default_suppressions() {
            "deadlock:_dri.so\n"
            "race:libgallium\n";
 }
+
+#if __has_feature(address_sanitizer)
+// What an unloaded driver kept would count as leaked, and by a module that no suppression can name.
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) noexcept {
+    return 0;
+}
+#endif

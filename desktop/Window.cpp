@@ -161,7 +161,8 @@ void Window::updateSurface() {
 void Window::showKeyboard(bool open, engine::Rect field) {
     if (!open) return SDL_StopTextInput();
     const Point topLeft = director().worldToSurface({field.left(), field.top()}) * (1 / density_);
-    const Point extent = director().worldToSurface({field.right(), field.bottom()}) * (1 / density_) - topLeft;
+    const Point extent =
+        director().worldToSurface({field.right(), field.bottom()}) * (1 / density_) - topLeft;
     const SDL_Rect area{int(topLeft.x), int(topLeft.y), int(extent.x), int(extent.y)};
     SDL_SetTextInputRect(&area);
     SDL_StartTextInput();

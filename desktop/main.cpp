@@ -41,7 +41,9 @@ bool play(const Options& options) {
 bool run(const Options& options) {
     const TemporaryFolder scratch;
     const bool keepsData = options.gallery.empty();
-    const auto dataDir = !options.dataDir.empty() ? options.dataDir : keepsData ? defaultDataDir() : scratch.path();
+    const auto dataDir = !options.dataDir.empty() ? options.dataDir
+                         : keepsData              ? defaultDataDir()
+                                                  : scratch.path();
     if (!mountFolders(options.assets, dataDir)) {
         engine::logError("--data-dir: cannot make the folder {}", dataDir.string());
         return false;

@@ -36,7 +36,8 @@ TEST_F(ProgramTest, TheGalleryDrawsWhatItCanAndReportsTheRest) {
     const Outcome all = larkvane(gallery);
     EXPECT_EQ(all.exitCode, 1);
     EXPECT_THAT(all.output, HasSubstr("broken.ccbi:2"));
-    const auto picture = engine::Image::decode(engine::files().read("out/cells/red.png").value_or(""), "red.png");
+    const auto picture =
+        engine::Image::decode(engine::files().read("out/cells/red.png").value_or(""), "red.png");
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->size(), (engine::Size{200, 300}));
     EXPECT_EQ(picture->at(100, 150), (engine::Pixel{255, 0, 0, 255}));

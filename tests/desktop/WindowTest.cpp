@@ -24,8 +24,8 @@ public:
         int ends[2];
         EXPECT_EQ(pipe(ends), 0);
         const std::string answerTo = std::to_string(ends[1]);
-        const char* command[] = {"Xvfb",    "-displayfd", answerTo.c_str(), "-screen", "0", "1280x1280x24",
-                                 "-noreset", nullptr};
+        const char* command[] = {"Xvfb", "-displayfd",   answerTo.c_str(), "-screen",
+                                 "0",    "1280x1280x24", "-noreset",       nullptr};
         EXPECT_EQ(posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(command), environ), 0);
         close(ends[1]);
         std::string display = ":";

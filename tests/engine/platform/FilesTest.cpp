@@ -27,10 +27,12 @@ TEST_F(FilesTest, DownloadsHideThePackageAndSearchPathsComeFirstInEach) {
 
 TEST_F(FilesTest, ANameFromOutsideCannotLeaveItsFolder) {
     using namespace std::string_view_literals;
-    for (const auto name : {""sv, "/etc/passwd"sv, ".."sv, "../a"sv, "Res/../../a"sv, "Res/.."sv, "a\0.png"sv}) {
+    for (const auto name :
+         {""sv, "/etc/passwd"sv, ".."sv, "../a"sv, "Res/../../a"sv, "Res/.."sv, "a\0.png"sv}) {
         EXPECT_FALSE(staysInsideFolder(name)) << name;
     }
-    for (const auto name : {"a", "Res/图/a..b.png", "./a", "..a"}) EXPECT_TRUE(staysInsideFolder(name)) << name;
+    for (const auto name : {"a", "Res/图/a..b.png", "./a", "..a"})
+        EXPECT_TRUE(staysInsideFolder(name)) << name;
 
     writeFile("secret", "");
     files().setWritableFolder(files().getWritableFolder() + "inner");

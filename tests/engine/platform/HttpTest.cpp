@@ -18,7 +18,8 @@ using testing::HasSubstr;
 // Runs a server on a free port while it exists.
 class Listening {
 public:
-    explicit Listening(httplib::Server& server) : server_(server), port_(server.bind_to_any_port("127.0.0.1")) {
+    explicit Listening(httplib::Server& server)
+        : server_(server), port_(server.bind_to_any_port("127.0.0.1")) {
         server.new_task_queue = [] { return new httplib::ThreadPool(2); };
         thread_ = std::jthread([&server] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::yield();
@@ -56,14 +57,17 @@ protected:
         http().shutdown();
     }
 
-    std::string url(std::string_view path) { return fmt::format("http://127.0.0.1:{}{}", listening_->port(), path); }
+    std::string url(std::string_view path) {
+        return fmt::format("http://127.0.0.1:{}{}", listening_->port(), path);
+    }
 
     HttpResponse fetch(HttpRequest request) {
         HttpResponse reply;
-        http().send(std::move(request), [&, thread = std::this_thread::get_id()](const HttpResponse& response) {
-            EXPECT_EQ(std::this_thread::get_id(), thread);
-            reply = response;
-        });
+        http().send(std::move(request),
+                    [&, thread = std::this_thread::get_id()](const HttpResponse& response) {
+                        EXPECT_EQ(std::this_thread::get_id(), thread);
+                        reply = response;
+                    });
         EXPECT_TRUE(http().waitForReplies(20s));
         EXPECT_TRUE(http().isBusy()) << "the handler waits for the next frame";
         runFrame();
@@ -122,7 +126,8 @@ TEST_F(HttpTest, RefusesASelfSignedCertificate) {
     httplib::SSLServer server(certificate.get(), key.get());
     const Listening listening(server);
 
-    EXPECT_THAT(fetch({.url = fmt::format("https://127.0.0.1:{}/", listening.port())}).error, HasSubstr("certificate"));
+    EXPECT_THAT(fetch({.url = fmt::format("https://127.0.0.1:{}/", listening.port())}).error,
+                HasSubstr("certificate"));
 }
 
 TEST_F(HttpTest, CancellingAndShuttingDownWaitForNoServer) {

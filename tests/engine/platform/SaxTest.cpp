@@ -21,7 +21,8 @@ struct Recorder : SaxHandler {
 
 TEST_F(SaxTest, ReportsElementsLinesAndUnescapedText) {
     Recorder recorder;
-    EXPECT_FALSE(parseXml("\xEF\xBB\xBF<a x='1&amp;&#20108;' y=''>\n<b/>云&lt;<![CDATA[<&>]]></a>", recorder));
+    EXPECT_FALSE(
+        parseXml("\xEF\xBB\xBF<a x='1&amp;&#20108;' y=''>\n<b/>云&lt;<![CDATA[<&>]]></a>", recorder));
     EXPECT_EQ(recorder.events, "[a@1 x=1&二 y=]\n[b@2][/b]云<<&>[/a]");
 }
 

@@ -12,7 +12,8 @@ protected:
 };
 
 TEST_F(SettingsTest, EveryTypeAndAnyBytesSurviveARestart) {
-    const std::vector<std::string> texts{"", " 云雀 <&\">\n\t", "100%41%", std::string("\0\x01\xFF\xE4", 4), "\uFFFF"};
+    const std::vector<std::string> texts{"", " 云雀 <&\">\n\t", "100%41%", std::string("\0\x01\xFF\xE4", 4),
+                                         "\uFFFF"};
     for (const std::string& text : texts) settings().setString("key" + text, text);
     settings().setBool("off", false);
     settings().setInt("low", INT32_MIN);
