@@ -85,15 +85,16 @@ std::string SaxError::describe(std::string_view file) const {
     return fmt::format("{}:{}: {}", file, line, message);
 }
 
-std::optional<SaxError> parseXml(std::string_view document, SaxHandler& handler) {
+std::optional<SaxError> parseXml(std::string_view document, SaxHandler& handler, OnXmlError policy) {
     if (document.empty()) return SaxError{1, "the document is empty"};
     if (document.size() > INT_MAX) return SaxError{1, "the document is too large"};
 
     const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context(
         xmlCreateMemoryParserCtxt(document.data(), static_cast<int>(document.size())), xmlFreeParserCtxt);
     if (!context) return SaxError{1, "out of memory"};
+    const int recover = policy == OnXmlError::recover ? XML_PARSE_RECOVER : 0;
     // Without NOENT, "&amp;" in an attribute would reach the handler as "&#38;".
-    xmlCtxtUseOptions(context.get(), XML_PARSE_NONET | XML_PARSE_NOENT);
+    xmlCtxtUseOptions(context.get(), XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_IGNORE_ENC | recover);
 
     Parse parse{handler, context.get()};
     xmlSAXHandler& events = *context->sax = {};

@@ -1,4 +1,4 @@
-// Reads XML as a stream of events. It never reaches the network or another file, and expands no
+// Reads UTF-8 XML as a stream of events. It never reaches the network or another file, and expands no
 // entity but the five standard ones and character references.
 #pragma once
 
@@ -46,8 +46,15 @@ struct SaxError {
 /// Deeper nesting is an error, so code that walks the result may recurse.
 inline constexpr int maxXmlDepth = 200;
 
-/// Returns the first error, if any; the handler has then seen the events before it.
-[[nodiscard]] std::optional<SaxError> parseXml(std::string_view document, SaxHandler& handler);
+enum class OnXmlError {
+    stop,
+    /// Goes on with what can still be read. Elements may then be left open.
+    recover,
+};
+
+/// Returns the first error, if any; the handler has then seen at least the events before it.
+[[nodiscard]] std::optional<SaxError> parseXml(std::string_view document, SaxHandler& handler,
+                                               OnXmlError policy = OnXmlError::stop);
 
 /// The text as it must be written in an attribute value or between tags.
 std::string escapeXml(std::string_view text);

@@ -3,6 +3,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,11 +32,37 @@ struct Zan_XmlAttribute {
     std::string value;
 };
 
+/// Reads the attributes of a table in which they count only in a stated order. A name is compared with
+/// the next attribute alone: a missing attribute is passed over, but one that is unknown or out of order
+/// is not read, and neither is any after it.
+class AttributeCursor {
+public:
+    explicit AttributeCursor(std::span<const Zan_XmlAttribute> attributes) : rest_(attributes) {}
+
+    /// The next attribute's value if it has this name, else null.
+    const std::string* take(std::string_view name) {
+        if (rest_.empty() || rest_.front().name != name) return nullptr;
+        const std::string* value = &rest_.front().value;
+        rest_ = rest_.subspan(1);
+        return value;
+    }
+
+    /// An attribute that is not next leaves its target as it was.
+    template <class T>
+    AttributeCursor& read(std::string_view name, T& target) {
+        if (const std::string* value = take(name)) target = parseValue<T>(*value);
+        return *this;
+    }
+
+private:
+    std::span<const Zan_XmlAttribute> rest_;
+};
+
 struct Zan_XmlNode {
     std::string name;
     std::vector<Zan_XmlAttribute> attributes;
     std::vector<Zan_XmlNode> children;
-    /// The element's own character data.
+    /// The element's own character data, without blanks that only stand between tags.
     std::string text;
 
     const Zan_XmlAttribute* findAttribute(std::string_view attribute) const;
@@ -54,6 +81,9 @@ struct Zan_XmlNode {
         if (const auto* found = findAttribute(attribute)) target = parseValue<T>(found->value);
         return *this;
     }
+
+    /// `node.inOrder().read("star", star).read("coin", coin)`
+    AttributeCursor inOrder() const { return AttributeCursor(attributes); }
 
     const Zan_XmlNode* findChild(std::string_view child) const;
     /// The first child of that name; without one, logs it and answers this node.

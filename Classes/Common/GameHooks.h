@@ -1,0 +1,58 @@
+// Everything that the common services need of the game's areas, so that they include none of their headers.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Common/Engine.h"
+
+/// What a channel's SDK is told about the player.
+struct PlayerFacts {
+    int userId = 0;
+    int serverId = 0;
+    int level = 0;
+    int vipLevel = 0;
+    /// Bought and bonus together.
+    int gold = 0;
+    bool underExamination = false;
+    std::string roleName;
+    std::string serverName;
+    /// Those of a player without a union, unless set.
+    int unionId = 0;
+    std::string unionName = "无";
+};
+
+enum class WeiboEvent { loginSuccess, loginFail, logOutSuccess, shareSuccess, shareFail, shareRepeated };
+enum class WeiboService { sina, tencent };
+
+struct WeiboApp {
+    std::string key;
+    std::string secret;
+    std::string url;
+    std::string name;
+};
+
+namespace hooks {
+
+Ref<Scene> makeStartScene();
+Ref<Scene> makeLoginBackgroundScene();
+/// The game's own registration, over the running scene.
+void showRegistration();
+
+PlayerFacts playerFacts();
+/// None when no pay template has the id.
+std::optional<int> payPrice(int payId);
+bool isPushNightMuted();
+void destroyPlayerState();
+
+bool serverListAllowsGuests();
+void destroyServerList();
+
+void saveEventState();
+void scheduleLocalNotifications();
+
+void onWeiboEvent(WeiboEvent event);
+/// Called on Java threads.
+WeiboApp weiboApp(WeiboService service);
+
+}  // namespace hooks

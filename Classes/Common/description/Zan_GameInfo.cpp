@@ -1,0 +1,31 @@
+#include "Common/description/Zan_GameInfo.h"
+
+#include "Game/ui/Zan_Message.h"
+
+const DescriptionCommonUnit* Zan_GameInfo::GetConfigCommon(std::string_view file, uint16_t id) {
+    return Zan_DescriptionCommonTable::getInstance()->getDesCommon(file, id);
+}
+
+const std::string& Zan_GameInfo::GetConfigValue(std::string_view file, uint16_t id, std::string_view key) {
+    static const std::string none;
+    const DescriptionCommonUnit* unit = GetConfigCommon(file, id);
+    return unit ? unit->queryValue(key).toString() : none;
+}
+
+const std::string& Zan_GameInfo::GetDescription(std::string_view file, uint16_t id) {
+    return GetConfigValue(file, id, g_language);
+}
+
+const std::string& Zan_GameInfo::GetDescription(GameText text) {
+    return GetDescription("gameinfo.xml", static_cast<uint16_t>(text));
+}
+
+void Zan_GameInfo::ShowWndTipLite(std::string_view file, uint16_t id) {
+    Zan_Message::showMessage(GetDescription(file, id));
+}
+
+void Zan_GameInfo::ShowWndTip(std::string_view file, uint16_t id, std::string_view caption) {
+    Zan_Message::showConfirm({.title = GetDescription(GameText::boxTitle),
+                              .text = GetDescription(file, id),
+                              .ok = std::string(caption)});
+}

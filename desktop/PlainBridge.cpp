@@ -1,0 +1,62 @@
+#include "desktop/PlainBridge.h"
+
+#include "Common/Engine.h"
+#include "Common/Lookup.h"
+#include "Common/bridge/JniDataExchangeHelp.h"
+#include "Common/bridge/NSDataExchange.h"
+#include "Common/bridge/Zan_SDKManager.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+constexpr int ownAccountsSource = 1;
+
+std::string describe(const JavaValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return '"' + *text + '"';
+    if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
+    return std::to_string(std::get<int>(value));
+}
+
+std::string describe(const JavaCall& call) {
+    std::string arguments;
+    for (const JavaValue& argument : call.arguments) arguments += (arguments.empty() ? "" : ", ") + describe(argument);
+    return fmt::format("{}.{}({})", call.target.name, call.method, arguments);
+}
+
+}  // namespace
+
+PlainBridge::PlainBridge()
+    : answers{
+          {"getSrcType", ownAccountsSource},
+          {"getChannelID", ownAccountsSource},
+          {"isPLayVideo", static_cast<int>(Opening::startScene)},
+          {"isShowTitle", true},
+          {"isconnectWIFI", true},
+          {"getRam", 4096},
+          {"getMacAddress", "02:00:00:00:00:01"},
+          {"getDevID", "desktop-0001"},
+          {"getVersion", "1.0.0"},
+          {"getProjectID", "larkvane"},
+          {"getProductName", "Larkvane"},
+      } {}
+
+std::shared_ptr<PlainBridge> PlainBridge::install() {
+    auto bridge = std::make_shared<PlainBridge>();
+    setJavaBridge(bridge);
+    return bridge;
+}
+
+JavaValue PlainBridge::call(const JavaCall& call) {
+    if (const JavaValue* answer = valueAt(answers, call.method)) return *answer;
+    logInfo("Java: {}", calls.emplace_back(describe(call)));
+
+    if (call.method == "createfile") return engine::makeFolders(std::get<std::string>(call.arguments.front()));
+    if (call.method == "RequestCityName") NSDataExchange::setLocationName("云雀城");
+    // There is no video to play. The extra hand-over lets the scene behind the video start first.
+    if (call.method == "playVideo") {
+        engine::post([] { JniDataExchangeHelp::handOver(JniDataExchangeHelp::GotoCreateRole); });
+    }
+    if (call.method == "goLogout") JniDataExchangeHelp::handOver([] { Zan_SDKManager::getInstance()->logout(); });
+    return call.fallback;
+}

@@ -1,0 +1,22 @@
+// Stands in for the app's Java part: a channel with the game's own accounts, made-up device facts, and
+// SDK calls that are only logged. Tests read its record and change its answers.
+#pragma once
+
+#include <map>
+
+#include "Common/bridge/JavaBridge.h"
+
+class PlainBridge : public JavaBridge {
+public:
+    PlainBridge();
+
+    /// Makes one and has the game use it.
+    static std::shared_ptr<PlainBridge> install();
+
+    JavaValue call(const JavaCall& call) override;
+
+    /// By method name: `answers["getSrcType"] = 27`. Any other question gets false, 0 or an empty text.
+    std::map<std::string, JavaValue> answers;
+    /// Every call but the questions that have an answer here, as `CommonSdkManager.setPay(6, 1)`.
+    std::vector<std::string> calls;
+};
