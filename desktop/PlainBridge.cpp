@@ -20,7 +20,8 @@ std::string describe(const JavaValue& value) {
 
 std::string describe(const JavaCall& call) {
     std::string arguments;
-    for (const JavaValue& argument : call.arguments) arguments += (arguments.empty() ? "" : ", ") + describe(argument);
+    for (const JavaValue& argument : call.arguments)
+        arguments += (arguments.empty() ? "" : ", ") + describe(argument);
     return fmt::format("{}.{}({})", call.target.name, call.method, arguments);
 }
 
@@ -51,12 +52,14 @@ JavaValue PlainBridge::call(const JavaCall& call) {
     if (const JavaValue* answer = valueAt(answers, call.method)) return *answer;
     logInfo("Java: {}", calls.emplace_back(describe(call)));
 
-    if (call.method == "createfile") return engine::makeFolders(std::get<std::string>(call.arguments.front()));
+    if (call.method == "createfile")
+        return engine::makeFolders(std::get<std::string>(call.arguments.front()));
     if (call.method == "RequestCityName") NSDataExchange::setLocationName("云雀城");
     // There is no video to play. The extra hand-over lets the scene behind the video start first.
     if (call.method == "playVideo") {
         engine::post([] { JniDataExchangeHelp::handOver(JniDataExchangeHelp::GotoCreateRole); });
     }
-    if (call.method == "goLogout") JniDataExchangeHelp::handOver([] { Zan_SDKManager::getInstance()->logout(); });
+    if (call.method == "goLogout")
+        JniDataExchangeHelp::handOver([] { Zan_SDKManager::getInstance()->logout(); });
     return call.fallback;
 }

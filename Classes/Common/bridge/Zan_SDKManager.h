@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Common/Singleton.h"
+#include "Common/bridge/JavaBridge.h"
 
 /// What the game opens with.
 enum class Opening { video = 1, emptyScene = 2, startScene = 3, loginBackground = 4 };
@@ -27,12 +28,12 @@ public:
 
     // The channel.
 
-    int getSrcType() const;
+    int getSrcType() const { return ask<int>("getSrcType"); }
     int getPlatForm() const { return getSrcType(); }
     /// 1, 2 or 3.
     int getServerType() const;
     int getSoundID() const { return getServerType(); }
-    int getChannelID() const;
+    int getChannelID() const { return ask<int>("getChannelID"); }
     std::string getProjectID() const;
 
     /// The first three end in "/", ready for a path.
@@ -43,30 +44,30 @@ public:
 
     // What the start and login screens offer.
 
-    Opening isPLayVideo() const;
+    Opening isPLayVideo() const { return static_cast<Opening>(ask<int>("isPLayVideo")); }
     std::string_view getSceneBackGound() const { return "ccbfiles/gui_login_main.ccbi"; }
-    bool getIsSkip() const;
-    bool IsNotCheckUpdate() const;
-    bool isNeedAddLogoutNode() const;
-    bool isNeedCreateUsercenter() const;
-    bool isNeedCreateFAQ() const;
+    bool getIsSkip() const { return ask<bool>("isSkipCheck"); }
+    bool IsNotCheckUpdate() const { return ask<bool>("IsNotCheckUpdate"); }
+    bool isNeedAddLogoutNode() const { return ask<bool>("isNeedAddLogoutNode"); }
+    bool isNeedCreateUsercenter() const { return ask<bool>("isNeedCreateUsercenter"); }
+    bool isNeedCreateFAQ() const { return ask<bool>("isNeedCreateFAQ"); }
     bool isNeedGuest() const;
-    bool isShowTitle() const;
+    bool isShowTitle() const { return ask<bool>("isShowTitle"); }
 
     // Requests to the channel's SDK.
 
-    void goLogin();
-    void goLogin2();
-    void goLogout();
+    void goLogin() { tell("gologin"); }
+    void goLogin2() { tell("gologin2"); }
+    void goLogout() { tell("goLogout"); }
     /// Opens the game's own registration when the channel has none.
     void goRegist();
-    void setNotLogin();
+    void setNotLogin() { tell("setNotLogin"); }
     void setNotTouch() { setNotLogin(); }
-    void openCenter();
-    void openBBS();
-    void openFAQ();
-    void setIsShowFloatButton(bool show);
-    void onRepostReive(const std::string& text);
+    void openCenter() { tell("openCenter"); }
+    void openBBS() { tell("openBBS"); }
+    void openFAQ() { tell("openFAQ"); }
+    void setIsShowFloatButton(bool show) { tell(show ? "ShowButton" : "HideButton"); }
+    void onRepostReive(const std::string& text) { callJava(java::sdkManager, "onRepostReive", text); }
 
     // What the SDK reports.
 
@@ -81,9 +82,9 @@ public:
     // Reports to the SDK, each with the player's current facts.
 
     void postUserInfo();
-    void enterGame();
-    void createRole();
-    void updateLevel();
+    void enterGame() { report("enterGame"); }
+    void createRole() { report("createRole"); }
+    void updateLevel() { report("updateLevel"); }
 
     // Payment. The store's result comes back through the game server.
 
@@ -95,6 +96,13 @@ public:
     std::string setPrice(double price) const;
 
 private:
+    template <class Answer>
+    static Answer ask(std::string_view method) {
+        return callJava<Answer>(java::sdkManager, method);
+    }
+    static void tell(std::string_view method) { callJava(java::sdkManager, method); }
+    void report(std::string_view method);
+
     std::string sdkUserId_;
     SdkLoginDelegate* delegate_ = nullptr;
     std::string loginUrl_;

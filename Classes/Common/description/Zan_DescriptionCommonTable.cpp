@@ -30,11 +30,13 @@ const DescriptionCommonUnit* Zan_DescriptionCommon::getDesCommon(uint16_t id) co
 
 Zan_DescriptionCommonTable::Zan_DescriptionCommonTable() {
     for (const Zan_XmlNode& listed : readTable("xml/description/config.xml").children) {
-        if (const auto* file = listed.inOrder().take("path")) files_.try_emplace(*file, "xml/description/" + *file);
+        if (const auto* file = listed.inOrder().take("path"))
+            files_.try_emplace(*file, "xml/description/" + *file);
     }
 }
 
-const DescriptionCommonUnit* Zan_DescriptionCommonTable::getDesCommon(std::string_view file, uint16_t id) const {
+const DescriptionCommonUnit* Zan_DescriptionCommonTable::getDesCommon(std::string_view file,
+                                                                      uint16_t id) const {
     const Zan_DescriptionCommon* entries = valueAt(files_, file);
     return entries ? entries->getDesCommon(id) : nullptr;
 }

@@ -21,7 +21,8 @@ size_t indexOf(kmLogType type) {
 
 LogSystem::LogSystem() {
     for (size_t type = 0; type < paths_.size(); ++type) {
-        paths_[type] = format("%s%s%s.%s", engine::files().getWritableFolder(), "zan_log_", typeNames[type], "log");
+        paths_[type] =
+            format("%s%s%s.%s", engine::files().getWritableFolder(), "zan_log_", typeNames[type], "log");
         std::remove(paths_[type].c_str());
     }
 }
@@ -45,8 +46,8 @@ void LogSystem::saveFile(const std::string& path, std::string_view text) {
 
 void LogSystem::append(kmLogType type, std::string_view message) const {
     if (type == kmLogType::All) type = kmLogType::Log;
-    const std::string entry =
-        format("%s%s\n----------------------------\n", calculateLogHeadDes(type), cutToBytes(message, longestMessage));
+    const std::string entry = format("%s%s\n----------------------------\n", calculateLogHeadDes(type),
+                                     cutToBytes(message, longestMessage));
     saveFile(paths_[indexOf(type)], entry);
     saveFile(paths_[indexOf(kmLogType::All)], entry);
 }

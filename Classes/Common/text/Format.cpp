@@ -29,7 +29,8 @@ std::string_view takeAll(std::string_view& text, std::string_view characters) {
 
 int takeNumber(std::string_view& text) {
     int number = 0;
-    for (const char digit : takeAll(text, "0123456789")) number = std::min(number * 10 + digit - '0', widestField);
+    for (const char digit : takeAll(text, "0123456789"))
+        number = std::min(number * 10 + digit - '0', widestField);
     return number;
 }
 
@@ -97,7 +98,8 @@ std::string formatList(std::string_view pattern, std::span<const FormatArgument>
             text += '%';
             if (pattern.starts_with('%')) pattern.remove_prefix(1);
         } else if (!arguments.empty()) {
-            text += std::visit([&](auto value) { return print(*conversion, value); }, arguments.front().value);
+            text +=
+                std::visit([&](auto value) { return print(*conversion, value); }, arguments.front().value);
             arguments = arguments.subspan(1);
         }
     }

@@ -18,7 +18,8 @@ std::string& replace_all_distinct(std::string& text, std::string_view pattern, s
 
 std::vector<std::string_view> splitText(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
-    for (const auto piece : std::views::split(text, separator)) pieces.emplace_back(piece.begin(), piece.end());
+    for (const auto piece : std::views::split(text, separator))
+        pieces.emplace_back(piece.begin(), piece.end());
     return pieces;
 }
 
