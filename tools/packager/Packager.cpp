@@ -1,6 +1,8 @@
 #include "tools/packager/Packager.h"
 
+#include "tools/packager/Sounds.h"
 #include "tools/packager/Tables.h"
+#include "tools/packager/art/Pictures.h"
 
 namespace packager {
 namespace {
@@ -41,6 +43,8 @@ size_t buildPackage(const Settings& settings) {
     package.addCopy("fonts/default.ttc", settings.textFont);
     package.addBytes("language/language_zh.ini", {assets / "language"}, joinTexts(assets / "language"));
     addTables(package, assets, settings.mask);
+    addPictures(package, frames, assets / "art", {settings.textFont, settings.emojiFont});
+    addSounds(package, assets / "sounds");
 
     const size_t framesPainted = frames.update();
     return framesPainted + package.update();

@@ -74,6 +74,19 @@ std::vector<Line> readLines(const fs::path& file) {
     return lines;
 }
 
+std::vector<Line> readStatements(const fs::path& file) {
+    std::vector<Line> statements;
+    for (Line& line : readLines(file)) {
+        line.text = trim(line.text);
+        if (line.text.starts_with('|') && !statements.empty()) {
+            statements.back().text += " " + line.text;
+        } else {
+            statements.push_back(std::move(line));
+        }
+    }
+    return statements;
+}
+
 std::string trim(std::string_view text) {
     constexpr std::string_view blanks = " \t\r\n";
     const size_t first = text.find_first_not_of(blanks);

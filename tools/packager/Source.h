@@ -37,6 +37,12 @@ std::vector<fs::path> filesBelow(const fs::path& folder, std::string_view extens
 // The lines that are neither blank nor "#" comments, without their line ends.
 std::vector<Line> readLines(const fs::path& file);
 
+// The trimmed lines of an art or sound list, where one that starts with "|" continues the one before.
+std::vector<Line> readStatements(const fs::path& file);
+
+// Parts a statement's name from its content.
+constexpr std::string_view definedAs = " = ";
+
 std::string trim(std::string_view text);
 
 // The trimmed, non-empty pieces between separators that stand outside quotes and parentheses.
