@@ -12,6 +12,6 @@ struct LinkProgress {
     uint16_t serverPort = 0;
     /// Of all requests handed to this connection, written yet or not.
     uint64_t bytesQueued = 0;
-    /// Counted once the connection has made all it can of them.
+    /// Of the replies that have arrived whole.
     uint64_t bytesReceived = 0;
 };

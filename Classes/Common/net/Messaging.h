@@ -8,6 +8,7 @@
 
 namespace detail {
 SerBuffer beginRequest(MessageId id);
+/// A request whose length, text or count does not fit its field is logged and not sent.
 void sendRequest(MessageId id, SerBuffer frame);
 /// Logs a reply that was cut short or had bytes left over; answers `complete`.
 bool noteDecoded(MessageId id, const SerBuffer& buffer, bool complete);

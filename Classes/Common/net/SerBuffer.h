@@ -2,12 +2,16 @@
 // its bytes. Features rarely touch it: they declare field lists (Wire.h).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "Common/net/ByteOrder.h"
 
 using MessageId = uint16_t;
 
@@ -26,6 +30,8 @@ public:
     void WriteUINT32(uint32_t value) { write(value); }
     void WriteUINT64(uint64_t value) { write(value); }
     void Write(std::string_view text);
+    /// Just the bytes, without a count.
+    void append(std::span<const uint8_t> bytes);
     /// Stores the request's length. False when it, a text or a count did not fit its field; such a
     /// frame must not be sent.
     bool WriteEnd();
@@ -46,23 +52,24 @@ public:
     void SkipUINT64() { SkipBYTE(8); }
     void SkipBYTE(size_t count) { position_ += count; }
 
+    /// A buffer of the bytes that have not been read.
+    SerBuffer rest() const;
+
     size_t position() const { return position_; }
     void seek(size_t position) { position_ = position; }
     size_t remaining() const { return position_ < bytes_.size() ? bytes_.size() - position_ : 0; }
 
     template <std::unsigned_integral T>
     void write(T value) {
-        for (size_t byte = sizeof(T); byte-- > 0;)
-            bytes_.push_back(static_cast<uint8_t>(value >> (8 * byte)));
+        append(std::bit_cast<std::array<uint8_t, sizeof(T)>>(ByteOrder::swap(value)));
     }
 
     template <std::unsigned_integral T>
     bool read(T& target) {
         if (remaining() < sizeof(T)) return false;
-        const uint8_t* next = bytes_.data() + position_;
-        uint64_t value = 0;
-        for (size_t byte = 0; byte < sizeof(T); ++byte) value = value << 8 | next[byte];
-        target = static_cast<T>(value);
+        T value;
+        std::memcpy(&value, bytes_.data() + position_, sizeof(T));
+        target = ByteOrder::swap(value);
         position_ += sizeof(T);
         return true;
     }

@@ -35,7 +35,8 @@ public:
     const std::string& getServerIP() const { return address_; }
     int getServerPort() const { return port_; }
 
-    /// Connects if need be. Until an address is set, requests wait.
+    /// Connects if need be. Until an address is set, requests wait. One that meets the end of a connection
+    /// is dropped.
     void Send(SocketRequest request);
     /// After a loss it stays true until the replies that came before it have been delivered.
     bool isConnected() const { return connected_; }
@@ -81,7 +82,6 @@ private:
 
     void sendWaitingRequests();
     void watchConnection();
-    bool collectReplies();
     void deliverOldest();
 
     std::string address_;

@@ -9,7 +9,7 @@
 
 class SocketClient;
 
-class SocketHeartBit : public engine::Tracked, MessageListener {
+class SocketHeartBit : public engine::Tracked, public MessageListener {
 public:
     explicit SocketHeartBit(SocketClient& client);
 
@@ -19,7 +19,7 @@ public:
     void cs_autoconnect();
     /// Reconnects when a player who was in the game has been away for over five minutes.
     void onForeground(int64_t secondsAway);
-    void onConnectionEnded() { reconnectPending_ = false; }
+    void onConnectionEnded();
 
     uint32_t getServerTime() const { return serverTime_; }
     /// The beats sent since the last reply.

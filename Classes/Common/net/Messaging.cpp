@@ -1,0 +1,70 @@
+#include "Common/net/Messaging.h"
+
+#include "Common/Engine.h"
+#include "Common/Lookup.h"
+#include "Common/net/ReplyFaults.h"
+#include "Common/net/SocketClient.h"
+
+namespace {
+
+ReplyFaultObserver faultObserver;
+
+void reportFault(const std::string& fault) {
+    logInfo("{}", fault);
+    if (faultObserver) faultObserver(fault);
+}
+
+}  // namespace
+
+ReplyFaultObserver setReplyFaultObserver(ReplyFaultObserver observer) {
+    return std::exchange(faultObserver, std::move(observer));
+}
+
+SerBuffer detail::beginRequest(MessageId id) {
+    SerBuffer frame;
+    frame.WriteBegin();
+    frame.WriteUINT8(0);
+    frame.WriteUINT16(id);
+    return frame;
+}
+
+void detail::sendRequest(MessageId id, SerBuffer frame) {
+    if (!frame.WriteEnd()) return logInfo("request {} is too long and was not sent", id);
+    SocketClient::getInstance()->Send({std::move(frame)});
+}
+
+bool detail::noteDecoded(MessageId id, const SerBuffer& buffer, bool complete) {
+    if (!complete) {
+        reportFault(fmt::format("reply {} was cut short", id));
+    } else if (buffer.remaining() > 0) {
+        reportFault(fmt::format("reply {} left {} bytes undecoded", id, buffer.remaining()));
+    }
+    return complete;
+}
+
+MessageListener::~MessageListener() {
+    stopListening();
+}
+
+void MessageListener::onArrival(std::initializer_list<MessageId> ids, const std::function<void()>& handler) {
+    for (const MessageId id : ids) listenToBytes(id, [handler](SerBuffer&) { handler(); });
+}
+
+void MessageListener::stopListening(MessageId id) {
+    std::erase(ids_, id);
+    if (SocketClient::isAlive()) SocketClient::getInstance()->unregisterResponseObject(id, this);
+}
+
+void MessageListener::stopListening() {
+    while (!ids_.empty()) stopListening(ids_.back());
+}
+
+void MessageListener::listenToBytes(MessageId id, std::function<void(SerBuffer&)> handler) {
+    if (!contains(ids_, id)) ids_.push_back(id);
+    SocketClient::getInstance()->registerResponseObject(
+        id, [handler = std::move(handler)](SocketResponse& response) { handler(response.buffer); }, this);
+}
+
+uint32_t serverTime() {
+    return SocketClient::getInstance()->getServerTime();
+}

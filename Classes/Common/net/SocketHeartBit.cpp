@@ -1,0 +1,110 @@
+#include "Common/net/SocketHeartBit.h"
+
+#include "Common/net/SocketClient.h"
+#include "Game/login/reconnect.h"
+#include "Game/ui/Zan_Message.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+constexpr int mostMissedBeats = 30;
+constexpr float longestClockStep = 3;
+constexpr float reconnectWaitSeconds = 30;
+constexpr int64_t longestAbsenceSeconds = 300;
+constexpr int missedBeatsAfterAbsence = 4;
+
+std::string_view textOf(AccountKick::Reason reason) {
+    switch (reason) {
+        case AccountKick::Reason::loggedInElsewhere: return "帐号异地登录强制下线";
+        case AccountKick::Reason::banned: return "帐号被封禁强制下线";
+        default: return "帐号强制下线，未知原因";
+    }
+}
+
+}  // namespace
+
+SocketHeartBit::SocketHeartBit(SocketClient& client) : client_(client) {
+    // Unscaled: a sped-up battle must not speed up the server's clock.
+    timers_.everyFrame("tick", [this] { Tick(engine::director().getFrameSeconds()); });
+}
+
+void SocketHeartBit::Tick(float seconds) {
+    advanceClock(seconds);
+    sinceBeat_ += seconds;
+    if (sinceBeat_ > beatSeconds && client_.isConnected()) {
+        sinceBeat_ = 0;
+        cs_account_heart();
+    }
+    if (reconnectPending_ || !lostBox_.expired()) return;
+    if (client_.getCanAutoConnect() > AutoConnect::never && !client_.isConnected()) showLostBox();
+}
+
+void SocketHeartBit::advanceClock(float seconds) {
+    clockFraction_ += seconds;
+    if (clockFraction_ <= 1) return;
+    float whole = 0;
+    clockFraction_ = std::modf(std::min(clockFraction_, longestClockStep), &whole);
+    serverTime_ += static_cast<uint32_t>(whole);
+}
+
+void SocketHeartBit::cs_account_heart() {
+    const bool givesUp = missedBeats_ >= mostMissedBeats;
+    if (!givesUp) ++missedBeats_;
+    listen(&SocketHeartBit::sc_account_heart);
+    if (!std::exchange(listensForKick_, true)) listen(&SocketHeartBit::sc_account_kick);
+    send(AccountHeart{});
+    if (givesUp) client_.disconnect();
+}
+
+void SocketHeartBit::sc_account_heart(const Partial<AccountHeartResult>& reply) {
+    stopListening(AccountHeartResult::id);
+    missedBeats_ = 0;
+    if (reply.serverTime != 0) {
+        serverTime_ = reply.serverTime;
+        clockFraction_ = 0;
+    } else {
+        logInfo("server time < 0: {}", reply.serverTime);
+    }
+
+    if (!std::exchange(reconnectPending_, false)) return;
+    if (client_.getCanAutoConnect() < AutoConnect::toGame) return returnToLoginBackground();
+    showReconnectScene();
+}
+
+void SocketHeartBit::sc_account_kick(const Partial<AccountKick>& kick) {
+    Zan_Message::showMessage(textOf(kick.reason));
+}
+
+// The box holds the token. If a toast or a scene change takes the box away, the next tick brings it back.
+void SocketHeartBit::showLostBox() {
+    const auto token = std::make_shared<char>();
+    lostBox_ = token;
+    Zan_Message::showConfirm(
+        {.text = "服务器断开,请重新连接", .onOk = guarded(this, [this, token] { onReconnectClicked(); })});
+}
+
+void SocketHeartBit::onReconnectClicked() {
+    Zan_Message::showWait(reconnectWaitSeconds);
+    cs_autoconnect();
+}
+
+void SocketHeartBit::cs_autoconnect() {
+    client_.dropEndedConnection();
+    lostBox_.reset();
+    reconnectPending_ = true;
+    client_.clearResponseObjects();
+    listensForKick_ = false;
+    cs_account_heart();
+}
+
+void SocketHeartBit::onForeground(int64_t secondsAway) {
+    if (secondsAway <= longestAbsenceSeconds || client_.getCanAutoConnect() < AutoConnect::toGame) return;
+    missedBeats_ = missedBeatsAfterAbsence;
+    cs_autoconnect();
+}
+
+void SocketHeartBit::onConnectionEnded() {
+    reconnectPending_ = false;
+    // Or the next connection would be given up with its first beat.
+    missedBeats_ = 0;
+}

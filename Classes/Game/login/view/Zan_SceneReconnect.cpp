@@ -1,0 +1,22 @@
+#include "Game/login/view/Zan_SceneReconnect.h"
+
+#include "Game/ui/notYetAvailable.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
+
+Ref<Scene> Zan_SceneReconnect::scene() {
+    const auto scene = make<Scene>();
+    scene->addChild(make<Zan_SceneReconnect>());
+    return scene;
+}
+
+void Zan_SceneReconnect::init() {
+    addChild(engine::readLayout("ccbfiles/gui_main_loading.ccbi").root);
+    timers().once("reconnect", 0, [this] { toReconnect(); });
+}
+
+void Zan_SceneReconnect::toReconnect() {
+    // The connection may have been lost in a sped-up battle.
+    engine::director().setTimeScale(1);
+    notYetAvailable("Zan_SceneLoading");
+}

@@ -1,0 +1,80 @@
+#include "sandbox/Features.h"
+
+namespace sandbox {
+
+using Feature = void(Server&);
+
+// Each is defined in a file of its own under sandbox/<area>/.
+
+// login
+Feature serveHeartbeat;
+
+// ui
+
+// player
+
+// battle
+
+// monsters
+
+// items
+
+// growth
+
+// pve
+
+// pvp
+
+// raids
+
+// union
+
+// social
+
+// events
+
+// shop
+
+// homeland
+
+// In this order their `onLogin` actions run.
+// clang-format off
+constexpr Feature* features[] = {
+    // login
+    serveHeartbeat,
+
+    // ui
+
+    // player
+
+    // battle
+
+    // monsters
+
+    // items
+
+    // growth
+
+    // pve
+
+    // pvp
+
+    // raids
+
+    // union
+
+    // social
+
+    // events
+
+    // shop
+
+    // homeland
+};
+// clang-format on
+
+void serveAllFeatures(Server& server) {
+    for (Feature* serve : features) serve(server);
+}
+
+}  // namespace sandbox

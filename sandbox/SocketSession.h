@@ -1,0 +1,45 @@
+// The server's end of one game connection. It touches its socket only in `serve`.
+#pragma once
+
+#include <iosfwd>
+
+#include "Common/net/Descriptor.h"
+#include "Common/net/LinkProgress.h"
+#include "sandbox/Sandbox.h"
+
+namespace sandbox {
+
+/// A whole reply frame.
+SerBuffer replyFrame(MessageId id, const SerBuffer& fields);
+
+class SocketSession final : public Session {
+public:
+    /// The wire log may be null.
+    SocketSession(Descriptor socket, std::ostream* wireLog);
+
+    void pushBytes(MessageId id, const SerBuffer& fields) override;
+    void close() override { closing_ = true; }
+
+    /// Writes what has been pushed, and answers the requests that have arrived whole.
+    std::vector<SeenRequest> serve();
+    bool isOpen() const { return static_cast<bool>(socket_); }
+    /// Whether this is the other end of the client's connection, and each has all that the other sent.
+    bool isLevelWith(const LinkProgress& client) const;
+
+private:
+    bool readAll();
+    bool writePushed();
+    std::optional<SeenRequest> takeRequest();
+    void log(char direction, std::span<const uint8_t> frame);
+
+    Descriptor socket_;
+    uint16_t peerPort_;
+    std::ostream* wireLog_;
+    SerBuffer incoming_;
+    SerBuffer outgoing_;
+    uint64_t bytesRead_ = 0;
+    uint64_t bytesPushed_ = 0;
+    bool closing_ = false;
+};
+
+}  // namespace sandbox
