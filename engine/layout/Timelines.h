@@ -42,14 +42,14 @@ public:
     void setOnComplete(std::function<void()> callback) { onComplete_ = std::move(callback); }
 
 private:
-    const Timeline* find(std::string_view name) const;
+    void start(std::string name, float elapsed);
     void advance(float seconds);
     void complete(float overrun);
 
     Weak<Node> root_;
     std::vector<Timeline> timelines_;
     /// The one whose values the nodes show; it may have ended.
-    const Timeline* shown_ = nullptr;
+    Timeline* shown_ = nullptr;
     std::string running_;
     std::string lastCompleted_;
     std::function<void()> onComplete_;

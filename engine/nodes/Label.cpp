@@ -77,7 +77,7 @@ void Label::setMaxWidth(float width) {
 void Label::layOut() {
     Size size;
     for (fittedFontSize_ = fontSize_;; --fittedFontSize_) {
-        lines_ = breakLines(text_, fittedFontSize_, dimensions_.width);
+        lines_ = breakLines(text_, fittedFontSize_, maxWidth_ > 0 ? 0 : dimensions_.width);
         size = measureLines(lines_, fittedFontSize_);
         if (maxWidth_ <= 0 || size.width <= maxWidth_ || fittedFontSize_ < 2) break;
     }

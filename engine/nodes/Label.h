@@ -34,7 +34,7 @@ public:
     /// A width wraps the text, and a height leaves out the lines below it. A side of 0 follows the text.
     void setDimensions(Size dimensions);
     Size getDimensions() const { return dimensions_; }
-    /// A text that would be wider is set in a smaller font; 0 for no limit.
+    /// A text that would be wider is set in a smaller font, and never wrapped; 0 for no limit.
     void setMaxWidth(float width);
 
 protected:

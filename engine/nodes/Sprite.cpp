@@ -16,7 +16,7 @@ Ref<Sprite> Sprite::create(std::string_view picture) {
 
 void Sprite::setFrame(Ref<SpriteFrame> frame) {
     frame_ = std::move(frame);
-    if (frame_ && !fitsBox_) setContentSize(frame_->getSize());
+    if (frame_ && !fit_) setContentSize(frame_->getSize());
 }
 
 bool Sprite::setPicture(std::string_view picture) {
@@ -33,14 +33,14 @@ void Sprite::setTextureRect(Rect rect) {
     if (frame_) setFrame(make<SpriteFrame>(frame_->getTexture(), rect, frame_->getName()));
 }
 
-void Sprite::setFitBox(Size box) {
-    fitsBox_ = true;
+void Sprite::setFitBox(Size box, Fit fit) {
+    fit_ = fit;
     setContentSize(box);
 }
 
 Rect Sprite::pictureRect() const {
     const Size box = getContentSize();
-    if (!fitsBox_ || frame_->getSize().empty()) return {{}, box};
+    if (fit_ != Fit::inside || frame_->getSize().empty()) return {{}, box};
     const Size natural = frame_->getSize();
     const Size fitted = natural * std::min(box.width / natural.width, box.height / natural.height);
     return {box.center() - fitted.center(), fitted};

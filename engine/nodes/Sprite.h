@@ -8,6 +8,8 @@ namespace engine {
 
 class Sprite : public Node {
 public:
+    enum class Fit { inside, stretch };
+
     explicit Sprite(Ref<SpriteFrame> frame = nullptr);
     /// From a frame name or a picture file; null and an error line when there is no such picture.
     static Ref<Sprite> create(std::string_view picture);
@@ -22,7 +24,7 @@ public:
     /// Shows another part of the current texture, in pixels from its top left.
     void setTextureRect(Rect rect);
     /// From now on the sprite has this size, and every picture is scaled to fit in its middle.
-    void setFitBox(Size box);
+    void setFitBox(Size box, Fit fit = Fit::inside);
 
     bool isFlippedX() const { return flippedX_; }
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
@@ -45,10 +47,10 @@ private:
     Rect pictureRect() const;
 
     Ref<SpriteFrame> frame_;
+    std::optional<Fit> fit_;
     Blend blend_ = Blend::normal;
     bool flippedX_ = false;
     bool flippedY_ = false;
-    bool fitsBox_ = false;
 };
 
 }  // namespace engine

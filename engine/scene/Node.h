@@ -60,6 +60,9 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int getZOrder() const { return zOrder_; }
     void setZOrder(int zOrder);
+    /// An object that lives as long as the node; the root of a layout keeps its timelines here.
+    Object* getAttachment() const { return attachment_; }
+    void setAttachment(Ref<Object> attachment) { attachment_ = std::move(attachment); }
 
     // Geometry. The position is where the anchor (a fraction of the size) lies in the parent.
 
@@ -150,6 +153,7 @@ private:
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
     std::vector<Ref<Action>> actions_;
+    Ref<Object> attachment_;
     Timers timers_;
     Timers actionTimer_;
     Point position_;

@@ -1,0 +1,185 @@
+#include "engine/layout/Layout.h"
+
+#include "engine/controls/Menu.h"
+#include "engine/core/Log.h"
+#include "engine/layout/Expansion.h"
+#include "engine/layout/Kinds.h"
+#include "engine/layout/TimelineReader.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+using namespace layout;
+
+constexpr const char* themePath = "ccbfiles/theme.xml";
+
+/// Shared, because an owner's callback may drop the cache while its file is being read.
+using Expanded = std::shared_ptr<const Element>;
+
+struct Cache {
+    std::optional<Definitions> theme;
+    std::map<std::string, Expanded, std::less<>> files;
+};
+
+Cache& cache() {
+    static Cache instance;
+    return instance;
+}
+
+const Definitions& theme() {
+    if (!cache().theme) {
+        Definitions definitions;
+        if (files().exists(themePath)) definitions.import(themePath, nullptr);
+        cache().theme = std::move(definitions);
+    }
+    return *cache().theme;
+}
+
+Expanded expanded(std::string_view path) {
+    if (const auto found = cache().files.find(path); found != cache().files.end()) return found->second;
+    const std::string name(path);
+    return cache().files[name] = std::make_shared<const Element>(expandFile(name, theme()));
+}
+
+// First pass: a node for every element, with everything but its size and place.
+
+void readLooks(Node& node, const Element& element) {
+    if (const auto tag = read<int>(element, "tag")) node.setTag(*tag);
+    if (const auto z = read<int>(element, "z")) node.setZOrder(*z);
+    if (const auto visible = read<bool>(element, "visible")) node.setVisible(*visible);
+    if (const auto scale = read<Point>(element, "scale")) node.setScale(scale->x, scale->y);
+    if (const auto rotation = read<float>(element, "rotation")) node.setRotation(*rotation);
+    if (const auto color = read<Color>(element, "color")) node.setColor(*color);
+    if (const auto opacity = read<uint8_t>(element, "opacity")) node.setOpacity(*opacity);
+    if (const auto clips = read<bool>(element, "clip")) node.setClipsChildren(*clips);
+}
+
+Box build(const Element& element, std::optional<int> priority) {
+    if (const Attribute* slot = element.find("slot")) slot->place.fail("only a component's child has a slot");
+    Box box{&element};
+    findKind(element.kind)->build(box, element);
+    readPlacement(box, element);
+    readLooks(*box.node, element);
+
+    if (element.has("priority")) priority = read<int>(element, "priority");
+    if (auto* layer = dynamic_cast<Layer*>(box.node.get())) {
+        if (priority) layer->setTouchPriority(*priority);
+        if (const auto swallows = read<bool>(element, "swallow")) layer->setSwallowsTouches(*swallows);
+    }
+    for (const Element& child : element.children) box.children.push_back(build(child, priority));
+    passFillUp(box, element);
+    return box;
+}
+
+// Second pass, after the arrangement: the nodes get their sizes, places, children and timelines.
+
+/// The menu lies over the item's parent exactly, so the item's position means the same in both.
+Ref<Node> inOwnMenu(const Ref<MenuItem>& item, Size parentSize) {
+    const auto menu = make<Menu>();
+    menu->setPosition({});
+    menu->setContentSize(parentSize);
+    menu->setZOrder(item->getZOrder());
+    menu->setTouchPriority(item->getTouchPriority());
+    menu->setSwallowsTouches(item->swallowsTouches());
+    menu->addChild(item);
+    return menu;
+}
+
+void settleAnchor(Box& box) {
+    if (box.originAtCenter) box.anchor = {0.5f, 0.5f};
+    if (box.element && !box.element->has("anchor")) {
+        if (box.resizesLater[across])
+            box.anchor.x = box.align[across].value_or(box.pos ? 0.5f : box.leaning[across]);
+        if (box.resizesLater[down]) box.anchor.y = 1 - box.align[down].value_or(box.pos ? 0.5f : 0);
+    }
+    box.node->setIgnoresAnchor(false);
+    box.node->setAnchor(box.anchor);
+}
+
+void assemble(Box& box, Size parentArea, bool inMenu) {
+    box.resize ? box.resize(box) : box.node->setContentSize(box.ownSize());
+
+    const Size area{box.area(across), box.area(down)};
+    const Point origin = box.originAtCenter ? area.center() : Point{};
+    Node* container = box.container ? box.container : box.node.get();
+    if (dynamic_cast<Layer*>(box.node.get())) inMenu = dynamic_cast<Menu*>(box.node.get()) != nullptr;
+    for (Box& child : box.children) {
+        settleAnchor(child);
+        child.node->setPosition(child.positionIn(area) - origin);
+        assemble(child, area, inMenu);
+        auto* item = inMenu ? nullptr : dynamic_cast<MenuItem*>(child.node.get());
+        container->addChild(item ? inOwnMenu(item, area) : child.node);
+    }
+    if (box.element && box.element->isFileRoot) {
+        box.node->setAttachment(readTimelines(box, parentArea));
+        box.autoplay = autoplayName(*box.element);
+    }
+}
+
+/// A root lies at the origin, for its user to place, unless the file says where it goes in the window.
+void placeRoot(Box& root, Size window) {
+    const Element& element = *root.element;
+    if (!element.has("anchor")) root.anchor = root.originAtCenter ? Point{0.5f, 0.5f} : Point{};
+    root.node->setIgnoresAnchor(false);
+    root.node->setAnchor(root.anchor);
+    const bool placed = root.pos || element.has("dock") || element.has("margin");
+    root.node->setPosition(placed ? root.positionIn(window) : root.offsetIn(window));
+}
+
+// Last pass, when nothing can fail any more: the owners learn of their nodes.
+
+void bindControl(Node* node, const std::string& selector, LayoutOwner* owner) {
+    auto* control = dynamic_cast<Tappable*>(node);
+    if (!control || selector.empty()) return;
+    control->setSelector(selector);
+    if (owner) control->setOnTap(owner->resolveSelector(selector));
+}
+
+void bind(const Box& box, LayoutOwner* owner, bool isRoot) {
+    if (!box.element) return;
+    const Element& element = *box.element;
+    bindControl(box.node, element["tap"], owner);
+    if (owner && element.has("name")) owner->assignMember(element["name"], box.node);
+
+    auto* ownOwner = isRoot && owner ? nullptr : dynamic_cast<LayoutOwner*>(box.node.get());
+    for (const Box& child : box.children) bind(child, ownOwner ? ownOwner : owner, false);
+
+    if (!box.autoplay.empty()) Timelines::of(box.node)->play(box.autoplay);
+    if (LayoutOwner* listener = isRoot && owner ? owner : ownOwner) listener->onNodeLoaded(box.node);
+}
+
+}  // namespace
+
+Layout readLayout(std::string_view path, LayoutOwner* owner) {
+    Expanded element;
+    Box root;
+    try {
+        element = expanded(path);
+        root = build(*element, std::nullopt);
+        arrange(root, windowSize());
+        placeRoot(root, windowSize());
+        assemble(root, windowSize(), false);
+    } catch (const LayoutError& error) {
+        const bool namesFile = error.message.find(path) != std::string::npos;
+        logError("{}{}", error.message, namesFile ? "" : fmt::format(" (reading {})", path));
+        return {};
+    }
+    bind(root, owner, true);
+    return {root.node, Timelines::of(root.node)};
+}
+
+void dropLayoutCache() {
+    cache() = {};
+}
+
+void registerLayoutClass(std::string_view name, std::function<Ref<Node>()> factory) {
+    setClassFactory(name, std::move(factory));
+}
+
+void unregisterLayoutClass(std::string_view name) {
+    setClassFactory(name, {});
+}
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+#include "engine/controls/Button.h"
+#include "engine/controls/Menu.h"
+#include "engine/controls/Switch.h"
+#include "engine/nodes/Label.h"
+#include "tests/engine/LayoutTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST_F(LayoutTest, RepeatsElementsWithTheirIndex) {
+    open(R"(<column>
+              <row name="row{2..3}" index="r"><label name="cell${r}_$i" tag="${i+100}" text="{甲|乙}$$"/></row>
+              <node name="{09..10}"/>
+            </column>)");
+    EXPECT_EQ(members_.size(), 8u);
+    EXPECT_EQ(member("cell3_2")->getParent(), member("row3"));
+    EXPECT_EQ(member("cell3_2")->getTag(), 102);
+    EXPECT_EQ(member<Label>("cell2_2")->getText(), "乙$");
+    EXPECT_TRUE(members_.contains("09"));
+}
+
+TEST_F(LayoutTest, AttributesBeatStylesWhichBeatDefaults) {
+    setTheme(R"(<color name="gold" value="#ffd200"/> <style element="label" fontSize="20" color="1,2,3"/>
+                <style name="big" fontSize="30" frame="unused.png"/> <style name="title" style="big" color="gold"/>)");
+    open(R"(<row><label name="plain"/><label name="title" style="title"/>
+                 <label name="own" fontSize="40" style="title"/></row>)");
+    EXPECT_EQ(member("plain")->getColor(), (Color{1, 2, 3}));
+    EXPECT_EQ(member("title")->getColor(), (Color{255, 210, 0}));
+    EXPECT_EQ(member<Label>("title")->getFontSize(), 30);
+    EXPECT_EQ(member<Label>("own")->getFontSize(), 40);
+}
+
+TEST_F(LayoutTest, ComponentsTakeParametersAndContent) {
+    setTheme(R"(<component name="box" title="" close="">
+                  <column size="10"><label name="title" text="$title"/><button name="close" if="$close"/>
+                    <content/><row name="foot"><content name="foot"/></row></column>
+                </component>
+                <component name="note"><box title="注意"><content/><content name="end" slot="foot"/></box></component>)");
+    const Layout layout =
+        open(R"(<note width="200" tag="7"><node name="body"/><node name="ok" slot="end"/></note>)");
+    EXPECT_EQ(layout.root->getContentSize(), (Size{200, 10}));
+    EXPECT_EQ(layout.root->getTag(), 7);
+    EXPECT_EQ(member<Label>("title")->getText(), "注意");
+    EXPECT_FALSE(members_.contains("close"));
+    EXPECT_EQ(member("body")->getParent(), layout.root.get());
+    EXPECT_EQ(member("ok")->getParent(), member("foot"));
+}
+
+TEST_F(LayoutTest, AShieldBlocksWhatCameBeforeItUnlessThatHasPriority) {
+    open(R"(<node size="fill">
+              <button name="under" tap="under" size="50" dock="left"/>
+              <stack priority="-1" dock="top"><item name="urgent" tap="urgent" size="50"/></stack>
+              <shield/>
+              <item name="over" tap="over" size="50" dock="right"/>
+            </node>)");
+    for (const char* name : {"under", "urgent", "over"}) tap(member(name));
+    EXPECT_THAT(taps_, ElementsAre("urgent", "over"));
+    EXPECT_NE(member("over")->findAncestor<Menu>(), nullptr);
+    EXPECT_EQ(member<Tappable>("over")->getSelector(), "over");
+}
+
+TEST_F(LayoutTest, SwitchPropertiesReachItsParts) {
+    open(R"(<switch name="music" tap="flip" MaskFrame="wide.png" onFrame="wide.png" offFrame="wide.png"
+              thumbFrame="wide.png" onLabelstring="开" offstring="关" offfontSize="12" oncolor="1,2,3"
+              onfontName="Any" zoomOnTouchDown="true"/>)");
+    auto* music = member<Switch>("music");
+    EXPECT_EQ(music->getOnLabel()->getText(), "开");
+    EXPECT_EQ(music->getOffLabel()->getFontSize(), 12);
+    EXPECT_EQ(music->getOffLabel()->getColor(), (Color{1, 2, 3}));
+    tap(music);
+    EXPECT_TRUE(music->isOn());
+    EXPECT_THAT(taps_, ElementsAre("flip"));
+}
+
+TEST_F(LayoutTest, AClassOwnsWhatIsInsideIt) {
+    struct Header : Node, LayoutOwner {
+        void assignMember(std::string_view name, Node* node) override {
+            events.push_back(fmt::format("{} {}", name, node->getTag()));
+        }
+        void onNodeLoaded(Node*) override { events.push_back("loaded"); }
+        std::vector<std::string> events;
+    };
+    registerLayoutClass("Header", [] { return make<Header>(); });
+    writeFile("header.ccbi", R"(<node class="Header"><node name="coins" tag="0"/></node>)");
+    writeFile("plain.ccbi", R"(<node size="10"><node name="shared"/></node>)");
+    open(R"(<row><include name="header" file="header.ccbi"/><include file="plain.ccbi" width="30"/></row>)");
+    unregisterLayoutClass("Header");
+
+    EXPECT_THAT(member<Header>("header")->events, ElementsAre("coins 0", "loaded"));
+    EXPECT_FALSE(members_.contains("coins"));
+    EXPECT_EQ(member("shared")->getParent()->getContentSize(), (Size{30, 10}));
+}
+
+TEST_F(LayoutTest, FilesAreParsedOnceAndMembersOutliveTheirRoot) {
+    read(R"(<node><node name="first"/></node>)");
+    const Ref<Node> earlier = member("first");
+    EXPECT_EQ(earlier->getParent(), nullptr);
+
+    writeFile("test.ccbi", R"(<node name="second"/>)");
+    readLayout("test.ccbi", this);
+    EXPECT_NE(member("first"), earlier.get());
+    dropLayoutCache();
+    readLayout("test.ccbi", this);
+    EXPECT_TRUE(members_.contains("second"));
+}
+
+TEST_F(LayoutTest, AMissingPictureLeavesItsSpriteEmpty) {
+    expectError("gone.png");
+    EXPECT_TRUE(read(R"(<sprite frame="gone.png"/>)"));
+    EXPECT_EQ(errors().size(), 1u);
+}
+
+TEST_F(LayoutTest, AFaultyFileGivesOneLineAndBindsNothing) {
+    setTheme(R"(<component name="loop"><row><loop/></row></component> <style name="ring" style="ring"/>
+                <component name="leaf"><node/></component>
+                <component name="twice"><row><content/><content/></row></component>
+                <component name="grow" x="ab"><grow x="$x$x"/></component>)");
+    writeFile("back.ccbi", R"(<include file="test.ccbi"/>)");
+    const auto nested = [](std::string tag, int depth) {
+        std::string text = "<node/>";
+        while (depth-- > 0) text = fmt::format("<{0}>{1}</{0}>", tag, text);
+        return text;
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {"<row>", "test.ccbi:2: "},
+        {"<lable/>", "test.ccbi:2: unknown element <lable>"},
+        {"<label txet='a'/>", "test.ccbi:2: <label> has no attribute txet"},
+        {"<label>hello</label>", "test.ccbi:2: text between tags"},
+        {"<node size='nan'/>", "test.ccbi:2: width=\"nan\": expected a length"},
+        {"<node color='mauve'/>", "test.ccbi:2: color=\"mauve\": expected a colour"},
+        {"<node style='none'/>", "test.ccbi:2: unknown style none"},
+        {"<node class='Nobody'/>", "expected a registered class"},
+        {"<node tag='$n'/>", "test.ccbi:2: unknown variable $n"},
+        {"<node name='{1..3}' tag='{1|2}'/>", "expected 3 values"},
+        {"<grid columns='0'/>", "expected at least 1"},
+        {"<leaf><node/></leaf>", "test.ccbi:2: <leaf> has no place for children"},
+        {"<include file='gone.ccbi'/>", "test.ccbi:2: missing layout gone.ccbi"},
+        {"<include file='back.ccbi'/>", "back.ccbi:1: test.ccbi includes itself"},
+        {"<import file='test.ccbi'/>", "imports are cyclic"},
+        {"<node style='ring'/>", "styles are cyclic"},
+        {"<loop/>", "theme.xml:1: elements are cyclic or nested more than 64 deep (reading test.ccbi)"},
+        {"<grow/>", "grows too long"},
+        {nested("node", 100), "nested more than 64 deep"},
+        {nested("node", 1000), "test.ccbi:2: "},
+        {nested("twice", 25), "more than 20000 elements"},
+        {"<node each='1..2000000000'/>", "repeats more than"},
+        {"<timeline><key node='nobody'/></timeline>", "test.ccbi:2: no node has the name or id nobody"},
+        {"<timeline><key frame='wide.png'/></timeline>", "only a sprite"},
+        {"<timeline next='later'/>", "expected a timeline of this file"},
+    };
+    for (const auto& [text, message] : cases) {
+        const size_t before = errors().size();
+        expectError(message);
+        EXPECT_FALSE(read("<node name='root'>\n" + text + "</node>")) << text;
+        ASSERT_EQ(errors().size(), before + 1) << text;
+        EXPECT_THAT(errors().back(), HasSubstr(message));
+    }
+    expectError("missing layout gone.ccbi");
+    EXPECT_FALSE(readLayout("gone.ccbi", this));
+    EXPECT_TRUE(members_.empty());
+}
+
+}  // namespace
+}  // namespace engine
