@@ -19,7 +19,9 @@ class PackagerTest : public testing::Test {
 protected:
     ~PackagerTest() override { fs::remove_all(root_); }
 
-    void source(const std::string& name, const std::string& text) { writeFile(settings_.assets / name, text); }
+    void source(const std::string& name, const std::string& text) {
+        writeFile(settings_.assets / name, text);
+    }
     size_t build() { return buildPackage(settings_); }
     bool has(const std::string& name) const { return fs::exists(settings_.package / name); }
     std::string packaged(const std::string& name) const { return readFile(settings_.package / name); }
@@ -46,8 +48,10 @@ TEST(TableScrambling, MasksThenSwapsHalvesAndIsUndone) {
 TEST(Expression, FollowsTheRulesOfC) {
     const Variables variables{{"n", "7"}, {"zero", "0"}};
     const std::pair<const char*, int64_t> cases[] = {
-        {"1 + n * 2 - 10 / 4", 13}, {"10 - 3 - 2", 5},       {"-(n + 1) % 3", -2},      {"pow(10, 12) + n", 1'000'000'000'007},
-        {"min(9, n, 8)", 7},        {"n <= 7 && n != 3", 1}, {"zero ? 1 / zero : 4", 4}, {"n > 9 ? 1 : n > 5 ? 2 : 3", 2},
+        {"1 + n * 2 - 10 / 4", 13}, {"10 - 3 - 2", 5},
+        {"-(n + 1) % 3", -2},       {"pow(10, 12) + n", 1'000'000'000'007},
+        {"min(9, n, 8)", 7},        {"n <= 7 && n != 3", 1},
+        {"zero ? 1 / zero : 4", 4}, {"n > 9 ? 1 : n > 5 ? 2 : 3", 2},
         {"!zero || n / zero", 1}};
     for (const auto& [text, value] : cases) EXPECT_EQ(evaluate(text, variables, {}), value) << text;
     for (const char* text : {"n / zero", "pow(2, 63)", "m", "1 +", "(1", "1 2", "root(4, 2)", ""}) {
@@ -113,8 +117,9 @@ TEST_F(PackagerTest, ListsShareASheetWhoseFramesHaveExtrudedEdges) {
     source("art/b.art", "sheet s.plist\nblue.png 6x6 = box fill=#0000ff/50");
     build();
     EXPECT_THAT(packaged("sheets.xml"), HasSubstr(R"(<sheet file="s.plist"/>)"));
-    EXPECT_THAT(packaged("s.plist"), AllOf(HasSubstr(R"(picture="s.png")"), HasSubstr(R"("blue.png" rect="2,2,6,6"/>)"),
-                                           HasSubstr(R"("red.png" rect="12,2,8,4" insets="1,2,1,2"/>)")));
+    EXPECT_THAT(packaged("s.plist"),
+                AllOf(HasSubstr(R"(picture="s.png")"), HasSubstr(R"("blue.png" rect="2,2,6,6"/>)"),
+                      HasSubstr(R"("red.png" rect="12,2,8,4" insets="1,2,1,2"/>)")));
     EXPECT_EQ(pixel("s.png", 9, 0), 0x0000FF80u);
     EXPECT_EQ(pixel("s.png", 10, 0), 0xFF0000FFu);
 }
@@ -158,7 +163,8 @@ TEST_F(PackagerTest, ErrorsNameTheFileAndLine) {
     source("ccbfiles/taken.ccbi", "");
     for (const Case& given : cases) {
         source(given.file, given.text);
-        EXPECT_THAT([&] { build(); }, ThrowsMessage<std::runtime_error>(HasSubstr(given.error))) << given.text;
+        EXPECT_THAT([&] { build(); }, ThrowsMessage<std::runtime_error>(HasSubstr(given.error)))
+            << given.text;
         fs::remove(settings_.assets / given.file);
     }
 }

@@ -27,7 +27,7 @@ void run(const std::vector<std::string>& arguments) {
     const fs::path input = arguments[1];
     const fs::path output = arguments[2];
 
-    Settings settings{.assets = input, .package = output};
+    Settings settings{.assets = input, .package = output, .mask = LARKVANE_TABLE_MASK};
     for (size_t i = firstOption; i < arguments.size(); i += 2) {
         if (arguments[i] == "--font") {
             settings.textFont = arguments[i + 1];

@@ -4,11 +4,8 @@
 #include <bit>
 #include <cstdint>
 
-#ifndef LARKVANE_TABLE_MASK
-#define LARKVANE_TABLE_MASK 0x5A
-#endif
-
-inline constexpr uint8_t defaultTableMask = LARKVANE_TABLE_MASK;
+// A build can choose another with the CMake setting LARKVANE_TABLE_MASK.
+inline constexpr uint8_t defaultTableMask = 0x5A;
 
 constexpr uint8_t scrambleByte(uint8_t byte, uint8_t mask) {
     return std::rotl(static_cast<uint8_t>(byte ^ mask), 4);
