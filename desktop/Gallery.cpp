@@ -63,7 +63,8 @@ bool drawGallery(const fs::path& package, const std::string& pattern, const fs::
     if (layouts.empty()) logError("no layout in {} matches \"{}\"", package.string(), pattern);
     for (const fs::path& name : layouts) drawLayout(name, (output / name).replace_extension(".png"));
 
-    for (const std::string& error : log.errors()) fmt::print(stderr, "{}\n", error);
+    // Besides errors, the reader tells of content that does not fit.
+    for (const std::string& line : log.lines()) fmt::print(stderr, "{}\n", line);
     fmt::print("{}: {} layouts, {} errors\n", output.string(), layouts.size(), log.errors().size());
     return log.errors().empty();
 }

@@ -3,15 +3,10 @@
 #include "engine/render/Renderer.h"
 
 namespace engine {
-namespace {
-
-constexpr uint8_t usualDimming = 150;
-
-}  // namespace
 
 Shield::Shield() {
     setColor(colors::black);
-    setOpacity(usualDimming);
+    setOpacity(0);
     setZoomsOnPress(false);
     setTouchEnabled(true);
 }

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// A control, so that a tap beside the pop-up can close it. Half-transparent black to begin with.
+/// A control, so that a tap beside the pop-up can close it. Black, and unseen until given an opacity.
 class Shield : public Tappable {
 public:
     Shield();
