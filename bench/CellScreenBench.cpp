@@ -1,0 +1,106 @@
+// A screen of 200 cells, each a panel, an icon and a label.
+#include "bench/Bench.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/NinePatch.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int cellCount = 200;
+constexpr int columns = 10;
+constexpr Size cellSize{64, 48};
+constexpr int iconSheetCount = 4;
+constexpr float frameSeconds = 1 / 60.f;
+
+/// Stands where the device would, so that only the engine's own work is measured.
+struct NullBackend : RenderBackend {
+    std::vector<Vertex>* recording = nullptr;
+
+    TextureId createTexture(const Image&) override { return 1; }
+    void updateTexture(TextureId, const Image&, int, int) override {}
+    void deleteTexture(TextureId) override {}
+    void beginPass(const Pass&) override {}
+    void endPass() override {}
+    Image readPixels() override { return {}; }
+    void draw(const Batch& batch) override {
+        if (recording) recording->insert(recording->end(), batch.vertices.begin(), batch.vertices.end());
+    }
+};
+
+Ref<SpriteFrame> blankFrame() {
+    return make<SpriteFrame>(make<Texture>(Image(24, 24)));
+}
+
+class CellScreen {
+public:
+    CellScreen() {
+        renderer().setBackend(backend_);
+        director().setSurfaceSize({640, 960});
+        director().setDesignSize({640, 960});
+        const Ref<Scene> scene = make<Scene>();
+        const Ref<SpriteFrame> panelFrame = blankFrame();
+        std::array<Ref<SpriteFrame>, iconSheetCount> icons;
+        std::ranges::generate(icons, blankFrame);
+        for (int i = 0; i < cellCount; ++i) {
+            NinePatch* panel = scene->addChild(make<NinePatch>(panelFrame));
+            panel->setContentSize(cellSize);
+            panel->setPosition(Point{i % columns * cellSize.width, i / columns * cellSize.height} + cellSize.center());
+            panel->addChild(make<Sprite>(icons[i % iconSheetCount]))->setPosition({32, 32});
+            panel->addChild(make<Label>(fmt::format("精灵{}", i), 14))->setPosition({32, 10});
+        }
+        director().runScene(scene);
+        runFrame();
+    }
+    ~CellScreen() { renderer().setBackend(nullptr); }
+
+    void runFrame() { director().runFrame(frameSeconds); }
+
+    std::vector<Vertex> recordFrame() {
+        std::vector<Vertex> vertices;
+        backend_->recording = &vertices;
+        runFrame();
+        backend_->recording = nullptr;
+        return vertices;
+    }
+
+private:
+    std::shared_ptr<NullBackend> backend_ = std::make_shared<NullBackend>();
+};
+
+void runFrames(benchmark::State& state) {
+    CellScreen screen;
+    for (auto _ : state) screen.runFrame();
+}
+
+void transformSameQuads(benchmark::State& state) {
+    const std::vector<Vertex> source = CellScreen().recordFrame();
+    std::vector<Vertex> written(source.size());
+    Transform world{1, 0, 0, 1, 3, 4};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(world);
+        std::ranges::transform(source, written.begin(), [world](const Vertex& vertex) {
+            return Vertex{world(vertex.position), vertex.texel, vertex.color, vertex.slot};
+        });
+        benchmark::DoNotOptimize(written.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+double countDrawCalls() {
+    const CellScreen screen;
+    return renderer().drawCallCount();
+}
+
+double countIdleAllocations() {
+    CellScreen screen;
+    return double(bench::countAllocations([&] { screen.runFrame(); }));
+}
+
+const bench::Count drawCalls("200 cells: draw calls", countDrawCalls, 10);
+const bench::Count allocations("200 cells: allocations in an idle frame", countIdleAllocations, 0);
+const bench::Ratio frame("200 cells: update and batching / a bare loop over the same quads", runFrames,
+                         transformSameQuads, 4);
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "engine/nodes/Label.h"
+
+#include "tests/support/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using LabelTest = EngineTest;
+
+TEST_F(LabelTest, LinesBreakBetweenWordsAndCjkCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"一二三四五六", "一二三四|五六|"},
+        {"一二三四。五", "一二三|四。五|"},
+        {"一二三（四）", "一二三|（四）|"},
+        {"一二三2048", "一二三|2048|"},
+        {"one two   three", "one two|three|"},
+        {"00000000", "000000|00|"},
+        {"一\r\n\n二\n", "一||二||"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string lines;
+        for (const TextLine& line : breakLines(text, 20, 80)) lines += encodeUtf8(line.characters) + "|";
+        EXPECT_EQ(lines, expected);
+    }
+    EXPECT_EQ(breakLines("一二", 20, 1).size(), 2u);
+}
+
+TEST_F(LabelTest, SizeIsKnownAtOnce) {
+    const Ref<Label> label = make<Label>("", 20);
+    EXPECT_EQ(label->getContentSize(), Size());
+    label->setText("一二三四五");
+    EXPECT_EQ(label->getContentSize(), (Size{100, 24}));
+    label->setDimensions({50, 0});
+    EXPECT_EQ(label->getContentSize(), (Size{50, 72}));
+    label->setDimensions({50, 30});
+    EXPECT_EQ(label->getContentSize(), (Size{50, 30}));
+}
+
+TEST_F(LabelTest, ShrinksToItsMaximumWidthAndGrowsBack) {
+    const Ref<Label> label = make<Label>("一二三四五", 20);
+    label->setMaxWidth(52);
+    EXPECT_EQ(label->getContentSize(), (Size{50, 12}));
+    label->setText("一二");
+    EXPECT_EQ(label->getContentSize(), (Size{40, 24}));
+}
+
+TEST_F(LabelTest, TakesAnyBytesAndAnySize) {
+    EXPECT_EQ(decodeUtf8("a\xff" "b\xed\xa0\x80" "c\xe4\xb8"), U"a\uFFFDb\uFFFDc\uFFFD");
+    std::string bytes = "😀";
+    for (int i = 0; i < 512; ++i) bytes += char(i * 37);
+    setScreen({64, 64});
+    for (float size : {-1.f, 0.f, 20.f, 1e9f, NAN}) {
+        Label* label = show(make<Label>(bytes, size));
+        label->setOutline(colors::black);
+        label->setBold(true);
+        EXPECT_EQ(label->getText(), bytes);
+        EXPECT_GT(label->getContentSize().height, 0);
+    }
+    screenshot();
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,265 @@
+// What reaches the screen, checked on real pixels.
+#include <GLES2/gl2.h>
+
+#include "engine/nodes/ColorLayer.h"
+#include "engine/nodes/DigitLabel.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/NinePatch.h"
+#include "engine/nodes/Particles.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/RenderTarget.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Pictures.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Pixel black{0, 0, 0, 255};
+constexpr Pixel white{255, 255, 255, 255};
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel green{0, 255, 0, 255};
+constexpr Pixel blue{0, 0, 255, 255};
+
+MATCHER_P(IsAbout, expected, testing::PrintToString(expected)) {
+    return std::abs(arg.r - expected.r) <= 2 && std::abs(arg.g - expected.g) <= 2 &&
+           std::abs(arg.b - expected.b) <= 2 && std::abs(arg.a - expected.a) <= 2;
+}
+
+/// Red and green above, blue and white below.
+Image quarters() {
+    Image image(40, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) image.at(x, y) = y < 20 ? (x < 20 ? red : green) : (x < 20 ? blue : white);
+    }
+    return image;
+}
+
+Ref<SpriteFrame> frameOf(Image image) {
+    return make<SpriteFrame>(make<Texture>(std::move(image)));
+}
+
+class RenderTest : public EngineTest {
+protected:
+    RenderTest() { setScreen({100, 100}); }
+
+    /// With its bottom left corner at the point.
+    template <class T>
+    T* place(const Ref<T>& node, Point at = {}) {
+        node->setAnchor({});
+        node->setPosition(at);
+        return show(node);
+    }
+
+    /// Draws a frame; the points are pixels from the bottom left.
+    std::vector<Pixel> pixelsAt(std::initializer_list<Point> points) {
+        const Image image = screenshot();
+        std::vector<Pixel> pixels;
+        for (Point point : points) pixels.push_back(image.at(int(point.x), image.height - 1 - int(point.y)));
+        return pixels;
+    }
+
+    /// Of a 40x40 node at the origin, in reading order.
+    std::vector<Pixel> shownQuarters() { return pixelsAt({{8, 28}, {32, 28}, {8, 12}, {32, 12}}); }
+};
+
+TEST_F(RenderTest, SpritesAreUprightAndCanBeFlippedTintedCutAndFitted) {
+    writeFile("quarters.jpg", quarters().encodePng());
+    Sprite* sprite = place(Sprite::create("quarters.jpg"));
+    EXPECT_THAT(shownQuarters(), ElementsAre(red, green, blue, white));
+
+    sprite->setFlippedX(true);
+    sprite->setFlippedY(true);
+    sprite->setColor(colors::green);
+    EXPECT_THAT(shownQuarters(), ElementsAre(green, black, green, black));
+
+    sprite->setColor(colors::white);
+    sprite->setTextureRect({{0, 20}, {20, 20}});
+    EXPECT_THAT(shownQuarters(), ElementsAre(black, black, blue, black));
+
+    sprite->setFitBox({80, 40});
+    EXPECT_THAT(pixelsAt({{15, 20}, {25, 35}, {55, 5}, {65, 20}}), ElementsAre(black, blue, blue, black));
+}
+
+TEST_F(RenderTest, OpacityMixesAndAdditiveAdds) {
+    show(make<ColorLayer>(colors::red));
+    place(make<Sprite>(frameOf(Image(10, 10, green))))->setOpacity(128);
+    place(make<Sprite>(frameOf(Image(10, 10, {0, 0, 255, 128}))), {20, 0});
+    place(make<Sprite>(frameOf(Image(10, 10, green))), {40, 0})->setBlend(Blend::additive);
+    EXPECT_THAT(pixelsAt({{5, 5}, {25, 5}, {45, 5}}),
+                ElementsAre(IsAbout(Pixel{127, 128, 0, 255}), IsAbout(Pixel{127, 0, 128, 255}),
+                            Pixel{255, 255, 0, 255}));
+    EXPECT_EQ(renderer().drawCallCount(), 1);
+}
+
+TEST_F(RenderTest, ClipsNestAndNothingSpillsOntoTheBars) {
+    director().setSurfaceSize({300, 200});
+    place(make<ColorLayer>(colors::red, 255, Size{500, 500}), {-200, -200});
+    Node* outer = place(make<ColorLayer>(colors::green, 255, Size{50, 50}));
+    Node* inner = outer->addChild(make<ColorLayer>(colors::black, 0, Size{50, 50}));
+    inner->setPosition({25, 25});
+    inner->addChild(make<ColorLayer>(colors::white))->setPosition({-25, -25});
+    outer->setClipsChildren(true);
+    inner->setClipsChildren(true);
+    EXPECT_THAT(pixelsAt({{49, 75}, {99, 75}, {100, 75}, {149, 75}, {150, 75}, {250, 75}}),
+                ElementsAre(black, green, white, white, red, black));
+}
+
+TEST_F(RenderTest, BatchesSplitOnlyWhenTexturesOrQuadsRunOut) {
+    for (int i = 0; i < 9; ++i) {
+        place(make<Sprite>(frameOf(Image(10, 10, {uint8_t(i), 0, 0, 255}))), {i * 10.f, 0});
+    }
+    const Image image = screenshot();
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(image.at(i * 10 + 5, 95).r, i);
+    EXPECT_EQ(renderer().drawCallCount(), 2);
+
+    for (size_t i = 0; i < Batch::maxQuads; ++i) show(make<ColorLayer>(colors::green, 255, Size{1, 1}));
+    place(make<ColorLayer>(colors::white, 255, Size{1, 1}), {50, 50});
+    EXPECT_THAT(pixelsAt({{0, 0}, {50, 50}}), ElementsAre(green, white));
+    EXPECT_EQ(renderer().drawCallCount(), 3);
+}
+
+TEST_F(RenderTest, NinePatchKeepsItsBordersAndItsSize) {
+    Image picture(30, 30, red);
+    for (int y = 4; y < 22; ++y) std::fill_n(&picture.at(10, y), 10, blue);
+    NinePatch* patch = place(make<NinePatch>());
+    patch->setContentSize({90, 90});
+    patch->setFrame(make<SpriteFrame>(make<Texture>(picture), Rect{{}, {30, 30}}, "", Insets{10, 4, 10, 8}));
+    EXPECT_THAT(pixelsAt({{9, 45}, {15, 45}, {75, 45}, {80, 45}}), ElementsAre(red, blue, blue, red));
+    EXPECT_THAT(pixelsAt({{45, 7}, {45, 11}, {45, 83}, {45, 86}}), ElementsAre(red, blue, blue, red));
+
+    patch->setContentSize({10, 90});
+    EXPECT_THAT(pixelsAt({{2, 45}, {8, 45}, {11, 45}}), ElementsAre(red, red, black));
+}
+
+TEST_F(RenderTest, ProgressShowsItsShareOfThePicture) {
+    ProgressTimer* timer = place(make<ProgressTimer>(make<Sprite>(frameOf(quarters()))));
+    timer->setPercentage(NAN);
+    EXPECT_THAT(shownQuarters(), testing::Each(black));
+    timer->setPercentage(50);
+    EXPECT_THAT(shownQuarters(), ElementsAre(red, black, blue, black));
+    timer->setMidpoint({0, 1});
+    timer->setChangeRate({0, 1});
+    EXPECT_THAT(shownQuarters(), ElementsAre(red, green, black, black));
+
+    timer->setType(ProgressTimer::Type::radial);
+    timer->setPercentage(75);
+    EXPECT_THAT(shownQuarters(), ElementsAre(black, green, blue, white));
+    timer->setReversed(true);
+    EXPECT_THAT(shownQuarters(), ElementsAre(red, black, blue, white));
+    timer->setPercentage(500);
+    EXPECT_THAT(shownQuarters(), ElementsAre(red, green, blue, white));
+}
+
+TEST_F(RenderTest, ProgressOverANinePatchIsAsLongAsThePatch) {
+    const Ref<NinePatch> patch = make<NinePatch>(frameOf(Image(9, 9, green)));
+    patch->setContentSize({100, 10});
+    place(make<ProgressTimer>(patch))->setPercentage(70);
+    EXPECT_THAT(pixelsAt({{0, 5}, {69, 5}, {70, 5}, {99, 5}}), ElementsAre(green, green, black, black));
+}
+
+TEST_F(RenderTest, DigitsComeFromCellsInReadingOrder) {
+    writeFile("digits.png", quarters().encodePng());
+    DigitLabel* label = place(DigitLabel::create("21\xff" "43", "digits.png", {20, 20}));
+    EXPECT_EQ(label->getContentSize(), (Size{100, 20}));
+    EXPECT_THAT(pixelsAt({{10, 10}, {30, 10}, {50, 10}, {70, 10}, {90, 10}}),
+                ElementsAre(blue, green, black, black, white));
+}
+
+TEST_F(RenderTest, RenderTargetCutsAHoleThoughNothingWasBeingDrawnAtTheTime) {
+    const Ref<Sprite> hole = make<Sprite>(frameOf(Image(20, 20, white)));
+    hole->setPosition({20, 80});
+    hole->setBlend(Blend::erase);
+    const Ref<RenderTarget> target = make<RenderTarget>();
+    target->render({0, 0, 255, 128}, {hole});
+    show(make<ColorLayer>(colors::red));
+    place(make<Sprite>(target->getFrame()));
+    EXPECT_THAT(pixelsAt({{20, 80}, {20, 20}}), ElementsAre(red, IsAbout(Pixel{127, 0, 128, 255})));
+
+    ASSERT_TRUE(target->savePng(files().getWritableFolder() + "cover.png"));
+    const Image saved = Image::decode(files().read("cover.png").value(), "cover.png").value();
+    EXPECT_EQ(saved.at(20, 20), Pixel());
+    EXPECT_THAT(saved.at(20, 80), IsAbout(Pixel{0, 0, 255, 128}));
+}
+
+TEST_F(RenderTest, TextAppearsWhereItIsAlignedAndFollowsChanges) {
+    Label* label = place(make<Label>("■", 30));
+    label->setDimensions({100, 100});
+    EXPECT_THAT(pixelsAt({{10, 82}, {90, 18}}), ElementsAre(white, black));
+
+    label->setText("●");
+    label->setFontSize(40);
+    label->setAlignment(TextAlign::right);
+    label->setVerticalAlignment(VerticalAlign::bottom);
+    label->setColor(colors::green);
+    EXPECT_THAT(pixelsAt({{10, 82}, {88, 24}}), ElementsAre(black, green));
+
+    EXPECT_THAT(screenshot().pixels, testing::Not(testing::Contains(red)));
+    label->setOutline(colors::red, 3);
+    EXPECT_THAT(screenshot().pixels, testing::Contains(red));
+}
+
+TEST_F(RenderTest, TextOnScreenOutlastsTheAtlasFillingUp) {
+    place(make<Label>("岩角羊"));
+    const Image before = screenshot();
+    const int objects = Object::liveCount();
+    Label* flood = place(make<Label>("", 200), {0, 200});
+    for (char32_t first = U'丁'; first < U'丁' + 240; first += 4) {
+        flood->setText(encodeUtf8(std::u32string{first, first + 1, first + 2, first + 3}));
+        ASSERT_TRUE(screenshot().pixels == before.pixels);
+    }
+    EXPECT_LE(Object::liveCount(), objects + 6);
+}
+
+TEST_F(RenderTest, EverythingReturnsAfterALostContext) {
+    writeFile("quarters.png", quarters().encodePng());
+    place(Sprite::create("quarters.png"));
+    place(make<Label>("岩角羊"), {0, 60});
+    place(make<RenderTarget>(Size{20, 20}), {70, 0})->render(green, {});
+    const Image before = screenshot();
+
+    int fetched = 0;
+    place(make<Sprite>())->setTexture(make<Texture>(Size{1, 1}, [&] { return ++fetched, Image(1, 1); }));
+    runFrames(2);
+    EXPECT_EQ(fetched, 0);
+    screenshot();
+    screenshot();
+    EXPECT_EQ(fetched, 1);
+
+    // The next back end shares the context, so take from it what a real loss would.
+    for (GLuint texture = 1; texture < 1000; ++texture) glDeleteTextures(1, &texture);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glDisable(GL_BLEND);
+    renderer().setBackend(nullptr);
+    EXPECT_TRUE(screenshot().pixels == before.pixels);
+    EXPECT_EQ(fetched, 2);
+}
+
+TEST_F(RenderTest, ParticlesFlyAtTheirAngleAndEndWithTheirDuration) {
+    Particles* burst = place(make<Particles>(ParticleSettings{.count = 10, .duration = 0.5f, .spread = 0,
+                                                              .speed = 80, .variance = 0}),
+                             {50, 50});
+    burst->setAngle(180);
+    runSeconds(0.4f);
+    EXPECT_TRUE(burst->isActive());
+    EXPECT_THAT(pixelsAt({{25, 50}, {75, 50}, {50, 75}}), ElementsAre(white, black, black));
+
+    runSeconds(0.2f);
+    EXPECT_FALSE(burst->isActive());
+    EXPECT_NEAR(burst->particleCount(), 10, 1);
+    runSeconds(1);
+    EXPECT_EQ(burst->particleCount(), 0);
+
+    burst->restart();
+    runSeconds(0.2f);
+    burst->stop();
+    const int inFlight = burst->particleCount();
+    runSeconds(0.2f);
+    EXPECT_GT(inFlight, 0);
+    EXPECT_EQ(burst->particleCount(), inFlight);
+}
+
+}  // namespace
+}  // namespace engine
