@@ -13,12 +13,6 @@ float glyphScale(float pixelScale) {
     return std::clamp(std::round(pixelScale / step) * step, 1.f, 3.f);
 }
 
-/// How much of the spare room goes before the text, for either kind of alignment.
-template <class Alignment>
-float leadingShare(Alignment alignment) {
-    return float(alignment) / 2;
-}
-
 /// Upright text that starts on a whole pixel stays sharp.
 Transform onPixelGrid(Transform world, float pixelScale) {
     if (world.b != 0 || world.c != 0) return world;

@@ -9,9 +9,6 @@
 
 namespace engine {
 
-enum class TextAlign { left, center, right };
-enum class VerticalAlign { top, middle, bottom };
-
 class Label : public Node {
 public:
     static constexpr float defaultFontSize = 24;

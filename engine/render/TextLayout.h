@@ -10,6 +10,15 @@
 
 namespace engine {
 
+enum class TextAlign { left, center, right };
+enum class VerticalAlign { top, middle, bottom };
+
+/// How much of the spare room goes before the text, for either kind of alignment.
+template <class Alignment>
+float leadingShare(Alignment alignment) {
+    return float(alignment) / 2;
+}
+
 struct TextLine {
     std::u32string characters;
     float width = 0;

@@ -9,7 +9,7 @@ constexpr std::string_view standInLead = "\xEF\xB7";
 constexpr uint8_t firstStandInTail = 0x90;
 
 bool couldBeMarkup(std::string_view text, size_t at) {
-    if (text[at] == 'n') return at == 0;
+    if (text[at] == 'n') return at == text.find_first_not_of('\r');
     if (text[at] == 'p') return text.substr(at).starts_with("prop");
     return signs.find(text[at]) != std::string_view::npos;
 }
