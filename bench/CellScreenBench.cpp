@@ -46,7 +46,8 @@ public:
         for (int i = 0; i < cellCount; ++i) {
             NinePatch* panel = scene->addChild(make<NinePatch>(panelFrame));
             panel->setContentSize(cellSize);
-            panel->setPosition(Point{i % columns * cellSize.width, i / columns * cellSize.height} + cellSize.center());
+            panel->setPosition(Point{i % columns * cellSize.width, i / columns * cellSize.height} +
+                               cellSize.center());
             panel->addChild(make<Sprite>(icons[i % iconSheetCount]))->setPosition({32, 32});
             panel->addChild(make<Label>(fmt::format("精灵{}", i), 14))->setPosition({32, 10});
         }

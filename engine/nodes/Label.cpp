@@ -86,7 +86,7 @@ void Label::layOut() {
     setContentSize(size);
 }
 
-void Label::placeGlyphs(std::vector<GlyphQuad>& quads, float outlineWidth) const {
+std::vector<Label::GlyphRun> Label::placeGlyphs(float outlineWidth) const {
     const GlyphStyle style{int(std::lround(fittedFontSize_ * quadScale_)), outlineWidth * quadScale_, bold_};
     const float toUnits = 1 / quadScale_;
     const auto onGrid = [&](float units) { return std::round(units * quadScale_) * toUnits; };
@@ -95,16 +95,20 @@ void Label::placeGlyphs(std::vector<GlyphQuad>& quads, float outlineWidth) const
     float baseline =
         size.height - spareHeight * leadingShare(verticalAlignment_) - Font::ascent(fittedFontSize_);
 
+    std::vector<GlyphRun> runs;
     for (const TextLine& line : lines_) {
         float pen = (size.width - line.width) * leadingShare(alignment_);
         for (char32_t character : line.characters) {
-            const Glyph& glyph = glyphAtlas().find(character, style);
-            const Point corner = Point{onGrid(pen), onGrid(baseline)} + glyph.rect.origin * toUnits;
-            if (glyph.page) quads.push_back({glyph.page, {corner, glyph.rect.size * toUnits}, glyph.texels});
+            if (const Glyph& glyph = glyphAtlas().find(character, style); glyph.page) {
+                if (runs.empty() || runs.back().page != glyph.page) runs.push_back({glyph.page});
+                const Point corner = Point{onGrid(pen), onGrid(baseline)} + glyph.rect.origin * toUnits;
+                runs.back().quads.push_back({{corner, glyph.rect.size * toUnits}, glyph.texels});
+            }
             pen += font().advance(character, fittedFontSize_);
         }
         baseline -= Font::lineHeight(fittedFontSize_);
     }
+    return runs;
 }
 
 void Label::draw(Renderer& renderer, const Transform& world) {
@@ -112,19 +116,14 @@ void Label::draw(Renderer& renderer, const Transform& world) {
     const float pixelScale = renderer.pixelScale();
     if (const float scale = glyphScale(pixelScale); scale != quadScale_) {
         quadScale_ = scale;
-        fillQuads_.clear();
-        outlineQuads_.clear();
-        placeGlyphs(fillQuads_, 0);
-        if (outlineWidth_ > 0) placeGlyphs(outlineQuads_, outlineWidth_);
+        fill_ = placeGlyphs(0);
+        outline_ = outlineWidth_ > 0 ? placeGlyphs(outlineWidth_) : std::vector<GlyphRun>();
     }
     const Transform placed = onPixelGrid(world, pixelScale);
-    const auto drawAll = [&](const std::vector<GlyphQuad>& quads, Color color) {
-        const Paint paint{color, getOpacity()};
-        for (const GlyphQuad& quad : quads)
-            renderer.drawQuad(quad.page, placed, quad.rect, quad.texels, paint);
-    };
-    drawAll(outlineQuads_, outlineColor_);
-    drawAll(fillQuads_, getColor());
+    for (const auto& [page, quads] : outline_)
+        renderer.drawQuads(page, placed, quads, {outlineColor_, getOpacity()});
+    for (const auto& [page, quads] : fill_)
+        renderer.drawQuads(page, placed, quads, {getColor(), getOpacity()});
 }
 
 }  // namespace engine

@@ -38,21 +38,21 @@ protected:
     void draw(Renderer& renderer, const Transform& world) override;
 
 private:
-    struct GlyphQuad {
+    /// Consecutive glyphs from one page of the atlas.
+    struct GlyphRun {
         Ref<Texture> page;
-        Rect rect;
-        TexelBox texels;
+        std::vector<Quad> quads;
     };
 
     template <class T>
     void change(T& setting, T value);
     void layOut();
-    void placeGlyphs(std::vector<GlyphQuad>& quads, float outlineWidth) const;
+    std::vector<GlyphRun> placeGlyphs(float outlineWidth) const;
 
     std::string text_;
     std::vector<TextLine> lines_;
-    std::vector<GlyphQuad> fillQuads_;
-    std::vector<GlyphQuad> outlineQuads_;
+    std::vector<GlyphRun> fill_;
+    std::vector<GlyphRun> outline_;
     Size dimensions_;
     float fontSize_;
     float fittedFontSize_ = 0;

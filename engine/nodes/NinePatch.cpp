@@ -76,15 +76,17 @@ void NinePatch::drawPart(Renderer& renderer, const Transform& world, Point low, 
     const Axis across{size.width, frame->getSize().width, insets.left, insets.right, isFlippedX()};
     const Axis up{size.height, frame->getSize().height, insets.bottom, insets.top, isFlippedY()};
     const std::array<Band, 3> columns = across.bands(low.x, high.x);
+    std::array<Quad, 9> patches;
+    size_t count = 0;
     for (const Band& row : up.bands(low.y, high.y)) {
         for (const Band& column : columns) {
             if (row.empty() || column.empty()) continue;
-            const Rect patch{{column.begin, row.begin}, {column.end - column.begin, row.end - row.begin}};
-            const TexelBox texels = frame->texelsBetween(flipped({column.pictureBegin, row.pictureBegin}),
-                                                         flipped({column.pictureEnd, row.pictureEnd}));
-            renderer.drawQuad(frame->getTexture(), world, patch, texels, paint);
+            patches[count++] = {{{column.begin, row.begin}, {column.end - column.begin, row.end - row.begin}},
+                                frame->texelsBetween(flipped({column.pictureBegin, row.pictureBegin}),
+                                                     flipped({column.pictureEnd, row.pictureEnd}))};
         }
     }
+    renderer.drawQuads(frame->getTexture(), world, std::span(patches).first(count), paint);
 }
 
 }  // namespace engine

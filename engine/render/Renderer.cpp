@@ -14,6 +14,18 @@ Pixel vertexColor(Paint paint) {
     return color;
 }
 
+void writeQuads(Vertex* out, std::span<const Quad> quads, Transform world, Pixel color, uint8_t slot) {
+    for (const auto [rect, texels] : quads) {
+        const Point origin = world(rect.origin);
+        const Point across = Point{world.a, world.b} * rect.size.width;
+        const Point up = Point{world.c, world.d} * rect.size.height;
+        *out++ = {origin, {texels.left, texels.bottom}, color, slot};
+        *out++ = {origin + across, {texels.right, texels.bottom}, color, slot};
+        *out++ = {origin + across + up, {texels.right, texels.top}, color, slot};
+        *out++ = {origin + up, {texels.left, texels.top}, color, slot};
+    }
+}
+
 }  // namespace
 
 void Renderer::beginFrame(Size surface, Rect viewport, Size design) {
@@ -54,38 +66,35 @@ void Renderer::popClip() {
     scissors_.pop_back();
 }
 
-void Renderer::drawQuad(Texture* texture, const Transform& world, const Rect& local, const TexelBox& texels,
-                        Paint paint) {
+void Renderer::drawQuads(Texture* texture, const Transform& world, std::span<const Quad> quads, Paint paint) {
     if (!inPass_ || paint.opacity == 0) return;
-    const Point origin = world(local.origin);
-    const Point across = Point{world.a, world.b} * local.size.width;
-    const Point up = Point{world.c, world.d} * local.size.height;
     const Pixel color = vertexColor(paint);
-    const auto [quad, slot] = appendQuad(texture, paint.blend);
-    quad[0] = {origin, {texels.left, texels.bottom}, color, slot};
-    quad[1] = {origin + across, {texels.right, texels.bottom}, color, slot};
-    quad[2] = {origin + across + up, {texels.right, texels.top}, color, slot};
-    quad[3] = {origin + up, {texels.left, texels.top}, color, slot};
+    while (!quads.empty()) {
+        const std::span run = quads.first(std::min(quads.size(), Batch::maxQuads));
+        const auto [vertices, slot] = appendQuads(run.size(), texture, paint.blend);
+        writeQuads(vertices, run, world, color, slot);
+        quads = quads.subspan(run.size());
+    }
 }
 
 void Renderer::drawTriangle(Texture* texture, const Transform& world, const std::array<Corner, 3>& corners,
                             Paint paint) {
     if (!inPass_ || paint.opacity == 0) return;
-    const auto [quad, slot] = appendQuad(texture, paint.blend);
+    const auto [quad, slot] = appendQuads(1, texture, paint.blend);
     for (size_t i = 0; i < corners.size(); ++i) {
         quad[i] = {world(corners[i].position), corners[i].texel, vertexColor(paint), slot};
     }
     quad[3] = quad[2];
 }
 
-inline Renderer::QuadSpace Renderer::appendQuad(Texture* texture, Blend blend) {
+inline Renderer::QuadSpace Renderer::appendQuads(size_t count, Texture* texture, Blend blend) {
     const bool erases = blend == Blend::erase;
-    if (erases != erasing_ || vertexCount_ == Batch::maxQuads * quadCorners) {
+    if (erases != erasing_ || vertexCount_ + count * quadCorners > vertices_.size()) {
         flush();
         erasing_ = erases;
     }
     const uint8_t slot = texture ? slotFor(texture) : Vertex::untextured;
-    return {&vertices_[std::exchange(vertexCount_, vertexCount_ + quadCorners)], slot};
+    return {&vertices_[std::exchange(vertexCount_, vertexCount_ + count * quadCorners)], slot};
 }
 
 inline uint8_t Renderer::slotFor(Texture* texture) {

@@ -30,6 +30,11 @@ struct TexelBox {
     float bottom = 1;
 };
 
+struct Quad {
+    Rect rect;
+    TexelBox texels;
+};
+
 struct Corner {
     Point position;
     Point texel;
@@ -59,7 +64,10 @@ public:
 
     /// Without a texture, the shape is filled with the paint.
     void drawQuad(Texture* texture, const Transform& world, const Rect& local, const TexelBox& texels,
-                  Paint paint);
+                  Paint paint) {
+        drawQuads(texture, world, std::array{Quad{local, texels}}, paint);
+    }
+    void drawQuads(Texture* texture, const Transform& world, std::span<const Quad> quads, Paint paint);
     void drawTriangle(Texture* texture, const Transform& world, const std::array<Corner, 3>& corners,
                       Paint paint);
 
@@ -75,7 +83,8 @@ private:
     };
 
     void begin(const Pass& pass);
-    QuadSpace appendQuad(Texture* texture, Blend blend);
+    /// `count` is at most a batch's worth.
+    QuadSpace appendQuads(size_t count, Texture* texture, Blend blend);
     uint8_t slotFor(Texture* texture);
     void flush();
 

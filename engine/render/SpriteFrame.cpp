@@ -14,15 +14,4 @@ SpriteFrame::SpriteFrame(Ref<Texture> texture, Rect rect, std::string name, std:
 SpriteFrame::SpriteFrame(const Ref<Texture>& texture, std::string name)
     : SpriteFrame(texture, {{}, texture->getSize()}, std::move(name)) {}
 
-Point SpriteFrame::texelAt(Point fraction) const {
-    return {texels_.left + (texels_.right - texels_.left) * fraction.x,
-            texels_.bottom + (texels_.top - texels_.bottom) * fraction.y};
-}
-
-TexelBox SpriteFrame::texelsBetween(Point low, Point high) const {
-    const Point bottomLeft = texelAt(low);
-    const Point topRight = texelAt(high);
-    return {bottomLeft.x, topRight.y, topRight.x, bottomLeft.y};
-}
-
 }  // namespace engine

@@ -31,9 +31,16 @@ public:
 
     const TexelBox& texels() const { return texels_; }
     /// The texel at a fraction of the frame, counted from its bottom left.
-    Point texelAt(Point fraction) const;
+    Point texelAt(Point fraction) const {
+        return {texels_.left + (texels_.right - texels_.left) * fraction.x,
+                texels_.bottom + (texels_.top - texels_.bottom) * fraction.y};
+    }
     /// The texels between two such fractions.
-    TexelBox texelsBetween(Point low, Point high) const;
+    TexelBox texelsBetween(Point low, Point high) const {
+        const Point bottomLeft = texelAt(low);
+        const Point topRight = texelAt(high);
+        return {bottomLeft.x, topRight.y, topRight.x, bottomLeft.y};
+    }
 
 private:
     Ref<Texture> texture_;

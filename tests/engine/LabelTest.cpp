@@ -9,12 +9,9 @@ using LabelTest = EngineTest;
 
 TEST_F(LabelTest, LinesBreakBetweenWordsAndCjkCharacters) {
     const std::pair<const char*, const char*> cases[] = {
-        {"一二三四五六", "一二三四|五六|"},
-        {"一二三四。五", "一二三|四。五|"},
-        {"一二三（四）", "一二三|（四）|"},
-        {"一二三2048", "一二三|2048|"},
-        {"one two   three", "one two|three|"},
-        {"00000000", "000000|00|"},
+        {"一二三四五六", "一二三四|五六|"},    {"一二三四。五", "一二三|四。五|"},
+        {"一二三（四）", "一二三|（四）|"},    {"一二三2048", "一二三|2048|"},
+        {"one two   three", "one two|three|"}, {"000000000", "0000000|00|"},
         {"一\r\n\n二\n", "一||二||"},
     };
     for (const auto& [text, expected] : cases) {
@@ -45,7 +42,10 @@ TEST_F(LabelTest, ShrinksToItsMaximumWidthAndGrowsBack) {
 }
 
 TEST_F(LabelTest, TakesAnyBytesAndAnySize) {
-    EXPECT_EQ(decodeUtf8("a\xff" "b\xed\xa0\x80" "c\xe4\xb8"), U"a\uFFFDb\uFFFDc\uFFFD");
+    EXPECT_EQ(decodeUtf8("a\xff"
+                         "b\xed\xa0\x80"
+                         "c\xe4\xb8"),
+              U"a\uFFFDb\uFFFDc\uFFFD");
     std::string bytes = "😀";
     for (int i = 0; i < 512; ++i) bytes += char(i * 37);
     setScreen({64, 64});

@@ -32,7 +32,8 @@ MATCHER_P(IsAbout, expected, testing::PrintToString(expected)) {
 Image quarters() {
     Image image(40, 40);
     for (int y = 0; y < 40; ++y) {
-        for (int x = 0; x < 40; ++x) image.at(x, y) = y < 20 ? (x < 20 ? red : green) : (x < 20 ? blue : white);
+        for (int x = 0; x < 40; ++x)
+            image.at(x, y) = y < 20 ? (x < 20 ? red : green) : (x < 20 ? blue : white);
     }
     return image;
 }
@@ -161,8 +162,11 @@ TEST_F(RenderTest, ProgressOverANinePatchIsAsLongAsThePatch) {
 }
 
 TEST_F(RenderTest, DigitsComeFromCellsInReadingOrder) {
-    writeFile("digits.png", quarters().encodePng());
-    DigitLabel* label = place(DigitLabel::create("21\xff" "43", "digits.png", {20, 20}));
+    writeFile("cells.png", quarters().encodePng());
+    DigitLabel* label =
+        place(DigitLabel::create("21\xff"
+                                 "43",
+                                 "cells.png", {20, 20}));
     EXPECT_EQ(label->getContentSize(), (Size{100, 20}));
     EXPECT_THAT(pixelsAt({{10, 10}, {30, 10}, {50, 10}, {70, 10}, {90, 10}}),
                 ElementsAre(blue, green, black, black, white));
@@ -238,8 +242,8 @@ TEST_F(RenderTest, EverythingReturnsAfterALostContext) {
 }
 
 TEST_F(RenderTest, ParticlesFlyAtTheirAngleAndEndWithTheirDuration) {
-    Particles* burst = place(make<Particles>(ParticleSettings{.count = 10, .duration = 0.5f, .spread = 0,
-                                                              .speed = 80, .variance = 0}),
+    Particles* burst = place(make<Particles>(ParticleSettings{
+                                 .count = 10, .duration = 0.5f, .spread = 0, .speed = 80, .variance = 0}),
                              {50, 50});
     burst->setAngle(180);
     runSeconds(0.4f);

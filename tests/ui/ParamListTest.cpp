@@ -10,14 +10,14 @@ std::string fill(const ParamListParser& list, std::string_view pattern) {
 }
 
 TEST(ParamListTest, EveryTypeIsReadAndWrittenBack) {
-    SerBuffer buffer({0,    8,                                                 //
-                      241,  0xFF,                                              //
-                      242,  0xFF, 0xFF,                                        //
-                      243,  0xFF, 0xFF, 0xFF, 0xFE,                            //
-                      0x10, 246,                                               // a two-byte code
-                      244,  0,    0,    0,    1,    0, 0, 0, 2,                //
-                      250,                                                     // an unknown code
-                      245,  1,                                                 //
+    SerBuffer buffer({0,    8,                                   //
+                      241,  0xFF,                                //
+                      242,  0xFF, 0xFF,                          //
+                      243,  0xFF, 0xFF, 0xFF, 0xFE,              //
+                      0x10, 246,                                 // a two-byte code
+                      244,  0,    0,    0,    1,    0, 0, 0, 2,  //
+                      250,                                       // an unknown code
+                      245,  1,                                   //
                       246,  0,    2,    'h',  'i'});
     ParamListParser list{ParamInt8{1}};
     EXPECT_TRUE(list.parseParamList(buffer));

@@ -139,9 +139,13 @@ TEST_F(RichTextTest, ALockedBoxDrawsNothingOutsideItself) {
 }
 
 TEST_F(RichTextTest, SurvivesAnyBytes) {
-    constexpr std::string_view pieces[] = {
-        "<prop", "<", ">", "-", "/n", "^", "$Text$=", "$LockWidth$=", "$RowSpace$=", "$LockHeight$=", "羊",
-        "\xE7", "\xEF\xB7", "99999999999999999999"};
+    constexpr std::string_view pieces[] = {"<prop",       "<",
+                                           ">",           "-",
+                                           "/n",          "^",
+                                           "$Text$=",     "$LockWidth$=",
+                                           "$RowSpace$=", "$LockHeight$=",
+                                           "羊",          "\xE7",
+                                           "\xEF\xB7",    "99999999999999999999"};
     std::minstd_rand random;
     setScreen({64, 64});
     RichBox* box = show(RichBox::create());
@@ -160,12 +164,13 @@ TEST_F(RichTextTest, ALetterIsDrawn) {
     show(make<ColorLayer>(Color{32, 44, 72}));
     Node* paper = show(make<ColorLayer>(Color{48, 64, 100}, 255, Size{580, 300}));
     paper->setPosition({30, 30});
-    RichBox::showIn(*paper, format("<prop ffffd54a-34---1>竞技场战报/n"
-                                   "<prop ffffff00-24>%s<prop ffffffff-24> 带着 <prop ff00ff7c-24>岩角羊+3"
-                                   "<prop ffffffff-24> 向你发起挑战，苦战十二回合之后败下阵来。/n"
-                                   "<prop ffffffff-24--2>获得金币 <prop ffffa030-44>12,000<prop 99ffffff-18--1>"
-                                   " (VIP bonus)/n<prop ffa0c8ff-20---2>训练师协会",
-                                   escapeMarkup("<prop 0>小岚/n")));
+    RichBox::showIn(*paper,
+                    format("<prop ffffd54a-34---1>竞技场战报/n"
+                           "<prop ffffff00-24>%s<prop ffffffff-24> 带着 <prop ff00ff7c-24>岩角羊+3"
+                           "<prop ffffffff-24> 向你发起挑战，苦战十二回合之后败下阵来。/n"
+                           "<prop ffffffff-24--2>获得金币 <prop ffffa030-44>12,000<prop 99ffffff-18--1>"
+                           " (VIP bonus)/n<prop ffa0c8ff-20---2>训练师协会",
+                           escapeMarkup("<prop 0>小岚/n")));
     EXPECT_THAT(screenshot("rich-text").pixels, testing::Contains(engine::Pixel{0, 255, 124, 255}));
 }
 

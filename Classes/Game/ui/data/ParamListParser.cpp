@@ -62,7 +62,8 @@ std::string ParamListParser::calculateNewRbfStrByOldRbfStr(std::string_view patt
     std::string filled;
     while (const std::optional<Placeholder> placeholder = parseParamSign(pattern)) {
         filled += pattern.substr(0, placeholder->begin);
-        if (filled.size() < maxFilledLength) filled += escapeMarkup(convertParamToRbfString(placeholder->index));
+        if (filled.size() < maxFilledLength)
+            filled += escapeMarkup(convertParamToRbfString(placeholder->index));
         pattern.remove_prefix(placeholder->end);
     }
     if (!filled.empty()) logInfo("{}", filled);

@@ -46,7 +46,9 @@ public:
     }
 
 private:
-    static bool isOneByteCode(uint16_t code) { return code >= uint16_t(kmParamType::int8) && code <= UINT8_MAX; }
+    static bool isOneByteCode(uint16_t code) {
+        return code >= uint16_t(kmParamType::int8) && code <= UINT8_MAX;
+    }
     void setType(kmParamType type);
 
     kmParamType type_{};

@@ -40,7 +40,8 @@ void applyTag(std::string_view fields, sRbText& element) {
     if (color.find_first_not_of(' ') != nowhere) element.argb = readColor(color);
     if (!size.empty()) element.fontSize = leadingInteger(size);
     if (!font.empty()) element.fontName = font;
-    if (vertical != 0) element.verticalAlignment = vertical == 1 ? VerticalAlign::middle : VerticalAlign::bottom;
+    if (vertical != 0)
+        element.verticalAlignment = vertical == 1 ? VerticalAlign::middle : VerticalAlign::bottom;
     if (horizontal == 1) element.alignment = TextAlign::center;
     if (horizontal == 2) element.alignment = TextAlign::right;
 }

@@ -83,7 +83,8 @@ void RichBox::generateUi() {
     for (const srbRowElement& row : parser_.getRowElement()) {
         float x = (box.width - row.width()) * engine::leadingShare(row.alignment);
         for (const sRbText& element : row.elements) {
-            const float drop = (row.height - element.size.height) * engine::leadingShare(element.verticalAlignment);
+            const float drop =
+                (row.height - element.size.height) * engine::leadingShare(element.verticalAlignment);
             content_->addChild(makeLabel(element))->setPosition({x, std::trunc(top - drop)});
             x += element.size.width;
         }
