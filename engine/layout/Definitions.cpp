@@ -41,7 +41,7 @@ void Definitions::import(const std::string& path, const Place* wantedAt, int imp
 
 void Definitions::define(Element definition) {
     const bool isDefault = definition.kind == "style" && definition.has("element");
-    const std::string_view key = isDefault ? "element" : "name";
+    const std::string_view key = definition.has("element") ? "element" : "name";
     const std::string name = definition.require(key).value;
     definition.take(key);
 
