@@ -56,6 +56,14 @@ Ref<Sprite> makeItemImage(const Element& element, std::string_view attribute) {
     return make<Sprite>(findPicture(element[attribute]));
 }
 
+/// A lone picture without insets scales whole; as a nine-patch a round one would lose its shape.
+Ref<Sprite> makeButtonImage(const Element& element, std::string_view attribute) {
+    const Ref<Sprite> patch = makeNinePatch(element, attribute);
+    SpriteFrame* frame = patch->getFrame();
+    if (isBackground(element) || !frame || frame->getInsets()) return patch;
+    return make<Sprite>(frame);
+}
+
 void styleSwitchLabel(Label& label, const Element& element, const std::string& side, std::string_view text) {
     label.setText(readText(element, text));
     label.setFontSize(read(element, side + "fontSize", label.getFontSize()));
@@ -79,7 +87,7 @@ void buildButton(Box& box, const Element& element) {
                                            {ButtonState::highlighted, "pressedFrame"},
                                            {ButtonState::selected, "pressedFrame"},
                                            {ButtonState::disabled, "disabledFrame"}}) {
-        if (element.has(attribute)) button->setBackground(state, makeNinePatch(element, attribute));
+        if (element.has(attribute)) button->setBackground(state, makeButtonImage(element, attribute));
     }
     box.node = button;
     if (!isBackground(element)) measureAsPicture(box, button->getContentSize());
