@@ -40,6 +40,11 @@ void Button::setTitleColor(ButtonState state, Color color) {
     showState();
 }
 
+void Button::setTitleOffset(Point offset) {
+    titleOffset_ = offset;
+    showState();
+}
+
 void Button::setBackground(ButtonState state, Ref<Node> background) {
     if (background && getContentSize() == Size{}) Tappable::setContentSize(background->getContentSize());
     replacePart(look(state).background, std::move(background), backgroundZOrder);
@@ -97,6 +102,7 @@ void Button::showTitle(ButtonState state) {
     const float width = title_->getContentSize().width;
     title_->setScale(room > 0 && width > room ? room / width : 1);
     center(*title_);
+    title_->setPosition(title_->getPosition() + titleOffset_);
 }
 
 ButtonState Button::currentState() const {

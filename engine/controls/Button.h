@@ -25,6 +25,8 @@ public:
     void setTitleColor(ButtonState state, Color color);
     /// For the font and the outline. A title too wide for the button is scaled down.
     Label* getTitleLabel() const { return title_; }
+    /// Moves the title off the centre, as for an icon beside it.
+    void setTitleOffset(Point offset);
 
     /// A background, usually a nine-patch, is given the button's size. A button that has no size yet
     /// takes that of its first background.
@@ -50,6 +52,7 @@ private:
 
     std::array<Look, 4> looks_;
     Ref<Label> title_;
+    Point titleOffset_;
 };
 
 }  // namespace engine

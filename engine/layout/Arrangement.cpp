@@ -1,13 +1,11 @@
 // Widths are settled first and heights after them, since wrapped text needs its width to know its
 // height. On each axis, needs are gathered from the leaves up and room is dealt from the root down.
-#include "engine/core/Log.h"
 #include "engine/layout/Box.h"
 
 namespace engine::layout {
 namespace {
 
 constexpr float middle = 0.5f;
-constexpr float toleratedOverflow = 1;
 
 /// A stretch of one axis.
 struct Span {
@@ -88,13 +86,6 @@ void placeWithin(Box& box, Axis axis, Span span, float parentAlignment) {
     box.start[axis] = span.start + box.margin.before[axis] + spare * box.leaning[axis];
 }
 
-/// Authors cannot see their screen while they write it, so content that does not fit is reported.
-void reportOverflow(const Box& box, Axis axis, float spare) {
-    if (spare > -toleratedOverflow || !box.element || box.flow == Flow::stack) return;
-    logInfo("{}: the content of <{}> is {:.0f} points too {}", box.element->place.describe(),
-            box.element->kind, -spare, axis == across ? "wide" : "high");
-}
-
 /// Sizes the children of a row or column, and returns the room that they leave.
 float dealRoom(const Box& box, const std::vector<Box*>& children, Axis axis, float length) {
     float spare = length - box.gap[axis] * static_cast<float>(children.size() - 1);
@@ -116,9 +107,9 @@ float dealRoom(const Box& box, const std::vector<Box*>& children, Axis axis, flo
     return spare;
 }
 
-void placeInLine(const Box& box, const std::vector<Box*>& children, Axis axis, Span inner) {
+void placeInLine(Box& box, const std::vector<Box*>& children, Axis axis, Span inner) {
     const float spare = dealRoom(box, children, axis, inner.length);
-    reportOverflow(box, axis, spare);
+    box.overflow[axis] = -spare;
     const bool spreads = box.spreads && spare > 0;
     const float extraGap = spreads ? spare / static_cast<float>(children.size() + 1) : 0;
     float next = inner.start + (spreads ? extraGap : spare * alignment(box, axis));
@@ -130,12 +121,12 @@ void placeInLine(const Box& box, const std::vector<Box*>& children, Axis axis, S
 }
 
 /// Cells share the grid's whole width, and its height too if it spreads or a child fills.
-void placeInGrid(const Box& box, const std::vector<Box*>& children, Axis axis, Span inner) {
+void placeInGrid(Box& box, const std::vector<Box*>& children, Axis axis, Span inner) {
     const auto tracks = static_cast<float>(trackCount(box, axis, static_cast<int>(children.size())));
     const float room = inner.length - box.gap[axis] * (tracks - 1);
     const bool fills = std::ranges::any_of(children, [&](Box* child) { return child->extent[axis].fills(); });
     const float largest = largestPreferred(children, axis);
-    if (!fills) reportOverflow(box, axis, room - largest * tracks);
+    if (!fills) box.overflow[axis] = largest * tracks - room;
 
     const float cell = axis == across || fills || box.spreads ? room / tracks : largest;
     const float first = inner.start + (room - cell * tracks) * alignment(box, axis);
@@ -147,17 +138,18 @@ void placeInGrid(const Box& box, const std::vector<Box*>& children, Axis axis, S
     }
 }
 
-void placeFlowing(const Box& box, const std::vector<Box*>& children, Axis axis) {
+void placeFlowing(Box& box, const std::vector<Box*>& children, Axis axis) {
     const Span inner{box.padding.before[axis], box.area(axis) - box.padding.both(axis)};
     if (box.flow == Flow::grid) return placeInGrid(box, children, axis, inner);
     if (flowsAlong(box, axis)) return placeInLine(box, children, axis, inner);
 
-    float largest = 0;
     for (Box* child : children) {
         placeWithin(*child, axis, inner, alignment(box, axis));
-        largest = std::max(largest, roomFor(*child, axis, child->size[axis]));
+        // Glows and frames stand out of their stack on purpose.
+        if (box.flow == Flow::stack && child->flow == Flow::stack) continue;
+        box.overflow[axis] =
+            std::max(box.overflow[axis], roomFor(*child, axis, child->size[axis]) - inner.length);
     }
-    reportOverflow(box, axis, inner.length - largest);
 }
 
 void placeChildren(Box& box, Axis axis) {

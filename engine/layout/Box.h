@@ -82,6 +82,8 @@ struct Box {
     PerAxis<float> start{};
     /// Which of its ends holds it in place: 0 for the left or top, 1 for the right or bottom.
     PerAxis<float> leaning{};
+    /// By how much its children exceed their room.
+    PerAxis<float> overflow{};
 
     Size ownSize() const { return {size[across], size[down]}; }
     /// What the children are arranged in: more than the size where the box scrolls.

@@ -92,14 +92,14 @@ void buildButton(Box& box, const Element& element) {
     box.node = button;
     if (!isBackground(element)) measureAsPicture(box, button->getContentSize());
 
-    // The button centres its own title, so an icon beside it needs as much room on the other side.
     Size content = button->getTitleLabel()->getContentSize();
     if (const Ref<Sprite> icon = makeIcon(element)) {
-        const Size iconSize = icon->getContentSize();
+        const float iconRoom = icon->getContentSize().width + iconGap;
         Box& part = addPart(box, icon);
         if (element.has("text")) {
-            part.offset[across].points = -(content.width + iconSize.width) / 2 - iconGap;
-            content.width += 2 * (iconSize.width + iconGap);
+            part.offset[across].points = -(content.width + iconGap) / 2;
+            button->setTitleOffset({iconRoom / 2, 0});
+            content.width += iconRoom;
         }
     }
     if (!element.has("text")) return;
@@ -128,8 +128,7 @@ void buildItem(Box& box, const Element& element) {
     if (element.has("text")) {
         const auto caption = make<Label>(readText(element, "text"));
         styleText(*caption, element);
-        const Color color = read(element, "textColor", colors::white);
-        caption->setColor(item->isEnabled() ? color : read(element, "disabledTextColor", color));
+        caption->setColor(read(element, "textColor", colors::white));
         addPart(box, caption);
     }
     if (box.children.size() > 1) {

@@ -43,6 +43,11 @@ Expanded expanded(std::string_view path) {
     return cache().files[name] = std::make_shared<const Element>(expandFile(name, theme()));
 }
 
+/// A line of the theme or of an included file does not tell which layout was being read.
+std::string namingFile(const std::string& message, std::string_view path) {
+    return message.find(path) != std::string::npos ? message : fmt::format("{} (reading {})", message, path);
+}
+
 // First pass: a node for every element, with everything but its size and place.
 
 void readLooks(Node& node, const Element& element) {
@@ -71,6 +76,18 @@ Box build(const Element& element, std::optional<int> priority) {
     for (const Element& child : element.children) box.children.push_back(build(child, priority));
     passFillUp(box, element);
     return box;
+}
+
+/// Authors cannot see a screen while they write it, so content that does not fit is pointed out.
+void reportOverflow(const Box& box, std::string_view path) {
+    for (const Axis axis : {across, down}) {
+        if (box.overflow[axis] < 1 || !box.element || box.originAtCenter) continue;
+        const std::string remark =
+            fmt::format("{}: the content of <{}> is {:.0f} points too {}", box.element->place.describe(),
+                        box.element->kind, box.overflow[axis], axis == across ? "wide" : "high");
+        logInfo("{}", namingFile(remark, path));
+    }
+    for (const Box& child : box.children) reportOverflow(child, path);
 }
 
 // Second pass, after the arrangement: the nodes get their sizes, places, children and timelines.
@@ -146,7 +163,9 @@ void bind(const Box& box, LayoutOwner* owner, bool isRoot) {
     auto* ownOwner = isRoot && owner ? nullptr : dynamic_cast<LayoutOwner*>(box.node.get());
     for (const Box& child : box.children) bind(child, ownOwner ? ownOwner : owner, false);
 
-    if (!box.autoplay.empty()) Timelines::of(box.node)->play(box.autoplay);
+    // The owner may already have started another timeline of an included file.
+    Timelines* timelines = box.autoplay.empty() ? nullptr : Timelines::of(box.node);
+    if (timelines && timelines->getRunningName().empty()) timelines->play(box.autoplay);
     if (LayoutOwner* listener = isRoot && owner ? owner : ownOwner) listener->onNodeLoaded(box.node);
 }
 
@@ -159,11 +178,11 @@ Layout readLayout(std::string_view path, LayoutOwner* owner) {
         element = expanded(path);
         root = build(*element, std::nullopt);
         arrange(root, windowSize());
+        reportOverflow(root, path);
         placeRoot(root, windowSize());
         assemble(root, windowSize(), false);
     } catch (const LayoutError& error) {
-        const bool namesFile = error.message.find(path) != std::string::npos;
-        logError("{}{}", error.message, namesFile ? "" : fmt::format(" (reading {})", path));
+        logError("{}", namingFile(error.message, path));
         return {};
     }
     bind(root, owner, true);

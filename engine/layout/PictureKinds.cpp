@@ -114,9 +114,12 @@ void buildLabel(Box& box, const Element& element) {
 void buildDigits(Box& box, const Element& element) {
     const auto digits = make<DigitLabel>();
     const Size cell = parse<Size>(element.require("cell"));
-    if (cell.width < 1 || cell.height < 1) element.require("cell").reject("a width and a height");
-    digits->setCells(findPicture(element.require("frame").value), cell,
-                     element.has("first") ? element["first"].front() : '0');
+    SpriteFrame* frame = findPicture(element.require("frame").value);
+    const Size picture = frame ? frame->getSize() : cell;
+    if (cell.width < 1 || cell.height < 1 || cell.width > picture.width || cell.height > picture.height) {
+        element.require("cell").reject("a size that fits the picture");
+    }
+    digits->setCells(frame, cell, element.has("first") ? element["first"].front() : '0');
     digits->setText(element["text"]);
 
     box.node = digits;
