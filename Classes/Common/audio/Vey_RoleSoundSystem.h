@@ -26,10 +26,27 @@ protected:
 };
 
 namespace Voice {
-inline constexpr int shop = 0, nanMan = 1, huLao = 2, huaRong = 3, tasks = 4, championship = 5,
-                     raceSignUp = 6, homeland = 7, summon = 8, emperor = 9, gerCommand = 10, campaign = 11,
-                     friends = 12, dailyReward = 13, vipGifts = 14, recharge = 15, compose = 16,
-                     equipRankUp = 17, gerRankUp = 18;
+enum : int {
+    shop = 0,
+    nanMan = 1,
+    huLao = 2,
+    huaRong = 3,
+    tasks = 4,
+    championship = 5,
+    raceSignUp = 6,
+    homeland = 7,
+    summon = 8,
+    emperor = 9,
+    gerCommand = 10,
+    campaign = 11,
+    friends = 12,
+    dailyReward = 13,
+    vipGifts = 14,
+    recharge = 15,
+    compose = 16,
+    equipRankUp = 17,
+    gerRankUp = 18,
+};
 }  // namespace Voice
 
 class Vey_RoleSoundSystem : public Singleton<Vey_RoleSoundSystem> {
