@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Common/Engine.h"
-#include "engine/scene/Node.h"
+#include "engine/layout/Layout.h"
 
 /// What every Member<T> shares.
 class MemberBase {
@@ -17,6 +17,7 @@ public:
 protected:
     friend class LayoutBinder;
 
+    /// Writes the binding-failure line, which points at the member's line in `bind`.
     void reportMissing() const;
 
     mutable Ref<Node> node_;
@@ -31,8 +32,10 @@ template <class T>
 class Member : public MemberBase {
 public:
     T* get() const {
-        if (!bound_) reportMissing();
-        if (!node_) node_ = make<T>();
+        if (!node_) {
+            reportMissing();
+            node_ = make<T>();
+        }
         return static_cast<T*>(node_.get());
     }
     T* operator->() const { return get(); }
@@ -40,9 +43,12 @@ public:
     operator T*() const { return get(); }
 };
 
-class LayoutBinder {
+/// Lives for the reading of one file. When a name comes again, in that file or a later one, the last
+/// node wins.
+class LayoutBinder final : private engine::LayoutOwner {
 public:
     using Here = std::source_location;
+    using MemberHandler = std::function<void(std::string_view name, Node* node)>;
 
     /// Handlers run only while the owner lives.
     explicit LayoutBinder(Node& owner) : owner_(owner) {}
@@ -59,16 +65,55 @@ public:
         for (Member<T>& each : members) member(numbered(pattern, first++), each, where);
     }
 
+    /// Gets every named node that is not a member.
+    void otherMembers(MemberHandler handler) { otherMembers_ = std::move(handler); }
+
     /// The handler of a button or menu item: a member function of the owner or any callable, taking
     /// nothing or the tapped node.
-    template <class Handler>
-    void button(std::string_view selector, Handler handler) {
-        // ...
+    template <class Function>
+    void button(std::string_view selector, Function function) {
+        declare(selector, [callable = onOwner(std::move(function))](Node* sender) {
+            if constexpr (std::is_invocable_v<decltype(callable)>) {
+                callable();
+            } else {
+                callable(sender);
+            }
+        });
     }
 
+    /// `buttons("onTab{}", 3, &Window::showTab)` binds "onTab1" to "onTab3". The handler takes the
+    /// button's index, from 0, as in an array of members.
+    template <class Function>
+    void buttons(std::string_view pattern, int count, Function function, int first = 1) {
+        for (int index = 0; index < count; ++index) {
+            button(numbered(pattern, first + index), [callable = onOwner(function), index] { callable(index); });
+        }
+    }
+
+    /// Reads the file and binds what has been declared.
+    engine::Layout read(std::string_view file) { return engine::readLayout(file, this); }
+
 private:
+    struct Field {
+        MemberBase* member;
+        bool (*fits)(Node*);
+    };
+
+    template <class Method, class Owner>
+    auto onOwner(Method Owner::* method) {
+        return std::bind_front(method, static_cast<Owner*>(&owner_));
+    }
+    static auto onOwner(auto callable) { return callable; }
+
     void declare(std::string_view name, MemberBase& member, Here where, bool (*fits)(Node*));
+    void declare(std::string_view selector, Handler handler);
     static std::string numbered(std::string_view pattern, int number);
 
+    void assignMember(std::string_view name, Node* node) override;
+    Handler resolveSelector(std::string_view name) override;
+
     Node& owner_;
+    std::map<std::string, Field, std::less<>> fields_;
+    std::map<std::string, Handler, std::less<>> handlers_;
+    MemberHandler otherMembers_;
 };

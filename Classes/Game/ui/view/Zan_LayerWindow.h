@@ -4,6 +4,7 @@
 
 #include "Common/net/Messaging.h"
 #include "Game/ui/view/LayoutBinder.h"
+#include "Game/ui/view/TutorialAnchors.h"
 #include "engine/scene/Layer.h"
 
 /// Where a pushed window goes.
@@ -17,42 +18,75 @@ enum class Push {
 /// Whether the window that a pop returns to is marked dirty.
 enum class Reset { no, yes };
 
+/// Whether a replacing window pops back to where the replaced one would have.
 enum class BackStack { keep, drop };
 
 class Zan_LayerWindow : public Layer, public MessageListener {
 public:
     /// Has onResetWnd run on the next tick. Handlers call this and never redraw themselves.
+    /// Inside onResetWnd it has no effect.
     void dirty() { dirty_ = true; }
+
+    // The back stack. A window that leaves lives to the end of the frame; a null window is ignored.
 
     void pushLayer(Ref<Zan_LayerWindow> window, Push where);
     void popLayer(Reset reset);
     void replaceLayer(Ref<Zan_LayerWindow> window, BackStack backStack);
+    /// Replaces the sub-layer, if there is one, and keeps its back stack.
     void replaceSubLayer(Ref<Zan_LayerWindow> window);
-    Zan_LayerWindow* getLogicParent() const;
-    Zan_LayerWindow* getSubLayer() const;
 
+    /// The window that a pop returns to: the one this was pushed in place of, or else its parent.
+    Zan_LayerWindow* getLogicParent() const;
+    void setLogicParent(Zan_LayerWindow* window) { logicParent_ = window; }
+    /// The child window that is open on this one, or null.
+    Zan_LayerWindow* getSubLayer() const { return subLayer_; }
+    void setSubLayer(Zan_LayerWindow* window) { subLayer_ = window; }
+
+    /// Whether the main scene shows the role header over this window.
     virtual bool getShowRoleInfoPanel() const { return showRoleInfoPanel_; }
+
+    void onEnter() override;
+    /// After `setTouchEnabled(true)` a window keeps every touch from what lies under it.
+    bool onTouchBegan(const Touch&) override { return true; }
+    void visit(engine::Renderer& renderer, const engine::Transform& parent) override;
 
 protected:
     /// Names the members and buttons of the window's layouts.
     virtual void bind(LayoutBinder&) {}
     /// Redraws everything from the managers.
     virtual void onResetWnd() {}
+    /// Every frame while the window is on the scene. An override calls its base.
     virtual void tick(float seconds);
+    virtual void onCheckTutorial() { anchors_.showDueSteps(); }
 
     /// Reads the window's own layout, adds it, takes its size and timelines, and marks the window dirty.
     /// Called in the constructor; a base class that leaves bind to its subclasses calls it in init.
+    /// Answers the layout's root, or null when the file cannot be read.
     Node* loadLayout(std::string_view file);
     /// Reads a further layout with this window as its owner, and adds it nowhere.
     Ref<Node> loadResource(std::string_view file);
     /// Those of the window's own layout; never null.
-    Timelines* timelines() const;
+    Timelines* timelines();
 
     /// Marks the window dirty whenever one of these replies arrives.
     void redrawOn(std::initializer_list<MessageId> ids);
+    /// For a window that must be up to date before its next tick.
+    void redrawIfDirty();
 
     bool showRoleInfoPanel_ = false;
 
 private:
+    Zan_LayerWindow* parentWindow() const { return dynamic_cast<Zan_LayerWindow*>(getParent()); }
+    bool canGiveUpPlace() const;
+    void givePlaceTo(const Ref<Zan_LayerWindow>& window);
+    void leave();
+    void releaseSubLayerPtr();
+    void endBackStack();
+
+    Ref<Zan_LayerWindow> logicParent_;
+    Weak<Zan_LayerWindow> subLayer_;
+    Ref<Timelines> timelines_;
+    TutorialAnchors anchors_;
     bool dirty_ = false;
+    bool awaitsFirstTick_ = false;
 };

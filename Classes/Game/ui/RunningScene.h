@@ -1,0 +1,27 @@
+// The fixed places on the running scene, through which windows find each other.
+#pragma once
+
+/// Tags of the running scene's children.
+namespace Tag {
+inline constexpr int mainScene = 101;
+inline constexpr int commandBar = 107;
+/// An achievement pop-up goes above these two overlays of the main scene.
+inline constexpr int mainOverlays[] = {111, 117};
+inline constexpr int achievement = 113;
+/// The one confirm or wait box.
+inline constexpr int messageBox = 654321;
+inline constexpr int toast = 654322;
+}  // namespace Tag
+
+/// Z-orders of the running scene's children.
+namespace ZOrder {
+inline constexpr int achievement = 1;
+inline constexpr int achievementOverOverlay = 6;
+inline constexpr int modalDialog = 7;
+inline constexpr int message = 20;
+}  // namespace ZOrder
+
+/// The lowest number gets a touch first; controls have 0.
+namespace TouchPriority {
+inline constexpr int message = -128;
+}  // namespace TouchPriority

@@ -1,0 +1,8 @@
+#include "Game/ui/notYetAvailable.h"
+
+#include "Game/ui/Zan_Message.h"
+
+void notYetAvailable(std::string_view className) {
+    logInfo("not yet available: {}", className);
+    Zan_Message::showMessage("该功能暂未开放");
+}

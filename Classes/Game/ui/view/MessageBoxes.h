@@ -1,0 +1,67 @@
+// The boxes that Zan_Message shows. Each removes itself when it is over.
+#pragma once
+
+#include "Game/ui/Zan_Message.h"
+#include "Game/ui/view/Zan_LayerWindow.h"
+
+/// The confirm box, with one button or two. It keeps every touch from what lies under it.
+class Zan_MessageBox2 : public Zan_LayerWindow {
+public:
+    explicit Zan_MessageBox2(Confirm confirm);
+
+    /// For a callback: the box stays after this click.
+    void keepOpen() { closesAfterClick_ = false; }
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void showButtons();
+    void answer(const std::function<void()>& callback);
+
+    Confirm confirm_;
+    Member<Label> title_;
+    Member<Label> text_;
+    Member<Button> ok_;
+    Member<Button> cancel_;
+    Member<Button> loneOk_;
+    bool closesAfterClick_ = false;
+};
+
+/// Swallows every touch, wherever it is placed. By itself it is an unseen shield that stays.
+class Zan_MessageBox3 : public Zan_LayerWindow {
+public:
+    explicit Zan_MessageBox3(int touchPriority = 0);
+
+    /// Shows the wait layout around the box's position, and fades out after the seconds.
+    void wait(float seconds, std::function<void()> onTimeout);
+};
+
+/// The toast. It lasts as long as its layout's default timeline, and takes no touches.
+class Zan_MessageBox4 : public Zan_LayerWindow {
+public:
+    explicit Zan_MessageBox4(std::string_view text);
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void fitBackground();
+
+    Member<Label> text_;
+    Member<Node> background_;
+};
+
+/// The edit-box prompt.
+class Zan_MessageBox5 : public Zan_LayerWindow {
+public:
+    using OnConfirm = std::function<void(const std::string& typed)>;
+
+    Zan_MessageBox5(std::string_view title, std::string_view placeholder, std::string_view caption,
+                    OnConfirm onConfirm);
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void onConfirmClicked2();
+
+    OnConfirm onConfirm_;
+    Member<Label> title_;
+    Member<Button> ok_;
+    Member<EditBox> field_;
+};

@@ -1,0 +1,68 @@
+#include "Game/ui/Zan_Message.h"
+
+#include "Game/ui/RunningScene.h"
+#include "Game/ui/view/MessageBoxes.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+
+using engine::runningScene, engine::windowSize;
+using namespace engine::actions;
+
+namespace {
+
+void showOnScene(const Ref<Node>& box, std::optional<int> tag = {}) {
+    if (Scene* scene = runningScene()) scene->addChild(box, ZOrder::message, tag);
+}
+
+Ref<Zan_MessageBox3> showShield(std::optional<Point> at = {}) {
+    Zan_Message::removeALLMessage();
+    const auto box = make<Zan_MessageBox3>(TouchPriority::message);
+    box->setPosition(at.value_or(windowSize().center()));
+    showOnScene(box, Tag::messageBox);
+    return box;
+}
+
+}  // namespace
+
+void Zan_Message::showMessage(std::string_view text) {
+    Scene* scene = runningScene();
+    if (!scene) return;
+    removeALLMessage();
+    while (Node* earlier = scene->getChildByTag(Tag::toast)) earlier->removeFromParent();
+    showOnScene(make<Zan_MessageBox4>(text), Tag::toast);
+}
+
+void Zan_Message::showResult(ResultTexts table, int code) {
+    const std::string text = resultText(table, code);
+    if (!text.empty()) showMessage(text);
+}
+
+void Zan_Message::showConfirm(Confirm confirm) {
+    showOnScene(createMessageBox(std::move(confirm)));
+}
+
+Ref<Zan_MessageBox2> Zan_Message::createMessageBox(Confirm confirm) {
+    removeALLMessage();
+    const float shift = confirm.at && confirm.cancel ? confirm.at->y - windowSize().height / 2 : 0;
+    const auto box = make<Zan_MessageBox2>(std::move(confirm));
+    box->setPositionY(shift);
+    box->setTag(Tag::messageBox);
+    return box;
+}
+
+void Zan_Message::showWait(float seconds, std::function<void()> onTimeout, std::optional<Point> at) {
+    showShield(at)->wait(seconds, std::move(onTimeout));
+}
+
+void Zan_Message::blockTouches(float seconds) {
+    showShield()->runAction(sequence(delay(seconds), removeSelf()));
+}
+
+void Zan_Message::showEditBox(std::string_view title, std::string_view placeholder, std::string_view caption,
+                              std::function<void(const std::string& typed)> onConfirm) {
+    showOnScene(make<Zan_MessageBox5>(title, placeholder, caption, std::move(onConfirm)));
+}
+
+void Zan_Message::removeALLMessage() {
+    if (Scene* scene = runningScene()) scene->removeChildByTag(Tag::messageBox);
+}

@@ -1,0 +1,88 @@
+#include "Game/ui/Zan_MessageList.h"
+
+#include "Game/ui/RunningScene.h"
+#include "Game/ui/view/MessageBoxes.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Label.h"
+#include "engine/scene/Director.h"
+
+using engine::runningScene, engine::windowSize;
+using namespace engine::actions;
+
+namespace {
+
+constexpr float fontSize = 22;
+constexpr float textMargin = 24;
+constexpr float secondsBetweenRows = 0.2f;
+constexpr float flightSeconds = 0.2f;
+/// How long all rows stand together.
+constexpr float readingSeconds = 1.5f;
+constexpr int shieldPriority = 128;
+
+class Zan_MessageUnit : public Zan_LayerWindow {
+public:
+    explicit Zan_MessageUnit(const Zan_MessageTitleWithDetail& gain) {
+        setContentSize({});
+        loadLayout("ccbfiles/obj_messagelist_unit.ccbi");
+        Label* label = addChild(make<Label>(gain.title + gain.detail, fontSize));
+        label->setColor(gain.color);
+        label->setMaxWidth(std::max(0.f, getContentSize().width - 2 * textMargin));
+        label->setAnchor({0.5f, 0.5f});
+        label->setPosition(getContentSize().center());
+    }
+};
+
+class Zan_MessageListWnd : public Node {
+public:
+    explicit Zan_MessageListWnd(const Zan_MessageDetails& details) : rowCount_(std::ssize(details)) {
+        const float rowStep = windowSize().height / 10;
+        float y = windowSize().height / 2 + rowStep / 2;
+        for (int index = 0; const auto& gain : details) {
+            Node* row = addChild(make<Zan_MessageUnit>(gain), 0, index++);
+            launch(*row, y);
+            y -= row->getContentSize().height;
+        }
+        if (details.empty()) runAction(call([this] { finish(); }));
+    }
+
+private:
+    /// The row comes from below the screen to its place, waits for the others, and leaves at the top.
+    void launch(Node& row, float y) {
+        const Size size = row.getContentSize();
+        const float x = (windowSize().width - size.width) / 2;
+        const float staySeconds = (rowCount_ - 1) * secondsBetweenRows + readingSeconds;
+        row.setPosition({x, -size.height});
+        row.setVisible(false);
+        row.runAction(sequence(delay(row.getTag() * secondsBetweenRows), show(), moveTo(flightSeconds, {x, y}),
+                               delay(staySeconds), moveTo(flightSeconds, {x, windowSize().height + size.height}),
+                               call([this, &row] { onMoveOut(row); })));
+    }
+
+    void onMoveOut(Node& row) {
+        row.setVisible(false);
+        if (row.getTag() + 1 == rowCount_) finish();
+    }
+
+    void finish() {
+        if (auto* delegate = dynamic_cast<Zan_MsgListDelegate*>(getParent())) delegate->onListRemoved();
+        removeFromParent();
+    }
+
+    int rowCount_;
+};
+
+}  // namespace
+
+void Zan_MessageList::showMessageDetail(const Zan_MessageDetails& details, Node* parent) {
+    if (!parent) parent = runningScene();
+    if (parent && !details.empty()) parent->addChild(make<Zan_MessageListWnd>(details), ZOrder::message);
+}
+
+void Zan_MessageList::showTimedMessageDetail(const Zan_MessageDetails& details, Node* parent) {
+    if (!parent) parent = runningScene();
+    if (!parent) return;
+    parent->removeChildByTag(Tag::messageBox);
+    const auto list = make<Zan_MessageListWnd>(details);
+    list->addChild(make<Zan_MessageBox3>(shieldPriority));
+    parent->addChild(list, ZOrder::message, Tag::messageBox);
+}
