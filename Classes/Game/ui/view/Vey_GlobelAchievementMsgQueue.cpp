@@ -1,5 +1,6 @@
 #include "Game/ui/view/Vey_GlobelAchievementMsgQueue.h"
 
+#include "Common/audio/Zan_Audio.h"
 #include "Game/ui/view/MainSceneLayer.h"
 
 using engine::runningScene;
@@ -34,7 +35,7 @@ void Vey_GlobelAchievementMsgQueue::popFront() {
     if (!popUp) return;
     popUp->setPosition(engine::windowSize().center());
     scene->addChild(popUp, popUpZOrder(*scene), Tag::achievement);
-    //SOUND
+    playSound(Sound::achievement);
 }
 
 void Vey_GlobelAchievementMsgQueue::onEnter() {

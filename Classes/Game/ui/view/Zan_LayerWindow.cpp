@@ -1,6 +1,6 @@
 #include "Game/ui/view/Zan_LayerWindow.h"
 
-#include "engine/layout/Timeline.h"
+#include "engine/layout/Track.h"
 
 // Layouts
 
