@@ -20,6 +20,19 @@ void makeModal(Layer& box, std::initializer_list<Layer*> controls) {
     for (Layer* control : controls) control->setTouchPriority(TouchPriority::message);
 }
 
+/// Centres the text in the label's room, in a smaller font if it is long.
+void setTextToFit(Label& label, std::string_view text) {
+    constexpr float smallestFont = 14;
+    const Size room = label.getDimensions();
+    label.setDimensions({room.width, 0});
+    label.setText(text);
+    while (label.getContentSize().height > room.height && label.getFontSize() > smallestFont) {
+        label.setFontSize(label.getFontSize() - 2);
+    }
+    label.setDimensions(room);
+    label.setVerticalAlignment(engine::VerticalAlign::middle);
+}
+
 }  // namespace
 
 // The confirm box
@@ -28,12 +41,14 @@ Zan_MessageBox2::Zan_MessageBox2(Confirm confirm) : confirm_(std::move(confirm))
     loadLayout("ccbfiles/gui_warning_messagebox.ccbi");
     makeModal(*this, {ok_, cancel_, loneOk_});
     title_->setText(confirm_.title);
-    text_->setText(confirm_.text);
+    titleBar_->setVisible(!confirm_.title.empty());
+    setTextToFit(*text_, confirm_.text);
     showButtons();
 }
 
 void Zan_MessageBox2::bind(LayoutBinder& layout) {
     layout.member("m_title", title_);
+    layout.member("titleBar", titleBar_);
     layout.member("text_message", text_);
     layout.member("m_onOk", ok_);
     layout.member("m_onOk2", loneOk_);

@@ -19,6 +19,7 @@ private:
 
     Confirm confirm_;
     Member<Label> title_;
+    Member<Node> titleBar_;
     Member<Label> text_;
     Member<Button> ok_;
     Member<Button> cancel_;

@@ -1,0 +1,193 @@
+#include "Game/ui/RunningScene.h"
+#include "Game/ui/Zan_MessageList.h"
+#include "Game/ui/view/MessageBoxes.h"
+#include "engine/controls/Button.h"
+#include "engine/controls/EditBox.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The shown nodes of a kind, in drawing order.
+template <class T>
+std::vector<T*> shown(Node* root) {
+    std::vector<T*> found;
+    if (!root || !root->isVisible()) return found;
+    if (auto* match = dynamic_cast<T*>(root)) found.push_back(match);
+    for (const Ref<Node>& child : root->getChildren()) std::ranges::copy(shown<T>(child), back_inserter(found));
+    return found;
+}
+
+std::vector<std::string> texts(Node* root) {
+    std::vector<std::string> found;
+    for (const Label* label : shown<Label>(root)) found.push_back(label->getText());
+    return found;
+}
+
+/// A screen that counts the touches that reach it.
+struct Screen : Zan_LayerWindow, Zan_MsgListDelegate {
+    explicit Screen(std::string_view file) {
+        loadLayout(file);
+        setTouchEnabled(true);
+    }
+    void onTouchEnded(const Touch&) override { ++touches; }
+    void onListRemoved() override { ++listsRemoved; }
+
+    int touches = 0;
+    int listsRemoved = 0;
+};
+
+class MessageTest : public engine::EngineTest {
+protected:
+    MessageTest() {
+        writeFile("screen.ccbi", R"(<screen title="背包"><listrow each="1..4"><portrait/></listrow></screen>)");
+        screen_ = show(make<Screen>("screen.ccbi"));
+    }
+
+    Node* box() { return scene()->getChildByTag(Tag::messageBox); }
+    Node* toast() { return scene()->getChildByTag(Tag::toast); }
+
+    bool isBlocked() {
+        const int before = screen_->touches;
+        tap({5, 5});
+        return screen_->touches == before;
+    }
+
+    void tapButton(std::string_view title) {
+        for (const Button* button : shown<Button>(scene())) {
+            if (button->getTitle() == title) return tap(button);
+        }
+        ADD_FAILURE() << "no button " << title;
+    }
+
+    void shoot(std::string_view name) {
+        runSeconds(0.6f);
+        screenshot(name);
+    }
+
+    Screen* screen_;
+};
+
+TEST_F(MessageTest, AToastReplacesTheBoxAndTheLastToastAndGoesByItself) {
+    Zan_Message::showMessage("训练师，您的背包已经装满了，请先整理背包或出售一些物品，再来领取奖励。");
+    shoot("toast-long");
+    Zan_Message::showWait();
+    EXPECT_TRUE(toast());
+    Zan_Message::showMessage("使用成功");
+    Zan_Message::removeALLMessage();
+    shoot("toast");
+    EXPECT_THAT(texts(toast()), ElementsAre("使用成功"));
+    EXPECT_FALSE(isBlocked());
+    runSeconds(2);
+    EXPECT_EQ(scene()->getChildren().size(), 1u);
+}
+
+TEST_F(MessageTest, WithoutASceneNothingIsShown) {
+    engine::director().reset();
+    Zan_Message::showMessage("a");
+    Zan_Message::showWait();
+    Zan_Message::showConfirm({});
+    Zan_MessageList::showTimedMessageDetail({{"a"}});
+}
+
+TEST_F(MessageTest, AConfirmBoxRunsTheChosenCallbackAndBlocksAllElse) {
+    std::string chosen;
+    const Confirm confirm{.title = "消耗提示",
+                          .text = "您当前使用的宠物较为稀有，您确定要将它当作为进化材料来使用吗?",
+                          .ok = "继续",
+                          .cancel = "取消",
+                          .onOk = [&] { chosen += "ok "; },
+                          .onCancel = [&] { chosen += "cancel "; }};
+    for (const char* caption : {"继续", "取消"}) {
+        Zan_Message::showConfirm(confirm);
+        shoot("confirm-two-buttons");
+        EXPECT_TRUE(isBlocked());
+        tapButton(caption);
+        EXPECT_FALSE(box());
+    }
+    EXPECT_EQ(chosen, "ok cancel ");
+}
+
+TEST_F(MessageTest, ACallbackMayShowTheNextBoxOrKeepItsOwn) {
+    Zan_Message::showConfirm({.onOk = [] { Zan_Message::showConfirm({.text = "充值成功!", .ok = "好的"}); }});
+    tapButton("确定");
+    shoot("confirm-one-button");
+    EXPECT_THAT(texts(box()), ElementsAre("充值成功!", "好的"));
+
+    Zan_MessageBox2* stubborn = show(Zan_Message::createMessageBox({.onOk = [&] { stubborn->keepOpen(); }}));
+    tapButton("确定");
+    EXPECT_EQ(box(), stubborn);
+}
+
+TEST_F(MessageTest, ALongTextShrinksAndAPointPlacesTheBox) {
+    std::string text;
+    for (int i = 0; i < 9; ++i) text += "首充可得双倍钻石和一只五星精灵，";
+    Zan_Message::showConfirm({.title = "首充大礼包", .text = text, .cancel = "取消", .at = Point{100, 300}});
+    shoot("confirm-long");
+    EXPECT_EQ(box()->getPosition(), (Point{0, -180}));
+    EXPECT_LT(shown<Label>(box()).front()->getFontSize(), 26);
+}
+
+TEST_F(MessageTest, AWaitBoxBlocksUntilItHasTimedOutAndFaded) {
+    Zan_Message::showWait(1, [] { Zan_Message::showMessage("超时"); });
+    shoot("wait");
+    runSeconds(0.45f);
+    EXPECT_TRUE(isBlocked());
+    EXPECT_FALSE(toast());
+    runSeconds(0.2f);
+    EXPECT_FALSE(isBlocked());
+    EXPECT_TRUE(toast());
+}
+
+TEST_F(MessageTest, AnUnseenShieldStillTimesOutAfterItsSceneWasCovered) {
+    Zan_Message::blockTouches(1);
+    EXPECT_THAT(box()->getChildren(), IsEmpty());
+    engine::director().pushScene(make<Scene>());
+    runSeconds(2);
+    engine::director().popScene();
+    runFrames();
+    EXPECT_TRUE(isBlocked());
+    runSeconds(1);
+    EXPECT_FALSE(isBlocked());
+}
+
+TEST_F(MessageTest, ThePromptHandsOverAtMost24CharactersWithoutPinyinSpaces) {
+    std::string typed;
+    Zan_Message::showEditBox("输入邀请码", "点击输入", "确定", [&](const std::string& text) { typed = text; });
+    shoot("edit-box");
+    EXPECT_TRUE(isBlocked());
+    tap(shown<EditBox>(scene()).at(0));
+    engine::keyboard().insertText("a\u2006b" + std::string(30, 'c'));
+    tapButton("确定");
+    EXPECT_EQ(typed, "ab" + std::string(21, 'c'));
+    EXPECT_FALSE(isBlocked());
+}
+
+TEST_F(MessageTest, GainsArriveInTurnAndTheParentHearsWhenTheLastHasLeft) {
+    Zan_MessageList::showTimedMessageDetail({{"replaced"}}, screen_);
+    Zan_MessageList::showTimedMessageDetail(
+        {{"获得金币*12000", "", gainColor}, {"获得岩角羊", "*1", gainColor}, {"获得体力药水*3"}}, screen_);
+    Node* list = screen_->getChildByTag(Tag::messageBox);
+    runSeconds(0.3f);
+    EXPECT_THAT(texts(list), ElementsAre("获得金币*12000", "获得岩角羊*1"));
+    shoot("gains");
+    runSeconds(1.5f);
+    EXPECT_THAT(texts(list), ElementsAre("获得岩角羊*1", "获得体力药水*3"));
+    runSeconds(0.25f);
+    EXPECT_EQ(screen_->listsRemoved, 0);
+    runSeconds(0.1f);
+    EXPECT_EQ(screen_->listsRemoved, 1);
+    EXPECT_FALSE(screen_->getChildByTag(Tag::messageBox));
+}
+
+TEST_F(MessageTest, AnEmptyListDoesNotStay) {
+    Zan_MessageList::showMessageDetail({}, screen_);
+    Zan_MessageList::showTimedMessageDetail({}, screen_);
+    runFrames();
+    EXPECT_EQ(screen_->listsRemoved, 1);
+    EXPECT_EQ(screen_->getChildren().size(), 1u);
+}
+
+}  // namespace
