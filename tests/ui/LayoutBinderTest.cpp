@@ -62,6 +62,7 @@ TEST_F(LayoutBinderTest, AMemberOfTheWrongKindOrMissingIsLoggedAndHarmless) {
 TEST_F(LayoutBinderTest, WithoutALayoutTimelinesStillComplete) {
     expectError(std::string(file));
     Window* window = show(make<Window>());
+    expectError("missing timeline");
     bool completed = false;
     window->timelines()->setOnComplete([&] { completed = true; });
     window->timelines()->play("open");
