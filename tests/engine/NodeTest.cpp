@@ -67,12 +67,14 @@ TEST_F(NodeTest, DrawsByZOrderThenListOrderWithNegativeChildrenBehindTheParent) 
     Node* second = addDrawn(parent, "second", 0);
     addDrawn(parent, "back", -1);
     runFrames();
-    EXPECT_THAT(takeEvents(), ElementsAre("back draw", "parent draw", "first draw", "second draw", "top draw"));
+    EXPECT_THAT(takeEvents(),
+                ElementsAre("back draw", "parent draw", "first draw", "second draw", "top draw"));
 
     parent->swapChildren(first, second);
     top->setZOrder(-2);
     runFrames();
-    EXPECT_THAT(takeEvents(), ElementsAre("top draw", "back draw", "parent draw", "second draw", "first draw"));
+    EXPECT_THAT(takeEvents(),
+                ElementsAre("top draw", "back draw", "parent draw", "second draw", "first draw"));
 }
 
 TEST_F(NodeTest, ZeroIsATagAndTheFirstOfEqualTagsIsFound) {
@@ -197,8 +199,8 @@ TEST_F(NodeTest, ASceneMayReplaceItselfAsItEnters) {
     passing->hooks["enter"] = [&] { director().replaceScene(stage("next")); };
     director().runScene(passing);
     runFrames(2);
-    EXPECT_THAT(takeEvents(),
-                ElementsAre("passing enter", "passing entered", "passing exit", "next enter", "next entered"));
+    EXPECT_THAT(takeEvents(), ElementsAre("passing enter", "passing entered", "passing exit", "next enter",
+                                          "next entered"));
 }
 
 TEST_F(NodeTest, TheDesignAreaIsCentredBetweenBars) {

@@ -131,6 +131,17 @@ TEST_F(LayerWindowTest, ASecondPopOfOneWindowLeavesTheStackAlone) {
     expectInSlot(middle);
 }
 
+TEST_F(LayerWindowTest, AWindowThatPopsAsItEntersLeavesThePusherInPlace) {
+    struct Refusing : Zan_LayerWindow {
+        void onEnter() override {
+            Zan_LayerWindow::onEnter();
+            popLayer(Reset::no);
+        }
+    };
+    first_->pushLayer(make<Refusing>(), Push::inPlace);
+    expectInSlot(first_);
+}
+
 TEST_F(LayerWindowTest, ARootCannotGiveUpItsPlace) {
     const auto root = make<Window>();
     EXPECT_FALSE(push(root) || replace(root, BackStack::keep));

@@ -16,7 +16,8 @@ std::vector<T*> shown(Node* root) {
     std::vector<T*> found;
     if (!root || !root->isVisible()) return found;
     if (auto* match = dynamic_cast<T*>(root)) found.push_back(match);
-    for (const Ref<Node>& child : root->getChildren()) std::ranges::copy(shown<T>(child), back_inserter(found));
+    for (const Ref<Node>& child : root->getChildren())
+        std::ranges::copy(shown<T>(child), back_inserter(found));
     return found;
 }
 
@@ -42,7 +43,8 @@ struct Screen : Zan_LayerWindow, Zan_MsgListDelegate {
 class MessageTest : public engine::EngineTest {
 protected:
     MessageTest() {
-        writeFile("screen.ccbi", R"(<screen title="背包"><listrow each="1..4"><portrait/></listrow></screen>)");
+        writeFile("screen.ccbi",
+                  R"(<screen title="背包"><listrow each="1..4"><portrait/></listrow></screen>)");
         screen_ = show(make<Screen>("screen.ccbi"));
     }
 
@@ -155,7 +157,8 @@ TEST_F(MessageTest, AnUnseenShieldStillTimesOutAfterItsSceneWasCovered) {
 
 TEST_F(MessageTest, ThePromptHandsOverAtMost24CharactersWithoutPinyinSpaces) {
     std::string typed;
-    Zan_Message::showEditBox("输入邀请码", "点击输入", "确定", [&](const std::string& text) { typed = text; });
+    Zan_Message::showEditBox("输入邀请码", "点击输入", "确定",
+                             [&](const std::string& text) { typed = text; });
     shoot("edit-box");
     EXPECT_TRUE(isBlocked());
     tap(shown<EditBox>(scene()).at(0));

@@ -24,7 +24,8 @@ std::string LayoutBinder::numbered(std::string_view pattern, int number) {
     constexpr std::string_view slot = "{}";
     std::string name(pattern);
     const size_t at = name.find(slot);
-    if (verify(at != name.npos, "a numbered name needs a {}")) name.replace(at, slot.size(), std::to_string(number));
+    if (verify(at != name.npos, "a numbered name needs a {}"))
+        name.replace(at, slot.size(), std::to_string(number));
     return name;
 }
 

@@ -86,7 +86,8 @@ public:
     template <class Function>
     void buttons(std::string_view pattern, int count, Function function, int first = 1) {
         for (int index = 0; index < count; ++index) {
-            button(numbered(pattern, first + index), [callable = onOwner(function), index] { callable(index); });
+            button(numbered(pattern, first + index),
+                   [callable = onOwner(function), index] { callable(index); });
         }
     }
 

@@ -114,8 +114,8 @@ void Zan_MessageBox4::fitBackground() {
 
 // The edit-box prompt
 
-Zan_MessageBox5::Zan_MessageBox5(std::string_view title, std::string_view placeholder, std::string_view caption,
-                                 OnConfirm onConfirm)
+Zan_MessageBox5::Zan_MessageBox5(std::string_view title, std::string_view placeholder,
+                                 std::string_view caption, OnConfirm onConfirm)
     : onConfirm_(std::move(onConfirm)) {
     loadLayout("ccbfiles/gui_warning_editbox.ccbi");
     makeModal(*this, {ok_, field_});

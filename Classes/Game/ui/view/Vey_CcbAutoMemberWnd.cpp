@@ -19,5 +19,6 @@ Node* Vey_CcbAutoMemberWnd::operator[](std::string_view name) const {
 }
 
 void Vey_CcbAutoMemberWnd::bind(LayoutBinder& layout) {
-    layout.otherMembers([this](std::string_view name, Node* node) { members_.push_back({std::string(name), node}); });
+    layout.otherMembers(
+        [this](std::string_view name, Node* node) { members_.push_back({std::string(name), node}); });
 }

@@ -8,7 +8,8 @@ using engine::runningScene;
 namespace {
 
 int popUpZOrder(const Scene& scene) {
-    const bool hasOverlay = std::ranges::any_of(Tag::mainOverlays, [&](int tag) { return scene.getChildByTag(tag); });
+    const bool hasOverlay =
+        std::ranges::any_of(Tag::mainOverlays, [&](int tag) { return scene.getChildByTag(tag); });
     return hasOverlay ? ZOrder::achievementOverOverlay : ZOrder::achievement;
 }
 

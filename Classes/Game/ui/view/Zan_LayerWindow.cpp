@@ -68,7 +68,11 @@ void Zan_LayerWindow::pushLayer(Ref<Zan_LayerWindow> window, Push where) {
     } else if (canGiveUpPlace()) {
         window->logicParent_ = this;
         givePlaceTo(window);
-        removeFromParent(engine::Cleanup::no);
+        if (window->logicParent_ == this) {
+            removeFromParent(engine::Cleanup::no);
+        } else if (Zan_LayerWindow* holder = parentWindow()) {
+            holder->subLayer_ = this;  // The window popped as it entered.
+        }
     }
 }
 

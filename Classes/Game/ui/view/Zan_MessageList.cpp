@@ -26,6 +26,7 @@ public:
         loadLayout("ccbfiles/obj_messagelist_unit.ccbi");
         Label* label = addChild(make<Label>(gain.title + gain.detail, fontSize));
         label->setColor(gain.color);
+        label->setBold(true);
         label->setMaxWidth(std::max(0.f, getContentSize().width - 2 * textMargin));
         label->setAnchor({0.5f, 0.5f});
         label->setPosition(getContentSize().center());
@@ -53,8 +54,9 @@ private:
         const float staySeconds = (rowCount_ - 1) * secondsBetweenRows + readingSeconds;
         row.setPosition({x, -size.height});
         row.setVisible(false);
-        row.runAction(sequence(delay(row.getTag() * secondsBetweenRows), show(), moveTo(flightSeconds, {x, y}),
-                               delay(staySeconds), moveTo(flightSeconds, {x, windowSize().height + size.height}),
+        row.runAction(sequence(delay(row.getTag() * secondsBetweenRows), show(),
+                               moveTo(flightSeconds, {x, y}), delay(staySeconds),
+                               moveTo(flightSeconds, {x, windowSize().height + size.height}),
                                call([this, &row] { onMoveOut(row); })));
     }
 

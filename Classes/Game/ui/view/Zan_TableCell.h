@@ -5,7 +5,9 @@
 
 class Zan_TableCell : public Zan_LayerWindow {
 public:
-    virtual bool checkInTouch(Point world) const { return Rect{{}, getContentSize()}.contains(toLocal(world)); }
+    virtual bool checkInTouch(Point world) const {
+        return Rect{{}, getContentSize()}.contains(toLocal(world));
+    }
     virtual void activate() {}
     virtual void selected() {}
     virtual void unselected() {}
