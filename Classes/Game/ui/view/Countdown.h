@@ -10,7 +10,7 @@
 #include "engine/scene/Node.h"
 
 /// It runs on its owner's timers: it is silent while the owner is off the screen, and catches up when
-/// the owner returns. Battle speed and slow frames do not affect it.
+/// the owner returns.
 class Countdown {
 public:
     using OnSecond = std::function<void(int secondsLeft)>;
