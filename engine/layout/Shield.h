@@ -10,6 +10,8 @@ class Shield : public Tappable {
 public:
     Shield();
 
+    bool onWheel(Point location, float) override { return isEnabled() && isHitBy(location); }
+
 protected:
     void draw(Renderer& renderer, const Transform& world) override;
 

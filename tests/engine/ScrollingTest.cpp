@@ -1,6 +1,7 @@
 #include "engine/controls/Button.h"
 #include "engine/controls/Menu.h"
 #include "engine/controls/TableView.h"
+#include "engine/layout/Shield.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace engine {
@@ -173,12 +174,16 @@ TEST_F(ScrollingTest, ADragOutlivesTheButtonItStartedOn) {
     EXPECT_NEAR(table->getOffset().y, -200, 0.1);
 }
 
-TEST_F(ScrollingTest, TheWheelScrollsWithinTheEnds) {
+TEST_F(ScrollingTest, TheWheelScrollsWithinTheEndsAndNotThroughAShield) {
     TableView* table = showTable(FillOrder::topDown);
     const Point over = director().worldToSurface({200, 150});
     director().handleWheel(over, 1);
     EXPECT_EQ(table->getOffset().y, -700);
     director().handleWheel(over, -1);
+    EXPECT_GT(table->getOffset().y, -700);
+
+    show(make<Shield>())->setContentSize(windowSize() * 2);
+    director().handleWheel(over, 1);
     EXPECT_GT(table->getOffset().y, -700);
 }
 
