@@ -1,5 +1,6 @@
 // A screen of 200 cells, each a panel, an icon and a label.
 #include "bench/Bench.h"
+#include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/NinePatch.h"
 #include "engine/scene/Director.h"
@@ -96,6 +97,11 @@ double countDrawCalls() {
 
 double countIdleAllocations() {
     CellScreen screen;
+    // In the game every cell is a window with a tick, and something always turns or pulses.
+    for (const Ref<Node>& cell : runningScene()->getChildren()) {
+        cell->timers().everyFrame("tick", [] {});
+        cell->runAction(actions::forever(actions::rotateBy(1, 360)));
+    }
     return double(bench::countAllocations([&] { screen.runFrame(); }));
 }
 
