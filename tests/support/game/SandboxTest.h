@@ -1,0 +1,31 @@
+// A game test whose server is the sandbox, over real sockets. Every frame also advances the sandbox. A
+// request that it cannot answer fails the test.
+//
+//     connectAs(Profile::veteran);
+//     Zan_GerManager::getInstance()->cs_ger_info();
+//     settle();
+#pragma once
+
+#include "tests/support/game/GameTest.h"
+
+class SandboxTest : public GameTest {
+protected:
+    using Profile = sandbox::Profile;
+
+    SandboxTest() = default;
+    ~SandboxTest() override;
+
+    /// Connects without a login, and settles: the server's clock is known afterwards.
+    sandbox::Player& connectAs(Profile profile);
+    /// Runs frames until every request is answered, every reply delivered and the windows have redrawn.
+    void settle();
+    void runFrame() override;
+
+    sandbox::Sandbox sandbox_;
+
+private:
+    /// What the sandbox has seen, heartbeats aside.
+    std::vector<sandbox::SeenRequest> takeSent() override;
+    void exchangeBytes();
+
+};
