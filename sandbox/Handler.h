@@ -62,7 +62,7 @@ Client* clientOf(Session& session) {
 
 template <class Handler>
 BytesHandler toBytesHandler(MessageId replyId, Handler handler) {
-    return [replyId, handler = std::move(handler)](Session& session, SerBuffer& bytes, int code) {
+    return [=](Session& session, SerBuffer& bytes, int code) {
         typename Shape<Handler>::Request request{};
         if (!readFields(bytes, request)) return Outcome::cutShort;
         auto* client = clientOf<typename Shape<Handler>::Client>(session);
