@@ -80,6 +80,9 @@ bench::Work decoding(void (*decode)(SerBuffer&, List&)) {
 
 const bench::Ratio listDecoding("Decoding a list of 1,000 records / a hand-written loop",
                                 decoding([](SerBuffer& bytes, List& list) { readFields(bytes, list); }),
-                                decoding([](SerBuffer& bytes, List& list) { HandReader(bytes.bytes()).read(list); }), 2);
+                                decoding([](SerBuffer& bytes, List& list) {
+                                    HandReader(bytes.bytes()).read(list);
+                                }),
+                                2);
 
 }  // namespace

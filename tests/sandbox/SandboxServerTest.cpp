@@ -41,7 +41,8 @@ struct SandboxServer : SandboxTest, MessageListener {
     SandboxServer() {
         server.answer(spend);
         listen<Purse>([this](const Purse& purse) { heard.push_back(fmt::format("purse {}", purse.coins)); });
-        listen<SpendResult>([this](const auto& reply) { heard.push_back(fmt::format("result {}", reply.result)); });
+        listen<SpendResult>(
+            [this](const auto& reply) { heard.push_back(fmt::format("result {}", reply.result)); });
     }
 
     sandbox::Server& server = sandbox_.server();
@@ -88,13 +89,15 @@ TEST_F(SandboxServer, ReportsWhatItCannotAnswer) {
     send(EmptyMessage<Spend::id>{});
     send(Spend::id, SpendResult{});
     settle();
-    EXPECT_THAT(sandbox_.takeProblems(), ElementsAre("request 1 came before the login", "request 99 has no answer",
-                                                     "request 1 was cut short", "request 1 left 2 bytes undecoded"));
+    EXPECT_THAT(sandbox_.takeProblems(),
+                ElementsAre("request 1 came before the login", "request 99 has no answer",
+                            "request 1 was cut short", "request 1 left 2 bytes undecoded"));
 }
 
 TEST_F(SandboxServer, PushesAtLoginByNameInHexAndLaterAlsoAcrossAReconnect) {
     server.onLogin([](Player& player) { player.push(player.state<Purse>()); });
-    server.offerPush("gift", [](Player& player) { player.after(1, [](Player& later) { later.push(Purse{1}); }); });
+    server.offerPush("gift",
+                     [](Player& player) { player.after(1, [](Player& later) { later.push(Purse{1}); }); });
     connectAs(Profile::newcomer).state<Purse>().coins = 20;
     EXPECT_TRUE(sandbox_.push("gift"));
     EXPECT_FALSE(sandbox_.push("no such push"));

@@ -13,7 +13,7 @@ void SerBuffer::Write(std::string_view text) {
 }
 
 void SerBuffer::append(std::span<const uint8_t> bytes) {
-    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+    bytes_.insert(bytes_.end(), bytes.data(), bytes.data() + bytes.size());
 }
 
 bool SerBuffer::WriteEnd() {

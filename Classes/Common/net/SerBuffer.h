@@ -61,7 +61,8 @@ public:
 
     template <std::unsigned_integral T>
     void write(T value) {
-        append(std::bit_cast<std::array<uint8_t, sizeof(T)>>(ByteOrder::swap(value)));
+        for (const uint8_t byte : std::bit_cast<std::array<uint8_t, sizeof(T)>>(ByteOrder::swap(value)))
+            bytes_.push_back(byte);
     }
 
     template <std::unsigned_integral T>

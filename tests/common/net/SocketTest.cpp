@@ -172,7 +172,8 @@ TEST_F(Socket, DestructionDoesNotWaitForAConnectionAttempt) {
 TEST_F(Socket, DestructionDoesNotWaitForTheRestOfAFrameOrForAServerThatDoesNotRead) {
     connect();
     write("00001000 00 0304");
-    for (int i = 0; i < 200; ++i) send(Bytes{std::vector<uint8_t>(60'000)});
+    const SocketRequest large{SerBuffer(std::vector<uint8_t>(60'000))};
+    for (int i = 0; i < 200; ++i) client().Send(large);
     expectPromptDestruction();
 }
 

@@ -30,9 +30,11 @@ struct Everything {
     }
 };
 
-const Everything sample{true, 0x0102030405060708, "岩角羊", "", {{Kind::item, -2}, {Kind::monster, 3}}, {7}, {{1, 9}}, {5, 6}, 0xBEEF};
+const Everything sample{true, 0x0102030405060708, "岩角羊", "",    {{Kind::item, -2}, {Kind::monster, 3}},
+                        {7},  {{1, 9}},           {5, 6},   0xBEEF};
 constexpr auto sampleHex =
-    "01 0102030405060708 0009 E5B2A9E8A792E7BE8A 0000 0002 01FFFE 020003 01 07 0000 0001 01 00000009 0506 BEEF";
+    "01 0102030405060708 0009 E5B2A9E8A792E7BE8A 0000 0002 01FFFE 020003 01 07 0000 0001 01 00000009 0506 "
+    "BEEF";
 
 using Wire = GameTest;
 

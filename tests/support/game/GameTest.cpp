@@ -13,7 +13,8 @@ namespace {
 std::string digitsOf(std::string_view hex) {
     std::string digits;
     for (const unsigned char character : hex) {
-        if (!std::isspace(character) && character != '|') digits += static_cast<char>(std::tolower(character));
+        if (!std::isspace(character) && character != '|')
+            digits += static_cast<char>(std::tolower(character));
     }
     return digits;
 }
@@ -88,7 +89,8 @@ std::vector<MessageId> GameTest::sentIds() {
 
 SerBuffer GameTest::lastSent(MessageId id) {
     const std::vector<sandbox::SeenRequest> requests = takeSent();
-    const auto found = std::find_if(requests.rbegin(), requests.rend(), [id](auto& one) { return one.id == id; });
+    const auto found =
+        std::find_if(requests.rbegin(), requests.rend(), [id](auto& one) { return one.id == id; });
     if (found != requests.rend()) return found->fields;
     ADD_FAILURE() << "request " << id << " was not sent";
     return {};
@@ -135,7 +137,8 @@ void GameTest::tapButton(std::string_view captionOrSelector) {
     const Node* topmost = nullptr;
     visitShown(*scene(), [&](const Node& node) {
         const auto* control = dynamic_cast<const engine::Tappable*>(&node);
-        if (control && (control->getSelector() == captionOrSelector || shownText(control) == captionOrSelector))
+        if (control &&
+            (control->getSelector() == captionOrSelector || shownText(control) == captionOrSelector))
             topmost = control;
     });
     ASSERT_TRUE(topmost) << "no control \"" << captionOrSelector << "\" among:\n" << shownText();

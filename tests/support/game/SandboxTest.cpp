@@ -22,11 +22,13 @@ void SandboxTest::settle() {
     // One frame takes in what has arrived, and the next redraws.
     constexpr int quietFramesWanted = 3;
     int quietFrames = 0;
-    const bool settled = runUntil([&] {
-        const bool delivering = SocketClient::isAlive() && SocketClient::getInstance()->hasResponses();
-        quietFrames = delivering || sandbox_.isBusy() || engine::http().isBusy() ? 0 : quietFrames + 1;
-        return quietFrames > quietFramesWanted;
-    }, 60);
+    const bool settled = runUntil(
+        [&] {
+            const bool delivering = SocketClient::isAlive() && SocketClient::getInstance()->hasResponses();
+            quietFrames = delivering || sandbox_.isBusy() || engine::http().isBusy() ? 0 : quietFrames + 1;
+            return quietFrames > quietFramesWanted;
+        },
+        60);
     EXPECT_TRUE(settled) << "the client and the sandbox never stop talking";
 }
 

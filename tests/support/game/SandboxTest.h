@@ -27,5 +27,4 @@ private:
     /// What the sandbox has seen, heartbeats aside.
     std::vector<sandbox::SeenRequest> takeSent() override;
     void exchangeBytes();
-
 };
