@@ -10,7 +10,7 @@ add_compile_options(-fPIC -Wall -Wextra -Wno-missing-field-initializers -Wnon-vi
                     -fdebug-compilation-dir=. "SHELL:-Xclang -fno-pch-timestamp")
 # The standard library of Debian 12 trips this warning itself, inside std::stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
-add_link_options(-fuse-ld=mold)
+add_link_options(-fuse-ld=mold LINKER:--as-needed)
 
 set(LARKVANE_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 if(LARKVANE_SANITIZERS)

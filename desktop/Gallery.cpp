@@ -35,16 +35,7 @@ std::set<fs::path> findLayouts(const fs::path& folder, const std::string& patter
 }
 
 void drawLayout(const fs::path& name, const fs::path& picture) {
-    const Layout layout = readLayout(("ccbfiles" / name).string());
-    if (!layout) return;
-    // Cells and widgets would otherwise sit in a corner.
-    layout.root->setPosition(layout.root->getPosition() + windowSize().center() -
-                             layout.root->getBounds().center());
-
-    const auto scene = make<Scene>();
-    scene->addChild(make<ColorLayer>(backdrop));
-    scene->addChild(layout.root);
-    director().replaceScene(scene);
+    if (!showLayout("ccbfiles" / name)) return;
     for (int frame = VirtualClock::framesIn(settleSeconds); frame > 0; --frame) {
         director().runFrame(VirtualClock::frameSeconds);
     }
@@ -53,11 +44,22 @@ void drawLayout(const fs::path& name, const fs::path& picture) {
 
 }  // namespace
 
+bool showLayout(const std::string& file) {
+    const Ref<Node> root = readLayout(file).root;
+    if (!root) return false;
+    // Cells and widgets would otherwise sit in a corner.
+    root->setPosition(root->getPosition() + windowSize().center() - root->getBounds().center());
+
+    const auto scene = make<Scene>();
+    scene->addChild(make<ColorLayer>(backdrop));
+    scene->addChild(root);
+    director().replaceScene(scene);
+    return true;
+}
+
 bool drawGallery(const fs::path& package, const std::string& pattern, const fs::path& output) {
     const LogWatch log;
     const VirtualClock clock;
-    director().setDesignSize(director().getSurfaceSize());
-    director().runScene(make<Scene>());
 
     const auto layouts = findLayouts(package / "ccbfiles", pattern);
     if (layouts.empty()) logError("no layout in {} matches \"{}\"", package.string(), pattern);

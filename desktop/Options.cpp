@@ -42,7 +42,15 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
         ->check(CLI::ExistingDirectory);
     add("--data-dir", "DIR", options.dataDir, "The writable folder ($XDG_DATA_HOME/larkvane)");
 
+    CLI::Option* server = add("--server", "HOST", options.server, "Talk to real services, not the sandbox");
+    add("--wire-log", "FILE", options.wireLog, "Have the sandbox write every game frame there")
+        ->excludes(server);
+
+    CLI::Option* script = add("--script", "FILE", options.script, "Play a journey")->check(CLI::ExistingFile);
+    add("--shots", "DIR", options.shots, "Save the journey's shots there")->needs(script);
+
     CLI::Option* gallery = add("--gallery", "DIR", options.gallery, "Draw every layout to a PNG file there");
+    gallery->excludes(script);
     add("--only", "PATTERN", options.only, "Only the layouts whose path has this in it")->needs(gallery);
 
     try {

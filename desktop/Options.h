@@ -15,6 +15,10 @@ struct Options {
     engine::Size size{640, 960};
     std::filesystem::path assets;
     std::filesystem::path dataDir;
+    std::string server;
+    std::filesystem::path wireLog;
+    std::filesystem::path script;
+    std::filesystem::path shots;
     std::filesystem::path gallery;
     std::string only;
 };

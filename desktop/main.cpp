@@ -1,14 +1,11 @@
 #include <csignal>
 
+#include "Common/Singleton.h"
 #include "desktop/FramePacer.h"
 #include "desktop/Gallery.h"
-#include "desktop/MixerAudio.h"
-#include "desktop/Options.h"
-#include "desktop/Window.h"
+#include "desktop/Host.h"
 #include "desktop/headless/Folders.h"
-#include "engine/core/Log.h"
-#include "engine/layout/Layout.h"
-#include "engine/platform/Http.h"
+#include "desktop/journey/playJourney.h"
 #include "engine/scene/Director.h"
 
 namespace desktop {
@@ -16,46 +13,45 @@ namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
 
-bool play(const Options& options) {
-    std::unique_ptr<Window> window;
-    if (!options.headless) {
-        window = Window::open(options.size);
-        if (!window) return false;
-        engine::setAudio(openMixerAudio());
-    }
-    engine::director().setDesignSize(options.size);
-    const auto scene = engine::make<engine::Scene>();
-    scene->addChild(engine::readLayout("ccbfiles/widgets.ccbi").root);
-    engine::director().runScene(scene);
-
+void play(const Options& options, std::unique_ptr<Window> window) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
-    for (FramePacer pacer; !interrupted && !(window && window->isClosed());) {
-        const float seconds = pacer.waitForNextFrame();
-        if (window) window->pollEvents();
-        engine::director().runFrame(seconds);
-        if (window) window->present();
-    }
-    return true;
+    Host host(options, std::move(window));
+    host.launch();
+    // The library has no first scene yet.
+    showLayout("ccbfiles/widgets.ccbi");
+
+    FramePacer pacer;
+    while (!interrupted && !(host.window() && host.window()->isClosed()))
+        host.runFrame(pacer.waitForNextFrame());
 }
 
 bool run(const Options& options) {
-    const TemporaryFolder scratch;
-    const bool keepsData = options.gallery.empty();
-    const auto dataDir = !options.dataDir.empty() ? options.dataDir
-                         : keepsData              ? defaultDataDir()
-                                                  : scratch.path();
-    if (!mountFolders(options.assets, dataDir)) {
-        engine::logError("--data-dir: cannot make the folder {}", dataDir.string());
-        return false;
-    }
     engine::director().setSurfaceSize(options.size);
+    if (!options.gallery.empty()) {
+        GameApplication::configure();
+        const bool drawn = drawGallery(options.assets, options.only, options.gallery);
+        engine::director().reset();
+        destroyAllSingletons();
+        return drawn;
+    }
 
-    const bool succeeded =
-        options.gallery.empty() ? play(options) : drawGallery(options.assets, options.only, options.gallery);
-    engine::http().shutdown();
-    engine::director().reset();
-    engine::setAudio(nullptr);
-    return succeeded;
+    std::unique_ptr<Window> window;
+    if (!options.headless && !(window = Window::open(options.size))) return false;
+    if (!options.script.empty()) return playJourney(options, std::move(window));
+    play(options, std::move(window));
+    return true;
+}
+
+bool mountAndRun(Options options) {
+    // Journeys and the gallery start from nothing and leave the player's own files alone.
+    std::optional<TemporaryFolder> scratch;
+    if (options.dataDir.empty()) {
+        const bool playing = options.script.empty() && options.gallery.empty();
+        options.dataDir = playing ? defaultDataDir() : scratch.emplace().path();
+    }
+    if (mountFolders(options.assets, options.dataDir)) return run(options);
+    logError("--data-dir: cannot make the folder {}", options.dataDir.string());
+    return false;
 }
 
 }  // namespace
@@ -64,5 +60,5 @@ bool run(const Options& options) {
 int main(int argc, char** argv) {
     const auto parsed = desktop::parseOptions(argc, argv);
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
-    return desktop::run(std::get<desktop::Options>(parsed)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return desktop::mountAndRun(std::get<desktop::Options>(parsed)) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

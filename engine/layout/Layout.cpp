@@ -158,6 +158,7 @@ void bind(const Box& box, LayoutOwner* owner, bool isRoot) {
     if (!box.element) return;
     const Element& element = *box.element;
     bindControl(box.node, element["tap"], owner);
+    box.node->setLayoutName(element["name"]);
     if (owner && element.has("name")) owner->assignMember(element["name"], box.node);
 
     auto* ownOwner = isRoot && owner ? nullptr : dynamic_cast<LayoutOwner*>(box.node.get());

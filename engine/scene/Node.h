@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -58,6 +59,9 @@ public:
     static constexpr int noTag = INT32_MIN;
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+    /// What its layout file calls it, if anything.
+    const std::string& getLayoutName() const { return layoutName_; }
+    void setLayoutName(std::string name) { layoutName_ = std::move(name); }
     int getZOrder() const { return zOrder_; }
     void setZOrder(int zOrder);
     /// An object that lives as long as the node; the root of a layout keeps its timelines here.
@@ -155,6 +159,7 @@ private:
     std::vector<Ref<Action>> actions_;
     Ref<Object> attachment_;
     Timers timers_;
+    std::string layoutName_;
     Timers actionTimer_;
     Point position_;
     Point anchor_;

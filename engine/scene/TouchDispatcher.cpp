@@ -63,6 +63,16 @@ void TouchDispatcher::cancelAll() {
     while (!fingers_.empty()) cancel(fingers_.begin()->first);
 }
 
+std::vector<Layer*> TouchDispatcher::claimants(int id) const {
+    std::vector<Layer*> layers;
+    const auto finger = fingers_.find(id);
+    if (finger == fingers_.end()) return layers;
+    for (const Claim& claim : finger->second.claims) {
+        if (claim.layer) layers.push_back(claim.layer);
+    }
+    return layers;
+}
+
 void TouchDispatcher::deliver(int id, std::optional<Point> location, Handler handler, bool isLast) {
     // The finger is looked up at every turn, since a handler may cancel it.
     for (size_t i = 0; fingers_.contains(id); ++i) {

@@ -21,6 +21,8 @@ public:
     void cancel(int id);
     void cancelAll();
     void turnWheel(Point location, float notches);
+    /// The layers that have claimed a finger which is still down.
+    std::vector<Layer*> claimants(int id) const;
 
 private:
     struct Claim {

@@ -1,0 +1,97 @@
+#include "desktop/Host.h"
+
+#include "Common/Deployment.h"
+#include "Common/bridge/JniDataExchangeHelp.h"
+#include "Common/net/SocketClient.h"
+#include "Common/net/SocketHeartBit.h"
+#include "desktop/MixerAudio.h"
+#include "desktop/PlainBridge.h"
+#include "engine/core/Clock.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Http.h"
+#include "engine/scene/Director.h"
+
+namespace desktop {
+
+using engine::director;
+using engine::http;
+
+Host::Host(const Options& options, std::unique_ptr<Window> window) : window_(std::move(window)) {
+    PlainBridge::install();
+    if (window_) {
+        window_->setOnHidden([this](bool hidden) { setInBackground(hidden); });
+        engine::setAudio(openMixerAudio());
+    }
+    if (options.server.empty()) {
+        startSandbox(options);
+    } else {
+        deployment().useHost(options.server);
+    }
+}
+
+Host::~Host() {
+    http().shutdown();
+    director().reset();
+    destroyAllSingletons();
+    engine::releaseKeptObjects();
+    engine::setAudio(nullptr);
+}
+
+void Host::startSandbox(const Options& options) {
+    sandbox_.emplace(sandbox::Options{.dataFolder = engine::files().getWritableFolder() + "sandbox",
+                                      .wireLog = options.wireLog,
+                                      .startTime = static_cast<uint32_t>(engine::now())});
+    Deployment& services = deployment();
+    services.useHost(sandbox::Sandbox::host);
+    services.loginPort = services.downloadPort = services.checkPort = sandbox_->httpPort();
+}
+
+void Host::launch() {
+    application_.applicationDidFinishLaunching();
+}
+
+// The library has no login or main scene yet, so the player is connected directly, on an empty scene.
+void Host::startAs(sandbox::Profile profile) {
+    GameApplication::configure();
+    director().runScene(make<Scene>());
+    sandbox_->logInDirectly(profile);
+
+    SocketClient& client = *SocketClient::getInstance();
+    client.setServerIP(sandbox::Sandbox::host);
+    client.setServerPort(sandbox_->gamePort());
+    client.getHeartBit().cs_account_heart();
+    settle();
+    runFrame(0);
+    // Any sooner, and the connection that is still being made would count as lost.
+    client.canAutoConnect(AutoConnect::toGame);
+    GameApplication::setGameInitOver(true);
+}
+
+void Host::setInBackground(bool inBackground) {
+    if (std::exchange(inBackground_, inBackground) == inBackground) return;
+    if (inBackground) {
+        application_.applicationDidEnterBackground();
+        JniDataExchangeHelp::EnterBackGroud();
+    } else {
+        application_.applicationWillEnterForeground();
+        JniDataExchangeHelp::EnterFront();
+    }
+}
+
+void Host::runFrame(float seconds) {
+    if (window_) window_->pollEvents();
+    director().runFrame(seconds);
+    if (sandbox_) sandbox_->advance(seconds);
+    if (window_ && !inBackground_) window_->present();
+}
+
+bool Host::settle() {
+    return !sandbox_ || sandbox_->settle(SocketClient::progress, [] { return http().waitForReplies({}); });
+}
+
+bool Host::isAwaitingReplies() const {
+    return (sandbox_ && sandbox_->isBusy()) || http().isBusy() ||
+           (SocketClient::isAlive() && SocketClient::getInstance()->hasResponses());
+}
+
+}  // namespace desktop

@@ -1,0 +1,45 @@
+// The game inside this process, with all that surrounds it on a phone: a window if there is one, the
+// stand-in for the Java side, and the sandbox unless real services are named.
+#pragma once
+
+#include "Common/GameApplication.h"
+#include "desktop/Options.h"
+#include "desktop/Window.h"
+#include "sandbox/Sandbox.h"
+
+namespace desktop {
+
+class Host {
+public:
+    /// Without a window nothing is drawn or heard.
+    Host(const Options& options, std::unique_ptr<Window> window);
+    /// Ends the game and frees every object of it.
+    ~Host();
+
+    /// Starts the app as a player does.
+    void launch();
+    /// Starts it with the sandbox's sample player already logged in.
+    void startAs(sandbox::Profile profile);
+    void setInBackground(bool inBackground);
+
+    void runFrame(float seconds);
+    /// Waits, in real time, until all that the game and the sandbox have sent has arrived. Called after
+    /// every frame, it makes runs repeat exactly. False when they stay stuck.
+    bool settle();
+    /// Whether a request waits for its answer, or an answer for its handler.
+    bool isAwaitingReplies() const;
+
+    Window* window() const { return window_.get(); }
+    /// Null with real services.
+    sandbox::Sandbox* sandbox() { return sandbox_ ? &*sandbox_ : nullptr; }
+
+private:
+    void startSandbox(const Options& options);
+
+    std::unique_ptr<Window> window_;
+    std::optional<sandbox::Sandbox> sandbox_;
+    GameApplication application_;
+    bool inBackground_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,151 @@
+#include "desktop/journey/Screen.h"
+
+#include <cxxabi.h>
+
+#include "Game/ui/view/RichBox.h"
+#include "Game/ui/view/Zan_LayerWindow.h"
+#include "engine/controls/Menu.h"
+#include "engine/layout/Shield.h"
+#include "engine/nodes/Label.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/TouchDispatcher.h"
+
+namespace desktop {
+namespace {
+
+using engine::Shield;
+using engine::Tappable;
+
+template <class T>
+bool is(const Node* node) {
+    return dynamic_cast<const T*>(node) != nullptr;
+}
+
+std::string classOf(const Node& node) {
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+    return name.get();
+}
+
+bool isInside(const Node* node, const Node* ancestor) {
+    while (node && node != ancestor) node = node->getParent();
+    return node != nullptr;
+}
+
+/// The button or menu item that the node is, or is a part of.
+Tappable* controlOf(Node* node) {
+    if (auto* control = dynamic_cast<Tappable*>(node)) return control;
+    Tappable* control = node->findAncestor<Tappable>();
+    return is<Shield>(control) ? nullptr : control;
+}
+
+bool hasName(const Node& node, std::string_view name) {
+    const auto* control = dynamic_cast<const Tappable*>(&node);
+    return node.getLayoutName() == name || (control && control->getSelector() == name);
+}
+
+/// An unseen touch area over a card's caption is how the card is tapped, and no cover.
+bool isCover(const Layer* layer) {
+    const auto* control = dynamic_cast<const Tappable*>(layer);
+    return control ? is<Shield>(control) || !control->hasTapHandler() : !is<Menu>(layer);
+}
+
+}  // namespace
+
+Screen::Screen() {
+    if (Scene* scene = engine::runningScene()) collect(*scene, {{}, engine::windowSize()});
+}
+
+void Screen::collect(Node& node, Rect clip) {
+    if (!node.isVisible()) return;
+    const size_t place = items_.size();
+    const Rect area = node.getWorldBounds().intersection(clip);
+    const auto* label = dynamic_cast<Label*>(&node);
+    items_.push_back(
+        {&node, area, label && label->getOpacity() > 0 && !area.empty() ? label->getText() : ""});
+
+    std::vector<Ref<Node>> children = node.getChildren();
+    std::ranges::stable_sort(children, {}, &Node::getZOrder);
+    for (Node* child : children) collect(*child, node.clipsChildren() ? area : clip);
+
+    if (!is<RichBox>(&node)) return;
+    for (size_t i = place + 1; i < items_.size(); ++i)
+        items_[place].text += std::exchange(items_[i].text, {});
+}
+
+std::vector<std::string> Screen::texts() const {
+    std::vector<std::string> texts;
+    for (const Item& item : items_) {
+        if (!item.text.empty()) texts.push_back(item.text);
+    }
+    return texts;
+}
+
+bool Screen::showsText(std::string_view part) const {
+    return std::ranges::any_of(texts(),
+                               [part](const std::string& text) { return text.find(part) != text.npos; });
+}
+
+std::vector<std::string> Screen::windows() const {
+    std::vector<std::string> classes;
+    for (const Item& item : items_) {
+        if (!is<Zan_LayerWindow>(item.node)) continue;
+        std::string name = classOf(*item.node);
+        if (std::ranges::count(classes, name) == 0) classes.push_back(std::move(name));
+    }
+    return classes;
+}
+
+bool Screen::showsWindow(std::string_view className) const {
+    return std::ranges::any_of(items_,
+                               [className](const Item& item) { return classOf(*item.node) == className; });
+}
+
+Node* Screen::find(const Target& target) const {
+    std::vector<const Item*> winners;
+    std::tuple<int, bool, bool> best;
+    int shields = 0;
+    for (const Item& item : items_) {
+        if (item.area.empty()) continue;
+        if (is<Shield>(item.node)) ++shields;
+        if (target.isCaption ? item.text.find(target.text) == item.text.npos
+                             : !hasName(*item.node, target.text)) {
+            continue;
+        }
+        const std::tuple rank{shields, item.text == target.text, controlOf(item.node) != nullptr};
+        if (rank > best) winners.clear();
+        if (rank >= best) winners.push_back(&item);
+        best = std::max(best, rank);
+    }
+    std::ranges::stable_sort(winners, {}, [](const Item* item) {
+        return std::pair(-std::round(item->area.center().y), item->area.left());
+    });
+    return target.ordinal <= std::ssize(winners) ? winners[target.ordinal - 1]->node.get() : nullptr;
+}
+
+std::vector<Screen::Item>::const_iterator Screen::placeOf(const Node* node) const {
+    return std::ranges::find(items_, node, [](const Item& item) { return item.node.get(); });
+}
+
+Point Screen::pointOf(const Node* node) const {
+    return placeOf(node)->area.center();
+}
+
+std::string Screen::whyUnreached(Node* node) const {
+    const Tappable* control = controlOf(node);
+    if (control && control->isPressed()) return {};
+    if (control && !control->isEnabled()) return "it is disabled";
+
+    const std::vector<Layer*> claimants = engine::touchDispatcher().claimants(0);
+    if (claimants.empty()) return "nothing there takes touches";
+    for (const Layer* layer : claimants) {
+        const bool covers = isCover(layer) && placeOf(layer) > placeOf(node) && !isInside(layer, node);
+        if (!control && !covers) continue;
+        const auto* window = layer->findAncestor<Zan_LayerWindow>();
+        const bool isPart = window && !is<Zan_LayerWindow>(layer);
+        return fmt::format("{}{} takes the touch", classOf(*layer), isPart ? " in " + classOf(*window) : "");
+    }
+    return {};
+}
+
+}  // namespace desktop

@@ -1,0 +1,46 @@
+// What a player would see of the running scene at one moment.
+#pragma once
+
+#include <vector>
+
+#include "desktop/journey/Line.h"
+#include "engine/controls/Tappable.h"
+
+namespace desktop {
+
+class Screen {
+public:
+    Screen();
+
+    /// In drawing order. A rich text counts as one.
+    std::vector<std::string> texts() const;
+    /// Whether a text contains it.
+    bool showsText(std::string_view part) const;
+    /// The classes of the shown game windows.
+    std::vector<std::string> windows() const;
+    bool showsWindow(std::string_view className) const;
+
+    /// Of several that fit, those in front of a pop-up's shield win, then whole captions, then controls;
+    /// the ordinal counts the winners in reading order. Null when there are too few.
+    engine::Node* find(const Target& target) const;
+    /// The middle of the part of it that is on the screen.
+    engine::Point pointOf(const engine::Node* node) const;
+    /// Why the finger that is now down on the node has not reached it; empty when it has.
+    std::string whyUnreached(engine::Node* node) const;
+
+private:
+    struct Item {
+        engine::Ref<engine::Node> node;
+        /// Empty for a node that is clipped away or off the screen.
+        engine::Rect area;
+        std::string text;
+    };
+
+    void collect(engine::Node& node, engine::Rect clip);
+    std::vector<Item>::const_iterator placeOf(const engine::Node* node) const;
+
+    /// The shown nodes, each before its children and behind what is drawn over it.
+    std::vector<Item> items_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,241 @@
+#include "desktop/journey/Steps.h"
+
+#include "Game/ui/notYetAvailable.h"
+#include "desktop/Gallery.h"
+#include "desktop/journey/Screen.h"
+#include "engine/controls/ScrollView.h"
+#include "engine/controls/TextField.h"
+
+namespace desktop {
+namespace {
+
+using engine::keyboard;
+
+/// Long enough for a list to lose its speed under the finger.
+constexpr int restFrames = 12;
+
+void require(bool condition, const std::string& complaint) {
+    if (!condition) throw Failure(complaint);
+}
+
+// Starting
+
+void start(Journey& journey, Line& line) {
+    const auto profile = sandbox::profileNamed(line.word());
+    require(profile.has_value(), "there is no such sample player");
+    journey.sandbox();
+    journey.host().startAs(*profile);
+    journey.waitForReplies();
+}
+
+void launch(Journey& journey, Line&) {
+    journey.host().launch();
+    journey.runFrame();
+}
+
+void open(Journey& journey, Line& line) {
+    line.integer();
+    journey.waitForReplies();
+    notYetAvailable("Vey_FunctionManager");
+}
+
+void layout(Journey& journey, Line& line) {
+    require(showLayout("ccbfiles/" + line.word()), "the layout cannot be read");
+    journey.runFrame();
+}
+
+// The finger and the keyboard
+
+void hold(Journey& journey, Line& line) {
+    const Target target = line.target();
+    line.require("for");
+    journey.press(target, line.seconds());
+}
+
+void moveFinger(Journey& journey, Line& line, int framesAtRest) {
+    const Point from = journey.aimAt(line.target()).point;
+    const bool isRelative = line.accept("by");
+    if (!isRelative) line.require("to");
+    const Point to = isRelative ? from + line.point() : journey.aimAt(line.target()).point;
+    journey.finger().drag(from, to, Finger::defaultDragFrames, framesAtRest);
+}
+
+/// The node if it is a list, or else the list that it holds or lies in.
+ScrollView* listAt(Node* node) {
+    if (auto* list = dynamic_cast<ScrollView*>(node)) return list;
+    for (Node* child : node->getChildren()) {
+        if (auto* list = dynamic_cast<ScrollView*>(child)) return list;
+    }
+    return node->findAncestor<ScrollView>();
+}
+
+void scroll(Journey& journey, Line& line) {
+    const Ref<Node> aimed = journey.aimAt(line.target()).node;
+    const Ref<ScrollView> list = aimed ? listAt(aimed) : nullptr;
+    require(list, "there is no list");
+    line.require("to");
+    const Target target = line.target();
+
+    const Rect view = list->getWorldBounds();
+    const bool sideways = list->getDirection() == engine::ScrollDirection::horizontal;
+    const Point reach = (sideways ? Point{-view.size.width, 0} : Point{0, view.size.height}) * 0.3f;
+    while (!Screen().find(target)) {
+        const Point before = list->getOffset();
+        journey.finger().drag(view.center() - reach, view.center() + reach, Finger::defaultDragFrames,
+                              restFrames);
+        journey.waitUntil([&] { return !list->isMoving(); }, "the list does not come to rest");
+        journey.waitForReplies();
+        require((list->getOffset() - before).length() >= 1, "the list ends without showing it");
+    }
+}
+
+engine::TextField& focusedField(Journey& journey) {
+    journey.waitUntil([] { return keyboard().getFocus() != nullptr; },
+                      "no field has the keyboard; tap one first");
+    return *keyboard().getFocus();
+}
+
+void type(Journey& journey, Line& line) {
+    focusedField(journey);
+    keyboard().insertText(line.text());
+    journey.runFrame();
+}
+
+void erase(Journey& journey, Line&) {
+    for (size_t bytes = focusedField(journey).getText().size(); bytes > 0; --bytes)
+        keyboard().deleteBackward();
+    journey.runFrame();
+}
+
+// The server
+
+void refuse(Journey& journey, Line& line) {
+    std::optional<MessageId> id;
+    if (!line.accept("with")) {
+        id = line.integer();
+        line.require("with");
+    }
+    journey.waitForReplies();
+    journey.sandbox().refuseNext(line.integer(), id);
+}
+
+void push(Journey& journey, Line& line) {
+    if (line.accept("message")) {
+        const MessageId id = line.integer();
+        require(journey.sandbox().pushHex(id, line.rest()), "the fields are not hex");
+    } else {
+        require(journey.sandbox().push(line.word()), "the sandbox has no such push");
+    }
+    journey.runFrame();
+}
+
+// Expectations
+
+void expectOnScreen(Journey& journey, bool wanted, const std::function<bool(const Screen&)>& isThere) {
+    // What a reply is about to bring is not absent.
+    if (!wanted) journey.waitForReplies();
+    journey.waitUntil([&] { return isThere(Screen()) == wanted; },
+                      wanted ? "it is not on the screen" : "it is still on the screen");
+}
+
+template <bool wanted>
+void expectText(Journey& journey, Line& line) {
+    expectOnScreen(journey, wanted, [text = line.text()](auto& screen) { return screen.showsText(text); });
+}
+
+template <bool wanted>
+void expectWindow(Journey& journey, Line& line) {
+    expectOnScreen(journey, wanted, [name = line.word()](auto& screen) { return screen.showsWindow(name); });
+}
+
+template <bool wanted>
+void expectShown(Journey& journey, Line& line) {
+    expectOnScreen(journey, wanted, [target = line.target()](auto& screen) { return screen.find(target); });
+}
+
+void expectSent(Journey& journey, Line& line) {
+    const MessageId id = line.integer();
+    const std::string fields = line.rest();
+    journey.waitUntil([&] { return journey.takeRequest(id, fields); }, "no such request was sent");
+}
+
+void expectNotSent(Journey& journey, Line& line) {
+    journey.waitForReplies();
+    require(!journey.takeRequest(line.integer()), "the request was sent");
+}
+
+void expectLog(Journey& journey, Line& line) {
+    const std::string text = line.text();
+    journey.waitUntil([&] { return journey.log().contains(text); }, "no such line was logged");
+}
+
+void shot(Journey& journey, Line& line) {
+    // Lets a pop-up finish opening, and is over before a toast fades.
+    constexpr float settleSeconds = 0.4f;
+    journey.waitForReplies();
+    journey.wait(settleSeconds);
+    journey.shoot(line.word());
+}
+
+/// `expect sent` looks back as far as the last step that acts.
+enum class Kind { acts, observes };
+using enum Kind;
+
+struct Step {
+    std::string_view keywords;
+    Kind kind;
+    void (*run)(Journey&, Line&);
+};
+
+// Each has a row in docs/journeys.md.
+constexpr Step steps[] = {
+    {"start", acts, start},
+    {"launch", acts, launch},
+    {"open", acts, open},
+    {"layout", acts, layout},
+    {"background", acts, [](Journey& journey, Line&) { journey.host().setInBackground(true); }},
+    {"foreground", acts, [](Journey& journey, Line&) { journey.host().setInBackground(false); }},
+
+    {"tap", acts, [](Journey& journey, Line& line) { journey.press(line.target()); }},
+    {"hold", acts, hold},
+    {"drag", acts, [](Journey& journey, Line& line) { moveFinger(journey, line, restFrames); }},
+    {"swipe", acts, [](Journey& journey, Line& line) { moveFinger(journey, line, 0); }},
+    {"scroll", acts, scroll},
+    {"type", acts, type},
+    {"erase", acts, erase},
+
+    {"refuse", acts, refuse},
+    {"push", acts, push},
+    {"drop", acts, [](Journey& journey, Line&) { journey.sandbox().drop(); }},
+    {"silence on", acts, [](Journey& journey, Line&) { journey.sandbox().setSilent(true); }},
+    {"silence off", acts, [](Journey& journey, Line&) { journey.sandbox().setSilent(false); }},
+
+    {"wait", observes, [](Journey& journey, Line& line) { journey.wait(line.seconds()); }},
+    {"expect text", observes, expectText<true>},
+    {"expect no text", observes, expectText<false>},
+    {"expect window", observes, expectWindow<true>},
+    {"expect no window", observes, expectWindow<false>},
+    {"expect shown", observes, expectShown<true>},
+    {"expect not shown", observes, expectShown<false>},
+    {"expect sent", observes, expectSent},
+    {"expect not sent", observes, expectNotSent},
+    {"expect log", observes, expectLog},
+    {"expect error", observes, [](Journey& journey, Line& line) { journey.log().expectError(line.text()); }},
+    {"shot", observes, shot},
+};
+
+}  // namespace
+
+void runStep(Journey& journey, Line line) {
+    if (line.atEnd()) return;
+    for (const Step& step : steps) {
+        if (!line.accept(step.keywords)) continue;
+        if (step.kind == acts) journey.forgetRequests();
+        step.run(journey, line);
+        if (!line.atEnd()) throw Failure(fmt::format("\"{}\" is one word too many", line.word()));
+        return;
+    }
+    throw Failure("there is no such step");
+}
+
+}  // namespace desktop

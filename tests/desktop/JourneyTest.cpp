@@ -1,0 +1,103 @@
+#include "engine/platform/Files.h"
+#include "tests/desktop/Shell.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace desktop {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class JourneyTest : public engine::EngineTest {
+protected:
+    JourneyTest() {
+        writeFile("ccbfiles/shop.ccbi", R"(
+            <column size="100%" gap="20">
+              <label text="购买"/>
+              <row gap="20">
+                <button text="购买" tap="onBuy" enabled="false"/>
+                <button text="购买" tap="onBuy"/>
+              </row>
+              <editbox name="m_pField"/>
+              <label text="隐藏" visible="false"/>
+              <button text="界外" pos="-500,0"/>
+              <node size="40" clip="true"><label text="剪掉" pos="200,0"/></node>
+            </column>)");
+        writeFile("ccbfiles/popup.ccbi", R"(
+            <stack size="100%">
+              <row dock="top"><button text="{确定|返回}"/><label text="标题"/></row>
+              <shield/>
+              <button text="确定"/>
+            </stack>)");
+    }
+
+    Outcome play(std::string_view script, std::string_view options = "") {
+        return larkvane(fmt::format("--headless --data-dir {} --script {} {}", folder,
+                                    writeFile("a.journey", script), options));
+    }
+
+    const std::string folder = engine::files().getWritableFolder();
+};
+
+TEST_F(JourneyTest, AFailureGivesItsLineAndTheVisibleTexts) {
+    const Outcome outcome = play("# A comment\nstart new\n\nlayout shop.ccbi\nexpect text \"售罄\"\n",
+                                 "--shots " + folder + "shots");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.output, HasSubstr("a.journey:5: expect text \"售罄\""));
+    EXPECT_THAT(outcome.output, HasSubstr("visible texts:\n    购买\n"));
+    for (const char* unseen : {"隐藏", "界外", "剪掉"}) EXPECT_THAT(outcome.output, Not(HasSubstr(unseen)));
+    EXPECT_TRUE(engine::files().exists("shots/failure.png"));
+}
+
+TEST_F(JourneyTest, FindsTargetsAndExcusesWhatItExpects) {
+    const Outcome outcome = play(R"(
+        start veteran
+        layout shop.ccbi
+        tap "购买"#2   # the controls are counted, not the heading
+        tap onBuy#2
+        hold m_pField for 0.2
+        type "a \"#\""
+        expect text "a \"#\""
+        layout popup.ccbi
+        tap "确定"
+        expect error "10007"
+        push message 10007 01 ff
+    )");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+}
+
+TEST_F(JourneyTest, FailsOnWhatAPlayerCouldNotDoAndOnWhatGoesWrongUnseen) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"layout shop.ccbi\ntap onBuy", "it is disabled"},
+        {"layout shop.ccbi\ntap onBuy#3", "not on the screen"},
+        {"layout shop.ccbi\ntap \"界外\"", "not on the screen"},
+        {"layout popup.ccbi\ntap \"返回\"", "Shield takes the touch"},
+        {"layout popup.ccbi\ntap \"标题\"", "Shield takes the touch"},
+        {"layout shop.ccbi\nexpect no text \"购买\"", "still on the screen"},
+        {"layout missing.ccbi", "ccbfiles/missing.ccbi"},
+        {"expect sent 10013 00", "no such request"},
+        {"expect not sent 10013", "the request was sent"},
+        {"expect window Zan_MessageBox2", "not on the screen"},
+        {"push message 10007 01 ff", "undecoded"},
+        {"expect error \"never\"", "no error contained: never"},
+        {"jump", "no such step"},
+        {"wait 1 2", "one word too many"},
+        {"tap \"open", "closing quote"},
+    };
+    for (const auto& [steps, complaint] : cases) {
+        const Outcome outcome = play(fmt::format("start new\n{}", steps));
+        EXPECT_EQ(outcome.exitCode, 1) << steps;
+        EXPECT_THAT(outcome.output, HasSubstr(complaint));
+    }
+}
+
+TEST_F(JourneyTest, TheWireLogHasEveryFrameAtItsGameTime) {
+    const Outcome outcome = play("start new\nwait 10.5\npush banned", "--wire-log " + folder + "wire");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(engine::files().read("wire").value_or(""), testing::EndsWith("> 000500271d\n"
+                                                                             "< 0000000b00271e66691d4a\n"
+                                                                             "< 0000000800271702\n"));
+}
+
+}  // namespace
+}  // namespace desktop
