@@ -35,8 +35,9 @@ void SocketHeartBit::Tick(float seconds) {
         sinceBeat_ = 0;
         cs_account_heart();
     }
-    if (reconnectPending_ || !lostBox_.expired()) return;
-    if (client_.getCanAutoConnect() > AutoConnect::never && !client_.isConnected()) showLostBox();
+    if (reconnectPending_) return;
+    if (client_.getCanAutoConnect() > AutoConnect::never && !client_.isConnected()) lost_ = true;
+    if (lost_ && lostBox_.expired()) showLostBox();
 }
 
 void SocketHeartBit::advanceClock(float seconds) {
@@ -90,6 +91,7 @@ void SocketHeartBit::onReconnectClicked() {
 
 void SocketHeartBit::cs_autoconnect() {
     client_.dropEndedConnection();
+    lost_ = false;
     lostBox_.reset();
     reconnectPending_ = true;
     client_.clearResponseObjects();

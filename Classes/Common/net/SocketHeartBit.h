@@ -43,6 +43,8 @@ private:
     int missedBeats_ = 0;
     bool reconnectPending_ = false;
     bool listensForKick_ = false;
+    /// Until the player reconnects: a connection that some request opens meanwhile is not logged in.
+    bool lost_ = false;
     /// Expires with the lost-connection box.
     std::weak_ptr<void> lostBox_;
     engine::Timers timers_;

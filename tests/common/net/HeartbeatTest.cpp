@@ -109,10 +109,13 @@ TEST_F(Heartbeat, AReconnectBeforeTheGameReturnsToTheLogin) {
 TEST_F(Heartbeat, TheBoxReturnsAfterAFailedReconnectOrAnotherMessage) {
     connectAt(AutoConnect::toGame);
     lose();
+    send(AccountHeart{});
+    settle();
     Zan_Message::showMessage("超时");
     runSeconds(1);
     EXPECT_THAT(boxText(), HasSubstr(lostText));
 
+    lose();
     client().setServerPort(sandbox::portOf(sandbox::listenOnLoopback()));
     tapButton("确定");
     EXPECT_TRUE(waitUntil([&] { return logged("failed to connect") && !boxText().empty(); }));
