@@ -15,6 +15,7 @@
 // elements), a std::optional (there only if the message goes on), or one of the adaptors below.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <map>
@@ -111,6 +112,7 @@ private:
         read(count);
         if (!complete_) return;
         field.list.clear();
+        field.list.reserve(std::min(static_cast<size_t>(std::max<Count>(count, 0)), buffer_.remaining()));
         for (Count i = 0; i < count && complete_; ++i) read(field.list.emplace_back());
         if (!complete_) field.list.pop_back();
     }
