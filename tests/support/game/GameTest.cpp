@@ -4,7 +4,7 @@
 #include "Common/net/SocketHeartBit.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/view/MessageBoxes.h"
-#include "engine/controls/Tappable.h"
+#include "desktop/journey/Screen.h"
 #include "engine/nodes/Label.h"
 #include "sandbox/Hex.h"
 
@@ -19,13 +19,8 @@ std::string digitsOf(std::string_view hex) {
     return digits;
 }
 
-/// In the order they are drawn.
-void visitShown(const Node& node, const std::function<void(const Node&)>& visit) {
-    if (!node.isVisible()) return;
-    visit(node);
-    std::vector<Ref<Node>> children = node.getChildren();
-    std::ranges::stable_sort(children, {}, [](const Ref<Node>& child) { return child->getZOrder(); });
-    for (const Ref<Node>& child : children) visitShown(*child, visit);
+void addLine(std::string& text, const std::string& line) {
+    if (!line.empty()) text += (text.empty() ? "" : "\n") + line;
 }
 
 }  // namespace
@@ -111,36 +106,35 @@ void GameTest::setServerTime(uint32_t seconds) {
 }
 
 std::string GameTest::toastText() {
-    const Node* toast = scene()->getChildByTag(Tag::toast);
-    return toast ? shownText(toast) : "";
+    return textIn(scene()->getChildByTag(Tag::toast));
 }
 
 std::string GameTest::boxText() {
-    const Node* box = scene()->getChildByTag<Zan_MessageBox2>(Tag::messageBox);
-    return box ? shownText(box) : "";
+    return textIn(scene()->getChildByTag<Zan_MessageBox2>(Tag::messageBox));
 }
 
 bool GameTest::isWaiting() {
     return scene()->getChildByTag<Zan_MessageBox3>(Tag::messageBox) != nullptr;
 }
 
-std::string GameTest::shownText(const Node* root) {
-    std::string text;
-    visitShown(root ? *root : *scene(), [&text](const Node& node) {
-        const auto* label = dynamic_cast<const Label*>(&node);
-        if (label && !label->getText().empty()) text += (text.empty() ? "" : "\n") + label->getText();
-    });
+std::string GameTest::textIn(const Node* node) {
+    if (!node || !node->isVisible()) return {};
+    const auto* label = dynamic_cast<const Label*>(node);
+    std::string text = label ? label->getText() : "";
+    for (const Node* child : node->getChildren()) addLine(text, textIn(child));
     return text;
 }
 
-void GameTest::tapButton(std::string_view captionOrSelector) {
-    const Node* topmost = nullptr;
-    visitShown(*scene(), [&](const Node& node) {
-        const auto* control = dynamic_cast<const engine::Tappable*>(&node);
-        if (control &&
-            (control->getSelector() == captionOrSelector || shownText(control) == captionOrSelector))
-            topmost = control;
-    });
-    ASSERT_TRUE(topmost) << "no control \"" << captionOrSelector << "\" among:\n" << shownText();
-    tap(topmost);
+std::string GameTest::shownText() {
+    std::string text;
+    for (const std::string& line : desktop::Screen().texts()) addLine(text, line);
+    return text;
+}
+
+void GameTest::tapButton(const std::string& captionOrName) {
+    const desktop::Screen screen;
+    const Node* target = screen.find({.text = captionOrName});
+    if (!target) target = screen.find({.text = captionOrName, .isCaption = true});
+    ASSERT_TRUE(target) << "no \"" << captionOrName << "\" among:\n" << shownText();
+    tap(screen.pointOf(target));
 }

@@ -79,10 +79,12 @@ protected:
     /// What the confirm box shows, captions included, a line for each label. Empty when there is no box.
     std::string boxText();
     bool isWaiting();
-    /// The same of any node; without one, of the running scene.
-    std::string shownText(const Node* root = nullptr);
-    /// Touches the topmost shown control with that caption or selector, where it is on the screen.
-    void tapButton(std::string_view captionOrSelector);
+    /// A line for each visible label under the node, on the screen or not.
+    static std::string textIn(const Node* node);
+    /// A line for each text that a player would see now.
+    static std::string shownText();
+    /// Touches the screen where a journey's `tap` would: by selector, member name or caption.
+    void tapButton(const std::string& captionOrName);
 
     PlainBridge& bridge() { return *bridge_; }
 

@@ -21,6 +21,7 @@ protected:
     void settle();
     void runFrame() override;
 
+    /// `sandbox_.server().passTime(seconds)` moves its clock without frames.
     sandbox::Sandbox sandbox_;
 
 private:
