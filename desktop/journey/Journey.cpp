@@ -3,20 +3,10 @@
 #include "Common/net/ReplyFaults.h"
 #include "desktop/headless/Screenshot.h"
 #include "desktop/journey/Screen.h"
-#include "engine/platform/Files.h"
 
 namespace desktop {
-namespace {
 
 using engine::TouchPhase;
-
-std::string hexOf(const SerBuffer& fields) {
-    std::string hex;
-    for (const uint8_t byte : fields.bytes()) hex += fmt::format("{:02x}", byte);
-    return hex;
-}
-
-}  // namespace
 
 Journey::Journey(const Options& options, std::unique_ptr<Window> window)
     : host_(options, std::move(window)), shots_(options.shots) {
@@ -114,9 +104,9 @@ void Journey::forgetRequests() {
     requests_.clear();
 }
 
-bool Journey::takeRequest(MessageId id, std::string_view fields) {
+bool Journey::takeRequest(MessageId id, const std::optional<SerBuffer>& fields) {
     const auto found = std::ranges::find_if(requests_, [&](const sandbox::SeenRequest& request) {
-        return request.id == id && (fields.empty() || hexOf(request.fields) == fields);
+        return request.id == id && (!fields || request.fields == *fields);
     });
     if (found == requests_.end()) return false;
     requests_.erase(found);

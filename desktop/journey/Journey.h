@@ -46,8 +46,8 @@ public:
 
     /// From here on, only later requests count for takeRequest.
     void forgetRequests();
-    /// Ticks off one request with the id and, if given, exactly these fields in hex.
-    bool takeRequest(MessageId id, std::string_view fields = {});
+    /// Ticks off one request with the id and, if given, exactly these fields.
+    bool takeRequest(MessageId id, const std::optional<SerBuffer>& fields = {});
     /// Fails on the first error, unanswered request or undecoded reply that was not expected.
     void checkErrors();
 

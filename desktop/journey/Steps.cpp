@@ -5,6 +5,7 @@
 #include "desktop/journey/Screen.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/controls/TextField.h"
+#include "sandbox/Hex.h"
 
 namespace desktop {
 namespace {
@@ -155,7 +156,9 @@ void expectShown(Journey& journey, Line& line) {
 
 void expectSent(Journey& journey, Line& line) {
     const MessageId id = line.integer();
-    const std::string fields = line.rest();
+    const std::string hex = line.rest();
+    const std::optional<SerBuffer> fields = hex.empty() ? std::nullopt : sandbox::fromHex(hex);
+    require(hex.empty() || fields, "the fields are not hex");
     journey.waitUntil([&] { return journey.takeRequest(id, fields); }, "no such request was sent");
 }
 
