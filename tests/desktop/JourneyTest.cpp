@@ -92,11 +92,14 @@ TEST_F(JourneyTest, FailsOnWhatAPlayerCouldNotDoAndOnWhatGoesWrongUnseen) {
 }
 
 TEST_F(JourneyTest, TheWireLogHasEveryFrameAtItsGameTime) {
-    const Outcome outcome = play("start new\nwait 10.5\npush banned", "--wire-log " + folder + "wire");
+    const Outcome outcome = play("start new\nwait 10.5\npush banned\nrefuse 10013 with 3\nwait 10",
+                                 "--wire-log " + folder + "wire");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_THAT(engine::files().read("wire").value_or(""), testing::EndsWith("> 000500271d\n"
                                                                              "< 0000000b00271e66691d4a\n"
-                                                                             "< 0000000800271702\n"));
+                                                                             "< 0000000800271702\n"
+                                                                             "> 000500271d\n"
+                                                                             "< 0000000b00271e00000003\n"));
 }
 
 }  // namespace
