@@ -1,0 +1,97 @@
+// Loading, and the entries of the Java renderer. The app calls all but JNI_OnLoad on its render thread.
+
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
+
+#include "Common/GameApplication.h"
+#include "engine/controls/Keyboard.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "jni/JavaAudio.h"
+#include "jni/JniBridge.h"
+
+using engine::director;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr JavaClass javaRenderer{"GameRenderer"};
+
+std::optional<GameApplication> application;
+Clock::time_point lastFrame;
+
+void showKeyboard(const engine::KeyboardRequest& request) {
+    callJava(javaRenderer, "showKeyboard", request.open, static_cast<int>(request.mode), request.password);
+}
+
+}  // namespace
+
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+#ifdef __ANDROID__
+    engine::setLogSink([](engine::LogLevel level, std::string_view line) {
+        __android_log_print(level == engine::LogLevel::error ? ANDROID_LOG_ERROR : ANDROID_LOG_DEBUG, "larkvane",
+                            "%.*s", static_cast<int>(line.size()), line.data());
+    });
+#endif
+    setJavaBridge(std::make_shared<JniBridge>(vm));
+    return JNI_VERSION_1_4;
+}
+
+/// Before nativeInit: the unpacked app package, and the folder that the game may write in.
+JNI_EXPORT(void, GameRenderer, nativeSetFolders)(JNIEnv* env, jclass, jstring package, jstring writable) {
+    engine::Files& files = engine::files();
+    files.setPackage(engine::folderPackage(jstringTostring(env, package)));
+    if (!files.setWritableFolder(jstringTostring(env, writable))) {
+        logError("cannot make the folder {}", files.getWritableFolder());
+    }
+    engine::settings().open(std::filesystem::path(files.getWritableFolder()) / engine::Settings::fileName);
+}
+
+/// Every time the GL surface is made.
+JNI_EXPORT(void, GameRenderer, nativeInit)(JNIEnv*, jclass, jint width, jint height) {
+    engine::settings().setString(javaPackageKey, "com/larkvane/common/");
+    // With a new back end, the drawing program and every texture are made again.
+    engine::renderer().setBackend(engine::makeGlBackend());
+    lastFrame = Clock::now();
+    if (application) return;
+
+    engine::setAudio(std::make_unique<JavaAudio>());
+    engine::keyboard().setHook(showKeyboard);
+    director().setSurfaceSize({static_cast<float>(width), static_cast<float>(height)});
+    application.emplace().applicationDidFinishLaunching();
+}
+
+JNI_EXPORT(void, GameRenderer, nativeRender)(JNIEnv*, jclass) {
+    if (!application) return;
+    const Clock::time_point before = std::exchange(lastFrame, Clock::now());
+    director().runFrame(std::chrono::duration<float>(lastFrame - before).count());
+}
+
+/// The phase is 0 (began), 1 (moved), 2 (ended) or 3 (cancelled); the point is in pixels from the top left.
+JNI_EXPORT(void, GameRenderer, nativeTouch)(JNIEnv*, jclass, jint phase, jint finger, jfloat x, jfloat y) {
+    if (application) director().handleTouch(static_cast<engine::TouchPhase>(phase), finger, {x, y});
+}
+
+JNI_EXPORT(void, GameRenderer, nativeInsertText)(JNIEnv* env, jclass, jstring text) {
+    engine::keyboard().insertText(jstringTostring(env, text));
+}
+
+JNI_EXPORT(void, GameRenderer, nativeDeleteBackward)(JNIEnv*, jclass) {
+    engine::keyboard().deleteBackward();
+}
+
+JNI_EXPORT(void, GameRenderer, nativeKeyboardClosed)(JNIEnv*, jclass) {
+    engine::keyboard().close();
+}
+
+JNI_EXPORT(void, GameRenderer, nativeOnPause)(JNIEnv*, jclass) {
+    if (application) application->applicationDidEnterBackground();
+}
+
+JNI_EXPORT(void, GameRenderer, nativeOnResume)(JNIEnv*, jclass) {
+    lastFrame = Clock::now();
+    if (application) application->applicationWillEnterForeground();
+}

@@ -1,0 +1,124 @@
+#include "Common/Deployment.h"
+#include "Common/GameApplication.h"
+#include "Common/bridge/NSDataExchange.h"
+#include "Common/bridge/OCandCppHelper.h"
+#include "Common/bridge/Zan_SDKManager.h"
+#include "Common/net/SocketClient.h"
+#include "Common/net/SocketHeartBit.h"
+#include "tests/support/game/GameTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ApplicationTest : public GameTest {
+protected:
+    Zan_SDKManager* onChannel(int source) {
+        bridge().answers["getSrcType"] = source;
+        Zan_SDKManager::distroy();
+        return Zan_SDKManager::getInstance();
+    }
+
+    /// Whether the work puts another scene in place of the running one.
+    bool changesScene(const std::function<void()>& work) {
+        const Ref<Scene> before = scene();
+        work();
+        runFrames(2);
+        return scene() != before;
+    }
+
+    GameApplication application;
+};
+
+TEST(DesignSize, FollowsTheScreensShape) {
+    const std::pair<Size, Size> cases[] = {
+        {{1536, 2048}, {768, 1024}}, {{480, 640}, {640, 960}},    {{760, 1000}, {640, 960}},
+        {{640, 960}, {640, 960}},    {{1080, 1920}, {640, 1136}}, {{480, 800}, {640, 960}},
+    };
+    for (const auto& [screen, design] : cases) EXPECT_EQ(GameApplication::designSizeFor(screen), design);
+}
+
+TEST_F(ApplicationTest, TheIntroVideoLeadsToTheLogin) {
+    GameApplication::setGameInitOver(true);
+    bridge().answers["isPLayVideo"] = 1;
+    engine::director().reset();
+    application.applicationDidFinishLaunching();
+    EXPECT_FALSE(GameApplication::isGameInitOver());
+    EXPECT_THAT(bridge().calls, ElementsAre(R"(ProjectZan.playVideo("video/video1.mp4"))"));
+    runFrames();
+    EXPECT_TRUE(changesScene([] {}));
+}
+
+TEST_F(ApplicationTest, ReconnectsAfterMoreThanFiveMinutesAway) {
+    SocketClient::getInstance()->canAutoConnect(AutoConnect::toGame);
+    const auto missedBeatsAfter = [&](int seconds) {
+        application.applicationDidEnterBackground();
+        skipClock(seconds);
+        application.applicationWillEnterForeground();
+        return SocketClient::getInstance()->getHeartBit().getHeartBitCount();
+    };
+    EXPECT_LT(missedBeatsAfter(300), 4);
+    EXPECT_GE(missedBeatsAfter(301), 4);
+}
+
+TEST_F(ApplicationTest, NotificationsLieInTheFutureAndEndOnReturnToTheGame) {
+    EXPECT_FALSE(OCandCppHelper::setLocalTips("text", 0, "name"));
+    EXPECT_TRUE(OCandCppHelper::setLocalTips("text", 60, "name"));
+    GameApplication::setGameInitOver(false);
+    OCandCppHelper::EnterFront();
+    GameApplication::setGameInitOver(true);
+    NSDataExchange::g_bInCharge = true;
+    OCandCppHelper::EnterFront();
+    EXPECT_FALSE(NSDataExchange::g_bInCharge);
+    EXPECT_THAT(bridge().calls, ElementsAre(R"(PushMessageManager.pushMessage("name", 60, "text"))",
+                                          "PushMessageManager.removeAllMessage()"));
+}
+
+TEST_F(ApplicationTest, TheChannelChoosesTheServicesAndTheCurrency) {
+    const Deployment usual = std::exchange(deployment(), {});
+    deployment().channelSets = {{{"l1", "d1", "f1", "c1"}, {"l2", "d2", "f2", "c2"}, {"l3", "d3", "f3", "c3"}}};
+    EXPECT_EQ(onChannel(67)->getLOGIN_SERVER_URL(), "http://l1:12380/");
+    EXPECT_EQ(onChannel(27)->getRESOURCE_SERVER_URL(), "http://d2:80/f2/");
+    EXPECT_EQ(onChannel(27)->getNOTICE_SERVER_URL(), "http://c2:11010/notice?type=2");
+    EXPECT_EQ(onChannel(78)->getNOTICE_SERVER_URL(), "http://c3:11010/notice?type=1");
+    deployment() = usual;
+
+    const std::pair<int, const char*> prices[] = {{1, "6.00￥"}, {4, "600.00乐豆"}, {15, "60.00推币"}, {19, "6.0091豆"}};
+    for (const auto& [source, expected] : prices) {
+        const Zan_SDKManager* sdk = onChannel(source);
+        EXPECT_EQ(sdk->setPrice(6).append(sdk->getPayShow()), expected);
+    }
+    Zan_SDKManager::getInstance()->setPay(54321);
+    EXPECT_THAT(bridge().calls, IsEmpty());
+}
+
+TEST_F(ApplicationTest, AnSdkLoginGoesToTheLoginWindowOrEndsTheGame) {
+    struct Login final : SdkLoginDelegate {
+        void onLoginWithPath(const std::string& path, const std::string& user) override { seen += path + user; }
+        std::string seen;
+    } window, other;
+    Zan_SDKManager* sdk = onChannel(92);
+    sdk->registDelegate(&window);
+    sdk->unregistDelegate(&other);
+    GameApplication::setGameInitOver(true);
+    EXPECT_FALSE(changesScene([&] { sdk->login("path/", "7"); }));
+    EXPECT_TRUE(GameApplication::isGameInitOver());
+
+    sdk->unregistDelegate(&window);
+    const Weak<SocketClient> client = SocketClient::getInstance();
+    EXPECT_TRUE(changesScene([&] { sdk->login("path/", "8"); }));
+    EXPECT_EQ(window.seen, "path/7");
+    EXPECT_FALSE(client);
+    EXPECT_FALSE(GameApplication::isGameInitOver());
+
+    EXPECT_TRUE(changesScene([&] { sdk->logout(); }));
+    EXPECT_FALSE(sdk->hasLogin());
+}
+
+TEST_F(ApplicationTest, WithoutAnSdkUserOnlyOwnAccountsLogOut) {
+    EXPECT_FALSE(changesScene([&] { onChannel(92)->logout(); }));
+    EXPECT_TRUE(changesScene([&] { onChannel(1)->logout(); }));
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// Drives the library as the app does. The main thread is the render thread; it has no GL context, so
+// nothing is drawn.
+package com.larkvane.common;
+
+import java.lang.ref.WeakReference;
+import java.lang.reflect.Method;
+import java.lang.reflect.Modifier;
+import java.util.ArrayList;
+import java.util.List;
+
+public class BridgeTest {
+    /** The arguments are the case, the library, the package and a writable folder. */
+    public static void main(String[] arguments) throws Exception {
+        App.renderThread = Thread.currentThread();
+        System.load(arguments[1]);
+        GameRenderer.nativeSetFolders(arguments[2], arguments[3]);
+        BridgeTest.class.getDeclaredMethod(arguments[0]).invoke(null);
+    }
+
+    static void lifeCycle() throws Exception {
+        GameRenderer.nativeOnResume();
+        onUiThread(ProjectZan::palyover);
+        launch();
+        render();
+        expectCalls();  // That callback came before any scene.
+
+        onUiThread(ProjectZan::palyover);
+        expectCalls();
+        render();
+        expectCalls("playMusic[true, true]");
+
+        GameRenderer.nativeOnPause();
+        GameRenderer.nativeInit(640, 960);
+        GameRenderer.nativeOnResume();
+        expectCalls("pause", "resume");  // No second launch.
+
+        GameRenderer.nativeTouch(0, 1, 10, 10);
+        GameRenderer.nativeTouch(2, 1, 10, 10);
+        GameRenderer.nativeInsertText("字");
+        GameRenderer.nativeDeleteBackward();
+        GameRenderer.nativeKeyboardClosed();
+        onUiThread(() -> CommonSdkManager.login("login?uid=1", "1"));
+        onUiThread(CommonSdkManager::toGameLogout);
+        render();
+        expectCalls("playMusic[true, true]");
+
+        for (Class<?> type : List.of(WeiboManager.class, CommonSDKManager.class)) {
+            for (Method method : type.getDeclaredMethods()) {
+                if (!Modifier.isNative(method.getModifiers())) continue;
+                expect(method.invoke(null) != null, method.getReturnType() == String.class);
+            }
+        }
+        render();
+    }
+
+    static void signatures() {
+        launch();
+        expect(Probe.askEverything(), "true false 2048 02:00 1.2 project device true | 27 5 1111111");
+        Probe.tellEverything();
+        expectCalls("pushMessage[name, 90, text]", "cancelMessage[name]", "removeAllMessage", "lockSceen[1]",
+                    "gologin", "gologin2", "goLogout", "goRegist", "setNotLogin", "openCenter", "openBBS",
+                    "openFAQ", "postUserInfo[无]", "enterGame", "postUserInfo[无]", "createRole",
+                    "postUserInfo[无]", "updateLevel", "ShowButton", "HideButton", "setMusicPercent[50]",
+                    "playEffect[true]", "stopEffect[7]", "stopAllEffects", "stopMusic[true]");
+    }
+
+    static void texts() throws Exception {
+        launch();
+        onUiThread(() -> LocationHelper.SetCityName("杭州"));
+        Probe.echoTexts();
+        expectCalls("update[云雀🐦 10 杭州]", "update[cut \uFFFD]");
+
+        onUiThread(() -> CommonSdkManager.login("登录?名=𠮷", "玩家"));
+        onUiThread(() -> CommonSdkManager.login("", null));
+        expectCalls();
+        render();
+        expectCalls("onRepostReive[登录?名=𠮷|玩家]", "onRepostReive[|]");
+    }
+
+    static void localReferences() {
+        launch();
+        expect(Probe.countSurvivingTexts(1000), 0);
+        expect(Probe.watched.size(), 1000);
+    }
+
+    static void failingCalls() {
+        launch();
+        expect(Probe.failuresGiveFallbacks(), true);
+    }
+
+    private static void launch() {
+        GameRenderer.nativeInit(640, 960);
+        render();
+        expectCalls("playVideo[video/video1.mp4]");
+    }
+
+    private static void render() {
+        GameRenderer.nativeRender();
+    }
+
+    private static void onUiThread(Runnable work) throws InterruptedException {
+        Throwable[] failure = {null};
+        Thread thread = new Thread(work);
+        thread.setUncaughtExceptionHandler((ignored, thrown) -> failure[0] = thrown);
+        thread.start();
+        thread.join();
+        if (failure[0] != null) throw new AssertionError(failure[0]);
+    }
+
+    /** The calls since the last look. */
+    private static void expectCalls(String... calls) {
+        expect(App.calls, List.of(calls));
+        App.calls.clear();
+    }
+
+    private static void expect(Object actual, Object expected) {
+        if (!actual.equals(expected)) throw new AssertionError("expected " + expected + " but got " + actual);
+    }
+}
+
+class Probe {
+    static final List<WeakReference<String>> watched = new ArrayList<>();
+
+    static native String askEverything();
+    static native void tellEverything();
+    static native void echoTexts();
+    /** Within one native call, so that a leaked local reference would still hold its text. */
+    static native int countSurvivingTexts(int calls);
+    static native boolean failuresGiveFallbacks();
+
+    static String watch(String text) {
+        watched.add(new WeakReference<>(text));
+        return text;
+    }
+
+    static int survivors() {
+        System.gc();
+        return (int) watched.stream().filter(text -> text.get() != null).count();
+    }
+
+    static Probe noInstance() { return null; }
+    static String nullText() { return null; }
+    static String throwing() { throw new IllegalStateException("thrown on purpose"); }
+}
