@@ -2,6 +2,8 @@
 
 #include "Common/net/SocketClient.h"
 #include "Common/net/SocketHeartBit.h"
+#include "Common/xml/Zan_Aescypt.h"
+#include "Common/xml/Zan_XmlReader.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/view/MessageBoxes.h"
 #include "desktop/journey/Screen.h"
@@ -137,4 +139,8 @@ void GameTest::tapButton(const std::string& captionOrName) {
     if (!target) target = screen.find({.text = captionOrName, .isCaption = true});
     ASSERT_TRUE(target) << "no \"" << captionOrName << "\" among:\n" << shownText();
     tap(screen.pointOf(target));
+}
+
+void GameTest::writeTable(std::string_view file, std::string xml) {
+    writeFile(Zan_XmlReader::twinName(file), Zan_Aescypt::encrypt_stream(std::move(xml)));
 }

@@ -86,6 +86,9 @@ protected:
     /// Touches the screen where a journey's `tap` would: by selector, member name or caption.
     void tapButton(const std::string& captionOrName);
 
+    /// Puts this table in place of the package's, which writeFile cannot: the scrambled twin comes first.
+    void writeTable(std::string_view file, std::string xml);
+
     PlainBridge& bridge() { return *bridge_; }
 
 private:
