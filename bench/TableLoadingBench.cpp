@@ -46,7 +46,8 @@ void loadTable(benchmark::State& state) {
 void parseOnly(benchmark::State& state) {
     const std::string text = table();
     for (auto _ : state) {
-        xmlFreeDoc(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "utf-8", XML_PARSE_RECOVER));
+        xmlFreeDoc(
+            xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "utf-8", XML_PARSE_RECOVER));
     }
 }
 

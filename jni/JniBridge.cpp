@@ -16,7 +16,9 @@ public:
 
     explicit operator bool() const { return open_; }
     /// Lets one reference survive.
-    jobject close(jobject result) { return std::exchange(open_, false) ? env_->PopLocalFrame(result) : nullptr; }
+    jobject close(jobject result) {
+        return std::exchange(open_, false) ? env_->PopLocalFrame(result) : nullptr;
+    }
 
 private:
     static constexpr int capacity = 32;
@@ -108,12 +110,14 @@ std::string jstringTostring(JNIEnv* env, jstring text) {
     const LocalFrame frame(env);
     const jstring encoding = frame && text ? env->NewStringUTF("utf-8") : nullptr;
     if (!encoding) return {};
-    const jmethodID getBytes = env->GetMethodID(env->GetObjectClass(text), "getBytes", "(Ljava/lang/String;)[B");
+    const jmethodID getBytes =
+        env->GetMethodID(env->GetObjectClass(text), "getBytes", "(Ljava/lang/String;)[B");
     const auto bytes = static_cast<jbyteArray>(env->CallObjectMethod(text, getBytes, encoding));
     if (env->ExceptionCheck()) return {};
 
     std::string result(env->GetArrayLength(bytes), '\0');
-    env->GetByteArrayRegion(bytes, 0, static_cast<jsize>(result.size()), reinterpret_cast<jbyte*>(result.data()));
+    env->GetByteArrayRegion(bytes, 0, static_cast<jsize>(result.size()),
+                            reinterpret_cast<jbyte*>(result.data()));
     return result;
 }
 

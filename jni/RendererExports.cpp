@@ -32,8 +32,8 @@ void showKeyboard(const engine::KeyboardRequest& request) {
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 #ifdef __ANDROID__
     engine::setLogSink([](engine::LogLevel level, std::string_view line) {
-        __android_log_print(level == engine::LogLevel::error ? ANDROID_LOG_ERROR : ANDROID_LOG_DEBUG, "larkvane",
-                            "%.*s", static_cast<int>(line.size()), line.data());
+        __android_log_print(level == engine::LogLevel::error ? ANDROID_LOG_ERROR : ANDROID_LOG_DEBUG,
+                            "larkvane", "%.*s", static_cast<int>(line.size()), line.data());
     });
 #endif
     setJavaBridge(std::make_shared<JniBridge>(vm));

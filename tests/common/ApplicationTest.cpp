@@ -72,19 +72,21 @@ TEST_F(ApplicationTest, NotificationsLieInTheFutureAndEndOnReturnToTheGame) {
     OCandCppHelper::EnterFront();
     EXPECT_FALSE(NSDataExchange::g_bInCharge);
     EXPECT_THAT(bridge().calls, ElementsAre(R"(PushMessageManager.pushMessage("name", 60, "text"))",
-                                          "PushMessageManager.removeAllMessage()"));
+                                            "PushMessageManager.removeAllMessage()"));
 }
 
 TEST_F(ApplicationTest, TheChannelChoosesTheServicesAndTheCurrency) {
     const Deployment usual = std::exchange(deployment(), {});
-    deployment().channelSets = {{{"l1", "d1", "f1", "c1"}, {"l2", "d2", "f2", "c2"}, {"l3", "d3", "f3", "c3"}}};
+    deployment().channelSets = {
+        {{"l1", "d1", "f1", "c1"}, {"l2", "d2", "f2", "c2"}, {"l3", "d3", "f3", "c3"}}};
     EXPECT_EQ(onChannel(67)->getLOGIN_SERVER_URL(), "http://l1:12380/");
     EXPECT_EQ(onChannel(27)->getRESOURCE_SERVER_URL(), "http://d2:80/f2/");
     EXPECT_EQ(onChannel(27)->getNOTICE_SERVER_URL(), "http://c2:11010/notice?type=2");
     EXPECT_EQ(onChannel(78)->getNOTICE_SERVER_URL(), "http://c3:11010/notice?type=1");
     deployment() = usual;
 
-    const std::pair<int, const char*> prices[] = {{1, "6.00￥"}, {4, "600.00乐豆"}, {15, "60.00推币"}, {19, "6.0091豆"}};
+    const std::pair<int, const char*> prices[] = {
+        {1, "6.00￥"}, {4, "600.00乐豆"}, {15, "60.00推币"}, {19, "6.0091豆"}};
     for (const auto& [source, expected] : prices) {
         const Zan_SDKManager* sdk = onChannel(source);
         EXPECT_EQ(sdk->setPrice(6).append(sdk->getPayShow()), expected);
@@ -95,7 +97,9 @@ TEST_F(ApplicationTest, TheChannelChoosesTheServicesAndTheCurrency) {
 
 TEST_F(ApplicationTest, AnSdkLoginGoesToTheLoginWindowOrEndsTheGame) {
     struct Login final : SdkLoginDelegate {
-        void onLoginWithPath(const std::string& path, const std::string& user) override { seen += path + user; }
+        void onLoginWithPath(const std::string& path, const std::string& user) override {
+            seen += path + user;
+        }
         std::string seen;
     } window, other;
     Zan_SDKManager* sdk = onChannel(92);

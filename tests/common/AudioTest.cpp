@@ -12,7 +12,9 @@ using testing::IsEmpty;
 struct Recorder : engine::Audio {
     explicit Recorder(std::vector<std::string>& events) : events(events) {}
 
-    void playMusic(const std::string& file, bool loop) override { events.push_back(file + (loop ? " looped" : "")); }
+    void playMusic(const std::string& file, bool loop) override {
+        events.push_back(file + (loop ? " looped" : ""));
+    }
     void stopMusic(bool unload) override { events.push_back(unload ? "unload" : "stop"); }
     EffectId playEffect(const std::string& file, bool loop) override {
         events.push_back(file);
@@ -49,7 +51,8 @@ TEST_F(AudioTest, SwitchedOffMusicIsRememberedAndEffectsAreNot) {
     audio->playEffect("");
     playMusic(Music::victory);
     audio->setBackGrondOpen(false);
-    EXPECT_THAT(heard(), ElementsAre("music/main.wav looped", "sound/reward.wav", "music/victory.wav", "unload"));
+    EXPECT_THAT(heard(),
+                ElementsAre("music/main.wav looped", "sound/reward.wav", "music/victory.wav", "unload"));
 }
 
 TEST_F(AudioTest, AFadeChangesTheMusicInSilenceAndRestoresTheVolume) {
@@ -83,7 +86,8 @@ TEST_F(AudioTest, AControlClicksWithItsOwnSoundOrTheUsualOne) {
 
 TEST_F(AudioTest, OneVoiceAtATimeAndNoneWhileLocked) {
     struct FriendsWindow : Node, Voiced<Voice::friends> {};
-    writeTable("xml/role_sound.xml", R"(<sounds><sound type="1" filepath="one"/><sound type="1" filepath="again"/>
+    writeTable("xml/role_sound.xml",
+               R"(<sounds><sound type="1" filepath="one"/><sound type="1" filepath="again"/>
                                                 <sound type="12" filepath="friends"/></sounds>)");
     auto* voices = Vey_RoleSoundSystem::getInstance();
     EXPECT_TRUE(playVoice(1));

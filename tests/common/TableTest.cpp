@@ -81,7 +81,8 @@ TEST_F(TableTest, ABadFileIsLoggedByNameAndGivesWhatCanBeRead) {
 }
 
 TEST_F(TableTest, AnyDamageToADocumentIsSurvived) {
-    const std::string document = "<?xml version='1.0'?><a x='&lt;'><b y='中'>t<![CDATA[c]]></b><!--d--><b/></a>";
+    const std::string document =
+        "<?xml version='1.0'?><a x='&lt;'><b y='中'>t<![CDATA[c]]></b><!--d--><b/></a>";
     for (size_t at = 0; at < document.size(); ++at) {
         Zan_XmlReader::readFromString(document.substr(0, at));
         for (const char byte : {'<', '>', '/', '&', '\'', '\0', '\xFF'}) {
@@ -93,11 +94,8 @@ TEST_F(TableTest, AnyDamageToADocumentIsSurvived) {
 
 TEST_F(TableTest, AttributesInOrderMayBeMissingButNotSwapped) {
     const std::pair<const char*, std::array<int, 3>> cases[] = {
-        {"a='1' b='2' c='3'", {1, 2, 3}},
-        {"a='1' c='3'", {1, -1, 3}},
-        {"b='2' a='1' c='3'", {-1, 2, -1}},
-        {"a='1' x='9' b='2'", {1, -1, -1}},
-        {"", {-1, -1, -1}},
+        {"a='1' b='2' c='3'", {1, 2, 3}},   {"a='1' c='3'", {1, -1, 3}}, {"b='2' a='1' c='3'", {-1, 2, -1}},
+        {"a='1' x='9' b='2'", {1, -1, -1}}, {"", {-1, -1, -1}},
     };
     for (const auto& [attributes, expected] : cases) {
         std::array read{-1, -1, -1};

@@ -48,7 +48,8 @@ TEST_F(TextTest, TheTextFileHasOneEntryALine) {
 }
 
 TEST_F(TextTest, ForbiddenWordsAreMaskedByteForByte) {
-    writeTable("xml/dirtywords.xml", R"(<any><dirtyword word="ab"/><dirtyword word="zz"/><dirtyword word="坏话"/>
+    writeTable("xml/dirtywords.xml",
+               R"(<any><dirtyword word="ab"/><dirtyword word="zz"/><dirtyword word="坏话"/>
         <dirtyword word=""/><dirtyword id="1" word="late"/><other word="other"/></any>)");
     const std::pair<std::string, std::string> cases[] = {
         {"xabyab", "x**y**"}, {"zzz", "**z"}, {"说坏话", "说******"}, {"AB late other", "AB late other"}};

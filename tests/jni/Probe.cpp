@@ -20,13 +20,14 @@ struct EchoingLogin final : SdkLoginDelegate {
 JNI_EXPORT(jstring, Probe, askEverything)(JNIEnv* env, jclass) {
     const Zan_SDKManager& sdk = *Zan_SDKManager::getInstance();
     return stoJstring(
-        env, fmt::format("{} {} {} {} {} {} {} {} | {} {} {:d}{:d}{:d}{:d}{:d}{:d}{:d}",
-                         JavaCppHelper::isconnectWIFI(), JavaCppHelper::isconnect3G(), JavaCppHelper::getMem(),
-                         JavaCppHelper::getMacAddress(), OCandCppHelper::getVervion(), sdk.getProjectID(),
-                         OCandCppHelper::getUniString(), OCandCppHelper::createFileWithPath("/a/b/c.png"),
-                         sdk.getSrcType(), sdk.getChannelID(), sdk.getIsSkip(), sdk.IsNotCheckUpdate(),
-                         sdk.isNeedAddLogoutNode(), sdk.isNeedCreateUsercenter(), sdk.isNeedCreateFAQ(),
-                         sdk.isNeedGuest(), sdk.isShowTitle()));
+        env,
+        fmt::format("{} {} {} {} {} {} {} {} | {} {} {:d}{:d}{:d}{:d}{:d}{:d}{:d}",
+                    JavaCppHelper::isconnectWIFI(), JavaCppHelper::isconnect3G(), JavaCppHelper::getMem(),
+                    JavaCppHelper::getMacAddress(), OCandCppHelper::getVervion(), sdk.getProjectID(),
+                    OCandCppHelper::getUniString(), OCandCppHelper::createFileWithPath("/a/b/c.png"),
+                    sdk.getSrcType(), sdk.getChannelID(), sdk.getIsSkip(), sdk.IsNotCheckUpdate(),
+                    sdk.isNeedAddLogoutNode(), sdk.isNeedCreateUsercenter(), sdk.isNeedCreateFAQ(),
+                    sdk.isNeedGuest(), sdk.isShowTitle()));
 }
 
 JNI_EXPORT(void, Probe, tellEverything)(JNIEnv*, jclass) {
@@ -36,9 +37,9 @@ JNI_EXPORT(void, Probe, tellEverything)(JNIEnv*, jclass) {
     OCandCppHelper::setLockSceen(true);
 
     using Sdk = Zan_SDKManager;
-    for (const auto request : {&Sdk::goLogin, &Sdk::goLogin2, &Sdk::goLogout, &Sdk::goRegist, &Sdk::setNotTouch,
-                               &Sdk::openCenter, &Sdk::openBBS, &Sdk::openFAQ, &Sdk::enterGame, &Sdk::createRole,
-                               &Sdk::updateLevel}) {
+    for (const auto request :
+         {&Sdk::goLogin, &Sdk::goLogin2, &Sdk::goLogout, &Sdk::goRegist, &Sdk::setNotTouch, &Sdk::openCenter,
+          &Sdk::openBBS, &Sdk::openFAQ, &Sdk::enterGame, &Sdk::createRole, &Sdk::updateLevel}) {
         (Sdk::getInstance()->*request)();
     }
     Sdk::getInstance()->setIsShowFloatButton(true);
@@ -53,7 +54,8 @@ JNI_EXPORT(void, Probe, tellEverything)(JNIEnv*, jclass) {
 
 JNI_EXPORT(void, Probe, echoTexts)(JNIEnv*, jclass) {
     const std::string product = OCandCppHelper::getProjectName();
-    OCandCppHelper::goUpdate(fmt::format("{} {} {}", product, product.size(), NSDataExchange::getLocationName()));
+    OCandCppHelper::goUpdate(
+        fmt::format("{} {} {}", product, product.size(), NSDataExchange::getLocationName()));
     OCandCppHelper::goUpdate("cut \xE4\xBA");
     Zan_SDKManager::getInstance()->registDelegate(&echoingLogin);
 }
@@ -65,7 +67,8 @@ JNI_EXPORT(jint, Probe, countSurvivingTexts)(JNIEnv*, jclass, jint calls) {
 }
 
 JNI_EXPORT(jboolean, Probe, failuresGiveFallbacks)(JNIEnv*, jclass) {
-    return !callJava<bool>(JavaClass{"NoSuchClass"}, "method") && callJava<int>(java::helper, "noSuchMethod") == 0 &&
+    return !callJava<bool>(JavaClass{"NoSuchClass"}, "method") &&
+           callJava<int>(java::helper, "noSuchMethod") == 0 &&
            callJava<int>(JavaClass{"Probe", "noInstance"}, "hashCode") == 0 &&
            callJava<std::string>(JavaClass{"Probe"}, "throwing").empty() &&
            callJava<std::string>(JavaClass{"Probe"}, "nullText").empty() && JavaCppHelper::getMem() == 2048;

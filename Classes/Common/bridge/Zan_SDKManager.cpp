@@ -7,6 +7,7 @@
 #include "Common/bridge/OCandCppHelper.h"
 #include "Common/net/SocketClient.h"
 #include "Common/text/Format.h"
+#include "Game/ui/RunningScene.h"
 #include "engine/scene/Director.h"
 
 using engine::director;
@@ -47,9 +48,8 @@ void endServerSession() {
 }
 
 void leaveGameForLogin() {
-    constexpr int mainLayerTag = 101;
     const Scene* scene = engine::runningScene();
-    if (scene && !scene->getChildByTag(mainLayerTag)) director().popToRootScene();
+    if (scene && !scene->getChildByTag(Tag::mainScene)) director().popToRootScene();
     hooks::destroyPlayerState();
     endServerSession();
     const Ref<Scene> login = hooks::makeLoginBackgroundScene();
