@@ -47,7 +47,7 @@ void parseOnly(benchmark::State& state) {
     const std::string text = table();
     for (auto _ : state) {
         xmlFreeDoc(
-            xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "utf-8", XML_PARSE_RECOVER));
+            xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, XML_PARSE_RECOVER));
     }
 }
 
