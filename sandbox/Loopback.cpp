@@ -7,7 +7,7 @@
 namespace sandbox {
 namespace {
 
-uint16_t portBy(decltype(getsockname) query, const Descriptor& socket) {
+uint16_t portBy(decltype(getsockname) query, const engine::Descriptor& socket) {
     sockaddr_in address{};
     socklen_t size = sizeof address;
     query(socket.get(), reinterpret_cast<sockaddr*>(&address), &size);
@@ -16,26 +16,26 @@ uint16_t portBy(decltype(getsockname) query, const Descriptor& socket) {
 
 }  // namespace
 
-Descriptor listenOnLoopback(int backlog) {
-    Descriptor listener(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+engine::Descriptor listenOnLoopback(int backlog) {
+    engine::Descriptor listener(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     const sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     if (bind(listener.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return {};
     if (listen(listener.get(), backlog) != 0) return {};
     return listener;
 }
 
-Descriptor acceptFrom(const Descriptor& listener) {
-    Descriptor socket(accept4(listener.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+engine::Descriptor acceptFrom(const engine::Descriptor& listener) {
+    engine::Descriptor socket(accept4(listener.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
     const int on = 1;
     if (socket) setsockopt(socket.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     return socket;
 }
 
-uint16_t portOf(const Descriptor& socket) {
+uint16_t portOf(const engine::Descriptor& socket) {
     return portBy(getsockname, socket);
 }
 
-uint16_t peerPortOf(const Descriptor& socket) {
+uint16_t peerPortOf(const engine::Descriptor& socket) {
     return portBy(getpeername, socket);
 }
 

@@ -3,16 +3,16 @@
 
 #include <cstdint>
 
-#include "Common/net/Descriptor.h"
+#include "engine/platform/Descriptor.h"
 
 namespace sandbox {
 
 /// On a free port; empty when that fails.
-Descriptor listenOnLoopback(int backlog = 128);
+engine::Descriptor listenOnLoopback(int backlog = 128);
 /// Empty when nobody is waiting.
-Descriptor acceptFrom(const Descriptor& listener);
+engine::Descriptor acceptFrom(const engine::Descriptor& listener);
 
-uint16_t portOf(const Descriptor& socket);
-uint16_t peerPortOf(const Descriptor& socket);
+uint16_t portOf(const engine::Descriptor& socket);
+uint16_t peerPortOf(const engine::Descriptor& socket);
 
 }  // namespace sandbox

@@ -41,7 +41,7 @@ struct Sandbox::State {
 
     Server server;
     std::ofstream wireLog;
-    Descriptor listener = listenOnLoopback();
+    engine::Descriptor listener = listenOnLoopback();
     std::vector<std::shared_ptr<SocketSession>> sessions;
     HttpService http{host};
     Player* directPlayer = nullptr;
@@ -64,7 +64,7 @@ void Sandbox::State::serveSockets() {
 }
 
 void Sandbox::State::acceptSessions() {
-    while (Descriptor socket = acceptFrom(listener)) {
+    while (engine::Descriptor socket = acceptFrom(listener)) {
         sessions.push_back(
             std::make_shared<SocketSession>(std::move(socket), wireLog.is_open() ? &wireLog : nullptr));
         if (directPlayer) server.logIn(*sessions.back(), *directPlayer);

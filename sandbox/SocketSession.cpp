@@ -21,7 +21,7 @@ SerBuffer replyFrame(MessageId id, const SerBuffer& fields) {
     return frame;
 }
 
-SocketSession::SocketSession(Descriptor socket, std::ostream* wireLog)
+SocketSession::SocketSession(engine::Descriptor socket, std::ostream* wireLog)
     : socket_(std::move(socket)), peerPort_(peerPortOf(socket_)), wireLog_(wireLog) {}
 
 void SocketSession::pushBytes(MessageId id, const SerBuffer& fields) {

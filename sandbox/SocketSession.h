@@ -3,8 +3,8 @@
 
 #include <iosfwd>
 
-#include "Common/net/Descriptor.h"
 #include "Common/net/LinkProgress.h"
+#include "engine/platform/Descriptor.h"
 #include "sandbox/Sandbox.h"
 
 namespace sandbox {
@@ -15,7 +15,7 @@ SerBuffer replyFrame(MessageId id, const SerBuffer& fields);
 class SocketSession final : public Session {
 public:
     /// The wire log may be null.
-    SocketSession(Descriptor socket, std::ostream* wireLog);
+    SocketSession(engine::Descriptor socket, std::ostream* wireLog);
 
     void pushBytes(MessageId id, const SerBuffer& fields) override;
     void close() override { closing_ = true; }
@@ -32,7 +32,7 @@ private:
     std::optional<SeenRequest> takeRequest();
     void log(char direction, std::span<const uint8_t> frame);
 
-    Descriptor socket_;
+    engine::Descriptor socket_;
     uint16_t peerPort_;
     std::ostream* wireLog_;
     SerBuffer incoming_;

@@ -7,25 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "engine/platform/Descriptor.h"
+
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-class Descriptor {
-public:
-    explicit Descriptor(int number) : number_(number) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (number_ >= 0) ::close(number_);
-    }
-
-    operator int() const { return number_; }
-
-private:
-    int number_;
-};
 
 bool isFile(const fs::path& path) {
     std::error_code error;
@@ -133,12 +120,12 @@ Files& files() {
 std::optional<std::string> readFile(const fs::path& path) {
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status{};
-    if (file < 0 || ::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (!file || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
 
     std::string bytes(status.st_size, '\0');
     size_t filled = 0;
     while (filled < bytes.size()) {
-        const ssize_t count = ::read(file, bytes.data() + filled, bytes.size() - filled);
+        const ssize_t count = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) return std::nullopt;
         filled += count;
@@ -151,10 +138,10 @@ bool replaceFile(const fs::path& path, std::string_view bytes, FileAccess access
 
     std::string beside = path.string() + ".XXXXXX";
     const Descriptor file(::mkostemp(beside.data(), O_CLOEXEC));
-    if (file < 0) return false;
+    if (!file) return false;
     const mode_t mode = access == FileAccess::ownerOnly ? 0600 : 0644;
-    const bool replaced = ::fchmod(file, mode) == 0 && writeAll(file, bytes) && ::fsync(file) == 0 &&
-                          ::rename(beside.c_str(), path.c_str()) == 0;
+    const bool replaced = ::fchmod(file.get(), mode) == 0 && writeAll(file.get(), bytes) &&
+                          ::fsync(file.get()) == 0 && ::rename(beside.c_str(), path.c_str()) == 0;
     if (!replaced) ::unlink(beside.c_str());
     return replaced;
 }

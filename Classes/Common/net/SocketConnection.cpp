@@ -26,13 +26,13 @@ std::optional<in_addr> lookUp(const std::string& host) {
     return address;
 }
 
-int pendingError(const Descriptor& socket) {
+int pendingError(const engine::Descriptor& socket) {
     int error = 0;
     socklen_t size = sizeof error;
     return getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &size) == 0 ? error : errno;
 }
 
-uint16_t localPortOf(const Descriptor& socket) {
+uint16_t localPortOf(const engine::Descriptor& socket) {
     sockaddr_in local{};
     socklen_t size = sizeof local;
     getsockname(socket.get(), reinterpret_cast<sockaddr*>(&local), &size);
@@ -148,7 +148,7 @@ std::optional<in_addr> SocketConnection::resolve() {
 }
 
 bool SocketConnection::connectTo(in_addr address) {
-    socket_ = Descriptor(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    socket_ = engine::Descriptor(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (!socket_) {
         logInfo("failed to create socket");
         return false;

@@ -10,9 +10,9 @@
 #include <mutex>
 #include <thread>
 
-#include "Common/net/Descriptor.h"
 #include "Common/net/LinkProgress.h"
 #include "Common/net/SocketMessages.h"
+#include "engine/platform/Descriptor.h"
 
 class SocketConnection {
 public:
@@ -44,9 +44,9 @@ private:
 
     const std::string host_;
     const uint16_t port_;
-    Descriptor socket_;
+    engine::Descriptor socket_;
     /// Readable from the stop on.
-    Descriptor stopEvent_;
+    engine::Descriptor stopEvent_;
     std::atomic<bool> stopping_ = false;
 
     mutable std::mutex mutex_;

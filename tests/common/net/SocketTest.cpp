@@ -25,7 +25,7 @@ protected:
     static SocketClient& client() { return *SocketClient::getInstance(); }
     static LinkState state() { return SocketClient::progress().state; }
 
-    void aimAt(const Descriptor& listener, std::string host = "127.0.0.1") {
+    void aimAt(const engine::Descriptor& listener, std::string host = "127.0.0.1") {
         client().setServerIP(std::move(host));
         client().setServerPort(sandbox::portOf(listener));
     }
@@ -78,8 +78,8 @@ protected:
     }
 
     static constexpr int patienceMs = 20'000;
-    Descriptor listener_ = sandbox::listenOnLoopback();
-    Descriptor peer_;
+    engine::Descriptor listener_ = sandbox::listenOnLoopback();
+    engine::Descriptor peer_;
     Recorder recorder_;
 };
 

@@ -21,6 +21,7 @@ void resetEngine() {
     http().shutdown();
     director().reset();
     setAudio(nullptr);
+    Tappable::setClickSoundHook({});
     dropLayoutCache();
     forgetPictures();
     releaseKeptObjects();

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace engine {
+
 class Descriptor {
 public:
     Descriptor() = default;
@@ -25,3 +27,5 @@ public:
 private:
     int number_ = -1;
 };
+
+}  // namespace engine
