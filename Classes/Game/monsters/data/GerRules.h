@@ -1,0 +1,40 @@
+// The formulas of a monster's growth, and the numbers that they turn on. A "ger" is a monster.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+/// Stands for the trainer wherever a monster's id is expected.
+inline constexpr uint64_t trainerGerID = 1000;
+
+inline constexpr int maxGerLevel = 280;
+inline constexpr int maxGerRank = 20;
+inline constexpr int gerRanksPerForm = 10;
+inline constexpr int gerFormCount = 3;
+
+/// 1 to 3.
+constexpr int gerFormOfRank(int rank) {
+    return std::clamp(rank / gerRanksPerForm + 1, 1, gerFormCount);
+}
+
+/// The "+3" after a name.
+constexpr int gerStepOfRank(int rank) {
+    return rank % gerRanksPerForm;
+}
+
+/// 9 and 19, whose rank-up takes items instead of a card.
+constexpr bool isLastRankOfForm(int rank) {
+    return rank < maxGerRank && gerStepOfRank(rank) == gerRanksPerForm - 1;
+}
+
+/// Energy blocks, which exist to be eaten.
+constexpr bool isExperienceGerType(int64_t typeID) {
+    return typeID >= 2 && typeID <= 7;
+}
+
+// Without equipment. A result beyond its type stops at the type's limit.
+int32_t calGerAttack(int32_t baseAttack, uint16_t level, uint16_t rank);
+int64_t calGerHP(int64_t baseHP, uint16_t level, uint16_t rank);
+
+/// What a monster gives when eaten: half its experience and a bonus by star. Nothing above five stars.
+int64_t calGerEatExp(int star, uint64_t exp);

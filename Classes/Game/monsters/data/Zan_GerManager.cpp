@@ -1,0 +1,170 @@
+// The store and the questions about it. The messages are in Zan_GerManagerMessages.cpp.
+#include "Game/monsters/data/Zan_GerManager.h"
+
+#include "Common/Engine.h"
+#include "Common/Lookup.h"
+#include "Game/monsters/data/GerOrder.h"
+
+namespace {
+
+constexpr auto noName = " ";
+
+bool isInTeam(const GerData& monster) {
+    return monster.pos != 0;
+}
+
+}  // namespace
+
+const GerTemplete* Zan_GerManager::getGerTempleteByID(uint16_t typeID) const {
+    const GerTemplete* kind = valueAt(tables_.templates, typeID);
+    if (!kind) logInfo("ID:{} ger not exist.", typeID);
+    return kind;
+}
+
+std::string Zan_GerManager::getGerRealName(uint16_t typeID, uint16_t rank) const {
+    const GerTemplete* kind = getGerTempleteByID(typeID);
+    return kind ? kind->nameAtRank(rank) : noName;
+}
+
+std::string Zan_GerManager::getGerRealName(uint64_t gerID) const {
+    return nameOf(gerID, " ");
+}
+
+std::string Zan_GerManager::getGerRealNameNoSpace(uint64_t gerID) const {
+    return nameOf(gerID, "");
+}
+
+std::string Zan_GerManager::getGerRealNameWithType(uint16_t typeID, int form) const {
+    const GerTemplete* kind = getGerTempleteByID(typeID);
+    return kind ? kind->getGerName(form) : noName;
+}
+
+std::string Zan_GerManager::nameOf(uint64_t gerID, std::string_view beforeStep) const {
+    const GerData* monster = find(gerID);
+    const GerTemplete* kind = monster ? getGerTempleteByID(monster->typeID) : nullptr;
+    return kind ? kind->nameAtRank(monster->quallity, beforeStep) : noName;
+}
+
+const GerData* Zan_GerManager::find(uint64_t gerID) const {
+    const Owned* owned = valueAt(owned_, gerID);
+    return owned ? &owned->monster : nullptr;
+}
+
+const GerData* Zan_GerManager::getGerDataByUID(uint64_t gerID) const {
+    if (gerID == trainerGerID) return trainer_ ? &*trainer_ : nullptr;
+    const GerData* monster = find(gerID);
+    if (!monster) logInfo("UID:{} ger instance not exist.", gerID);
+    return monster;
+}
+
+const std::vector<const GerData*>& Zan_GerManager::getGerDataArray() const {
+    if (!std::exchange(orderStale_, false)) return sorted_;
+
+    std::vector<std::tuple<GerOrderKey, uint64_t, const GerData*>> places;
+    places.reserve(owned_.size());
+    for (const auto& [gerID, owned] : owned_) {
+        const GerData& monster = owned.monster;
+        const GerTemplete* kind = valueAt(tables_.templates, monster.typeID);
+        if (!kind) logInfo("[Error]:ivalid gerID {}", monster.typeID);
+        places.emplace_back(GerOrderKey(monster, kind, isInTeam(monster)), owned.turn, &monster);
+    }
+    std::ranges::sort(places);
+
+    sorted_.clear();
+    for (const auto& [key, turn, monster] : places) sorted_.push_back(monster);
+    return sorted_;
+}
+
+bool Zan_GerManager::getGerInPackage(uint16_t typeID) const {
+    return std::ranges::any_of(owned_, [&](const auto& entry) { return entry.second.monster.typeID == typeID; });
+}
+
+int Zan_GerManager::getGerNumByType(uint16_t typeID) const {
+    constexpr int highestMaterialLevel = 9;
+    return countSpare(typeID, [](const GerData& monster) { return monster.level <= highestMaterialLevel; });
+}
+
+int Zan_GerManager::getCanDonateGerNumByType(uint16_t typeID) const {
+    return countSpare(typeID, [](const GerData& monster) { return !monster.isHomelandGer; });
+}
+
+int Zan_GerManager::countSpare(uint16_t typeID, bool (*fits)(const GerData&)) const {
+    return static_cast<int>(std::ranges::count_if(owned_, [&](const auto& entry) {
+        const GerData& monster = entry.second.monster;
+        return monster.typeID == typeID && monster.quallity == 0 && fits(monster) && !isInTeam(monster);
+    }));
+}
+
+int Zan_GerManager::getGerTemplateStarByUID(uint64_t gerID) const {
+    const GerData* monster = find(gerID);
+    return monster ? monster->getTemplateStar() : 0;
+}
+
+int64_t Zan_GerManager::calEatExpByUID(uint64_t gerID) const {
+    const GerData* monster = find(gerID);
+    return monster ? calGerEatExp(monster->getTemplateStar(), monster->exp) : 0;
+}
+
+bool Zan_GerManager::checkGerInHomeLand(uint64_t gerID) const {
+    const GerData* monster = find(gerID);
+    return monster && monster->isHomelandGer;
+}
+
+GerData* Zan_GerManager::editGerData(uint64_t gerID) {
+    Owned* owned = valueAt(owned_, gerID);
+    if (!owned) return nullptr;
+    sortGerDataArray();
+    return &owned->monster;
+}
+
+void Zan_GerManager::stripGer(uint64_t gerID) {
+    GerData* monster = editGerData(gerID);
+    if (!monster) return;
+    monster->pos = 0;
+    monster->attributeList.clear();
+    if (const GerTemplete* kind = getGerTempleteByID(monster->typeID)) monster->deriveStats(*kind);
+    updateGerData(gerID);
+}
+
+void Zan_GerManager::setGerInHomeLand(uint64_t gerID, bool working) {
+    if (GerData* monster = editGerData(gerID)) monster->isHomelandGer = working;
+}
+
+void Zan_GerManager::clearGerForSell() {
+    for (auto& [gerID, owned] : owned_) owned.monster.readyForSold = false;
+}
+
+void Zan_GerManager::updateGerData(uint64_t gerID) {
+    if (Owned* owned = valueAt(owned_, gerID)) owned->turn = ++turns_;
+    sortGerDataArray();
+}
+
+/// The server leaves attack and HP at 0 for a monster that has nothing but its level and rank.
+void Zan_GerManager::deriveMissingStats(GerData& monster) const {
+    if (monster.hpMax != 0) return;
+    if (const GerTemplete* kind = getGerTempleteByID(monster.typeID)) monster.deriveStats(*kind);
+}
+
+void Zan_GerManager::store(GerData monster) {
+    deriveMissingStats(monster);
+    if (monster.gerID == trainerGerID) {
+        trainer_ = std::move(monster);
+        return;
+    }
+    Owned& owned = owned_[monster.gerID];
+    // A monster that is sent again still stands or works where it did.
+    monster.pos = owned.monster.pos;
+    monster.isHomelandGer = owned.monster.isHomelandGer;
+    owned = {std::move(monster), ++turns_};
+    sortGerDataArray();
+}
+
+void Zan_GerManager::erase(uint64_t gerID) {
+    owned_.erase(gerID);
+    sortGerDataArray();
+}
+
+void Zan_GerManager::removeGerByUID(uint64_t gerID) {
+    if (!isGerExist(gerID)) return logInfo("error:removeGerByUID UID:{} ger not exist.", gerID);
+    erase(gerID);
+}

@@ -1,0 +1,189 @@
+// The monster manager's requests, replies and pushes.
+#include "Common/Engine.h"
+#include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/ui/Zan_Message.h"
+
+Zan_GerManager::Zan_GerManager() {
+    listen(&Zan_GerManager::sc_ger_info);
+    listen(GerInfoReply::pushId, &Zan_GerManager::sc_ger_info);
+    listen(&Zan_GerManager::sc_ger_new);
+    listen(&Zan_GerManager::sc_ger_new_list);
+    listen(&Zan_GerManager::sc_ger_update);
+    listen(&Zan_GerManager::sc_ger_update_exp);
+    listen(&Zan_GerManager::sc_ger_del);
+    listen(&Zan_GerManager::sc_ger_eat);
+    listen(&Zan_GerManager::sc_ger_up_rank);
+    listen(&Zan_GerManager::sc_ger_sell);
+    listen(&Zan_GerManager::sc_awake_ger);
+    listen(&Zan_GerManager::sc_awake_recast_ger);
+    listen(&Zan_GerManager::sc_awake_exchange_skill);
+    listen(&Zan_GerManager::sc_awake_cancel_skill);
+}
+
+// The list and its changes
+
+void Zan_GerManager::cs_ger_info() {
+    send(GerInfo{});
+}
+
+void Zan_GerManager::sc_ger_info(const Partial<GerInfoReply>& reply) {
+    if (reply.page > reply.pageCount) return;
+    // A page that was cut short adds its whole records, but cannot say which monsters are gone.
+    if (reply.page == 1 && reply.complete) {
+        owned_.clear();
+        sortGerDataArray();
+    }
+    for (const GerData& monster : reply.monsters) {
+        if (monster.typeID == 0) logInfo("有错");
+        store(monster);
+    }
+    if (!reply.complete) logInfo("parse sc_ger_info error.");
+}
+
+void Zan_GerManager::sc_ger_new(const GerNew& push) {
+    if (push.gerID == 0) logInfo("有错");
+    store(push);
+}
+
+void Zan_GerManager::sc_ger_new_list(const Partial<GerNewList>& push) {
+    for (GerData monster : push.monsters) {
+        monster.isNew = true;
+        store(std::move(monster));
+        ++newGerNum_;
+    }
+    if (!push.complete) logInfo("parse sc_ger_info error.");
+}
+
+void Zan_GerManager::sc_ger_update(const Partial<GerUpdate>& push) {
+    if (!push.complete) return logInfo("sc_ger_update error.");
+    GerData* monster = editGerData(push.gerID);
+    if (!monster) return logInfo("ger not exist.gerID:{}u", push.gerID);
+
+    monster->attributeList.clear();
+    monster->quallity = push.quallity;
+    monster->level = push.level;
+    monster->attack = push.attack;
+    monster->hpMax = push.hpMax;
+    monster->fightPower = push.fightPower;
+    monster->exp = push.exp;
+    monster->proMean = push.proMean;
+    monster->apply(push.rates);
+    deriveMissingStats(*monster);
+    updateGerData(push.gerID);
+}
+
+void Zan_GerManager::sc_ger_update_exp(const GerUpdateExp& push) {
+    if (GerData* monster = editGerData(push.gerID)) monster->exp = push.exp;
+}
+
+void Zan_GerManager::sc_ger_del(const GerDel& push) {
+    for (uint64_t gerID : push.gerIDs) removeGerByUID(gerID);
+}
+
+// Eating, rank-up and selling. The new level or rank comes in an update ahead of the reply.
+
+void Zan_GerManager::cs_ger_eat(uint64_t eater, std::vector<uint64_t> food) {
+    eatList_ = std::move(food);
+    send(GerEat{eater, eatList_});
+}
+
+void Zan_GerManager::sc_ger_eat(const GerEatResult& reply) {
+    const std::vector<uint64_t> food = std::exchange(eatList_, {});
+    if (reply.result != gerResultOk) {
+        return Zan_Message::showConfirm({.title = "吞噬失败", .text = resultText(gerEatFailures, reply.result)});
+    }
+    for (uint64_t gerID : food) {
+        logInfo("remove general {}", gerID);
+        erase(gerID);
+    }
+}
+
+void Zan_GerManager::cs_ger_up_rank(uint64_t target, uint64_t material) {
+    send(GerUpRank{target, material});
+    lastEnchanceGER_ = material;
+}
+
+void Zan_GerManager::sc_ger_up_rank(const GerUpRankResult& reply) {
+    lastEnchanceGER_ = 0;
+    if (reply.result == gerResultOk) {
+        logInfo("升品成功");
+        removeGerByUID(reply.material);
+        if (GerData* monster = editGerData(reply.target)) monster->attributeList.clear();
+        return;
+    }
+    logInfo("升品失败,errcode:{}", reply.result);
+    const std::string text = resultText(gerUpRankFailures, reply.result);
+    if (reply.result == GerUpRankResult::needsRebirth) return Zan_Message::showMessage(text);
+    if (!text.empty()) Zan_Message::showConfirm({.text = text});
+}
+
+void Zan_GerManager::cs_ger_sell() {
+    GerSell request;
+    for (const GerData* monster : getGerDataArray()) {
+        if (monster->readyForSold) request.gerIDs.push_back(monster->gerID);
+    }
+    send(request);
+}
+
+void Zan_GerManager::sc_ger_sell(const GerSellResult& reply) {
+    if (reply.result != gerResultOk) {
+        clearGerForSell();
+        return logInfo("SC_GER_SELL errorcode:{}", reply.result);
+    }
+    std::erase_if(owned_, [](const auto& entry) { return entry.second.monster.readyForSold; });
+    sortGerDataArray();
+}
+
+// Awakening
+
+/// The monster that a reply changes; null after a refusal, which is shown.
+GerData* Zan_GerManager::awakened(const auto& reply, ResultTexts failures, std::string_view missing) {
+    if (reply.result != gerResultOk) {
+        Zan_Message::showResult(failures, reply.result);
+        return nullptr;
+    }
+    GerData* monster = editGerData(reply.gerID);
+    if (!monster) logInfo("{}", missing);
+    return monster;
+}
+
+void Zan_GerManager::cs_awake_ger(uint64_t gerID, uint8_t slot) {
+    send(AwakeGer{gerID, slot});
+}
+
+void Zan_GerManager::sc_awake_ger(const AwakeGerResult& reply) {
+    if (GerData* monster = awakened(reply, awakeGerFailures, "gerdatacpp:觉醒的精灵不存在")) {
+        monster->awakeMap[reply.slot] = reply.skillID;
+    }
+}
+
+void Zan_GerManager::cs_awake_recast_ger(uint64_t gerID, uint8_t slot) {
+    send(AwakeRecastGer{gerID, slot});
+}
+
+void Zan_GerManager::sc_awake_recast_ger(const AwakeRecastGerResult& reply) {
+    if (GerData* monster = awakened(reply, awakeRecastFailures, "gerdatacpp:重置觉醒的精灵不存在")) {
+        monster->resetAwakeMap[reply.slot] = reply.skillID;
+    }
+}
+
+void Zan_GerManager::cs_awake_exchange_skill(uint64_t gerID, uint8_t slot) {
+    send(AwakeExchangeSkill{gerID, slot});
+}
+
+void Zan_GerManager::sc_awake_exchange_skill(const AwakeExchangeSkillResult& reply) {
+    if (GerData* monster = awakened(reply, awakeExchangeFailures, "gerdatacpp:重置的精灵不存在")) {
+        monster->awakeMap[reply.slot] = reply.skillID;
+        monster->resetAwakeMap.erase(reply.slot);
+    }
+}
+
+void Zan_GerManager::cs_awake_cancel_skill(uint64_t gerID, uint8_t slot) {
+    send(AwakeCancelSkill{gerID, slot});
+}
+
+void Zan_GerManager::sc_awake_cancel_skill(const AwakeCancelSkillResult& reply) {
+    if (GerData* monster = awakened(reply, awakeCancelFailures, "gerdatacpp:重置dd的精灵不存在")) {
+        monster->resetAwakeMap.erase(reply.slot);
+    }
+}
