@@ -16,6 +16,8 @@ Feature serveHeartbeat;
 // battle
 
 // monsters
+Feature serveMonsters;
+Feature serveHandbook;
 
 // items
 
@@ -50,6 +52,8 @@ constexpr Feature* features[] = {
     // battle
 
     // monsters
+    serveMonsters,
+    serveHandbook,
 
     // items
 
