@@ -60,7 +60,8 @@ protected:
     void listen(MessageId id, void (Owner::*handler)(const Message&)) {
         listenToBytes(id, [this, id, handler](SerBuffer& buffer) {
             Message message{};
-            if (decode(id, buffer, message)) (static_cast<Owner*>(this)->*handler)(message);
+            // Only this kind of cast reaches an owner whose listener is a private base.
+            if (decode(id, buffer, message)) (((Owner*)this)->*handler)(message);
         });
     }
 

@@ -11,7 +11,9 @@ struct GatherValue {
     static constexpr uint32_t formUnit = 10'000'000;
     uint32_t packed = 0;
 
-    static GatherValue of(uint16_t typeID, int form = 0) { return {static_cast<uint32_t>(form) * formUnit + typeID}; }
+    static GatherValue of(uint16_t typeID, int form = 0) {
+        return {static_cast<uint32_t>(form) * formUnit + typeID};
+    }
     uint16_t typeID() const { return static_cast<uint16_t>(packed % formUnit); }
     uint16_t form() const { return static_cast<uint16_t>(packed / formUnit); }
     bool operator==(const GatherValue&) const = default;

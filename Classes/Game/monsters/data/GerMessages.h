@@ -161,7 +161,9 @@ using AwakeRecastGer = AwakeSlotRequest<20603>;
 using AwakeRecastGerResult = AwakeRollResult<20604>;
 
 inline constexpr ResultText awakeRecastFailures[] = {
-    {2, TextId{"60000073"}}, {3, TextId{"60000074"}}, {4, TextId{"60000075"}},
+    {2, TextId{"60000073"}},
+    {3, TextId{"60000074"}},
+    {4, TextId{"60000075"}},
 };
 
 using AwakeExchangeSkill = AwakeSlotRequest<20605>;
@@ -179,7 +181,10 @@ struct AwakeExchangeSkillResult {
 };
 
 inline constexpr ResultText awakeExchangeFailures[] = {
-    {2, TextId{"60000076"}}, {3, TextId{"60000077"}}, {4, TextId{"60000078"}}, {5, TextId{"60000082"}},
+    {2, TextId{"60000076"}},
+    {3, TextId{"60000077"}},
+    {4, TextId{"60000078"}},
+    {5, TextId{"60000082"}},
 };
 
 using AwakeCancelSkill = AwakeSlotRequest<20608>;
@@ -196,5 +201,8 @@ struct AwakeCancelSkillResult {
 };
 
 inline constexpr ResultText awakeCancelFailures[] = {
-    {2, TextId{"60000079"}}, {3, TextId{"60000080"}}, {4, TextId{"60000081"}}, {5, TextId{"60000082"}},
+    {2, TextId{"60000079"}},
+    {3, TextId{"60000080"}},
+    {4, TextId{"60000081"}},
+    {5, TextId{"60000082"}},
 };

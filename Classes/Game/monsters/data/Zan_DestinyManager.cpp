@@ -31,7 +31,8 @@ Zan_XmlNode Zan_DestinyManager::readAttributeDescriptions() {
     return readTable("xml/description/general_atrribute.xml");
 }
 
-void Zan_DestinyManager::getDestinyAttribute(Zan_DestinyAttribute& attribute, const Zan_XmlNode& descriptions) {
+void Zan_DestinyManager::getDestinyAttribute(Zan_DestinyAttribute& attribute,
+                                             const Zan_XmlNode& descriptions) {
     for (const Zan_XmlNode* description : descriptions.queryNodesByName("Attribute")) {
         // A name that stands before its type fits every type, which lets a table end in a catch-all.
         for (const auto& [name, value] : description->attributes) {

@@ -76,7 +76,8 @@ const std::vector<const GerData*>& Zan_GerManager::getGerDataArray() const {
 }
 
 bool Zan_GerManager::getGerInPackage(uint16_t typeID) const {
-    return std::ranges::any_of(owned_, [&](const auto& entry) { return entry.second.monster.typeID == typeID; });
+    return std::ranges::any_of(owned_,
+                               [&](const auto& entry) { return entry.second.monster.typeID == typeID; });
 }
 
 int Zan_GerManager::getGerNumByType(uint16_t typeID) const {

@@ -90,7 +90,8 @@ void Zan_GerManager::cs_ger_eat(uint64_t eater, std::vector<uint64_t> food) {
 void Zan_GerManager::sc_ger_eat(const GerEatResult& reply) {
     const std::vector<uint64_t> food = std::exchange(eatList_, {});
     if (reply.result != gerResultOk) {
-        return Zan_Message::showConfirm({.title = "吞噬失败", .text = resultText(gerEatFailures, reply.result)});
+        return Zan_Message::showConfirm(
+            {.title = "吞噬失败", .text = resultText(gerEatFailures, reply.result)});
     }
     for (uint64_t gerID : food) {
         logInfo("remove general {}", gerID);
