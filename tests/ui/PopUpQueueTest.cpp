@@ -1,8 +1,8 @@
-#include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/Vey_GlobelAchievementMsgQueue.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
 #include "Game/ui/view/Vey_LayerShielding.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/game/BareMainScene.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ class PopUpQueueTest : public engine::EngineTest {
 protected:
     ~PopUpQueueTest() override { destroyAllSingletons(); }
 
-    void becomeMainScene() { scene()->addChild(make<MainSceneLayer>(), 0, Tag::mainScene); }
+    void becomeMainScene() { scene()->addChild(make<BareMainScene>(), 0, Tag::mainScene); }
     Counter* achievement() { return scene()->getChildByTag<Counter>(Tag::achievement); }
 };
 

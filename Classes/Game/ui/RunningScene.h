@@ -16,6 +16,9 @@ inline constexpr int toast = 654322;
 /// Z-orders of the running scene's children.
 namespace ZOrder {
 inline constexpr int achievement = 1;
+inline constexpr int unlockTip = 4;
+/// Also on the command bar, which hosts most of the guide's overlays.
+inline constexpr int tutorial = 4;
 inline constexpr int achievementOverOverlay = 6;
 inline constexpr int modalDialog = 7;
 inline constexpr int message = 20;

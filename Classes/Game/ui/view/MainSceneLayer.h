@@ -1,4 +1,4 @@
-// The base of the main scene's layer, by which the window framework knows that scene from the others.
+// The main scene's layer as features and the window framework see it: two slots under the role header.
 #pragma once
 
 #include "Game/ui/RunningScene.h"
@@ -12,4 +12,14 @@ public:
         const Scene* scene = engine::runningScene();
         return scene ? scene->getChildByTag<MainSceneLayer>(Tag::mainScene) : nullptr;
     }
+
+    /// Closes any feature window and shows a full page.
+    virtual void replaceMainLayer(Ref<Zan_LayerWindow> page) = 0;
+    /// Shows a feature window in place of the page. With `adjustsHeader` the window decides whether the role
+    /// header shows. The window on show is `getSubLayer()`.
+    virtual void replaceSubLayer(Ref<Zan_LayerWindow> window, bool adjustsHeader) = 0;
+    /// Closes any feature window and brings the page back.
+    virtual void goLayerHome() = 0;
+    /// May be null.
+    virtual Node* getLayerRoleInfoHeader() const = 0;
 };

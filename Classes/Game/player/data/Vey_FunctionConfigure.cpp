@@ -1,0 +1,80 @@
+#include "Game/player/data/Vey_FunctionConfigure.h"
+
+#include "Common/Lookup.h"
+#include "Common/text/Format.h"
+#include "Common/xml/Zan_XmlFile.h"
+#include "Game/ui/Zan_Message.h"
+#include "Game/ui/notYetAvailable.h"
+#include "engine/render/Pictures.h"
+
+namespace {
+
+bool playerHasLevel(int level) {
+    notYetAvailable("Zan_RoleData");
+    return level == 0;
+}
+
+// Once is enough: a sheet's frames stay known by name when its texture is freed.
+void loadSheetOf(const Zan_XmlNode& node) {
+    if (const std::string& sheet = node.queryAttributeByName("resource"); !sheet.empty())
+        engine::loadSheet(sheet);
+}
+
+}  // namespace
+
+void Vey_FunctionItem::init(const Zan_XmlNode& node) {
+    node.read("type", functionType).read("level", needLevel).read("name", functionName).read("des", des);
+    node.read("enable", enableFile).read("disable", disableFile).read("select", selectFile);
+    node.read("activateccbi", activateCcbi).read("openlable", nameEnable).read("closelable", nameDisable);
+}
+
+void Vey_ActivatyRestrict::init(const Zan_XmlNode& node) {
+    node.read("type", type).read("level", restrictRoleLevel).read("vip", restrictVipLevel);
+}
+
+bool Vey_ActivatyRestrict::isActivated() const {
+    return playerHasLevel(restrictRoleLevel) && restrictVipLevel == 0;
+}
+
+Vey_FunctionConfigure::Vey_FunctionConfigure() {
+    const std::optional<Zan_XmlNode> root = Zan_XmlFile::readNodesFromFile("xml/functions.xml", "functions");
+    if (!root) {
+        logError("[Error]:FunctionConfigure init failed");
+        return;
+    }
+    loadSheetOf(*root);
+    for (const Zan_XmlNode* page : root->queryNodesByName("page")) addPage(*page);
+    restricts_ = root->rows<Vey_ActivatyRestrict>("restricts|restrict");
+}
+
+void Vey_FunctionConfigure::addPage(const Zan_XmlNode& page) {
+    loadSheetOf(page);
+    for (Vey_FunctionItem& item : page.rows<Vey_FunctionItem>("function")) items_.push_back(std::move(item));
+}
+
+const Vey_FunctionItem* Vey_FunctionConfigure::queryFunctionItemByType(int type) const {
+    return findBy(items_, &Vey_FunctionItem::functionType, type);
+}
+
+const Vey_ActivatyRestrict* Vey_FunctionConfigure::queryActivatRestrictItemByType(int type) const {
+    return findBy(restricts_, &Vey_ActivatyRestrict::type, type);
+}
+
+bool Vey_FunctionConfigure::getIsRoleOutOfRestrict(int type) const {
+    if (const Vey_ActivatyRestrict* row = queryActivatRestrictItemByType(type)) return row->isActivated();
+    const Vey_FunctionItem* item = queryFunctionItemByType(type);
+    return item && playerHasLevel(item->needLevel);
+}
+
+int Vey_FunctionConfigure::getFunctionLimitLevel(int type) const {
+    const Vey_FunctionItem* item = queryFunctionItemByType(type);
+    return item ? item->needLevel : 0;
+}
+
+bool passFunctionLevelGate(int type, std::string_view refusal) {
+    const Vey_FunctionItem* item = Vey_FunctionConfigure::getInstance()->queryFunctionItemByType(type);
+    if (!item) return false;
+    if (playerHasLevel(item->needLevel)) return true;
+    Zan_Message::showMessage(format(refusal, item->needLevel));
+    return false;
+}
