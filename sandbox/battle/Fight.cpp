@@ -37,7 +37,8 @@ void attack(sc_fight& fight, const std::vector<p_fighter>& attackers, std::vecto
     for (const p_fighter& attacker : attackers) {
         if (defenders.empty()) return;
         p_fighter& victim = defenders.front();
-        const int64_t damage = deadly ? std::min(victim.hp, victim.hpMax / blowsToFall + 1) : victim.hp / loserShare;
+        const int64_t damage =
+            deadly ? std::min(victim.hp, victim.hpMax / blowsToFall + 1) : victim.hp / loserShare;
         victim.hp -= damage;
         const bool falls = victim.hp == 0;
         fight.actions.push_back({.actor = attacker.position,

@@ -29,6 +29,7 @@ struct Vey_RewardInfo {
     std::vector<Zan_GerView> gers;
 
     void fields(auto& io) {
-        io(coin, roleExp, gerExp, gold, reputation, wire::counted<int16_t>(items), wire::counted<int16_t>(gers));
+        io(coin, roleExp, gerExp, gold, reputation, wire::counted<int16_t>(items),
+           wire::counted<int16_t>(gers));
     }
 };

@@ -17,7 +17,9 @@ std::string layoutOf(const Zan_XmlNode& effect) {
 
 void ActionEffect::init(const Zan_XmlNode& node) {
     effectName = layoutOf(node);
-    node.read("effectStartTime", effectStartTime).read("effectTime", effectTime).read("effectType", effectType);
+    node.read("effectStartTime", effectStartTime)
+        .read("effectTime", effectTime)
+        .read("effectType", effectType);
     node.read("sound", sound).read("flipType", flipType).read("actionturnmove", actionturnmove);
 }
 

@@ -27,7 +27,8 @@ void Vey_RoleSkinActivateStage::init(const Zan_XmlNode& node) {
     node.read("id", stageID).read("name", name).read("des", des).read("skill_icon", icon);
     for (const Zan_XmlNode* cost : node.queryNodesByName("consume")) {
         for (size_t i = 0; i < materials.size(); ++i) {
-            cost->read(format("item%d", i + 1), materials[i].id).read(format("num%d", i + 1), materials[i].num);
+            cost->read(format("item%d", i + 1), materials[i].id)
+                .read(format("num%d", i + 1), materials[i].num);
         }
     }
 }
@@ -44,7 +45,8 @@ SkinTables SkinTables::load() {
     return {
         .resource = skins.queryAttributeByName("resource"),
         .skins = indexBy(&Vey_RoleSkinTemplete::skinID, skins.rows<Vey_RoleSkinTemplete>("skin")),
-        .recipes = indexBy(&Recipe::skinID, readRows<Recipe>("xml/item/trainer_skin_compose.xml", "*|Compose")),
+        .recipes =
+            indexBy(&Recipe::skinID, readRows<Recipe>("xml/item/trainer_skin_compose.xml", "*|Compose")),
         .activations = indexBy(&Chain::skinID, readRows<Chain>("xml/item/trainer_skin_active.xml", "*|skin")),
     };
 }

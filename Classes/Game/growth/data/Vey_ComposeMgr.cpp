@@ -23,7 +23,8 @@ void Vey_ComposeMgr::cs_combine_do(ComposeMode mode, uint16_t composeID, Compose
 
 void showCombineResult(const CombineFail& reply) {
     Zan_Message::removeALLMessage();
-    if (!findBy(combineTexts, &ResultText::code, reply.result)) logInfo("ERROR: Vey_ComposeMgr::sc_combine_fail");
+    if (!findBy(combineTexts, &ResultText::code, reply.result))
+        logInfo("ERROR: Vey_ComposeMgr::sc_combine_fail");
     Zan_Message::showResult(combineTexts, reply.result);
 }
 

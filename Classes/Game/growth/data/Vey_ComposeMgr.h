@@ -13,7 +13,8 @@ public:
     const Vey_ComposeTemplate* getComposeTemplateByID(uint16_t id) const;
     /// The coins of a random compose; 0 when the table has none.
     uint64_t getRandomCombine(int star, ComposeKind kind) const { return tables_.randomCost(star, kind); }
-    void cs_combine_do(ComposeMode mode, uint16_t composeID, ComposeKind kind, std::vector<uint64_t> materials);
+    void cs_combine_do(ComposeMode mode, uint16_t composeID, ComposeKind kind,
+                       std::vector<uint64_t> materials);
 
     void cs_ger_mirror_info();
     void cs_ger_mirror_convert(uint64_t uid);

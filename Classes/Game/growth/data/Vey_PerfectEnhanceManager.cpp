@@ -31,7 +31,8 @@ PerfectEnhanceTables PerfectEnhanceTables::load() {
     return tables;
 }
 
-const Vey_SingleEquipPerfectEnhanceConsumeData* Vey_PerfectEnhanceManager::getCosts(uint32_t itemTypeID) const {
+const Vey_SingleEquipPerfectEnhanceConsumeData* Vey_PerfectEnhanceManager::getCosts(
+    uint32_t itemTypeID) const {
     return valueAt(tables_.costs, itemTypeID);
 }
 

@@ -13,7 +13,8 @@ bool isBetween(int position, TrainerSlot first, TrainerSlot last) {
 }  // namespace
 
 Vey_TrainerData::Vey_TrainerData()
-    : images_(indexBy(&Vey_TRImage::roleType, readRows<Vey_TRImage>("xml/description/trimage.xml", "*|trskill"))) {
+    : images_(indexBy(&Vey_TRImage::roleType,
+                      readRows<Vey_TRImage>("xml/description/trimage.xml", "*|trskill"))) {
     listen(&Vey_TrainerData::sc_trSpecial_info);
     listen(&Vey_TrainerData::sc_trSpecial_clear);
     listen(&Vey_TrainerData::sc_trSpecial_select);

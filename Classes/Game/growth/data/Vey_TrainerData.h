@@ -1,14 +1,11 @@
 // The trainer as a fighter: its pictures, its specialization, its monster record and its equipment.
 #pragma once
 
-#include <memory>
-
 #include "Common/Singleton.h"
 #include "Common/net/Messaging.h"
 #include "Game/growth/data/TrainerMessages.h"
 #include "Game/growth/data/TrainerTables.h"
-
-struct GerData;
+#include "Game/monsters/data/GerData.h"
 
 /// The trainer's equipment positions.
 enum class TrainerSlot : uint8_t {
@@ -41,8 +38,8 @@ public:
     const Vey_RewardInfo* getCost() const { return cost_ ? &*cost_ : nullptr; }
 
     /// The monster manager keeps the trainer's record here rather than among the monsters. Null before.
-    GerData* getTrainer() const { return trainer_.get(); }
-    void setTrainer(std::shared_ptr<GerData> trainer) { trainer_ = std::move(trainer); }
+    GerData* getTrainer() { return trainer_ ? &*trainer_ : nullptr; }
+    void setTrainer(GerData trainer) { trainer_ = std::move(trainer); }
 
     /// The item's uid; 0 for an empty slot. The item manager keeps these current.
     uint64_t getEquipment(TrainerSlot slot) const;
@@ -55,7 +52,7 @@ private:
     void sc_trSpecial_clear(const TrSpecialClearResult& reply);
 
     std::map<int32_t, Vey_TRImage> images_;
-    std::shared_ptr<GerData> trainer_;
+    std::optional<GerData> trainer_;
     std::optional<Vey_RewardInfo> cost_;
     std::map<TrainerSlot, uint64_t> equipment_;
     int32_t trainerID_ = 0;

@@ -44,8 +44,12 @@ struct p_reward_info2 {
     /// Replaces the entries by an empty one for each material. The five amounts stay.
     void setInfo(const std::vector<TecMaterial>& materials);
 
-    const pItemView* getItemInfoByID(int32_t id) const { return findBy(itemArray, &pItemView::itemTypeID, id); }
-    const p_ger_view2* getGerInfoByID(int32_t id) const { return findBy(gerArray, &p_ger_view2::gerTypeID, id); }
+    const pItemView* getItemInfoByID(int32_t id) const {
+        return findBy(itemArray, &pItemView::itemTypeID, id);
+    }
+    const p_ger_view2* getGerInfoByID(int32_t id) const {
+        return findBy(gerArray, &p_ger_view2::gerTypeID, id);
+    }
 
     void fields(auto& io) {
         io(coin, roleExp, gerExp, gold, reputation);
