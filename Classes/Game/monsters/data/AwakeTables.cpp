@@ -94,10 +94,12 @@ const std::vector<Vey_AwakeConsumeData>* AwakeTables::findAwakeCost(uint16_t typ
     return valueAt(isMega(typeID) ? megaCosts : commonCosts, slot);
 }
 
-std::vector<const Vey_ResetAwakeConsumeData*> AwakeTables::findRecastCosts(uint16_t typeID, uint8_t slot) const {
+std::vector<const Vey_ResetAwakeConsumeData*> AwakeTables::findRecastCosts(uint16_t typeID,
+                                                                           uint8_t slot) const {
     std::vector<const Vey_ResetAwakeConsumeData*> found;
     for (const Vey_ResetAwakeConsumeData& cost : resetCosts) {
-        if (cost.awakeLevel == slot && (slot <= commonSlots || cost.gerTypeID == typeID)) found.push_back(&cost);
+        if (cost.awakeLevel == slot && (slot <= commonSlots || cost.gerTypeID == typeID))
+            found.push_back(&cost);
     }
     return found;
 }
