@@ -1,0 +1,13 @@
+#include "Game/player/data/RewardTempleteValue.h"
+
+#include <limits>
+
+#include "Common/Lookup.h"
+
+void mergeReward(RewardValues& values, const RewardTempleteValue& entry) {
+    RewardTempleteValue* same = findIf(values, [&](const RewardTempleteValue& value) {
+        return value.type == entry.type && value.valueID == entry.valueID;
+    });
+    if (!same) return values.push_back(entry);
+    same->number += std::min(entry.number, std::numeric_limits<uint32_t>::max() - same->number);
+}

@@ -1,0 +1,13 @@
+// The reward pop-ups, for code that includes no window. None opens for an empty list.
+#pragma once
+
+#include "Game/player/data/RewardTempleteValue.h"
+
+class Zan_LayerWindow;
+
+/// The many-rewards pop-up, over the main scene's topmost window. Answers it, or null.
+Zan_LayerWindow* showRewards(const RewardValues& rewards);
+/// The pop-up for one reward or the one for many, over a window that redraws when it closes.
+void showRewardsOn(Zan_LayerWindow& window, const RewardValues& rewards);
+/// Does nothing outside the main scene.
+void pushOverMainScene(Zan_LayerWindow& window);

@@ -1,0 +1,36 @@
+// The other trainers, who fill every ranking, union, party and friend list.
+#pragma once
+
+#include <span>
+
+#include "Game/pvp/data/Zan_DataTeamCompare.h"
+#include "sandbox/Player.h"
+
+namespace sandbox {
+
+struct Townsperson {
+    uint32_t roleId = 0;
+    std::string name;
+    bool isMale = false;
+    uint16_t level = 0;
+    uint8_t vipLevel = 0;
+    uint8_t title = 0;
+    uint32_t head = 0;
+    uint64_t fightPower = 0;
+    std::string unionName;
+    /// Six monsters; fewer for the player, whose line-up may have gaps.
+    std::vector<Vey_GerView> team;
+
+    uint8_t sex() const;
+    Zan_DataTeamCompare teamView() const { return {roleId, name, level, fightPower, team}; }
+};
+
+/// Forty, the strongest first. Their role ids count up from 1000101.
+std::span<const Townsperson> townsfolk();
+/// Any index will do: it wraps around.
+const Townsperson& townsperson(size_t index);
+const Townsperson* findTownsperson(uint32_t roleId);
+/// The player in the same shape, for the lists that they are in themselves.
+Townsperson asTownsperson(Player& player);
+
+}  // namespace sandbox
