@@ -1,5 +1,6 @@
 #include "Common/GameHooks.h"
 
+#include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/notYetAvailable.h"
 #include "engine/scene/Layer.h"
 
@@ -25,21 +26,32 @@ void showRegistration() {
     notYetAvailable("Zan_SceneRegist");
 }
 
-// The library has no player state, server list, event stages, notifications or Weibo manager yet.
-
 PlayerFacts playerFacts() {
-    return {};
+    const Zan_RoleData& role = *Zan_RoleData::getInstance();
+    quietly::notYetAvailable("Zan_UnionManager");     // The union's id and name.
+    quietly::notYetAvailable("Zan_ServerList");  // The server's.
+    return {.userId = static_cast<int>(role.getUID()),
+            .level = role.getLevel(),
+            .vipLevel = role.getVipLevel(),
+            .gold = static_cast<int>(role.getDiamonds()),
+            .underExamination = role.getIsUnderExamin(),
+            .roleName = role.getName()};
 }
+
+bool isPushNightMuted() {
+    return Zan_RoleData::getInstance()->getisPushNightMute();
+}
+
+void destroyPlayerState() {
+    Zan_RoleData::destroyInstance();
+}
+
+// The library has no pay table, server list, event stages, notifications or Weibo manager yet.
+
 
 std::optional<int> payPrice(int) {
     return std::nullopt;
 }
-
-bool isPushNightMuted() {
-    return false;
-}
-
-void destroyPlayerState() {}
 
 bool serverListAllowsGuests() {
     return false;

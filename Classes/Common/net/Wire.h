@@ -257,6 +257,14 @@ struct ResultMessage {
     void fields(auto& io) { io(result); }
 };
 
+/// A single field: `using RoleUpdateCoin = ValueMessage<10109, int32_t>;`
+template <MessageId Id, class Value>
+struct ValueMessage {
+    static constexpr MessageId id = Id;
+    Value value{};
+    void fields(auto& io) { io(value); }
+};
+
 /// A record sent under an id: `using GerNew = RecordMessage<10406, GerData>;`
 template <MessageId Id, Vey_ServerData Record>
 struct RecordMessage : Record {

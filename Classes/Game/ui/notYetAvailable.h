@@ -5,3 +5,8 @@
 
 /// Logs the class and tells the player "该功能暂未开放".
 void notYetAvailable(std::string_view className);
+
+namespace quietly {
+/// Only logs: for a class that would just be told something.
+void notYetAvailable(std::string_view className);
+}  // namespace quietly

@@ -52,7 +52,7 @@ struct Zan_RewardData {
     std::vector<p_items> getAllItemsDetail() const;
     std::vector<PropInfo> getAllItemsPropInfo() const;
 
-    /// Opens the many-rewards pop-up over the main scene's topmost window. Null for an empty reward.
+    /// Opens the many-rewards pop-up over the main scene's feature window. Null for an empty reward.
     Zan_LayerWindow* showReward() const;
     /// Puts any window there.
     static void pushRewardLayer(Zan_LayerWindow& popUp);
