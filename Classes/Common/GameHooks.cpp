@@ -28,8 +28,8 @@ void showRegistration() {
 
 PlayerFacts playerFacts() {
     const Zan_RoleData& role = *Zan_RoleData::getInstance();
-    quietly::notYetAvailable("Zan_UnionManager");     // The union's id and name.
-    quietly::notYetAvailable("Zan_ServerList");  // The server's.
+    quietly::notYetAvailable("Zan_UnionManager");  // The union's id and name.
+    quietly::notYetAvailable("Zan_ServerList");    // The server's.
     return {.userId = static_cast<int>(role.getUID()),
             .level = role.getLevel(),
             .vipLevel = role.getVipLevel(),
@@ -47,7 +47,6 @@ void destroyPlayerState() {
 }
 
 // The library has no pay table, server list, event stages, notifications or Weibo manager yet.
-
 
 std::optional<int> payPrice(int) {
     return std::nullopt;

@@ -8,7 +8,8 @@
 
 void goToRecharge() {
     const Scene* scene = engine::runningScene();
-    if (Node* commandBar = scene ? scene->getChildByTag(Tag::commandBar) : nullptr) commandBar->setVisible(true);
+    if (Node* commandBar = scene ? scene->getChildByTag(Tag::commandBar) : nullptr)
+        commandBar->setVisible(true);
     if (auto* shop = Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::shop)) {
         shop->onEntryClicked(nullptr);
     }

@@ -3,9 +3,9 @@
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/goToRecharge.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
-#include "Game/player/goToRecharge.h"
 #include "engine/controls/Button.h"
 
 struct Zan_RoleData::RefillTexts {
@@ -53,7 +53,8 @@ bool offerEnergyItems() {
 }  // namespace
 
 int Zan_RoleData::getNeedGoldByTime(kBuyTimesType kind, int count) const {
-    return tables_.prices.price(kind, kind == kBuyTimesType::coin && count > 0 ? count : role_.buyTimes(kind));
+    return tables_.prices.price(kind,
+                                kind == kBuyTimesType::coin && count > 0 ? count : role_.buyTimes(kind));
 }
 
 int Zan_RoleData::getTeamPkTimesCost() const {
@@ -66,40 +67,55 @@ void Zan_RoleData::goCharge() {
 }
 
 void Zan_RoleData::offerRecharge(std::string title, std::string text) {
-    Zan_Message::showConfirm(
-        {.title = std::move(title), .text = std::move(text), .ok = "充值", .cancel = "取消", .onOk = &goCharge});
+    Zan_Message::showConfirm({.title = std::move(title),
+                              .text = std::move(text),
+                              .ok = "充值",
+                              .cancel = "取消",
+                              .onOk = &goCharge});
 }
 
 void Zan_RoleData::buyEenergy() {
     const std::string title = "购买体力";
-    if (getEnergy() >= getEnergyMax()) return Zan_Message::showConfirm({.title = title, .text = "体力已满无需购买"});
+    if (getEnergy() >= getEnergyMax())
+        return Zan_Message::showConfirm({.title = title, .text = "体力已满无需购买"});
     if (!offerEnergyItems()) {
-        return Zan_Message::showConfirm(
-            {.title = title,
-             .text = format("训练师，是否需要花费%d钻石恢复%d点体力？", getNeedGold(), getEnergyRecoveryTimes()),
-             .cancel = "取消",
-             .onOk = [] { getInstance()->goBuyEnergy(); }});
+        return Zan_Message::showConfirm({.title = title,
+                                         .text = format("训练师，是否需要花费%d钻石恢复%d点体力？",
+                                                        getNeedGold(), getEnergyRecoveryTimes()),
+                                         .cancel = "取消",
+                                         .onOk = [] { getInstance()->goBuyEnergy(); }});
     }
     // While there are purchases left, the list of items offers them too.
     if (getEnergyBuyTimes() < getNowBuyLimit(kBuyTimesType::energy)) return;
-    if (getVipLevel() >= VipTable::topLevel) return Zan_Message::showMessage("今日的购买体力次数已经达到上限");
-    offerRecharge(title, "训练师，您的体力不足了，并且今日的体力恢复的次数已经使用完毕，充值成为更高级的VIP，可以立马增加恢复次数");
+    if (getVipLevel() >= VipTable::topLevel)
+        return Zan_Message::showMessage("今日的购买体力次数已经达到上限");
+    offerRecharge(title,
+                  "训练师，您的体力不足了，并且今日的体力恢复的次数已经使用完毕，充值成为更高级的VIP，可以立"
+                  "马增加恢复次数");
 }
 
 void Zan_RoleData::goBuyEnergy() {
-    buyRefill(kBuyTimesType::energy, {"购买体力", "购买体力", "训练师，您今日的体力恢复的次数已经使用完毕，充值成为更高级的VIP，可以立马增加恢复次数。"});
+    buyRefill(kBuyTimesType::energy,
+              {"购买体力", "购买体力",
+               "训练师，您今日的体力恢复的次数已经使用完毕，充值成为更高级的VIP，可以立马增加恢复次数。"});
 }
 
 void Zan_RoleData::goBuyDiscoveryTimes() {
-    buyRefill(kBuyTimesType::discovery, {"购买探险次数", "购买次数使用完毕", "训练师，您今日的探险次数已经购买完毕，重置提升VIP等级，可以增加购买的次数。"});
+    buyRefill(kBuyTimesType::discovery,
+              {"购买探险次数", "购买次数使用完毕",
+               "训练师，您今日的探险次数已经购买完毕，重置提升VIP等级，可以增加购买的次数。"});
 }
 
 void Zan_RoleData::goBuyPvpTimes() {
-    buyRefill(kBuyTimesType::pvp, {"购买精灵榜次数", "购买次数达到上限", "训练师，您今日的精灵榜次数已经达到上限，充值提升VIP等级，可以增加购买的次数。"});
+    buyRefill(kBuyTimesType::pvp,
+              {"购买精灵榜次数", "购买次数达到上限",
+               "训练师，您今日的精灵榜次数已经达到上限，充值提升VIP等级，可以增加购买的次数。"});
 }
 
 void Zan_RoleData::goBuyPlunderTimes() {
-    buyRefill(kBuyTimesType::plunder, {"购买夺宝次数", "购买次数使用完毕", "训练师，您今日的夺宝次数已经达到上限，充值提升VIP等级，可以增加购买的次数。"});
+    buyRefill(kBuyTimesType::plunder,
+              {"购买夺宝次数", "购买次数使用完毕",
+               "训练师，您今日的夺宝次数已经达到上限，充值提升VIP等级，可以增加购买的次数。"});
 }
 
 void Zan_RoleData::buyRefill(kBuyTimesType kind, const RefillTexts& texts) {
@@ -113,7 +129,8 @@ void Zan_RoleData::goBuyCoin(Button* sender, int wanted) {
     const int64_t count = std::max<int64_t>(0, std::min<int64_t>(wanted, left));
     if (getDiamonds() < count * getNeedGoldByTime(kBuyTimesType::coin)) return offerRecharge("购买失败");
     if (left <= 0) {
-        return offerRecharge("招财次数达到上限", "训练师，您今日的招财次数已经达到上限，充值提升VIP等级，可以增加招财的次数。");
+        return offerRecharge("招财次数达到上限",
+                             "训练师，您今日的招财次数已经达到上限，充值提升VIP等级，可以增加招财的次数。");
     }
     if (sender) sender->setEnabled(false);
     cs_role_multi_buy_energy(kBuyTimesType::coin, static_cast<uint16_t>(count));
@@ -131,7 +148,8 @@ void Zan_RoleData::sc_role_buy_energy(const RoleBuyEnergyResult& reply) {
         DailyCounter* refilled = role_.counter(reply.kind);
         if (!refilled) return;
         refilled->left = reply.left;
-        return Zan_Message::showMessage(reply.kind == kBuyTimesType::energy ? "训练师，您的体力恢复了。" : "购买成功。");
+        return Zan_Message::showMessage(reply.kind == kBuyTimesType::energy ? "训练师，您的体力恢复了。"
+                                                                            : "购买成功。");
     }
     logInfo("sc_rolebuy_energy errorcode:{}", reply.result);
     if (reply.result == BuyResult::tooFewDiamonds) showRefusal(getText("20000281"));

@@ -99,9 +99,11 @@ struct RoleRecord {
     void identityFields(auto& io) { io(uid, name); }
 
     void requiredFields(auto& io) {
-        io(sex, description, clan, level, exp, coin, reputation, gold, goldBonus, goldUsed, vipLevel, goldPay);
+        io(sex, description, clan, level, exp, coin, reputation, gold, goldBonus, goldUsed, vipLevel,
+           goldPay);
         io(energy.left, energy.buyTimes, energy.nextTime, discovery.left, discovery.nextTime);
-        io(pvp.left, plunder.left, randomPvpTimes, singlePvpTimes, title, encounterFreeNum, pvpPush, nightMute);
+        io(pvp.left, plunder.left, randomPvpTimes, singlePvpTimes, title, encounterFreeNum, pvpPush,
+           nightMute);
         io(discovery.buyTimes, pvp.buyTimes, plunder.buyTimes, coinBuyTimes, weiboCount);
         io(pvp.nextTime, plunder.nextTime, challengeGodTimes, challengePayTimes, lastWeiXinShareSec);
         io(head, payInfoId, pveHasFailed);

@@ -58,12 +58,12 @@ const RoleLevels::Level* RoleLevels::levelOf(uint64_t exp) const {
 
 void UnlockLevels::init(const Zan_XmlNode& table) {
     const std::map<std::string_view, uint16_t*> levels = {
-        {"rolenormal", &normal},       {"roleadventure", &adventure}, {"rolecarbon", &carbon},
-        {"rolehulao", &hulao},         {"rolehuarong", &huaRong},     {"roleplunder", &plunder},
-        {"rolepvp", &pvp},             {"roleking", &king},           {"rolenanm", &nanM},
-        {"rolechangban", &changban},   {"roleger", &challengeGod},    {"roleaid", &aid},
-        {"roleones", &ones},           {"roleonessign", &onesSign},   {"rolegwushuang", &wushuang},
-        {"rolepurgatory", &advance},   {"rolechat", &chat},           {"rolesweep", &sweep},
+        {"rolenormal", &normal},     {"roleadventure", &adventure}, {"rolecarbon", &carbon},
+        {"rolehulao", &hulao},       {"rolehuarong", &huaRong},     {"roleplunder", &plunder},
+        {"rolepvp", &pvp},           {"roleking", &king},           {"rolenanm", &nanM},
+        {"rolechangban", &changban}, {"roleger", &challengeGod},    {"roleaid", &aid},
+        {"roleones", &ones},         {"roleonessign", &onesSign},   {"rolegwushuang", &wushuang},
+        {"rolepurgatory", &advance}, {"rolechat", &chat},           {"rolesweep", &sweep},
     };
     for (const Zan_XmlNode& node : table.children) {
         if (const auto* level = valueAt(levels, node.name)) node.read("level", **level);

@@ -19,7 +19,8 @@ std::string withRoleId(std::string_view pattern, uint32_t roleId) {
 void resetFor(uint32_t roleId) {
     using namespace SettingKey;
     engine::Settings& store = engine::settings();
-    for (const auto key : {Zan_Audio::musicOffKey, Zan_Audio::soundOffKey, bigHornOff}) store.setBool(key, false);
+    for (const auto key : {Zan_Audio::musicOffKey, Zan_Audio::soundOffKey, bigHornOff})
+        store.setBool(key, false);
     for (const auto key : {adventure, lockScreen, smallHornOff}) store.setBool(key, true);
     for (const auto key : {battlePosition, battlePosition2}) store.setFloat(key, battleListStart);
     for (const auto key : {gerListPosition, itemListPosition, friendListPosition, breakListPosition}) {

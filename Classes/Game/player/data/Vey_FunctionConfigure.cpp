@@ -3,15 +3,14 @@
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
 #include "Common/xml/Zan_XmlFile.h"
+#include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "engine/render/Pictures.h"
 
 namespace {
 
 bool playerHasLevel(int level) {
-    notYetAvailable("Zan_RoleData");
-    return level == 0;
+    return Zan_RoleData::getInstance()->getLevel() >= level;
 }
 
 // Once is enough: a sheet's frames stay known by name when its texture is freed.

@@ -26,7 +26,9 @@ TypedReward TypedReward::monster(uint16_t typeID, uint16_t count) {
 }
 
 std::optional<RewardTempleteValue> TypedReward::readRewardTemplateValue() const {
-    const auto amountOf = [this](uint16_t item) { return RewardTempleteValue{RewardKind::item, item, value}; };
+    const auto amountOf = [this](uint16_t item) {
+        return RewardTempleteValue{RewardKind::item, item, value};
+    };
     switch (kind) {
         case Kind::coins: return amountOf(CurrencyItem::coins);
         case Kind::diamonds: return amountOf(CurrencyItem::diamonds);

@@ -25,7 +25,8 @@ constexpr std::array listOrder{coinAmount, gerExpAmount, roleExpAmount, reputati
 
 RewardValues Zan_RewardData::convert2TemplateValueArray(RewardValues values) const {
     for (const Amount& amount : popUpOrder) {
-        if (const uint32_t count = this->*amount.field) values.push_back({RewardKind::item, amount.item, count});
+        if (const uint32_t count = this->*amount.field)
+            values.push_back({RewardKind::item, amount.item, count});
     }
     for (const p_item_view_& item : items) mergeReward(values, {RewardKind::item, item.typeID, item.count});
     for (const p_ger_view_& ger : gers) mergeReward(values, {RewardKind::monster, ger.typeID, 1});

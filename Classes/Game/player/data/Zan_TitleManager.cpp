@@ -16,7 +16,8 @@ void Zan_TitleTemplete::init(const Zan_XmlNode& node) {
 }
 
 Zan_TitleManager::Zan_TitleManager()
-    : titles_(indexBy(&Zan_TitleTemplete::titleID, readRows<Zan_TitleTemplete>("xml/title.xml", "*|title"))) {}
+    : titles_(indexBy(&Zan_TitleTemplete::titleID, readRows<Zan_TitleTemplete>("xml/title.xml", "*|title"))) {
+}
 
 const Zan_TitleTemplete* Zan_TitleManager::getTitleByID(uint8_t id) const {
     const Zan_TitleTemplete* title = valueAt(titles_, id);
