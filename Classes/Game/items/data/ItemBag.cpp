@@ -1,0 +1,173 @@
+#include "Game/items/data/ItemBag.h"
+
+#include <unordered_set>
+
+#include "Common/Engine.h"
+#include "Common/Lookup.h"
+#include "Game/items/data/ItemIds.h"
+#include "Game/items/data/ItemTables.h"
+
+namespace {
+
+auto& at(auto& lists, ItemList list) {
+    return lists[static_cast<size_t>(list)];
+}
+
+/// Every list but the one of all items.
+auto filedLists(auto& lists) {
+    return std::span(lists).subspan(1);
+}
+
+bool standsInFront(const ItemData* item) {
+    return item->itemType == ItemType::box || item->itemType == ItemType::potion;
+}
+
+/// Appends the items to the lists that show them, except that boxes and potions go to the front.
+void distribute(const ItemRefs& items, auto& lists) {
+    for (const ItemData* item : items) {
+        if (const ItemList home = homeListOf(*item); home != ItemList::all) at(lists, home).push_back(item);
+        if (isBadge(item->itemType)) at(lists, ItemList::badges).push_back(item);
+        if (item->getUsed()) at(lists, ItemList::worn).push_back(item);
+    }
+    ItemRefs& consumables = at(lists, ItemList::consumables);
+    std::reverse(consumables.begin(), std::stable_partition(consumables.begin(), consumables.end(), standsInFront));
+}
+
+void takeOut(const ItemRefs& items, std::span<ItemRefs> lists) {
+    const std::unordered_set<const ItemData*> leaving(items.begin(), items.end());
+    for (ItemRefs& list : lists) {
+        std::erase_if(list, [&](const ItemData* item) { return leaving.contains(item); });
+    }
+}
+
+}  // namespace
+
+ItemList homeListOf(const ItemData& item) {
+    const ItemType type = item.itemType;
+    if (isMonsterEquipment(type)) return ItemList::equipment;
+    if (isTreasure(type)) return ItemList::treasures;
+    if (isEquipmentPiece(type)) return ItemList::equipmentPieces;
+    if (isNormalRune(type)) return ItemList::runes;
+    if (isTrainerEquipment(type)) return ItemList::trainerEquipment;
+    switch (type) {
+        case ItemType::material: return ItemList::materials;
+        case ItemType::goods: return isUniversalPiece(item.itemID) ? ItemList::all : ItemList::consumables;
+        case ItemType::box:
+        case ItemType::potion: return ItemList::consumables;
+        case ItemType::monsterPiece: return ItemList::monsterPieces;
+        case ItemType::formula: return ItemList::formulas;
+        case ItemType::experienceRune: return ItemList::experienceRunes;
+        case ItemType::essenceRune: return ItemList::essenceRunes;
+        default: return ItemList::all;
+    }
+}
+
+const ItemData* ItemBag::find(uint64_t uid) const {
+    return valueAt(items_, uid);
+}
+
+ItemData* ItemBag::find(uint64_t uid) {
+    return valueAt(items_, uid);
+}
+
+const ItemRefs& ItemBag::list(ItemList list) const {
+    sortIfDue();
+    return at(lists_, list);
+}
+
+ItemData& ItemBag::put(const ItemData& record) {
+    const auto [entry, added] = items_.insert_or_assign(record.itemUID, record);
+    ItemData& item = entry->second;
+    if (added) at(lists_, ItemList::all).push_back(&item);
+    if (item.itemType != ItemType::none) return item;
+
+    if (const ItemTemplete* kind = tables_.getItemTempleteByID(item.itemID)) item.itemType = kind->itemType;
+    if (homeListOf(item) == ItemList::all && item.itemType != ItemType::goods) {
+        logInfo("error:unkown item type id:{}", static_cast<int>(item.itemType));
+    }
+    return item;
+}
+
+void ItemBag::file(ItemRefs items) {
+    sortIfDue();
+    takeOut(items, filedLists(lists_));
+
+    // Those that stand in front keep the order of their arrival.
+    std::unordered_set<const ItemData*> seen;
+    std::erase_if(items, [&](const ItemData* item) { return !seen.insert(item).second; });
+    const auto others = std::stable_partition(items.begin(), items.end(), standsInFront);
+    sort({others, items.end()});
+
+    Lists arrivals;
+    distribute(items, arrivals);
+    for (size_t i = 1; i < lists_.size(); ++i) merge(lists_[i], arrivals[i]);
+}
+
+void ItemBag::sortConsumables() {
+    sortIfDue();
+    std::ranges::stable_sort(at(lists_, ItemList::consumables), {}, [&](const ItemData* item) {
+        return std::tuple(item->itemType != ItemType::box, item->itemType != ItemType::potion, -starOf(*item));
+    });
+}
+
+void ItemBag::remove(std::span<const uint64_t> uids) {
+    ItemRefs leaving;
+    for (const uint64_t uid : uids) {
+        if (const ItemData* item = find(uid)) leaving.push_back(item);
+    }
+    if (leaving.empty()) return;
+    takeOut(leaving, lists_);
+    for (const uint64_t uid : uids) items_.erase(uid);
+}
+
+void ItemBag::clear() {
+    lists_ = {};
+    items_.clear();
+}
+
+int ItemBag::starOf(const ItemData& item) const {
+    const ItemTemplete* kind = valueAt(tables_.getItemTemplete(), item.itemID);
+    return kind ? kind->itemStar : 0;
+}
+
+uint64_t ItemBag::orderKey(const ItemData& item) const {
+    const uint64_t inBag = !item.getUsed();
+    const uint64_t grade = UINT16_MAX - (starOf(item) * 100 + item.itemRank);
+    const uint64_t level = UINT16_MAX - item.itemLevel;
+    return inBag << 48 | grade << 32 | level << 16 | item.itemID;
+}
+
+void ItemBag::sort(std::span<const ItemData*> items) const {
+    using Keyed = std::pair<uint64_t, const ItemData*>;
+    std::vector<Keyed> keyed;
+    keyed.reserve(items.size());
+    for (const ItemData* item : items) keyed.emplace_back(orderKey(*item), item);
+    std::ranges::stable_sort(keyed, {}, &Keyed::first);
+    std::ranges::transform(keyed, items.begin(), &Keyed::second);
+}
+
+void ItemBag::sortIfDue() const {
+    if (!std::exchange(sortIsDue_, false)) return;
+    ItemRefs& all = at(lists_, ItemList::all);
+    sort(all);
+    for (ItemRefs& list : filedLists(lists_)) list.clear();
+    distribute(all, lists_);
+}
+
+// The list need not be in order, since some changes move no item: each arrival goes before the first
+// entry that it precedes.
+void ItemBag::merge(ItemRefs& list, const ItemRefs& sortedArrivals) const {
+    if (sortedArrivals.empty()) return;
+    const auto precedes = [&](const ItemData* arrival, const ItemData* entry) {
+        return standsInFront(arrival) || (!standsInFront(entry) && orderKey(*arrival) < orderKey(*entry));
+    };
+    ItemRefs merged;
+    merged.reserve(list.size() + sortedArrivals.size());
+    auto next = sortedArrivals.begin();
+    for (const ItemData* entry : list) {
+        while (next != sortedArrivals.end() && precedes(*next, entry)) merged.push_back(*next++);
+        merged.push_back(entry);
+    }
+    merged.insert(merged.end(), next, sortedArrivals.end());
+    list = std::move(merged);
+}

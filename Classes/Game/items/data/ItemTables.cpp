@@ -1,0 +1,110 @@
+#include "Game/items/data/ItemTables.h"
+
+#include "Common/Engine.h"
+#include "Common/Lookup.h"
+#include "Game/items/data/ItemRules.h"
+
+namespace {
+
+constexpr uint8_t lastBonusRank = 10;
+
+}  // namespace
+
+const ItemTemplete* ItemTables::findTemplete(uint32_t tid) const {
+    return std::in_range<uint16_t>(tid) ? valueAt(templates_, static_cast<uint16_t>(tid)) : nullptr;
+}
+
+const ItemTemplete* ItemTables::getItemTempleteByID(uint32_t tid) const {
+    const ItemTemplete* kind = findTemplete(tid);
+    if (!kind) logInfo("ID:{} item not exist.", tid);
+    return kind;
+}
+
+uint8_t ItemTables::getItemQualityByTid(uint32_t tid) const {
+    const ItemTemplete* kind = getItemTempleteByID(tid);
+    return kind ? kind->itemStar : 0;
+}
+
+std::string ItemTables::getItemNameByTid(uint32_t tid) const {
+    const ItemTemplete* kind = getItemTempleteByID(tid);
+    return kind ? kind->name : "";
+}
+
+bool ItemTables::canBeEnhancedByItemTid(uint32_t tid) const {
+    const ItemTemplete* kind = getItemTempleteByID(tid);
+    return kind && canBeEnhanced(*kind);
+}
+
+const Zan_ItemQualityCostTemplete* ItemTables::getQualityCost(const ItemTemplete& kind, uint16_t quality) const {
+    return findIf(isTrainerEquipment(kind.itemType) ? roleQualityCosts_ : qualityCosts_,
+                  [&](const auto& cost) { return cost.star == kind.itemStar && cost.quality == quality; });
+}
+
+const RankAddTempLete* ItemTables::getRankAddByStarAndRank(uint8_t star, uint8_t rank) const {
+    const auto* ranks = valueAt(rankAdds_, star);
+    if (!ranks) {
+        logInfo("没找到{}星", star);
+        return nullptr;
+    }
+    rank = std::min(rank, lastBonusRank);
+    const RankAddTempLete* bonus = valueAt(*ranks, rank);
+    if (!bonus) logInfo("没找到品阶{}", rank);
+    return bonus;
+}
+
+uint16_t ItemTables::getExpByRank(uint8_t rank, uint8_t star) const {
+    return rank <= lastTreasureRank ? treasureExpOf(star)[rank] : 0;
+}
+
+uint8_t ItemTables::getRankByExp(uint16_t exp, uint8_t star) const {
+    uint8_t rank = 0;
+    while (rank < lastTreasureRank && treasureExpOf(star)[rank] <= exp) ++rank;
+    return rank;
+}
+
+int ItemTables::getTresureOtherAttributeValue(int index, uint8_t rank) const {
+    const auto* values = elementAt(treasureValues_, index);
+    if (!values) return 0;
+    if (const int* value = valueAt(*values, rank)) return *value;
+    logInfo("type:{} rank:{} item not exist.", index, rank);
+    return 0;
+}
+
+void ItemTables::setUseItemLastTimes(const Vey_UseItemRule& rule) {
+    Vey_UseItemRule* stored = findBy(useRules_, &Vey_UseItemRule::itemTID, rule.itemTID);
+    if (!stored) return useRules_.push_back(rule);
+    stored->lastTime = rule.lastTime;
+    if (rule.type != ItemUseType::none) stored->type = rule.type;
+}
+
+int ItemTables::getUseItemLastTimesByTID(uint16_t tid) const {
+    const Vey_UseItemRule* rule = findBy(useRules_, &Vey_UseItemRule::itemTID, tid);
+    return rule ? rule->lastTime : unlimitedUses;
+}
+
+ItemUseType ItemTables::getUseItemType(uint16_t tid) const {
+    const Vey_UseItemRule* rule = findBy(useRules_, &Vey_UseItemRule::itemTID, tid);
+    return rule ? rule->type : ItemUseType::none;
+}
+
+std::vector<uint16_t> ItemTables::getUseItemTidByType(ItemUseType type) const {
+    std::vector<uint16_t> tids;
+    for (const Vey_UseItemRule& rule : useRules_) {
+        if (rule.type == type) tids.push_back(rule.itemTID);
+    }
+    return tids;
+}
+
+float ItemTables::calculateItemValue(ResolveKind kind, int star, uint8_t rank) const {
+    const float* value = valueAt(resolveValues_, std::pair(kind, star));
+    return value ? *value * static_cast<float>(rank + 1) : 0;
+}
+
+std::string ItemTables::getResolveValueDesc(int value) const {
+    std::string description;
+    for (const ResolveQualityInfo& band : resolveBands_) {
+        if (value < band.exp) break;
+        description = band.description;
+    }
+    return description;
+}
