@@ -20,6 +20,7 @@ Feature serveMonsters;
 Feature serveHandbook;
 
 // items
+Feature serveBag;
 
 // growth
 
@@ -56,6 +57,7 @@ constexpr Feature* features[] = {
     serveHandbook,
 
     // items
+    serveBag,
 
     // growth
 

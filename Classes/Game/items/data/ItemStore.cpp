@@ -4,9 +4,9 @@
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemRules.h"
 #include "Game/monsters/data/Zan_GerManager.h"
-#include "Game/ui/notYetAvailable.h"
+#include "Game/growth/data/Vey_EnchantManage.h"
 #include "engine/render/Pictures.h"
-#include "engine/render/Sprite.h"
+#include "engine/nodes/Sprite.h"
 
 namespace {
 
@@ -93,8 +93,7 @@ std::string ItemStore::realName(uint64_t uid, bool withEnchant) const {
     const ItemData& item = *bag_.find(uid);
     if (!withEnchant || item.enchantType == 0) return kind->name;
 
-    quietly::notYetAvailable("Vey_EnchantManage");
-    const std::string enchant;
+    const std::string enchant = Vey_EnchantManage::convertEnchantTypeToChinese(item.enchantType);
     if (item.enchantLevel >= maxEnchantLevel) return format("[%s Max]%s", enchant, kind->name);
     return format("[%s Lv.%d]%s", enchant, item.enchantLevel, kind->name);
 }
@@ -193,7 +192,7 @@ uint16_t ItemStore::getCanComposGerNumByType(const ItemData& piece) const {
     const ItemTemplete* kind = getItemTempleteByID(piece.itemID);
     if (!kind) return 0;
     const GerTemplete* monster = Zan_GerManager::getInstance()->getGerTempleteByID(kind->composeItemID);
-    const int star = monster ? monster->gerStar : 0;
+    const int star = monster ? monster->star : 0;
     const uint16_t universal = ItemId::universalPieceOfStar(ItemId::universalMonsterPiece, star);
     return composableCount(*kind, piece.itemNumber, getItemEntityCount(universal));
 }
@@ -289,7 +288,7 @@ float ItemStore::calculateResolveValue() const {
         if (choice.isMonster) {
             const GerData* monster = Zan_GerManager::getInstance()->getGerDataByUID(choice.uid);
             if (!monster) continue;
-            const auto rank = static_cast<uint8_t>(monster->gerQuality);
+            const auto rank = static_cast<uint8_t>(monster->quallity);
             total += calculateItemValue(ResolveKind::monster, monster->getTemplateStar(), rank);
         } else if (const ItemData* item = bag_.find(choice.uid)) {
             const ResolveKind kind = resolveKindOf(item->itemType);
