@@ -139,7 +139,8 @@ uint64_t giveItem(Player& player, uint16_t tid, uint32_t count, uint16_t level, 
     ItemNew arrivals;
     const uint32_t each = kind->itemStack ? count : 1;
     for (uint32_t given = 0; given < count; given += each) {
-        arrivals.items.push_back({bag.add({.itemID = tid, .itemLevel = level, .itemRank = rank, .itemNumber = each})});
+        arrivals.items.push_back(
+            {bag.add({.itemID = tid, .itemLevel = level, .itemRank = rank, .itemNumber = each})});
     }
     player.push(arrivals);
     return arrivals.items.back().itemUID;

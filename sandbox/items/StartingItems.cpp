@@ -14,7 +14,8 @@ struct Stock {
     uint32_t count;
 };
 
-constexpr Stock newcomerStock[] = {{10201, 10201, 1}, {10203, 10203, 1}, {20011, 20011, 2}, {22001, 22001, 1}};
+constexpr Stock newcomerStock[] = {
+    {10201, 10201, 1}, {10203, 10203, 1}, {20011, 20011, 2}, {22001, 22001, 1}};
 
 // clang-format off
 constexpr Stock veteranStock[] = {
@@ -44,7 +45,8 @@ struct Outfit {
 
 /// In the order of the line-up.
 constexpr Outfit veteranOutfits[] = {
-    {10719, 6, 70, 10}, {10601, 6, 60, 4}, {10501, 4, 50, 2}, {10401, 3, 40, 1}, {10401, 2, 20, 0}, {10301, 1, 1, 0},
+    {10719, 6, 70, 10}, {10601, 6, 60, 4}, {10501, 4, 50, 2},
+    {10401, 3, 40, 1},  {10401, 2, 20, 0}, {10301, 1, 1, 0},
 };
 
 void addStock(Items& items, std::span<const Stock> stocks) {
@@ -75,7 +77,8 @@ void dressVeteran(Items& items) {
     for (size_t slot = 0; slot < std::size(veteranOutfits); ++slot) {
         const Outfit& outfit = veteranOutfits[slot];
         for (int part = 0; part < outfit.parts; ++part) {
-            wear(items, veteranLineUp[slot], part + 1, outfit.firstPart + part, outfit.level).itemRank = outfit.rank;
+            wear(items, veteranLineUp[slot], part + 1, outfit.firstPart + part, outfit.level).itemRank =
+                outfit.rank;
         }
     }
     items.front().enchantType = 1;

@@ -7,6 +7,8 @@ class Zan_LayerWindow;
 
 /// The many-rewards pop-up, over the main scene's feature window. Answers it, or null.
 Zan_LayerWindow* showRewards(const RewardValues& rewards);
+/// The same with the button that resolves again.
+void showResolveRewards(const RewardValues& rewards);
 /// The pop-up for one reward or the one for many, over a window that redraws when it closes.
 void showRewardsOn(Zan_LayerWindow& window, const RewardValues& rewards);
 /// Does nothing outside the main scene.

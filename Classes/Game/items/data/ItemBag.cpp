@@ -30,7 +30,8 @@ void distribute(const ItemRefs& items, auto& lists) {
         if (item->getUsed()) at(lists, ItemList::worn).push_back(item);
     }
     ItemRefs& consumables = at(lists, ItemList::consumables);
-    std::reverse(consumables.begin(), std::stable_partition(consumables.begin(), consumables.end(), standsInFront));
+    std::reverse(consumables.begin(),
+                 std::stable_partition(consumables.begin(), consumables.end(), standsInFront));
 }
 
 void takeOut(const ItemRefs& items, std::span<ItemRefs> lists) {
@@ -106,7 +107,8 @@ void ItemBag::file(ItemRefs items) {
 void ItemBag::sortConsumables() {
     sortIfDue();
     std::ranges::stable_sort(at(lists_, ItemList::consumables), {}, [&](const ItemData* item) {
-        return std::tuple(item->itemType != ItemType::box, item->itemType != ItemType::potion, -starOf(*item));
+        return std::tuple(item->itemType != ItemType::box, item->itemType != ItemType::potion,
+                          -starOf(*item));
     });
 }
 

@@ -65,7 +65,11 @@ void ItemManager::cs_item_equip() {
 void ItemManager::sc_item_equip(const ItemEquipReply& reply) {
     ItemRefs worn;
     for (const ItemData& record : reply.items) worn.push_back(&bag_.put(record));
-    bag_.file(std::move(worn));
+    bag_.file(worn);
+    // The line-up learns what its monsters wear from a list of its own.
+    for (const ItemData* item : worn) {
+        if (item->itemGerID == ItemPosition::trainerOwner) tellOwner(*item);
+    }
 }
 
 void ItemManager::sc_item_new(const ItemNew& push) {

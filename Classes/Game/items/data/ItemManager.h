@@ -89,7 +89,9 @@ private:
 
     void sc_item_up_equip(const ItemUpEquipResult& reply);
     void sc_item_down_equip(const ItemDownEquipResult& reply);
-    /// From the monster that wears it, in the line-up too.
+    /// Puts a worn item into the slot of its monster or of the trainer.
+    void tellOwner(const ItemData& item);
+    /// Out of that slot and back into the bag.
     void takeOff(const ItemData& item);
 
     void sc_item_reinforce(const ItemReinforceResult& reply);

@@ -59,7 +59,8 @@ void ItemManager::sc_item_update_rank(const ItemUpdateRank& push) {
     bag_.file({item});
 }
 
-void ItemManager::cs_item_up_rank(uint64_t mainUid, uint64_t materialUid, uint64_t mainOwner, uint64_t materialOwner) {
+void ItemManager::cs_item_up_rank(uint64_t mainUid, uint64_t materialUid, uint64_t mainOwner,
+                                  uint64_t materialOwner) {
     send(ItemUpRank{mainUid, materialUid, mainOwner, materialOwner});
 }
 

@@ -1,9 +1,11 @@
 // Putting items on and taking them off.
+#include "Game/growth/data/Vey_TrainerData.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
 
-void ItemManager::cs_item_up_equip(uint64_t ownerUid, uint8_t position, uint64_t itemUid, uint64_t currentOwnerUid) {
+void ItemManager::cs_item_up_equip(uint64_t ownerUid, uint8_t position, uint64_t itemUid,
+                                   uint64_t currentOwnerUid) {
     Zan_Message::showWait();
     send(ItemUpEquip{ownerUid, position, itemUid, currentOwnerUid});
 }
@@ -21,7 +23,7 @@ void ItemManager::sc_item_up_equip(const ItemUpEquipResult& reply) {
     if (item->getUsed()) takeOff(*item);
     setOwner(reply.itemUid, reply.ownerUid, reply.position);
     if (replaced) logInfo("换装成功");
-    quietly::notYetAvailable("Zan_TeamData");
+    tellOwner(*item);
 }
 
 void ItemManager::cs_item_down_equip(uint64_t uid, uint8_t position) {
@@ -41,7 +43,18 @@ void ItemManager::cs_item_auto_up_equip(uint64_t ownerUid, AutoEquipMode mode) {
     send(ItemAutoUpEquip{ownerUid, mode});
 }
 
-void ItemManager::takeOff(const ItemData& item) {
+void ItemManager::tellOwner(const ItemData& item) {
+    if (item.itemGerID == ItemPosition::trainerOwner) {
+        return Vey_TrainerData::getInstance()->setEquipment(item.itemPos, item.itemUID);
+    }
     quietly::notYetAvailable("Zan_TeamData");
+}
+
+void ItemManager::takeOff(const ItemData& item) {
+    if (item.itemGerID == ItemPosition::trainerOwner) {
+        Vey_TrainerData::getInstance()->setEquipment(item.itemPos, 0);
+    } else {
+        quietly::notYetAvailable("Zan_TeamData");
+    }
     returnToBag(item.itemUID);
 }

@@ -200,5 +200,6 @@ struct ItemXGet {
 using ItemXGetResult = ResultMessage<10659>;
 
 inline constexpr ResultText itemXGetFailures[] = {
-    {2, "兑换的物品不存在"}, {3, "消耗品不存在"}, {4, "消耗品不足"}, {5, "消耗品类型不对"}, {6, "消耗品升过品阶"},
+    {2, "兑换的物品不存在"}, {3, "消耗品不存在"},   {4, "消耗品不足"},
+    {5, "消耗品类型不对"},   {6, "消耗品升过品阶"},
 };

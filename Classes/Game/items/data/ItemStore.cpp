@@ -2,11 +2,11 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
+#include "Game/growth/data/Vey_EnchantManage.h"
 #include "Game/items/data/ItemRules.h"
 #include "Game/monsters/data/Zan_GerManager.h"
-#include "Game/growth/data/Vey_EnchantManage.h"
-#include "engine/render/Pictures.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/Pictures.h"
 
 namespace {
 
@@ -30,8 +30,9 @@ bool isUntouched(const ItemData& item) {
 }
 
 bool shareAnAttribute(const ItemTemplete* first, const ItemTemplete* second) {
-    return first && second &&
-           findIf(first->atrributeMap, [&](const auto& entry) { return second->containsAtrribute(entry.first); });
+    return first && second && findIf(first->atrributeMap, [&](const auto& entry) {
+               return second->containsAtrribute(entry.first);
+           });
 }
 
 }  // namespace
@@ -55,9 +56,10 @@ const ItemData* ItemStore::getWornItem(uint64_t ownerUid, uint8_t position) cons
 ItemRefs ItemStore::getCanEquipTreaArray(uint64_t monsterUid, uint8_t position) const {
     return filtered(getItems(ItemList::treasures), [&](const ItemData* treasure) {
         return treasure->itemGerID != monsterUid && !findIf(ItemPosition::treasures, [&](uint8_t other) {
-            const ItemData* worn = other == position ? nullptr : getWornItem(monsterUid, other);
-            return worn && shareAnAttribute(findTemplete(worn->itemID), findTemplete(treasure->itemID));
-        });
+                   const ItemData* worn = other == position ? nullptr : getWornItem(monsterUid, other);
+                   return worn &&
+                          shareAnAttribute(findTemplete(worn->itemID), findTemplete(treasure->itemID));
+               });
     });
 }
 
@@ -154,7 +156,8 @@ const ItemData* ItemStore::firstOfTemplete(uint16_t tid) const {
 }
 
 uint32_t ItemStore::getItemEntityCount(uint32_t tid) const {
-    return sumOver(getItems(), [&](const ItemData& item) { return item.itemID == tid ? item.itemNumber : 0; });
+    return sumOver(getItems(),
+                   [&](const ItemData& item) { return item.itemID == tid ? item.itemNumber : 0; });
 }
 
 uint64_t ItemStore::getItemEntityUID(uint32_t tid, uint32_t minCount) const {

@@ -38,7 +38,9 @@ public:
     const ItemData* getItemDataByUID(uint64_t uid) const;
     const ItemData* getMaterialByUID(uint64_t uid) const { return getItemDataByUID(uid); }
     const ItemData* getEquipByUID(uint64_t uid) const { return findIn(ItemList::equipment, "equip", uid); }
-    const ItemData* getTreasureByUID(uint64_t uid) const { return findIn(ItemList::treasures, "treasure", uid); }
+    const ItemData* getTreasureByUID(uint64_t uid) const {
+        return findIn(ItemList::treasures, "treasure", uid);
+    }
     const ItemData* getBoxByUID(uint64_t uid) const { return findIn(ItemList::boxes, "item", uid); }
     const ItemTemplete* getItemTempleteByUID(uint64_t uid) const;
     int getItemQualityByUid(uint64_t uid) const;

@@ -35,7 +35,8 @@ bool ItemTables::canBeEnhancedByItemTid(uint32_t tid) const {
     return kind && canBeEnhanced(*kind);
 }
 
-const Zan_ItemQualityCostTemplete* ItemTables::getQualityCost(const ItemTemplete& kind, uint16_t quality) const {
+const Zan_ItemQualityCostTemplete* ItemTables::getQualityCost(const ItemTemplete& kind,
+                                                              uint16_t quality) const {
     return findIf(isTrainerEquipment(kind.itemType) ? roleQualityCosts_ : qualityCosts_,
                   [&](const auto& cost) { return cost.star == kind.itemStar && cost.quality == quality; });
 }

@@ -7,8 +7,19 @@ namespace {
 
 /// In the order of their attribute codes, from 3.
 constexpr std::string_view treasureAttributeNames[] = {
-    "PHYSICAL_DAMAGE_ADDTION", "PHYSICAL_DAMAGE_REDUCTION", "MAGIC_DAMAGE_ADDTION", "MAGIC_DAMAGE_REDUCTION",
-    "CRITIC", "CRITIC_REDUCE", "DOOM", "MISS", "SP_INIT", "SP_LEFT", "ABSORB", "DAMAGE_BACK", "REEL",
+    "PHYSICAL_DAMAGE_ADDTION",
+    "PHYSICAL_DAMAGE_REDUCTION",
+    "MAGIC_DAMAGE_ADDTION",
+    "MAGIC_DAMAGE_REDUCTION",
+    "CRITIC",
+    "CRITIC_REDUCE",
+    "DOOM",
+    "MISS",
+    "SP_INIT",
+    "SP_LEFT",
+    "ABSORB",
+    "DAMAGE_BACK",
+    "REEL",
     "REEL_REDUCE",
 };
 
@@ -48,7 +59,10 @@ std::vector<RewardTemplete> readRewards(const Zan_XmlNode& table, std::string_vi
         row->inOrder().read(idName, reward.id);
         for (const Zan_XmlNode* entry : row->queryNodesByName("values")) {
             RewardTempleteValue& value = reward.values.emplace_back();
-            entry->inOrder().read("type", value.type).read("value", value.valueID).read("number", value.number);
+            entry->inOrder()
+                .read("type", value.type)
+                .read("value", value.valueID)
+                .read("number", value.number);
         }
     }
     return rewards;
@@ -84,7 +98,8 @@ void ItemTables::initItemTemplete() {
 }
 
 void ItemTables::initQualityCost() {
-    qualityCosts_ = readRankCosts(openTable("xml/item/item_rank.xml", "init item qualityCost failed."), "coin");
+    qualityCosts_ =
+        readRankCosts(openTable("xml/item/item_rank.xml", "init item qualityCost failed."), "coin");
 }
 
 void ItemTables::initRoleItemRank() {
@@ -102,18 +117,18 @@ void ItemTables::initUseItemLastTimes() {
 }
 
 void ItemTables::initDailyRewardTemplete() {
-    dailyRewards_ = readRewards(openTable("xml/item/reward_daily.xml", "initDailyRewardTemplete failed."), "id",
-                                "Error:empty reward in daily templete.");
+    dailyRewards_ = readRewards(openTable("xml/item/reward_daily.xml", "initDailyRewardTemplete failed."),
+                                "id", "Error:empty reward in daily templete.");
 }
 
 void ItemTables::initLevelRewardTemplete() {
-    levelRewards_ = readRewards(openTable("xml/item/reward_level.xml", "initLevelRewardTemplete failed."), "Id",
-                                "Error:empty reward in level templete.");
+    levelRewards_ = readRewards(openTable("xml/item/reward_level.xml", "initLevelRewardTemplete failed."),
+                                "Id", "Error:empty reward in level templete.");
 }
 
 void ItemTables::initTitleRewardTemplete() {
-    titleRewards_ = readRewards(openTable("xml/item/reward_title.xml", "initTitleRewardTemplete failed."), "Id",
-                                "Error:empty reward in title templete.");
+    titleRewards_ = readRewards(openTable("xml/item/reward_title.xml", "initTitleRewardTemplete failed."),
+                                "Id", "Error:empty reward in title templete.");
 }
 
 void ItemTables::initExp() {

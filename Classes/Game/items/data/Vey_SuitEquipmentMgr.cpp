@@ -12,11 +12,24 @@ using enum eItem_Attribute_Type;
 using AttributeText = std::pair<eItem_Attribute_Type, std::string_view>;
 
 constexpr AttributeText attributeTexts[] = {
-    {attack, "+%d攻击"}, {hp, "+%d生命"}, {armorPiercing, "+%d破甲"}, {armor, "+%d护甲"},
-    {magicPiercing, "+%d法穿"}, {magicResistance, "+%d法抗"}, {critical, "+%d暴击"}, {toughness, "+%d韧性"},
-    {hit, "+%d命中"}, {dodge, "+%d闪避"}, {initialEnergy, "+%d初始能量"}, {energyLimit, "+%d能量上限"},
-    {lifeSteal, "+%d%%吸血"}, {reflection, "+%d%%反弹"}, {stun, "+%d击晕"}, {stunResistance, "+%d抗晕"},
-    {attackPercent, "+%d%%攻击"}, {hpPercent, "+%d%%生命"},
+    {attack, "+%d攻击"},
+    {hp, "+%d生命"},
+    {armorPiercing, "+%d破甲"},
+    {armor, "+%d护甲"},
+    {magicPiercing, "+%d法穿"},
+    {magicResistance, "+%d法抗"},
+    {critical, "+%d暴击"},
+    {toughness, "+%d韧性"},
+    {hit, "+%d命中"},
+    {dodge, "+%d闪避"},
+    {initialEnergy, "+%d初始能量"},
+    {energyLimit, "+%d能量上限"},
+    {lifeSteal, "+%d%%吸血"},
+    {reflection, "+%d%%反弹"},
+    {stun, "+%d击晕"},
+    {stunResistance, "+%d抗晕"},
+    {attackPercent, "+%d%%攻击"},
+    {hpPercent, "+%d%%生命"},
 };
 
 }  // namespace

@@ -13,13 +13,20 @@ using ExpOfStar = std::pair<int, int>;
 constexpr int lastSlot = 4;
 
 constexpr AttributeName normalAttributes[] = {
-    {"PHY_DEF_BITE", armorPiercing}, {"PHY_DEF", armor}, {"MAG_DEF_BITE", magicPiercing},
-    {"MAG_DEF", magicResistance}, {"CRITIC", critical}, {"CRITIC_RED", toughness},
-    {"DOOM", hit}, {"MISS", dodge}, {"REEL", stun}, {"REEL_RED", stunResistance},
+    {"PHY_DEF_BITE", armorPiercing},
+    {"PHY_DEF", armor},
+    {"MAG_DEF_BITE", magicPiercing},
+    {"MAG_DEF", magicResistance},
+    {"CRITIC", critical},
+    {"CRITIC_RED", toughness},
+    {"DOOM", hit},
+    {"MISS", dodge},
+    {"REEL", stun},
+    {"REEL_RED", stunResistance},
 };
 constexpr AttributeName essenceAttributes[] = {
-    {"PHY_DEF_BITE", armorPiercing}, {"PHY_DEF", armor}, {"MAG_DEF_BITE", magicPiercing},
-    {"MAG_DEF", magicResistance}, {"HPADD_PER", hpPercent},
+    {"PHY_DEF_BITE", armorPiercing}, {"PHY_DEF", armor},       {"MAG_DEF_BITE", magicPiercing},
+    {"MAG_DEF", magicResistance},    {"HPADD_PER", hpPercent},
 };
 
 constexpr ExpOfStar experienceRuneWorth[] = {{2, 18}, {3, 72}, {4, 300}, {5, 600}, {6, 1200}, {7, 1800}};
@@ -42,10 +49,12 @@ std::vector<Zan_XmlNode> filledRows(std::string_view file, std::string_view name
     return rows;
 }
 
-StoneGrowth readGrowth(std::string_view expFile, std::string_view valueFile, std::span<const AttributeName> names) {
+StoneGrowth readGrowth(std::string_view expFile, std::string_view valueFile,
+                       std::span<const AttributeName> names) {
     StoneGrowth growth;
     for (const Zan_XmlNode& row : filledRows(expFile, "level")) {
-        growth.expRows.push_back({row.get<uint8_t>("value"), row.get<uint8_t>("star"), row.get<uint32_t>("exp")});
+        growth.expRows.push_back(
+            {row.get<uint8_t>("value"), row.get<uint8_t>("star"), row.get<uint32_t>("exp")});
     }
     const Zan_XmlNode values = readTable(valueFile);
     for (const Zan_XmlNode& group : values.children) {
@@ -87,10 +96,12 @@ int StoneGrowth::valueOf(eItem_Attribute_Type attribute, int star, int level) co
 StoneTables::StoneTables() {
     for (const Zan_XmlNode& row : filledRows("xml/item/stone.xml", "ant")) {
         const int slot = row.get<int>("index");
-        if (slot <= lastSlot) unlockRows_.push_back({slot, row.get<int>("level"), row.get<int>("reputation")});
+        if (slot <= lastSlot)
+            unlockRows_.push_back({slot, row.get<int>("level"), row.get<int>("reputation")});
     }
     normal_ = readGrowth("xml/item/stone_exp.xml", "xml/item/stone_rank.xml", normalAttributes);
-    essence_ = readGrowth("xml/item/stone_essence_exp.xml", "xml/item/stone_essence_rank.xml", essenceAttributes);
+    essence_ =
+        readGrowth("xml/item/stone_essence_exp.xml", "xml/item/stone_essence_rank.xml", essenceAttributes);
 }
 
 int StoneTables::originalExpOf(const ItemTemplete& rune) {

@@ -48,7 +48,9 @@ public:
 
     StoneTables();
 
-    const StoneGrowth& growthOf(ItemType type) const { return type == ItemType::essenceRune ? essence_ : normal_; }
+    const StoneGrowth& growthOf(ItemType type) const {
+        return type == ItemType::essenceRune ? essence_ : normal_;
+    }
     /// What a rune of any type is worth when eaten, without the experience it has gathered.
     static int originalExpOf(const ItemTemplete& rune);
 

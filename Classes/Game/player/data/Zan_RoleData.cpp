@@ -1,4 +1,5 @@
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/items/data/ItemManager.h"
 
 #include "Common/bridge/NSDataExchange.h"
 #include "Common/bridge/Zan_SDKManager.h"
@@ -126,7 +127,7 @@ void Zan_RoleData::sc_role_update_level(const RoleUpdateLevel& update) {
 
 void Zan_RoleData::sc_role_update_resolvecoin(const RoleUpdateResolveCoin& update) {
     role_.resolveCoin = update.value;
-    quietly::notYetAvailable("ItemManager");
+    ItemManager::getInstance()->updateResolveCoin(update.value, false);
 }
 
 void Zan_RoleData::sc_role_update_challengegodtimes(const RoleUpdateChallengeGodTimes& update) {

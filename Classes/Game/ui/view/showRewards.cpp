@@ -8,6 +8,10 @@ Zan_LayerWindow* showRewards(const RewardValues& rewards) {
     return nullptr;
 }
 
+void showResolveRewards(const RewardValues& rewards) {
+    if (!rewards.empty()) notYetAvailable("Zan_LayerRewardMore");
+}
+
 void showRewardsOn(Zan_LayerWindow& window, const RewardValues& rewards) {
     if (rewards.empty()) return;
     if (rewards.size() == 1) {
