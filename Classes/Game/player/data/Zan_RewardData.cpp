@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Game/items/data/ItemManager.h"
+#include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/ui/showRewards.h"
 
 namespace {
@@ -31,6 +33,29 @@ RewardValues Zan_RewardData::convert2TemplateValueArray(RewardValues values) con
     for (const p_item_view_& item : items) mergeReward(values, {RewardKind::item, item.typeID, item.count});
     for (const p_ger_view_& ger : gers) mergeReward(values, {RewardKind::monster, ger.typeID, 1});
     return values;
+}
+
+std::vector<p_items> Zan_RewardData::getAllItemsDetail() const {
+    const ItemManager& bag = *ItemManager::getInstance();
+    std::vector<p_items> rows;
+    for (const Amount& amount : listOrder) {
+        const uint32_t count = this->*amount.field;
+        if (count == 0) continue;
+        const ItemTemplete* kind = bag.getItemTempleteByID(amount.item);
+        rows.push_back({kind ? kind->icon : "", std::string(amount.name), count});
+    }
+    for (const p_item_view_& item : items) {
+        if (const ItemTemplete* kind = bag.getItemTempleteByID(item.typeID)) {
+            const bool isPiece = kind->type == ItemType::monsterPiece || isEquipmentPiece(kind->type);
+            rows.push_back({kind->icon, kind->name, item.count, isPiece});
+        }
+    }
+    for (const p_ger_view_& ger : gers) {
+        if (const GerTemplete* kind = Zan_GerManager::getInstance()->getGerTempleteByID(ger.typeID)) {
+            rows.push_back({kind->getGerFace(), kind->getGerName(), 1});
+        }
+    }
+    return rows;
 }
 
 std::vector<PropInfo> Zan_RewardData::getAllItemsPropInfo() const {

@@ -3,6 +3,7 @@
 
 #include "Common/bridge/NSDataExchange.h"
 #include "Common/bridge/Zan_SDKManager.h"
+#include "Game/items/data/ItemManager.h"
 #include "Game/player/data/StoredSettings.h"
 #include "Game/ui/notYetAvailable.h"
 
