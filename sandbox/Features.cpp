@@ -12,6 +12,10 @@ Feature serveHeartbeat;
 // ui
 
 // player
+Feature serveTrainer;
+Feature servePurchases;
+Feature serveLineup;
+Feature serveTalents;
 
 // battle
 
@@ -49,6 +53,10 @@ constexpr Feature* features[] = {
     // ui
 
     // player
+    serveTrainer,
+    servePurchases,
+    serveLineup,
+    serveTalents,
 
     // battle
 

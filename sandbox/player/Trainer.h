@@ -26,6 +26,7 @@ bool addHomelandPoints(Player& player, int64_t amount);
 /// Bought diamonds, which also raise the VIP level. The total is for the payment's own push to tell.
 void recharge(Player& player, int32_t diamonds);
 
+inline constexpr uint16_t teamPkTriesCap = 10;
 /// Of energy, explorations, or arena, plunder or 3v3 tries.
 bool spendTries(Player& player, kBuyTimesType kind, int count = 1);
 void gainTries(Player& player, kBuyTimesType kind, int count);

@@ -15,6 +15,20 @@ DailyCounter RoleRecord::* counterOf(kBuyTimesType kind) {
 
 }  // namespace
 
+int64_t RoleRecord::amountOf(Currency currency) const {
+    switch (currency) {
+        case Currency::diamonds: return gold;
+        case Currency::coins: return coin;
+        case Currency::reputation: return reputation;
+        case Currency::diamondsSpent: return goldUsed;
+        case Currency::unionCoins: return unionCoin;
+        case Currency::resolveCoins: return resolveCoin;
+        case Currency::honor: return honor;
+        case Currency::pvpPoints: return pvpPoint;
+        default: return 0;
+    }
+}
+
 DailyCounter* RoleRecord::counter(kBuyTimesType kind) {
     const auto member = counterOf(kind);
     return member ? &(this->*member) : nullptr;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Game/player/data/Currency.h"
+
 namespace Sex {
 inline constexpr uint8_t male = 1;
 inline constexpr uint8_t female = 2;
@@ -116,6 +118,8 @@ struct RoleRecord {
 
     /// What can be spent: bought and bonus diamonds together.
     int64_t diamonds() const { return int64_t{gold} + goldBonus; }
+    /// Of diamonds, the bought ones alone. 0 for a currency that is not kept here.
+    int64_t amountOf(Currency currency) const;
 
     /// Null for the kinds that refill no counter.
     DailyCounter* counter(kBuyTimesType kind);

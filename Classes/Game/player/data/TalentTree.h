@@ -5,9 +5,6 @@
 
 #include "Common/xml/Zan_XmlNode.h"
 
-/// The item that a study uses up.
-inline constexpr uint16_t talentStudyItem = 20035;
-
 /// The talent points that a trainer level gives in all; negative below level 59.
 constexpr int talentPointsAtLevel(int level) {
     return level * 20 - 1180;

@@ -46,7 +46,7 @@ std::vector<p_items> Zan_RewardData::getAllItemsDetail() const {
     }
     for (const p_item_view_& item : items) {
         if (const ItemTemplete* kind = bag.getItemTempleteByID(item.typeID)) {
-            const bool isPiece = kind->type == ItemType::monsterPiece || isEquipmentPiece(kind->type);
+            const bool isPiece = kind->itemType == ItemType::monsterPiece || isEquipmentPiece(kind->itemType);
             rows.push_back({kind->icon, kind->name, item.count, isPiece});
         }
     }

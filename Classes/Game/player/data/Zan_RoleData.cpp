@@ -89,15 +89,7 @@ void Zan_RoleData::listenToUpdates() {
 }
 
 int64_t Zan_RoleData::getCurrency(Currency kind) const {
-    switch (kind) {
-        case Currency::diamonds: return role_.gold;
-        case Currency::coins: return role_.coin;
-        case Currency::reputation: return role_.reputation;
-        case Currency::diamondsSpent: return role_.goldUsed;
-        case Currency::unionCoins: return role_.unionCoin;
-        case Currency::resolveCoins: return role_.resolveCoin;
-        default: return 0;
-    }
+    return kind == Currency::honor || kind == Currency::pvpPoints ? 0 : role_.amountOf(kind);
 }
 
 void Zan_RoleData::sc_role_info(const Partial<RoleInfoReply>& reply) {

@@ -63,8 +63,8 @@ void dismiss(TeamSlot& slot) {
 void seat(TeamSlot& slot, uint64_t gerID) {
     if (slot.gerID != gerID) dismiss(slot);
     slot.gerID = gerID;
-    for (const uint64_t itemUID : slot.itemUIDs) {
-        if (itemUID) bag().setItemOwner(itemUID, gerID);
+    for (uint8_t position = 0; position < itemPositionCount; ++position) {
+        if (const uint64_t itemUID = slot.itemUIDs[position]) bag().setOwner(itemUID, gerID, position);
     }
     monsters().updateGerData(gerID);
 }

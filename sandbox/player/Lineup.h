@@ -1,0 +1,18 @@
+// The player's line-up, for the features that fight with it or dress it.
+#pragma once
+
+#include "Game/player/data/TeamSlots.h"
+#include "sandbox/Player.h"
+
+namespace sandbox {
+
+/// Monster ids by position, 0 where there is none. A newcomer's first monster takes the first position.
+const std::array<uint64_t, teamSize>& lineUpOf(Player& player);
+const std::array<uint64_t, lieutenantCount>& lieutenantsOf(Player& player);
+
+/// As the client adds it up.
+uint64_t teamPower(Player& player);
+/// After a change to the monsters of the line-up.
+void pushTeamPower(Player& player);
+
+}  // namespace sandbox

@@ -1,0 +1,99 @@
+#include "sandbox/player/Townsfolk.h"
+
+#include "Common/Lookup.h"
+#include "sandbox/monsters/Monsters.h"
+#include "sandbox/player/Lineup.h"
+#include "sandbox/player/Trainer.h"
+
+namespace sandbox {
+namespace {
+
+constexpr uint32_t firstRoleId = 1000101;
+/// A head's code is a monster's template plus this times its form.
+constexpr uint32_t headFormUnit = 10'000'000;
+
+// clang-format off
+constexpr std::string_view names[] = {
+    "青岚", "白露", "远山客", "小满", "追风少年", "半夏", "北斗", "南枝", "松间月", "橘子汽水",
+    "石磊", "溪云", "夜航船", "蒲公英", "一叶舟", "桃夭", "老树根", "星野", "长街雨", "糯米团",
+    "惊蛰", "晚晴", "竹杖", "海盐", "大橙子", "浅草", "听雷", "雪见窗", "阿木", "铃兰",
+    "砂糖", "听泉", "慢半拍", "晨露", "野火", "豆蔻", "麦田", "初霁", "小石头", "风铃",
+};
+constexpr std::string_view unionNames[] = {"晴岚公会", "远帆商队", "星火营地", "松涛小筑"};
+/// The strongest first.
+constexpr uint16_t monsterKinds[] = {
+    7150, 7130, 7120, 6030, 6020, 6010, 5040, 5030, 5020, 5010, 4050, 4040, 4030, 4020, 4010, 3040, 3030, 3020,
+};
+// clang-format on
+
+Townsperson makeTownsperson(size_t index) {
+    const int place = static_cast<int>(index);
+    Townsperson person{.roleId = firstRoleId + static_cast<uint32_t>(index),
+                       .name = std::string(names[index]),
+                       .isMale = index % 2 == 0,
+                       .level = static_cast<uint16_t>(96 - place),
+                       .vipLevel = static_cast<uint8_t>(12 - place * 3 / 10),
+                       .title = static_cast<uint8_t>(8 - (place + 5) / 6),
+                       .unionName = std::string(unionNames[index % std::size(unionNames)])};
+    for (size_t slot = 0; slot < teamSize; ++slot) {
+        const Vey_GerView view{.rank = static_cast<uint16_t>(20 - place / 3 - slot),
+                               .level = static_cast<uint16_t>(person.level - slot),
+                               .typeID = monsterKinds[index / 6 + 2 * slot + index % 2]};
+        person.team.push_back(view);
+        person.fightPower += makeMonster(view.typeID, view.rank, view.level).fightPower;
+    }
+    // Every third keeps the picture of their title.
+    if (index % 3 != 2) person.head = person.team[index % teamSize].typeID + headFormUnit;
+    return person;
+}
+
+std::vector<Townsperson> makeTownsfolk() {
+    std::vector<Townsperson> people;
+    std::vector<uint64_t> powers;
+    for (size_t index = 0; index < std::size(names); ++index) {
+        powers.push_back(people.emplace_back(makeTownsperson(index)).fightPower);
+    }
+    // Neighbours' teams are close, and rankings should still read downwards.
+    std::ranges::sort(powers, std::greater{});
+    for (size_t index = 0; index < people.size(); ++index) people[index].fightPower = powers[index];
+    return people;
+}
+
+}  // namespace
+
+uint8_t Townsperson::sex() const {
+    return isMale ? Sex::male : Sex::female;
+}
+
+std::span<const Townsperson> townsfolk() {
+    static const std::vector<Townsperson> people = makeTownsfolk();
+    return people;
+}
+
+const Townsperson& townsperson(size_t index) {
+    return townsfolk()[index % townsfolk().size()];
+}
+
+const Townsperson* findTownsperson(uint32_t roleId) {
+    const std::span<const Townsperson> people = townsfolk();
+    return findBy(people, &Townsperson::roleId, roleId);
+}
+
+Townsperson asTownsperson(Player& player) {
+    const RoleRecord& role = trainer(player);
+    Townsperson self{.roleId = role.uid,
+                     .name = role.name,
+                     .isMale = role.sex == Sex::male,
+                     .level = role.level,
+                     .vipLevel = role.vipLevel,
+                     .title = role.title,
+                     .head = role.head,
+                     .fightPower = teamPower(player),
+                     .unionName = player.isVeteran() ? std::string(unionNames[0]) : ""};
+    for (const uint64_t gerID : lineUpOf(player)) {
+        if (const GerData* ger = findMonster(player, gerID)) self.team.push_back({ger->quallity, ger->level, ger->typeID});
+    }
+    return self;
+}
+
+}  // namespace sandbox
