@@ -11,6 +11,8 @@ constexpr uint32_t veteranId = 1000001;
 constexpr uint32_t newcomerId = 1000002;
 constexpr RoleBaseConfig caps{.energyMax = 120, .discoveryTimesMax = 20};
 constexpr uint32_t recoverySeconds = 360;
+/// Music, screen lock, invitations, gift codes, registration, logout.
+const std::vector<uint8_t> settingRows{6, 7, 2, 3, 8, 9};
 
 struct CounterKind {
     kBuyTimesType kind;
@@ -222,6 +224,7 @@ void grant(Player& player, const RewardTempleteValue& reward) {
         case CurrencyItem::diamonds: return gain(player, Currency::diamonds, reward.number);
         case CurrencyItem::reputation: return gain(player, Currency::reputation, reward.number);
         case ItemId::resolveCoin: return gain(player, Currency::resolveCoins, reward.number);
+        case ItemId::unionCoin: return gain(player, Currency::unionCoins, reward.number);
         case CurrencyItem::roleExp: return gainExperience(player, reward.number);
         case CurrencyItem::gerExp: return;  // Only shown: monsters grow here by eating.
         default: giveItem(player, reward.valueID, reward.number);
@@ -254,7 +257,7 @@ void grant(Player& player, const Vey_RewardView& reward) {
 void serveTrainer(Server& server) {
     server.onLogin(greet);
     server.answer([](Player& player, const RoleInfo&) { return RoleInfoReply{trainer(player)}; });
-    server.answer([](Player&, const RoleSetting&) { return RoleSettingReply{{SETTINGS}}; });
+    server.answer([](Player&, const RoleSetting&) { return RoleSettingReply{settingRows}; });
     server.answer([](Player&, const IsUnderExamin&) { return IsUnderExaminReply{false}; });
     server.answer([](Player&, const BattleWorld&) { return BattleWorldReply{.maxLevel = 96, .n = 10, .diff = 5}; });
     server.answer([](Player&, const PlunderProtectTime&) { return PlunderProtectTimeReply{0, 24}; });
