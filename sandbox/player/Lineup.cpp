@@ -31,7 +31,8 @@ struct LineupState {
         if (!player.isVeteran()) return;
         std::ranges::copy(veteranLineUp, team.begin());
         std::ranges::copy(veteranPartners, lieutenants.begin());
-        for (uint8_t position = 1; position <= veteranLieutenantPlaces; ++position) cells[position] = plainCells;
+        for (uint8_t position = 1; position <= veteranLieutenantPlaces; ++position)
+            cells[position] = plainCells;
     }
 
     void fields(auto& io) { io(team, lieutenants, cells, freeRefreshes); }
@@ -59,7 +60,8 @@ std::vector<TeamPosition> positionsOf(Player& player, std::span<const uint64_t> 
         ++position;
         if (gerID == 0) continue;
         positions.push_back({gerID, position});
-        for (const ItemData& item : itemsWornBy(player, gerID)) positions.back().itemUIDs.push_back(item.itemUID);
+        for (const ItemData& item : itemsWornBy(player, gerID))
+            positions.back().itemUIDs.push_back(item.itemUID);
     }
     return positions;
 }
@@ -94,7 +96,8 @@ Reply swapPlaces(std::span<uint64_t> places, uint8_t from, uint8_t to) {
 }
 
 GerStandupResult standUp(Player& player, const GerStandup& request) {
-    const uint8_t result = occupy(player, elementAt(lineup(player).team, request.position - 1), request.gerID);
+    const uint8_t result =
+        occupy(player, elementAt(lineup(player).team, request.position - 1), request.gerID);
     if (result == teamSuccess) pushTeamPower(player);
     return {result, request.position, request.gerID};
 }
@@ -153,7 +156,9 @@ GerLieuRefreshCloResult refreshCells(Player& player, const GerLieuRefreshClo& re
     } else if (!cost || !spend(player, Currency::diamonds, cost->gold)) {
         return {.result = 3};
     }
-    const auto roll = [&](uint16_t oneStarID) { return static_cast<uint16_t>(oneStarID + player.random(0, 4)); };
+    const auto roll = [&](uint16_t oneStarID) {
+        return static_cast<uint16_t>(oneStarID + player.random(0, 4));
+    };
     if (!cells->lock1) cells->specialID = roll(plainCells.specialID);
     if (!cells->lock2) cells->atkID = roll(plainCells.atkID);
     if (!cells->lock3) cells->hpID = roll(plainCells.hpID);
@@ -221,21 +226,28 @@ uint64_t teamPower(Player& player) {
 void pushTeamPower(Player& player) {
     GerRefreshPower push;
     for (const TeamPosition& entry : positionsOf(player, lineUpOf(player))) {
-        if (const GerData* ger = findMonster(player, entry.gerID)) push.powers.emplace_back(entry.position, ger->fightPower);
+        if (const GerData* ger = findMonster(player, entry.gerID))
+            push.powers.emplace_back(entry.position, ger->fightPower);
     }
     player.push(push);
 }
 
 void serveLineup(Server& server) {
     server.onLogin([](Player& player) { player.push(SpecialFightPowerUpdate{specializationPower(player)}); });
-    server.answer([](Player& player, const GerPosList&) { return GerPosListReply{positionsOf(player, lineUpOf(player))}; });
+    server.answer([](Player& player, const GerPosList&) {
+        return GerPosListReply{positionsOf(player, lineUpOf(player))};
+    });
     server.answer([](Player& player, const GerMovePos& request) {
         return swapPlaces<GerMovePosResult>(lineup(player).team, request.from, request.to);
     });
     server.answer(standUp);
     server.answer(unload);
-    server.answer([](Player& player, const GerViewOther& request) { return GerViewOtherReply{teamOf(player, request.roleID)}; });
-    server.answer([](Player& player, const TeamViewOther& request) { return TeamViewOtherReply{teamOf(player, request.value)}; });
+    server.answer([](Player& player, const GerViewOther& request) {
+        return GerViewOtherReply{teamOf(player, request.roleID)};
+    });
+    server.answer([](Player& player, const TeamViewOther& request) {
+        return TeamViewOtherReply{teamOf(player, request.value)};
+    });
     serveLieutenants(server);
 }
 

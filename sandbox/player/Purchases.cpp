@@ -5,7 +5,8 @@
 namespace sandbox {
 namespace {
 
-const RoleTeamPkTimesInfoReply teamPkTerms{.timesOnce = 3, .limit = teamPkTriesCap, .prices = {20, 30, 40, 60, 80, 100}};
+const RoleTeamPkTimesInfoReply teamPkTerms{
+    .timesOnce = 3, .limit = teamPkTriesCap, .prices = {20, 30, 40, 60, 80, 100}};
 constexpr uint16_t coinPurchasesAtOnce = 10;
 
 uint32_t coinsPerPurchase(Player& player) {
@@ -31,7 +32,8 @@ uint8_t pay(Player& player, kBuyTimesType kind) {
     const int limit = roleTables().vip.buyLimit(role.vipLevel, kind);
     if (limit < 0) return BuyResult::refused;
     if (made >= limit) return BuyResult::limitReached;
-    const uint16_t* teamPkPrice = kind == kBuyTimesType::teamPk ? elementAt(teamPkTerms.prices, made) : nullptr;
+    const uint16_t* teamPkPrice =
+        kind == kBuyTimesType::teamPk ? elementAt(teamPkTerms.prices, made) : nullptr;
     const int price = teamPkPrice ? *teamPkPrice : roleTables().prices.price(kind, made);
     if (!spend(player, Currency::diamonds, price)) return BuyResult::tooFewDiamonds;
     role.setBuyTimes(kind, static_cast<uint16_t>(made + 1));

@@ -91,7 +91,8 @@ Townsperson asTownsperson(Player& player) {
                      .fightPower = teamPower(player),
                      .unionName = player.isVeteran() ? std::string(unionNames[0]) : ""};
     for (const uint64_t gerID : lineUpOf(player)) {
-        if (const GerData* ger = findMonster(player, gerID)) self.team.push_back({ger->quallity, ger->level, ger->typeID});
+        if (const GerData* ger = findMonster(player, gerID))
+            self.team.push_back({ger->quallity, ger->level, ger->typeID});
     }
     return self;
 }

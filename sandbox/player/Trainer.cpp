@@ -29,7 +29,8 @@ constexpr CounterKind counterKinds[] = {
 };
 
 RoleRecord newcomerRecord() {
-    RoleRecord role{.uid = newcomerId, .name = "小芽", .sex = Sex::female, .level = 1, .coin = 2000, .goldBonus = 30};
+    RoleRecord role{
+        .uid = newcomerId, .name = "小芽", .sex = Sex::female, .level = 1, .coin = 2000, .goldBonus = 30};
     for (const CounterKind& counter : counterKinds) role.counter(counter.kind)->left = counter.cap;
     role.encounterFreeNum = 1;
     role.worldKingLeftTimes = 10;
@@ -76,7 +77,8 @@ struct TrainerState {
 /// Stops at the limits of the field.
 template <class Field>
 Field add(Field& field, int64_t amount) {
-    return field = static_cast<Field>(std::clamp<int64_t>(field + amount, 0, std::numeric_limits<Field>::max()));
+    return field =
+               static_cast<Field>(std::clamp<int64_t>(field + amount, 0, std::numeric_limits<Field>::max()));
 }
 
 /// Gifts go to the bonus diamonds, which are also the first to be spent.
@@ -182,7 +184,8 @@ void recharge(Player& player, int32_t diamonds) {
     add(role.goldPay, diamonds);
     player.push(RoleUpdateGold{add(role.gold, diamonds)});
     const uint8_t before = role.vipLevel;
-    while (role.vipLevel < VipTable::topLevel && roleTables().vip.missingPay(role.vipLevel, role.goldPay) <= 0) {
+    while (role.vipLevel < VipTable::topLevel &&
+           roleTables().vip.missingPay(role.vipLevel, role.goldPay) <= 0) {
         ++role.vipLevel;
     }
     if (role.vipLevel != before) player.push(RoleUpdateVipLevel{role.vipLevel});
@@ -259,7 +262,8 @@ void serveTrainer(Server& server) {
     server.answer([](Player& player, const RoleInfo&) { return RoleInfoReply{trainer(player)}; });
     server.answer([](Player&, const RoleSetting&) { return RoleSettingReply{settingRows}; });
     server.answer([](Player&, const IsUnderExamin&) { return IsUnderExaminReply{false}; });
-    server.answer([](Player&, const BattleWorld&) { return BattleWorldReply{.maxLevel = 96, .n = 10, .diff = 5}; });
+    server.answer(
+        [](Player&, const BattleWorld&) { return BattleWorldReply{.maxLevel = 96, .n = 10, .diff = 5}; });
     server.answer([](Player&, const PlunderProtectTime&) { return PlunderProtectTimeReply{0, 24}; });
     server.answer([](Player& player, const InviteInfo&) {
         return InviteInfoReply{.invitedNum = player.isVeteran() ? uint16_t{3} : uint16_t{0}};
@@ -273,12 +277,21 @@ void serveTrainer(Server& server) {
         const RoleRecord& role = trainer(player);
         recharge(player, static_cast<int32_t>(roleTables().vip.missingPay(role.vipLevel, role.goldPay)));
     });
-    server.offerPush("title-up", [](Player& player) { player.push(RoleUpdateTitle{++trainer(player).title}); });
-    for (const auto& [name, currency] : {std::pair{"no-diamonds", Currency::diamonds}, {"no-coins", Currency::coins}, {"no-reputation", Currency::reputation}}) {
-        server.offerPush(name, [currency](Player& player) { spend(player, currency, balance(player, currency)); });
+    server.offerPush("title-up",
+                     [](Player& player) { player.push(RoleUpdateTitle{++trainer(player).title}); });
+    for (const auto& [name, currency] : {std::pair{"no-diamonds", Currency::diamonds},
+                                         {"no-coins", Currency::coins},
+                                         {"no-reputation", Currency::reputation}}) {
+        server.offerPush(name,
+                         [currency](Player& player) { spend(player, currency, balance(player, currency)); });
     }
-    for (const auto& [name, kind] : {std::pair{"no-energy", kBuyTimesType::energy}, {"no-explorations", kBuyTimesType::discovery}, {"no-arena-tries", kBuyTimesType::pvp}, {"no-plunder-tries", kBuyTimesType::plunder}, {"no-3v3-tries", kBuyTimesType::teamPk}}) {
-        server.offerPush(name, [kind](Player& player) { spendTries(player, kind, trainer(player).counter(kind)->left); });
+    for (const auto& [name, kind] : {std::pair{"no-energy", kBuyTimesType::energy},
+                                     {"no-explorations", kBuyTimesType::discovery},
+                                     {"no-arena-tries", kBuyTimesType::pvp},
+                                     {"no-plunder-tries", kBuyTimesType::plunder},
+                                     {"no-3v3-tries", kBuyTimesType::teamPk}}) {
+        server.offerPush(
+            name, [kind](Player& player) { spendTries(player, kind, trainer(player).counter(kind)->left); });
     }
 }
 

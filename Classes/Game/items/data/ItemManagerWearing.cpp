@@ -1,8 +1,8 @@
 // Putting items on and taking them off.
 #include "Game/growth/data/Vey_TrainerData.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/player/data/Zan_TeamData.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 
 void ItemManager::cs_item_up_equip(uint64_t ownerUid, uint8_t position, uint64_t itemUid,
                                    uint64_t currentOwnerUid) {
@@ -47,14 +47,22 @@ void ItemManager::tellOwner(const ItemData& item) {
     if (item.itemGerID == ItemPosition::trainerOwner) {
         return Vey_TrainerData::getInstance()->setEquipment(item.itemPos, item.itemUID);
     }
-    quietly::notYetAvailable("Zan_TeamData");
+    Zan_TeamData& team = *Zan_TeamData::getInstance();
+    if (const size_t index = team.getGerPosByGerID(item.itemGerID); index < teamSize) {
+        team.equipUpByItemUID(index, item.itemUID);
+    } else {
+        team.equipUpLiByItemUID(team.getLiPosByGerID(item.itemGerID), item.itemUID);
+    }
 }
 
 void ItemManager::takeOff(const ItemData& item) {
+    Zan_TeamData& team = *Zan_TeamData::getInstance();
     if (item.itemGerID == ItemPosition::trainerOwner) {
         Vey_TrainerData::getInstance()->setEquipment(item.itemPos, 0);
+    } else if (const size_t index = team.getGerPosByGerID(item.itemGerID); index < teamSize) {
+        team.equipDownByItemUID(index, item.itemUID);
     } else {
-        quietly::notYetAvailable("Zan_TeamData");
+        team.equipDownLiByItemUID(team.getLiPosByGerID(item.itemGerID), item.itemUID);
     }
     returnToBag(item.itemUID);
 }

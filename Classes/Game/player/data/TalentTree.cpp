@@ -5,7 +5,10 @@
 #include "Common/xml/Table.h"
 
 void Zan_NaturePointData::init(const Zan_XmlNode& node) {
-    node.read("pointid", pointID).read("des", description).read("updateneed", updateNeed).read("time", maxTime);
+    node.read("pointid", pointID)
+        .read("des", description)
+        .read("updateneed", updateNeed)
+        .read("time", maxTime);
 }
 
 bool Zan_NaturePointData::isStudiedAt(uint32_t time) const {
@@ -13,12 +16,16 @@ bool Zan_NaturePointData::isStudiedAt(uint32_t time) const {
 }
 
 void Zan_NatureTemplete::init(const Zan_XmlNode& node) {
-    node.read("talentid", natureID).read("posx", posX).read("posy", posY).read("icon", icon).read("name", name);
+    node.read("talentid", natureID)
+        .read("posx", posX)
+        .read("posy", posY)
+        .read("icon", icon)
+        .read("name", name);
     if (const Zan_XmlNode* locks = node.findChild("locks")) locks->read("tatoltalent", unlockNeedTotalTalent);
     if (const Zan_XmlNode* levels = node.findChild("points")) levels->read("max", max);
     preNature = node.rows<Zan_NatureLockData>("locks|lock");
     points = node.rows<Zan_NaturePointData>("points|point");
-    for (int16_t level = 0; Zan_NaturePointData& point : points) {
+    for (int16_t level = 0; Zan_NaturePointData & point : points) {
         point.natureID = natureID;
         point.index = ++level;
     }

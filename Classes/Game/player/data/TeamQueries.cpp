@@ -33,11 +33,13 @@ bool isGerTemplate(uint32_t typeID) {
 }
 
 bool hasEveryNeed(const Zan_DestinyData& destiny, auto isFound) {
-    return std::ranges::all_of(destiny.destinyNeeds, [&](int32_t id) { return isFound(static_cast<uint32_t>(id)); });
+    return std::ranges::all_of(destiny.destinyNeeds,
+                               [&](int32_t id) { return isFound(static_cast<uint32_t>(id)); });
 }
 
 DestinyState itemDestinyState(const Zan_DestinyData& destiny, const TeamDataStruct& slot) {
-    const bool worn = hasEveryNeed(destiny, [&](uint32_t id) { return Zan_TeamData::IsFindInItem(id, slot); });
+    const bool worn =
+        hasEveryNeed(destiny, [&](uint32_t id) { return Zan_TeamData::IsFindInItem(id, slot); });
     return worn ? DestinyState::met : DestinyState::unmet;
 }
 
@@ -71,13 +73,15 @@ uint64_t Zan_TeamData::getSelectGerID() {
     const TeamSlot* first = findIf(team_, &TeamSlot::getGer);
     if (!first) return noGer;
     if (curIndex_ == noIndex) curIndex_ = static_cast<int>(first - team_.data());
-    if (const TeamSlot* selected = elementAt(team_, curIndex_); selected && selected->getGer()) return selected->gerID;
+    if (const TeamSlot* selected = elementAt(team_, curIndex_); selected && selected->getGer())
+        return selected->gerID;
     logInfo("choose no exist ger index:{}", curIndex_);
     return first->gerID;
 }
 
 int Zan_TeamData::getLimitGerByLevel(int level) {
-    return std::max(slotsAtFirst, static_cast<int>(std::ranges::upper_bound(slotLevels, level) - slotLevels.begin()));
+    return std::max(slotsAtFirst,
+                    static_cast<int>(std::ranges::upper_bound(slotLevels, level) - slotLevels.begin()));
 }
 
 int Zan_TeamData::getLimitGer() {
@@ -106,7 +110,8 @@ bool Zan_TeamData::IsFindInLiTeam(uint32_t typeID) const {
 }
 
 bool Zan_TeamData::IsFindInItem(uint32_t itemTypeID, const TeamDataStruct& slot) {
-    return itemTypeID == 0 || slot.wears(itemTypeID) || !ItemManager::getInstance()->getItemTempleteByID(itemTypeID);
+    return itemTypeID == 0 || slot.wears(itemTypeID) ||
+           !ItemManager::getInstance()->getItemTempleteByID(itemTypeID);
 }
 
 DestinyState Zan_TeamData::IsUnLockDestiny(const Zan_DestinyData& destiny, const TeamDataStruct& slot) const {
@@ -116,9 +121,11 @@ DestinyState Zan_TeamData::IsUnLockDestiny(const Zan_DestinyData& destiny, const
     return backed ? DestinyState::metByLieutenants : DestinyState::unmet;
 }
 
-DestinyState Zan_TeamData::IsUnLockDestiny(const Zan_DestinyData& destiny, const LieutenantData& lieutenant) const {
+DestinyState Zan_TeamData::IsUnLockDestiny(const Zan_DestinyData& destiny,
+                                           const LieutenantData& lieutenant) const {
     if (!destiny.needsMonsters()) return itemDestinyState(destiny, lieutenant.records());
-    if (hasEveryNeed(destiny, [this](uint32_t id) { return IsFindInLiTeam(id); })) return DestinyState::metByLieutenants;
+    if (hasEveryNeed(destiny, [this](uint32_t id) { return IsFindInLiTeam(id); }))
+        return DestinyState::metByLieutenants;
     const bool inTeam = hasEveryNeed(destiny, [this](uint32_t id) { return IsFindInTeam(id); });
     return inTeam && lieutenant.isActive() ? DestinyState::met : DestinyState::unmet;
 }

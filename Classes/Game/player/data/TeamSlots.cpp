@@ -5,13 +5,14 @@
 #include "Game/player/data/Zan_TeamData.h"
 
 bool TeamDataStruct::wears(uint32_t itemTypeID) const {
-    return std::ranges::any_of(items, [=](const ItemData* item) { return item && item->itemID == itemTypeID; });
+    return std::ranges::any_of(items,
+                               [=](const ItemData* item) { return item && item->itemID == itemTypeID; });
 }
 
 int TeamDataStruct::countSuitParts(int suitID) const {
     const auto equipment = std::span(items).subspan(1, ItemPosition::equipmentTypes.size());
-    return static_cast<int>(
-        std::ranges::count_if(equipment, [=](const ItemData* item) { return item && item->isSuitPart(suitID); }));
+    return static_cast<int>(std::ranges::count_if(
+        equipment, [=](const ItemData* item) { return item && item->isSuitPart(suitID); }));
 }
 
 const GerData* TeamSlot::getGer() const {
@@ -25,7 +26,8 @@ const ItemData* TeamSlot::getItem(size_t position) const {
 
 TeamDataStruct TeamSlot::records() const {
     TeamDataStruct records{.ger = getGer()};
-    for (size_t position = 0; position < itemPositionCount; ++position) records.items[position] = getItem(position);
+    for (size_t position = 0; position < itemPositionCount; ++position)
+        records.items[position] = getItem(position);
     return records;
 }
 

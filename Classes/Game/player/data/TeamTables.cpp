@@ -38,7 +38,8 @@ TeamTables TeamTables::load() {
 }
 
 void TeamTables::initLiboxTemplete() {
-    for (const auto& node : readElements("xml/item/LiBoxTemlete.xml", "libox")) liBoxes.emplace_back().init(node);
+    for (const auto& node : readElements("xml/item/LiBoxTemlete.xml", "libox"))
+        liBoxes.emplace_back().init(node);
 }
 
 void TeamTables::initBoxes() {

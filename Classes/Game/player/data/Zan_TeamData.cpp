@@ -105,7 +105,8 @@ bool setEntry(auto& slots, size_t index, const ItemData* item, bool (*hasEntry)(
 }  // namespace
 
 Zan_TeamData::Zan_TeamData() {
-    for (size_t i = 0; i < lieutenantCount; ++i) lieutenants_[i].LieutenantNeeds::operator=(tables_.lieutenantNeeds[i]);
+    for (size_t i = 0; i < lieutenantCount; ++i)
+        lieutenants_[i].LieutenantNeeds::operator=(tables_.lieutenantNeeds[i]);
 
     listen(&Zan_TeamData::sc_ger_pos_list);
     listen(&Zan_TeamData::sc_ger_standup);
@@ -151,7 +152,8 @@ bool Zan_TeamData::equipDownByItemUID(size_t index, uint64_t itemUID) {
 }
 
 bool Zan_TeamData::equipUpLiByItemUID(size_t index, uint64_t itemUID) {
-    return setEntry(lieutenants_, index, itemFor(lieutenants_, index, itemUID), isLieutenantItemPosition, itemUID);
+    return setEntry(lieutenants_, index, itemFor(lieutenants_, index, itemUID), isLieutenantItemPosition,
+                    itemUID);
 }
 
 bool Zan_TeamData::equipDownLiByItemUID(size_t index, uint64_t itemUID) {
@@ -315,7 +317,8 @@ void Zan_TeamData::cs_ger_lieu_lock_clo(uint8_t position, uint8_t cell) {
 }
 
 void Zan_TeamData::sc_ger_lieu_lock_clo(const GerLieuLockCloResult& reply) {
-    if (isUnexplained(reply.result, gerLieuLockFailures)) logInfo("sc_ger_lieu_lock_clo errorcode {}", reply.result);
+    if (isUnexplained(reply.result, gerLieuLockFailures))
+        logInfo("sc_ger_lieu_lock_clo errorcode {}", reply.result);
     if (succeeded(reply.result, gerLieuLockFailures)) setPendingLock(true);
 }
 
@@ -325,7 +328,8 @@ void Zan_TeamData::cs_ger_lieu_unlock_clo(uint8_t position, uint8_t cell) {
 }
 
 void Zan_TeamData::sc_ger_lieu_unlock_clo(const GerLieuUnlockCloResult& reply) {
-    if (isUnexplained(reply.result, gerLieuUnlockFailures)) logInfo("sc_ger_lieu_unlock_clo errorcode {}", reply.result);
+    if (isUnexplained(reply.result, gerLieuUnlockFailures))
+        logInfo("sc_ger_lieu_unlock_clo errorcode {}", reply.result);
     if (succeeded(reply.result, gerLieuUnlockFailures)) setPendingLock(false);
 }
 
@@ -335,9 +339,11 @@ void Zan_TeamData::setPendingLock(bool locked) {
 }
 
 void Zan_TeamData::sc_ger_lieu_refresh_clo(const GerLieuRefreshCloResult& reply) {
-    if (isUnexplained(reply.result, gerLieuRefreshFailures)) logInfo("SC_GER_LIEU_REFRESH_CLO erroe code unknow {}", reply.result);
+    if (isUnexplained(reply.result, gerLieuRefreshFailures))
+        logInfo("SC_GER_LIEU_REFRESH_CLO erroe code unknow {}", reply.result);
     if (!succeeded(reply.result, gerLieuRefreshFailures)) return;
-    if (LieutenantData* lieutenant = lieutenantAt(reply.refreshed.position)) lieutenant->cells = reply.refreshed.cells;
+    if (LieutenantData* lieutenant = lieutenantAt(reply.refreshed.position))
+        lieutenant->cells = reply.refreshed.cells;
     if (freeTimes_ > 0) --freeTimes_;
 }
 
