@@ -31,3 +31,8 @@ const std::string& Zan_TextMgr::getText(std::string_view id) const {
     logError("find {}", id);
     return none;
 }
+
+std::string Zan_TextMgr::findText(int64_t id) const {
+    const std::string* text = valueAt(texts_, std::to_string(id));
+    return text ? *text : "";
+}

@@ -17,6 +17,8 @@ public:
     void loadText(std::string_view textSet);
     /// Empty, and logged, for an id that the table lacks. Valid until the next loadText.
     const std::string& getText(std::string_view id) const;
+    /// For an id that is worked out from a server's code: empty, and no error, when the table lacks it.
+    std::string findText(int64_t id) const;
 
 private:
     std::map<std::string, std::string, std::less<>> texts_;
@@ -24,4 +26,8 @@ private:
 
 inline const std::string& getText(std::string_view id) {
     return Zan_TextMgr::sharedZan_TextMgr()->getText(id);
+}
+
+inline std::string findText(int64_t id) {
+    return Zan_TextMgr::sharedZan_TextMgr()->findText(id);
 }

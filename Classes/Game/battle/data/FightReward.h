@@ -57,7 +57,10 @@ struct p_reward {
         std::optional<int16_t> presence = present;
         io(presence);
         present = presence > 0;
-        if (!present) return;
+        if (present) gainFields(io);
+    }
+
+    void gainFields(auto& io) {
         io(coin, roleExp, wire::counted<int16_t>(gerExpList), amount3);
         io(wire::counted<int16_t>(itemDrops), wire::counted<int16_t>(gerDrops), extraExp);
     }

@@ -37,6 +37,11 @@ void Zan_Message::showResult(ResultTexts table, int code) {
     if (!text.empty()) showMessage(text);
 }
 
+void Zan_Message::showResultBox(std::string title, ResultTexts table, int code, std::string ok) {
+    std::string text = resultText(table, code);
+    if (!text.empty()) showConfirm({.title = std::move(title), .text = std::move(text), .ok = std::move(ok)});
+}
+
 void Zan_Message::showConfirm(Confirm confirm) {
     showOnScene(createMessageBox(std::move(confirm)));
 }
