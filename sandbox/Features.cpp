@@ -8,8 +8,10 @@ using Feature = void(Server&);
 
 // login
 Feature serveHeartbeat;
+Feature serveNotices;
 
 // ui
+Feature serveGuide;
 
 // player
 Feature serveTrainer;
@@ -49,8 +51,10 @@ Feature serveBag;
 constexpr Feature* features[] = {
     // login
     serveHeartbeat,
+    serveNotices,
 
     // ui
+    serveGuide,
 
     // player
     serveTrainer,

@@ -1,5 +1,6 @@
 #include "Common/GameHooks.h"
 
+#include "Game/login/data/Zan_PushMessageMananger.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/notYetAvailable.h"
 #include "engine/scene/Layer.h"
@@ -60,7 +61,9 @@ void destroyServerList() {}
 
 void saveEventState() {}
 
-void scheduleLocalNotifications() {}
+void scheduleLocalNotifications() {
+    Zan_PushMessageMananger::getInstance()->onPushMessage();
+}
 
 void onWeiboEvent(WeiboEvent) {}
 

@@ -1,6 +1,6 @@
 #include "desktop/journey/Steps.h"
 
-#include "Game/ui/notYetAvailable.h"
+#include "Game/player/Vey_FunctionManager.h"
 #include "desktop/Gallery.h"
 #include "desktop/journey/Screen.h"
 #include "engine/controls/ScrollView.h"
@@ -35,9 +35,10 @@ void launch(Journey& journey, Line&) {
 }
 
 void open(Journey& journey, Line& line) {
-    line.integer();
+    const int type = line.integer();
     journey.waitForReplies();
-    notYetAvailable("Vey_FunctionManager");
+    require(Vey_FunctionManager::getInstance()->goFunction(type), "there is no such feature");
+    journey.runFrame();
 }
 
 void layout(Journey& journey, Line& line) {

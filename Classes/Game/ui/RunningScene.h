@@ -26,5 +26,6 @@ inline constexpr int message = 20;
 
 /// The lowest number gets a touch first; controls have 0.
 namespace TouchPriority {
+inline constexpr int tutorial = -129;
 inline constexpr int message = -128;
 }  // namespace TouchPriority

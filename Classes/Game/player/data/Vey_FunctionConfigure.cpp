@@ -32,7 +32,8 @@ void Vey_ActivatyRestrict::init(const Zan_XmlNode& node) {
 }
 
 bool Vey_ActivatyRestrict::isActivated() const {
-    return playerHasLevel(restrictRoleLevel) && restrictVipLevel == 0;
+    return playerHasLevel(restrictRoleLevel) &&
+           Zan_RoleData::getInstance()->getVipLevel() >= restrictVipLevel;
 }
 
 Vey_FunctionConfigure::Vey_FunctionConfigure() {

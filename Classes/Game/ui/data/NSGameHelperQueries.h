@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+enum class ItemUseType : uint8_t;
 struct RewardTempleteValue;
 struct TeamDataStruct;
 
@@ -30,10 +31,10 @@ Uids getMonstersFromGerManagerByTid(int templateId, LineUpFilter filter);
 Uids getAllEquipItemsFromItemManager(int highestStar, LineUpFilter filter);
 Uids getEquipItemsFromItemManagerByStar(int star, LineUpFilter filter);
 Uids getEquipItemsFromItemManagerByTid(int templateId, LineUpFilter filter);
-/// Of the items that are not equipment.
+/// Of the consumables.
 Uids getOtherItemByTypeID(int templateId);
 /// The items that the use rules of that kind name, in the rules' order.
-Uids getItemUseByType(int useKind);
+Uids getItemUseByType(ItemUseType kind);
 
 /// False for a monster outside the six team slots.
 bool gerHasEquipThisItem(uint64_t gerUid, int itemTemplateId);

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "Common/Engine.h"
+#include "Game/ui/Tutorial.h"
 #include "engine/scene/Node.h"
 
 class TutorialAnchors {
 public:
     /// Keeps the node if it is an anchor: named "tutorial", with a tag from 1100 on.
     void offer(std::string_view name, Node* node);
+    void clear() { anchors_.clear(); }
     bool empty() const { return anchors_.empty(); }
 
     /// Shows the overlay of each step that may start at one of the anchors.
@@ -21,6 +23,3 @@ public:
 private:
     std::vector<Ref<Node>> anchors_;
 };
-
-/// The player has done what the guide was pointing at, if it was.
-void completeOpenTutorialStep();

@@ -68,6 +68,9 @@ protected:
     /// Those of the window's own layout; never null.
     Timelines* timelines();
 
+    /// A window that binds "tutorial" as a member decides by itself whether to offer it here.
+    TutorialAnchors& tutorialAnchors() { return anchors_; }
+
     /// Marks the window dirty whenever one of these replies arrives.
     void redrawOn(std::initializer_list<MessageId> ids);
     /// For a window that must be up to date before its next tick.

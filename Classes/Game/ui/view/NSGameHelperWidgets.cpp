@@ -1,0 +1,107 @@
+#include "Game/ui/view/NSGameHelperWidgets.h"
+
+#include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/view/MessageBoxes.h"
+#include "Game/ui/view/RichBox.h"
+#include "Game/ui/view/Vey_LayerShielding.h"
+#include "engine/controls/Button.h"
+#include "engine/controls/MenuItem.h"
+#include "engine/controls/TableView.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/NinePatch.h"
+#include "engine/nodes/Particles.h"
+#include "engine/render/Pictures.h"
+#include "engine/scene/Director.h"
+
+namespace NSGameHelper {
+
+void setControlButtonTitleAllState(Button* button, std::string_view title) {
+    if (button) button->setTitle(std::string(title));
+}
+
+void LabelFormatNumber(Label* label, int64_t number, std::string_view prefix) {
+    if (label) label->setText(FormatNumber(number, prefix));
+}
+
+void LabelFormatNumber2(Label* label, int64_t number, std::string_view prefix) {
+    if (label) label->setText(FormatNumberInTenThousands(number, prefix));
+}
+
+void stopAllParticle(engine::Particles* particles) {
+    if (particles) particles->stop();
+}
+
+void BeginAllParticle(engine::Particles* particles) {
+    if (particles) particles->restart();
+}
+
+Ref<engine::SpriteFrame> createSpriteFrame(std::string_view picture) {
+    return engine::hasPicture(picture) ? engine::findPicture(picture) : nullptr;
+}
+
+void setSpriteFrame(Sprite* sprite, std::string_view picture) {
+    if (sprite && engine::hasPicture(picture)) sprite->setPicture(picture);
+}
+
+void setSpriteFrameWithFrameCache(Sprite* sprite, std::string_view frame) {
+    if (engine::SpriteFrame* found = sprite ? engine::findFrame(frame) : nullptr) sprite->setFrame(found);
+}
+
+void setMenuItemImage4AllState(MenuItem* item, std::string_view frame) {
+    engine::SpriteFrame* found = item ? engine::findFrame(frame) : nullptr;
+    if (!found) return;
+    item->setNormalImage(make<Sprite>(found));
+    item->setSelectedImage(make<Sprite>(found));
+    item->setDisabledImage(make<Sprite>(found));
+}
+
+Ref<Layer> createRichBox(std::string_view text, Size size, bool lockHeight) {
+    const Ref<RichBox> box = RichBox::create();
+    box->setText(convertToRbfString(text), size, lockHeight);
+    return box;
+}
+
+Ref<Label> createLabelText(std::string_view text, Size size) {
+    constexpr float fontSize = 26;
+    Ref<Label> label = make<Label>(text, fontSize);
+    label->setDimensions(size);
+    return label;
+}
+
+Ref<Layer> createDisableTouchLayer() {
+    return make<Zan_MessageBox3>();
+}
+
+Ref<Layer> createDisableTouchLayer1() {
+    constexpr float keptFree = 90;
+    const Size window = engine::windowSize();
+    return Vey_LayerShielding::create(window.width, window.height - keptFree);
+}
+
+Ref<Layer> createDisableTouchLayer12() {
+    constexpr float keptFree = 220;
+    const Size window = engine::windowSize();
+    return Vey_LayerShielding::createExceptRoleInfoAndCommand(window.width, window.height - keptFree);
+}
+
+bool adjustScrollNode(Node* node) {
+    constexpr float designHeight = 960;
+    if (!node) return false;
+    const Size size = node->getContentSize();
+    node->setContentSize({size.width, size.height + engine::windowSize().height - designHeight});
+    return true;
+}
+
+void AutoScale9Sprite(NinePatch* sprite) {
+    adjustScrollNode(sprite);
+}
+
+void PreProcessNode(Node* node, std::string_view name) {
+    if (name.starts_with("scale9sprite")) AutoScale9Sprite(dynamic_cast<NinePatch*>(node));
+}
+
+void reloadDataWithNoMove(TableView* table) {
+    if (table) table->reload();
+}
+
+}  // namespace NSGameHelper

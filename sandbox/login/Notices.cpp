@@ -1,0 +1,34 @@
+// The public notices of the login.
+#include "Common/text/Format.h"
+#include "Game/login/data/NoticeMessages.h"
+#include "Game/ui/data/ServerZone.h"
+#include "sandbox/Server.h"
+
+namespace sandbox {
+namespace {
+
+const sNoticeInfo notices[] = {
+    {1, "开服公告", "新区“晴岚之森”已经开放，前七天登录都有好礼相送。每天中午和傍晚还有免费体力可以领取。"},
+    {2, "更新公告", "本周新增三只七星精灵，公会战将在每晚八点开启，家园作物的产量也提高了。"},
+};
+
+/// The login notice is such JSON objects, one after another.
+std::string loginBlock(const sNoticeInfo& notice, uint32_t now) {
+    return format(R"({"title":"%s","desc":"致各位训练师","content":"%s","startTime":%d,"endTime":%d})",
+                  notice.title, notice.text, now - secondsPerDay, now + 6 * secondsPerDay);
+}
+
+}  // namespace
+
+void serveNotices(Server& server) {
+    server.answer([](Player& player, const MessageNotice& request) {
+        MessageNoticeReply reply{.idCount = 2, .firstId = 1, .contentNoticeId = 2, .topNotice = ""};
+        for (const sNoticeInfo& notice : notices) {
+            if (notice.noticeId > request.highestNoticeId) reply.notices.push_back(notice);
+            *reply.topNotice += loginBlock(notice, player.now());
+        }
+        return reply;
+    });
+}
+
+}  // namespace sandbox

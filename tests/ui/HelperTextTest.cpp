@@ -1,0 +1,57 @@
+#include "Game/ui/data/NSGameHelperText.h"
+#include "engine/core/Clock.h"
+#include "tests/support/game/GameTest.h"
+
+namespace {
+
+using namespace NSGameHelper;
+using testing::ElementsAre;
+using HelperTextTest = GameTest;
+
+TEST_F(HelperTextTest, NumbersTimesAndNamesReadAsPlayersExpect) {
+    engine::setTimeZone(8 * 3600);
+    const std::pair<std::string, std::string> cases[] = {
+        {FormatNumber(9'999), "9999"},
+        {FormatNumber(10'000, "x"), "x1万"},
+        {FormatNumber(99'999'999), "9999万"},
+        {FormatNumber(100'000'000, "+"), "+1亿"},
+        {FormatNumber(-50'000), "-50000"},
+        {FormatNumber2(9'999), "9999"},
+        {FormatNumber2(12'345), "1万2千"},
+        {FormatNumber2(10'999), "1万"},
+        {FormatNumber2(100'005'000), "1亿"},
+        {FormatNumberInTenThousands(150'000'000), "15000万"},
+        {formatTimeStringHMS(90'061), "25时01分01秒"},
+        {formatTimeStringDHMS(90'061), "1天01时01分01秒"},
+        {formatTimeStringDHM(90'061), "1天01时01分"},
+        {formatTimeStringHMS_colon(-5), "00:00:00"},
+        {convertDeltaTime2Data(59), "1分钟前"},
+        {convertDeltaTime2Data(3'599), "59分钟前"},
+        {convertDeltaTime2Data(86'399), "23小时前"},
+        {convertDeltaTime2Data(86'400), "1天前"},
+        {convertDeltaTime2String(3'600), "01小时00秒"},
+        {convertDeltaTime2String(61), "01分钟01秒"},
+        {getDataTimeByUnixStamp(65), "1970-1-1  8: 1: 5"},
+        {trim(" \t云 雀\n"), "云 雀"},
+        {trim("  "), ""},
+        {nameWithRank("羊", 10), "羊"},
+        {itemNameWithRank("剑", 0), "剑"},
+        {itemNameWithRank("剑", 12), "剑+2"},
+        {itemNameWithRank("剑", 20), "[完美]剑"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+TEST_F(HelperTextTest, CommaLists) {
+    EXPECT_THAT(resolvIntValueFromString("1,2,3", 2), ElementsAre(1, 2));
+    EXPECT_THAT(resolvIntValueFromString(" 4,x,,-5,"), ElementsAre(4, 0, 0, -5));
+    EXPECT_THAT(resolvIntValueFromString(""), ElementsAre(0));
+    EXPECT_THAT(resolvInt16ValueFromString("65537"), ElementsAre(1));
+}
+
+TEST_F(HelperTextTest, OnlyLatinAndChineseAreSafe) {
+    for (const char* text : {"", "é", "云雀，★。"}) EXPECT_TRUE(safeContentChect(text)) << text;
+    for (const char* text : {"aЀ", "🐏", "\xE4\xBA"}) EXPECT_FALSE(safeContentChect(text)) << text;
+}
+
+}  // namespace
