@@ -1,0 +1,18 @@
+#include "Game/pvp/data/Vey_3v3MatchInterface.h"
+#include "Game/ui/notYetAvailable.h"
+#include "Game/ui/view/Zan_LayerWindow.h"
+
+Ref<Zan_LayerWindow> Vey_3v3MatchInterface::createEntryDialog() {
+    quietly::notYetAvailable("Vey_Node3v3Entry");
+    return nullptr;
+}
+
+Ref<Zan_LayerWindow> Vey_3v3MatchInterface::createFunctionDialog() {
+    notYetAvailable("Vey_3v3MatchMain");
+    cs_team_pk_info();
+    return nullptr;
+}
+
+void Vey_3v3MatchInterface::onEntryClicked(Node* /*sender*/) {
+    if (!openFunctionDialog()) logInfo("enter main window error");
+}

@@ -1,0 +1,39 @@
+#include "Game/pvp/Vey_StoneWarInterface.h"
+
+#include "Game/pvp/data/Vey_StoneWarData.h"
+#include "Game/ui/Zan_Message.h"
+#include "Game/ui/notYetAvailable.h"
+
+Ref<Zan_LayerWindow> Vey_StoneWarInterface::createEntryDialog() {
+    quietly::notYetAvailable("Vey_NodeStoneWarEntry");
+    return nullptr;
+}
+
+Ref<Zan_LayerWindow> Vey_StoneWarInterface::createFunctionDialog() {
+    notYetAvailable("Vey_LayerStoneWarMain");
+    return nullptr;
+}
+
+void Vey_StoneWarInterface::onEntryClicked(Node* /*sender*/) {
+    Zan_Message::showWait();
+    Vey_StoneWarData::getInstance()->cs_stone_info();
+    // After the manager, so that the window finds the new state there.
+    listen(&Vey_StoneWarInterface::sc_stone_info);
+}
+
+void Vey_StoneWarInterface::sc_stone_info(const StoneInfoReply& /*reply*/) {
+    Zan_Message::removeALLMessage();
+    stopListening(StoneInfoReply::id);
+    const Ref<Zan_LayerWindow> window = createFunctionDialog();
+    mainWnd_ = window;
+    replaceMainSceneSubLayer(window);
+}
+
+// The window that the tip leads to opens without asking.
+void Vey_StoneWarInterface::onUnlockTipCreated() {
+    Vey_StoneWarData::getInstance()->cs_stone_info();
+}
+
+void Vey_StoneWarInterface::onEnterThisFunction(Node* /*sender*/) {
+    if (replaceMainSceneLayer(createFunctionDialog())) removeUnusedResource();
+}

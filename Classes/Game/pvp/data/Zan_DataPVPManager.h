@@ -1,0 +1,44 @@
+// The arena: the player's rank, the opponents on offer, and the ranked and free fights against them.
+#pragma once
+
+#include "Common/Singleton.h"
+#include "Common/net/Messaging.h"
+#include "Game/battle/data/startBattle.h"
+#include "Game/pvp/data/ArenaMessages.h"
+
+class Zan_DataPVPManager : public Singleton<Zan_DataPVPManager>, private MessageListener {
+public:
+    Zan_DataPVPManager();
+
+    /// Whether the holder of one rank may challenge that of another.
+    static bool canFight(uint16_t ownRank, uint16_t targetRank);
+
+    /// 0 before the first list.
+    uint16_t getRoleRank() const { return roleRank_; }
+    /// In the server's order; the player's own row may follow.
+    const std::vector<Zan_DataPVPRank>& getRankList() const { return rankList_; }
+    uint32_t getFreeFightNeedLv() const { return freeFightNeedLv_; }
+    /// Whom the result window names. Whoever asks for a ranked fight sets it.
+    void setTarget(const Zan_DataPVPRank& target);
+
+    void cs_pvp_get_list() { send(PvpGetList{}); }
+    void cs_pvp_fight(uint32_t roleID, uint16_t rank);
+    /// An empty name keeps that of the last free fight.
+    void cs_pvp_free_fight(int32_t roleID, std::string name);
+    void cs_pvp_get_free_fight_level() { send(PvpGetFreeFightLevel{}); }
+
+private:
+    void sc_pvp_get_list(const Partial<PvpGetListReply>& reply);
+    void sc_pvp_fight(const PvpFightResult& reply);
+    void sc_pvp_free_fight(const PvpFreeFightResult& reply);
+    void sc_pvp_get_free_fight_level(const PvpGetFreeFightLevelReply& reply) { freeFightNeedLv_ = reply.level; }
+
+    void playRankedFight(const PvpFightResult& reply);
+
+    uint16_t roleRank_ = 0;
+    std::vector<Zan_DataPVPRank> rankList_;
+    p_result_ranking::Opponent target_;
+    uint32_t freeFightNeedLv_ = 0;
+    uint32_t freeOpponentID_ = 0;
+    std::string freeOpponentName_;
+};
