@@ -1,6 +1,8 @@
 #include "Game/Entrances.h"
 
 #include "Game/player/Vey_FunctionManager.h"
+#include "Game/pvp/Vey_StoneWarInterface.h"
+#include "Game/pvp/data/Vey_3v3MatchInterface.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
 
 namespace {
@@ -57,8 +59,8 @@ void insertEntrances([[maybe_unused]] Vey_FunctionOperator& functions) {
     // insert<Vey_DedovodadeManager>(functions);
     // insert<Vey_FoundationInterface>(functions);
     // insert<Vey_WorldKingInterface>(functions);
-    // insert<Vey_3v3MatchInterface>(functions);
-    // insert<Vey_StoneWarInterface>(functions);
+    insert<Vey_3v3MatchInterface>(functions);
+    insert<Vey_StoneWarInterface>(functions);
     // insert<Vey_UnionFunctionInterface>(functions);
     // insert<Vey_EnchantInterface>(functions);
     // insert<Vey_FlyInterface>(functions);

@@ -8,6 +8,7 @@ inline constexpr int commandBar = 107;
 /// An achievement pop-up goes above these two overlays of the main scene.
 inline constexpr int mainOverlays[] = {111, 117};
 inline constexpr int achievement = 113;
+inline constexpr int partyWindow = 122;
 /// The one confirm or wait box.
 inline constexpr int messageBox = 654321;
 inline constexpr int toast = 654322;
@@ -16,6 +17,7 @@ inline constexpr int toast = 654322;
 /// Z-orders of the running scene's children.
 namespace ZOrder {
 inline constexpr int achievement = 1;
+inline constexpr int partyWindow = 3;
 inline constexpr int unlockTip = 4;
 /// Also on the command bar, which hosts most of the guide's overlays.
 inline constexpr int tutorial = 4;

@@ -33,6 +33,8 @@ enum class FightKind {
     /// Dragon and Twins.
     raidBoss = 18,
     homeland = 19,
+    doubleBattle = 20,
+    doubleBattleReplay = 21,
 };
 
 /// A monster or a trainer of either side.
