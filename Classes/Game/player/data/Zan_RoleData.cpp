@@ -5,6 +5,7 @@
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/player/data/StoredSettings.h"
+#include "Game/pvp/data/Zan_GroupData.h"
 #include "Game/ui/notYetAvailable.h"
 
 namespace {
@@ -108,7 +109,7 @@ void Zan_RoleData::sc_role_info(const Partial<RoleInfoReply>& reply) {
     } else {
         logInfo("接收训练师信息错误");
     }
-    quietly::notYetAvailable("Zan_GroupData");  // Has to be listening from here on.
+    Zan_GroupData::getInstance();  // Has to be listening from here on.
     cs_role_teampktimes_info();
 }
 
