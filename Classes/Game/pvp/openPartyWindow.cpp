@@ -4,6 +4,7 @@
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
+#include "engine/scene/Director.h"
 
 void openPartyWindow() {
     auto* entrance = Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::party);

@@ -57,7 +57,8 @@ using DoubleMatchCancel = EmptyMessage<21213>;
 struct DoubleMatchCancelResult : ResultMessage<21214> {
     enum : uint8_t { cancelled = 1, notSignedUp = 2 };
 };
-inline constexpr ResultText doubleMatchCancelTexts[] = {{1, "排位赛报名取消"}, {2, "未报名"}, {3, "没有权限"}};
+inline constexpr ResultText doubleMatchCancelTexts[] = {
+    {1, "排位赛报名取消"}, {2, "未报名"}, {3, "没有权限"}};
 
 /// Pushed to both pairs once the server has fought their match.
 struct DoubleMatchFight {
@@ -108,7 +109,8 @@ struct DoubleMatchRoleInfoReply {
     void fields(auto& io) {
         io(result);
         if (result != 1) return;
-        io(rankType, rankLevel, score, triesLeft, nextBuyCost, seasonEnd, wire::as<int32_t>(rankNum), maxTries);
+        io(rankType, rankLevel, score, triesLeft, nextBuyCost, seasonEnd, wire::as<int32_t>(rankNum),
+           maxTries);
     }
 };
 
@@ -165,4 +167,5 @@ struct DoubleMatchReplayResult {
         if (result == 1) io(fight, startEffects);
     }
 };
-inline constexpr ResultText doubleMatchReplayFailures[] = {{3, "您尚未参加排位赛"}, {otherResult, "请求失败"}};
+inline constexpr ResultText doubleMatchReplayFailures[] = {{3, "您尚未参加排位赛"},
+                                                           {otherResult, "请求失败"}};

@@ -178,14 +178,8 @@ struct GeneralTeamChangeAuthority {
 
 struct GeneralTeamChangeAuthorityResult {
     static constexpr MessageId id = 20518;
-    struct Change {
-        GroupAuthority kind{};
-        GroupAct act;
-        void fields(auto& io) { io(kind, act); }
-    };
-
     uint8_t result = 0;
-    std::optional<Change> change;
+    std::optional<std::pair<GroupAuthority, GroupAct>> change;
     void fields(auto& io) { io(result, change); }
 };
 inline constexpr ResultText generalTeamAuthorityFailures[] = {

@@ -30,7 +30,9 @@ struct FightTarget {
     /// Only robots can be fought ten times in a row.
     bool robot = false;
 
-    void fields(auto& io) { io(roleID, isMale, level, roleName, title, head, fightPower, probabilityType, robot); }
+    void fields(auto& io) {
+        io(roleID, isMale, level, roleName, title, head, fightPower, probabilityType, robot);
+    }
 };
 
 using StoneInfo = EmptyMessage<10901>;
@@ -82,7 +84,8 @@ inline constexpr ResultText plunderComposeFailures[] = {
 
 using PlunderUseProtect = EmptyMessage<10941>;
 using PlunderUseProtectResult = ResultMessage<10942>;
-inline constexpr ResultText plunderProtectTexts[] = {{1, TextId{"50000027"}}, {otherResult, TextId{"50000028"}}};
+inline constexpr ResultText plunderProtectTexts[] = {{1, TextId{"50000027"}},
+                                                     {otherResult, TextId{"50000028"}}};
 
 using PlunderBuyAttackTime = EmptyMessage<10943>;
 

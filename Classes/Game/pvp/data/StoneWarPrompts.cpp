@@ -6,9 +6,9 @@
 #include "Game/ui/Zan_Message.h"
 
 void offerAttackTimes(const PlunderTimesOffer& offer, std::function<void()> buy) {
-    const std::string text =
-        format("攻击次数不足了，您是否需要花费 %d 钻石，购买 %d 次攻击次数?\n当前VIP等级，今日购买次数还剩%d次",
-               offer.price, offer.times, offer.purchasesLeft);
+    const std::string text = format(
+        "攻击次数不足了，您是否需要花费 %d 钻石，购买 %d 次攻击次数?\n当前VIP等级，今日购买次数还剩%d次",
+        offer.price, offer.times, offer.purchasesLeft);
     Zan_Message::showConfirm({.title = "提示", .text = text, .cancel = "取消", .onOk = std::move(buy)});
 }
 

@@ -18,7 +18,9 @@ struct TeamPkOpen {
     std::vector<Vey_3v3MatchMember> selfTeam;
     std::vector<Vey_3v3MatchMember> otherTeam;
     uint32_t closeTime = 0;
-    void fields(auto& io) { io(fightPower, rank, score, refreshSelf, refreshOther, selfTeam, otherTeam, closeTime); }
+    void fields(auto& io) {
+        io(fightPower, rank, score, refreshSelf, refreshOther, selfTeam, otherTeam, closeTime);
+    }
 };
 
 struct TeamPkClose {

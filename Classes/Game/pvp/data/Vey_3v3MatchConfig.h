@@ -29,7 +29,9 @@ public:
     bool init(std::string_view file);
 
     const Vey_Data3v3File* getPileumByNum(uint32_t number) const { return valueAt(pileums_.entries, number); }
-    const Vey_Data3v3File* getBackground(uint32_t number) const { return valueAt(backgrounds_.entries, number); }
+    const Vey_Data3v3File* getBackground(uint32_t number) const {
+        return valueAt(backgrounds_.entries, number);
+    }
     const Vey_Data3v3File* getOrder(uint32_t position) const { return valueAt(orders_.entries, position); }
 
     // Each loads the sheet of one list.

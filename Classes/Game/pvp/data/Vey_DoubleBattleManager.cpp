@@ -41,7 +41,8 @@ DoubleBattleSetup doubleBattleOf(const DoubleMatchFight& match) {
     return battle;
 }
 
-DoubleBattleSetup doubleBattleOf(const DoubleMatchReplayResult& replay, const Vey_DoubleBattleMacthUnit* record) {
+DoubleBattleSetup doubleBattleOf(const DoubleMatchReplayResult& replay,
+                                 const Vey_DoubleBattleMacthUnit* record) {
     DoubleBattleSetup battle{replay.fight, replay.startEffects, {}, replay.fight.result};
     if (record) nameTrainers(battle, record->players);
     return battle;

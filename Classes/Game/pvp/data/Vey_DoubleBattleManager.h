@@ -10,7 +10,8 @@
 
 /// What the scene shows of a match, and of a replay. Trainers who are not known stay blank.
 DoubleBattleSetup doubleBattleOf(const DoubleMatchFight& match);
-DoubleBattleSetup doubleBattleOf(const DoubleMatchReplayResult& replay, const Vey_DoubleBattleMacthUnit* record);
+DoubleBattleSetup doubleBattleOf(const DoubleMatchReplayResult& replay,
+                                 const Vey_DoubleBattleMacthUnit* record);
 
 class Vey_DoubleBattleManager : public Singleton<Vey_DoubleBattleManager>, private MessageListener {
 public:
@@ -19,7 +20,9 @@ public:
     /// The two sheets that hold the tiers' pictures.
     const std::string& getIamge() const { return tables_.image; }
     const std::string& getIamge2() const { return tables_.image2; }
-    const Vey_DoubleBattleRankTemplete* getRankTempleteByType(int8_t type) const { return tables_.findTier(type); }
+    const Vey_DoubleBattleRankTemplete* getRankTempleteByType(int8_t type) const {
+        return tables_.findTier(type);
+    }
 
     const Vey_DoubleBattleRole& getSelfRank() const { return selfRank_; }
     /// The tries that are left, and their most.

@@ -30,7 +30,9 @@ public:
     // The callers show the wait box.
     void cs_stone_info() { send(StoneInfo{}); }
     void cs_plunder_compose(uint32_t stoneID) { send(PlunderCompose{stoneID}); }
-    void cs_plunder_get_target(uint32_t stoneID, uint32_t position) { send(PlunderGetTarget{stoneID, position}); }
+    void cs_plunder_get_target(uint32_t stoneID, uint32_t position) {
+        send(PlunderGetTarget{stoneID, position});
+    }
     void cs_use_protect() { send(PlunderUseProtect{}); }
     void cs_buy_attacktime() { send(PlunderBuyAttackTime{}); }
 

@@ -31,7 +31,9 @@ private:
     void sc_pvp_get_list(const Partial<PvpGetListReply>& reply);
     void sc_pvp_fight(const PvpFightResult& reply);
     void sc_pvp_free_fight(const PvpFreeFightResult& reply);
-    void sc_pvp_get_free_fight_level(const PvpGetFreeFightLevelReply& reply) { freeFightNeedLv_ = reply.level; }
+    void sc_pvp_get_free_fight_level(const PvpGetFreeFightLevelReply& reply) {
+        freeFightNeedLv_ = reply.level;
+    }
 
     void playRankedFight(const PvpFightResult& reply);
 

@@ -229,7 +229,8 @@ void Zan_GroupData::sc_generalteam_change_authority(const GeneralTeamChangeAutho
     Zan_Message::showResult(generalTeamAuthorityFailures, reply.result);
     if (reply.result != 1 || !reply.change) return;
     const auto& [kind, act] = *reply.change;
-    if (kind == GroupAuthority::handOverLeadership) noteAct(act, gaveLeadership, gotLeadership, leaderChanged);
+    if (kind == GroupAuthority::handOverLeadership)
+        noteAct(act, gaveLeadership, gotLeadership, leaderChanged);
     if (act.targetID != selfID()) return;
     if (kind == GroupAuthority::makeViceLeader) addMessage(madeViceLeader);
     if (kind == GroupAuthority::unmakeViceLeader) addMessage(lostViceLeader);
