@@ -5,6 +5,7 @@
 
 #include "Game/battle/data/FightRecord.h"
 #include "Game/battle/data/FightReward.h"
+#include "Game/player/data/RewardTempleteValue.h"
 
 /// The outcome of an arena or world king fight.
 struct p_result_ranking {
@@ -55,6 +56,7 @@ struct BattleSetup {
     std::optional<p_reward> reward;
     std::optional<p_result_ranking> ranking;
     std::array<uint32_t, 2> rewardNumbers{};
+    RewardValues rewardArray;
     uint32_t leftNum = 0;
 
     std::optional<Names> names;

@@ -1,0 +1,19 @@
+#include "Game/growth/Vey_EnchantInterface.h"
+
+#include "Game/player/data/Vey_FunctionConfigure.h"
+#include "Game/ui/notYetAvailable.h"
+#include "Game/ui/view/Zan_LayerWindow.h"
+
+Ref<Zan_LayerWindow> Vey_EnchantInterface::createEntryDialog() {
+    quietly::notYetAvailable("Vey_EnchantEntry");
+    return nullptr;
+}
+
+Ref<Zan_LayerWindow> Vey_EnchantInterface::createFunctionDialog() {
+    notYetAvailable("Vey_EnchantMain");
+    return nullptr;
+}
+
+void Vey_EnchantInterface::onEntryClicked(Node*) {
+    if (passFunctionLevelGate(getFunctionType(), "角色等级达到%d级时开启附魔")) openFunctionDialog();
+}
