@@ -1,5 +1,7 @@
 #include "Game/Entrances.h"
 
+#include "Game/growth/Vey_ComposeInterface.h"
+#include "Game/growth/Vey_EnchantInterface.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/pvp/Vey_StoneWarInterface.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
@@ -26,7 +28,7 @@ void insertEntrances([[maybe_unused]] Vey_FunctionOperator& functions) {
     // insert<Vey_NormalShopInterface>(functions);
     // insert<Vey_TaskSystemInterface>(functions);
     // insert<Vey_EquipInterface>(functions);
-    // insert<Vey_ComposeInterface>(functions);
+    insert<Vey_ComposeInterface>(functions);
     // insert<Vey_EmailInterface>(functions);
     // insert<Vey_PackageInterface>(functions);
     // insert<Vey_SpriteKingInterface>(functions);
@@ -62,7 +64,7 @@ void insertEntrances([[maybe_unused]] Vey_FunctionOperator& functions) {
     insert<Vey_3v3MatchInterface>(functions);
     insert<Vey_StoneWarInterface>(functions);
     // insert<Vey_UnionFunctionInterface>(functions);
-    // insert<Vey_EnchantInterface>(functions);
+    insert<Vey_EnchantInterface>(functions);
     // insert<Vey_FlyInterface>(functions);
 }
 

@@ -3,6 +3,7 @@
 
 #include "Common/Lookup.h"
 #include "Game/growth/data/ComposeMessages.h"
+#include "Game/monsters/data/GerRules.h"
 #include "sandbox/items/Items.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Trainer.h"
@@ -44,7 +45,7 @@ std::optional<Material> findMaterial(Player& player, ComposeKind kind, uint64_t 
         const GerData* monster = findMonster(player, uid);
         if (monster) return Material{monster->typeID, gerTables().templates.at(monster->typeID).star};
     } else if (const ItemData* item = findItem(player, uid)) {
-        return Material{item->ITEMTID, kindOf(*item).ITEMSTAR};
+        return Material{item->tid, kindOf(*item).itemStar};
     }
     return std::nullopt;
 }
@@ -52,8 +53,8 @@ std::optional<Material> findMaterial(Player& player, ComposeKind kind, uint64_t 
 /// 0 when the star has no equipment.
 uint16_t randomEquipmentKind(Player& player, int star) {
     std::vector<uint16_t> kinds;
-    for (const auto& [id, kind] : itemTables().ITEMMAP) {
-        if (isMonsterEquipment(kind.ITEMTYPE) && kind.ITEMSTAR == star) kinds.push_back(id);
+    for (const auto& [id, kind] : itemTables().getItemTemplete()) {
+        if (isMonsterEquipment(kind.itemType) && kind.itemStar == star) kinds.push_back(id);
     }
     return kinds.empty() ? 0 : *elementAt(kinds, player.random(0, static_cast<int>(kinds.size()) - 1));
 }
@@ -78,7 +79,7 @@ Plan planRandom(Player& player, const CombineDo& request, const std::vector<Mate
     const bool monsters = request.kind == ComposeKind::monster;
     const int star = materials.front().star;
     for (const Material& material : materials) {
-        if (monsters && isExperienceKind(material.typeID)) return {experienceCard};
+        if (monsters && isExperienceGerType(material.typeID)) return {experienceCard};
         if (material.star != star) return {mixedStars};
     }
     Plan plan{.coins = groups * composeTables().randomCost(star, request.kind)};

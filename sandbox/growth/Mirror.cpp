@@ -1,6 +1,7 @@
 // The mirror: for diamonds it offers another kind of the same star, which the player takes or leaves.
 #include "Common/Lookup.h"
 #include "Game/growth/data/ComposeMessages.h"
+#include "Game/monsters/data/GerRules.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Trainer.h"
 
@@ -21,7 +22,7 @@ GerMirrorConvertResult convert(Player& player, const GerMirrorConvert& request) 
     const int star = gerTables().templates.at(monster->typeID).star;
     const uint32_t* cost = elementAt(mirror.costs, star - Mirror::lowestStar);
     const uint16_t offer = randomMonsterKind(player, star, monster->typeID);
-    if (!cost || offer == 0 || isExperienceKind(monster->typeID)) return {4};
+    if (!cost || offer == 0 || isExperienceGerType(monster->typeID)) return {4};
     if (!spend(player, Currency::diamonds, *cost)) return {2};
     mirror.oldGerUID = request.uid;
     mirror.newGerTID = offer;

@@ -28,13 +28,13 @@ struct Wardrobe : SkinInfoReply {
 
 SkinComposeResult compose(Player& player, const SkinCompose& request) {
     auto& wardrobe = player.state<Wardrobe>();
-    const auto* skin = valueAt(skinTables().skins, request.skinID);
-    const auto* recipe = valueAt(skinTables().recipes, request.skinID);
+    const auto* skin = valueAt(skinTables().skins, request.value);
+    const auto* recipe = valueAt(skinTables().recipes, request.value);
     if (!skin || !recipe) return {3};
     if (skin->type != trainer(player).sex) return {4};
-    if (wardrobe.find(request.skinID)) return {2};
+    if (wardrobe.find(request.value)) return {2};
     if (!takeItem(player, static_cast<uint16_t>(recipe->materialID), static_cast<uint32_t>(recipe->materialNum))) return {1};
-    wardrobe.skins.push_back({request.skinID, 0});
+    wardrobe.skins.push_back({request.value, 0});
     return {skinSuccess};
 }
 
@@ -57,8 +57,8 @@ SkinActivateResult activate(Player& player, const SkinActivate& request) {
 
 SkinEquipResult equip(Player& player, const SkinEquip& request) {
     auto& wardrobe = player.state<Wardrobe>();
-    if (!wardrobe.find(request.skinID)) return {1};
-    wardrobe.wornSkinID = request.skinID;
+    if (!wardrobe.find(request.value)) return {1};
+    wardrobe.wornSkinID = request.value;
     return {skinSuccess};
 }
 

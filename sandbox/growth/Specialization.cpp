@@ -24,9 +24,9 @@ TrSpecialInfoReply describe(Player& player, const TrSpecialInfo&) {
 
 TrSpecialSelectResult learn(Player& player, const TrSpecialSelect& request) {
     int16_t& learned = player.state<Learned>().id;
-    const bool exists = request.specailID >= Specialization::water && request.specailID <= Specialization::thunder;
+    const bool exists = request.value >= Specialization::water && request.value <= Specialization::thunder;
     if (!exists || learned != Specialization::none) return {2};
-    learned = request.specailID;
+    learned = request.value;
     return {trSpecialSuccess};
 }
 

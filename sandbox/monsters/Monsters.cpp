@@ -2,6 +2,7 @@
 
 #include "Common/Lookup.h"
 #include "Game/monsters/data/GerMessages.h"
+#include "Game/monsters/data/GerRules.h"
 #include "sandbox/Server.h"
 #include "sandbox/monsters/Handbook.h"
 
@@ -110,6 +111,14 @@ GerData makeMonster(uint16_t typeID, uint16_t rank, uint16_t level) {
     monster.exp = gerTables().getExpByLevel(monster.level - 1);
     if (const GerTemplete* kind = valueAt(gerTables().templates, typeID)) rateMonster(monster, *kind);
     return monster;
+}
+
+uint16_t randomMonsterKind(Player& player, int star, uint16_t except) {
+    std::vector<uint16_t> kinds;
+    for (const auto& [id, kind] : gerTables().templates) {
+        if (kind.star == star && id != except && !isExperienceGerType(id)) kinds.push_back(id);
+    }
+    return kinds.empty() ? 0 : *elementAt(kinds, player.random(0, static_cast<int>(kinds.size()) - 1));
 }
 
 const std::vector<GerData>& monstersOf(Player& player) {

@@ -16,6 +16,9 @@ const GerTables& gerTables();
 /// A monster that nobody owns, for opponents and other players' teams. Its stats fit its level and rank.
 GerData makeMonster(uint16_t typeID, uint16_t rank = 0, uint16_t level = 1);
 
+/// Never an experience card. 0 when the star has no other kind.
+uint16_t randomMonsterKind(Player& player, int star, uint16_t except = 0);
+
 /// Oldest first. A newcomer has none until the starter is chosen.
 const std::vector<GerData>& monstersOf(Player& player);
 /// Null when the player has no such monster. Good until one is given or taken.

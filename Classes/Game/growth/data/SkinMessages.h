@@ -23,11 +23,7 @@ struct SkinInfoReply {
     void fields(auto& io) { io(skins, wornSkinID); }
 };
 
-struct SkinCompose {
-    static constexpr MessageId id = 20901;
-    int32_t skinID = 0;
-    void fields(auto& io) { io(skinID); }
-};
+using SkinCompose = ValueMessage<20901, int32_t>;
 
 struct SkinComposeResult {
     static constexpr MessageId id = 20902;
@@ -47,12 +43,7 @@ inline constexpr ResultText skinActivateTexts[] = {
     {4, "未知错误"}, {5, "该属性已经激活"}, {6, "没有该属性"},
 };
 
-struct SkinEquip {
-    static constexpr MessageId id = 20905;
-    int32_t skinID = 0;
-    void fields(auto& io) { io(skinID); }
-};
-
+using SkinEquip = ValueMessage<20905, int32_t>;
 using SkinEquipResult = ResultMessage<20906>;
 
 inline constexpr ResultText skinEquipTexts[] = {{0, "装备成功"}, {1, "没有该皮肤"}, {2, "错误"}};

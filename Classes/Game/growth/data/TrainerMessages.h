@@ -21,12 +21,7 @@ struct TrSpecialInfoReply {
     void fields(auto& io) { io(specailID, trainerID, cost); }
 };
 
-struct TrSpecialSelect {
-    static constexpr MessageId id = 15203;
-    int16_t specailID = 0;
-    void fields(auto& io) { io(specailID); }
-};
-
+using TrSpecialSelect = ValueMessage<15203, int16_t>;
 using TrSpecialSelectResult = ResultMessage<15204>;
 
 using TrSpecialClear = EmptyMessage<15205>;

@@ -17,7 +17,9 @@ constexpr uint8_t lateSwallowFailure = 15;
 constexpr int lateSwallowFailureText = 20000490;
 
 void showFailure(int textId) {
-    Zan_Message::showMessage(Zan_TextMgr::getInstance()->findText(std::to_string(textId)));
+    Zan_Message::removeALLMessage();
+    const std::string text = findText(textId);
+    if (!text.empty()) Zan_Message::showMessage(text);
 }
 
 }  // namespace

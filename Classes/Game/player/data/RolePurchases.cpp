@@ -44,13 +44,12 @@ void showRefusal(std::string text) {
                               .onOk = &Zan_RoleData::goCharge});
 }
 
-/// Lists the player's energy items over the current window; false when there are none.
-bool offerEnergyItems() {
+}  // namespace
+
+bool Zan_RoleData::offerEnergyItems() {
     quietly::notYetAvailable("Vey_RechargeSystem");
     return false;
 }
-
-}  // namespace
 
 int Zan_RoleData::getNeedGoldByTime(kBuyTimesType kind, int count) const {
     return tables_.prices.price(kind,

@@ -190,6 +190,8 @@ public:
     /// The price of the next exploration position; -1 when there is none.
     int getExplorFreeNeedMonney() const { return tables_.explorePrice(role_.encounterFreeNum); }
 
+    /// Lists the player's energy items over the current window; false when there are none.
+    static bool offerEnergyItems();
     /// Offers energy items or a purchase, or says why there is neither.
     void buyEenergy();
     // Each of these buys, unless diamonds or today's purchases have run out: then it offers a recharge.
