@@ -29,6 +29,11 @@ Feature serveHandbook;
 Feature serveBag;
 
 // growth
+Feature serveCompose;
+Feature serveMirror;
+Feature serveSkins;
+Feature serveSpecialization;
+Feature serveMagicBook;
 
 // pve
 
@@ -72,6 +77,11 @@ constexpr Feature* features[] = {
     serveBag,
 
     // growth
+    serveCompose,
+    serveMirror,
+    serveSkins,
+    serveSpecialization,
+    serveMagicBook,
 
     // pve
 

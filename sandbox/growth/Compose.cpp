@@ -45,7 +45,7 @@ std::optional<Material> findMaterial(Player& player, ComposeKind kind, uint64_t 
         const GerData* monster = findMonster(player, uid);
         if (monster) return Material{monster->typeID, gerTables().templates.at(monster->typeID).star};
     } else if (const ItemData* item = findItem(player, uid)) {
-        return Material{item->tid, kindOf(*item).itemStar};
+        return Material{item->itemID, kindOf(*item).itemStar};
     }
     return std::nullopt;
 }
@@ -131,13 +131,13 @@ CombineInfoReply luckyPeriod(Player& player, const CombineInfo&) {
 p_compose_mega_config megaOffer(uint16_t product, uint32_t material, uint32_t companion, uint32_t stone) {
     return {product,
             {.coinNum = 500'000,
-             .items = {{.itemTypeID = stone, .itemNum = 10}},
+             .items = {{.itemTypeID = stone, .itemNum = 1}},
              .gers = {{.gerTypeID = material, .gerNum = 1, .gerLevel = 1, .gerQuality = 20},
                       {.gerTypeID = companion, .gerNum = 2, .gerLevel = 1}}}};
 }
 
 CombineMegaInfoReply megaOffers(Player&, const CombineMegaInfo&) {
-    return {{megaOffer(7120, 6010, 5010, 7030), megaOffer(7130, 6020, 5020, 7010), megaOffer(7150, 6030, 6010, 7070)}};
+    return {{megaOffer(7120, 6010, 5010, 7000), megaOffer(7130, 6030, 6010, 7001)}};
 }
 
 CombineDoMegaResult composeMega(Player& player, const CombineDoMega& request) {
