@@ -34,13 +34,13 @@ protected:
 };
 
 TEST_F(ChallengeTest, AVictoryKeepsTheSnapshotAndADefeatOnlyItsExperience) {
-    EXPECT_THAT(snapshotOf(campaign("01 0005 | 0000 0000 01 | 0000 | 03")), FieldsAre(12, 3400, 30, 8, 2, 3));
+    EXPECT_THAT(snapshotOf(campaign("01 0005  0000 0000 01  0000  03")), FieldsAre(12, 3400, 30, 8, 2, 3));
     EXPECT_TRUE(logged("battle of kind 1, won"));
-    EXPECT_THAT(snapshotOf(explore("01 0005 | 0000 0000 01 | 0000 | 02")), FieldsAre(12, 3400, 30, 8, 2, 0));
+    EXPECT_THAT(snapshotOf(explore("01 0005  0000 0000 01  0000  02")), FieldsAre(12, 3400, 30, 8, 2, 0));
 
-    EXPECT_THAT(snapshotOf(explore("01 0005 | 0000 0000 00 | 0000")), FieldsAre(-1, 3400, 0, 0, 2, 0));
+    EXPECT_THAT(snapshotOf(explore("01 0005  0000 0000 00  0000")), FieldsAre(-1, 3400, 0, 0, 2, 0));
     EXPECT_FALSE(role_->getPveHasFailed());
-    EXPECT_THAT(snapshotOf(campaign("01 0005 | 0000 0000 02 | 0000 | 00")), FieldsAre(-1, 3400, 0, 0, 2, 0));
+    EXPECT_THAT(snapshotOf(campaign("01 0005  0000 0000 02  0000  00")), FieldsAre(-1, 3400, 0, 0, 2, 0));
     EXPECT_TRUE(role_->getPveHasFailed());
 }
 

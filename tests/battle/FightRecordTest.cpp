@@ -18,7 +18,7 @@ TEST_F(FightRecordTest, ReadsFightersAndPlaysActionsLastFirst) {
     const auto fight = decoded<sc_fight>(bytesOf(
         "0002"
         "0000000000000007 0FAA FE 0000000000000064 00000000000000C8 0000000000000003 0000000000000004 FFFF 0064 0B 02"
-        "  0003 01 00000065 00 00000000 00 | 02 000000CA 01 00000009 01 | 01 0000012F 00 00000000 00"
+        "  0003 01 00000065 00 00000000 00  02 000000CA 01 00000009 01  01 0000012F 00 00000000 00"
         "00000002000003EA 0000 01 0000000000000000 0000000000002333 0000000000000000 0000000000000000 0003 0004 00 00"
         "  0000"
         "0003"
@@ -86,7 +86,7 @@ TEST_F(FightRecordTest, TheSandboxsFightsEndWithOnlyTheLosersFallen) {
 TEST_F(FightRecordTest, ReadsARewardOrItsAbsence) {
     const auto reward = decoded<p_reward>(
         bytesOf("0001 00000064 00000032 0001 02 00000019 01 00000009"
-                "0002 2711 0003 04 0005 | 4E27 0001 00 FFFF  0001 000A 0014 0FAA  00000007"));
+                "0002 2711 0003 04 0005  4E27 0001 00 FFFF  0001 000A 0014 0FAA  00000007"));
     EXPECT_THAT(std::tuple(reward.coin, reward.roleExp, reward.amount3, reward.extraExp), FieldsAre(100, 50, 9, 7));
     EXPECT_THAT(reward.gerExpList, ElementsAre(FieldsAre(2, 25, 1)));
     EXPECT_THAT(reward.dropList(), ElementsAre(FightDrop{10001, 3, 4, 5}, FightDrop{20007, 1, 0, INT16_MAX},

@@ -29,7 +29,7 @@ TEST_F(MagicBookTest, BooksOpenByLevelAndInSequence) {
     receive(trainer);
     EXPECT_EQ(books()->findBook(3)->lastRoleLevel, 40);
 
-    receiveHex(15005, "0005 0029 09 64 | 0028 00 63 | 0001 00 00 | 0001 00 00 | 0001 00 00");
+    receiveHex(15005, "0005 0029 09 64  0028 00 63  0001 00 00  0001 00 00  0001 00 00");
     std::vector<std::pair<bool, bool>> unlockedAndOpen;
     for (const auto& book : books()->getArray()) unlockedAndOpen.emplace_back(book.preUnlock, books()->isOpen(book));
     EXPECT_THAT(unlockedAndOpen, ElementsAre(std::pair(true, false), std::pair(true, true), std::pair(false, false)));
