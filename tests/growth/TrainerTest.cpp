@@ -1,5 +1,6 @@
 #include "Game/growth/data/Vey_RoleSkinData.h"
 #include "Game/growth/data/Vey_TrainerData.h"
+#include "Game/growth/view/Vey_RoleSkinDataResource.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -48,6 +49,13 @@ TEST_F(TrainerTest, ASkinsTwinHasItsNameAndSexButAnotherHead) {
     EXPECT_EQ(skins->getRoleSkinWuShuangTempletBySkinID(9), nullptr);
     EXPECT_EQ(skins->getRoleSkinTempletBySkinID(1)->getGerIDByIndex(4), 50);
     EXPECT_EQ(skins->getRoleSkinTempletBySkinID(1)->getGerIDByIndex(5), -1);
+}
+
+TEST_F(TrainerTest, ListsTheHiddenAttributesOfASkin) {
+    show(make<Vey_RoleSkinDataResource>(9012));
+    runFrames(2);
+    EXPECT_THAT(shownText(), testing::AllOf(testing::HasSubstr("隐藏属性"), testing::HasSubstr("全队暴击+30")));
+    screenshot("skin-attributes");
 }
 
 TEST_F(TrainerTest, LearnsAndForgetsASpecialization) {
