@@ -84,7 +84,8 @@ Plan planRandom(Player& player, const CombineDo& request, const std::vector<Mate
     }
     Plan plan{.coins = groups * composeTables().randomCost(star, request.kind)};
     while (plan.products.size() < groups) {
-        plan.products.push_back(monsters ? randomMonsterKind(player, star + 1) : randomEquipmentKind(player, star + 1));
+        plan.products.push_back(monsters ? randomMonsterKind(player, star + 1)
+                                         : randomEquipmentKind(player, star + 1));
     }
     return contains(plan.products, 0) ? Plan{starTooHigh} : plan;
 }
@@ -101,7 +102,8 @@ Plan planCompose(Player& player, const CombineDo& request) {
 void compose(Player& player, const CombineDo& request) {
     const Plan plan = planCompose(player, request);
     if (plan.refusal) return player.push(CombineFail{*plan.refusal});
-    if (!spend(player, Currency::coins, static_cast<int64_t>(plan.coins))) return player.push(CombineFail{tooFewCoins});
+    if (!spend(player, Currency::coins, static_cast<int64_t>(plan.coins)))
+        return player.push(CombineFail{tooFewCoins});
     if (request.mode == ComposeMode::formula) takeItem(player, request.composeID);
 
     if (request.kind == ComposeKind::monster) {
@@ -165,7 +167,8 @@ CombineDoMegaResult composeMega(Player& player, const CombineDoMega& request) {
 
 void serveCompose(Server& server) {
     server.answer(compose);
-    server.refuseWith([](Player&, const CombineDo&, int code) { return CombineFail{static_cast<uint8_t>(code)}; });
+    server.refuseWith(
+        [](Player&, const CombineDo&, int code) { return CombineFail{static_cast<uint8_t>(code)}; });
     server.answer(luckyPeriod);
     server.answer(megaOffers);
     server.answer(composeMega);

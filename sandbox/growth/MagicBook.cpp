@@ -13,7 +13,16 @@ using Entry = Vey_MagicBookGerData;
 constexpr int firstBookLevel = 30;
 constexpr int levelsBetweenBooks = 15;
 
-enum SwallowRefusal : uint8_t { noBook = 1, levelTooLow = 2, bookLocked = 3, noEntry = 4, wrongForm = 6, noMonster = 7, wrongKind = 8, wrongRank = 9 };
+enum SwallowRefusal : uint8_t {
+    noBook = 1,
+    levelTooLow = 2,
+    bookLocked = 3,
+    noEntry = 4,
+    wrongForm = 6,
+    noMonster = 7,
+    wrongKind = 8,
+    wrongRank = 9
+};
 enum RewardRefusal : uint8_t { notEarned = 1, claimedBefore = 2, noReward = 3 };
 
 /// The client's records, of which only the states are saved.
@@ -50,11 +59,13 @@ MagicBookBookDetail detailOf(const Vey_MagicBookData& book) {
         detail.entryStates += static_cast<char>('0' + entry.state);
         const auto forms = static_cast<size_t>(std::min<int>(entry.state, Entry::formCount));
         for (const auto& bonuses : std::span(entry.shapeAttributes).first(forms)) {
-            for (const auto& [kind, value] : bonuses) detail.totals.byKind[static_cast<int16_t>(kind)] += value;
+            for (const auto& [kind, value] : bonuses)
+                detail.totals.byKind[static_cast<int16_t>(kind)] += value;
         }
         filled += forms;
     }
-    detail.process = static_cast<int8_t>(book.fullProcess * filled / (book.entries.size() * Entry::formCount));
+    detail.process =
+        static_cast<int8_t>(book.fullProcess * filled / (book.entries.size() * Entry::formCount));
     return detail;
 }
 

@@ -43,7 +43,8 @@ GerMirrorCommitResult commit(Player& player, const GerMirrorCommit& request) {
 }  // namespace
 
 void serveMirror(Server& server) {
-    server.answer([](Player& player, const GerMirrorInfo&) -> GerMirrorInfoReply { return player.state<Mirror>(); });
+    server.answer(
+        [](Player& player, const GerMirrorInfo&) -> GerMirrorInfoReply { return player.state<Mirror>(); });
     server.answer(convert);
     server.answer(commit);
 }

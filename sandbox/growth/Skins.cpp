@@ -19,7 +19,8 @@ struct Wardrobe : SkinInfoReply {
     /// The veteran has begun on the first skin of their sex.
     void start(Player& player) {
         if (!player.isVeteran()) return;
-        const auto* first = findIf(skinTables().skins, [&](const auto& skin) { return skin.second.type == trainer(player).sex; });
+        const auto* first = findIf(skinTables().skins,
+                                   [&](const auto& skin) { return skin.second.type == trainer(player).sex; });
         if (first) skins = {{first->first, 1}};
     }
 
@@ -33,7 +34,9 @@ SkinComposeResult compose(Player& player, const SkinCompose& request) {
     if (!skin || !recipe) return {3};
     if (skin->type != trainer(player).sex) return {4};
     if (wardrobe.find(request.value)) return {2};
-    if (!takeItem(player, static_cast<uint16_t>(recipe->materialID), static_cast<uint32_t>(recipe->materialNum))) return {1};
+    if (!takeItem(player, static_cast<uint16_t>(recipe->materialID),
+                  static_cast<uint32_t>(recipe->materialNum)))
+        return {1};
     wardrobe.skins.push_back({request.value, 0});
     return {skinSuccess};
 }

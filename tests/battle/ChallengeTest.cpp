@@ -18,7 +18,8 @@ protected:
     }
     static auto snapshotOf(const std::optional<p_reward>& reward) {
         const p_reward& r = reward.value();
-        return std::tuple(r.levelBefore, r.expBefore, r.energyBefore, r.discoveryBefore, r.callerValue, r.stars);
+        return std::tuple(r.levelBefore, r.expBefore, r.energyBefore, r.discoveryBefore, r.callerValue,
+                          r.stars);
     }
     void setTrainer(uint8_t vipLevel, uint16_t energyPurchases) {
         RoleInfoReply record;
@@ -69,7 +70,8 @@ TEST_F(ChallengeTest, WithoutEnergyOffersWhatIsLeft) {
     setTrainer(8, 1);
     campaign("03 0000");
     const int left = role_->getNowBuyLimit(kBuyTimesType::energy) - 1;
-    EXPECT_THAT(boxText(), HasSubstr(format("消耗%d钻石，来补充10点体力,您今天还可以购买 %d次。", role_->getNeedGold(), left)));
+    EXPECT_THAT(boxText(), HasSubstr(format("消耗%d钻石，来补充10点体力,您今天还可以购买 %d次。",
+                                            role_->getNeedGold(), left)));
     tapButton("确定");
     EXPECT_THAT(sentIds(), testing::ElementsAre(10105));
 

@@ -10,9 +10,11 @@ using testing::FieldsAre;
 using ComposeTest = GameTest;
 
 TEST_F(ComposeTest, ReadsFormulasAndRandomCosts) {
-    writeTable("xml/item/combine.xml",
-               R"(<Composes><compose id="5" type="2" target="9" coin="70" material="1,2,3,4,5"/></Composes>)");
-    writeTable("xml/item/RandomCombine.xml", R"(<RandomCombine><Monster><Combine star="3" cost="5000000000"/></Monster>
+    writeTable(
+        "xml/item/combine.xml",
+        R"(<Composes><compose id="5" type="2" target="9" coin="70" material="1,2,3,4,5"/></Composes>)");
+    writeTable("xml/item/RandomCombine.xml",
+               R"(<RandomCombine><Monster><Combine star="3" cost="5000000000"/></Monster>
         <Item><Combine star="3" cost="20"/></Item></RandomCombine>)");
     const auto* compose = Vey_ComposeMgr::getInstance();
 
@@ -25,7 +27,8 @@ TEST_F(ComposeTest, ReadsFormulasAndRandomCosts) {
 }
 
 TEST_F(ComposeTest, ReadsProductsAndResults) {
-    EXPECT_THAT(decoded<CombineGer>(bytesOf("0001 0FAA 0002 03")).products, ElementsAre(FieldsAre(4010, 2, 3)));
+    EXPECT_THAT(decoded<CombineGer>(bytesOf("0001 0FAA 0002 03")).products,
+                ElementsAre(FieldsAre(4010, 2, 3)));
     EXPECT_THAT(decoded<CombineEquip>(bytesOf("0001 2711 0004 0002 03")).products,
                 ElementsAre(FieldsAre(10001, 4, 2, 3)));
 

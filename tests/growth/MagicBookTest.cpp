@@ -9,7 +9,8 @@ using testing::ElementsAre;
 
 /// Each total is its attribute kind, except for a negative 11, a zero 12 and hit points beyond 32 bits.
 const std::string totals =
-    "00000001 0000000100000002 FFFFFFFF 00000000 00000007 00000008 00000009 0000000A 0000000D 0000000E 0000000F"
+    "00000001 0000000100000002 FFFFFFFF 00000000 00000007 00000008 00000009 0000000A 0000000D 0000000E "
+    "0000000F"
     "00000010 00000003 00000004 00000005 00000006 0015 0016 00000011 00000012 00000013 00000014";
 
 class MagicBookTest : public GameTest {
@@ -31,8 +32,10 @@ TEST_F(MagicBookTest, BooksOpenByLevelAndInSequence) {
 
     receiveHex(15005, "0005 0029 09 64  0028 00 63  0001 00 00  0001 00 00  0001 00 00");
     std::vector<std::pair<bool, bool>> unlockedAndOpen;
-    for (const auto& book : books()->getArray()) unlockedAndOpen.emplace_back(book.preUnlock, books()->isOpen(book));
-    EXPECT_THAT(unlockedAndOpen, ElementsAre(std::pair(true, false), std::pair(true, true), std::pair(false, false)));
+    for (const auto& book : books()->getArray())
+        unlockedAndOpen.emplace_back(book.preUnlock, books()->isOpen(book));
+    EXPECT_THAT(unlockedAndOpen,
+                ElementsAre(std::pair(true, false), std::pair(true, true), std::pair(false, false)));
     EXPECT_TRUE(books()->findBook(1)->isClaimed());
     EXPECT_EQ(books()->findBook(2)->lastProcess, 99);
 }

@@ -54,7 +54,8 @@ TEST_F(TrainerTest, ASkinsTwinHasItsNameAndSexButAnotherHead) {
 TEST_F(TrainerTest, ListsTheHiddenAttributesOfASkin) {
     show(make<Vey_RoleSkinDataResource>(9012));
     runFrames(2);
-    EXPECT_THAT(shownText(), testing::AllOf(testing::HasSubstr("隐藏属性"), testing::HasSubstr("全队暴击+30")));
+    EXPECT_THAT(shownText(),
+                testing::AllOf(testing::HasSubstr("隐藏属性"), testing::HasSubstr("全队暴击+30")));
     screenshot("skin-attributes");
 }
 
@@ -63,7 +64,8 @@ TEST_F(TrainerTest, LearnsAndForgetsASpecialization) {
     EXPECT_EQ(trainer->getCost(), nullptr);
     receiveHex(15202, "0000 00000007 00000000 00000000 00000000 000000C8 00000000 0000 0000");
     EXPECT_EQ(trainer->getCost()->gold, 200);
-    EXPECT_EQ(trainer->getImage(trainer->getTrainerID())->roleType, 1) << "an unknown trainer looks like the first";
+    EXPECT_EQ(trainer->getImage(trainer->getTrainerID())->roleType, 1)
+        << "an unknown trainer looks like the first";
 
     trainer->cs_trSpecial_select(Specialization::fire);
     receiveHex(15204, "01");

@@ -38,7 +38,8 @@ void Vey_ComposeInterface::cs_combine_info() {
 
 void Vey_ComposeInterface::sc_combine_info(const CombineInfoReply& reply) {
     luck_ = reply;
-    for (auto* stars : {&luck_.gerStars, &luck_.itemStars}) stars->resize(std::min(stars->size(), maxLuckyStars));
+    for (auto* stars : {&luck_.gerStars, &luck_.itemStars})
+        stars->resize(std::min(stars->size(), maxLuckyStars));
 }
 
 bool Vey_ComposeInterface::isLucky(const std::vector<uint8_t>& stars, int star) const {

@@ -9,7 +9,8 @@ Zan_NetStructFight::Zan_NetStructFight()
       expBefore_(static_cast<int64_t>(Zan_RoleData::getInstance()->getEXP())) {}
 
 Zan_NetStructFight::Zan_NetStructFight(int levelBefore, int64_t expBefore, std::string_view flagString,
-                                       int energyBefore, int discoveryBefore, int callerValue, uint16_t dungeonId)
+                                       int energyBefore, int discoveryBefore, int callerValue,
+                                       uint16_t dungeonId)
     : levelBefore_(levelBefore),
       expBefore_(expBefore),
       flagString_(flagString),
@@ -34,7 +35,9 @@ p_reward Zan_NetStructFight::sc_fight_reward(p_reward reward, bool won) const {
 }
 
 BattleSetup Zan_NetStructFight::campaignBattle(const sc_fight& fight, const p_reward& reward) const {
-    return {.fight = sc_fight_request(fight), .reward = sc_fight_reward(reward, fight.won()), .dungeonId = dungeonId_};
+    return {.fight = sc_fight_request(fight),
+            .reward = sc_fight_reward(reward, fight.won()),
+            .dungeonId = dungeonId_};
 }
 
 std::optional<p_reward> Zan_NetStructFight::sc_battle_challenge(const BattleChallengeReply& reply,
@@ -52,9 +55,7 @@ std::optional<p_reward> Zan_NetStructFight::sc_battle_challenge(const BattleChal
         case BattleChallengeReply::noTriesLeft:
             Zan_Message::showMessage("此关卡已经达到今日的冒险上限");
             break;
-        case BattleChallengeReply::noEnergy:
-            offerEnergyRefill();
-            break;
+        case BattleChallengeReply::noEnergy: offerEnergyRefill(); break;
         case BattleChallengeReply::chapterLocked:
             Zan_Message::showConfirm({.text = "训练师，您还不能决斗这个章节！"});
             break;
@@ -62,7 +63,8 @@ std::optional<p_reward> Zan_NetStructFight::sc_battle_challenge(const BattleChal
     return std::nullopt;
 }
 
-std::optional<p_reward> Zan_NetStructFight::sc_explore_challenge_encounter(const ExploreChallengeReply& reply) const {
+std::optional<p_reward> Zan_NetStructFight::sc_explore_challenge_encounter(
+    const ExploreChallengeReply& reply) const {
     if (reply.result == ExploreChallengeReply::fought) {
         const BattleSetup battle = campaignBattle(reply.fight, reply.reward);
         startBattle(FightKind::campaign, battle);
@@ -82,8 +84,9 @@ void offerEnergyRefill() {
     if (purchasesLeft >= 1) {
         Zan_Message::showConfirm(
             {.title = "提示",
-             .text = format("训练师，您的体力不足了，您可以消耗%d钻石，来补充10点体力,您今天还可以购买 %d次。",
-                            role->getNeedGold(), purchasesLeft),
+             .text =
+                 format("训练师，您的体力不足了，您可以消耗%d钻石，来补充10点体力,您今天还可以购买 %d次。",
+                        role->getNeedGold(), purchasesLeft),
              .cancel = "取消",
              .onOk = [] { Zan_RoleData::getInstance()->goBuyEnergy(); }});
     } else if (role->getVipLevel() > lastVipLevelWithOffer) {

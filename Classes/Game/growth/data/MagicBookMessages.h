@@ -50,7 +50,8 @@ struct MagicBookTotals {
     std::map<int16_t, int64_t> byKind;
 
     void fields(auto& io) {
-        constexpr int16_t kinds[] = {1, 2, 11, 12, 7, 8, 9, 10, 13, 14, 15, 16, 3, 4, 5, 6, 21, 22, 17, 18, 19, 20};
+        constexpr int16_t kinds[] = {1,  2, 11, 12, 7, 8,  9,  10, 13, 14, 15,
+                                     16, 3, 4,  5,  6, 21, 22, 17, 18, 19, 20};
         constexpr int16_t hp = 2;
         constexpr int16_t firstPercentage = 21;
         for (const int16_t kind : kinds) {

@@ -27,7 +27,8 @@ void Vey_MagicBookGerData::init(const Zan_XmlNode& node) {
     rewardArray = rewardsOf(node);
     for (const Zan_XmlNode* shape : node.queryNodesByName("shape")) {
         if (auto* bonuses = elementAt(shapeAttributes, shape->get<int>("type"))) {
-            std::ranges::copy(shape->rows<Vey_MagicBookGerAttribute>("Attribute"), std::back_inserter(*bonuses));
+            std::ranges::copy(shape->rows<Vey_MagicBookGerAttribute>("Attribute"),
+                              std::back_inserter(*bonuses));
         }
     }
 }

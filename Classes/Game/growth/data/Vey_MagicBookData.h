@@ -46,7 +46,9 @@ struct Vey_MagicBookGerData {
 
     /// The rank that a monster must have to fill the form (0 to 2).
     static constexpr int rankOfForm(int form) { return 10 * form; }
-    bool canFeed(int form, bool bookOpen) const { return state == form && form < formCount && (form > 0 || bookOpen); }
+    bool canFeed(int form, bool bookOpen) const {
+        return state == form && form < formCount && (form > 0 || bookOpen);
+    }
     bool isClaimable() const { return state == formCount; }
     bool isClaimed() const { return state == magicBookClaimed; }
 

@@ -98,7 +98,8 @@ void Vey_MagicBookManager::sc_magicbook_book_detail(const MagicBookBookDetail& p
     book->process = push.process;
 }
 
-void Vey_MagicBookManager::cs_magicbook_swallow_ger(int8_t bookID, int16_t order, uint64_t gerID, int8_t pos) {
+void Vey_MagicBookManager::cs_magicbook_swallow_ger(int8_t bookID, int16_t order, uint64_t gerID,
+                                                    int8_t pos) {
     lastBookID_ = bookID;
     lastOrder_ = order;
     lastPos_ = pos;

@@ -2,10 +2,10 @@
 
 #include "Common/bridge/NSDataExchange.h"
 #include "Common/bridge/Zan_SDKManager.h"
+#include "Game/growth/data/Vey_MagicBookManager.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/player/data/StoredSettings.h"
 #include "Game/pvp/data/Zan_GroupData.h"
-#include "Game/growth/data/Vey_MagicBookManager.h"
 #include "Game/ui/notYetAvailable.h"
 
 namespace {
@@ -104,7 +104,7 @@ void Zan_RoleData::sc_role_info(const Partial<RoleInfoReply>& reply) {
         role_.worldKingLeftTimes = 0;
         role_.worldKingRestoreTimes = 0;
         role_.trailingFields(reader);
-        quietly::notYetAvailable("Vey_WorldKingInfo");     // Gets the two counts above.
+        quietly::notYetAvailable("Vey_WorldKingInfo");  // Gets the two counts above.
         Vey_MagicBookManager::getInstance()->setLastRoleLevel(role_.level);
     } else {
         logInfo("接收训练师信息错误");
