@@ -47,7 +47,7 @@ void destroyPlayerState() {
     Zan_RoleData::destroyInstance();
 }
 
-// The library has no pay table, server list, event stages, notifications or Weibo manager yet.
+// The library has no pay table, server list, event stages or Weibo manager yet.
 
 std::optional<int> payPrice(int) {
     return std::nullopt;

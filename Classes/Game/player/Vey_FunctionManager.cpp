@@ -98,5 +98,7 @@ void Vey_FunctionManager::onDayPassed() {
 
 void Vey_FunctionManager::watchDay() {
     const int64_t today = featureDay();
-    if (today > std::exchange(day_, today)) onDayPassed();
+    if (today <= day_) return;
+    // It is day 0 until the server has told the time.
+    if (std::exchange(day_, today) != 0) onDayPassed();
 }
