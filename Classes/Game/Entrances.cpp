@@ -10,7 +10,7 @@
 namespace {
 
 template <class Entrance>
-[[maybe_unused]] void insert(Vey_FunctionOperator& functions) {
+void insert(Vey_FunctionOperator& functions) {
     functions.insertFunction(make<Entrance>());
 }
 
@@ -18,7 +18,7 @@ template <class Entrance>
 
 // They are built in this order, which is also the order in which they hear a reply that several listen to.
 // A row in a comment keeps the place of a feature that the library does not have yet.
-void insertEntrances([[maybe_unused]] Vey_FunctionOperator& functions) {
+void insertEntrances(Vey_FunctionOperator& functions) {
     // insert<Vey_AbsolvedInterface>(functions);
     // insert<Vey_AdventureEntry>(functions);
     // insert<Vey_CommandFriend>(functions);
