@@ -38,6 +38,9 @@ Feature serveMagicBook;
 // pve
 
 // pvp
+Feature serveArena;
+Feature serveTeamPk;
+Feature serveStoneWar;
 
 // raids
 
@@ -86,6 +89,9 @@ constexpr Feature* features[] = {
     // pve
 
     // pvp
+    serveArena,
+    serveTeamPk,
+    serveStoneWar,
 
     // raids
 

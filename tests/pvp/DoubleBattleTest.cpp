@@ -1,0 +1,115 @@
+#include "Game/pvp/data/Vey_DoubleBattleManager.h"
+#include "tests/pvp/PvpTest.h"
+
+namespace {
+
+const std::string roleHex = " 00000009 0001 61 01 03 00000FAA 0032 00000002 04 0005 00000640 0000000C ";
+
+class DoubleBattleTest : public PvpTest {
+protected:
+    Vey_DoubleBattleManager* manager = Vey_DoubleBattleManager::getInstance();
+};
+
+TEST_F(DoubleBattleTest, RequestsHaveTheirBytes) {
+    const Vey_DoubleBattleMacthUnit first{5}, second{6};
+    expectRequests({
+        {[&] { manager->cs_doublematch_sign(); }, "52DB"},
+        {[&] { manager->cs_doublematch_cancel(); }, "52DD"},
+        {[&] { manager->cs_doublematch_times_buy(); }, "52DF", true},
+        {[&] { manager->cs_doublematch_roleinfo(); }, "52E1"},
+        {[&] { manager->cs_doublematch_rankinfo(DoubleMatchList::everyone, 0); }, "52E3 02 00000000", true},
+        {[&] { manager->cs_doublematch_record_list(); }, "52E7 00000000", true},
+        {[&] { manager->cs_doublematch_replay(nullptr); }, "52E9 0000000000000000", true},
+        {[&] { manager->cs_doublematch_replay(&first); }, "52E9 0000000000000005", true},
+        {[&] { manager->cs_doublematch_replay(nullptr); }, "52E9 0000000000000005", true},
+        {[&] { manager->cs_doublematch_replay(&second); }, "52E9 0000000000000006", true},
+    });
+}
+
+TEST_F(DoubleBattleTest, SignsUpUntilCancelledOrMatched) {
+    setServerTime(1000);
+    receiveHex(21212, "02");
+    EXPECT_EQ(manager->getLastSignTime(), 0u);
+    const std::tuple<MessageId, std::string, bool> steps[] = {
+        {21214, "03", true},  {21214, "02", false}, {21212, "04", false},
+        {21212, "01", true},  {21214, "01", false}, {21212, "01", true},
+        {21228, "0000 01 02" + wonFight + "00000014", false},
+    };
+    for (const auto& [id, hex, signedUp] : steps) {
+        receiveHex(id, hex);
+        EXPECT_EQ(manager->getIsSign(), signedUp) << id << " " << hex;
+    }
+    EXPECT_EQ(manager->getLastSignTime(), 1000u);
+}
+
+TEST_F(DoubleBattleTest, TheStandingEmptiesTheRankLists) {
+    receiveHex(21220, "01 01 00000000 0001" + roleHex);
+    receiveHex(21220, "01 02 00000000 0001" + roleHex);
+    EXPECT_THAT(manager->getAllRankInfo(), ElementsAre(FieldsAre(9, "a", 1, 3, 4010, 50, 2, 4, 5, 1600, 12)));
+
+    receiveHex(21218, "01 03 0002 00000546 00000004 00000032 000007D0 FFFFFFFF 0000000A");
+    EXPECT_THAT(manager->getSelfRank(), FieldsAre(self, "云雀", 1, 0, 0, 80, testing::_, 3, 2, 1350, -1));
+    EXPECT_THAT((std::array{manager->getCanBattleTime(), manager->getNextBuyCost(), manager->getSeasonTime(),
+                            manager->getMaxTime(), manager->getStartPos()}),
+                ElementsAre(4, 50, 2000, 10, 0));
+    EXPECT_THAT(manager->getAllRankInfo(), IsEmpty());
+    EXPECT_THAT(manager->getFriendRank(), IsEmpty());
+
+    receiveHex(21216, "01 0009 00000064");
+    EXPECT_EQ(manager->getCanBattleTime(), 9);
+    EXPECT_EQ(manager->getNextBuyCost(), 100);
+}
+
+TEST_F(DoubleBattleTest, FriendsRunFromTheWorstToTheBest) {
+    receive(DoubleMatchRankInfoReply{1,
+                                     DoubleMatchList::friends,
+                                     {{.roleID = 1, .rankNum = 7},
+                                      {.roleID = 2, .score = 50},
+                                      {.roleID = 3, .rankNum = 2},
+                                      {.roleID = 4, .score = 80},
+                                      {.roleID = 5, .rankNum = 7},
+                                      {.roleID = 6, .score = 80}}});
+    EXPECT_THAT(each(manager->getFriendRank(), &Vey_DoubleBattleRole::roleID), ElementsAre(2, 6, 4, 1, 5, 3));
+}
+
+TEST_F(DoubleBattleTest, AReplayOutlivesItsRecordListAndNeedsNoRecord) {
+    const std::string replay = "01" + wonFight + "02 03";
+    receiveHex(21226, replay);
+    EXPECT_TRUE(logged("double battle of kind 21, won"));
+
+    receiveHex(21224, "01 0001 0000000000000005 0001" + roleHex + "000003E8");
+    manager->cs_doublematch_replay(&manager->getRecordList().at(0));
+    manager->cs_doublematch_record_list();
+    EXPECT_THAT(manager->getRecordList(), IsEmpty());
+    const auto battle = doubleBattleOf(decoded<DoubleMatchReplayResult>(bytesOf(replay)), manager->getLastReplay());
+    const auto blank = FieldsAre("", 0);
+    EXPECT_THAT(battle.trainers, ElementsAre(FieldsAre("a", 50), blank, blank, blank));
+    EXPECT_THAT(battle.startEffects, ElementsAre(2, 3));
+    EXPECT_EQ(battle.resultValue, 1);
+}
+
+TEST_F(DoubleBattleTest, AMatchShowsItsFirstFourRolesAndTheChangeOfScore) {
+    auto match = decoded<DoubleMatchFight>(bytesOf("0001 00000009 0001 61 0032 02 03" + lostFight + "FFFFFFF1"));
+    match.roles.resize(6, {1, "b", 9});
+    const DoubleBattleSetup battle = doubleBattleOf(match);
+    EXPECT_THAT(battle.trainers[0], FieldsAre("a", 50));
+    EXPECT_THAT(battle.trainers[3], FieldsAre("b", 9));
+    EXPECT_EQ(battle.resultValue, -15);
+}
+
+TEST_F(DoubleBattleTest, RefusalsShowTheirText) {
+    expectToasts({
+        {21212, "02"},
+        {21212, "08", "您的队伍人数不满足排位赛要求"},
+        {21214, "01", "排位赛报名取消"},
+        {21216, "02", "钻石不足"},
+        {21216, "00", "已达到购买上限"},
+        {21218, "02"},
+        {21220, "02"},
+        {21224, "02", "暂无战报"},
+        {21226, "03", "您尚未参加排位赛"},
+        {21226, "02", "请求失败"},
+    });
+}
+
+}  // namespace
