@@ -167,7 +167,7 @@ TEST_F(GroupDataTest, TheInfoReplyOpensTheWindow) {
     EXPECT_THAT(memberIDs(), ElementsAre(9));
     EXPECT_EQ(party->getTeamLeaderID(), 9u);
     EXPECT_TRUE(party->isViceLeader(8));
-    EXPECT_TRUE(scene()->childByTag(122));
+    EXPECT_TRUE(scene()->getChildByTag(122));
 }
 
 TEST_F(GroupDataTest, TheRankedLineUpIsReadMovedAndSaved) {

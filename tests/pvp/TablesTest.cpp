@@ -73,7 +73,7 @@ TEST_F(TablesTest, TheSampleDecorationsExist) {
 
 TEST_F(TablesTest, TheSampleTiersStonesAndTextsNameWhatExists) {
     const auto tables = DoubleBattleTables::load();
-    const auto items = ItemTables::load();
+    const ItemTables items;
     const auto monsters = GerTables::load();
     EXPECT_TRUE(engine::loadSheet(tables.image) && engine::loadSheet(tables.image2));
     EXPECT_FALSE(tables.tiers.empty());
