@@ -19,8 +19,14 @@ struct ArenaState {
 
 Zan_DataPVPRank ladderRow(int rank) {
     const Townsperson& person = townsperson(static_cast<size_t>(rank - 1));
-    return {person.roleId, person.isMale,     person.level,                person.title,
-            person.name,   person.fightPower, static_cast<uint16_t>(rank), person.head};
+    return {person.roleId,
+            person.isMale,
+            person.level,
+            person.title,
+            person.name,
+            person.fightPower,
+            static_cast<uint16_t>(rank),
+            person.head};
 }
 
 PvpGetListReply listOpponents(Player& player, const PvpGetList&) {
@@ -35,7 +41,8 @@ PvpGetListReply listOpponents(Player& player, const PvpGetList&) {
 
 void serveArena(Server& server) {
     server.answer(listOpponents);
-    server.answer([](Player&, const PvpGetFreeFightLevel&) { return PvpGetFreeFightLevelReply{freeFightLevel}; });
+    server.answer(
+        [](Player&, const PvpGetFreeFightLevel&) { return PvpGetFreeFightLevelReply{freeFightLevel}; });
 }
 
 }  // namespace sandbox

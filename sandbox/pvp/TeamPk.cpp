@@ -9,7 +9,8 @@ namespace {
 constexpr uint8_t freeDraws = 3;
 
 Vey_3v3MatchMember memberOf(const Townsperson& person) {
-    return {person.roleId, person.fightPower, person.isMale, person.title, person.head, person.level, person.name};
+    return {person.roleId, person.fightPower, person.isMale, person.title,
+            person.head,   person.level,      person.name};
 }
 
 /// The match is always open.

@@ -35,8 +35,9 @@ TEST_F(ArenaTest, EachRankReachesItsOwnOpponents) {
 }
 
 TEST_F(ArenaTest, ReadsTheLadder) {
-    receiveHex(10802, "0010 0002 00000009 01 0032 03 0001 61 0000000100000000 000B 00000FAA"
-                      "          00000008 00 0033 04 0001 62 0000000000000005 000A 00000000");
+    receiveHex(10802,
+               "0010 0002 00000009 01 0032 03 0001 61 0000000100000000 000B 00000FAA"
+               "          00000008 00 0033 04 0001 62 0000000000000005 000A 00000000");
     EXPECT_THAT(rows, ElementsAre(FieldsAre(9, true, 50, 3, "a", 1ull << 32, 11, 4010, true),
                                   FieldsAre(8, false, 51, 4, "b", 5, 10, 0, false),
                                   FieldsAre(self, true, 80, 0, "云雀", 0, 16, 0, false)));

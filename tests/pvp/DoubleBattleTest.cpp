@@ -31,8 +31,12 @@ TEST_F(DoubleBattleTest, SignsUpUntilCancelledOrMatched) {
     receiveHex(21212, "02");
     EXPECT_EQ(manager->getLastSignTime(), 0u);
     const std::tuple<MessageId, std::string, bool> steps[] = {
-        {21214, "03", true},  {21214, "02", false}, {21212, "04", false},
-        {21212, "01", true},  {21214, "01", false}, {21212, "01", true},
+        {21214, "03", true},
+        {21214, "02", false},
+        {21212, "04", false},
+        {21212, "01", true},
+        {21214, "01", false},
+        {21212, "01", true},
         {21228, "0000 01 02" + wonFight + "00000014", false},
     };
     for (const auto& [id, hex, signedUp] : steps) {
@@ -81,7 +85,8 @@ TEST_F(DoubleBattleTest, AReplayOutlivesItsRecordListAndNeedsNoRecord) {
     manager->cs_doublematch_replay(&manager->getRecordList().at(0));
     manager->cs_doublematch_record_list();
     EXPECT_THAT(manager->getRecordList(), IsEmpty());
-    const auto battle = doubleBattleOf(decoded<DoubleMatchReplayResult>(bytesOf(replay)), manager->getLastReplay());
+    const auto battle =
+        doubleBattleOf(decoded<DoubleMatchReplayResult>(bytesOf(replay)), manager->getLastReplay());
     const auto blank = FieldsAre("", 0);
     EXPECT_THAT(battle.trainers, ElementsAre(FieldsAre("a", 50), blank, blank, blank));
     EXPECT_THAT(battle.startEffects, ElementsAre(2, 3));
@@ -89,7 +94,8 @@ TEST_F(DoubleBattleTest, AReplayOutlivesItsRecordListAndNeedsNoRecord) {
 }
 
 TEST_F(DoubleBattleTest, AMatchShowsItsFirstFourRolesAndTheChangeOfScore) {
-    auto match = decoded<DoubleMatchFight>(bytesOf("0001 00000009 0001 61 0032 02 03" + lostFight + "FFFFFFF1"));
+    auto match =
+        decoded<DoubleMatchFight>(bytesOf("0001 00000009 0001 61 0032 02 03" + lostFight + "FFFFFFF1"));
     match.roles.resize(6, {1, "b", 9});
     const DoubleBattleSetup battle = doubleBattleOf(match);
     EXPECT_THAT(battle.trainers[0], FieldsAre("a", 50));

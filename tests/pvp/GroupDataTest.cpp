@@ -48,7 +48,8 @@ TEST_F(GroupDataTest, RequestsHaveTheirBytes) {
         {[&] { party->cs_generalteam_leaveteam(); }, "501F"},
         {[&] { party->cs_generalteam_disbandteam(); }, "5021"},
         {[&] { party->cs_generalteam_kick(2); }, "5023 00000002"},
-        {[&] { party->cs_generalteam_change_authority(GroupAuthority::makeViceLeader, 2); }, "5025 04 00000002"},
+        {[&] { party->cs_generalteam_change_authority(GroupAuthority::makeViceLeader, 2); },
+         "5025 04 00000002"},
         {[&] { party->cs_generalteam_talk("hi"); }, "5027 0002 6869"},
         {[&] { party->cs_generalteam_info(); }, "502A"},
         {[&] { party->cs_generalteam_change_teamtype(ordinary, ranked); }, "502C 01 02", true},
@@ -171,12 +172,13 @@ TEST_F(GroupDataTest, TheInfoReplyOpensTheWindow) {
 }
 
 TEST_F(GroupDataTest, TheRankedLineUpIsReadMovedAndSaved) {
-    receiveHex(21204, "01 0001 00000009 0001 63 01 AA BBBBBBBB 00000021 CCCC 0001"
-                      "000000CB DDDDDDDD"
-                      "0000000000000005 0FAA 0002 0010 00000001 0000000000000002 0000000000000003"
-                      "0000000000000004 0000000000000005 0000 0000"
-                      "0002 0000000000000006 0064 0001 02 0000000000000005 0F 00000000 0003 04 05"
-                      "     0000000000000007 0065 0001 02 0000000000000005 0E 00000000 0003 04 05");
+    receiveHex(21204,
+               "01 0001 00000009 0001 63 01 AA BBBBBBBB 00000021 CCCC 0001"
+               "000000CB DDDDDDDD"
+               "0000000000000005 0FAA 0002 0010 00000001 0000000000000002 0000000000000003"
+               "0000000000000004 0000000000000005 0000 0000"
+               "0002 0000000000000006 0064 0001 02 0000000000000005 0F 00000000 0003 04 05"
+               "     0000000000000007 0065 0001 02 0000000000000005 0E 00000000 0003 04 05");
     auto& members = party->getDoubleMatchMembers();
     EXPECT_EQ(members.at(0).skinID, 33u);
     auto& placed = members[0].monsters.at(0);
@@ -185,7 +187,8 @@ TEST_F(GroupDataTest, TheRankedLineUpIsReadMovedAndSaved) {
     EXPECT_FALSE(placed.itemAt(14));
 
     placed.position = 206;
-    expectRequests({{[&] { party->cs_doublematch_update_lineup(); }, "52D8 0001 0000000000000005 000000CE", true}});
+    expectRequests(
+        {{[&] { party->cs_doublematch_update_lineup(); }, "52D8 0001 0000000000000005 000000CE", true}});
     receiveHex(21209, "03");
     EXPECT_EQ(members.size(), 1u);
     receiveHex(21204, "02");

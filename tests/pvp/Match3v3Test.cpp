@@ -11,8 +11,8 @@ class Match3v3Test : public PvpTest {
 protected:
     /// Rank 5, score 100, one free own draw and two of opponents; members 1 and 2 against 3.
     void open() {
-        receiveHex(13502, "0000000000000009 00000005 00000064 01 02 0002" + member('1') + member('2') + "0001" +
-                              member('3') + "000003E8");
+        receiveHex(13502, "0000000000000009 00000005 00000064 01 02 0002" + member('1') + member('2') +
+                              "0001" + member('3') + "000003E8");
     }
     std::vector<uint32_t> selfTeam() { return each(match->getSelfTeam(), &Vey_3v3MatchMember::roleID); }
     std::vector<uint32_t> otherTeam() { return each(match->getOtherTeam(), &Vey_3v3MatchMember::roleID); }
@@ -90,7 +90,8 @@ TEST_F(Match3v3Test, AFightAddsItsScoreAndAlwaysReplacesBothTeams) {
 }
 
 TEST_F(Match3v3Test, ReadsTheRankingAndTheRecords) {
-    receiveHex(13511, "00000004 0002" + member('2') + "00000050 00000002" + member('1') + "00000060 00000001");
+    receiveHex(13511,
+               "00000004 0002" + member('2') + "00000050 00000002" + member('1') + "00000060 00000001");
     receiveHex(13511, "00000009 0000");
     EXPECT_EQ(data.selfRank, 9u);
     EXPECT_THAT(each(match->getRankList(), &Vey_3v3RankMember::rank), ElementsAre(1, 2));

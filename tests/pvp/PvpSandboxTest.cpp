@@ -29,6 +29,7 @@ TEST_P(PvpSandboxTest, AnswersWhatALoginAsks) {
     EXPECT_EQ(match->getSelfTeam().size(), 3u);
 }
 
-INSTANTIATE_TEST_SUITE_P(, PvpSandboxTest, testing::Values(sandbox::Profile::newcomer, sandbox::Profile::veteran));
+INSTANTIATE_TEST_SUITE_P(, PvpSandboxTest,
+                         testing::Values(sandbox::Profile::newcomer, sandbox::Profile::veteran));
 
 }  // namespace

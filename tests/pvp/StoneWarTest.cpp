@@ -11,8 +11,9 @@ namespace {
 class StoneWarTest : public PvpTest {
 protected:
     void receiveInfo() {
-        receiveHex(10902, "01 000003E8 0004 000A 000007D0 0002"
-                          "0002 00000064 0001 0002 0003 0004 00000065 0001 0001 0001 0001 0032");
+        receiveHex(10902,
+                   "01 000003E8 0004 000A 000007D0 0002"
+                   "0002 00000064 0001 0002 0003 0004 00000065 0001 0001 0001 0001 0032");
     }
 
     Vey_StoneWarData* war = Vey_StoneWarData::getInstance();
@@ -64,14 +65,18 @@ TEST_F(StoneWarTest, ProtectionAndPurchasesFetchTheStateAgain) {
 }
 
 TEST_F(StoneWarTest, ReadsTheFightReplies) {
-    const auto single = [](const std::string& hex) { return decoded<PlunderFightResult>(bytesOf("AAAAAAAA" + hex)); };
+    const auto single = [](const std::string& hex) {
+        return decoded<PlunderFightResult>(bytesOf("AAAAAAAA" + hex));
+    };
     const auto won = single("01 0001" + wonFight + "0064 AAAA AAAA AAAA 03");
     EXPECT_EQ(won.wonStoneID, 100);
     EXPECT_EQ(won.wonPosition, 3);
     EXPECT_FALSE(single("01 0001" + lostFight + "0000 AAAA AAAA AAAA").wonPosition);
     EXPECT_THAT(single("02 0000 AAAA 0005 0014 0003").offer, FieldsAre(5, 20, 3));
 
-    const auto ten = [](const std::string& hex) { return decoded<PlunderFightTenResult>(bytesOf("AAAAAAAA" + hex)); };
+    const auto ten = [](const std::string& hex) {
+        return decoded<PlunderFightTenResult>(bytesOf("AAAAAAAA" + hex));
+    };
     const auto series = ten("01 0002 01 01 0064 AAAAAAAA AAAA 04 0002 0001 01 000003E8 0000");
     EXPECT_EQ(series.wonPosition, 4);
     EXPECT_THAT(series.rewards.at(0).values(), ElementsAre(FieldsAre(RewardKind::item, 20007, 1000)));

@@ -52,8 +52,9 @@ TEST_F(TablesTest, AnUnknownTierIsTheLowest) {
 }
 
 TEST_F(TablesTest, OnlyStonesMarkedOneLeadTheStrip) {
-    writeTable("xml/pic/stoneshow.xml",
-               R"(<pics><pic id="1" Activata="0"/><pic id="2" Activata="1"/><pic id="3" Activata="2"/></pics>)");
+    writeTable(
+        "xml/pic/stoneshow.xml",
+        R"(<pics><pic id="1" Activata="0"/><pic id="2" Activata="1"/><pic id="3" Activata="2"/></pics>)");
     const auto* show = Vey_StoneShowManager::getInstance();
     EXPECT_THAT(show->getDisplayArray(), ElementsAre(FieldsAre(2, 1)));
     EXPECT_TRUE(show->queryTempleteByID(1));
@@ -64,9 +65,11 @@ TEST_F(TablesTest, TheSampleDecorationsExist) {
     config.readPileumResule();
     config.readBackgroundResule();
     config.readOrderResule();
-    std::vector entries{config.getPileumByNum(config.ownRowPileum), config.getBackground(config.plainBackground)};
+    std::vector entries{config.getPileumByNum(config.ownRowPileum),
+                        config.getBackground(config.plainBackground)};
     for (uint32_t n = 1; n <= config.lastCrownedRank; ++n) {
-        entries.insert(entries.end(), {config.getPileumByNum(n), config.getBackground(n), config.getOrder(n)});
+        entries.insert(entries.end(),
+                       {config.getPileumByNum(n), config.getBackground(n), config.getOrder(n)});
     }
     for (const Vey_Data3v3File* entry : entries) EXPECT_TRUE(entry && engine::findFrame(entry->fileName));
 }
@@ -78,22 +81,27 @@ TEST_F(TablesTest, TheSampleTiersStonesAndTextsNameWhatExists) {
     EXPECT_TRUE(engine::loadSheet(tables.image) && engine::loadSheet(tables.image2));
     EXPECT_FALSE(tables.tiers.empty());
     for (const auto& [type, tier] : tables.tiers) {
-        for (const auto& name : {tier.icon, tier.boxIcon, tier.wordIcon}) EXPECT_TRUE(engine::findFrame(name)) << name;
+        for (const auto& name : {tier.icon, tier.boxIcon, tier.wordIcon})
+            EXPECT_TRUE(engine::findFrame(name)) << name;
         for (const auto& [kind, id, count] : tier.rewards) {
-            EXPECT_TRUE(kind == RewardKind::item ? items.templates.contains(id) : monsters.templates.contains(id)) << id;
+            EXPECT_TRUE(kind == RewardKind::item ? items.getItemTemplete().contains(id)
+                                                 : monsters.templates.contains(id))
+                << id;
         }
     }
 
     const auto& stones = Vey_StoneShowManager::getInstance()->getDisplayArray();
     EXPECT_FALSE(stones.empty());
     for (const auto& stone : stones) {
-        EXPECT_TRUE(Vey_ComposeManager::getInstance()->queryComposeTempleteByID(stone.itemID)) << stone.itemID;
+        EXPECT_TRUE(Vey_ComposeManager::getInstance()->queryComposeTempleteByID(stone.itemID))
+            << stone.itemID;
     }
     EXPECT_TRUE(Vey_WorldKingConfigure::getInstance()->queryTitleByNumber(10));
 
-    const ResultTexts withIds[] = {generalTeamCreateTexts, generalTeamInviteTexts,   generalTeamResponseFailures,
-                                   generalTeamUpdateTexts, generalTeamLeaveFailures, plunderComposeFailures,
-                                   plunderProtectTexts,    plunderTargetFailures,    plunderFightFailures};
+    const ResultTexts withIds[] = {
+        generalTeamCreateTexts, generalTeamInviteTexts,   generalTeamResponseFailures,
+        generalTeamUpdateTexts, generalTeamLeaveFailures, plunderComposeFailures,
+        plunderProtectTexts,    plunderTargetFailures,    plunderFightFailures};
     for (ResultTexts table : withIds) {
         for (const ResultText& row : table) EXPECT_NE(resultText(table, row.code), "") << row.text;
     }
