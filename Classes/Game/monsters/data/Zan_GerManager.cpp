@@ -3,6 +3,7 @@
 
 #include "Common/Engine.h"
 #include "Common/Lookup.h"
+#include "Game/growth/data/Vey_TrainerData.h"
 #include "Game/monsters/data/GerOrder.h"
 
 namespace {
@@ -51,7 +52,7 @@ const GerData* Zan_GerManager::find(uint64_t gerID) const {
 }
 
 const GerData* Zan_GerManager::getGerDataByUID(uint64_t gerID) const {
-    if (gerID == trainerGerID) return trainer_ ? &*trainer_ : nullptr;
+    if (gerID == trainerGerID) return Vey_TrainerData::getInstance()->getTrainer();
     const GerData* monster = find(gerID);
     if (!monster) logInfo("UID:{} ger instance not exist.", gerID);
     return monster;
@@ -148,10 +149,7 @@ void Zan_GerManager::deriveMissingStats(GerData& monster) const {
 
 void Zan_GerManager::store(GerData monster) {
     deriveMissingStats(monster);
-    if (monster.gerID == trainerGerID) {
-        trainer_ = std::move(monster);
-        return;
-    }
+    if (monster.gerID == trainerGerID) return Vey_TrainerData::getInstance()->setTrainer(std::move(monster));
     Owned& owned = owned_[monster.gerID];
     // A monster that is sent again still stands or works where it did.
     monster.pos = owned.monster.pos;

@@ -109,7 +109,6 @@ private:
 
     const GerTables tables_ = GerTables::load();
     std::unordered_map<uint64_t, Owned> owned_;
-    std::optional<GerData> trainer_;
     /// Sorted when next asked for, so that a long list costs one sort.
     mutable std::vector<const GerData*> sorted_;
     mutable bool orderStale_ = false;

@@ -1,0 +1,64 @@
+#include "Common/net/SocketClient.h"
+#include "Game/monsters/data/Zan_GerManager.h"
+#include "bench/Bench.h"
+#include "sandbox/monsters/Monsters.h"
+
+namespace {
+
+constexpr int monstersPerPage = 500;
+constexpr uint64_t firstID = 5001;
+
+/// The pages of a list in which kinds, ranks and levels are mixed.
+std::vector<SocketResponse> listOf(int monsters) {
+    std::vector<uint16_t> kinds;
+    for (const auto& [typeID, kind] : sandbox::gerTables().templates) kinds.push_back(typeID);
+    std::minstd_rand dice;
+    std::vector<SocketResponse> pages;
+    GerInfoReply page{.pageCount = static_cast<uint8_t>(monsters / monstersPerPage)};
+    for (uint64_t gerID = firstID; page.page < page.pageCount;) {
+        ++page.page;
+        page.monsters.resize(monstersPerPage);
+        for (GerData& monster : page.monsters) {
+            monster = sandbox::makeMonster(kinds[dice() % kinds.size()], dice() % maxGerRank, dice() % maxGerLevel);
+            monster.gerID = gerID++;
+        }
+        pages.push_back({GerInfoReply::id, sandbox::encode(page)});
+    }
+    return pages;
+}
+
+/// From the bytes to the sorted array.
+void takeIn(const std::vector<SocketResponse>& pages) {
+    const Zan_GerManager* manager = Zan_GerManager::getInstance();
+    for (const SocketResponse& page : pages) SocketClient::deliver(page);
+    benchmark::DoNotOptimize(manager->getGerDataArray().data());
+}
+
+bench::Work takingIn(int monsters) {
+    return [monsters](benchmark::State& state) {
+        const auto pages = listOf(monsters);
+        takeIn(pages);
+        for (auto _ : state) takeIn(pages);
+        destroyAllSingletons();
+    };
+}
+
+/// The same number of monsters, from all over the store.
+bench::Work lookingUp(int monsters) {
+    return [monsters](benchmark::State& state) {
+        constexpr int lookUps = 100;
+        takeIn(listOf(monsters));
+        const Zan_GerManager* manager = Zan_GerManager::getInstance();
+        for (auto _ : state) {
+            for (int i = 0; i < monsters; i += monsters / lookUps) {
+                benchmark::DoNotOptimize(manager->getGerDataByUID(firstID + i));
+            }
+        }
+        destroyAllSingletons();
+    };
+}
+
+const bench::Ratio intake("Taking in 10,000 monsters / 1,000", takingIn(10'000), takingIn(1'000), 15);
+const bench::Ratio lookUp("Finding a monster among 10,000 / among 1,000", lookingUp(10'000), lookingUp(1'000), 1.3);
+
+}  // namespace
