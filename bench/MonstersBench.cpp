@@ -1,3 +1,5 @@
+#include <random>
+
 #include "Common/net/SocketClient.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "bench/Bench.h"

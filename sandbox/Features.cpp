@@ -23,6 +23,8 @@ Feature serveTalents;
 
 // monsters
 Feature serveMonsters;
+Feature serveMonsterGrowth;
+Feature serveAwakening;
 Feature serveHandbook;
 
 // items
@@ -74,6 +76,8 @@ constexpr Feature* features[] = {
 
     // monsters
     serveMonsters,
+    serveMonsterGrowth,
+    serveAwakening,
     serveHandbook,
 
     // items

@@ -5,6 +5,7 @@
 #include "Game/monsters/data/GerRules.h"
 #include "sandbox/Server.h"
 #include "sandbox/monsters/Handbook.h"
+#include "sandbox/player/Trainer.h"
 
 namespace sandbox {
 namespace {
@@ -26,7 +27,7 @@ constexpr Holding veteranHoldings[] = {
     // Grown cards, which a rank-up warns about.
     {4050, 1, 30}, {4050, 1, 12}, {3010, 2, 15},
     // Materials.
-    {4010, 0, 1, 3}, {7120, 0, 1, 2}, {6010, 0, 1, 4}, {6030, 0, 1, 3}, {5010, 0, 1, 3}, {5030, 0, 1, 2},
+    {4010, 0, 1, 3}, {7120, 0, 1, 3}, {7130, 0, 1, 2}, {6010, 0, 1, 2}, {6030, 0, 1, 2}, {5010, 0, 1, 3}, {5030, 0, 1, 2},
     {4020, 0, 1, 2}, {4050, 0, 1, 3}, {3010, 0, 1, 2}, {3020, 0, 1, 2}, {3030, 0, 1, 2}, {2010, 0, 1, 3},
     {2020, 0, 1, 3}, {1010, 0, 1, 4}, {1020, 0, 1, 4},
     // Energy blocks, whose worth is in their level.
@@ -57,8 +58,7 @@ struct MonsterState {
     void start(Player& player) {
         if (!player.isVeteran()) return;
         for (const Holding& holding : veteranHoldings) add(holding);
-        owned[0].awakeMap = {{1, 103}, {2, 202}, {3, 304}};
-        owned[1].awakeMap = {{1, 402}};
+        owned[0].awakeMap = {{1, 103}, {2, 202}};
     }
 
     std::vector<GerData> add(const Holding& holding) {
@@ -75,12 +75,10 @@ struct MonsterState {
 };
 
 GerData trainerOf(Player& player) {
-    const uint16_t level = player.isVeteran() ? 80 : 1;
-    GerData trainer{.gerID = trainerGerID, .typeID = 1, .level = level};
-    rateMonster(trainer, GerTemplete{});
-    trainer.attack = static_cast<uint32_t>(calGerAttack(200, level, 0));
-    trainer.hpMax = static_cast<uint64_t>(calGerHP(1000, level, 0));
-    return trainer;
+    const uint16_t level = trainer(player).level;
+    GerData record{.gerID = trainerGerID, .typeID = 1, .level = level};
+    rateMonster(record, {.attack = 200, .hpMax = 1000});
+    return record;
 }
 
 /// Pushes every page but the last, which is the reply.

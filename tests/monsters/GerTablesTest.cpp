@@ -29,6 +29,7 @@ TEST(GerRulesTest, EatingGivesHalfTheExperienceAndABonusUpToFiveStars) {
     EXPECT_EQ(calGerEatExp(3, 1001), 550);
     EXPECT_EQ(calGerEatExp(5, 10), 205);
     EXPECT_EQ(calGerEatExp(6, 1001), 0);
+    EXPECT_EQ(calGerEatPreviewExp(6, 1001), 900);
     EXPECT_EQ(calGerEatExp(0, 1001), 0);
 }
 

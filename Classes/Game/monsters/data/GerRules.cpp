@@ -35,8 +35,13 @@ int64_t calGerHP(int64_t baseHP, uint16_t level, uint16_t rank) {
     return truncated<int64_t>(grown(static_cast<float>(baseHP), level, rank));
 }
 
-int64_t calGerEatExp(int star, uint64_t exp) {
-    constexpr int bonusOfStar[] = {10, 20, 50, 100, 200};
+int64_t calGerEatPreviewExp(int star, uint64_t exp) {
+    constexpr int bonusOfStar[] = {10, 20, 50, 100, 200, 400, 800};
     const int* bonus = elementAt(bonusOfStar, star - 1);
     return bonus ? truncated<int64_t>(static_cast<double>(exp) / 2 + *bonus) : 0;
+}
+
+int64_t calGerEatExp(int star, uint64_t exp) {
+    constexpr int highestStar = 5;
+    return star <= highestStar ? calGerEatPreviewExp(star, exp) : 0;
 }

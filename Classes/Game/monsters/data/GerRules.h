@@ -36,5 +36,7 @@ constexpr bool isExperienceGerType(int64_t typeID) {
 int32_t calGerAttack(int32_t baseAttack, uint16_t level, uint16_t rank);
 int64_t calGerHP(int64_t baseHP, uint16_t level, uint16_t rank);
 
-/// What a monster gives when eaten: half its experience and a bonus by star. Nothing above five stars.
+/// What a monster gives when eaten: half its experience and a bonus by star.
+int64_t calGerEatPreviewExp(int star, uint64_t exp);
+/// The same as the store reckons it, which knows no bonus above five stars and answers 0 there.
 int64_t calGerEatExp(int star, uint64_t exp);

@@ -5,13 +5,14 @@
 #include "Common/Lookup.h"
 #include "Game/growth/data/Vey_TrainerData.h"
 #include "Game/monsters/data/GerOrder.h"
+#include "Game/player/data/Zan_TeamData.h"
 
 namespace {
 
 constexpr auto noName = " ";
 
 bool isInTeam(const GerData& monster) {
-    return monster.pos != 0;
+    return Zan_TeamData::getInstance()->checkInTeam(monster.gerID);
 }
 
 }  // namespace

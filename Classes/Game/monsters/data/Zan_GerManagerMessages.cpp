@@ -1,6 +1,7 @@
 // The monster manager's requests, replies and pushes.
 #include "Common/Engine.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/Zan_TeamData.h"
 #include "Game/ui/Zan_Message.h"
 
 Zan_GerManager::Zan_GerManager() {
@@ -59,6 +60,8 @@ void Zan_GerManager::sc_ger_update(const Partial<GerUpdate>& push) {
     GerData* monster = editGerData(push.gerID);
     if (!monster) return logInfo("ger not exist.gerID:{}u", push.gerID);
 
+    Zan_TeamData* team = Zan_TeamData::getInstance();
+    team->setOldFightPower(team->getFightPower());
     monster->attributeList.clear();
     monster->quallity = push.quallity;
     monster->level = push.level;

@@ -1,0 +1,83 @@
+// Eating, rank-up and selling. The changed monster is pushed ahead of the reply, whose handlers read it.
+#include "Game/monsters/data/GerMessages.h"
+#include "sandbox/monsters/Monsters.h"
+#include "sandbox/monsters/Price.h"
+#include "sandbox/player/Trainer.h"
+
+namespace sandbox {
+namespace {
+
+const GerTemplete& templateOf(const GerData& monster) {
+    return gerTables().templates.at(monster.typeID);
+}
+
+GerEatResult eat(Player& player, const GerEat& request) {
+    enum : uint8_t { tooMany = 3, atTrainersLevel = 4, missing = 6, blockCannotEat = 8 };
+    constexpr size_t mostFood = 20;
+    const int topLevel = trainer(player).level;
+    GerData* eater = findMonster(player, request.eater);
+    if (!eater) return {missing};
+    if (isExperienceGerType(eater->typeID)) return {blockCannotEat};
+    if (request.food.size() > mostFood) return {tooMany};
+    if (eater->level >= topLevel) return {atTrainersLevel};
+
+    uint64_t exp = eater->exp;
+    for (uint64_t gerID : request.food) {
+        const GerData* food = findMonster(player, gerID);
+        if (!food || food == eater) return {missing};
+        exp += calGerEatPreviewExp(templateOf(*food).star, food->exp);
+    }
+    eater->exp = std::min(exp, gerTables().getExpByLevel(topLevel) - 1);
+    eater->level = gerTables().calLevelByExp(eater->exp);
+    updateMonster(player, *eater);
+    takeMonstersSilently(player, request.food);
+    return {gerResultOk, request.eater};
+}
+
+GerUpRankResult rankUp(Player& player, const GerUpRank& request) {
+    enum : uint8_t { atTop = 2, noTarget, noMaterial, otherKind, tooFewCoins, tooFewItems = 8, acrossForms };
+    GerData* target = findMonster(player, request.target);
+    if (!target) return {noTarget};
+    if (target->quallity >= maxGerRank) return {atTop};
+    const GerTemplete& kind = templateOf(*target);
+
+    if (const auto* cost = gerTables().findGodCost(kind, target->quallity)) {
+        if (request.material != 0) return {acrossForms};
+        Price price;
+        for (const auto& item : cost->items) price[item.itemTypeID] += item.num;
+        if (!pay(player, price)) return {tooFewItems};
+    } else {
+        const GerData* material = findMonster(player, request.material);
+        if (!material || material == target) return {noMaterial};
+        if (material->typeID != target->typeID) return {otherKind};
+        const int64_t coins = gerTables().findQualityCost(kind.star, target->quallity)->coin;
+        if (!spend(player, Currency::coins, coins)) return {tooFewCoins};
+    }
+    ++target->quallity;
+    updateMonster(player, *target);
+    takeMonstersSilently(player, {request.material});
+    return {gerResultOk, request.target, request.material};
+}
+
+GerSellResult sell(Player& player, const GerSell& request) {
+    constexpr uint8_t missing = 2;
+    int64_t coins = 0;
+    for (uint64_t gerID : request.gerIDs) {
+        const GerData* monster = findMonster(player, gerID);
+        if (!monster) return {missing};
+        coins += templateOf(*monster).cost;
+    }
+    takeMonstersSilently(player, request.gerIDs);
+    gain(player, Currency::coins, coins);
+    return {gerResultOk};
+}
+
+}  // namespace
+
+void serveMonsterGrowth(Server& server) {
+    server.answer(eat);
+    server.answer(rankUp);
+    server.answer(sell);
+}
+
+}  // namespace sandbox
