@@ -35,7 +35,7 @@ GerEatResult eat(Player& player, const GerEat& request) {
 }
 
 GerUpRankResult rankUp(Player& player, const GerUpRank& request) {
-    enum : uint8_t { atTop = 2, noTarget, noMaterial, otherKind, tooFewCoins, tooFewItems = 8, acrossForms };
+    enum : uint8_t { atTop = 2, noTarget, noMaterial, otherStar, tooFewCoins, tooFewItems = 8, acrossForms };
     GerData* target = findMonster(player, request.target);
     if (!target) return {noTarget};
     if (target->quallity >= maxGerRank) return {atTop};
@@ -46,14 +46,15 @@ GerUpRankResult rankUp(Player& player, const GerUpRank& request) {
         Price price;
         for (const auto& item : cost->items) price[item.itemTypeID] += item.num;
         if (!pay(player, price)) return {tooFewItems};
+        ++target->quallity;
     } else {
         const GerData* material = findMonster(player, request.material);
         if (!material || material == target) return {noMaterial};
-        if (material->typeID != target->typeID) return {otherKind};
-        const int64_t coins = gerTables().findQualityCost(kind.star, target->quallity)->coin;
+        if (templateOf(*material).star != kind.star) return {otherStar};
+        const int64_t coins = gerTables().calRankUpCoins(kind.star, target->quallity, kind.star, material->quallity);
         if (!spend(player, Currency::coins, coins)) return {tooFewCoins};
+        target->quallity = static_cast<uint16_t>(gerRankAfter(target->quallity, material->quallity));
     }
-    ++target->quallity;
     updateMonster(player, *target);
     takeMonstersSilently(player, {request.material});
     return {gerResultOk, request.target, request.material};

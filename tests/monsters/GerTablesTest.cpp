@@ -107,6 +107,17 @@ TEST_F(GerTablesTest, RankUpCostsAreFoundByStarAndRank) {
     EXPECT_EQ(tables.findGodCost(kind, 10), nullptr);
 }
 
+TEST(GerRulesTest, ARankUpCostsTheDifferenceAndStaysInTheForm) {
+    GerTables tables;
+    tables.qualityCostList = {{4, 2, 800}, {4, 3, 1000}, {4, 6, 5000}, {4, 9, 5500}};
+    EXPECT_EQ(tables.calRankUpCoins(4, 3, 4, 2), 3200);
+    EXPECT_EQ(tables.calRankUpCoins(4, 3, 4, 6), 0);
+    EXPECT_EQ(tables.calRankUpCoins(4, 3, 5, 2), 5000);
+    EXPECT_EQ(gerRankAfter(3, 2), 6);
+    EXPECT_EQ(gerRankAfter(17, 5), 19);
+    EXPECT_EQ(gerRankAfter(20, 0), 20);
+}
+
 TEST_F(GerTablesTest, SkillsAndDestiniesReadInAnyOrderAndKeepTheFirst) {
     writeTable("xml/skill/skill.xml", R"(<s><skill skillName="a" skillID="1"/><skill skillID="1" skillName="b"/></s>)");
     writeTable("xml/description/general_atrribute.xml",

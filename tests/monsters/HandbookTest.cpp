@@ -36,7 +36,8 @@ TEST_F(HandbookTest, AMonsterIsCollectedFormByForm) {
 }
 
 TEST_F(HandbookTest, ItemsGoToTheirPagesAndTheTrainersRunFromTheHighestStar) {
-    writeTable("xml/item/item.xml", R"(ITEMS)");
+    writeTable("xml/item/item.xml", R"(<Items><Item Id="1" Type="46"/><Item Id="2" Type="50" Star="3"/>
+        <Item Id="3" Type="47" Star="5"/><Item Id="4" Type="55" Star="5"/></Items>)");
     writeTable("xml/pic/rolequip.xml", R"(<pics><pic id="2"/><pic id="9"/><pic id="3"/><pic id="4"/></pics>)");
     Zan_DataShowPic* book = Zan_DataShowPic::getInstance();
     EXPECT_THAT(idsOf(book->getPictures(Page::roleEquipment)), ElementsAre(3, 4, 2, 9));

@@ -27,6 +27,12 @@ constexpr bool isLastRankOfForm(int rank) {
     return rank < maxGerRank && gerStepOfRank(rank) == gerRanksPerForm - 1;
 }
 
+/// A card adds its own rank and one, but never leads out of the form.
+constexpr int gerRankAfter(int rank, int materialRank) {
+    const int lastOfForm = std::min(gerFormOfRank(rank) * gerRanksPerForm - 1, maxGerRank);
+    return std::min(rank + materialRank + 1, lastOfForm);
+}
+
 /// Energy blocks, which exist to be eaten.
 constexpr bool isExperienceGerType(int64_t typeID) {
     return typeID >= 2 && typeID <= 7;

@@ -91,6 +91,20 @@ const Zan_GerQualityCostTemplete* GerTables::findQualityCost(int star, int rank)
     return findIf(qualityCostList, [&](const auto& row) { return row.star == star && row.quality == rank; });
 }
 
+int64_t GerTables::calRankUpCoins(int star, int rank, int materialStar, int materialRank) const {
+    const auto* after = findQualityCost(star, std::min(gerRankAfter(rank, materialRank), maxGerRank - 1));
+    const auto* before = findQualityCost(star, rank);
+    const auto* material = findQualityCost(materialStar, materialRank);
+    if (!after) return 0;
+    if (!before || !material) return after->coin;
+
+    int64_t coins = after->coin;
+    for (int64_t paid : {before->coin, material->coin}) {
+        coins = coins > paid ? coins - std::max<int64_t>(paid, 0) : 0;
+    }
+    return coins;
+}
+
 const Zan_GerQualityCostSpecialTemplete* GerTables::findGodCost(const GerTemplete& kind, int rank) const {
     if (!isLastRankOfForm(rank)) return nullptr;
     const uint16_t costID = gerFormOfRank(rank) == 1 ? kind.rankGodID : kind.rankSaintID;

@@ -5,7 +5,7 @@
 
 #include "Game/monsters/data/GerTemplete.h"
 
-/// The coins that the rank-up out of a rank costs.
+/// The coins that reaching a rank takes in all.
 struct Zan_GerQualityCostTemplete {
     uint8_t star = 0;
     uint16_t quality = 0;
@@ -37,6 +37,9 @@ struct GerTables {
     uint16_t calLevelByExp(uint64_t exp) const;
 
     const Zan_GerQualityCostTemplete* findQualityCost(int star, int rank) const;
+    /// What the new rank is worth, less what the monster and its material are. The new rank's whole worth
+    /// when the table lacks one of theirs.
+    int64_t calRankUpCoins(int star, int rank, int materialStar, int materialRank) const;
     /// Null at any rank but 9 and 19.
     const Zan_GerQualityCostSpecialTemplete* findGodCost(const GerTemplete& kind, int rank) const;
 };
