@@ -16,7 +16,7 @@ using Page = Zan_DataShowPic::Page;
 /// A missing picture is logged as an error, which fails the test.
 void loadPicture(const std::string& name) {
     EXPECT_NE(name, "");
-    make<Sprite>(name);
+    Sprite::create(name);
 }
 
 void expectItem(int id) {
