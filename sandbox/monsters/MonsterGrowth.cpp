@@ -1,7 +1,9 @@
 // Eating, rank-up and selling. The changed monster is pushed ahead of the reply, whose handlers read it.
+#include "Common/Lookup.h"
 #include "Game/monsters/data/GerMessages.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/monsters/Price.h"
+#include "sandbox/player/Lineup.h"
 #include "sandbox/player/Trainer.h"
 
 namespace sandbox {
@@ -12,7 +14,7 @@ const GerTemplete& templateOf(const GerData& monster) {
 }
 
 GerEatResult eat(Player& player, const GerEat& request) {
-    enum : uint8_t { tooMany = 3, atTrainersLevel = 4, missing = 6, blockCannotEat = 8 };
+    enum : uint8_t { foodInTeam = 2, tooMany, atTrainersLevel, missing = 6, blockCannotEat = 8 };
     constexpr size_t mostFood = 20;
     const int topLevel = trainer(player).level;
     GerData* eater = findMonster(player, request.eater);
@@ -25,6 +27,7 @@ GerEatResult eat(Player& player, const GerEat& request) {
     for (uint64_t gerID : request.food) {
         const GerData* food = findMonster(player, gerID);
         if (!food || food == eater) return {missing};
+        if (contains(lineUpOf(player), gerID) || contains(lieutenantsOf(player), gerID)) return {foodInTeam};
         exp += calGerEatPreviewExp(templateOf(*food).star, food->exp);
     }
     eater->exp = std::min(exp, gerTables().getExpByLevel(topLevel) - 1);
