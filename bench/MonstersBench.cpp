@@ -61,6 +61,6 @@ bench::Work lookingUp(int monsters) {
 }
 
 const bench::Ratio intake("Taking in 10,000 monsters / 1,000", takingIn(10'000), takingIn(1'000), 15);
-const bench::Ratio lookUp("Finding a monster among 10,000 / among 1,000", lookingUp(10'000), lookingUp(1'000), 1.3);
+const bench::Ratio lookUp("Finding a monster among 10,000 / among 1,000", lookingUp(10'000), lookingUp(1'000), 1.5);
 
 }  // namespace

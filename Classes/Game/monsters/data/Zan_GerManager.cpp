@@ -62,18 +62,24 @@ const GerData* Zan_GerManager::getGerDataByUID(uint64_t gerID) const {
 const std::vector<const GerData*>& Zan_GerManager::getGerDataArray() const {
     if (!std::exchange(orderStale_, false)) return sorted_;
 
-    std::vector<std::tuple<GerOrderKey, uint64_t, const GerData*>> places;
+    struct Place {
+        uint64_t key;
+        uint64_t turn;
+        const GerData* monster;
+        bool operator<(const Place& other) const { return key != other.key ? key < other.key : turn < other.turn; }
+    };
+    std::vector<Place> places;
     places.reserve(owned_.size());
     for (const auto& [gerID, owned] : owned_) {
         const GerData& monster = owned.monster;
         const GerTemplete* kind = valueAt(tables_.templates, monster.typeID);
         if (!kind) logInfo("[Error]:ivalid gerID {}", monster.typeID);
-        places.emplace_back(GerOrderKey(monster, kind, isInTeam(monster)), owned.turn, &monster);
+        places.push_back({gerOrderKey(monster, kind, isInTeam(monster)), owned.turn, &monster});
     }
-    std::ranges::sort(places);
+    std::sort(places.begin(), places.end());
 
     sorted_.clear();
-    for (const auto& [key, turn, monster] : places) sorted_.push_back(monster);
+    for (const Place& place : places) sorted_.push_back(place.monster);
     return sorted_;
 }
 
