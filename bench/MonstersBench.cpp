@@ -21,7 +21,8 @@ std::vector<SocketResponse> listOf(int monsters) {
         ++page.page;
         page.monsters.resize(monstersPerPage);
         for (GerData& monster : page.monsters) {
-            monster = sandbox::makeMonster(kinds[dice() % kinds.size()], dice() % maxGerRank, dice() % maxGerLevel);
+            monster =
+                sandbox::makeMonster(kinds[dice() % kinds.size()], dice() % maxGerRank, dice() % maxGerLevel);
             monster.gerID = gerID++;
         }
         pages.push_back({GerInfoReply::id, sandbox::encode(page)});
@@ -61,6 +62,7 @@ bench::Work lookingUp(int monsters) {
 }
 
 const bench::Ratio intake("Taking in 10,000 monsters / 1,000", takingIn(10'000), takingIn(1'000), 15);
-const bench::Ratio lookUp("Finding a monster among 10,000 / among 1,000", lookingUp(10'000), lookingUp(1'000), 1.5);
+const bench::Ratio lookUp("Finding a monster among 100,000 / among 1,000", lookingUp(100'000),
+                          lookingUp(1'000), 1.5);
 
 }  // namespace

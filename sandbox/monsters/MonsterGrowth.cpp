@@ -54,7 +54,8 @@ GerUpRankResult rankUp(Player& player, const GerUpRank& request) {
         const GerData* material = findMonster(player, request.material);
         if (!material || material == target) return {noMaterial};
         if (templateOf(*material).star != kind.star) return {otherStar};
-        const int64_t coins = gerTables().calRankUpCoins(kind.star, target->quallity, kind.star, material->quallity);
+        const int64_t coins =
+            gerTables().calRankUpCoins(kind.star, target->quallity, kind.star, material->quallity);
         if (!spend(player, Currency::coins, coins)) return {tooFewCoins};
         target->quallity = static_cast<uint16_t>(gerRankAfter(target->quallity, material->quallity));
     }

@@ -20,7 +20,8 @@ Currency currencyOf(uint16_t itemID) {
 bool pay(Player& player, const Price& price) {
     for (const auto& [itemID, amount] : price) {
         const Currency currency = currencyOf(itemID);
-        const int64_t owned = currency == Currency::none ? countItem(player, itemID) : balance(player, currency);
+        const int64_t owned =
+            currency == Currency::none ? countItem(player, itemID) : balance(player, currency);
         if (owned < amount) return false;
     }
     for (const auto& [itemID, amount] : price) {

@@ -1,6 +1,6 @@
+#include "Common/text/Zan_TextMgr.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Zan_TeamData.h"
-#include "Common/text/Zan_TextMgr.h"
 #include "tests/support/game/GameTest.h"
 
 using testing::ElementsAre;
@@ -56,7 +56,8 @@ TEST_F(GerManagerTest, RequestsHaveTheirBytes) {
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[&] { manager->cs_ger_info(); }, "28A1"},
         {[&] { manager->cs_ger_sell(); }, "28AE 0002 0000000000000003 0000000000000001"},
-        {[&] { manager->cs_ger_eat(1, {3, 2}); }, "28B6 0000000000000001 0002 0000000000000003 0000000000000002"},
+        {[&] { manager->cs_ger_eat(1, {3, 2}); },
+         "28B6 0000000000000001 0002 0000000000000003 0000000000000002"},
         {[&] { manager->cs_ger_up_rank(1, 2); }, "28B8 0000000000000001 0000000000000002"},
         {[&] { manager->cs_awake_ger(1, 2); }, "5079 0000000000000001 02"},
         {[&] { manager->cs_awake_recast_ger(1, 2); }, "507B 0000000000000001 02"},
@@ -76,7 +77,9 @@ TEST_F(GerManagerTest, ARecordAndItsUpdateAreDecoded) {
                "0002 01 0000000A 0000000B 02 0000000C 0000000D");
     constexpr uint64_t gerID = 0x100000002;
     const GerData& m = monster(gerID);
-    const auto numbers = [&] { return std::tie(m.quallity, m.level, m.attack, m.hpMax, m.fightPower, m.exp, m.proMean); };
+    const auto numbers = [&] {
+        return std::tie(m.quallity, m.level, m.attack, m.hpMax, m.fightPower, m.exp, m.proMean);
+    };
     EXPECT_THAT(numbers(), FieldsAre(13, 20, 100, 0x200, 0x300, 0x400, 0x500));
     EXPECT_THAT(m.awakeMap, ElementsAre(FieldsAre(1, 101), FieldsAre(2, 201)));
     EXPECT_THAT(m.resetAwakeMap, ElementsAre(FieldsAre(2, 202)));
@@ -139,8 +142,8 @@ TEST_F(GerManagerTest, AShortMessageLosesNoMonsterAndChangesNoneByHalves) {
 }
 
 TEST_F(GerManagerTest, DisplayOrder) {
-    own({ger(11, noKind), ger(10, fiveStarBlock), ger(9, mouse), ger(7, fox), ger(8, fox), ger(6), ger(5, fox, 0, 2),
-         ger(4, fox, 1), ger(3, wolf), ger(2, wolf, 5), ger(1, mouse)});
+    own({ger(11, noKind), ger(10, fiveStarBlock), ger(9, mouse), ger(7, fox), ger(8, fox), ger(6),
+         ger(5, fox, 0, 2), ger(4, fox, 1), ger(3, wolf), ger(2, wolf, 5), ger(1, mouse)});
     formTeam();
     EXPECT_THAT(order(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
 

@@ -16,7 +16,8 @@ TEST(GerRulesTest, AttackAndHpGrowWithLevelAndRank) {
         int base;
         uint16_t level, rank;
         int value;
-    } cases[] = {{100, 1, 0, 100}, {100, 11, 10, 400}, {1000, 1, 5, 1414}, {100, 0, 0, 90}, {100, 21, 20, 1200}};
+    } cases[] = {
+        {100, 1, 0, 100}, {100, 11, 10, 400}, {1000, 1, 5, 1414}, {100, 0, 0, 90}, {100, 21, 20, 1200}};
     for (const auto& [base, level, rank, value] : cases) {
         EXPECT_EQ(calGerAttack(base, level, rank), value);
         EXPECT_EQ(calGerHP(base, level, rank), value);
@@ -58,8 +59,9 @@ TEST_F(GerTablesTest, TemplateAttributesCountOnlyInTheirOrder) {
     const GerTemplete& full = kinds.at(1);
     EXPECT_THAT(std::tie(full.getGerName(), full.getGerFace(9), full.gerCard4, full.star, full.kingdom),
                 FieldsAre("a", "f3", "c4", 4, 2));
-    EXPECT_THAT(std::tie(full.attack, full.hpMax, full.cost, full.rankGodID, full.rankSaintID, full.enchantType),
-                FieldsAre(10, UINT64_MAX, 7, 8, 9, 3));
+    EXPECT_THAT(
+        std::tie(full.attack, full.hpMax, full.cost, full.rankGodID, full.rankSaintID, full.enchantType),
+        FieldsAre(10, UINT64_MAX, 7, 8, 9, 3));
 
     EXPECT_THAT(std::tie(kinds.at(2).getGerName(), kinds.at(2).star), FieldsAre("b", 0));
     EXPECT_THAT(kinds.at(2).skillIDs, ElementsAre(0, 0, 33, 0, 0, 0, 0));
@@ -72,7 +74,8 @@ TEST_F(GerTablesTest, TemplateAttributesCountOnlyInTheirOrder) {
 TEST_F(GerTablesTest, NamesFollowFormAndStep) {
     GerTemplete kind;
     kind.gerNames = kind.gerFaces = kind.gerCards = {"a", "b", "c"};
-    for (const auto& [rank, name] : {std::pair{0, "a"}, {9, "a +9"}, {10, "b"}, {13, "b +3"}, {20, "c"}, {35, "c +5"}}) {
+    for (const auto& [rank, name] :
+         {std::pair{0, "a"}, {9, "a +9"}, {10, "b"}, {13, "b +3"}, {20, "c"}, {35, "c +5"}}) {
         EXPECT_EQ(kind.nameAtRank(rank), name);
     }
     EXPECT_THAT(std::tie(kind.getGerName(0), kind.getGerFace(0), kind.getGerCard(0)), FieldsAre("", "a", ""));
@@ -92,8 +95,10 @@ TEST_F(GerTablesTest, ALevelEndsAtItsEntry) {
 }
 
 TEST_F(GerTablesTest, RankUpCostsAreFoundByStarAndRank) {
-    writeTable("xml/ger_rank.xml", R"(<r><rank/><rank star="4"/><rank star="4" quality="1" coin="5000000000"/></r>)");
-    writeTable("xml/ger_rank_god.xml", R"(<r><ger id="1"><item typeid="7" num="2"/><item/><item typeid="8"/></ger>
+    writeTable("xml/ger_rank.xml",
+               R"(<r><rank/><rank star="4"/><rank star="4" quality="1" coin="5000000000"/></r>)");
+    writeTable("xml/ger_rank_god.xml",
+               R"(<r><ger id="1"><item typeid="7" num="2"/><item/><item typeid="8"/></ger>
         <ger id="2"/></r>)");
     const GerTables tables = GerTables::load();
     EXPECT_THAT(tables.qualityCostList, ElementsAre(FieldsAre(4, 0, 0), FieldsAre(4, 1, 5'000'000'000)));
@@ -119,7 +124,8 @@ TEST(GerRulesTest, ARankUpCostsTheDifferenceAndStaysInTheForm) {
 }
 
 TEST_F(GerTablesTest, SkillsAndDestiniesReadInAnyOrderAndKeepTheFirst) {
-    writeTable("xml/skill/skill.xml", R"(<s><skill skillName="a" skillID="1"/><skill skillID="1" skillName="b"/></s>)");
+    writeTable("xml/skill/skill.xml",
+               R"(<s><skill skillName="a" skillID="1"/><skill skillID="1" skillName="b"/></s>)");
     writeTable("xml/description/general_atrribute.xml",
                R"(<a><Attribute Type="1" Name="one"/><Attribute Name="any" Type="2"/></a>)");
     writeTable("xml/destiny.xml", R"(<d><destiny destinyNeed3="30" destinyID="1" destinyType="1">

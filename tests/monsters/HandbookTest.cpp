@@ -17,19 +17,22 @@ std::vector<int> idsOf(const std::vector<Zan_PicShow>& pictures) {
 }
 
 TEST_F(HandbookTest, AMonsterIsCollectedFormByForm) {
-    writeTable("xml/pic/monster.xml", R"(<pics><pic id="45" Activata="0"/><pic1 id="45"/><pic2 id="45" Activata="1"/>
+    writeTable("xml/pic/monster.xml",
+               R"(<pics><pic id="45" Activata="0"/><pic1 id="45"/><pic2 id="45" Activata="1"/>
         <pic/><pic3 id="1"/></pics>)");
     Zan_DataShowPic* book = Zan_DataShowPic::getInstance();
     book->cs_gather_get_list(GatherKind::monsters);
     EXPECT_EQ(sentHex(), "2D51 01");
 
     receiveHex(11602, "01 0001 01C9C3AD");
-    EXPECT_THAT(book->getShownPictures(Page::monsters), ElementsAre(FieldsAre(45, 1, false), FieldsAre(45, 3, true)));
+    EXPECT_THAT(book->getShownPictures(Page::monsters),
+                ElementsAre(FieldsAre(45, 1, false), FieldsAre(45, 3, true)));
     EXPECT_FALSE(book->isGathered(Page::monsters, {45, 1}));
 
     receiveHex(11603, "01 0001 01312D2D");
     receiveHex(11602, "09 0001 009896AD");
-    EXPECT_THAT(book->getGathered(Page::monsters), ElementsAre(FieldsAre(45, 3, false), FieldsAre(45, 2, false)));
+    EXPECT_THAT(book->getGathered(Page::monsters),
+                ElementsAre(FieldsAre(45, 3, false), FieldsAre(45, 2, false)));
 
     receiveHex(11602, "01 0000");
     EXPECT_THAT(book->getGathered(Page::monsters), IsEmpty());
@@ -38,7 +41,8 @@ TEST_F(HandbookTest, AMonsterIsCollectedFormByForm) {
 TEST_F(HandbookTest, ItemsGoToTheirPagesAndTheTrainersRunFromTheHighestStar) {
     writeTable("xml/item/item.xml", R"(<Items><Item Id="1" Type="46"/><Item Id="2" Type="50" Star="3"/>
         <Item Id="3" Type="47" Star="5"/><Item Id="4" Type="55" Star="5"/></Items>)");
-    writeTable("xml/pic/rolequip.xml", R"(<pics><pic id="2"/><pic id="9"/><pic id="3"/><pic id="4"/></pics>)");
+    writeTable("xml/pic/rolequip.xml",
+               R"(<pics><pic id="2"/><pic id="9"/><pic id="3"/><pic id="4"/></pics>)");
     Zan_DataShowPic* book = Zan_DataShowPic::getInstance();
     EXPECT_THAT(idsOf(book->getPictures(Page::roleEquipment)), ElementsAre(3, 4, 2, 9));
 

@@ -72,7 +72,8 @@ TEST_F(SampleMonstersTest, AwakeningAndHandbookReferOnlyToWhatExists) {
     for (uint16_t typeID : {7120, 7130, 7150}) {
         for (uint8_t slot = 1; slot <= awake.slotCount(typeID); ++slot) {
             for (const auto& item : *awake.findAwakeCost(typeID, slot)) expectItem(item.itemTypeID);
-            for (const auto& item : awake.findRecastCosts(typeID, slot).at(0)->consumeList) expectItem(item.itemTypeID);
+            for (const auto& item : awake.findRecastCosts(typeID, slot).at(0)->consumeList)
+                expectItem(item.itemTypeID);
         }
     }
 

@@ -71,7 +71,8 @@ bool Zan_DataShowPic::isGathered(Page page, const Zan_PicShow& picture) const {
 
 std::vector<Zan_PicShow> Zan_DataShowPic::getShownPictures(Page page) const {
     std::vector<Zan_PicShow> shown = getPictures(page);
-    std::erase_if(shown, [&](const Zan_PicShow& picture) { return picture.activata && !isGathered(page, picture); });
+    std::erase_if(shown,
+                  [&](const Zan_PicShow& picture) { return picture.activata && !isGathered(page, picture); });
     return shown;
 }
 

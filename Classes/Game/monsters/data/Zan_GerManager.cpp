@@ -66,7 +66,9 @@ const std::vector<const GerData*>& Zan_GerManager::getGerDataArray() const {
         uint64_t key;
         uint64_t turn;
         const GerData* monster;
-        bool operator<(const Place& other) const { return key != other.key ? key < other.key : turn < other.turn; }
+        bool operator<(const Place& other) const {
+            return key != other.key ? key < other.key : turn < other.turn;
+        }
     };
     std::vector<Place> places;
     places.reserve(owned_.size());
