@@ -9,6 +9,8 @@ inline constexpr int commandBar = 107;
 inline constexpr int mainOverlays[] = {111, 117};
 inline constexpr int achievement = 113;
 inline constexpr int partyWindow = 122;
+/// The ready dialogs of the four raids have this tag and the three after it.
+inline constexpr int firstReadyDialog = 1990;
 /// The one confirm or wait box.
 inline constexpr int messageBox = 654321;
 inline constexpr int toast = 654322;

@@ -1,0 +1,49 @@
+#include "Game/raids/data/RaidWindows.h"
+
+#include "Game/ui/RunningScene.h"
+#include "Game/ui/Zan_Message.h"
+#include "Game/ui/notYetAvailable.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+
+namespace {
+
+int readyDialogTag(RaidKind raid) {
+    return Tag::firstReadyDialog + static_cast<int>(raid);
+}
+
+}  // namespace
+
+bool canShowRaidWindows() {
+    const Scene* scene = engine::runningScene();
+    return scene && scene->getChildByTag(Tag::mainScene);
+}
+
+void showRaidOpening(RaidKind raid) {
+    if (!canShowRaidWindows()) return;
+    Zan_Message::removeALLMessage();
+    // A child of the main scene's layer, at ZOrder::modalDialog.
+    switch (raid) {
+        case RaidKind::karos: return notYetAvailable("Vey_LayerKarosOpen");
+        case RaidKind::dragon: return notYetAvailable("Vey_LayerDragonOpen");
+        case RaidKind::galactica: return notYetAvailable("Vey_LayerGalacticaOpen");
+        case RaidKind::twins: return notYetAvailable("Vey_LayerTwinsOpen");
+    }
+}
+
+void showReadyDialog(RaidKind raid) {
+    if (!canShowRaidWindows()) return;
+    Zan_Message::removeALLMessage();
+    closeReadyDialog(raid);
+    // A child of the running scene, at ZOrder::modalDialog, with the raid's readyDialogTag.
+    switch (raid) {
+        case RaidKind::karos:
+        case RaidKind::galactica: return notYetAvailable("Vey_ReadyKarosAndGalaticaLayer");
+        case RaidKind::dragon: return notYetAvailable("Vey_ReadyDragonLayer");
+        case RaidKind::twins: return notYetAvailable("Vey_ReadyTwinsLayer");
+    }
+}
+
+void closeReadyDialog(RaidKind raid) {
+    if (Scene* scene = engine::runningScene()) scene->removeChildByTag(readyDialogTag(raid));
+}

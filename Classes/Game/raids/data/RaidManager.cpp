@@ -1,0 +1,134 @@
+#include "Game/raids/data/RaidManager.h"
+
+#include "Common/GameHooks.h"
+#include "Common/Lookup.h"
+#include "Common/text/Zan_TextMgr.h"
+#include "Game/raids/data/RaidWindows.h"
+#include "Game/raids/data/Vey_DragonManager.h"
+#include "Game/raids/data/Vey_GalacticaManager.h"
+#include "Game/raids/data/Vey_KarosManager.h"
+#include "Game/raids/data/Vey_TwinsManager.h"
+#include "Game/ui/Zan_Message.h"
+
+namespace {
+
+constexpr auto openingTimer = "opening";
+constexpr float openingDelay = 0.5f;
+
+}  // namespace
+
+RaidManager& RaidManager::of(RaidKind kind) {
+    switch (kind) {
+        case RaidKind::dragon: return *Vey_DragonManager::getInstance();
+        case RaidKind::galactica: return *Vey_GalacticaManager::getInstance();
+        case RaidKind::twins: return *Vey_TwinsManager::getInstance();
+        case RaidKind::karos: break;
+    }
+    return *Vey_KarosManager::getInstance();
+}
+
+RaidManager::RaidManager(const RaidDescription& raid) : raid_(raid) {
+    listen(raid.sign.reply, &RaidManager::sc_sign);
+    listen(raid.unrequest.reply, &RaidManager::sc_unrequest);
+    listen(raid.getTalk.reply, &RaidManager::sc_get_talk);
+    listen(raid.talk.reply, &RaidManager::sc_talk);
+    listen<RaidBattleTimes>(raid.battleTimesPush, [this](const auto& push) { battleTimes_ = push.battleTimes; });
+}
+
+void RaidManager::showWait(float seconds) {
+    Zan_Message::showWait(seconds);
+}
+
+RaidPlayerKey RaidManager::loginKey() {
+    const PlayerFacts player = hooks::playerFacts();
+    return raidPlayerKey(player.userId, static_cast<int16_t>(player.serverId));
+}
+
+void RaidManager::requestRoleDetail(int32_t roleID, int32_t serverID) {
+    ask(raid_.roleDetail, RaidRoleDetail{roleID, serverID});
+}
+
+// Battles
+
+int RaidManager::getNeedGold(int purchase) const {
+    const int32_t* price = elementAt(prices_, purchase);
+    return price ? *price : 0;
+}
+
+void RaidManager::sc_buy(const RaidBuyResult& reply) {
+    if (reply.result == RaidBuyResult::bought) storePurchases(reply.purchases);
+    finishPurchase(reply.result);
+}
+
+void RaidManager::finishPurchase(uint8_t result) {
+    Zan_Message::removeALLMessage();
+    if (result != RaidBuyResult::bought) return Zan_Message::showResult(raid_.buyFailures, result);
+    if (battleTimes_ < std::numeric_limits<int16_t>::max()) ++battleTimes_;
+}
+
+void RaidManager::storePurchases(RaidPurchases purchases) {
+    purchasesMade_ = purchases.made;
+    purchasesLeft_ = purchases.left;
+}
+
+// From the queue to the war
+
+void RaidManager::sc_sign(const RaidSignResult& reply) {
+    Zan_Message::removeALLMessage();
+    if (raid_.signTextBase != 0 && !findBy(raid_.signTexts, &ResultText::code, reply.result)) {
+        Zan_Message::showNumberedResult(raid_.signTextBase, reply.result);
+    } else {
+        Zan_Message::showResult(raid_.signTexts, reply.result);
+    }
+    if (contains(raid_.signedResults, reply.result)) signedUp_ = true;
+    afterSign(reply);
+}
+
+void RaidManager::sc_unrequest(const RaidResult& reply) {
+    Zan_Message::showResult(raid_.unrequestTexts, reply.result);
+    afterUnrequest(reply.result);
+}
+
+void RaidManager::afterUnrequest(uint8_t result) {
+    constexpr uint8_t left = 0, wasNotQueued = 1;
+    if (result == left || result == wasNotQueued) signedUp_ = false;
+}
+
+void RaidManager::enterWar() {
+    signedUp_ = inWar_ = true;
+    inRoom_ = ended_ = false;
+    if (std::exchange(openingShown_, true)) return;
+    // A war that is found running at the login gets no cartoon.
+    if (canShowRaidWindows()) timers_.once(openingTimer, openingDelay, [this] { toShowTip(); });
+}
+
+void RaidManager::endWar() {
+    ended_ = true;
+    signedUp_ = inRoom_ = inWar_ = openingShown_ = false;
+    timers_.cancel(openingTimer);
+}
+
+void RaidManager::toShowTip() {
+    showRaidOpening(raid_.kind);
+}
+
+// Chat
+
+void RaidManager::talk(std::string text) {
+    ask(raid_.talk, RaidValue{std::move(text)});
+}
+
+void RaidManager::clearTalk() {
+    talkLines_.clear();
+    unreadLines_ = 0;
+}
+
+void RaidManager::sc_get_talk(const RaidTalkList& reply) {
+    talkLines_ = reply.lines;
+    unreadLines_ = static_cast<int>(talkLines_.size());
+}
+
+void RaidManager::sc_talk(const Vey_Carlos_Talk& line) {
+    talkLines_.push_back(line);
+    ++unreadLines_;
+}
