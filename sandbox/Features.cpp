@@ -45,6 +45,7 @@ Feature serveTeamPk;
 Feature serveStoneWar;
 
 // raids
+Feature serveRaids;
 
 // union
 
@@ -98,6 +99,7 @@ constexpr Feature* features[] = {
     serveStoneWar,
 
     // raids
+    serveRaids,
 
     // union
 

@@ -2,7 +2,6 @@
 
 #include "Common/GameHooks.h"
 #include "Common/Lookup.h"
-#include "Common/text/Zan_TextMgr.h"
 #include "Game/raids/data/RaidWindows.h"
 #include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/raids/data/Vey_GalacticaManager.h"
