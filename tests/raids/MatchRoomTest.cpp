@@ -10,6 +10,7 @@ protected:
         RoleInfoReply role;
         role.uid = 7;
         receive(role);
+        sentIds();  // What the trainer asks for in turn.
     }
 
     /// With the player and role 8.

@@ -34,6 +34,8 @@ public:
     static void showMessage(std::string_view text);
     /// A toast with the text of a result code; nothing when the table has none for it.
     static void showResult(ResultTexts table, int code);
+    /// The same for a reply whose texts have the ids `firstTextId + code`.
+    static void showNumberedResult(int firstTextId, uint8_t code);
     /// The same in a box with one button.
     static void showResultBox(std::string title, ResultTexts table, int code, std::string ok = "确定");
 

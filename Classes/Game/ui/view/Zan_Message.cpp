@@ -1,5 +1,6 @@
 #include "Game/ui/Zan_Message.h"
 
+#include "Common/text/Zan_TextMgr.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/view/MessageBoxes.h"
 #include "engine/actions/Actions.h"
@@ -34,6 +35,11 @@ void Zan_Message::showMessage(std::string_view text) {
 
 void Zan_Message::showResult(ResultTexts table, int code) {
     const std::string text = resultText(table, code);
+    if (!text.empty()) showMessage(text);
+}
+
+void Zan_Message::showNumberedResult(int firstTextId, uint8_t code) {
+    const std::string text = findText(firstTextId + code);
     if (!text.empty()) showMessage(text);
 }
 
