@@ -42,7 +42,8 @@ CarlosRelicInfoReply dragonInfo(Player& player, const RaidNoFields&) {
 
 std::vector<Vey_Twins_Rank_Del> twinsRanking(Player& player) {
     std::vector<Vey_Twins_Rank_Del> ranks;
-    for (const Townsperson& member : {townsperson(3), asTownsperson(player), townsperson(12), townsperson(20)}) {
+    for (const Townsperson& member :
+         {townsperson(3), asTownsperson(player), townsperson(12), townsperson(20)}) {
         ranks.push_back({{static_cast<int32_t>(member.roleId), homeServer},
                          static_cast<int16_t>(member.level),
                          member.name,
@@ -52,7 +53,8 @@ std::vector<Vey_Twins_Rank_Del> twinsRanking(Player& player) {
 }
 
 TwinsInfoReply twinsInfo(Player& player, const RaidNoFields&) {
-    TwinsInfoReply info{.battleTimes = dailyBattles, .purchases = nothingBought, .prices = priceList(), .display = 1};
+    TwinsInfoReply info{
+        .battleTimes = dailyBattles, .purchases = nothingBought, .prices = priceList(), .display = 1};
     if (player.isVeteran()) {
         info.boxRank = 2;
         info.boxes = {{.id = 1, .level = info.boxRank}};
@@ -66,7 +68,8 @@ template <class WarBaseInfoReply>
 void serveRaid(Server& server, const RaidDescription& raid, auto info) {
     server.answer(raid.info.id, raid.info.reply, info);
     server.answer(raid.warBaseInfo.id, [](Player&, const RaidNoFields&) { return WarBaseInfoReply{}; });
-    server.answer(raid.getTalk.id, raid.getTalk.reply, [](Player&, const RaidNoFields&) { return RaidTalkList{}; });
+    server.answer(raid.getTalk.id, raid.getTalk.reply,
+                  [](Player&, const RaidNoFields&) { return RaidTalkList{}; });
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ protected:
 
     /// With the player and role 8.
     void openRoom(const std::string& roomID) {
-        receiveHex(21002, roomID + "0002 00000007 00000faa 02 00 01 03 00000008 00000000 01 00 02 00 00000fa0");
+        receiveHex(21002,
+                   roomID + "0002 00000007 00000faa 02 00 01 03 00000008 00000000 01 00 02 00 00000fa0");
     }
 
     std::vector<MatchStatus> statuses(RaidKind raid) {
@@ -34,7 +35,8 @@ TEST_F(MatchRoomTest, EachRaidHasARoomOfItsOwn) {
     const MatchRoom& room = match.room(RaidKind::twins);
     const Vey_MatchGroupMemberData& m = room.members.at(0);
     EXPECT_EQ(std::tie(room.roomID, room.endTime), std::tuple(0x30000006u, 4000));
-    EXPECT_EQ(std::tie(m.headID, m.campID, m.roleSex, m.roleTitle, m.room), std::tuple(4010, 2, 1, 3, RaidKind::twins));
+    EXPECT_EQ(std::tie(m.headID, m.campID, m.roleSex, m.roleTitle, m.room),
+              std::tuple(4010, 2, 1, 3, RaidKind::twins));
     EXPECT_TRUE(twins.getIsSign() && twins.getIsInReady() && !twins.getIsInWar());
     EXPECT_FALSE(dragon.getIsSign());
 

@@ -245,7 +245,8 @@ TEST_F(RaidTest, AWarOpensOnceAndItsEndClearsTheFlags) {
 }
 
 TEST_F(RaidTest, DifficultiesOpenWithTheLevel) {
-    const std::array<int, 3> cases[] = {{44, -1, -1}, {45, 0, -1}, {60, 0, 0}, {120, 2, 1}, {200, 5, 2}, {300, 5, 3}};
+    const std::array<int, 3> cases[] = {{44, -1, -1}, {45, 0, -1}, {60, 0, 0},
+                                        {120, 2, 1},  {200, 5, 2}, {300, 5, 3}};
     Zan_RoleData::getInstance();
     for (const auto& [level, dragonHighest, twinsHighest] : cases) {
         RoleInfoReply role;

@@ -8,8 +8,9 @@ using testing::ElementsAre;
 
 /// Role 7 of a server, flying from (200, -3) to (30, 40) in aircraft 4 of camp 2.
 std::string carlosPlayer(std::string_view server, std::string_view blood = "64") {
-    return fmt::format(" 00000007 {} 07d5 ffdd 012c 0190 04 02 03 {} 00000063 0001 41 00000011 0000000100000002 0050 ",
-                       server, blood);
+    return fmt::format(
+        " 00000007 {} 07d5 ffdd 012c 0190 04 02 03 {} 00000063 0001 41 00000011 0000000100000002 0050 ",
+        server, blood);
 }
 
 std::string karosMine(std::string_view id, std::string_view owner) {
@@ -32,8 +33,9 @@ TEST(RaidPlayerKeyTest, TakesBothIdsAsSigned) {
 class KarosTest : public RaidTest {
 protected:
     KarosTest() {
-        receiveHex(14816, "01 00000fa0 0069 00c8 012c 0190 0002" + karosMine("03", "01") + karosMine("03", "02") +
-                              "0002" + carlosPlayer("00000001") + carlosPlayer("00000002"));
+        receiveHex(14816, "01 00000fa0 0069 00c8 012c 0190 0002" + karosMine("03", "01") +
+                              karosMine("03", "02") + "0002" + carlosPlayer("00000001") +
+                              carlosPlayer("00000002"));
     }
 };
 
@@ -43,19 +45,20 @@ TEST_F(KarosTest, ReadsTheMap) {
     EXPECT_EQ(karos.baseOf(RaidCamp::defenders), (Point{30, 40}));
     ASSERT_EQ(karos.mines().size(), 1u);
     const Vey_Carlos_Mine& mine = *karos.getMineBy(3);
-    EXPECT_EQ(std::tie(mine.owner, mine.attackerNum, mine.defenderNum, mine.gas, mine.nowGas, mine.aGas, mine.dGas,
-                       mine.ownSec, mine.pos),
+    EXPECT_EQ(std::tie(mine.owner, mine.attackerNum, mine.defenderNum, mine.gas, mine.nowGas, mine.aGas,
+                       mine.dGas, mine.ownSec, mine.pos),
               std::tuple(1, 3, 4, 100, 50, 10, 20, 30, Point{200, 10}));
     ASSERT_EQ(karos.players().size(), 2u);
     const Vey_Carlos_Player& p = *karos.getPlayerBy(7, 2);
-    EXPECT_EQ(std::tie(p.startPos, p.endPos, p.fly, p.type, p.targetID, p.blood, p.rebornSec, p.name, p.startSec,
-                       p.power, p.level),
+    EXPECT_EQ(std::tie(p.startPos, p.endPos, p.fly, p.type, p.targetID, p.blood, p.rebornSec, p.name,
+                       p.startSec, p.power, p.level),
               std::tuple(Point{200, -3}, Point{30, 40}, 4, 2, 3, 100, 99, "A", 17, 0x100000002, 80));
 }
 
 TEST_F(KarosTest, UpdatesPassOverStrangersAndKeepTheLookMark) {
-    const auto detail = decoded<CarlosMineDetailReply>(
-        bytesOf(karosMine("03", "01") + "ff 0001" + carlosPlayer("00000009") + "0001" + carlosPlayer("00000001", "0a")));
+    const auto detail =
+        decoded<CarlosMineDetailReply>(bytesOf(karosMine("03", "01") + "ff 0001" + carlosPlayer("00000009") +
+                                               "0001" + carlosPlayer("00000001", "0a")));
     EXPECT_EQ(karos.applyMineDetail(detail), karos.getMineBy(3));
     EXPECT_EQ(karos.getPlayerBy(7, 1)->blood, 10);
 
@@ -98,15 +101,17 @@ TEST_F(KarosTest, AReplayNeedsTheMainScene) {
 }
 
 TEST_F(KarosTest, ReadsRankingsAndReports) {
-    const std::string row = " 00000007 0001 41 01 00000faa 03 0050 0000000000000064 00000005 00000004 00000003"
-                            " 00000002 00000001 06 ";
+    const std::string row =
+        " 00000007 0001 41 01 00000faa 03 0050 0000000000000064 00000005 00000004 00000003"
+        " 00000002 00000001 06 ";
     const auto season = decoded<CarlosRankListReply>(bytesOf("01 02 000007ea 0000000c 0001" + row + row));
     const Vey_Carlos_RankData& r = season.own;
     EXPECT_EQ(std::tie(r.head, r.roleTitle, r.level, r.score, r.winCount, r.failCount, r.equailCount, r.rank,
                        r.serverID, r.planeType),
               std::tuple(4010u, 3, 80, 100, 5, 4, 3, 2, 1, 6));
 
-    const auto end = decoded<CarlosWarEnd>(bytesOf("0102 0001 00000007 00000001 0050 000a 000b 000c 0001 41 02"));
+    const auto end =
+        decoded<CarlosWarEnd>(bytesOf("0102 0001 00000007 00000001 0050 000a 000b 000c 0001 41 02"));
     EXPECT_EQ(std::tie(end.ranks.at(0).get, end.ranks[0].score, end.ranks[0].kill), std::tuple(10, 11, 12));
 
     const auto report = decoded<CampRaidRoleDetailReply>(
@@ -148,8 +153,9 @@ protected:
     DragonTest() { receiveMap(); }
 
     void receiveMap() {
-        receiveHex(14866, "01 00000fa0 0002" + island("00000002", "00000001") + island("00000006", "00000004") +
-                              "0001" + carlosPlayer("00000001") + "0001" + damageRecord + "0000012c 000a 0014");
+        receiveHex(14866, "01 00000fa0 0002" + island("00000002", "00000001") +
+                              island("00000006", "00000004") + "0001" + carlosPlayer("00000001") + "0001" +
+                              damageRecord + "0000012c 000a 0014");
     }
 };
 
@@ -217,11 +223,12 @@ TEST_F(DragonTest, BoxesIgnoreSurplusAndMissingCostsAndFlags) {
 class GalacticaTest : public RaidTest {
 protected:
     GalacticaTest() {
-        receiveHex(15519,
-                   "01 00000fa0 0069 00c8 012c 0190"
-                   " 0001 03 02 05 0069 ff97 0001 00000007 0002 0000 000001f4 00000011 0000 0001 00000008 0001"
-                   " 0001 00000007 0002 04 01 64 03 00000063 0001 41 0000000000000100 0050 000f 0019 00000012"
-                   " 0001 02 01 0001 09 0064 00c8 0000000a 00000014");
+        receiveHex(
+            15519,
+            "01 00000fa0 0069 00c8 012c 0190"
+            " 0001 03 02 05 0069 ff97 0001 00000007 0002 0000 000001f4 00000011 0000 0001 00000008 0001"
+            " 0001 00000007 0002 04 01 64 03 00000063 0001 41 0000000000000100 0050 000f 0019 00000012"
+            " 0001 02 01 0001 09 0064 00c8 0000000a 00000014");
     }
 };
 
@@ -232,15 +239,17 @@ TEST_F(GalacticaTest, ReadsTheMapAndItsUpdates) {
     const Vey_GalacticaRes& ship = *galactica.getResByResID(3);
     const Vey_Galactica_Player& p = *galactica.getPlayerByKey(raidPlayerKey(7, 2));
     const auto shipFacts = std::tie(ship.moveTarget, ship.maxNum, ship.pos, ship.value, ship.startSec);
-    const auto playerFacts = std::tie(p.fly, p.type, p.blood, p.targetID, p.rebornSec, p.level, p.startPos, p.startSec);
+    const auto playerFacts =
+        std::tie(p.fly, p.type, p.blood, p.targetID, p.rebornSec, p.level, p.startPos, p.startSec);
     EXPECT_EQ(shipFacts, std::tuple(2, 5, Point{10.5f, -10.5f}, 500, 17));
     EXPECT_EQ(ship.attackers.at(0).key(), p.key());
     EXPECT_EQ(ship.defendersW.at(0).roleID, 8);
     EXPECT_EQ(playerFacts, std::tuple(4, 1, 100, 3, 99, 80, Point{1.5f, 2.5f}, 18));
 
-    receiveHex(15528,
-               "0002 00000007 0009 01 01 0000 0000 00000000 00000000 00000007 0002 05 32 000a 0014 00000021 00000022"
-               " 0001 03 04 001e 0028 0000 0001 00000008 0001 00000023 0000 0000");
+    receiveHex(
+        15528,
+        "0002 00000007 0009 01 01 0000 0000 00000000 00000000 00000007 0002 05 32 000a 0014 00000021 00000022"
+        " 0001 03 04 001e 0028 0000 0001 00000008 0001 00000023 0000 0000");
     EXPECT_EQ(playerFacts, std::tuple(4, 1, 50, 5, 33, 80, Point{1, 2}, 34));
     EXPECT_EQ(shipFacts, std::tuple(4, 5, Point{3, 4}, 500, 35));
     EXPECT_TRUE(ship.attackers.empty() && ship.defenders.size() == 1 && ship.defendersW.empty());
@@ -288,8 +297,10 @@ protected:
     TwinsTest() { receiveMap(); }
 
     static std::string boss(std::string_view id) {
-        return fmt::format(" {} 01 02 01 03e9 0019 00000011 0000000000000064 0000000000000032 0069 00c8"
-                           " 0001 00000007 0002 33 ", id);
+        return fmt::format(
+            " {} 01 02 01 03e9 0019 00000011 0000000000000064 0000000000000032 0069 00c8"
+            " 0001 00000007 0002 33 ",
+            id);
     }
 
     void receiveMap() {
@@ -310,11 +321,13 @@ TEST_F(TwinsTest, ReadsTheMapAndItsUpdates) {
     EXPECT_EQ(twins.getHomeBy(1)->pos, (Point{1, 2}));
     const Vey_Twins_Player& p = *twins.getMyPlayer();
     const Vey_Twins_Mine& b = *twins.getMineBy(5);
-    const auto playerFacts = std::tie(p.fly, p.blood, p.mineID, p.attr, p.startSec, p.fightPower, p.score, p.pos);
-    const auto bossFacts =
-        std::tie(b.moveTarget, b.attr, b.state, b.display, b.speed, b.startSec, b.maxBlood, b.nowBlood, b.pos, b.blood);
+    const auto playerFacts =
+        std::tie(p.fly, p.blood, p.mineID, p.attr, p.startSec, p.fightPower, p.score, p.pos);
+    const auto bossFacts = std::tie(b.moveTarget, b.attr, b.state, b.display, b.speed, b.startSec, b.maxBlood,
+                                    b.nowBlood, b.pos, b.blood);
     EXPECT_EQ(playerFacts, std::tuple(4, 100, 5, 3, 18, 256, 512, Point{3, 4}));
-    EXPECT_EQ(bossFacts, std::tuple(1, 2, TwinsBossState::alive, 1001, 2.5f, 17, 100, 50, Point{10.5f, 20}, 51));
+    EXPECT_EQ(bossFacts,
+              std::tuple(1, 2, TwinsBossState::alive, 1001, 2.5f, 17, 100, 50, Point{10.5f, 20}, 51));
     EXPECT_EQ(b.occupants.at(0).key(), p.key());
 
     receiveHex(15428,

@@ -13,7 +13,8 @@ void expectPictures(std::initializer_list<std::string> names) {
 }
 
 void expectLayouts(std::string_view folder, std::initializer_list<std::string> names) {
-    for (const std::string& name : names) EXPECT_TRUE(engine::files().read(std::string(folder) + name)) << name;
+    for (const std::string& name : names)
+        EXPECT_TRUE(engine::files().read(std::string(folder) + name)) << name;
 }
 
 TEST_F(RaidTablesTest, AircraftAreReadInTenthsAndARepeatedIdKeepsItsFirstRow) {
@@ -25,15 +26,18 @@ TEST_F(RaidTablesTest, AircraftAreReadInTenthsAndARepeatedIdKeepsItsFirstRow) {
         <aircraft Id="2"/></any>)");
     const auto aircraft = KarosTables::load().aircraft;
     const Vey_KarosAirCraftTemplete& first = aircraft.at(1);
-    EXPECT_EQ(std::tie(first.name, first.speed, first.nextID, first.iconPath), std::tuple("a", 2.5f, 2, "ccbfiles/a.ccbi"));
+    EXPECT_EQ(std::tie(first.name, first.speed, first.nextID, first.iconPath),
+              std::tuple("a", 2.5f, 2, "ccbfiles/a.ccbi"));
     EXPECT_EQ(first.upgradeCost, (RewardValues{{RewardKind::item, 20007, 500}, {RewardKind::item, 9, 1}}));
     EXPECT_TRUE(aircraft.at(2).upgradeCost.empty());
 }
 
 TEST_F(RaidTablesTest, TheStageClockWalksTheBoxesInIdOrder) {
-    writeTable("xml/item/dragonBox.xml", R"(<any><reward Id="200" Time="1800"/><reward Id="1" Time="600"/></any>)");
+    writeTable("xml/item/dragonBox.xml",
+               R"(<any><reward Id="200" Time="1800"/><reward Id="1" Time="600"/></any>)");
     const DragonTables tables = DragonTables::load();
-    const std::array<int, 3> cases[] = {{2410, 1, 610}, {2400, 1, 600}, {1801, 1, 1}, {1800, 200, 1800}, {1, 200, 1}};
+    const std::array<int, 3> cases[] = {
+        {2410, 1, 610}, {2400, 1, 600}, {1801, 1, 1}, {1800, 200, 1800}, {1, 200, 1}};
     for (const auto& [secondsToEnd, box, secondsLeft] : cases) {
         const auto stage = tables.stageAt(secondsToEnd);
         ASSERT_TRUE(stage) << secondsToEnd;
@@ -46,15 +50,16 @@ TEST_F(RaidTablesTest, TheSamplesNameOnlyWhatExists) {
     const KarosTables karos = KarosTables::load();
     const DragonTables dragon = DragonTables::load();
     const GalacticaTables galactica = GalacticaTables::load();
-    ASSERT_FALSE(karos.aircraft.empty() || karos.mines.empty() || dragon.islands.empty() || galactica.ships.empty() ||
-                 galactica.endPoints.empty());
+    ASSERT_FALSE(karos.aircraft.empty() || karos.mines.empty() || dragon.islands.empty() ||
+                 galactica.ships.empty() || galactica.endPoints.empty());
     EXPECT_TRUE(dragon.stageAt(1));
 
     const KarosMineArt& art = karos.mineArt;
     for (const std::string& sheet : {art.res, art.resIland}) engine::loadSheet(sheet);
     for (const std::string& sheet : dragon.islandSheets) engine::loadSheet(sheet);
     expectPictures({art.resAttck, art.resDef});
-    expectLayouts("ccbfiles/", {art.imageNormal, art.imageOuring, art.imageOured, art.imageEning, art.imageEned});
+    expectLayouts("ccbfiles/",
+                  {art.imageNormal, art.imageOuring, art.imageOured, art.imageEning, art.imageEned});
     for (const auto& [id, aircraft] : karos.aircraft) {
         expectPictures({aircraft.iconResource});
         expectLayouts("", {aircraft.iconPath});
@@ -63,7 +68,8 @@ TEST_F(RaidTablesTest, TheSamplesNameOnlyWhatExists) {
             EXPECT_TRUE(ItemManager::getInstance()->getItemTempleteByID(cost.valueID)) << cost.valueID;
         }
     }
-    for (const auto& [id, mine] : karos.mines) expectPictures({mine.gerResouce, mine.resourceBg, mine.islandResource});
+    for (const auto& [id, mine] : karos.mines)
+        expectPictures({mine.gerResouce, mine.resourceBg, mine.islandResource});
     for (const auto& [id, look] : dragon.islands) {
         expectPictures({look.gerResouce, look.resourceBg, look.islandResource, look.active, look.efcResource,
                         look.deadResource, look.enchantpic});

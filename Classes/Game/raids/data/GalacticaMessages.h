@@ -179,5 +179,6 @@ using GalaticaMovIn = RecordMessage<15549, RaidValue<int8_t>>;
 using GalaticaMovInResult = ResultMessage<15550>;
 inline constexpr ResultText galaticaMovInTexts[] = {{1, ""}, {otherResult, "没有空位，或者您不在公共点"}};
 
-using GalaticaGetRankReply = RecordMessage<galacticaRaid.getRank.reply, RaidRankReply<Vey_Galactica_Rank_Dtl>>;
+using GalaticaGetRankReply =
+    RecordMessage<galacticaRaid.getRank.reply, RaidRankReply<Vey_Galactica_Rank_Dtl>>;
 using GalaticaWarEnd = RecordMessage<galacticaRaid.warEndPush, CampRaidWarEnd<Vey_Galactica_Rank_Dtl>>;

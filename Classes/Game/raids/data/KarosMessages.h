@@ -56,7 +56,8 @@ struct Vey_Carlos_Mine {
     bool lastLook = false;
 
     void fields(auto& io) {
-        io(targID, owner, attackerNum, defenderNum, gas, nowGas, aGas, dGas, ownSec, wire::wholeMapPoint(pos));
+        io(targID, owner, attackerNum, defenderNum, gas, nowGas, aGas, dGas, ownSec,
+           wire::wholeMapPoint(pos));
     }
 };
 

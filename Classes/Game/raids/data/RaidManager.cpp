@@ -31,7 +31,8 @@ RaidManager::RaidManager(const RaidDescription& raid) : raid_(raid) {
     listen(raid.unrequest.reply, &RaidManager::sc_unrequest);
     listen(raid.getTalk.reply, &RaidManager::sc_get_talk);
     listen(raid.talk.reply, &RaidManager::sc_talk);
-    listen<RaidBattleTimes>(raid.battleTimesPush, [this](const auto& push) { battleTimes_ = push.battleTimes; });
+    listen<RaidBattleTimes>(raid.battleTimesPush,
+                            [this](const auto& push) { battleTimes_ = push.battleTimes; });
 }
 
 void RaidManager::showWait(float seconds) {

@@ -59,7 +59,8 @@ void Vey_DragonBoxTemplete::init(const Zan_XmlNode& node) {
 DragonTables DragonTables::load() {
     DragonTables tables;
     const Zan_XmlNode islands = readTable("xml/item/dragonmine.xml");
-    tables.islands = indexBy(&Vey_DragonIslandTemplete::natureType, islands.rows<Vey_DragonIslandTemplete>("mine"));
+    tables.islands =
+        indexBy(&Vey_DragonIslandTemplete::natureType, islands.rows<Vey_DragonIslandTemplete>("mine"));
     auto& [first, second, third] = tables.islandSheets;
     islands.read("resource1", first).read("resource2", second).read("resource3", third);
     tables.boxes = indexBy(&Vey_DragonBoxTemplete::boxID,

@@ -126,7 +126,8 @@ struct Vey_Twins_Player : Vey_Twins_Player_S {
 
     void update(const Vey_Twins_Player_S& change) { Vey_Twins_Player_S::operator=(change); }
     void fields(auto& io) {
-        io(roleID, serverID, fly, blood, mineID, attr, startSec, fightPower, score, wire::mapPoint(pos), name);
+        io(roleID, serverID, fly, blood, mineID, attr, startSec, fightPower, score, wire::mapPoint(pos),
+           name);
     }
 };
 

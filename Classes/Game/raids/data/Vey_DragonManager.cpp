@@ -13,7 +13,8 @@ std::vector<Vey_DragonReward> makeBoxes(const DragonBoxLists& lists, const std::
     for (const std::string& text : lists.texts) {
         const int32_t* cost = elementAt(lists.costs, boxes.size());
         const uint8_t* flag = elementAt(canOpen, boxes.size());
-        boxes.push_back({.text = text, .rank = lists.rank, .cost = cost ? *cost : 0, .isOpen = flag && *flag});
+        boxes.push_back(
+            {.text = text, .rank = lists.rank, .cost = cost ? *cost : 0, .isOpen = flag && *flag});
     }
     return boxes;
 }
@@ -81,7 +82,8 @@ Vey_Dragon_island* Vey_DragonManager::getDragonIslandBy(int32_t islandID) {
 bool Vey_DragonManager::getCanClick(int32_t islandID) {
     const Vey_Dragon_island* island = getDragonIslandBy(islandID);
     if (!island) return true;
-    if (island->targID == Vey_Dragon_island::bigBossID) return island->islandState == DragonIslandState::bigBossOpen;
+    if (island->targID == Vey_Dragon_island::bigBossID)
+        return island->islandState == DragonIslandState::bigBossOpen;
     return island->islandState != DragonIslandState::activated;
 }
 

@@ -19,7 +19,9 @@ public:
     void cs_galatica_self() { requestSelf(); }
     void cs_galatica_mov(int8_t resID) { moveTo(resID); }
     void cs_galatica_mov_stop() { stopMoving(); }
-    void cs_galatica_attack(int32_t roleID, int32_t serverID, int8_t resID) { attack(roleID, serverID, resID); }
+    void cs_galatica_attack(int32_t roleID, int32_t serverID, int8_t resID) {
+        attack(roleID, serverID, resID);
+    }
     void cs_galatica_dtl(int32_t roleID, int32_t serverID) { requestRoleDetail(roleID, serverID); }
     void cs_galatica_replay(uint64_t replayID) { requestReplay(replayID); }
     void cs_galatica_talk(std::string text) { talk(std::move(text)); }
@@ -30,7 +32,9 @@ public:
 
     // Tables
 
-    const Vey_Galactica_EndPoint* getEndPointByTarget(int8_t id) const { return valueAt(tables_.endPoints, id); }
+    const Vey_Galactica_EndPoint* getEndPointByTarget(int8_t id) const {
+        return valueAt(tables_.endPoints, id);
+    }
     const Vey_Galactica_ship* getShipByTarget(int8_t id) const { return valueAt(tables_.ships, id); }
 
     // The war

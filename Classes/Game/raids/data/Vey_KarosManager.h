@@ -20,7 +20,9 @@ public:
     void cs_carlos_self() { requestSelf(); }
     void cs_carlos_mov(int8_t mineID) { moveTo(mineID); }
     void cs_carlos_mov_stop() { stopMoving(); }
-    void cs_carlos_attack(int32_t roleID, int32_t serverID, int8_t mineID) { attack(roleID, serverID, mineID); }
+    void cs_carlos_attack(int32_t roleID, int32_t serverID, int8_t mineID) {
+        attack(roleID, serverID, mineID);
+    }
     void cs_carlos_role_dtl(int32_t roleID, int32_t serverID) { requestRoleDetail(roleID, serverID); }
     void cs_carlos_replay(uint64_t replayID) { requestReplay(replayID); }
     void cs_carlos_talk(std::string text) { talk(std::move(text)); }
