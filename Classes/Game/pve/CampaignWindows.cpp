@@ -1,0 +1,34 @@
+// The windows that the campaign's entrances open.
+#include "Game/pve/data/Vey_AbsolvedInterface.h"
+#include "Game/pve/data/Vey_ChapterInterface.h"
+#include "Game/ui/Zan_Message.h"
+#include "Game/ui/notYetAvailable.h"
+#include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
+
+Ref<Zan_LayerWindow> Vey_AbsolvedInterface::createEntryDialog() {
+    notYetAvailable("Vey_AbsolvedEntranceWnd");
+    return nullptr;
+}
+
+Ref<Zan_LayerWindow> Vey_AbsolvedInterface::createFunctionDialog() {
+    notYetAvailable("Vey_LayerAbsolvedIland");
+    return nullptr;
+}
+
+Ref<Zan_LayerWindow> Vey_ChapterInterface::createFunctionDialog() {
+    notYetAvailable("Vey_LayerDungeonUnit");
+    return nullptr;
+}
+
+bool Vey_ChapterInterface::enterChapter() {
+    Vey_GlobelModalDlgMsgQueue::getInstance()->clearMsg();
+    const Ref<Zan_LayerWindow> map = createFunctionDialog();
+    if (!map) {
+        Zan_Message::showMessage("尚未开启该章节");
+        return false;
+    }
+    replaceMainSceneSubLayer(map);
+    removeUnusedResource();
+    notYetAvailable("Vey_LayerDungeonUnit");  // Its goMessageShow shows the tips that the map has queued.
+    return true;
+}
