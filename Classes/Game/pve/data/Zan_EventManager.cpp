@@ -4,11 +4,6 @@
 
 namespace {
 
-void showFailure(std::string title, ResultTexts texts, int result) {
-    std::string text = resultText(texts, result);
-    if (!text.empty()) Zan_Message::showConfirm({.title = std::move(title), .text = std::move(text)});
-}
-
 void applyOpenState(Zan_EventData& boss, const BossOpenState& state) {
     boss.maxHp = state.maxHp;
     boss.bossLevel = state.bossLevel;
@@ -26,7 +21,7 @@ void applyFightState(Zan_EventData& boss, const BossFightState& state) {
 }
 
 void applyOfflinePlay(Zan_EventData& boss, const BossOfflinePlayResult& reply) {
-    if (reply.result != 1) return showFailure("失败", bossOfflinePlayFailures, reply.result);
+    if (reply.result != 1) return Zan_Message::showResultBox("失败", bossOfflinePlayFailures, reply.result);
     Zan_Message::removeALLMessage();
     boss.setIsOfflinePlay(reply.on == 1);
 }
@@ -161,7 +156,7 @@ void Zan_EventManager::sc_hron_info_on(const HronRunState& reply) {
 void Zan_EventManager::sc_hron_buy(const HronBuyResult& reply) {
     // The buyer waits for minutes, so even a result without a text must end the wait.
     Zan_Message::removeALLMessage();
-    if (reply.result != 1) return showFailure("购买失败", hronBuyFailures, reply.result);
+    if (reply.result != 1) return Zan_Message::showResultBox("购买失败", hronBuyFailures, reply.result);
     events_.huaRong.morale = reply.morale;
     events_.huaRong.attackAdd = reply.attackAdd;
     events_.huaRong.hpAdd = reply.hpAdd;

@@ -2,7 +2,7 @@
 
 #include "Common/Lookup.h"
 #include "Game/battle/data/Zan_NetStructFight.h"
-#include "NOTIF"
+#include "Game/login/data/Zan_NotificationManager.h"
 #include "Game/ui/Zan_Message.h"
 
 namespace {
@@ -67,7 +67,7 @@ void Zan_ExplorerManager::addTip(const Zan_ExplorerData& encounter) {
     if (left < 0) return;
     const int64_t delay = left >= closingWarningSeconds ? left - closingWarningSeconds : left;
     Zan_NotificationManager::getInstance()->setLocalTips("训练师，你在探险中探险到的关卡即将关闭了，请速速归来。",
-                                                         delay, closingNoticeName(encounter), 0);
+                                                         static_cast<int>(delay), closingNoticeName(encounter));
 }
 
 bool Zan_ExplorerManager::initDungeonsByChapterID(uint16_t chapterId) {

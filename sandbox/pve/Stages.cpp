@@ -1,0 +1,54 @@
+#include "sandbox/pve/Stages.h"
+
+#include "Game/ui/data/ServerZone.h"
+//LINEUP_INCLUDE
+
+namespace sandbox {
+namespace {
+
+struct Luck {
+    static constexpr auto name = "stage luck";
+    bool losesNextFight = false;
+    void fields(auto& io) { io(losesNextFight); }
+};
+
+}  // namespace
+
+bool winsNextFight(Player& player) {
+    return !std::exchange(player.state<Luck>().losesNextFight, false);
+}
+
+sc_fight fightAgainst(Player& player, const FightSide& enemies, bool win) {
+    return makeFight(ownSide(player), enemies, win);
+}
+
+FightSide enemiesOf(const Zan_DungeonData& dungeon) {
+    return sideOf({dungeon.generals.begin(), dungeon.generals.end()}, 200 + 100 * dungeon.dungeonLevel);
+}
+
+FightSide loneBoss(uint16_t typeID) {
+    return sideOf({0, typeID}, 20'000);
+}
+
+p_reward payDungeon(Player& player, const Zan_DungeonData& dungeon) {
+    p_reward reward{.present = true};
+    reward.coin = static_cast<uint32_t>(dungeon.coin);
+    reward.roleExp = static_cast<uint32_t>(dungeon.expRole);
+    for (int8_t position = 1; const Combatant& member : ownSide(player)) {
+        if (member.typeID != 0) reward.gerExpList.push_back({position, static_cast<uint32_t>(dungeon.expGeneral)});
+        ++position;
+    }
+    reward.itemDrops = {{.itemTypeID = dungeon.dropItem1, .itemLevel = 1, .itemNum = 1}};
+    grant(player, Zan_RewardData{.coin = reward.coin, .roleExp = reward.roleExp, .items = {{dungeon.dropItem1}}});
+    return reward;
+}
+
+uint32_t nextMidnight(const Player& player) {
+    return static_cast<uint32_t>((serverDayOf(player.now()) + 1) * secondsPerDay - nServerZone * secondsPerHour);
+}
+
+void serveStageLuck(Server& server) {
+    server.offerPush("lose-next-fight", [](Player& player) { player.state<Luck>().losesNextFight = true; });
+}
+
+}  // namespace sandbox

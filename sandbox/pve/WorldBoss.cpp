@@ -1,0 +1,231 @@
+// Hu Lao and Nan Man. Each player has bosses of their own, which start in the fight and stay there until they
+// fall or a journey pushes "hula-next-phase" or "nanm-next-phase". "hula-hits" and "nanm-hits" are the
+// other players' blows.
+#include "Common/Lookup.h"
+#include "Game/pve/data/BossEvent.h"
+#include "Game/pve/data/BossMessages.h"
+#include "sandbox/player/Townsfolk.h"
+#include "sandbox/pve/Stages.h"
+
+namespace sandbox {
+namespace {
+
+using Phase = NanManPhase;
+
+constexpr uint64_t bossHp = 50'000'000;
+constexpr uint64_t harmPerFight = 1'200'000;
+constexpr uint32_t coinsPerFight = 2000;
+constexpr uint32_t reputationPerFight = 20;
+constexpr uint32_t phaseSeconds = 600;
+constexpr uint32_t rebornSeconds = 30;
+constexpr int rebornPrice = 10;
+constexpr size_t rankedPlayers = 10;
+
+struct Boss {
+    /// Hu Lao has only the waiting and the fight.
+    Phase phase = Phase::fight;
+    uint32_t phaseEnd = 0;
+    uint16_t level = 60;
+    uint64_t hp = bossHp * 4 / 5;
+    uint64_t harm = 0;
+    uint32_t rebornTime = 0;
+    bool buffed = false;
+    uint16_t buffNum = 10;
+    NanManBox box = NanManBox::unavailable;
+    bool lastWasBeaten = true;
+
+    void fields(auto& io) { io(phase, phaseEnd, level, hp, harm, rebornTime, buffed, buffNum, box, lastWasBeaten); }
+};
+
+struct BossesState {
+    static constexpr auto name = "world bosses";
+    std::map<uint8_t, Boss> byEvent;
+    void fields(auto& io) { io(byEvent); }
+};
+
+std::vector<Zan_EventHarm> rivals(uint64_t topHarm) {
+    std::vector<Zan_EventHarm> harms;
+    for (size_t i = 0; i < rankedPlayers; ++i) harms.push_back({townsperson(i).name, topHarm * 4 / (i + 4)});
+    return harms;
+}
+
+/// One event as one player sees it.
+class Arena {
+public:
+    Arena(Player& player, const BossEvent& event)
+        : player_(player), event_(event), boss_(player.state<BossesState>().byEvent[event.eventID]) {
+        if (boss_.phaseEnd == 0) boss_.phaseEnd = player.now() + phaseSeconds;
+    }
+
+    void answer(const BossOpenTime&) {
+        push(BossOpenTimeReply{static_cast<int32_t>(isFighting() ? player_.now() : boss_.phaseEnd)});
+        pushOnline();
+    }
+
+    void answer(const BossClose&) {}
+
+    void answer(const BossOpen&) {
+        if (player_.now() >= boss_.phaseEnd) enter(isFighting() ? Phase::fight : phaseAfter());
+        const BossOpenState state{bossHp, boss_.level, boss_.buffed, boss_.buffNum, 0,
+                                  static_cast<int32_t>(boss_.phaseEnd)};
+        if (isNanMan()) {
+            player_.push(NanManOpenReply{boss_.phase, monster(), state, boss_.box});
+        } else {
+            player_.push(HuLaoOpenReply{isFighting(), state});
+        }
+        const auto rebornTime = static_cast<int32_t>(isDown() ? boss_.rebornTime : 0);
+        if (isFighting()) push(BossFightState{boss_.hp, boss_.harm, rank(), rebornTime});
+    }
+
+    void answer(const BossLastInfo&) {
+        constexpr int32_t secondsLived = 437;
+        const auto level = static_cast<int16_t>(boss_.level);
+        if (!boss_.lastWasBeaten) return push(BossSurvivedReport{level, phaseSeconds, monster()});
+        BossBeatenReport report{level, secondsLived, bossHp, rivals(bossHp / 8)};
+        for (size_t i = 0; i < 3; ++i) report.luckyRoles.push_back(townsperson(rankedPlayers + i).name);
+        isNanMan() ? player_.push(NanManBeatenReport{report, monster()}) : player_.push(report);
+    }
+
+    void answer(const BossCurInfo&) {
+        BossHarmList reply{{rivals(2 * harmPerFight)}};
+        if (boss_.harm > 0) reply.harms.insert(reply.harms.begin() + rank() - 1, {trainer(player_).name, boss_.harm});
+        reply.harms.resize(rankedPlayers);
+        push(reply);
+    }
+
+    BossBuffResult answer(const BossBuff& request) {
+        const uint16_t* percent = elementAt(bossBuffPercents, request.kind - 1);
+        if (!percent || boss_.buffed) return {request.kind, 3};
+        const bool paid = request.kind == 1 ? spend(player_, Currency::coins, 10'000)
+                                            : spend(player_, Currency::diamonds, 4 * *percent);
+        if (!paid) return {request.kind, 2};
+        boss_.buffed = true;
+        boss_.buffNum += *percent;
+        if (isFighting()) push(BossBuffPush{boss_.buffNum});
+        return {request.kind, 1};
+    }
+
+    BossFightResult answer(const BossFight&) {
+        if (!isFighting()) return {3};
+        if (isDown()) return {2};
+        const uint64_t harm = std::min(boss_.hp, harmPerFight * (100 + boss_.buffNum) / 100);
+        boss_.hp -= harm;
+        boss_.harm += harm;
+        boss_.rebornTime = player_.now() + rebornSeconds;
+        gain(player_, Currency::coins, coinsPerFight);
+        gain(player_, Currency::reputation, reputationPerFight);
+        push(BossHpPush{boss_.hp});
+        push(BossRankPush{rank()});
+        const BossFightResult reply{1, fightAgainst(player_, loneBoss(monster()), boss_.hp == 0),
+                                    static_cast<int32_t>(boss_.rebornTime), coinsPerFight, reputationPerFight};
+        if (boss_.hp == 0) nextPhase();
+        return reply;
+    }
+
+    BossRebornResult answer(const BossReborn&) {
+        if (!isFighting()) return {3};
+        if (!spend(player_, Currency::diamonds, rebornPrice)) return {2};
+        boss_.rebornTime = 0;
+        return {1};
+    }
+
+    NanManOpenBoxResult openBox() {
+        if (boss_.phase != Phase::reward) return {2};
+        if (boss_.box != NanManBox::ready) return {3};
+        boss_.box = NanManBox::unavailable;
+        const Vey_RewardView rewards{{{TypedReward::Kind::diamonds, 50}, TypedReward::item(35010, 3)}};
+        grant(player_, rewards);
+        return {1, rewards};
+    }
+
+    /// A boss that the player has hit counts as beaten.
+    void nextPhase() {
+        if (isFighting()) {
+            const bool beaten = boss_.lastWasBeaten = boss_.harm > 0;
+            boss_.box = beaten ? NanManBox::ready : NanManBox::bossSurvived;
+            const BossStopped stop{beaten, boss_.harm, 10 * coinsPerFight, 10 * reputationPerFight};
+            if (beaten) grant(player_, Zan_RewardData{.coin = stop.coin, .reputation = stop.reputation});
+            push(stop);
+        }
+        enter(phaseAfter());
+    }
+
+    void pushHits() {
+        BossHitsPush hits{{rivals(harmPerFight / 10)}};
+        hits.harms.resize(3);
+        for (const Zan_EventHarm& hit : hits.harms) boss_.hp -= std::min(boss_.hp / 2, hit.harm);
+        push(hits);
+        push(BossHpPush{boss_.hp});
+    }
+
+private:
+    bool isNanMan() const { return event_ == nanManEvent; }
+    bool isFighting() const { return boss_.phase == Phase::fight; }
+    bool isDown() const { return player_.now() < boss_.rebornTime; }
+    uint16_t monster() const { return isNanMan() ? 7130 : 7150; }
+
+    uint16_t rank() const {
+        const auto isAhead = [&](const Zan_EventHarm& rival) { return rival.harm > boss_.harm; };
+        return static_cast<uint16_t>(1 + std::ranges::count_if(rivals(2 * harmPerFight), isAhead));
+    }
+
+    Phase phaseAfter() const {
+        if (!isNanMan()) return isFighting() ? Phase::waiting : Phase::fight;
+        return static_cast<Phase>(static_cast<int>(boss_.phase) % static_cast<int>(Phase::reward) + 1);
+    }
+
+    void enter(Phase phase) {
+        if (phase == Phase::waiting) boss_ = {.level = boss_.level, .hp = bossHp, .lastWasBeaten = boss_.lastWasBeaten};
+        boss_.phase = phase;
+        boss_.phaseEnd = player_.now() + phaseSeconds;
+        pushOnline();
+    }
+
+    void pushOnline() { player_.push(BossOnlinePush{event_.eventID, isFighting()}); }
+
+    template <class Message>
+    void push(const Message& message) {
+        player_.push(event_.idOf<Message>(), message);
+    }
+
+    Player& player_;
+    const BossEvent& event_;
+    Boss& boss_;
+};
+
+template <class Request>
+void route(Server& server, const BossEvent& event) {
+    const auto handler = [&event](Player& player, const Request& request) {
+        return Arena(player, event).answer(request);
+    };
+    using Reply = std::invoke_result_t<decltype(handler), Player&, const Request&>;
+    if constexpr (std::is_void_v<Reply>) {
+        server.answer(event.idOf<Request>(), handler);
+    } else {
+        server.answer(event.idOf<Request>(), event.idOf<Reply>(), handler);
+    }
+}
+
+void serveBoss(Server& server, const BossEvent& event) {
+    route<BossOpenTime>(server, event);
+    route<BossOpen>(server, event);
+    route<BossClose>(server, event);
+    route<BossLastInfo>(server, event);
+    route<BossCurInfo>(server, event);
+    route<BossBuff>(server, event);
+    route<BossFight>(server, event);
+    route<BossReborn>(server, event);
+    const std::string tag(event.tag);
+    server.offerPush(tag + "-next-phase", [&event](Player& player) { Arena(player, event).nextPhase(); });
+    server.offerPush(tag + "-hits", [&event](Player& player) { Arena(player, event).pushHits(); });
+}
+
+}  // namespace
+
+void serveWorldBosses(Server& server) {
+    serveBoss(server, huLaoEvent);
+    serveBoss(server, nanManEvent);
+    server.answer([](Player& player, const NanManOpenBox&) { return Arena(player, nanManEvent).openBox(); });
+}
+
+}  // namespace sandbox
