@@ -38,6 +38,12 @@ Feature serveSpecialization;
 Feature serveMagicBook;
 
 // pve
+Feature serveStageLuck;
+Feature serveCampaign;
+Feature serveAdventure;
+Feature serveBounty;
+Feature serveWorldBosses;
+Feature serveHuaRong;
 
 // pvp
 Feature serveArena;
@@ -92,6 +98,12 @@ constexpr Feature* features[] = {
     serveMagicBook,
 
     // pve
+    serveStageLuck,
+    serveCampaign,
+    serveAdventure,
+    serveBounty,
+    serveWorldBosses,
+    serveHuaRong,
 
     // pvp
     serveArena,
