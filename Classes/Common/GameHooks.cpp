@@ -2,6 +2,7 @@
 
 #include "Game/login/data/Zan_PushMessageMananger.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/pve/data/Zan_EventManager.h"
 #include "Game/ui/notYetAvailable.h"
 #include "engine/scene/Layer.h"
 
@@ -47,7 +48,11 @@ void destroyPlayerState() {
     Zan_RoleData::destroyInstance();
 }
 
-// The library has no pay table, server list, event stages or Weibo manager yet.
+void saveEventState() {
+    Zan_EventManager::getInstance()->saveEvent();
+}
+
+// The library has no pay table, server list or Weibo manager yet.
 
 std::optional<int> payPrice(int) {
     return std::nullopt;
@@ -59,7 +64,6 @@ bool serverListAllowsGuests() {
 
 void destroyServerList() {}
 
-void saveEventState() {}
 
 void scheduleLocalNotifications() {
     Zan_PushMessageMananger::getInstance()->onPushMessage();

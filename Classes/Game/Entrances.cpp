@@ -5,6 +5,7 @@
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/pvp/Vey_StoneWarInterface.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
+#include "Game/pve/data/Vey_AbsolvedInterface.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
 
 namespace {
@@ -19,7 +20,7 @@ void insert(Vey_FunctionOperator& functions) {
 // They are built in this order, which is also the order in which they hear a reply that several listen to.
 // A row in a comment keeps the place of a feature that the library does not have yet.
 void insertEntrances(Vey_FunctionOperator& functions) {
-    // insert<Vey_AbsolvedInterface>(functions);
+    insert<Vey_AbsolvedInterface>(functions);
     // insert<Vey_AdventureEntry>(functions);
     // insert<Vey_CommandFriend>(functions);
     // insert<Vey_CommandFormation>(functions);

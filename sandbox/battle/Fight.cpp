@@ -1,5 +1,8 @@
 #include "sandbox/battle/Fight.h"
 
+#include "sandbox/monsters/Monsters.h"
+#include "sandbox/player/Lineup.h"
+
 #include "Game/battle/data/Zan_ActionData.h"
 
 namespace sandbox {
@@ -58,6 +61,17 @@ void attack(sc_fight& fight, const std::vector<p_fighter>& attackers, std::vecto
 FightSide sideOf(const std::vector<uint16_t>& typeIDs, int64_t hp) {
     FightSide side;
     for (uint16_t typeID : typeIDs) side.push_back({.typeID = typeID, .hp = hp});
+    return side;
+}
+
+FightSide ownSide(Player& player) {
+    FightSide side;
+    for (const uint64_t uid : lineUpOf(player)) {
+        Combatant& slot = side.emplace_back();
+        if (const GerData* monster = findMonster(player, uid)) {
+            slot = {monster->typeID, static_cast<uint8_t>(monster->quallity), static_cast<int64_t>(monster->hpMax), uid};
+        }
+    }
     return side;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Game/battle/data/FightRecord.h"
+#include "sandbox/Player.h"
 
 namespace sandbox {
 
@@ -20,6 +21,8 @@ struct Combatant {
 using FightSide = std::vector<Combatant>;
 
 FightSide sideOf(const std::vector<uint16_t>& typeIDs, int64_t hp = 1000);
+/// The player's line-up.
+FightSide ownSide(Player& player);
 
 /// The sides trade blows until all of the losing one have fallen. An empty side gets one small monster.
 sc_fight makeFight(const FightSide& own, const FightSide& other, bool win);

@@ -1,7 +1,6 @@
 #include "sandbox/pve/Stages.h"
 
 #include "Game/ui/data/ServerZone.h"
-//LINEUP_INCLUDE
 
 namespace sandbox {
 namespace {

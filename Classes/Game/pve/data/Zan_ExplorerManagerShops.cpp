@@ -19,7 +19,7 @@ bool Zan_ExplorerManager::isEngouCost(Currency currency, int32_t amount) {
         case Currency::resolveCoins: return role.getResolveCoin() >= unsignedAmount;
         case Currency::honor: return role.getHonor() >= unsignedAmount;
         case Currency::pvpPoints: return role.getPvpPoint() >= unsignedAmount;
-        case Currency::eggPoints: notYetAvailable("Vey_GoldenEggInterface"); return false;
+        case Currency::eggPoints: quietly::notYetAvailable("Vey_GoldenEggInterface"); return false;
         default: return false;
     }
 }

@@ -1,0 +1,8 @@
+// Rewards as the rows of a gains list. Managers may include this.
+#pragma once
+
+#include "Game/player/data/RewardTempleteValue.h"
+#include "Game/ui/Zan_MessageList.h"
+
+/// The pattern takes a name and an amount. A reward without a template gets an empty row.
+Zan_MessageDetails gainsList(std::string_view pattern, const RewardValues& rewards);
