@@ -64,7 +64,6 @@ bool serverListAllowsGuests() {
 
 void destroyServerList() {}
 
-
 void scheduleLocalNotifications() {
     Zan_PushMessageMananger::getInstance()->onPushMessage();
 }

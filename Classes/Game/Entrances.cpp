@@ -3,9 +3,9 @@
 #include "Game/growth/Vey_ComposeInterface.h"
 #include "Game/growth/Vey_EnchantInterface.h"
 #include "Game/player/Vey_FunctionManager.h"
+#include "Game/pve/data/Vey_AbsolvedInterface.h"
 #include "Game/pvp/Vey_StoneWarInterface.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
-#include "Game/pve/data/Vey_AbsolvedInterface.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
 
 namespace {

@@ -69,7 +69,8 @@ FightSide ownSide(Player& player) {
     for (const uint64_t uid : lineUpOf(player)) {
         Combatant& slot = side.emplace_back();
         if (const GerData* monster = findMonster(player, uid)) {
-            slot = {monster->typeID, static_cast<uint8_t>(monster->quallity), static_cast<int64_t>(monster->hpMax), uid};
+            slot = {monster->typeID, static_cast<uint8_t>(monster->quallity),
+                    static_cast<int64_t>(monster->hpMax), uid};
         }
     }
     return side;

@@ -55,7 +55,8 @@ ExploreOneResult exploreOnce(Player& player, const ExploreOne&) {
     if (!spendTries(player, kBuyTimesType::discovery)) return {3};
     auto& state = player.state<AdventureState>();
     const uint8_t crit = ++state.explorations % 3 == 0 ? 2 : 1;
-    ExploreOneResult reply{ExploreOneResult::explored, {}, roleExpPerTry, gerExpPerTry, coinsPerTry * crit, crit};
+    ExploreOneResult reply{ExploreOneResult::explored, {},  roleExpPerTry, gerExpPerTry,
+                           coinsPerTry * crit,         crit};
     if (state.explorations % 2 == 0) reply.found = findEncounter(player, state);
     grant(player, Zan_RewardData{reply.coin, reply.roleExp});
     return reply;
@@ -95,7 +96,8 @@ ExploreCollectResult collect(Player& player, const ExploreCollect& request) {
 ExploreDungeonListReply answerDungeons(Player& player, const ExploreDungeonList& request) {
     ExploreDungeonListReply reply{request.chapterId, {}, dungeonIsOpen};
     for (const Zan_DungeonData& dungeon : dungeonsOf(request.chapterId)) {
-        if (contains(player.state<AdventureState>().wonDungeons, dungeon.id)) reply.scores.push_back({dungeon.id, 3});
+        if (contains(player.state<AdventureState>().wonDungeons, dungeon.id))
+            reply.scores.push_back({dungeon.id, 3});
     }
     return reply;
 }
@@ -108,10 +110,12 @@ ExploreChallengeReply challenge(Player& player, const ExploreChallengeEncounter&
         if (!dungeon) continue;
         if (contains(state.wonDungeons, dungeon->id)) return {3};
         if (dungeon->activeNeedPass != 0 && !contains(state.wonDungeons, dungeon->activeNeedPass)) return {4};
-        if (!spendTries(player, kBuyTimesType::energy, dungeon->costEnergy)) return {ExploreChallengeReply::noEnergy};
+        if (!spendTries(player, kBuyTimesType::energy, dungeon->costEnergy))
+            return {ExploreChallengeReply::noEnergy};
         const sc_fight fight = fightAgainst(player, enemiesOf(*dungeon), winsNextFight(player));
         if (fight.won()) state.wonDungeons.push_back(dungeon->id);
-        return {ExploreChallengeReply::fought, fight, fight.won() ? payDungeon(player, *dungeon) : p_reward{}};
+        return {ExploreChallengeReply::fought, fight,
+                fight.won() ? payDungeon(player, *dungeon) : p_reward{}};
     }
     return {5};
 }

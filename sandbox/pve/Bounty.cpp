@@ -1,7 +1,8 @@
-// The bounty dungeons, a different one each day. The veteran starts with two bosses defeated and one box taken.
+// The bounty dungeons, a different one each day. The veteran starts with two bosses defeated and one box
+// taken.
+#include "Common/Lookup.h"
 #include "Game/pve/data/BountyMessages.h"
 #include "Game/pve/data/BountyTables.h"
-#include "Common/Lookup.h"
 #include "sandbox/pve/Stages.h"
 
 namespace sandbox {

@@ -85,7 +85,8 @@ CampaignState& campaignOf(Player& player) {
     auto& state = player.state<CampaignState>();
     if (player.now() < state.triesUntil) return state;
     state.triesUntil = nextMidnight(player);
-    for (auto& [id, record] : state.won) record = {id, findDungeon(id)->maxTimes, record.bestScore, dailyResets};
+    for (auto& [id, record] : state.won)
+        record = {id, findDungeon(id)->maxTimes, record.bestScore, dailyResets};
     return state;
 }
 
@@ -169,7 +170,8 @@ p_reward_info2 asRewardInfo(const RewardValues& values) {
         } else if (id == CurrencyItem::coins) {
             info.coin = static_cast<int32_t>(number);
         } else {
-            info.itemArray.push_back({.itemTypeID = static_cast<int16_t>(id), .itemLevel = 1, .itemNum = count});
+            info.itemArray.push_back(
+                {.itemTypeID = static_cast<int16_t>(id), .itemLevel = 1, .itemNum = count});
         }
     }
     return info;

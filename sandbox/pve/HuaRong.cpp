@@ -21,7 +21,8 @@ constexpr Buff buffs[] = {{10, 3, 0}, {20, 7, 0}, {40, 15, 0}, {10, 0, 3}, {20, 
 
 const Zan_DungeonData* findRoute(int floor, int route) {
     static const HuaRongTables tables = HuaRongTables::load();
-    return route < 1 || route > 3 ? nullptr : tables.getDungeonByID(static_cast<uint16_t>(floor * 10 + route));
+    return route < 1 || route > 3 ? nullptr
+                                  : tables.getDungeonByID(static_cast<uint16_t>(floor * 10 + route));
 }
 
 Zan_RewardData passReward(uint32_t star, uint32_t floor) {
@@ -33,7 +34,8 @@ HronRankList ranking(uint8_t star, size_t firstPerson) {
     HronRankList list{star};
     for (size_t i = 0; i < HuaRongTables::rewardedRanks; ++i) {
         const Townsperson& person = townsperson(firstPerson + star + i);
-        list.roles.push_back({person.name, static_cast<uint16_t>(28 - 2 * i), static_cast<int32_t>(person.roleId)});
+        list.roles.push_back(
+            {person.name, static_cast<uint16_t>(28 - 2 * i), static_cast<int32_t>(person.roleId)});
     }
     return list;
 }
@@ -62,7 +64,8 @@ struct HuaRongState {
 
 HuaRongState& runOf(Player& player) {
     auto& state = player.state<HuaRongState>();
-    if (player.now() >= state.dayEnd) state = {.run = {.challengeTimes = dailyLives}, .dayEnd = nextMidnight(player)};
+    if (player.now() >= state.dayEnd)
+        state = {.run = {.challengeTimes = dailyLives}, .dayEnd = nextMidnight(player)};
     if (player.now() >= state.opensAt) state.opensAt = 0;
     return state;
 }
@@ -164,17 +167,23 @@ void serveHuaRong(Server& server) {
     server.answer(answerInfo);
     server.answer(selectStar);
     server.answer(startRun);
-    server.refuseWith([](Player&, const HronInfoOn&, int code) { return HronStartRefused{static_cast<uint8_t>(code)}; });
+    server.refuseWith(
+        [](Player&, const HronInfoOn&, int code) { return HronStartRefused{static_cast<uint8_t>(code)}; });
     server.answer(answerFight);
-    server.refuseWith([](Player&, const HronFight&, int code) { return HronFightResult{static_cast<uint8_t>(code)}; });
+    server.refuseWith(
+        [](Player&, const HronFight&, int code) { return HronFightResult{static_cast<uint8_t>(code)}; });
     server.answer(buyBuff);
     server.answer(claimPassReward);
     server.answer([](Player&, const HronRewardView& request) {
         return HronRewardViewResult{1, passReward(request.star, request.floor)};
     });
     server.answer([](Player& player, const HronRank&) { return HronRankReply{runOf(player).standing()}; });
-    server.answer([](Player&, const HronCurRankList& request) { return HronCurRankListReply{ranking(request.choice, 0)}; });
-    server.answer([](Player&, const HronLastRankList& request) { return HronLastRankListReply{ranking(request.choice, 7)}; });
+    server.answer([](Player&, const HronCurRankList& request) {
+        return HronCurRankListReply{ranking(request.choice, 0)};
+    });
+    server.answer([](Player&, const HronLastRankList& request) {
+        return HronLastRankListReply{ranking(request.choice, 7)};
+    });
 
     server.offerPush("huarong-stop", stopEvent);
     server.offerPush("huarong-tenth-floor", [](Player& player) {

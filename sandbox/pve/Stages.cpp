@@ -34,16 +34,19 @@ p_reward payDungeon(Player& player, const Zan_DungeonData& dungeon) {
     reward.coin = static_cast<uint32_t>(dungeon.coin);
     reward.roleExp = static_cast<uint32_t>(dungeon.expRole);
     for (int8_t position = 1; const Combatant& member : ownSide(player)) {
-        if (member.typeID != 0) reward.gerExpList.push_back({position, static_cast<uint32_t>(dungeon.expGeneral)});
+        if (member.typeID != 0)
+            reward.gerExpList.push_back({position, static_cast<uint32_t>(dungeon.expGeneral)});
         ++position;
     }
     reward.itemDrops = {{.itemTypeID = dungeon.dropItem1, .itemLevel = 1, .itemNum = 1}};
-    grant(player, Zan_RewardData{.coin = reward.coin, .roleExp = reward.roleExp, .items = {{dungeon.dropItem1}}});
+    grant(player,
+          Zan_RewardData{.coin = reward.coin, .roleExp = reward.roleExp, .items = {{dungeon.dropItem1}}});
     return reward;
 }
 
 uint32_t nextMidnight(const Player& player) {
-    return static_cast<uint32_t>((serverDayOf(player.now()) + 1) * secondsPerDay - nServerZone * secondsPerHour);
+    return static_cast<uint32_t>((serverDayOf(player.now()) + 1) * secondsPerDay -
+                                 nServerZone * secondsPerHour);
 }
 
 void serveStageLuck(Server& server) {

@@ -34,7 +34,9 @@ struct Boss {
     NanManBox box = NanManBox::unavailable;
     bool lastWasBeaten = true;
 
-    void fields(auto& io) { io(phase, phaseEnd, level, hp, harm, rebornTime, buffed, buffNum, box, lastWasBeaten); }
+    void fields(auto& io) {
+        io(phase, phaseEnd, level, hp, harm, rebornTime, buffed, buffNum, box, lastWasBeaten);
+    }
 };
 
 struct BossesState {
@@ -66,8 +68,8 @@ public:
 
     void answer(const BossOpen&) {
         if (player_.now() >= boss_.phaseEnd) enter(isFighting() ? Phase::fight : phaseAfter());
-        const BossOpenState state{bossHp, boss_.level, boss_.buffed, boss_.buffNum, 0,
-                                  static_cast<int32_t>(boss_.phaseEnd)};
+        const BossOpenState state{bossHp,        boss_.level, boss_.buffed,
+                                  boss_.buffNum, 0,           static_cast<int32_t>(boss_.phaseEnd)};
         if (isNanMan()) {
             player_.push(NanManOpenReply{boss_.phase, monster(), state, boss_.box});
         } else {
@@ -88,7 +90,8 @@ public:
 
     void answer(const BossCurInfo&) {
         BossHarmList reply{{rivals(2 * harmPerFight)}};
-        if (boss_.harm > 0) reply.harms.insert(reply.harms.begin() + rank() - 1, {trainer(player_).name, boss_.harm});
+        if (boss_.harm > 0)
+            reply.harms.insert(reply.harms.begin() + rank() - 1, {trainer(player_).name, boss_.harm});
         reply.harms.resize(rankedPlayers);
         push(reply);
     }
@@ -117,7 +120,8 @@ public:
         push(BossHpPush{boss_.hp});
         push(BossRankPush{rank()});
         const BossFightResult reply{1, fightAgainst(player_, loneBoss(monster()), boss_.hp == 0),
-                                    static_cast<int32_t>(boss_.rebornTime), coinsPerFight, reputationPerFight};
+                                    static_cast<int32_t>(boss_.rebornTime), coinsPerFight,
+                                    reputationPerFight};
         if (boss_.hp == 0) nextPhase();
         return reply;
     }
@@ -175,7 +179,8 @@ private:
     }
 
     void enter(Phase phase) {
-        if (phase == Phase::waiting) boss_ = {.level = boss_.level, .hp = bossHp, .lastWasBeaten = boss_.lastWasBeaten};
+        if (phase == Phase::waiting)
+            boss_ = {.level = boss_.level, .hp = bossHp, .lastWasBeaten = boss_.lastWasBeaten};
         boss_.phase = phase;
         boss_.phaseEnd = player_.now() + phaseSeconds;
         pushOnline();

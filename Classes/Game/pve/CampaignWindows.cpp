@@ -29,6 +29,7 @@ bool Vey_ChapterInterface::enterChapter() {
     }
     replaceMainSceneSubLayer(map);
     removeUnusedResource();
-    quietly::notYetAvailable("Vey_LayerDungeonUnit");  // Its goMessageShow shows the tips that the map has queued.
+    quietly::notYetAvailable(
+        "Vey_LayerDungeonUnit");  // Its goMessageShow shows the tips that the map has queued.
     return true;
 }

@@ -18,7 +18,8 @@ Zan_MessageDetails gainsList(std::string_view pattern, const RewardValues& rewar
     Zan_MessageDetails rows;
     for (const RewardTempleteValue& reward : rewards) {
         const std::string name = nameOf(reward);
-        rows.push_back({.title = name.empty() ? "" : format(pattern, name, reward.number), .color = gainColor});
+        rows.push_back(
+            {.title = name.empty() ? "" : format(pattern, name, reward.number), .color = gainColor});
     }
     return rows;
 }

@@ -70,7 +70,7 @@ CampaignTables CampaignTables::load() {
     CampaignTables tables;
     tables.starRewards = readRewardLists(readTable("xml/chapter/chapterreward.xml"), "chapterreward");
     readStarBoxes(tables);
-    for (int type = 1; Vey_ChapterPageList& list : tables.pageLists) {
+    for (int type = 1; Vey_ChapterPageList & list : tables.pageLists) {
         list = Vey_ChapterPageList::readPageList(format("xml/chapter/chapterpage%d.xml", type++));
     }
     return tables;

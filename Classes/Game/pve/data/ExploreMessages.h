@@ -143,13 +143,7 @@ inline constexpr ResultText exploreAllFailures[] = {
 
 /// What the encounter shops make of a ShopBuyResult.
 inline constexpr ResultText encounterShopBuyFailures[] = {
-    {2, "钻石不足"},
-    {3, "金币不足"},
-    {4, "徽章不足"},
-    {5, "积分不足"},
-    {6, "资源不足"},
-    {7, "vip等级不足"},
-    {8, "购买超过关次数上限"},
-    {9, "训练师您不拥有该探险"},
+    {2, "钻石不足"},           {3, "金币不足"},    {4, "徽章不足"},           {5, "积分不足"},
+    {6, "资源不足"},           {7, "vip等级不足"}, {8, "购买超过关次数上限"}, {9, "训练师您不拥有该探险"},
     {otherResult, "未知错误"},
 };

@@ -20,6 +20,7 @@ inline std::vector<const Zan_XmlNode*> filledChildren(const Zan_XmlNode& root, s
 template <Vey_ClientData Row>
 std::vector<Row> stageRows(const Zan_XmlNode& root, std::string_view name) {
     std::vector<Row> rows;
-    for (const Zan_XmlNode* node : filledChildren(root, name, emptyChapterLine)) rows.emplace_back().init(*node);
+    for (const Zan_XmlNode* node : filledChildren(root, name, emptyChapterLine))
+        rows.emplace_back().init(*node);
     return rows;
 }

@@ -15,7 +15,8 @@ Vey_ChapterProgress* Vey_AbsolvedInterface::getChapterProgressByType(int type) {
 }
 
 const Vey_ChapterRewardState* Vey_AbsolvedInterface::getChapterRewardState(uint16_t chapterId) const {
-    const Vey_ChapterRewardState* state = findBy(rewardStates_, &Vey_ChapterRewardState::chapterID, chapterId);
+    const Vey_ChapterRewardState* state =
+        findBy(rewardStates_, &Vey_ChapterRewardState::chapterID, chapterId);
     if (!state) logInfo("not find chapter {} reward state", chapterId);
     return state;
 }

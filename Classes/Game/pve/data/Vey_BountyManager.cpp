@@ -26,7 +26,8 @@ RewardValues listGains(const std::vector<Vey_RewardInfo>& blocks) {
         addAmount(CurrencyItem::diamonds, block.gold);
         addAmount(CurrencyItem::reputation, block.reputation);
         addAmount(CurrencyItem::roleExp, block.roleExp);
-        for (const Zan_ItemView& item : block.items) gains.push_back({RewardKind::item, item.itemTypeID, item.itemNum});
+        for (const Zan_ItemView& item : block.items)
+            gains.push_back({RewardKind::item, item.itemTypeID, item.itemNum});
         for (const Zan_GerView& ger : block.gers) gains.push_back({RewardKind::monster, ger.gerTypeID, 1});
     }
     return gains;

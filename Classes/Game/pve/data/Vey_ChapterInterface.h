@@ -33,7 +33,9 @@ public:
     bool hasRequestedData() const;
 
     void cs_battle_star_reward(uint16_t chapterId, uint16_t boxBit);
-    void cs_battle_reset_dungeon(uint8_t type, uint16_t dungeonId) { send(BattleResetDungeon{type, dungeonId}); }
+    void cs_battle_reset_dungeon(uint8_t type, uint16_t dungeonId) {
+        send(BattleResetDungeon{type, dungeonId});
+    }
 
 private:
     void sc_battle_info(const BattleInfoReply& reply);

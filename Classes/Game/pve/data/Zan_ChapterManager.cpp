@@ -11,7 +11,8 @@ Zan_XmlNode readChapterList(std::string_view file) {
 
 Zan_ChapterManager::Zan_ChapterManager()
     : normalChapters_(stageRows<Zan_ChapterData>(readChapterList("xml/chapter/chapterlist.xml"), "chapter")),
-      advanceChapters_(stageRows<Zan_ChapterData>(readChapterList("xml/chapter/chapterlist2.xml"), "chapter")) {
+      advanceChapters_(
+          stageRows<Zan_ChapterData>(readChapterList("xml/chapter/chapterlist2.xml"), "chapter")) {
     for (Zan_ChapterData& chapter : advanceChapters_) chapter.type = Zan_ChapterData::advanceType;
 }
 

@@ -17,7 +17,8 @@ AttributeCursor readEntryFee(const Zan_XmlNode& node, Zan_DungeonData& dungeon) 
 
 void Zan_DungeonData::init(const Zan_XmlNode& node) {
     AttributeCursor cursor = readEntryFee(node, *this);
-    for (size_t slot = 0; slot < generals.size(); ++slot) cursor.read(format("general%02d", slot + 1), generals[slot]);
+    for (size_t slot = 0; slot < generals.size(); ++slot)
+        cursor.read(format("general%02d", slot + 1), generals[slot]);
     cursor.read("coin", coin).read("exprole", expRole).read("expgeneral", expGeneral);
     cursor.read("dropitem1", dropItem1).read("dropitem2", dropItem2).read("boss_postion", bossPosition);
     cursor.take("addMorale");

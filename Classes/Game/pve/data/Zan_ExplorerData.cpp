@@ -31,7 +31,8 @@ const Zan_ExplorerShopItemData* Zan_ExplorerShop::getItemByID(uint16_t sellId) c
 
 AdventureTable AdventureTable::load() {
     AdventureTable table;
-    for (auto& row : stageRows<Zan_ExplorerData>(readChapterList("xml/chapter/adventurelist.xml"), "chapter")) {
+    for (auto& row :
+         stageRows<Zan_ExplorerData>(readChapterList("xml/chapter/adventurelist.xml"), "chapter")) {
         if (row.id == Zan_ExplorerShop::monsterShopId || row.id == Zan_ExplorerShop::itemShopId) {
             table.shops.try_emplace(row.id, Zan_ExplorerShop{row});
         } else {

@@ -66,8 +66,9 @@ void Zan_ExplorerManager::addTip(const Zan_ExplorerData& encounter) {
     const int64_t left = int64_t{encounter.closeTime} - serverTime();
     if (left < 0) return;
     const int64_t delay = left >= closingWarningSeconds ? left - closingWarningSeconds : left;
-    Zan_NotificationManager::getInstance()->setLocalTips("训练师，你在探险中探险到的关卡即将关闭了，请速速归来。",
-                                                         static_cast<int>(delay), closingNoticeName(encounter));
+    Zan_NotificationManager::getInstance()->setLocalTips(
+        "训练师，你在探险中探险到的关卡即将关闭了，请速速归来。", static_cast<int>(delay),
+        closingNoticeName(encounter));
 }
 
 bool Zan_ExplorerManager::initDungeonsByChapterID(uint16_t chapterId) {
@@ -79,7 +80,8 @@ bool Zan_ExplorerManager::initDungeonsByChapterID(uint16_t chapterId) {
     return true;
 }
 
-const std::vector<Zan_ExpDungeonData>* Zan_ExplorerManager::getDungeonArrayByChapterID(uint16_t chapterId) const {
+const std::vector<Zan_ExpDungeonData>* Zan_ExplorerManager::getDungeonArrayByChapterID(
+    uint16_t chapterId) const {
     return valueAt(dungeons_, chapterId);
 }
 

@@ -76,7 +76,8 @@ void Zan_ExplorerManager::sc_shop_buy_num(const ShopBuyNumReply& reply) {
         Zan_ExplorerShop* shop = findOpenShop(bought.shopID);
         if (!shop) continue;
         shop->isInit = true;
-        if (Zan_ExplorerShopItemData* goods = shop->getItemByID(bought.goodsID)) goods->buyTimes = bought.count;
+        if (Zan_ExplorerShopItemData* goods = shop->getItemByID(bought.goodsID))
+            goods->buyTimes = bought.count;
     }
 }
 
@@ -89,7 +90,9 @@ void Zan_ExplorerManager::sc_shop_buy(const ShopBuyResult& reply) {
     // Without one, the purchase was the shop manager's.
     const std::optional<ShopBuy> purchase = std::exchange(purchaseInFlight_, std::nullopt);
     if (!purchase) return;
-    if (reply.result != 1) return Zan_Message::showResultBox("探险", encounterShopBuyFailures, reply.result, "关闭");
+    if (reply.result != 1)
+        return Zan_Message::showResultBox("探险", encounterShopBuyFailures, reply.result, "关闭");
     Zan_ExplorerShop* shop = findOpenShop(purchase->shopID);
-    if (auto* goods = shop ? shop->getItemByID(purchase->goodsID) : nullptr) goods->buyTimes += purchase->count;
+    if (auto* goods = shop ? shop->getItemByID(purchase->goodsID) : nullptr)
+        goods->buyTimes += purchase->count;
 }
