@@ -5,6 +5,7 @@
 #include "Game/items/data/ItemMessages.h"
 #include "sandbox/Server.h"
 #include "sandbox/items/StartingItems.h"
+#include "sandbox/monsters/Handbook.h"
 
 namespace sandbox {
 namespace {
@@ -143,6 +144,7 @@ uint64_t giveItem(Player& player, uint16_t tid, uint32_t count, uint16_t level, 
             {bag.add({.itemID = tid, .itemLevel = level, .itemRank = rank, .itemNumber = each})});
     }
     player.push(arrivals);
+    gatherItem(player, *kind);
     return arrivals.items.back().itemUID;
 }
 

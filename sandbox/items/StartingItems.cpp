@@ -34,6 +34,7 @@ constexpr Stock veteranStock[] = {
     {22001, 22004, 15}, {14001, 14006, 3}, {7000, 7001, 1}, {7200, 7201, 60},
     // For enchanting and skins.
     {7010, 7010, 40}, {7020, 7020, 40}, {7030, 7030, 40}, {7060, 7060, 1}, {7070, 7070, 40}, {23001, 23003, 300},
+    // For monsters' forms and awakening.
     {21300, 21303, 300},
 };
 // clang-format on

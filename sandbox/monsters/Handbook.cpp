@@ -49,6 +49,14 @@ void gather(Player& player, GatherKind kind, GatherValue picture) {
     if (player.state<HandbookState>().add(kind, picture)) player.push(GatherNew{{kind, {picture}}});
 }
 
+void gatherItem(Player& player, const ItemTemplete& item) {
+    const GatherValue picture = GatherValue::of(item.itemID);
+    if (isTreasure(item.itemType)) gather(player, GatherKind::treasures, picture);
+    if (isMonsterEquipment(item.itemType) || isTrainerEquipment(item.itemType)) {
+        gather(player, GatherKind::equipment, picture);
+    }
+}
+
 void serveHandbook(Server& server) {
     server.answer([](Player& player, const GatherGetList& request) {
         return GatherGetListReply{{request.kind, player.state<HandbookState>().gathered[request.kind]}};

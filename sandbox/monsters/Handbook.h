@@ -1,6 +1,7 @@
 // The pictures that a player has collected.
 #pragma once
 
+#include "Game/items/data/ItemTemplete.h"
 #include "Game/monsters/data/GatherMessages.h"
 #include "sandbox/Player.h"
 
@@ -8,5 +9,7 @@ namespace sandbox {
 
 /// Pushes the picture if the player did not have it: `gather(player, kind, GatherValue::of(typeID))`.
 void gather(Player& player, GatherKind kind, GatherValue picture);
+/// The same for an item, if it is of a type that the handbook has a page for.
+void gatherItem(Player& player, const ItemTemplete& item);
 
 }  // namespace sandbox
