@@ -7,11 +7,10 @@
 #include "Common/xml/Zan_XmlNode.h"
 
 struct Vey_EquipRankPerfectEnhanceConsumeData {
-    static constexpr uint16_t rankStoneId = 20044;
-
     /// The stage.
     uint8_t rank = 0;
     uint32_t coin = 0;
+    /// Of ItemId::rankStone.
     uint32_t rankStoneNum = 0;
     /// Spare pieces of the same equipment.
     uint32_t currentEquipNum = 0;

@@ -2,15 +2,8 @@
 
 #include "Common/Lookup.h"
 #include "Common/xml/Table.h"
+#include "Game/items/data/ItemType.h"
 #include "Game/ui/Zan_Message.h"
-
-namespace {
-
-bool isBetween(int position, TrainerSlot first, TrainerSlot last) {
-    return position >= static_cast<int>(first) && position <= static_cast<int>(last);
-}
-
-}  // namespace
 
 Vey_TrainerData::Vey_TrainerData()
     : images_(indexBy(&Vey_TRImage::roleType,
@@ -62,9 +55,6 @@ uint64_t Vey_TrainerData::getEquipment(TrainerSlot slot) const {
     return uid ? *uid : 0;
 }
 
-void Vey_TrainerData::setEquipment(int position, uint64_t uid) {
-    using enum TrainerSlot;
-    if (isBetween(position, weapon, shoes) || isBetween(position, trainerNO1, trainerNO3)) {
-        equipment_[static_cast<TrainerSlot>(position)] = uid;
-    }
+void Vey_TrainerData::setEquipment(uint8_t position, uint64_t uid) {
+    if (ItemPosition::isOnTrainer(position)) equipment_[TrainerSlot{position}] = uid;
 }

@@ -44,7 +44,7 @@ public:
     /// The item's uid; 0 for an empty slot. The item manager keeps these current.
     uint64_t getEquipment(TrainerSlot slot) const;
     /// The uid 0 empties the slot. A position that is not the trainer's is ignored.
-    void setEquipment(int position, uint64_t uid);
+    void setEquipment(uint8_t position, uint64_t uid);
 
 private:
     void sc_trSpecial_info(const TrSpecialInfoReply& reply);
