@@ -3,6 +3,11 @@
 #include <limits>
 
 #include "Common/Lookup.h"
+#include "Common/xml/Zan_XmlNode.h"
+
+void RewardTempleteValue::init(const Zan_XmlNode& node) {
+    node.read("rewardtype", type).read("rewardvalue", valueID).read("rewardnum", number);
+}
 
 void mergeReward(RewardValues& values, const RewardTempleteValue& entry) {
     RewardTempleteValue* same = findIf(values, [&](const RewardTempleteValue& value) {

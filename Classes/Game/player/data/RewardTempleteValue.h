@@ -5,6 +5,8 @@
 
 #include "Game/player/data/Currency.h"
 
+struct Zan_XmlNode;
+
 /// A currency is an item: see CurrencyItem.
 enum class RewardKind : uint8_t { none = 0, item = 1, monster = 2 };
 
@@ -14,6 +16,8 @@ struct RewardTempleteValue {
     uint16_t valueID = 0;
     uint32_t number = 0;
 
+    /// From a table's "reward" element.
+    void init(const Zan_XmlNode& node);
     bool operator==(const RewardTempleteValue&) const = default;
 };
 

@@ -9,10 +9,7 @@ void Vey_DoubleBattleRankTemplete::init(const Zan_XmlNode& node) {
     for (const Zan_XmlNode* level : node.queryNodesByName("level")) {
         levelScores.try_emplace(level->get<int>("num"), level->get<int>("score"));
     }
-    for (const Zan_XmlNode* reward : node.queryNodesByName("rewards|reward")) {
-        rewards.push_back({reward->get<RewardKind>("rewardtype"), reward->get<uint16_t>("rewardvalue"),
-                           reward->get<uint32_t>("rewardnum")});
-    }
+    rewards = node.rows<RewardTempleteValue>("rewards|reward");
 }
 
 int Vey_DoubleBattleRankTemplete::getLevelScore(int number) const {
