@@ -1,0 +1,24 @@
+// The seven star marks of a layout, of which a monster or an item shows as many as it has stars.
+#pragma once
+
+#include "Game/ui/view/LayoutBinder.h"
+
+class StarRow {
+public:
+    static constexpr int length = 7;
+
+    void bind(LayoutBinder& layout, std::string_view pattern = "star{}") { layout.members(pattern, stars_); }
+
+    /// From the left.
+    void show(int count) { showRange(0, count); }
+    /// Around the fourth; an even count has one more on the left.
+    void showFromMiddle(int count) { showRange(length / 2 - count / 2, count); }
+
+private:
+    void showRange(int first, int count) {
+        for (int place = 0; place < length; ++place)
+            stars_[place]->setVisible(place >= first && place < first + count);
+    }
+
+    std::array<Member<Node>, length> stars_;
+};
