@@ -1,0 +1,181 @@
+// Levels, ranks, feeding and enchanting. A refusal's number is that of the text beside its message.
+#include "Common/Lookup.h"
+#include "Game/growth/data/Vey_EnchantManage.h"
+#include "Game/growth/data/Vey_PerfectEnhanceManager.h"
+#include "Game/items/data/ItemGrowthMessages.h"
+#include "Game/items/data/ItemRules.h"
+#include "sandbox/items/Items.h"
+#include "sandbox/player/Trainer.h"
+
+namespace sandbox {
+namespace {
+
+constexpr uint8_t lastPlainRank = 10;
+constexpr int expOfAnEatenTreasure = 10;
+
+bool isPaidInReputation(const ItemData& item) {
+    return isTrainerEquipment(item.itemType);
+}
+
+Currency currencyOf(const ItemData& item) {
+    return isPaidInReputation(item) ? Currency::reputation : Currency::coins;
+}
+
+/// Raises the item by as many of the levels as the player can pay.
+ItemMaxReinforceResult reinforce(Player& player, uint64_t uid, size_t mostLevels) {
+    ItemData* item = findItem(player, uid);
+    if (!item) return {4};
+    if (!canBeEnhanced(kindOf(*item))) return {6};
+    if (item->itemLevel >= trainer(player).level) return {3};
+
+    ItemMaxReinforceResult reply{itemResultOk, uid};
+    int64_t total = 0;
+    while (reply.levels.size() < mostLevels && item->itemLevel < trainer(player).level) {
+        const uint32_t price = isPaidInReputation(*item)
+                                   ? itemEnhanceCost(kindOf(*item), item->itemLevel, trainerEnhanceCostTable)
+                                   : itemEnhanceCost(kindOf(*item), item->itemLevel);
+        if (total + price > balance(player, currencyOf(*item))) break;
+        total += price;
+        reply.levels.push_back(++item->itemLevel);
+    }
+    if (reply.levels.empty()) return {static_cast<uint8_t>(isPaidInReputation(*item) ? 9 : 2)};
+    spend(player, currencyOf(*item), total);
+    return reply;
+}
+
+ItemReinforceResult reinforceOnce(Player& player, const ItemReinforce& request) {
+    const ItemMaxReinforceResult outcome = reinforce(player, request.itemUid, 1);
+    if (outcome.result != itemResultOk) return {outcome.result};
+    return {itemResultOk, request.itemUid, outcome.levels.front()};
+}
+
+ItemMaxReinforceResult reinforceFully(Player& player, const ItemMaxReinforce& request) {
+    return reinforce(player, request.itemUid, SIZE_MAX);
+}
+
+ItemUpRankResult rankUp(Player& player, const ItemUpRank& request) {
+    ItemData* item = findItem(player, request.mainUid);
+    const ItemData* material = findItem(player, request.materialUid);
+    if (!item) return {3};
+    if (!material || material == item) return {4};
+    if (!canBeEnhanced(kindOf(*item))) return {7};
+    if (material->itemID != item->itemID) return {5};
+    if (item->itemRank >= lastPlainRank) return {2};
+    if (material->itemRank > lastPlainRank) return {10};
+    const auto* cost = itemTables().getQualityCost(kindOf(*item), item->itemRank);
+    if (!cost) return {8};
+    if (!spend(player, currencyOf(*item), cost->coin)) {
+        return {static_cast<uint8_t>(isPaidInReputation(*item) ? 9 : 6)};
+    }
+
+    item->itemRank = std::min<uint8_t>(item->itemRank + material->itemRank + 1, lastPlainRank);
+    item->itemLevel = std::max(item->itemLevel, material->itemLevel);
+    const std::pair levelAndRank(item->itemLevel, item->itemRank);
+    removeItemsSilently(player, {request.materialUid});
+    return {itemResultOk, request.mainUid, request.materialUid, levelAndRank};
+}
+
+ItemPftUprankResult rankUpPerfectly(Player& player, const ItemPftUprank& request) {
+    static const PerfectEnhanceTables tables = PerfectEnhanceTables::load();
+    ItemData* item = findItem(player, request.itemUid);
+    if (!item) return {2};
+    const auto* stages = valueAt(tables.costs, item->itemID);
+    if (!stages) return {8};
+    if (item->itemRank < lastPlainRank) return {7};
+    const auto* cost = valueAt(*stages, static_cast<uint8_t>(item->itemRank - lastPlainRank + 1));
+    if (!cost) return {5};
+    for (const uint64_t uid : request.materials) {
+        const ItemData* material = findItem(player, uid);
+        if (!material || material->itemID != item->itemID) return {3};
+        if (material->itemRank > 0) return {4};
+    }
+    if (request.materials.size() < cost->currentEquipNum || countItem(player, ItemId::rankStone) < cost->rankStoneNum ||
+        !spend(player, Currency::coins, cost->coin)) {
+        return {6};
+    }
+
+    const uint8_t rank = ++item->itemRank;
+    takeItem(player, ItemId::rankStone, cost->rankStoneNum);
+    removeItemsSilently(player, request.materials);
+    return {itemResultOk, rank, request.itemUid, request.materials};
+}
+
+ItemEatResult refineTreasure(Player& player, const ItemEat& request) {
+    ItemData* treasure = findItem(player, request.itemUid);
+    if (!treasure) return {5};
+    if (treasure->itemRank >= ItemTables::lastTreasureRank) return {4};
+    int exp = treasure->exp;
+    for (const uint64_t uid : request.materials) {
+        const ItemData* food = findItem(player, uid);
+        if (!food || food == treasure) return {5};
+        if (food->getUsed()) return {2};
+        exp = std::min(exp + food->exp + expOfAnEatenTreasure, UINT16_MAX);
+    }
+
+    treasure->exp = static_cast<uint16_t>(exp);
+    treasure->itemRank = itemTables().getRankByExp(treasure->exp, kindOf(*treasure).itemStar);
+    const ItemEatResult reply{itemResultOk, request.itemUid, treasure->itemRank, treasure->exp};
+    removeItemsSilently(player, request.materials);
+    return reply;
+}
+
+StoneEatResult feedRune(Player& player, const StoneEat& request) {
+    ItemData* rune = findItem(player, request.itemUid);
+    if (!rune) return {5};
+    if (rune->itemType == ItemType::experienceRune) return {8};
+    if (rune->itemLevel >= StoneTables::maxLevel) return {6};
+    if (request.materials.empty()) return {3};
+    uint32_t exp = rune->exp;
+    for (const uint64_t uid : request.materials) {
+        const ItemData* food = findItem(player, uid);
+        if (!food || food == rune) return {4};
+        if (food->getUsed()) return {2};
+        exp += food->exp + StoneTables::originalExpOf(kindOf(*food));
+    }
+
+    const StoneGrowth& growth = stoneTables().growthOf(rune->itemType);
+    const int star = kindOf(*rune).itemStar;
+    rune->exp = static_cast<uint16_t>(std::min(exp, growth.expFor(StoneTables::maxLevel, star)));
+    rune->itemLevel = static_cast<uint16_t>(growth.levelAt(star, rune->exp));
+    const StoneEatResult reply{itemResultOk, {*rune}};
+    removeItemsSilently(player, request.materials);
+    return reply;
+}
+
+/// Enchanting with another type starts again at level 1.
+ItemEnchantResult enchant(Player& player, const ItemEnchant& request) {
+    static const EnchantTables tables = EnchantTables::load();
+    ItemData* item = findItem(player, request.itemUid);
+    if (!item) return {2};
+    const uint16_t stone = Vey_EnchantManage::getEnchantStoneUidByEnchantType(request.kind);
+    if (!isMonsterEquipment(item->itemType) || stone == 0) return {3};
+    const auto level = static_cast<uint8_t>(item->enchantType == request.kind ? item->enchantLevel + 1 : 1);
+    const auto* materials = valueAt(tables.costs, level);
+    if (!materials) return {5};
+
+    RewardValues price;
+    for (const Vey_EnchantConsumeData& material : *materials) {
+        price.push_back({RewardKind::item, material.enchantConsumeID, material.num});
+    }
+    if (!materials->empty()) price.push_back({RewardKind::item, stone, materials->front().consumeStoneNum});
+    if (!payWithItems(player, price)) return {4};
+
+    item = findItem(player, request.itemUid);
+    item->enchantType = request.kind;
+    item->enchantLevel = level;
+    return {itemResultOk, {*item}};
+}
+
+}  // namespace
+
+void serveItemGrowth(Server& server) {
+    server.answer(reinforceOnce);
+    server.answer(reinforceFully);
+    server.answer(rankUp);
+    server.answer(rankUpPerfectly);
+    server.answer(refineTreasure);
+    server.answer(feedRune);
+    server.answer(enchant);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,84 @@
+// The title and daily rewards, each once a day, and the level rewards in their order.
+#include "Common/Lookup.h"
+#include "Game/items/data/DailyRewardMessages.h"
+#include "sandbox/items/Items.h"
+#include "sandbox/player/Trainer.h"
+
+namespace sandbox {
+namespace {
+
+using enum DailyRewardState;
+
+struct RewardBarState {
+    static constexpr auto name = "reward bar";
+    uint32_t titleClaimedOn = 0;
+    uint32_t dailyClaimedOn = 0;
+    /// The last that were claimed.
+    uint8_t daily = 0;
+    uint8_t level = 0;
+
+    void start(Player& player) {
+        if (!player.isVeteran()) return;
+        daily = 12;
+        level = 70;
+    }
+    void fields(auto& io) { io(titleClaimedOn, dailyClaimedOn, daily, level); }
+};
+
+const RewardTemplete* firstAbove(const std::vector<RewardTemplete>& table, int id) {
+    return findIf(table, [&](const RewardTemplete& reward) { return reward.id > id; });
+}
+
+/// Null when there is none to claim now.
+const RewardTemplete* claimableReward(Player& player, DailyRewardKind kind) {
+    const RewardBarState& state = player.state<RewardBarState>();
+    if (kind == DailyRewardKind::level) {
+        const RewardTemplete* next = firstAbove(itemTables().getLevelRewardTemplete(), state.level);
+        return next && next->id <= trainer(player).level ? next : nullptr;
+    }
+    if (kind == DailyRewardKind::daily && state.dailyClaimedOn != player.today()) {
+        const auto& calendar = itemTables().getDailyRewardTemplete();
+        return firstAbove(calendar, state.daily < calendar.size() ? state.daily : 0);
+    }
+    if (kind == DailyRewardKind::title && state.titleClaimedOn != player.today()) {
+        return findBy(itemTables().getTitleRewardTemplete(), &RewardTemplete::id, trainer(player).title);
+    }
+    return nullptr;
+}
+
+DailyRewardValue stateOf(Player& player, DailyRewardKind kind, uint8_t lastClaimed, uint8_t first) {
+    if (const RewardTemplete* reward = claimableReward(player, kind)) return {kind, reward->id, claimable};
+    return lastClaimed != 0 ? DailyRewardValue{kind, lastClaimed, claimed} : DailyRewardValue{kind, first, notReached};
+}
+
+DailyGetListReply listStates(Player& player, const DailyGetList&) {
+    const RewardBarState& state = player.state<RewardBarState>();
+    return {{stateOf(player, DailyRewardKind::title, trainer(player).title, 1),
+             stateOf(player, DailyRewardKind::daily, state.daily, 1),
+             stateOf(player, DailyRewardKind::level, state.level, itemTables().getLevelRewardTemplete().front().id)}};
+}
+
+DailyDrawResult draw(Player& player, const DailyDraw& request) {
+    const RewardTemplete* reward = claimableReward(player, request.kind);
+    if (!reward) return {2};
+    RewardBarState& state = player.state<RewardBarState>();
+    switch (request.kind) {
+        case DailyRewardKind::title: state.titleClaimedOn = player.today(); break;
+        case DailyRewardKind::level: state.level = reward->id; break;
+        case DailyRewardKind::daily:
+            state.dailyClaimedOn = player.today();
+            state.daily = reward->id;
+            break;
+    }
+    grant(player, reward->values);
+    return {itemResultOk, {request.kind, reward->id, claimed}};
+}
+
+}  // namespace
+
+void serveRewardBar(Server& server) {
+    server.answer(listStates);
+    server.answer(draw);
+}
+
+}  // namespace sandbox

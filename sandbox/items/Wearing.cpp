@@ -1,0 +1,111 @@
+// Putting items on, by hand and automatically, and taking them off.
+#include "Common/Lookup.h"
+#include "Game/items/data/ItemMessages.h"
+#include "sandbox/items/Items.h"
+#include "sandbox/monsters/Monsters.h"
+#include "sandbox/player/Trainer.h"
+
+namespace sandbox {
+namespace {
+
+using ItemPosition::trainerOwner;
+
+bool isOwner(Player& player, uint64_t uid) {
+    return uid == trainerOwner || findMonster(player, uid);
+}
+
+bool fits(ItemType type, uint64_t owner, uint8_t position) {
+    const auto follows = [&](ItemType firstType, uint8_t firstPosition) {
+        return static_cast<int>(type) - static_cast<int>(firstType) == position - firstPosition;
+    };
+    if (owner == trainerOwner) {
+        if (isBadge(type)) return follows(ItemType::badge1, ItemPosition::badges[0]);
+        return isTrainerEquipment(type) && follows(ItemType::trainerWeapon, ItemPosition::trainerEquipment[0]);
+    }
+    if (isNormalRune(type)) return contains(ItemPosition::runes, position);
+    if (type == ItemType::essenceRune) return position == ItemPosition::essenceRune;
+    const ItemType* wanted = elementAt(ItemPosition::equipmentTypes, position - 1);
+    return wanted && *wanted == type;
+}
+
+ItemData* wornAt(Player& player, uint64_t owner, uint8_t position) {
+    const std::vector<ItemData> worn = itemsWornBy(player, owner);
+    const ItemData* item = findBy(worn, &ItemData::itemPos, position);
+    return item ? findItem(player, item->itemUID) : nullptr;
+}
+
+void takeOff(ItemData& item) {
+    item.itemGerID = 0;
+    item.itemPos = 0;
+}
+
+ItemUpEquipResult putOn(Player& player, const ItemUpEquip& request) {
+    ItemData* item = findItem(player, request.itemUid);
+    if (!item || !isOwner(player, request.ownerUid)) return {2};
+    if (!fits(item->itemType, request.ownerUid, request.position)) return {3};
+    if (ItemData* replaced = wornAt(player, request.ownerUid, request.position)) takeOff(*replaced);
+    item->itemGerID = request.ownerUid;
+    item->itemPos = request.position;
+    return {itemResultOk, request.ownerUid, request.position, request.itemUid};
+}
+
+ItemDownEquipResult putAway(Player& player, const ItemDownEquip& request) {
+    ItemData* item = findItem(player, request.uid);
+    if (!item) item = wornAt(player, request.uid, request.position);
+    if (!item || item->itemPos != request.position) return {ItemDownEquipResult::noSuchItem};
+    takeOff(*item);
+    return {itemResultOk, item->itemUID, request.position};
+}
+
+std::vector<uint8_t> positionsOf(const ItemAutoUpEquip& request) {
+    using namespace ItemPosition;
+    const bool wantsRunes = request.mode == AutoEquipMode::runes;
+    if (request.ownerUid == trainerOwner) {
+        if (wantsRunes) return {badges.begin(), badges.end()};
+        return {trainerEquipment.begin(), trainerEquipment.end()};
+    }
+    if (wantsRunes) return {runes[0], runes[1], runes[2], essenceRune};
+    return {1, 2, 3, 4, 5, 6};
+}
+
+/// The best of what is worn there and what lies in the bag. Nobody wears two items of one type.
+const ItemData* bestFor(Player& player, uint64_t owner, uint8_t position) {
+    const auto worth = [](const ItemData& item) {
+        return std::tuple(kindOf(item).itemStar, item.itemRank, item.itemLevel);
+    };
+    const std::vector<ItemData> worn = itemsWornBy(player, owner);
+    const ItemData* best = wornAt(player, owner, position);
+    for (const ItemData& item : itemsOf(player)) {
+        if (item.getUsed() || !fits(item.itemType, owner, position)) continue;
+        const ItemData* twin = findBy(worn, &ItemData::itemType, item.itemType);
+        if (twin && twin->itemPos != position) continue;
+        if (!best || worth(item) > worth(*best)) best = &item;
+    }
+    return best;
+}
+
+ItemAutoUpEquipResult putOnTheBest(Player& player, const ItemAutoUpEquip& request) {
+    enum : uint8_t { changed, noSuchOwner, nothingToWear, alreadyTheBest };
+    if (!isOwner(player, request.ownerUid)) return {noSuchOwner};
+    uint8_t result = nothingToWear;
+    for (const uint8_t position : positionsOf(request)) {
+        const ItemData* best = bestFor(player, request.ownerUid, position);
+        if (best && !best->getUsed()) {
+            player.push(putOn(player, {request.ownerUid, position, best->itemUID}));
+            result = changed;
+        } else if (best && result != changed) {
+            result = alreadyTheBest;
+        }
+    }
+    return {result};
+}
+
+}  // namespace
+
+void serveWearing(Server& server) {
+    server.answer(putOn);
+    server.answer(putAway);
+    server.answer(putOnTheBest);
+}
+
+}  // namespace sandbox
