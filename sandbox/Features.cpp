@@ -28,7 +28,7 @@ Feature serveAwakening;
 Feature serveHandbook;
 
 // items
-Feature serveBag;
+Feature serveBag, serveWearing, serveItemGrowth, serveItemTrade, serveResolving, serveRewardBar;
 
 // growth
 Feature serveCompose;
@@ -89,6 +89,11 @@ constexpr Feature* features[] = {
 
     // items
     serveBag,
+    serveWearing,
+    serveItemGrowth,
+    serveItemTrade,
+    serveResolving,
+    serveRewardBar,
 
     // growth
     serveCompose,

@@ -52,6 +52,11 @@ uint32_t Player::now() const {
     return server_.now();
 }
 
+uint32_t Player::today() const {
+    constexpr uint32_t hour = 3600;
+    return (now() + 8 * hour) / (24 * hour);
+}
+
 int Player::random(int low, int high) {
     return server_.random(low, high);
 }

@@ -70,6 +70,8 @@ public:
     void after(float seconds, std::function<void(Player&)> work);
     /// The game clock in seconds since 1970.
     uint32_t now() const;
+    /// The number of the server's day, which begins at 16:00 UTC.
+    uint32_t today() const;
     /// Both ends included. The same seed gives the same numbers.
     int random(int low, int high);
 

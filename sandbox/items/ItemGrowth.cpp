@@ -5,6 +5,7 @@
 #include "Game/items/data/ItemGrowthMessages.h"
 #include "Game/items/data/ItemRules.h"
 #include "sandbox/items/Items.h"
+#include "sandbox/monsters/Price.h"
 #include "sandbox/player/Trainer.h"
 
 namespace sandbox {
@@ -153,12 +154,12 @@ ItemEnchantResult enchant(Player& player, const ItemEnchant& request) {
     const auto* materials = valueAt(tables.costs, level);
     if (!materials) return {5};
 
-    RewardValues price;
+    Price price;
     for (const Vey_EnchantConsumeData& material : *materials) {
-        price.push_back({RewardKind::item, material.enchantConsumeID, material.num});
+        price.push_back({material.enchantConsumeID, material.num});
     }
-    if (!materials->empty()) price.push_back({RewardKind::item, stone, materials->front().consumeStoneNum});
-    if (!payWithItems(player, price)) return {4};
+    if (!materials->empty()) price.push_back({stone, materials->front().consumeStoneNum});
+    if (!pay(player, price)) return {4};
 
     item = findItem(player, request.itemUid);
     item->enchantType = request.kind;

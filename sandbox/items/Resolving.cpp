@@ -32,7 +32,8 @@ ItemDecomposeResult decompose(Player& player, const ItemDecompose& request) {
         if (kind == ResolveKind::monster) {
             const GerData* monster = findMonster(player, uid);
             if (!monster) return {{2}};
-            value += itemTables().calculateItemValue(kind, monster->getTemplateStar(), monster->quallity);
+            const int star = gerTables().templates.at(monster->typeID).star;
+            value += itemTables().calculateItemValue(kind, star, monster->quallity);
             monsters.push_back(uid);
         } else {
             const ItemData* item = findItem(player, uid);
