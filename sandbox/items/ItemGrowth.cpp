@@ -156,9 +156,9 @@ ItemEnchantResult enchant(Player& player, const ItemEnchant& request) {
 
     Price price;
     for (const Vey_EnchantConsumeData& material : *materials) {
-        price.push_back({material.enchantConsumeID, material.num});
+        price[material.enchantConsumeID] += material.num;
     }
-    if (!materials->empty()) price.push_back({stone, materials->front().consumeStoneNum});
+    if (!materials->empty()) price[stone] += materials->front().consumeStoneNum;
     if (!pay(player, price)) return {4};
 
     item = findItem(player, request.itemUid);
