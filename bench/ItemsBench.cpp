@@ -11,10 +11,10 @@ constexpr size_t itemsPerPage = 500;
 constexpr uint64_t firstUid = 5001;
 
 /// The pages of a bag in which kinds, ranks and levels are mixed.
-std::vector<SocketResponse> bagOf(size_t count) {
+std::vector<SocketResponse> bagOf(size_t count, uint32_t seed = 1) {
     std::vector<uint16_t> tids;
     for (const auto& [tid, kind] : sandbox::itemTables().getItemTemplete()) tids.push_back(tid);
-    std::minstd_rand dice;
+    std::minstd_rand dice(seed);
     uint64_t uid = firstUid;
     std::vector<SocketResponse> pages;
     ItemBagPage page{static_cast<uint8_t>(count / itemsPerPage), 0, std::vector<BagItemRecord>(itemsPerPage)};
@@ -36,11 +36,14 @@ const ItemManager& fillStore(const std::vector<SocketResponse>& pages) {
     return store;
 }
 
+/// Different bags take turns: the processor would learn the branches of one small bag by heart.
 bench::Work fillingWith(size_t count) {
     return [count](benchmark::State& state) {
-        const auto pages = bagOf(count);
-        fillStore(pages);
-        for (auto _ : state) fillStore(pages);
+        std::vector<std::vector<SocketResponse>> bags;
+        for (uint32_t seed = 1; seed <= 10; ++seed) bags.push_back(bagOf(count, seed));
+        fillStore(bags.back());
+        size_t turn = 0;
+        for (auto _ : state) fillStore(bags[turn++ % bags.size()]);
         destroyAllSingletons();
     };
 }

@@ -123,12 +123,12 @@ void ItemBag::remove(std::span<const uint64_t> uids) {
 }
 
 void ItemBag::clear() {
-    lists_ = {};
+    for (ItemRefs& list : lists_) list.clear();
     items_.clear();
 }
 
 int ItemBag::starOf(const ItemData& item) const {
-    const ItemTemplete* kind = valueAt(tables_.getItemTemplete(), item.itemID);
+    const ItemTemplete* kind = tables_.findTemplete(item.itemID);
     return kind ? kind->itemStar : 0;
 }
 

@@ -11,7 +11,7 @@ constexpr uint8_t lastBonusRank = 10;
 }  // namespace
 
 const ItemTemplete* ItemTables::findTemplete(uint32_t tid) const {
-    return std::in_range<uint16_t>(tid) ? valueAt(templates_, static_cast<uint16_t>(tid)) : nullptr;
+    return tid < templateOfId_.size() ? templateOfId_[tid] : nullptr;
 }
 
 const ItemTemplete* ItemTables::getItemTempleteByID(uint32_t tid) const {

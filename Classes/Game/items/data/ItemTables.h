@@ -58,10 +58,13 @@ public:
 
     /// A file that cannot be read leaves its table empty.
     ItemTables();
+    ItemTables(const ItemTables&) = delete;
 
     // Templates. An unknown id gives null, 0, false or an empty text.
 
     const ItemTemplete* getItemTempleteByID(uint32_t tid) const;
+    /// The same without the log line for an unknown id.
+    const ItemTemplete* findTemplete(uint32_t tid) const;
     const std::map<uint16_t, ItemTemplete>& getItemTemplete() const { return templates_; }
     uint8_t getItemQualityByTid(uint32_t tid) const;
     std::string getItemNameByTid(uint32_t tid) const;
@@ -107,10 +110,6 @@ public:
     /// The text of the band that the value falls in; empty below the first.
     std::string getResolveValueDesc(int value) const;
 
-protected:
-    /// Without the log line for an unknown id.
-    const ItemTemplete* findTemplete(uint32_t tid) const;
-
 private:
     using TreasureExp = std::array<uint16_t, lastTreasureRank + 1>;
 
@@ -128,6 +127,8 @@ private:
     const TreasureExp& treasureExpOf(uint8_t star) const { return star == 5 ? treasureExp5_ : treasureExp_; }
 
     std::map<uint16_t, ItemTemplete> templates_;
+    /// The same by index, since ordering a bag looks up every item.
+    std::vector<const ItemTemplete*> templateOfId_;
     std::vector<Zan_ItemQualityCostTemplete> qualityCosts_;
     std::vector<Zan_ItemQualityCostTemplete> roleQualityCosts_;
     std::vector<Vey_UseItemRule> useRules_;

@@ -95,6 +95,10 @@ void ItemTables::initItemTemplete() {
         kind.init(*row);
         templates_.try_emplace(uint16_t{kind.itemID}, std::move(kind));
     }
+    for (const auto& [tid, kind] : templates_) {
+        templateOfId_.resize(tid + 1);
+        templateOfId_[tid] = &kind;
+    }
 }
 
 void ItemTables::initQualityCost() {
