@@ -62,6 +62,7 @@ bench::Work findingAmong(size_t count) {
 }
 
 const bench::Ratio intake("Taking in 10,000 items / 1,000", fillingWith(10'000), fillingWith(1'000), 15);
-const bench::Ratio lookUp("Finding an item among 10,000 / among 1,000", findingAmong(10'000), findingAmong(1'000), 1.3);
+const bench::Ratio lookUp("Finding an item among 10,000 / among 1,000", findingAmong(10'000),
+                          findingAmong(1'000), 1.3);
 
 }  // namespace

@@ -90,7 +90,8 @@ ItemPftUprankResult rankUpPerfectly(Player& player, const ItemPftUprank& request
         if (!material || material->itemID != item->itemID) return {3};
         if (material->itemRank > 0) return {4};
     }
-    if (request.materials.size() < cost->currentEquipNum || countItem(player, ItemId::rankStone) < cost->rankStoneNum ||
+    if (request.materials.size() < cost->currentEquipNum ||
+        countItem(player, ItemId::rankStone) < cost->rankStoneNum ||
         !spend(player, Currency::coins, cost->coin)) {
         return {6};
     }

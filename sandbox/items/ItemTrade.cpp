@@ -55,7 +55,8 @@ ItemUseResult use(Player& player, const ItemUse& request) {
     if (!item || request.count == 0 || item->itemNumber < request.count) return {2};
     const Potion* potion = findBy(potions, &Potion::tid, item->itemID);
     if (!potion) return {6};
-    if (const int limit = itemTables().getUseItemLastTimesByTID(potion->tid); limit != ItemTables::unlimitedUses) {
+    if (const int limit = itemTables().getUseItemLastTimesByTID(potion->tid);
+        limit != ItemTables::unlimitedUses) {
         uint8_t& used = usedToday(player)[potion->tid];
         if (used + request.count > limit) return {4};
         used += request.count;

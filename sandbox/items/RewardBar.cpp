@@ -48,14 +48,16 @@ const RewardTemplete* claimableReward(Player& player, DailyRewardKind kind) {
 
 DailyRewardValue stateOf(Player& player, DailyRewardKind kind, uint8_t lastClaimed, uint8_t first) {
     if (const RewardTemplete* reward = claimableReward(player, kind)) return {kind, reward->id, claimable};
-    return lastClaimed != 0 ? DailyRewardValue{kind, lastClaimed, claimed} : DailyRewardValue{kind, first, notReached};
+    return lastClaimed != 0 ? DailyRewardValue{kind, lastClaimed, claimed}
+                            : DailyRewardValue{kind, first, notReached};
 }
 
 DailyGetListReply listStates(Player& player, const DailyGetList&) {
     const RewardBarState& state = player.state<RewardBarState>();
     return {{stateOf(player, DailyRewardKind::title, trainer(player).title, 1),
              stateOf(player, DailyRewardKind::daily, state.daily, 1),
-             stateOf(player, DailyRewardKind::level, state.level, itemTables().getLevelRewardTemplete().front().id)}};
+             stateOf(player, DailyRewardKind::level, state.level,
+                     itemTables().getLevelRewardTemplete().front().id)}};
 }
 
 DailyDrawResult draw(Player& player, const DailyDraw& request) {

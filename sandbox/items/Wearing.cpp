@@ -20,7 +20,8 @@ bool fits(ItemType type, uint64_t owner, uint8_t position) {
     };
     if (owner == trainerOwner) {
         if (isBadge(type)) return follows(ItemType::badge1, ItemPosition::badges[0]);
-        return isTrainerEquipment(type) && follows(ItemType::trainerWeapon, ItemPosition::trainerEquipment[0]);
+        return isTrainerEquipment(type) &&
+               follows(ItemType::trainerWeapon, ItemPosition::trainerEquipment[0]);
     }
     if (isNormalRune(type)) return contains(ItemPosition::runes, position);
     if (type == ItemType::essenceRune) return position == ItemPosition::essenceRune;

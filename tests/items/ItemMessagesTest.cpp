@@ -23,17 +23,23 @@ TEST_F(ItemMessagesTest, Requests) {
         {[&] { m.cs_item_equip(); }, "296C"},
         {[&] { m.cs_item_sell(); }, "296F 0001 0000000000000010"},
         {[&] { m.cs_item_down_equip(1, 2); }, "2971 0000000000000001 02", true},
-        {[&] { m.cs_item_up_equip(1, 2, 3, 4); }, "2973 0000000000000001 02 0000000000000003 0000000000000004", true},
+        {[&] { m.cs_item_up_equip(1, 2, 3, 4); },
+         "2973 0000000000000001 02 0000000000000003 0000000000000004", true},
         {[&] { m.cs_item_use(1, 2); }, "2979 0000000000000001 02"},
         {[&] { m.cs_item_reinforce(1, 2); }, "297C 0000000000000001 0000000000000002"},
         {[&] { m.cs_item_max_reinforce(1, 2); }, "297E 0000000000000001 0000000000000002"},
-        {[&] { m.cs_item_up_rank(1, 2, 3, 4); }, "2981 0000000000000001 0000000000000002 0000000000000003 0000000000000004"},
+        {[&] { m.cs_item_up_rank(1, 2, 3, 4); },
+         "2981 0000000000000001 0000000000000002 0000000000000003 0000000000000004"},
         {[&] { m.cs_item_compound(0x1234); }, "2987 1234"},
         {[&] { m.cs_item_eat(0x20, {5}); }, "2989 0000000000000020 00000000000000AB 0001 0000000000000005"},
         {[&] { m.cs_item_use_info(); }, "298D"},
         {[&] { m.cs_item_auto_up_equip(1000, AutoEquipMode::runes); }, "2990 00000000000003E8 02"},
-        {[&] { m.cs_stone_eat(0x20, {5}); }, "2992 0000000000000020 00000000000000AB 0001 0000000000000005", true},
-        {[&] { m.cs_item_decompose({{false, 0x10}, {false, 0x11}, {false, 0x77}, {true, 0x77}, {false, 0x12}, {false, 0x13}}); },
+        {[&] { m.cs_stone_eat(0x20, {5}); }, "2992 0000000000000020 00000000000000AB 0001 0000000000000005",
+         true},
+        {[&] {
+             m.cs_item_decompose(
+                 {{false, 0x10}, {false, 0x11}, {false, 0x77}, {true, 0x77}, {false, 0x12}, {false, 0x13}});
+         },
          "2994 0004 02 0000000000000010 03 0000000000000011 04 0000000000000012 2D 0000000000000013"},
         {[&] { m.cs_item_decompose_by_money(); }, "2997"},
         {[&] { m.cs_item_decompose_again(); }, "2999 0000000000000000"},
@@ -41,7 +47,8 @@ TEST_F(ItemMessagesTest, Requests) {
         {[&] { m.cs_item_decompose_again_cost(); }, "299D"},
         {[&] { m.cs_item_enchant(1, 2, 3); }, "299F 01 0000000000000002 0000000000000003", true},
         {[&] { m.cs_item_x_get(0x1234, {5}); }, "29A2 1234 0001 0000000000000005", true},
-        {[&] { m.cs_item_pft_uprank(0x20, {5}); }, "29A6 0000000000000020 00000000000000AB 0001 0000000000000005", true},
+        {[&] { m.cs_item_pft_uprank(0x20, {5}); },
+         "29A6 0000000000000020 00000000000000AB 0001 0000000000000005", true},
         {[&] { m.cs_daily_get_list(); }, "2AF9"},
         {[&] { m.cs_daily_draw(DailyRewardKind::level); }, "2AFD 03"},
         // Nothing goes out for an item that is gone.
@@ -58,8 +65,8 @@ TEST_F(ItemMessagesTest, Requests) {
 }
 
 auto wireFieldsOf(const ItemData& i) {
-    return std::tuple(i.itemID, i.itemLevel, i.itemRank, i.itemNumber, i.itemGerID, i.itemPos, i.itemRankOverTim,
-                      i.exp, i.enchantType, i.enchantLevel);
+    return std::tuple(i.itemID, i.itemLevel, i.itemRank, i.itemNumber, i.itemGerID, i.itemPos,
+                      i.itemRankOverTim, i.exp, i.enchantType, i.enchantLevel);
 }
 
 TEST_F(ItemMessagesTest, TheFourFormsOfARecord) {

@@ -1,6 +1,6 @@
 #include "Game/items/data/ItemManager.h"
-#include "Game/player/data/Zan_TeamData.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/Zan_TeamData.h"
 #include "sandbox/items/Items.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Trainer.h"
@@ -39,8 +39,8 @@ protected:
     void settleInStep() {
         settle();
         const auto facts = [](const ItemData& i) {
-            return std::tuple(i.itemID, i.itemLevel, i.itemRank, std::max(i.itemNumber, 1u), i.itemGerID, i.itemPos,
-                              i.exp, i.enchantType, i.enchantLevel);
+            return std::tuple(i.itemID, i.itemLevel, i.itemRank, std::max(i.itemNumber, 1u), i.itemGerID,
+                              i.itemPos, i.exp, i.enchantType, i.enchantLevel);
         };
         std::map<uint64_t, decltype(facts({}))> client, server;
         for (const ItemData* i : items_.getItems()) client[i->itemUID] = facts(*i);
@@ -104,14 +104,16 @@ TEST_F(ItemSandboxTest, ItemsGrow) {
     EXPECT_EQ(std::tuple(item(swords[0]).itemLevel, item(swords[0]).itemRank, item(swords[0]).enchantLevel),
               std::tuple(80, 1, 1));
 
-    const uint64_t treasure = spare(11404), rune = spare(12301), perfect = items_.getWornItem(leader_, 1)->itemUID;
+    const uint64_t treasure = spare(11404), rune = spare(12301),
+                   perfect = items_.getWornItem(leader_, 1)->itemUID;
     items_.cs_item_eat(treasure, {spare(11405), spare(11406)});
     settleInStep();
     items_.cs_stone_eat(rune, spares(12400, 2));
     settleInStep();
     items_.cs_item_pft_uprank(perfect, spares(10719, 1));
     settleInStep();
-    EXPECT_EQ(std::tuple(item(treasure).itemRank, item(rune).itemLevel, item(perfect).itemRank), std::tuple(1, 5, 11));
+    EXPECT_EQ(std::tuple(item(treasure).itemRank, item(rune).itemLevel, item(perfect).itemRank),
+              std::tuple(1, 5, 11));
 }
 
 TEST_F(ItemSandboxTest, ItemsTurnIntoOtherThings) {

@@ -26,7 +26,15 @@ TEST_F(ItemStoreTest, PagesAreSortedTogetherAndPageOneStartsAfresh) {
 
 TEST_F(ItemStoreTest, ArrivalsAreFiledAndCounted) {
     fillBag({{10, ticket}, {11, box}, {12, sword4}});
-    gain({{20, potion}, {21, box}, {22, sword4}, {23, sword4, 5}, {24, formula}, {25, 13401}, {26, 21141}, {27, 9}, {28, rune}});
+    gain({{20, potion},
+          {21, box},
+          {22, sword4},
+          {23, sword4, 5},
+          {24, formula},
+          {25, 13401},
+          {26, 21141},
+          {27, 9},
+          {28, rune}});
     gain({{29, 20039}});
 
     EXPECT_EQ(listed(ItemList::consumables), (Uids{21, 20, 11, 29, 10}));
@@ -66,7 +74,11 @@ TEST_F(ItemStoreTest, WornItemsComeFirst) {
 }
 
 TEST_F(ItemStoreTest, CountsAndRemoval) {
-    fillBag({{10, potion, 0, 0, 3}, {11, potion, 0, 0, 1}, {20, sword4, 10, 0, 1}, {21, sword4, 9, 0, 0}, {22, sword4, 1, 1, 1}});
+    fillBag({{10, potion, 0, 0, 3},
+             {11, potion, 0, 0, 1},
+             {20, sword4, 10, 0, 1},
+             {21, sword4, 9, 0, 0},
+             {22, sword4, 1, 1, 1}});
     EXPECT_EQ(items().getItemEntityCount(potion), 4u);
     EXPECT_EQ(items().getItemEntityUID(potion, 2), 10u);
     EXPECT_EQ(items().getItemEntityUID(potion, 1), 11u);
@@ -86,7 +98,8 @@ TEST_F(ItemStoreTest, CountsAndRemoval) {
 
 TEST_F(ItemStoreTest, UniversalPiecesCompleteOnlyTheLastWhole) {
     const ItemTemplete piece{.composeNum = 10, .composeCommonMaxNum = 3};
-    for (const auto& [pieces, universal, wholes] : {std::tuple(7, 2, 0), {7, 3, 1}, {6, 9, 0}, {20, 99, 2}, {28, 2, 3}}) {
+    for (const auto& [pieces, universal, wholes] :
+         {std::tuple(7, 2, 0), {7, 3, 1}, {6, 9, 0}, {20, 99, 2}, {28, 2, 3}}) {
         EXPECT_EQ(composableCount(piece, pieces, universal), wholes) << pieces << " and " << universal;
     }
     EXPECT_EQ(composableCount({}, 5, 5), 0);

@@ -21,10 +21,13 @@ TEST_F(ItemTablesTest, ReadsTemplatesInAttributeOrder) {
     const ItemTables tables;
     const auto& kinds = tables.getItemTemplete();
     ASSERT_EQ(kinds.size(), 3u);
-    EXPECT_EQ(std::tuple(kinds.at(1).name, kinds.at(1).itemType, kinds.at(1).itemStar), std::tuple("a", ItemType::none, 0));
-    EXPECT_EQ(std::tuple(kinds.at(2).itemType, kinds.at(2).itemStack, kinds.at(2).suitID), std::tuple(ItemType::weapon, true, 9));
+    EXPECT_EQ(std::tuple(kinds.at(1).name, kinds.at(1).itemType, kinds.at(1).itemStar),
+              std::tuple("a", ItemType::none, 0));
+    EXPECT_EQ(std::tuple(kinds.at(2).itemType, kinds.at(2).itemStack, kinds.at(2).suitID),
+              std::tuple(ItemType::weapon, true, 9));
     EXPECT_EQ(kinds.at(2).atrributeMap.at(attack), 4464);
-    EXPECT_EQ(std::tuple(kinds.at(3).itemStack, kinds.at(3).composeNum, kinds.at(3).composeCommonMaxNum), std::tuple(false, 8, 2));
+    EXPECT_EQ(std::tuple(kinds.at(3).itemStack, kinds.at(3).composeNum, kinds.at(3).composeCommonMaxNum),
+              std::tuple(false, 8, 2));
     EXPECT_EQ(tables.getItemTempleteByID(0x10001), nullptr);
 }
 
@@ -62,7 +65,8 @@ TEST_F(ItemTablesTest, Costs) {
 TEST_F(ItemTablesTest, TreasureRanksAndRankBonuses) {
     writeTable("xml/item/treasure_exp.xml", R"(<t><level value="0" exp="10" exp5="50"/>
         <level value="1" exp="30" exp5="90"/><level value="10" exp="999"/><level value="-1" exp="999"/></t>)");
-    writeTable("xml/item/treasure_rank.xml", R"(<t><CRITIC><rank value="7" level="2"/><rank level="2" value="8"/></CRITIC></t>)");
+    writeTable("xml/item/treasure_rank.xml",
+               R"(<t><CRITIC><rank value="7" level="2"/><rank level="2" value="8"/></CRITIC></t>)");
     const ItemTables tables;
     EXPECT_EQ(tables.getRankByExp(9, 4), 0);
     EXPECT_EQ(tables.getRankByExp(10, 4), 1);
