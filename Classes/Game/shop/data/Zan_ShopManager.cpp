@@ -1,0 +1,173 @@
+#include "Game/shop/data/Zan_ShopManager.h"
+
+#include "Common/Lookup.h"
+#include "Common/text/Format.h"
+#include "Common/text/Zan_TextMgr.h"
+#include "Game/items/data/ItemManager.h"
+#include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/shop/data/Vey_GoldenEggInterface.h"
+#include "Game/ui/Zan_Message.h"
+
+namespace {
+
+constexpr size_t mysteryShopSize = 8;
+
+/// Null when the reward has no template.
+const std::string* nameOf(const RewardTempleteValue& reward) {
+    if (reward.type == RewardKind::monster) {
+        const GerTemplete* monster = Zan_GerManager::getInstance()->getGerTempleteByID(reward.valueID);
+        return monster ? &monster->name : nullptr;
+    }
+    const ItemTemplete* item = ItemManager::getInstance()->getItemTempleteByID(reward.valueID);
+    return item ? &item->name : nullptr;
+}
+
+}  // namespace
+
+Zan_ShopManager::Zan_ShopManager() {
+    listen(&Zan_ShopManager::sc_shop_buy_num);
+    listen(&Zan_ShopManager::sc_shop_buy);
+    listen(&Zan_ShopManager::sc_shop_encounter);
+    listen(&Zan_ShopManager::sc_shop_refresh);
+    listen(&Zan_ShopManager::sc_shop_auto_refresh);
+    listen(&Zan_ShopManager::sc_shop_family_limit_info);
+    listen(&Zan_ShopManager::sc_shop_family_lilmit_buy);
+    listenToBoxes();
+}
+
+const Zan_ShopInfo* Zan_ShopManager::getShopInfoByID(uint16_t shopId) const {
+    if (const auto* shop = findBy(tables_.shops, &Zan_ShopInfo::shopID, shopId)) return shop;
+    if (shopId == ShopId::mystery) return &mysteryShop_;
+    return shopId == ShopId::unionRolled ? &unionShop_ : nullptr;
+}
+
+const Zan_ShopGoodsItem* Zan_ShopManager::getShopGoodsItemByID(uint16_t goodsId) const {
+    const auto* goods = findBy(tables_.goodsItems, &Zan_ShopGoodsItem::goodsID, goodsId);
+    if (!goods) logInfo("can't find goods id: {}", goodsId);
+    return goods;
+}
+
+const Zan_ShopGoodsItem* Zan_ShopManager::getShopGoodsItemInShop(uint16_t shopId, uint16_t goodsId) const {
+    return findGoods(shopId, goodsId);
+}
+
+Zan_ShopGoodsItem* Zan_ShopManager::findGoods(uint16_t shopId, uint16_t goodsId) const {
+    if (const Zan_ShopInfo* shop = getShopInfoByID(shopId)) {
+        if (const auto* listed = findBy(shop->goods, &Zan_ShopGoodsItem::goodsID, goodsId)) return *listed;
+    }
+    logInfo("can't find Goods:{} in Shop:{}", goodsId, shopId);
+    return nullptr;
+}
+
+bool Zan_ShopManager::shopGoodsCanBuy(uint16_t shopId, uint16_t goodsId) const {
+    const Zan_ShopGoodsItem* goods = findGoods(shopId, goodsId);
+    return goods && !goods->isSoldOut();
+}
+
+bool Zan_ShopManager::shopGoodsCanBuy(const Zan_ShopGoodsItem* goods) {
+    return goods && Zan_RoleData::getInstance()->getVipLevel() >= goods->vipLimit && !goods->isSoldOut();
+}
+
+// Buying.
+
+void Zan_ShopManager::cs_shop_buy(uint16_t shopId, uint16_t goodsId, uint8_t count) {
+    if (!isGoldenEggShop(shopId) && !shopGoodsCanBuy(shopId, goodsId))
+        return Zan_Message::showMessage("购买次数已达到上限.");
+    isBuyInUnionShop_ = shopId == ShopId::unionRolled;
+    purchase_ = {shopId, goodsId, count};
+    Zan_Message::showWait();
+    send(purchase_);
+}
+
+void Zan_ShopManager::sc_shop_buy(const ShopBuyResult& reply) {
+    const ShopBuy purchase = std::exchange(purchase_, {});
+    if (reply.result != 1) return Zan_Message::showResult(shopBuyFailures, reply.result);
+    autoAddShopGoodsRealNum(purchase);
+    // The union shop's window says what was bought.
+    if (!isBuyInUnionShop_) Zan_Message::showMessage("购买成功");
+}
+
+void Zan_ShopManager::autoAddShopGoodsRealNum(const ShopBuy& purchase) {
+    const auto [shopId, goodsId, count] = purchase;
+    if (isGoldenEggShop(shopId))
+        Vey_GoldenEggInterface::getInstance()->autoAddShopGoodsRealNum(shopId, goodsId, count);
+    if (Zan_ShopGoodsItem* goods = findGoods(shopId, goodsId)) goods->addBought(count);
+}
+
+void Zan_ShopManager::sc_shop_buy_num(const ShopBuyNumReply& reply) {
+    for (const ShopBuyCount& bought : reply.counts) updateShopGoodsRealNum(bought);
+}
+
+void Zan_ShopManager::updateShopGoodsRealNum(const ShopBuyCount& bought) {
+    if (isGoldenEggShop(purchase_.shopID))
+        Vey_GoldenEggInterface::getInstance()->updateShopGoodsRealNum(bought.shopID, bought.goodsID,
+                                                                      bought.count);
+    if (Zan_ShopGoodsItem* goods = findGoods(bought.shopID, bought.goodsID)) {
+        goods->realBuyNum = bought.count;
+        goods->refreshType = bought.refreshType;
+    }
+}
+
+// The lists that the server rolls.
+
+void Zan_ShopManager::replaceList(const RolledShopList& list) {
+    Zan_MysterShopInfo& shop = list.shopID == ShopId::unionRolled ? unionShop_ : mysteryShop_;
+    shop.refreshsec = list.refreshTime;
+    shop.goods.clear();
+    for (const uint16_t goodsId : list.goodsIDs) {
+        Zan_ShopGoodsItem* goods = findBy(tables_.goodsItems, &Zan_ShopGoodsItem::goodsID, goodsId);
+        if (!goods) {
+            logInfo("can't find goods id: {}", goodsId);
+            continue;
+        }
+        goods->buyNum = 1;
+        goods->realBuyNum = 0;
+        shop.goods.push_back(goods);
+    }
+}
+
+void Zan_ShopManager::sc_shop_encounter(const ShopEncounterReply& reply) {
+    for (const RolledShopList& list : reply.lists) {
+        if (list.shopID != ShopId::unionRolled && list.goodsIDs.size() != mysteryShopSize)
+            logInfo("[错误:] 神秘商店物品商量只能是8个");
+        replaceList(list);
+    }
+    unionCoinRefresh_ = reply.unionCoinRefresh;
+}
+
+void Zan_ShopManager::sc_shop_refresh(const ShopRefreshResult& reply) {
+    Zan_Message::removeALLMessage();
+    if (reply.result != 1) return Zan_Message::showResult(shopRefreshFailures, reply.result);
+    for (const RolledShopList& list : reply.lists) replaceList(list);
+}
+
+// The union shop.
+
+Vey_UnionShopGoodsSellType Zan_ShopManager::sellType(int32_t type) const {
+    const auto* found = findBy(tables_.unionGoodsSellTypes, &Vey_UnionShopGoodsSellType::sellType, type);
+    return found ? *found : Vey_UnionShopGoodsSellType{};
+}
+
+const Vey_UnionShopInfo* Zan_ShopManager::getUnionShopGoodsFomeID(int8_t id) const {
+    return findBy(unionShopLimitInfos_, &Vey_UnionShopInfo::shopID, id);
+}
+
+void Zan_ShopManager::sc_shop_family_limit_info(const ShopFamilyLimitInfoReply& reply) {
+    unionShopLimitInfos_ = reply.goods;
+}
+
+void Zan_ShopManager::cs_shop_family_lilmit_buy(int8_t id) {
+    tempUnionShopID_ = id;
+    send(ShopFamilyLimitBuy{id});
+}
+
+void Zan_ShopManager::sc_shop_family_lilmit_buy(const ShopFamilyLimitBuyResult& reply) {
+    if (reply.result != 1) return Zan_Message::showResult(shopFamilyLimitBuyFailures, reply.result);
+    Vey_UnionShopInfo* goods = findBy(unionShopLimitInfos_, &Vey_UnionShopInfo::shopID, tempUnionShopID_);
+    if (!goods) return;
+    ++goods->useTimes;
+    const RewardValues rewards = goods->rewardArray();
+    if (const std::string* name = rewards.empty() ? nullptr : nameOf(rewards.front()))
+        Zan_Message::showMessage(format(getText("50000113"), *name, rewards.front().number));
+}
