@@ -17,7 +17,7 @@ constexpr size_t mysteryShopSize = 8;
 const std::string* nameOf(const RewardTempleteValue& reward) {
     if (reward.type == RewardKind::monster) {
         const GerTemplete* monster = Zan_GerManager::getInstance()->getGerTempleteByID(reward.valueID);
-        return monster ? &monster->name : nullptr;
+        return monster ? &monster->getGerName() : nullptr;
     }
     const ItemTemplete* item = ItemManager::getInstance()->getItemTempleteByID(reward.valueID);
     return item ? &item->name : nullptr;
