@@ -12,6 +12,7 @@
 #include "Game/growth/data/Vey_TrainerData.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/Vey_SuitEquipmentMgr.h"
+#include "Game/items/data/Zan_StoneData.h"
 #include "Game/login/data/Zan_NotificationManager.h"
 #include "Game/login/data/Zan_PublicNoticeData.h"
 #include "Game/monsters/data/Vey_AwakeManager.h"
@@ -108,7 +109,7 @@ void requestFeatures() {
     // the<Zan_UniontechnologyDataManager>().cs_familyTek_info();
     if (the<Zan_SDKManager>().getSrcType() == reviewedStoreSource) the<Zan_RoleData>().cs_is_under_examin();
     the<Zan_RoleTalentManager>().cs_talent_get_info();
-    // the<Zan_StoneData>();
+    the<Zan_StoneData>();
     the<ItemManager>().cs_item_decompose_by_money_cost();
     the<ItemManager>().cs_item_decompose_again_cost();
     // the<Vey_DiscountManager>().on_LoadingScene();
@@ -189,7 +190,7 @@ void releaseManagers() {
     // Zan_UniontechnologyDataManager::destroyInstance();
     // Zan_HornDataManager::destroyInstance();
     Zan_RoleTalentManager::destroyInstance();
-    // Zan_StoneData::destroyInstance();
+    Zan_StoneData::destroyInstance();
     Vey_TrainerData::destroyInstance();
     // Vey_DiscountManager::destroyInstance();
     Vey_KarosManager::destroyInstance();

@@ -1,0 +1,37 @@
+#include "Game/LoadingList.h"
+
+#include "Common/net/AccountMessages.h"
+#include "Common/net/SocketClient.h"
+#include "Game/monsters/data/Zan_GerManager.h"
+#include "tests/support/game/SandboxTest.h"
+
+namespace {
+
+class LoadingList : public SandboxTest {
+protected:
+    void load(Profile profile) {
+        connectAs(profile);
+        requestInitialData();
+        settle();
+    }
+};
+
+TEST_F(LoadingList, TheSandboxAnswersEveryRequestForBothPlayers) {
+    for (const Profile profile : {Profile::veteran, Profile::newcomer}) {
+        SocketClient::destroyInstance();
+        releaseManagers();
+        load(profile);
+        EXPECT_EQ(Zan_GerManager::getInstance()->getGerDataArray().size() > 10, profile == Profile::veteran);
+        EXPECT_EQ(toastText(), "");
+        EXPECT_FALSE(isWaiting());
+    }
+}
+
+// A manager that outlived the release would be deaf after a reconnect, which clears the registry.
+TEST_F(LoadingList, NoListenerOutlivesTheRelease) {
+    load(Profile::veteran);
+    releaseManagers();
+    EXPECT_THAT(SocketClient::getInstance()->registeredIds(), testing::ElementsAre(AccountKick::id));
+}
+
+}  // namespace
