@@ -1,5 +1,8 @@
 #include "Game/Entrances.h"
 
+#include "Game/events/Vey_DailyInterface.h"
+#include "Game/events/Vey_TaskSystemInterface.h"
+#include "Game/events/Vey_TurnTableInterface.h"
 #include "Game/growth/Vey_ComposeInterface.h"
 #include "Game/growth/Vey_EnchantInterface.h"
 #include "Game/player/Vey_FunctionManager.h"
@@ -27,7 +30,7 @@ void insertEntrances(Vey_FunctionOperator& functions) {
     // insert<Vey_CommandActivaty>(functions);
     // insert<Vey_CallShopInterface>(functions);
     // insert<Vey_NormalShopInterface>(functions);
-    // insert<Vey_TaskSystemInterface>(functions);
+    insert<Vey_TaskSystemInterface>(functions);
     // insert<Vey_EquipInterface>(functions);
     insert<Vey_ComposeInterface>(functions);
     // insert<Vey_EmailInterface>(functions);
@@ -37,7 +40,7 @@ void insertEntrances(Vey_FunctionOperator& functions) {
     // insert<Vey_VipPackInterface>(functions);
     // insert<Vey_ChargeInterface>(functions);
     // insert<Vey_AchievementInterface>(functions);
-    // insert<Vey_DailyInterface>(functions);
+    insert<Vey_DailyInterface>(functions);
     // insert<Vey_ResolveInterface>(functions);
     // insert<Vey_GroupInterface>(functions);
     // insert<Vey_Championship>(functions);
@@ -56,7 +59,7 @@ void insertEntrances(Vey_FunctionOperator& functions) {
     // insert<Zan_FireCrackerManager>(functions);
     // insert<Vey_NodePanicBuyInterface>(functions);
     // insert<Vey_MonthCardData>(functions);
-    // insert<Vey_TurnTableInterface>(functions);
+    insert<Vey_TurnTableInterface>(functions);
     // insert<Vey_VIPShopInterface>(functions);
     // insert<Zan_LevelMatchManager>(functions);
     // insert<Vey_DedovodadeManager>(functions);

@@ -5,6 +5,7 @@
 #include "Common/bridge/OCandCppHelper.h"
 #include "Common/net/Messaging.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/events/data/Zan_MoneyEevntManager.h"
 #include "Game/login/data/Zan_NotificationManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/data/ServerZone.h"
@@ -76,7 +77,11 @@ AwayFacts gatherFacts() {
     facts.level = role->getLevel();
     facts.energy = {role->getEnergy(), role->getEnergyMax(), role->getNextEnergyTime()};
     facts.explorations = {role->getDiscoveryTimes(), role->getDiscoveryTimesMax(), role->getNextDscvTime()};
-    notYetAvailable("Zan_MoneyEevntManager");  // giveawayStarts, from getEventEnergyByIndex
+    for (int index = 0; auto& start : facts.giveawayStarts) {
+        const Zan_MoneyEventEnergy* window =
+            Zan_MoneyEevntManager::getInstance()->getEventEnergyByIndex(index++);
+        if (window->startTime != 0) start = window->startTime;
+    }
     notYetAvailable("Vey_HomeLandInterface");  // machineEnds, of machines 1 to 6
     return facts;
 }

@@ -2,6 +2,7 @@
 
 #include "Common/bridge/NSDataExchange.h"
 #include "Common/bridge/Zan_SDKManager.h"
+#include "Game/events/data/Zan_GiftMoneyManager.h"
 #include "Game/growth/data/Vey_MagicBookManager.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/player/data/StoredSettings.h"
@@ -59,7 +60,7 @@ Zan_RoleData::Zan_RoleData() {
         NSDataExchange::g_bInCharge = false;
         notYetAvailable("Vey_ShopPay");
     });
-    onArrival({rebateChanged}, [] { quietly::notYetAvailable("Zan_GiftMoneyManager"); });
+    onArrival({rebateChanged}, [] { Zan_GiftMoneyManager::getInstance()->onRebateChanged(); });
 }
 
 void Zan_RoleData::listenToUpdates() {
