@@ -9,6 +9,7 @@
 #include "Game/pve/data/Vey_AbsolvedInterface.h"
 #include "Game/pvp/Vey_StoneWarInterface.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
+#include "Game/social/data/Vey_SystemDataManager.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
 
 namespace {
@@ -76,6 +77,6 @@ void destroyEntranceServices() {
     Vey_GlobelModalDlgMsgQueue::destroyInstance();
     // Vey_RechargeSystem::destroyInstance();
     // Vey_SynopsisConfig::destroyInstance();
-    // Vey_SystemDataManager::destroyInstance();
+    Vey_SystemDataManager::destroyInstance();
     // Vey_FunctionRule::destroyInstance();
 }

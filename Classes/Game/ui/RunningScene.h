@@ -5,8 +5,9 @@
 namespace Tag {
 inline constexpr int mainScene = 101;
 inline constexpr int commandBar = 107;
+inline constexpr int chatWindow = 111;
 /// An achievement pop-up goes above these two overlays of the main scene.
-inline constexpr int mainOverlays[] = {111, 117};
+inline constexpr int mainOverlays[] = {chatWindow, 117};
 inline constexpr int achievement = 113;
 inline constexpr int partyWindow = 122;
 /// The ready dialogs of the four raids have this tag and the three after it.
@@ -15,6 +16,9 @@ inline constexpr int firstReadyDialog = 1990;
 inline constexpr int messageBox = 654321;
 inline constexpr int toast = 654322;
 }  // namespace Tag
+
+/// Whether a scene is running and has a child with the tag.
+bool runningSceneHas(int tag);
 
 /// Z-orders of the running scene's children.
 namespace ZOrder {

@@ -1,0 +1,88 @@
+#include "Game/social/data/Zan_HornDataManager.h"
+
+#include "Common/text/Format.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/social/data/TalkLines.h"
+#include "Game/ui/notYetAvailable.h"
+#include "engine/platform/Settings.h"
+
+namespace {
+
+/// As the stored keys have it.
+int32_t signedRoleID() {
+    return static_cast<int32_t>(Zan_RoleData::getInstance()->getUID());
+}
+
+std::string recordTimeKey(HornKind kind) {
+    return format(kind == HornKind::big ? "%dHORN_BIG_RECORD_TIME" : "%dHORN_SMALL_RECORD_TIME",
+                  signedRoleID());
+}
+
+std::string paperOpenedKey(HornKind kind, uint32_t paperID) {
+    return format("isPaperOpenedUid%dPaper%dType%d", signedRoleID(), static_cast<int32_t>(paperID), kind);
+}
+
+}  // namespace
+
+Zan_HornDataManager::Zan_HornDataManager() {
+    listen(&Zan_HornDataManager::sc_trumpet_recent_list);
+    listen(&Zan_HornDataManager::sc_trumpet_new);
+}
+
+uint16_t Zan_HornDataManager::ownServer() {
+    quietly::notYetAvailable("Zan_ServerList");  // m_nSelectServerid
+    return 0;
+}
+
+void Zan_HornDataManager::setRecordTime(HornKind kind, uint32_t time) {
+    engine::settings().setInt(recordTimeKey(kind), static_cast<int>(time));
+}
+
+bool Zan_HornDataManager::isPaperOpened(HornKind kind, uint32_t paperID) {
+    return engine::settings().getBool(paperOpenedKey(kind, paperID));
+}
+
+void Zan_HornDataManager::setPaperOpened(HornKind kind, uint32_t paperID) {
+    engine::settings().setBool(paperOpenedKey(kind, paperID), true);
+}
+
+Zan_HornDataManager::Channel* Zan_HornDataManager::channelOf(HornKind kind) {
+    return kind == HornKind::little ? &little_ : kind == HornKind::big ? &big_ : nullptr;
+}
+
+const std::vector<Zan_HornData>* Zan_HornDataManager::getChatListByType(HornKind kind) const {
+    return kind == HornKind::little ? &little_.horns : kind == HornKind::big ? &big_.horns : nullptr;
+}
+
+void Zan_HornDataManager::insertMessage(HornKind kind, Zan_HornData horn) {
+    if (Channel* channel = channelOf(kind)) appendTalkLine(channel->horns, std::move(horn));
+}
+
+void Zan_HornDataManager::addHornData(const Zan_HornData& horn) {
+    insertMessage(horn.type, horn);
+    if (Channel* channel = channelOf(horn.type)) ++channel->unseen;
+}
+
+void Zan_HornDataManager::onLoadingScene() {
+    cs_trumpet_recent_list(HornKind::little);
+    cs_trumpet_recent_list(HornKind::big);
+}
+
+void Zan_HornDataManager::sc_trumpet_recent_list(const TrumpetRecentListReply& reply) {
+    if (Channel* channel = channelOf(reply.kind)) channel->unseen = 0;
+    const auto seenUntil = static_cast<uint64_t>(engine::settings().getInt(recordTimeKey(reply.kind)));
+    for (const Zan_HornData& horn : reply.horns) {
+        // Nothing is news to a player who has never looked.
+        if (horn.type == reply.kind && (seenUntil == 0 || horn.time <= seenUntil)) {
+            insertMessage(horn.type, horn);
+        } else {
+            addHornData(horn);
+        }
+    }
+}
+
+void Zan_HornDataManager::sc_trumpet_new(const TrumpetNew& push) {
+    // The horn window has added the player's own plain horn when it was accepted.
+    const bool own = push.roleID == Zan_RoleData::getInstance()->getUID() && push.serverId == ownServer();
+    if (!own || push.paperID != 0) addHornData(push);
+}
