@@ -1,0 +1,64 @@
+// The login screen over the title picture: the account, the chosen server and the start button. It logs
+// in at the account server, then at the game server, and goes on as that one's reply says.
+#pragma once
+
+#include "Common/bridge/Zan_SDKManager.h"
+#include "Game/login/data/AccountService.h"
+#include "Game/login/view/GameLogin.h"
+#include "Game/login/view/ServerLabels.h"
+#include "Game/ui/view/Zan_LayerWindow.h"
+
+class Zan_LayerFirstLogin : public Zan_LayerWindow, private SdkLoginDelegate {
+public:
+    /// Whether the screen opens the login of a channel's SDK by itself.
+    enum class SdkLogin { start, skip };
+
+    explicit Zan_LayerFirstLogin(SdkLogin sdkLogin = SdkLogin::start);
+    ~Zan_LayerFirstLogin() override;
+
+    /// Asks for the servers without an account.
+    void cs_http_getServerList();
+    void onAppAccountLogin(const Account& account);
+    /// Zan_ServerList holds a fresh login: shows its account and its preselected server.
+    void onLoginSuccess();
+    void setServerID(int id);
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void onEnter() override;
+    void start();
+    bool loadAccount();
+    void showPanels(bool account, bool servers, bool guest);
+
+    void onLoginClicked();
+    void open(Ref<Zan_LayerWindow> window);
+
+    // The account server.
+    void onServerListReply(const AccountReply& reply);
+    void onAccountReply(const AccountReply& reply);
+    void onLoginFail();
+    void onGusetLoginStart();
+    void onGuestReply(const AccountReply& reply);
+    void onLoginWithPath(const std::string& path, const std::string& sdkUserId) override;
+    void onHttpMsgRecv(const AccountReply& reply);
+    void onGuestOrSdkLoginFail(int result);
+
+    // The game server.
+    void cs_version();
+    void http_cs_server_info(int serverId);
+    void sc_account_login(const AccountLoginResult& reply);
+
+    Node* root_ = nullptr;
+    Member<Node> accountPanel_, serverPanel_, guestPanel_;
+    Member<Label> accountName_;
+    ServerLabels server_;
+
+    GameLogin gameLogin_;
+    Account account_;
+    SdkLogin sdkLogin_;
+    int shownServerId_ = 0;
+    bool started_ = false;
+    bool hasServerList_ = false;
+    /// A step of the login runs, and the start button does nothing.
+    bool busy_ = false;
+};

@@ -1,0 +1,27 @@
+// The server's current notices: the last stop before the main scene, or an overlay opened later.
+#pragma once
+
+#include "Game/ui/view/Zan_LayerWindowEx.h"
+
+class Zan_LoginNotice : public Zan_LayerWindowEx {
+public:
+    Zan_LoginNotice();
+    /// With the button that enters the game.
+    static Ref<Scene> scene();
+    /// Over the running scene, with a close button.
+    static void showOverlay();
+
+    void setFlage(bool isOverlay);
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void onInitDidFinish() override;
+    void onResetWnd() override;
+    void showNotices();
+    void onClickEnterGame();
+    void onCloseClick();
+
+    Member<Node> content_, scenery_, closeButton_, enterButton_;
+    Ref<ScrollView> list_;
+    bool isOverlay_ = false;
+};
