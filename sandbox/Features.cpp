@@ -62,6 +62,8 @@ Feature serveRaids;
 // shop
 
 // homeland
+Feature serveHomeStead;
+Feature serveHome;
 
 // In this order their `onLogin` actions run.
 // clang-format off
@@ -127,6 +129,8 @@ constexpr Feature* features[] = {
     // shop
 
     // homeland
+    serveHomeStead,
+    serveHome,
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include "Game/events/Vey_TurnTableInterface.h"
 #include "Game/growth/Vey_ComposeInterface.h"
 #include "Game/growth/Vey_EnchantInterface.h"
+#include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/pve/data/Vey_AbsolvedInterface.h"
 #include "Game/pvp/Vey_StoneWarInterface.h"
@@ -50,7 +51,7 @@ void insertEntrances(Vey_FunctionOperator& functions) {
     // insert<Vey_LLTowerInterface>(functions);
     // insert<Vey_ResearchInstituteInterface>(functions);
     // insert<Vey_PerfectRaceInterface>(functions);
-    // insert<Vey_HomeLandInterface>(functions);
+    insert<Vey_HomeLandInterface>(functions);
     // insert<Vey_CommandHome>(functions);
     // insert<Vey_FunctionBigWorldInterface>(functions);
     // insert<Vey_RecoveryEnergyInterface>(functions);

@@ -6,10 +6,11 @@
 #include "Common/net/Messaging.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/events/data/Zan_MoneyEevntManager.h"
+#include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/login/data/Zan_NotificationManager.h"
+#include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/data/ServerZone.h"
-#include "Game/ui/notYetAvailable.h"
 #include "engine/core/Clock.h"
 
 namespace {
@@ -71,6 +72,16 @@ void storeExplorations(const AwayFacts::Refill& explorations) {
         stored->setLocalTips(getText(explorationsFull.textId), delay, explorationsFull.name);
 }
 
+std::vector<int64_t> machineEnds() {
+    const Vey_HomeSteadData& stead = findEntrance<Vey_HomeLandInterface>()->getSelfHomeStead();
+    std::vector<int64_t> ends;
+    for (int number = 1; number <= Vey_HomeSteadData::machineCount; ++number) {
+        const Vey_HomeSteadMachine* machine = stead.queryHomeSteadMachineByNumber(number);
+        ends.push_back(machine ? machine->endSecond : 0);
+    }
+    return ends;
+}
+
 AwayFacts gatherFacts() {
     const Zan_RoleData* role = Zan_RoleData::getInstance();
     AwayFacts facts;
@@ -82,7 +93,7 @@ AwayFacts gatherFacts() {
             Zan_MoneyEevntManager::getInstance()->getEventEnergyByIndex(index++);
         if (window->startTime != 0) start = window->startTime;
     }
-    notYetAvailable("Vey_HomeLandInterface");  // machineEnds, of machines 1 to 6
+    facts.machineEnds = machineEnds();
     return facts;
 }
 

@@ -1,0 +1,167 @@
+#include "Game/homeland/data/Vey_HomeLandManager.h"
+
+#include "Common/Lookup.h"
+#include "Common/text/Format.h"
+#include "Common/text/Zan_TextMgr.h"
+#include "Game/battle/data/Zan_NetStructFight.h"
+#include "Game/homeland/data/openHomeHub.h"
+#include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/ui/Zan_Message.h"
+
+namespace {
+
+void applyLevels(Vey_HomeLandStateData* stage, const std::vector<HomeBuildingLevel>& levels) {
+    for (const HomeBuildingLevel& entry : levels) {
+        Vey_HomeLandFunctionData* building = stage ? stage->getFunction(entry.index) : nullptr;
+        if (!building) {
+            logInfo("the home has no building {} at this stage", entry.index);
+            continue;
+        }
+        building->level = entry.level;
+        building->maxLevel = entry.maxLevel;
+    }
+}
+
+/// Ends the wait for a building or the stage to be raised; answers whether it was.
+bool finishRaising(uint8_t result) {
+    Zan_Message::removeALLMessage();
+    if (result != homeSuccess) Zan_Message::showMessage(getText("20000521"));
+    return result == homeSuccess;
+}
+
+}  // namespace
+
+Vey_HomeLandManager::Vey_HomeLandManager() {
+    listen(&Vey_HomeLandManager::sc_home_info);
+    listen(&Vey_HomeLandManager::sc_home_build);
+    listen(&Vey_HomeLandManager::sc_home_up_stage);
+    listen(&Vey_HomeLandManager::sc_home_task_info);
+    listen(&Vey_HomeLandManager::sc_home_task_operate);
+    listen(&Vey_HomeLandManager::sc_home_bounty_task_info);
+    listen(&Vey_HomeLandManager::sc_home_get_friend);
+    listen(&Vey_HomeLandManager::sc_home_cirrus_info);
+    listen(&Vey_HomeLandManager::sc_home_cirrus_fight);
+}
+
+// Buildings.
+
+Vey_HomeLandStateData* Vey_HomeLandManager::getNowState() {
+    return elementAt(tables_.stages, stage_ - 1);
+}
+
+Vey_HomeLandStateData* Vey_HomeLandManager::getFriendState() {
+    return elementAt(friend_.stages, friend_.stage - 1);
+}
+
+void Vey_HomeLandManager::sc_home_info(const HomeInfoReply& reply) {
+    stage_ = lastStage_ = reply.stage;
+    applyLevels(getNowState(), reply.buildings);
+    needBountyWinRate_ = reply.needBountyWinRate;
+}
+
+void Vey_HomeLandManager::sc_home_build(const HomeBuildResult& reply) {
+    if (finishRaising(reply.result)) applyLevels(getNowState(), reply.buildings);
+}
+
+// The new stage comes with the next home info.
+void Vey_HomeLandManager::sc_home_up_stage(const HomeUpStageResult& reply) {
+    finishRaising(reply.result);
+}
+
+void Vey_HomeLandManager::cs_home_get_friend(uint32_t roleID) {
+    Zan_Message::showWait();
+    friend_.roleID = roleID;
+    send(HomeGetFriend{roleID});
+}
+
+void Vey_HomeLandManager::sc_home_get_friend(const HomeFriendReply& reply) {
+    Zan_Message::removeALLMessage();
+    friend_.stage = reply.stage;
+    applyLevels(getFriendState(), reply.buildings);
+    openHomeHub(friend_.roleID);
+}
+
+// Bounty tasks.
+
+std::vector<const GerData*> Vey_HomeLandManager::getTaskGerList() const {
+    std::vector<const GerData*> monsters;
+    for (const uint64_t uid : taskGerUIDs_) {
+        if (const GerData* monster = Zan_GerManager::getInstance()->getGerDataByUID(uid)) monsters.push_back(monster);
+    }
+    return monsters;
+}
+
+void Vey_HomeLandManager::replaceTasks(std::vector<Vey_HomeTaskData>& list,
+                                       const std::vector<Vey_HomeTaskData>& tasks) {
+    list = tasks;
+    for (Vey_HomeTaskData& task : list) task.texts = tables_.getHomeTaskName(task.taskQuality, task.taskNameID);
+
+    taskGerUIDs_.clear();
+    for (const auto* held : {&tasks_, &bountyTasks_}) {
+        for (const Vey_HomeTaskData& task : *held) {
+            taskGerUIDs_.insert(taskGerUIDs_.end(), task.gerUIDs.begin(), task.gerUIDs.end());
+        }
+    }
+    std::erase(taskGerUIDs_, 0);
+}
+
+void Vey_HomeLandManager::sc_home_task_info(const HomeTaskInfoReply& reply) {
+    replaceTasks(tasks_, reply.value);
+}
+
+void Vey_HomeLandManager::sc_home_bounty_task_info(const HomeBountyTaskInfoReply& reply) {
+    replaceTasks(bountyTasks_, reply.tasks);
+    acceptNum_ = reply.acceptNum;
+    acceptMax_ = reply.acceptMax;
+}
+
+void Vey_HomeLandManager::cs_home_task_operate(HomeTaskOperation operation, int taskID, uint32_t roleID,
+                                               const std::vector<uint64_t>& gerUIDs) {
+    send(HomeTaskOperate{operation, taskID, {gerUIDs.rbegin(), gerUIDs.rend()}, roleID});
+}
+
+// The other results are for the window that asked.
+void Vey_HomeLandManager::sc_home_task_operate(const HomeTaskOperateResult& reply) {
+    if (reply.result != homeTaskChanceTooLow) return;
+    Zan_Message::showMessage(format("成功率大于%d才能接受悬赏任务!", needBountyWinRate_));
+}
+
+// The Moteng.
+
+void Vey_HomeLandManager::cs_home_cirrus_info2(int index) {
+    motengLayer_ = index;
+    Zan_Message::showWait();
+    cs_home_cirrus_info();
+}
+
+void Vey_HomeLandManager::sc_home_cirrus_info(const HomeCirrusInfoReply& reply) {
+    Zan_Message::removeALLMessage();
+    for (Vey_HomeCirrusData level : reply.value) {
+        auto* held = findBy(cirrusList_, &Vey_HomeCirrusData::cirrusIndex, level.cirrusIndex);
+        if (!held) {
+            cirrusList_.push_back(std::move(level));
+            continue;
+        }
+        // The prices stay as they first came.
+        level.needTiLi = held->needTiLi;
+        level.needGold = held->needGold;
+        *held = std::move(level);
+    }
+}
+
+void Vey_HomeLandManager::cs_home_cirrus_fight(int index) {
+    Zan_Message::showWait();
+    foughtLayer_ = index;
+    send(HomeCirrusFight{index});
+}
+
+void Vey_HomeLandManager::sc_home_cirrus_fight(const HomeCirrusFightResult& reply) {
+    Zan_Message::removeALLMessage();
+    if (!reply.wasFought()) return Zan_Message::showMessage("发生错误");
+    startBattle(FightKind::homeland, {.fight = Zan_NetStructFight().sc_fight_request(reply.fight)});
+}
+
+void Vey_HomeLandManager::cs_home_cirrus_operate(MotengOperation operation, int index, uint64_t gerID) {
+    Zan_Message::showWait();
+    send(HomeCirrusOperate{operation, index, gerID});
+}
