@@ -10,6 +10,8 @@
 #include "Game/growth/data/Vey_PerfectEnhanceManager.h"
 #include "Game/growth/data/Vey_RoleSkinData.h"
 #include "Game/growth/data/Vey_TrainerData.h"
+#include "Game/homeland/data/Vey_HomeLandInterface.h"
+#include "Game/homeland/data/Vey_HomeLandManager.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/Vey_SuitEquipmentMgr.h"
 #include "Game/items/data/Zan_StoneData.h"
@@ -105,7 +107,7 @@ void requestFeatures() {
     the<Vey_StoneWarData>().cs_stone_info();
     // the<Zan_ShopManager>().cs_box_free_info();
     the<Vey_StoneShowManager>();
-    // if (auto* homeland = findEntrance<Vey_HomeLandInterface>()) homeland->cs_homestead_compose_list();
+    findEntrance<Vey_HomeLandInterface>()->cs_homestead_compose_list();
     // the<Zan_UniontechnologyDataManager>().cs_familyTek_info();
     if (the<Zan_SDKManager>().getSrcType() == reviewedStoreSource) the<Zan_RoleData>().cs_is_under_examin();
     the<Zan_RoleTalentManager>().cs_talent_get_info();
@@ -136,10 +138,10 @@ void requestRaidsAndHomeland() {
     the<Vey_GalacticaManager>().cs_galatica_war_base_info();
     the<Vey_GalacticaManager>().cs_galatica_get_talk();
     the<Zan_RoleData>().cs_plunder_protecttime();
-    // the<Vey_HomeLandManager>().cs_home_info();
-    // the<Vey_HomeLandManager>().cs_home_task_info();
-    // the<Vey_HomeLandManager>().cs_home_bounty_task_info();
-    // the<Vey_HomeLandManager>().cs_home_cirrus_info();
+    the<Vey_HomeLandManager>().cs_home_info();
+    the<Vey_HomeLandManager>().cs_home_task_info();
+    the<Vey_HomeLandManager>().cs_home_bounty_task_info();
+    the<Vey_HomeLandManager>().cs_home_cirrus_info();
     the<Vey_PerfectEnhanceManager>();
     the<Vey_RoleSkinData>().cs_skin_info();
     the<Vey_TwinsManager>().cs_twins_info();
@@ -202,7 +204,7 @@ void releaseManagers() {
     Vey_AwakeManager::destroyInstance();
     // Vey_DailyRewardDataManager::destroyInstance();
     Vey_GalacticaManager::destroyInstance();
-    // Vey_HomeLandManager::destroyInstance();
+    Vey_HomeLandManager::destroyInstance();
     Vey_PerfectEnhanceManager::destroyInstance();
     Vey_TwinsManager::destroyInstance();
     Vey_RoleSkinData::destroyInstance();

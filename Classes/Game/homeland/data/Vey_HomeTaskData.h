@@ -47,9 +47,11 @@ struct Vey_HomeTaskData {
     /// From the table, by quality and name id.
     HomeTaskTexts texts;
 
-    void fields(auto& io) {
+    template <class Io>
+    void fields(Io& io) {
         io(taskTemplateID, taskQuality, taskLevel);
-        targetNum = std::max<size_t>(slotList<uint32_t>(io, targetTypeIDs, targetNum), 1);
+        const size_t targets = slotList<uint32_t>(io, targetTypeIDs, targetNum);
+        if constexpr (Io::reading) targetNum = std::max<size_t>(targets, 1);
         io(timeoutTimeStamp, finishTime, homeTaskPoint, reward, state, roleID);
         const size_t sent = gerUIDs.front() != 0 ? targetNum : 0;
         slotList<uint64_t>(io, gerUIDs, sent);
