@@ -43,7 +43,8 @@ struct HomeState {
         stage = 2;
         buildingLevels = {10, 8, 7};
         conqueredLevels = 2;
-        for (int id = 1; id <= 4; ++id) tasks.push_back(makeTask(id, trainer(player).uid, trainer(player).name));
+        for (int id = 1; id <= 4; ++id)
+            tasks.push_back(makeTask(id, trainer(player).uid, trainer(player).name));
         for (int id = 5; id <= 7; ++id) {
             const Townsperson& owner = townsperson(id);
             Vey_HomeTaskData& bounty = bounties.emplace_back(makeTask(id, owner.roleId, owner.name));
@@ -85,10 +86,12 @@ HomeCirrusInfoReply showMoteng(Player& player, const HomeCirrusInfo&) {
 void serveHome(Server& server) {
     server.answer(showHome);
     server.answer(showMoteng);
-    server.answer(
-        [](Player& player, const HomeTaskInfo&) { return HomeTaskInfoReply{player.state<HomeState>().tasks}; });
+    server.answer([](Player& player, const HomeTaskInfo&) {
+        return HomeTaskInfoReply{player.state<HomeState>().tasks};
+    });
     server.answer([](Player& player, const HomeBountyTaskInfo&) {
-        return HomeBountyTaskInfoReply{.tasks = player.state<HomeState>().bounties, .acceptMax = bountiesPerDay};
+        return HomeBountyTaskInfoReply{.tasks = player.state<HomeState>().bounties,
+                                       .acceptMax = bountiesPerDay};
     });
 }
 

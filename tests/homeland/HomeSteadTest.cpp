@@ -75,10 +75,12 @@ TEST_F(HomeSteadTest, TheOwnHomesteadIsReadAndKeptCurrent) {
                "0001 41 02 03 00000004 05 0FAA 0000000000000001 0006 0007 00000008"
                "0001 03 0009 0000000A 0000000B 0000000C 0000000D 0E 0000000F");
     const Vey_HomeSteadInformation& info = own.information;
-    EXPECT_EQ(std::tuple(info.roleName, info.energyTimes, info.matingTimes, info.matingCoolSecond, info.matingAdd),
-              std::tuple("A", 2, 3, 4u, 5));
-    EXPECT_EQ(std::tuple(info.monsterTypeId, info.monsterQuality, info.monsterLevel, info.lastTimeRefreshMating),
-              std::tuple(4010, 6, 7, 8u));
+    EXPECT_EQ(
+        std::tuple(info.roleName, info.energyTimes, info.matingTimes, info.matingCoolSecond, info.matingAdd),
+        std::tuple("A", 2, 3, 4u, 5));
+    EXPECT_EQ(
+        std::tuple(info.monsterTypeId, info.monsterQuality, info.monsterLevel, info.lastTimeRefreshMating),
+        std::tuple(4010, 6, 7, 8u));
     const Vey_HomeSteadMachine m = own.machines.at(0);
     EXPECT_EQ(std::tuple(m.number, m.seedItemID, m.endSecond, m.harvest), std::tuple(3, 9, 10u, 11u));
     EXPECT_EQ(std::tuple(m.addEnergy, m.addEnergyStopTime, m.productTimes, m.startSecond),
@@ -96,7 +98,8 @@ TEST_F(HomeSteadTest, AMachinesStateFollowsTheServerAndTheClock) {
     const auto states = [](uint16_t seedID, uint32_t end, uint32_t harvest, uint32_t stop) {
         const Vey_HomeSteadMachine m{1, seedID, end, harvest, 0, stop};
         return std::string(m.canSeeding() ? "empty " : "") + (m.isGrowning() ? "growing " : "") +
-               (m.isBusy() ? "busy " : "") + (m.canAddEnergy() ? "open " : "") + (m.isMature() ? "ripe " : "");
+               (m.isBusy() ? "busy " : "") + (m.canAddEnergy() ? "open " : "") +
+               (m.isMature() ? "ripe " : "");
     };
     EXPECT_EQ(states(0, now + 9, 5, 0), "empty ");
     EXPECT_EQ(states(seed, now + 9, 5, now - 1), "growing open ");
@@ -139,14 +142,16 @@ TEST_F(HomeSteadTest, EnergyAndMatingReachTheRightHomestead) {
     EXPECT_EQ(own.information.energyTimes, 9);
     receiveHex(20224, "00000007 02 08 00000005 00000006 0001 01 00000064");
     EXPECT_EQ(own.information.energyTimes, 8);
-    EXPECT_EQ(std::pair(visited.machines[0].addEnergy, visited.machines[0].addEnergyStopTime), std::pair(5u, 6u));
+    EXPECT_EQ(std::pair(visited.machines[0].addEnergy, visited.machines[0].addEnergyStopTime),
+              std::pair(5u, 6u));
     receiveHex(20225, "02 0001 41 01 02 0000 05 00000001 00000003 00000004");
     EXPECT_EQ(std::pair(own.machines[0].addEnergy, own.machines[0].addEnergyStopTime), std::pair(4u, 3u));
 
     receiveHex(20221, "02 0001 01 00000064 00000007 00000400 0A");
     receiveHex(20222, "0001 41 02 00 0001 42 05 00000001 00000003 14");
-    EXPECT_EQ(std::tuple(own.information.matingTimes, own.information.matingAdd, visited.information.matingAdd),
-              std::tuple(2, 20, 10));
+    EXPECT_EQ(
+        std::tuple(own.information.matingTimes, own.information.matingAdd, visited.information.matingAdd),
+        std::tuple(2, 20, 10));
     EXPECT_TRUE(own.information.getCanMating());
     EXPECT_FALSE(visited.information.getCanMating());
     EXPECT_EQ(homeland->getLogs().size(), 2u);
@@ -156,7 +161,8 @@ TEST_F(HomeSteadTest, TheRecordBookKeepsTheNewestNineteenAndNamesAreNoMarkup) {
     engine::setTimeZone(3600);
     const std::string hostile = "<prop ffff0000-99>/n%s";
     HomeSteadLogReply reply;
-    for (uint8_t i = 1; i <= 20; ++i) reply.value.push_back({hostile, Vey_HomeSteadLog::Type::addEnergy, i, "", 5, 61});
+    for (uint8_t i = 1; i <= 20; ++i)
+        reply.value.push_back({hostile, Vey_HomeSteadLog::Type::addEnergy, i, "", 5, 61});
     receive(reply);
     ASSERT_EQ(homeland->getLogs().size(), 19u);
 
@@ -204,7 +210,8 @@ TEST_F(HomeSteadTest, TheFirstGrowingMachineByNumberIsAnnounced) {
     GameApplication::setGameInitOver(true);
     Zan_PushMessageMananger::getInstance()->onPushMessage();
     GameApplication::setGameInitOver(false);
-    EXPECT_THAT(bridge().calls, testing::Contains(AllOf(HasSubstr("machinecancollect"), HasSubstr(", 900,"))));
+    EXPECT_THAT(bridge().calls,
+                testing::Contains(AllOf(HasSubstr("machinecancollect"), HasSubstr(", 900,"))));
 }
 
 }  // namespace

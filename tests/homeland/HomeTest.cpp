@@ -86,15 +86,19 @@ TEST_F(HomeTest, RefusalsAreExplained) {
 }
 
 TEST_F(HomeTest, ATaskKeepsThreeOfEachListAndStaysAligned) {
-    receiveHex(20817, "0001 00000009 03 00000014 0004 00010001 00000002 00000003 00000004"
-                      "00000005 00000006 00000007" + noReward + "04 00000008"
-                      "0001 0000000000000011 0002 00000021 00000022 0004 31 32 33 34 0001 00000041"
-                      "0000000A 00000002 0001 41 0001 42 | 00000001 00000005");
+    receiveHex(20817,
+               "0001 00000009 03 00000014 0004 00010001 00000002 00000003 00000004"
+               "00000005 00000006 00000007" +
+                   noReward +
+                   "04 00000008"
+                   "0001 0000000000000011 0002 00000021 00000022 0004 31 32 33 34 0001 00000041"
+                   "0000000A 00000002 0001 41 0001 42 00000001 00000005");
     const Vey_HomeTaskData task = home->getBountyTaskList().at(0);
     EXPECT_EQ(std::tuple(task.taskTemplateID, task.taskLevel, task.targetNum, task.state),
               std::tuple(9, 20, 3u, HomeTaskState::taken));
-    EXPECT_EQ(std::tuple(task.timeoutTimeStamp, task.finishTime, task.homeTaskPoint, task.roleID, task.ownerRoleID),
-              std::tuple(5u, 6, 7, 8u, 10u));
+    EXPECT_EQ(
+        std::tuple(task.timeoutTimeStamp, task.finishTime, task.homeTaskPoint, task.roleID, task.ownerRoleID),
+        std::tuple(5u, 6, 7, 8u, 10u));
     EXPECT_THAT(task.targetTypeIDs, ElementsAre(1, 2, 3));
     EXPECT_THAT(task.gerUIDs, ElementsAre(0x11, 0, 0));
     EXPECT_THAT(task.gerTypeIDs, ElementsAre(0x21, 0x22, 0));
@@ -123,13 +127,16 @@ TEST_F(HomeTest, AMotengLevelIsUpdatedButKeepsItsPrices) {
     receiveHex(20819, "0001 00000002 00000003 00000004 01 00000005 0000000000000006 02" + noReward +
                           "00000007 00000008");
     const Vey_HomeCirrusData first = home->getCirrusList().at(0);
-    EXPECT_EQ(std::tuple(first.needRoleLevel, first.needCirrusLevel, first.timeStamp, first.gerID, first.costType),
-              std::tuple(3, 4, 5u, 6u, MotengCost::diamonds));
+    EXPECT_EQ(
+        std::tuple(first.needRoleLevel, first.needCirrusLevel, first.timeStamp, first.gerID, first.costType),
+        std::tuple(3, 4, 5u, 6u, MotengCost::diamonds));
 
-    receive(HomeCirrusInfoReply{{{.cirrusIndex = 3}, {.cirrusIndex = 2, .reward = {.coin = 9}, .needGold = 1}}});
+    receive(
+        HomeCirrusInfoReply{{{.cirrusIndex = 3}, {.cirrusIndex = 2, .reward = {.coin = 9}, .needGold = 1}}});
     ASSERT_EQ(home->getCirrusList().size(), 2u);
     const Vey_HomeCirrusData& held = home->getCirrusList().front();
-    EXPECT_EQ(std::tuple(held.gerID, held.reward.coin, held.needTiLi, held.needGold), std::tuple(0u, 9u, 7, 8));
+    EXPECT_EQ(std::tuple(held.gerID, held.reward.coin, held.needTiLi, held.needGold),
+              std::tuple(0u, 9u, 7, 8));
 }
 
 TEST_F(HomeTest, ResultZeroStartsTheBattleToo) {

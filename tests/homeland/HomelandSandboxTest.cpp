@@ -27,7 +27,8 @@ TEST_P(HomelandSandboxTest, AnswersWhatALoginAsks) {
     EXPECT_EQ(homeland->getLogs().empty(), !veteran);
     EXPECT_TRUE(homeland->getComposeDataByTypeID(24101));
 
-    for (const auto& building : home->getNowState()->functions) EXPECT_TRUE(building.getLevelRow(building.maxLevel));
+    for (const auto& building : home->getNowState()->functions)
+        EXPECT_TRUE(building.getLevelRow(building.maxLevel));
     EXPECT_EQ(home->getCirrusList().size(), home->getMotengConfigList().size());
     EXPECT_EQ(home->getTaskList().empty(), !veteran);
     for (const auto& task : home->getBountyTaskList()) EXPECT_NE(task.texts.description, "");

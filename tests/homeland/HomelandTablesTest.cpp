@@ -42,11 +42,13 @@ TEST_F(HomelandTablesTest, HomeTablesGoByOrderAndPosition) {
     writeTable("xml/home/home_state.xml", R"(<r><home state="0"/><home state="2"/><home background="none"/>
         <home state="1" background="b"><updateneed><build typeid="1" num="2"/><x/><item num="4" typeid="3"/>
         </updateneed></home></r>)");
-    writeTable("xml/home/hometask.xml", R"(<r><g Quility="3"><t id="7" a="old"/><t x="" id="7" c="1" b="2" a="3"/></g>
+    writeTable("xml/home/hometask.xml",
+               R"(<r><g Quility="3"><t id="7" a="old"/><t x="" id="7" c="1" b="2" a="3"/></g>
         <g Quility="3"><t id="8" a="unseen"/></g></r>)");
     const HomeTables tables = HomeTables::load();
     const Vey_HomeLandStateData& stage = tables.stages.at(0);
-    EXPECT_EQ(std::pair(stage.functions.at(0).type, stage.functions.at(0).functionName), std::pair(1, std::string("late")));
+    EXPECT_EQ(std::pair(stage.functions.at(0).type, stage.functions.at(0).functionName),
+              std::pair(1, std::string("late")));
     EXPECT_EQ(stage.background, "b");
     EXPECT_THAT(stage.updateNeed, ElementsAre(FieldsAre(1, 2, true), FieldsAre(0, 4, false)));
     EXPECT_THAT(tables.getHomeTaskName(3, 7), FieldsAre("1", "2", "3"));
@@ -55,16 +57,20 @@ TEST_F(HomelandTablesTest, HomeTablesGoByOrderAndPosition) {
 
 TEST_F(HomelandTablesTest, TheSamplesNameOnlyWhatExists) {
     const auto isItem = [](int id) { return ItemManager::getInstance()->getItemTempleteByID(id) != nullptr; };
-    const auto isMonster = [](int id) { return Zan_GerManager::getInstance()->getGerTempleteByID(id) != nullptr; };
+    const auto isMonster = [](int id) {
+        return Zan_GerManager::getInstance()->getGerTempleteByID(id) != nullptr;
+    };
 
     Vey_HomeLandConfigure stead;
     ASSERT_TRUE(stead.init(HomeSteadTables::file));
     stead.loadMachineResource();
     const HomeSteadFrames& f = stead.frames;
-    for (const auto& frame : {f.normal, f.lock, f.productingCoin, f.matureCoin, f.productingReputation, f.matureReputation}) {
+    for (const auto& frame : {f.m_szNormal, f.m_szLock, f.m_szProductingCoin, f.m_szMatureCoin,
+                              f.m_szProductingReputation, f.m_szMatureReputation}) {
         EXPECT_TRUE(engine::findFrame(frame)) << frame;
     }
-    for (const auto& seed : stead.seeds) EXPECT_TRUE(isItem(seed.typeID) && engine::findFrame(seed.productIcon));
+    for (const auto& seed : stead.seeds)
+        EXPECT_TRUE(isItem(seed.typeID) && engine::findFrame(seed.productIcon));
 
     const HomeTables home = HomeTables::load();
     ASSERT_EQ(home.motengLevels.size(), 7u);

@@ -61,7 +61,8 @@ Ref<Zan_LayerWindow> Vey_HomeLandInterface::createMachineByNumber(int number) {
     return machine ? createMachineByData(*machine, number == 1) : nullptr;
 }
 
-Ref<Zan_LayerWindow> Vey_HomeLandInterface::createMachineByData(const Vey_HomeLandMachineCfg&, bool /*isFirst*/) {
+Ref<Zan_LayerWindow> Vey_HomeLandInterface::createMachineByData(const Vey_HomeLandMachineCfg&,
+                                                                bool /*isFirst*/) {
     notYetAvailable("Vey_NodeHomeLandMachine");
     return nullptr;
 }

@@ -27,9 +27,10 @@ void Vey_HomeLandMachineCfg::init(const Zan_XmlNode& node) {
 }
 
 void HomeSteadFrames::init(const Zan_XmlNode& node) {
-    node.read("resource", resourceList).read("normal", normal).read("lock", lock);
-    node.read("productingCoin", productingCoin).read("matureCoin", matureCoin);
-    node.read("productingReputation", productingReputation).read("matureReputation", matureReputation);
+    node.read("resource", m_szResourceList).read("normal", m_szNormal).read("lock", m_szLock);
+    node.read("productingCoin", m_szProductingCoin).read("matureCoin", m_szMatureCoin);
+    node.read("productingReputation", m_szProductingReputation)
+        .read("matureReputation", m_szMatureReputation);
 }
 
 void Vey_HomeLandSeedCfg::init(const Zan_XmlNode& node) {
@@ -42,8 +43,8 @@ void Vey_HomelandProduct::init(const Zan_XmlNode& node) {
 }
 
 uint32_t Vey_HomelandProduct::getRealProduct(uint16_t seedTypeID, SeedType type) const {
-    if (type == SeedType::coin) return yieldOf(baseCoin, seedTypeID, coinBaseTid);
-    if (type == SeedType::reputation) return yieldOf(baseRepulation, seedTypeID, repulationBaseTid);
+    if (type == SeedType::coin) return yieldOf(baseCoin, seedTypeID, m_nCoinBaseTid);
+    if (type == SeedType::reputation) return yieldOf(baseRepulation, seedTypeID, m_nRepulationBaseTid);
     return 0;
 }
 
@@ -60,8 +61,8 @@ bool HomeSteadTables::load(std::string_view path) {
     }
     products = root->rows<Vey_HomelandProduct>("Products|Product");
     for (Vey_HomelandProduct& product : products) {
-        product.coinBaseTid = firstSeedOf(seeds, SeedType::coin);
-        product.repulationBaseTid = firstSeedOf(seeds, SeedType::reputation);
+        product.m_nCoinBaseTid = firstSeedOf(seeds, SeedType::coin);
+        product.m_nRepulationBaseTid = firstSeedOf(seeds, SeedType::reputation);
     }
     return true;
 }

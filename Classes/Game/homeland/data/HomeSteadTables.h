@@ -23,13 +23,13 @@ struct Vey_HomeLandMachineCfg {
 /// The frames that show a machine's state, the same for every machine.
 struct HomeSteadFrames {
     /// The sheet that holds them, and the seeds' product icons.
-    std::string resourceList;
-    std::string normal;
-    std::string productingCoin;
-    std::string matureCoin;
-    std::string matureReputation;
-    std::string productingReputation;
-    std::string lock;
+    std::string m_szResourceList;
+    std::string m_szNormal;
+    std::string m_szProductingCoin;
+    std::string m_szMatureCoin;
+    std::string m_szMatureReputation;
+    std::string m_szProductingReputation;
+    std::string m_szLock;
 
     void init(const Zan_XmlNode& node);
 };
@@ -53,8 +53,8 @@ struct Vey_HomelandProduct {
     uint32_t baseCoin = 0;
     uint32_t baseRepulation = 0;
     /// Those first seeds.
-    uint16_t coinBaseTid = 0;
-    uint16_t repulationBaseTid = 0;
+    uint16_t m_nCoinBaseTid = 0;
+    uint16_t m_nRepulationBaseTid = 0;
 
     void init(const Zan_XmlNode& node);
     /// Each step in type id from the first seed of the kind adds the base once more.

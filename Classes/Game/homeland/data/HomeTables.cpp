@@ -68,7 +68,10 @@ const Vey_HomeLandFunctionData* Vey_HomeLandStateData::getFunction(int64_t index
 }
 
 void p_moteng_reward::init(const Zan_XmlNode& node) {
-    node.inOrder().read("rewardtype", rewardType).read("rewardvalue", rewardValue).read("rewardnum", rewardNum);
+    node.inOrder()
+        .read("rewardtype", rewardType)
+        .read("rewardvalue", rewardValue)
+        .read("rewardnum", rewardNum);
 }
 
 // Below "HomeCirrus" the elements count by their position, not by their names.
@@ -78,10 +81,13 @@ void Vey_MotengConfig::init(const Zan_XmlNode& node) {
     level.read("minlv", miniLv);
     if (const Zan_XmlNode* monsters = elementAt(level.children, 0)) {
         AttributeCursor attributes = monsters->inOrder();
-        for (size_t i = 0; i < gerTypeIDs.size(); ++i) attributes.read("ger" + std::to_string(i + 1), gerTypeIDs[i]);
+        for (size_t i = 0; i < gerTypeIDs.size(); ++i)
+            attributes.read("ger" + std::to_string(i + 1), gerTypeIDs[i]);
     }
-    if (const auto* list = elementAt(level.children, 1)) probablyRewards = list->rows<p_moteng_reward>("reward");
-    if (const auto* list = elementAt(level.children, 2)) productRewards = list->rows<p_moteng_reward>("reward");
+    if (const auto* list = elementAt(level.children, 1))
+        probablyRewards = list->rows<p_moteng_reward>("reward");
+    if (const auto* list = elementAt(level.children, 2))
+        productRewards = list->rows<p_moteng_reward>("reward");
 }
 
 HomeTables HomeTables::load() {

@@ -2,8 +2,8 @@
 
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
-#include "engine/render/Pictures.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/Pictures.h"
 
 bool Vey_HomeLandConfigure::init(std::string_view path) {
     if (!load(path)) return false;
@@ -22,7 +22,7 @@ int32_t Vey_HomeLandConfigure::getMonsterAddPersentByUID(uint64_t gerID) const {
 }
 
 void Vey_HomeLandConfigure::loadMachineResource() const {
-    if (!frames.resourceList.empty()) engine::loadSheet(frames.resourceList);
+    if (!frames.m_szResourceList.empty()) engine::loadSheet(frames.m_szResourceList);
 }
 
 void Vey_HomeLandConfigure::setSeedMaturePicById(Sprite* sprite, uint16_t seedTypeID) const {

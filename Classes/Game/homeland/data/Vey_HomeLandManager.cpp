@@ -86,7 +86,8 @@ void Vey_HomeLandManager::sc_home_get_friend(const HomeFriendReply& reply) {
 std::vector<const GerData*> Vey_HomeLandManager::getTaskGerList() const {
     std::vector<const GerData*> monsters;
     for (const uint64_t uid : taskGerUIDs_) {
-        if (const GerData* monster = Zan_GerManager::getInstance()->getGerDataByUID(uid)) monsters.push_back(monster);
+        if (const GerData* monster = Zan_GerManager::getInstance()->getGerDataByUID(uid))
+            monsters.push_back(monster);
     }
     return monsters;
 }
@@ -94,7 +95,8 @@ std::vector<const GerData*> Vey_HomeLandManager::getTaskGerList() const {
 void Vey_HomeLandManager::replaceTasks(std::vector<Vey_HomeTaskData>& list,
                                        const std::vector<Vey_HomeTaskData>& tasks) {
     list = tasks;
-    for (Vey_HomeTaskData& task : list) task.texts = tables_.getHomeTaskName(task.taskQuality, task.taskNameID);
+    for (Vey_HomeTaskData& task : list)
+        task.texts = tables_.getHomeTaskName(task.taskQuality, task.taskNameID);
 
     taskGerUIDs_.clear();
     for (const auto* held : {&tasks_, &bountyTasks_}) {
