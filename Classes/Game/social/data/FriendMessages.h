@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Common/text/ResultText.h"
+#include "Game/homeland/data/HomeSteadFriendPushes.h"
 #include "Game/social/data/Zan_DataFriend.h"
 
 enum class FriendListKind : uint8_t { friends = 1, enemies = 2 };
@@ -116,29 +117,4 @@ struct FriendGiveEnergyMe {
     uint32_t roleID = 0;
     FriendGiftState state{};
     void fields(auto& io) { io(roleID, state); }
-};
-
-// What the homesteads push about a friend's.
-
-struct FriendMatingCoolSync {
-    static constexpr MessageId id = 20230;
-    uint32_t roleID = 0;
-    uint32_t matingCoolSecond = 0;
-    void fields(auto& io) { io(roleID, matingCoolSecond); }
-};
-
-struct FriendPetSync {
-    static constexpr MessageId id = 20231;
-    uint32_t roleID = 0;
-    uint16_t monsterTID = 0;
-    uint16_t rank = 0;
-    void fields(auto& io) { io(roleID, wire::as<uint32_t>(monsterTID), rank); }
-};
-
-struct FriendHarvestSync {
-    static constexpr MessageId id = 20232;
-    uint32_t roleID = 0;
-    uint32_t beginGold = 0, endGold = 0;
-    uint32_t beginBadge = 0, endBadge = 0;
-    void fields(auto& io) { io(roleID, beginGold, endGold, beginBadge, endBadge); }
 };

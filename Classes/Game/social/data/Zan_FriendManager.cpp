@@ -181,18 +181,18 @@ void Zan_FriendManager::sc_friend_give_energy(const FriendGiveEnergyResult& repl
 
 // The friends' homesteads.
 
-void Zan_FriendManager::sc_homestead_sync_mating_cool_second(const FriendMatingCoolSync& push) {
+void Zan_FriendManager::sc_homestead_sync_mating_cool_second(const HomeSteadSyncMatingCoolSecond& push) {
     if (Zan_DataFriend* person = findFriend(push.roleID)) person->matingCoolSecond = push.matingCoolSecond;
 }
 
-void Zan_FriendManager::sc_homestead_sync_ger(const FriendPetSync& push) {
+void Zan_FriendManager::sc_homestead_sync_ger(const HomeSteadSyncGer& push) {
     Zan_DataFriend* person = findFriend(push.roleID);
     if (!person) return;
     person->monsterTID = push.monsterTID;
     person->rank = push.rank;
 }
 
-void Zan_FriendManager::sc_homestead_sync_add_enagy(const FriendHarvestSync& push) {
+void Zan_FriendManager::sc_homestead_sync_add_enagy(const HomeSteadSyncAddEnergy& push) {
     Zan_DataFriend* person = findFriend(push.roleID);
     if (!person) return;
     person->beginGold = push.beginGold;

@@ -63,9 +63,9 @@ private:
     void sc_friend_send_energy_me(const FriendSendEnergyMe& push);
     void sc_friend_give_energy(const FriendGiveEnergyResult& reply);
     void sc_friend_give_energy_me(const FriendGiveEnergyMe& push);
-    void sc_homestead_sync_mating_cool_second(const FriendMatingCoolSync& push);
-    void sc_homestead_sync_ger(const FriendPetSync& push);
-    void sc_homestead_sync_add_enagy(const FriendHarvestSync& push);
+    void sc_homestead_sync_mating_cool_second(const HomeSteadSyncMatingCoolSecond& push);
+    void sc_homestead_sync_ger(const HomeSteadSyncGer& push);
+    void sc_homestead_sync_add_enagy(const HomeSteadSyncAddEnergy& push);
 
     Zan_DataFriend* findFriend(uint32_t roleID);
     void setCandidates(const std::vector<FriendSearchRecord>& found);
