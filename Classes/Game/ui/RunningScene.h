@@ -24,6 +24,8 @@ bool runningSceneHas(int tag);
 namespace ZOrder {
 inline constexpr int achievement = 1;
 inline constexpr int partyWindow = 3;
+/// The details of a monster or an item.
+inline constexpr int detail = 4;
 inline constexpr int unlockTip = 4;
 /// Also on the command bar, which hosts most of the guide's overlays.
 inline constexpr int tutorial = 4;

@@ -40,5 +40,6 @@ private:
 
     Member<Node> light_;
     Member<MenuItem> icon_;
+    Member<Menu> menu_;
     int type_;
 };

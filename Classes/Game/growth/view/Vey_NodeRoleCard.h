@@ -13,6 +13,8 @@ struct TrainerLook {
 
     /// The player's own.
     static TrainerLook ofPlayer();
+    /// The picture of the skin, or else of the trainer; empty when there is neither.
+    std::string figure() const;
 };
 
 /// 240x360, and its position is its middle. The pedestal and the name reach 30 points below it, and the king

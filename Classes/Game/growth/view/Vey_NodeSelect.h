@@ -74,7 +74,6 @@ private:
 
     Member<Label> attack_;
     Member<Label> hp_;
-    Member<Node> guideAnchor_;
 };
 
 class Vey_NodeItemsSelect : public Vey_NodeSelect {

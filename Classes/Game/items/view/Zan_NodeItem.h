@@ -74,7 +74,7 @@ private:
     void bind(LayoutBinder& layout) override;
     /// Null without such a template.
     const ItemTemplete* showKind(uint16_t typeId);
-    const ItemTemplete* showOwned(const ItemData& item);
+    void showOwned(const ItemData& item);
     void showCount(std::string_view text);
 
     Member<Sprite> picture_;

@@ -33,7 +33,7 @@ public:
     void setNameVisible(bool visible);
     void setFlage(bool nameVisible) { setNameVisible(nameVisible); }
     void setLevel(bool visible) { level_.setVisible(visible); }
-    void setRank(bool visible);
+    void setRank(bool visible) { rank_.setVisible(visible); }
     void setMenuTouch(bool enabled);
     bool getIsClick() const { return isClick_; }
     void setIsClick(bool opensDetail) { isClick_ = opensDetail; }
@@ -62,6 +62,5 @@ private:
     IconBadge rank_;
     uint64_t uid_ = 0;
     uint16_t typeId_;
-    bool hasRankStep_;
     bool isClick_ = false;
 };

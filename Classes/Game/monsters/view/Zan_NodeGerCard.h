@@ -52,7 +52,6 @@ private:
     Member<Sprite> base_;
     Member<Sprite> face_;
     Member<Sprite> kingdom_;
-    Member<Sprite> elite_;
     Member<Sprite> qualityFrame_;
     Member<Sprite> rankFrame_;
     Member<Sprite> countDigit_;

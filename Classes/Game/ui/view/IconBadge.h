@@ -1,4 +1,4 @@
-// A short text on a backdrop in a corner of an icon: its level or its rank.
+// The short texts on an icon: its level or its rank on a backdrop in a corner, and its counter.
 #pragma once
 
 #include "Game/ui/view/LayoutBinder.h"
@@ -9,13 +9,16 @@ struct IconBadge {
     /// A layout may do without.
     Member<Node> backdrop;
 
-    void setVisible(bool visible) {
-        text->setVisible(visible);
-        if (backdrop) backdrop->setVisible(visible);
-    }
-    /// An empty text hides the badge.
-    void show(std::string_view value) {
-        text->setText(value);
-        setVisible(!value.empty());
-    }
+    /// A badge without a text stays hidden.
+    void setVisible(bool visible);
+    void show(std::string_view value);
+    /// 0 shows nothing.
+    void showNumber(int number);
+    /// The step within the form: "+3" for rank 13, and nothing for rank 10.
+    void showRank(int rank);
 };
+
+enum class Digits { all, shortened };
+
+/// "1/3" in red, or "3/3" in green however much more there is.
+void showHaveAndNeed(Label& label, uint64_t have, uint64_t need, Digits digits = Digits::all);

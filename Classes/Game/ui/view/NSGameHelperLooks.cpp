@@ -5,10 +5,10 @@
 #include "Common/description/Zan_GameInfo.h"
 #include "Common/text/Format.h"
 #include "Game/growth/data/Vey_RoleSkinData.h"
+#include "Game/growth/view/Vey_EnchantEffect.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Zan_TitleManager.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "Game/ui/view/placement.h"
 #include "engine/layout/Layout.h"
@@ -31,12 +31,10 @@ const ItemTemplete* itemKind(int templateId) {
     return ItemManager::getInstance()->getItemTempleteByID(static_cast<uint16_t>(templateId));
 }
 
-/// Icons come in many sizes and the glows in one.
 void replaceGlow(Sprite& sprite, const Ref<Node>& glow) {
     sprite.removeAllChildren();
     if (!glow) return;
-    const float width = glow->getContentSize().width;
-    if (width > 0) glow->setScale(sprite.getContentSize().width / width);
+    scaleToWidthOf(*glow, sprite);
     addCentered(sprite, glow);
 }
 
@@ -45,10 +43,6 @@ void dressCard(const CardWidgets& card, std::string_view picture, std::string_vi
     if (card.name) card.name->setText(name);
     setQualityFrameByStar(card.qualityFrame, star);
     setRankFrame(card.rankFrame, star, rank);
-}
-
-void addEnchantGlow(Sprite& /*icon*/, const ItemData& /*item*/) {
-    notYetAvailable("Vey_EnchantEffect");  // Centred on the icon, with z-order 1 and tag 10.
 }
 
 }  // namespace
@@ -170,7 +164,7 @@ bool setItemIconDetailByTid(int templateId, int rank, const IconWidgets& icon) {
 bool setItemIconDetailByUid(uint64_t uid, const IconWidgets& icon) {
     const ItemData* item = ItemManager::getInstance()->getItemDataByUID(uid);
     if (!item || !setItemIconDetailByTid(item->itemID, item->itemRank, icon)) return false;
-    if (icon.picture && item->enchantType != 0) addEnchantGlow(*icon.picture, *item);
+    if (icon.picture) Vey_EnchantEffect::addTo(*icon.picture, *item);
     if (icon.name) icon.name->setText(itemNameWithRank(icon.name->getText(), item->itemRank));
     return true;
 }

@@ -13,3 +13,8 @@ void fillHolder(Node& holder, const Ref<Node>& layer) {
     layer->removeFromParent(engine::Cleanup::no);
     holder.addChild(layer);
 }
+
+void scaleToWidthOf(Node& node, const Node& model) {
+    const float width = node.getContentSize().width;
+    if (width > 0) node.setScale(model.getContentSize().width / width);
+}

@@ -1,0 +1,176 @@
+#include "Game/monsters/view/Zan_NodeGerCard.h"
+
+#include "Common/text/Format.h"
+#include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/monsters/view/CardDressing.h"
+#include "Game/monsters/view/Vey_AwakeEffect.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/Zan_TeamData.h"
+#include "Game/player/data/Zan_TitleManager.h"
+#include "Game/pvp/data/Vey_DoubleMatch_Team_Member.h"
+#include "Game/ui/view/NSGameHelper.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Pictures.h"
+
+namespace {
+
+constexpr std::string_view usualLayout = "ccbfiles/obj_general_card.ccbi";
+
+Color colorOfCount(int count) {
+    switch (count) {
+        case 2: return {255, 110, 234};
+        case 3: return {255, 255, 0};
+        case 4: return {255, 67, 5};
+        default: return {255, 0, 0};
+    }
+}
+
+TeamDataStruct slotOf(const Vey_DoubleMatch_Team_Ger_Info& member) {
+    TeamDataStruct slot{&member.monster};
+    for (uint8_t position = 0; position < itemPositionCount; ++position) slot.items[position] = member.itemAt(position);
+    return slot;
+}
+
+}  // namespace
+
+// Factories
+
+Ref<Zan_NodeGerCard> Zan_NodeGerCard::create(uint16_t typeId, int rank) {
+    const auto card = make<Zan_NodeGerCard>(usualLayout);
+    card->showKind(typeId, rank);
+    return card;
+}
+
+Ref<Zan_NodeGerCard> Zan_NodeGerCard::create(uint16_t typeId, int rank, int count) {
+    const auto card = make<Zan_NodeGerCard>("ccbfiles/obj_general_card_nd.ccbi");
+    card->showStarsCentered(card->showKind(typeId, rank));
+    card->showCount(count);
+    return card;
+}
+
+Ref<Zan_NodeGerCard> Zan_NodeGerCard::create(uint16_t typeId, int rank, const TeamDataStruct& slot) {
+    const auto card = create(typeId, rank);
+    if (slot.ger) card->showGlows(slot);
+    return card;
+}
+
+Ref<Zan_NodeGerCard> Zan_NodeGerCard::create(uint64_t uid) {
+    const GerData* monster = Zan_GerManager::getInstance()->getGerDataByUID(uid);
+    const auto card = make<Zan_NodeGerCard>(usualLayout);
+    if (uid == trainerGerID) {
+        const auto* role = Zan_RoleData::getInstance();
+        card->showTrainer(role->getTitle(), role->isMale());
+        if (monster) card->typeId_ = monster->typeID;
+        return card;
+    }
+    card->breathe();
+    if (!monster) return card;
+    card->showKind(monster->typeID, monster->quallity);
+    const auto* team = Zan_TeamData::getInstance();
+    TeamDataStruct slot = team->getTeamData(static_cast<int>(team->getGerPosByGerID(uid)));
+    slot.ger = monster;
+    card->showGlows(slot);
+    return card;
+}
+
+Ref<Zan_NodeGerCard> Zan_NodeGerCard::createDoubleMatchNode(const Vey_DoubleMatch_Team_Ger_Info& member,
+                                                            Effects effects) {
+    const auto card = create(member.monster.typeID, member.monster.quallity);
+    card->breathe();
+    if (effects == Effects::on) card->showGlows(slotOf(member));
+    return card;
+}
+
+Ref<Zan_NodeGerCard> Zan_NodeGerCard::createWithFirstType(uint16_t typeId) {
+    const auto card = make<Zan_NodeGerCard>("ccbfiles/obj_general_card3.ccbi");
+    const int star = card->showKind(typeId, 0);
+    card->stars_.show(star);
+    NSGameHelper::setNameByStar(card->name_, Zan_GerManager::getInstance()->getGerRealNameWithType(typeId), star);
+    return card;
+}
+
+Ref<Zan_NodeGerCard> Zan_NodeGerCard::createEnemyTrainer(uint8_t title, bool isMale) {
+    const auto card = make<Zan_NodeGerCard>(usualLayout);
+    card->showTrainer(title, isMale);
+    return card;
+}
+
+// The card
+
+Zan_NodeGerCard::Zan_NodeGerCard(std::string_view layout) {
+    timelines_ = loadLayout(layout).timelines;
+}
+
+void Zan_NodeGerCard::bind(LayoutBinder& layout) {
+    layout.member("m_pdizuo", base_);
+    layout.member("m_pCardFace", face_);
+    layout.member("m_pCountry", kingdom_);
+    layout.member("m_pQuallity", qualityFrame_);
+    layout.member("SpriteRank", rankFrame_);
+    layout.member("m_pSpriteNum", countDigit_);
+    layout.member("m_pFlage", countFlag_);
+    layout.member("m_pGerName", name_);
+    layout.member("m_pEnchantEffect", enchantEffect_);
+    layout.member("m_pEnchantIcon", enchantIcon_);
+    layout.member("m_pAwakeNode", awakeHolder_);
+    layout.member("stars", starHolder_);
+    stars_.bind(layout);
+}
+
+int Zan_NodeGerCard::showKind(uint16_t typeId, int rank) {
+    const GerTemplete* kind = Zan_GerManager::getInstance()->getGerTempleteByID(typeId);
+    if (!kind) return 0;
+    typeId_ = typeId;
+    NSGameHelper::setMonsterCardDetailByTid(typeId, rank, {face_, nullptr, qualityFrame_, rankFrame_});
+    CardDressing::showKingdom(*kingdom_, kind->kingdom);
+    CardDressing::addEnchant(*enchantIcon_, *enchantEffect_, kind->enchantType);
+    return kind->star;
+}
+
+void Zan_NodeGerCard::showTrainer(uint8_t titleId, bool isMale) {
+    for (Sprite* part : std::initializer_list<Sprite*>{base_, qualityFrame_, rankFrame_}) part->setVisible(false);
+    if (const auto* title = Zan_TitleManager::getInstance()->getTitleByID(titleId))
+        NSGameHelper::setSpriteFrame(face_, title->cardFrame(isMale));
+}
+
+void Zan_NodeGerCard::showCount(int count) {
+    engine::SpriteFrame* digit = count >= 2 ? engine::findFrame(format("%d.png", count)) : nullptr;
+    countDigit_->setFrame(digit);
+    for (Sprite* part : std::initializer_list<Sprite*>{countDigit_, countFlag_}) {
+        part->setVisible(digit != nullptr);
+        part->setColor(colorOfCount(count));
+    }
+}
+
+void Zan_NodeGerCard::showStarsCentered(int star) {
+    if (star <= 0) logInfo("ilegal star");
+    stars_.showFromMiddle(star);
+    if (star % 2 != 0) return;
+    const float halfAStar = starHolder_->getContentSize().width / StarRow::length / 2;
+    starHolder_->setPositionX(starHolder_->getPosition().x + halfAStar);
+}
+
+void Zan_NodeGerCard::showGlows(const TeamDataStruct& slot) {
+    CardDressing::addStoneGlow(*face_, stoneGlowOf(slot));
+    CardDressing::addAwakeGlow(*awakeHolder_, Vey_AwakeEffect::create(slot.ger));
+}
+
+void Zan_NodeGerCard::breathe() {
+    if (timelines_) timelines_->play("breathe");
+}
+
+Sprite* Zan_NodeGerCard::getCardFace() const {
+    return face_;
+}
+
+Sprite* Zan_NodeGerCard::getRectSprite() const {
+    return qualityFrame_;
+}
+
+void Zan_NodeGerCard::setOpacity(uint8_t opacity) {
+    Widget::setOpacity(opacity);
+    for (const auto* part : {&face_, &kingdom_, &qualityFrame_, &rankFrame_, &countDigit_, &countFlag_, &base_}) {
+        if (*part) (*part)->setOpacity(opacity);
+    }
+}
