@@ -9,7 +9,8 @@
 
 Vey_EnchantEffect::Vey_EnchantEffect(const ItemData* item) {
     if (!item || item->enchantType == 0) return;
-    const std::string file = Vey_EnchantManage::getInstance()->getEnchantAttributeEquipEffectfile(item->enchantType);
+    const std::string file =
+        Vey_EnchantManage::getInstance()->getEnchantAttributeEquipEffectfile(item->enchantType);
     if (file.empty() || !loadLayout(format("ccbfiles/%s", file))) return;
     NSGameHelper::setSpriteFrameWithFrameCache(tens_, format("level_%d.png", item->enchantLevel / 10));
     NSGameHelper::setSpriteFrameWithFrameCache(units_, format("level_%d.png", item->enchantLevel % 10));

@@ -5,7 +5,8 @@
 #include "engine/nodes/Sprite.h"
 
 Vey_NodeButtonTrSpecial::Vey_NodeButtonTrSpecial(Kind kind) {
-    loadLayout(kind == Kind::title ? "ccbfiles/obj_roleskill_title.ccbi" : "ccbfiles/obj_roleskill_detail.ccbi");
+    loadLayout(kind == Kind::title ? "ccbfiles/obj_roleskill_title.ccbi"
+                                   : "ccbfiles/obj_roleskill_detail.ccbi");
 }
 
 void Vey_NodeButtonTrSpecial::bind(LayoutBinder& layout) {
@@ -15,7 +16,8 @@ void Vey_NodeButtonTrSpecial::bind(LayoutBinder& layout) {
 }
 
 void Vey_NodeButtonTrSpecial::setData(const Vey_TRDes& description, Look look) {
-    NSGameHelper::setSpriteFrameWithFrameCache(picture_, look == Look::selected ? description.select : description.normal);
+    NSGameHelper::setSpriteFrameWithFrameCache(
+        picture_, look == Look::selected ? description.select : description.normal);
 }
 
 void Vey_NodeButtonTrSpecial::setIsSelect(bool selected) {

@@ -6,7 +6,8 @@
 namespace {
 
 uint32_t neededCount(uint16_t itemTypeId, int level, Vey_NodeEnchantConsume::Cost cost) {
-    const auto* records = valueAt(Vey_EnchantManage::getInstance()->getConsumeDataMap(), static_cast<uint8_t>(level));
+    const auto* records =
+        valueAt(Vey_EnchantManage::getInstance()->getConsumeDataMap(), static_cast<uint8_t>(level));
     if (!records || records->empty()) return 0;
     if (cost == Vey_NodeEnchantConsume::Cost::stones) return records->front().consumeStoneNum;
     const auto* record = findBy(*records, &Vey_EnchantConsumeData::enchantConsumeID, itemTypeId);

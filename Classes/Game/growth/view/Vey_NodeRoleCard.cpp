@@ -27,17 +27,20 @@ TrainerLook TrainerLook::ofPlayer() {
 
 std::string TrainerLook::figure() const {
     constexpr int32_t femaleImage = 1, maleImage = 2;
-    const auto* skin = skinId != 0 ? Vey_RoleSkinData::getInstance()->getRoleSkinTempletBySkinID(skinId) : nullptr;
+    const auto* skin =
+        skinId != 0 ? Vey_RoleSkinData::getInstance()->getRoleSkinTempletBySkinID(skinId) : nullptr;
     if (skin && engine::hasPicture(skin->roleResource1)) return skin->roleResource1;
     const int32_t usualImage = sex == Sex::male ? maleImage : femaleImage;
-    const Vey_TRImage* image = Vey_TrainerData::getInstance()->getImage(trainerId != 0 ? trainerId : usualImage);
+    const Vey_TRImage* image =
+        Vey_TrainerData::getInstance()->getImage(trainerId != 0 ? trainerId : usualImage);
     return image ? image->figure(specialization != 0) : "";
 }
 
 Vey_NodeRoleCard::Vey_NodeRoleCard(const TrainerLook& look, std::string_view name) {
     loadLayout("ccbfiles/obj_role_card.ccbi");
     NSGameHelper::setSpriteFrame(figure_, look.figure());
-    const std::string_view* effect = elementAt(effectLayouts, int64_t{look.specialization} - Specialization::water);
+    const std::string_view* effect =
+        elementAt(effectLayouts, int64_t{look.specialization} - Specialization::water);
     addCentered(*effectHolder_, engine::readLayout(effect ? *effect : "ccbfiles/efc_role_null.ccbi").root);
     decoration_->setVisible(effect != nullptr);
     name_->setText(name);

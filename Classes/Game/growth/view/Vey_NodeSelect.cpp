@@ -127,7 +127,8 @@ void Vey_NodeMonsterSelect::onResetWnd() {
     hp_->setText(std::to_string(monster->hpMax));
     const GerTemplete* kind = monster->getTemplete();
     if (!kind) return;
-    if (usesBagIcon()) quietly::notYetAvailable("Vey_BagSpriteIcon");  // The plain one, in place of this icon.
+    if (usesBagIcon())
+        quietly::notYetAvailable("Vey_BagSpriteIcon");  // The plain one, in place of this icon.
     showHeading(kind->nameAtRank(monster->quallity, ""), kind->star, Zan_NodeGer::create(monster->gerID));
 }
 
@@ -139,14 +140,15 @@ void Vey_NodeMonsterSelect::onButton1Clicked() {
 
 // Items
 
-Vey_NodeItemsSelect::Vey_NodeItemsSelect(uint64_t uid, Icon icon) : Vey_NodeSelect(ComposeKind::equipment, uid, icon) {
+Vey_NodeItemsSelect::Vey_NodeItemsSelect(uint64_t uid, Icon icon)
+    : Vey_NodeSelect(ComposeKind::equipment, uid, icon) {
     loadLayout("ccbfiles/obj_item_unit2.ccbi");
     redrawIfDirty();
 }
 
 void Vey_NodeItemsSelect::bind(LayoutBinder& layout) {
     Vey_NodeSelect::bind(layout);
-    for (int number = 1; AttrPair& pair : attributes_) {
+    for (int number = 1; AttrPair & pair : attributes_) {
         layout.member(format("EffetType%d", number), pair.icon);
         layout.member(format("EffetType%dDes", number++), pair.value);
     }
@@ -165,7 +167,8 @@ void Vey_NodeItemsSelect::onResetWnd() {
     auto pair = attributes_.begin();
     for (const auto& [type, base] : kind->atrributeMap) {
         if (type < firstAttribute || type > lastAttribute || pair == attributes_.end()) continue;
-        const auto* entry = isTrainerEquipment(kind->itemType) ? getTrainerAttributeCommon(type) : getItemAttributeCommon(type);
+        const auto* entry = isTrainerEquipment(kind->itemType) ? getTrainerAttributeCommon(type)
+                                                               : getItemAttributeCommon(type);
         if (entry) ItemManager::setSpriteFrame(pair->icon, entry->queryValue("Icon").toString());
         pair->value->setText(attributeText(type, kind->getAtrribute(type, item)));
         (pair++)->setVisible(true);

@@ -22,7 +22,7 @@ constexpr bool isEquipmentLike(ItemType type) {
 std::string rewardName(const ItemTemplete& kind, uint32_t count) {
     constexpr uint32_t tenThousand = 10'000;
     if (kind.itemID != CurrencyItem::coins || count <= tenThousand) return format("%s*%d", kind.name, count);
-    return format("%s*%d%s", kind.name, count / tenThousand, Zan_TextMgr::getInstance()->getText("10000171"));
+    return format("%s*%d%s", kind.name, count / tenThousand, getText("10000171"));
 }
 
 }  // namespace
@@ -65,7 +65,8 @@ Ref<Zan_NodeItem> Zan_NodeItem::create2(uint16_t typeId, uint32_t count) {
 Ref<Zan_NodeItem> Zan_NodeItem::create(uint16_t typeId, uint64_t need, uint64_t have, Tap tap) {
     const auto icon = make<Zan_NodeItem>("ccbfiles/obj_item_icon_3.ccbi");
     icon->opensByType_ = icon->showKind(typeId) && tap == Tap::opensDetail;
-    showHaveAndNeed(*icon->need_, have, need, typeId == CurrencyItem::diamonds ? Digits::all : Digits::shortened);
+    showHaveAndNeed(*icon->need_, have, need,
+                    typeId == CurrencyItem::diamonds ? Digits::all : Digits::shortened);
     return icon;
 }
 

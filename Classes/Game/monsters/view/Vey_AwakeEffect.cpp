@@ -21,7 +21,8 @@ std::string_view timelineOf(size_t awakeSlots) {
 }  // namespace
 
 Ref<Vey_AwakeEffect> Vey_AwakeEffect::create(const GerData* monster) {
-    return monster ? make<Vey_AwakeEffect>(monster->typeID, monster->awakeMap.size()) : make<Vey_AwakeEffect>(0, 0);
+    return monster ? make<Vey_AwakeEffect>(monster->typeID, monster->awakeMap.size())
+                   : make<Vey_AwakeEffect>(0, 0);
 }
 
 Ref<Vey_AwakeEffect> Vey_AwakeEffect::create(uint64_t uid) {

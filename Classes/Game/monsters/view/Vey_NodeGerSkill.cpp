@@ -46,13 +46,15 @@ void Vey_NodeGerSkill::bind(LayoutBinder& layout) {
 
 void Vey_NodeGerSkill::flowText(std::string_view text) {
     const Size oneLine = size_->getContentSize();
-    const float indent = kind_->getBounds().right();
+    constexpr float gap = 4;
+    const float indent = kind_->getText().empty() ? 0 : kind_->getBounds().right() + gap;
     description_->setPositionX(indent);
     secondLine_->setText(fillLine(*description_, text, oneLine.width - indent));
     secondLine_->setColor(description_->getColor());
 
     // The second line hangs below the layout, which moves up to make room for it.
-    const float growth = secondLine_->getText().empty() ? 0 : -secondLine_->getPosition().y;
+    const float growth =
+        secondLine_->getText().empty() ? 0 : description_->getPosition().y - secondLine_->getPosition().y;
     size_->setPositionY(growth);
     setContentSize({oneLine.width, oneLine.height + growth});
 }

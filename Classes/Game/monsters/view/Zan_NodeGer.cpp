@@ -33,10 +33,12 @@ Ref<Zan_NodeGer> Zan_NodeGer::createwithname(uint16_t typeId, uint32_t count, in
     return icon;
 }
 
-Ref<Zan_NodeGer> Zan_NodeGer::createwithname2(uint16_t typeId, uint32_t count, int level, int rank, Style style) {
+Ref<Zan_NodeGer> Zan_NodeGer::createwithname2(uint16_t typeId, uint32_t count, int level, int rank,
+                                              Style style) {
     const bool isMaterial = style == Style::material;
-    const auto icon = ofKind(isMaterial ? "ccbfiles/obj_general_icon_6.ccbi" : "ccbfiles/obj_general_icon_7.ccbi",
-                             typeId, level, rank);
+    const auto icon =
+        ofKind(isMaterial ? "ccbfiles/obj_general_icon_6.ccbi" : "ccbfiles/obj_general_icon_7.ccbi", typeId,
+               level, rank);
     if (icon) isMaterial ? icon->showSpares(count) : icon->addCountToName(count);
     return icon;
 }

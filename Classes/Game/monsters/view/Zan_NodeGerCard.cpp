@@ -28,7 +28,8 @@ Color colorOfCount(int count) {
 
 TeamDataStruct slotOf(const Vey_DoubleMatch_Team_Ger_Info& member) {
     TeamDataStruct slot{&member.monster};
-    for (uint8_t position = 0; position < itemPositionCount; ++position) slot.items[position] = member.itemAt(position);
+    for (uint8_t position = 0; position < itemPositionCount; ++position)
+        slot.items[position] = member.itemAt(position);
     return slot;
 }
 
@@ -86,7 +87,8 @@ Ref<Zan_NodeGerCard> Zan_NodeGerCard::createWithFirstType(uint16_t typeId) {
     const auto card = make<Zan_NodeGerCard>("ccbfiles/obj_general_card3.ccbi");
     const int star = card->showKind(typeId, 0);
     card->stars_.show(star);
-    NSGameHelper::setNameByStar(card->name_, Zan_GerManager::getInstance()->getGerRealNameWithType(typeId), star);
+    NSGameHelper::setNameByStar(card->name_, Zan_GerManager::getInstance()->getGerRealNameWithType(typeId),
+                                star);
     return card;
 }
 
@@ -129,7 +131,8 @@ int Zan_NodeGerCard::showKind(uint16_t typeId, int rank) {
 }
 
 void Zan_NodeGerCard::showTrainer(uint8_t titleId, bool isMale) {
-    for (Sprite* part : std::initializer_list<Sprite*>{base_, qualityFrame_, rankFrame_}) part->setVisible(false);
+    for (Sprite* part : std::initializer_list<Sprite*>{base_, qualityFrame_, rankFrame_})
+        part->setVisible(false);
     if (const auto* title = Zan_TitleManager::getInstance()->getTitleByID(titleId))
         NSGameHelper::setSpriteFrame(face_, title->cardFrame(isMale));
 }
@@ -170,7 +173,8 @@ Sprite* Zan_NodeGerCard::getRectSprite() const {
 
 void Zan_NodeGerCard::setOpacity(uint8_t opacity) {
     Widget::setOpacity(opacity);
-    for (const auto* part : {&face_, &kingdom_, &qualityFrame_, &rankFrame_, &countDigit_, &countFlag_, &base_}) {
+    for (const auto* part :
+         {&face_, &kingdom_, &qualityFrame_, &rankFrame_, &countDigit_, &countFlag_, &base_}) {
         if (*part) (*part)->setOpacity(opacity);
     }
 }

@@ -20,7 +20,8 @@ void CostCell::bind(LayoutBinder& layout) {
 }
 
 bool CostCell::showItem(uint16_t typeId) {
-    const bool known = typeId != 0 && NSGameHelper::setItemIconDetailByTid(typeId, 0, {picture_, name_, frame_});
+    const bool known =
+        typeId != 0 && NSGameHelper::setItemIconDetailByTid(typeId, 0, {picture_, name_, frame_});
     itemTypeId_ = known ? typeId : 0;
     return setFilled(known);
 }
@@ -31,7 +32,8 @@ bool CostCell::showMonster(uint16_t typeId) {
 }
 
 bool CostCell::setFilled(bool filled) {
-    for (Node* part : std::initializer_list<Node*>{picture_, frame_, name_, counts_}) part->setVisible(filled);
+    for (Node* part : std::initializer_list<Node*>{picture_, frame_, name_, counts_})
+        part->setVisible(filled);
     return filled;
 }
 

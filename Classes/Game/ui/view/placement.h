@@ -10,5 +10,6 @@ void addCentered(Node& holder, const Ref<Node>& node);
 /// Gives a layer the holder's size, and moves it there unless it is there already.
 void fillHolder(Node& holder, const Ref<Node>& layer);
 
-/// For glows, which come in one size, over pictures, which come in many. A node without a width stays as it is.
+/// For glows, which come in one size, over pictures, which come in many. A node without a width stays as it
+/// is.
 void scaleToWidthOf(Node& node, const Node& model);
