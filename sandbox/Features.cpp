@@ -60,6 +60,10 @@ Feature serveRaids;
 // events
 
 // shop
+Feature serveShops;
+Feature serveSummons;
+Feature serveGoldenEgg;
+Feature serveDiscounts;
 
 // homeland
 Feature serveHomeStead;
@@ -127,6 +131,10 @@ constexpr Feature* features[] = {
     // events
 
     // shop
+    serveShops,
+    serveSummons,
+    serveGoldenEgg,
+    serveDiscounts,
 
     // homeland
     serveHomeStead,

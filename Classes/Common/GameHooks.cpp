@@ -1,5 +1,6 @@
 #include "Common/GameHooks.h"
 
+#include "Common/Lookup.h"
 #include "Game/login/data/Zan_PushMessageMananger.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pve/data/Zan_EventManager.h"
@@ -40,6 +41,12 @@ PlayerFacts playerFacts() {
             .roleName = role.getName()};
 }
 
+std::optional<int> payPrice(int payId) {
+    const PayTables& tables = Zan_RoleData::getInstance()->getPayTables();
+    const auto* offer = findBy(tables.offers, &Zan_PayTemplete::id, static_cast<uint32_t>(payId));
+    return offer ? std::optional(offer->price) : std::nullopt;
+}
+
 bool isPushNightMuted() {
     return Zan_RoleData::getInstance()->getisPushNightMute();
 }
@@ -52,11 +59,7 @@ void saveEventState() {
     Zan_EventManager::getInstance()->saveEvent();
 }
 
-// The library has no pay table, server list or Weibo manager yet.
-
-std::optional<int> payPrice(int) {
-    return std::nullopt;
-}
+// The library has no server list or Weibo manager yet.
 
 bool serverListAllowsGuests() {
     return false;

@@ -38,7 +38,7 @@ void Zan_RoleData::follow(Field& field) {
     listen<Message>([&field](const Message& message) { store(message, field); });
 }
 
-Zan_RoleData::Zan_RoleData() {
+Zan_RoleData::Zan_RoleData() : payTables_(PayTables::load(Zan_SDKManager::getInstance()->getSrcType())) {
     listenToUpdates();
     listen(&Zan_RoleData::sc_role_info);
     listen(&Zan_RoleData::sc_role_setting);

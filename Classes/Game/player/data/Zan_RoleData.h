@@ -8,6 +8,7 @@
 #include "Game/player/data/Currency.h"
 #include "Game/player/data/RoleMessages.h"
 #include "Game/player/data/RoleTables.h"
+#include "Game/shop/data/PayTables.h"
 
 /// What the main scene opens when it comes back from a battle.
 enum class kSceneTipLayerType : uint8_t {
@@ -80,6 +81,7 @@ public:
     int32_t getGoldPay() const { return role_.goldPay; }
     void setGoldPay(int32_t total) { role_.goldPay = total; }
     uint32_t getPayInfoId() const { return role_.payInfoId; }
+    const PayTables& getPayTables() const { return payTables_; }
     uint32_t getCurPayID() const { return curPayId_; }
     void setCurPayID(uint32_t id) { curPayId_ = id; }
 
@@ -235,6 +237,7 @@ private:
     void explainLimit(kBuyTimesType kind) const;
 
     const RoleTables tables_ = RoleTables::load();
+    const PayTables payTables_;
     RoleRecord role_;
     RoleBaseConfig caps_;
     RoleBuyCoinValueReply coinTerms_;

@@ -4,8 +4,8 @@
 #include "Game/items/data/ItemManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pve/data/Zan_ExplorerManager.h"
+#include "Game/shop/data/Vey_GoldenEggInterface.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 
 bool Zan_ExplorerManager::isEngouCost(Currency currency, int32_t amount) {
     const Zan_RoleData& role = *Zan_RoleData::getInstance();
@@ -19,7 +19,7 @@ bool Zan_ExplorerManager::isEngouCost(Currency currency, int32_t amount) {
         case Currency::resolveCoins: return role.getResolveCoin() >= unsignedAmount;
         case Currency::honor: return role.getHonor() >= unsignedAmount;
         case Currency::pvpPoints: return role.getPvpPoint() >= unsignedAmount;
-        case Currency::eggPoints: quietly::notYetAvailable("Vey_GoldenEggInterface"); return false;
+        case Currency::eggPoints: return Vey_GoldenEggInterface::getInstance()->getScore() >= unsignedAmount;
         default: return false;
     }
 }

@@ -1,0 +1,95 @@
+// The discount activities and the panic-buy offers.
+#include "Game/shop/data/DiscountMessages.h"
+#include "sandbox/player/Trainer.h"
+
+namespace sandbox {
+namespace {
+
+constexpr uint32_t hour = 3600;
+constexpr uint32_t payActivity = 301, exchangeActivity = 302;
+constexpr uint32_t payRank = 300, payClaims = 1;
+constexpr uint32_t exchangePrice = 388, exchanges = 3;
+constexpr uint8_t usedUp = 3, notEnough = 4;
+
+const p_sell_reward_unit payReward{.coinNum = 200000, .items = {{20001, 3}, {22003, 2}}, .gers = {{5030, 1, 1}}};
+const p_sell_reward_unit exchangeGain{.coinNum = 50000, .items = {{21143, 5}, {20044, 60}}};
+
+struct DiscountState {
+    static constexpr auto name = "discounts";
+    uint32_t begin = 0;
+    uint32_t claimed = 0;
+    uint32_t exchanged = 0;
+    // A running activity opens its window over the main scene, so none runs at the first login.
+    void start(Player& player) { begin = player.now() + hour / 4; }
+    void fields(auto& io) { io(begin, claimed, exchanged); }
+};
+
+uint32_t paid(Player& player) {
+    return static_cast<uint32_t>(trainer(player).goldPay);
+}
+
+DiscountActivityListReply activities(Player& player) {
+    const uint32_t begin = player.state<DiscountState>().begin;
+    if (player.now() < begin) return {1};
+    const uint32_t end = (player.now() / hour + 6) * hour;
+    return {1,
+            {{payActivity, 1, begin, end, DiscountType::pay, paid(player)},
+             {exchangeActivity, 2, begin, end, DiscountType::exchange}}};
+}
+
+DiscountClaimResult deliver(Player& player, const p_sell_reward_unit& parcel) {
+    Vey_RewardView rewards{{{TypedReward::Kind::coins, static_cast<uint32_t>(parcel.coinNum)}}};
+    for (const p_item_unit& item : parcel.items) rewards.entries.push_back(TypedReward::item(item.itemTypeID, item.itemNum));
+    for (const p_ger_unit& ger : parcel.gers) rewards.entries.push_back(TypedReward::monster(ger.gerTypeID, ger.gerNum));
+    grant(player, rewards);
+    return {1, rewards};
+}
+
+DiscountPayActivityResult claim(Player& player, const DiscountPayActivity&) {
+    uint32_t& claimed = player.state<DiscountState>().claimed;
+    if (claimed >= payClaims) return {{usedUp}};
+    if (paid(player) < payRank) return {{notEnough}};
+    ++claimed;
+    return {deliver(player, payReward)};
+}
+
+DiscountExchangeResult exchange(Player& player, const DiscountExchange&) {
+    uint32_t& exchanged = player.state<DiscountState>().exchanged;
+    if (exchanged >= exchanges) return {{usedUp}};
+    if (!spend(player, Currency::diamonds, exchangePrice)) return {{notEnough}};
+    ++exchanged;
+    return {deliver(player, exchangeGain)};
+}
+
+PanicBuyInfoReply panicOffers(Player& player, const PanicBuyInfo&) {
+    const uint64_t begin = player.now() / hour * hour, end = begin + 4 * hour;
+    return {1,
+            {{1, {.coinNum = 80000}, {.items = {{22002, 3}}}, 0, 5, 420, begin, end},
+             {2, {.goldNum = 120, .items = {{20003, 2}}}, {.items = {{20002, 2}}}, 0, 3, 86, begin, end},
+             {3, {.goldNum = 1280}, {.gers = {{6020, 1, 1}}}, 0, 1, 12, begin, end}},
+            "全服限量，先到先得！"};
+}
+
+}  // namespace
+
+void serveDiscounts(Server& server) {
+    server.answer([](Player& player, const DiscountActivityList&) { return activities(player); });
+    server.offerPush("discounts", [](Player& player) {
+        player.state<DiscountState>().begin = player.now();
+        player.push(activities(player));
+    });
+    server.answer([](Player& player, const DiscountPayActivityInfo&) {
+        const p_pay_config_unit offer{1, payRank, payReward, player.state<DiscountState>().claimed, payClaims};
+        return DiscountPayActivityInfoReply{1, {"活动期间充值300钻石，即可领取豪华礼包。", {offer}, payActivity}};
+    });
+    server.answer([](Player& player, const DiscountExchangeInfo&) {
+        const p_exchange_config_unit offer{1, {.goldNum = exchangePrice}, exchangeGain,
+                                           player.state<DiscountState>().exchanged, exchanges};
+        return DiscountExchangeInfoReply{1, {"限时特惠，养成材料一次备齐。", {offer}, exchangeActivity}};
+    });
+    server.answer(claim);
+    server.answer(exchange);
+    server.answer(panicOffers);
+}
+
+}  // namespace sandbox

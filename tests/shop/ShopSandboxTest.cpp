@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "Game/items/data/ItemManager.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/pve/data/Zan_ExplorerManager.h"
+#include "Game/shop/data/Vey_DiscountManager.h"
+#include "Game/shop/data/Vey_GoldenEggInterface.h"
+#include "Game/shop/data/Zan_ShopManager.h"
+#include "tests/support/game/SandboxTest.h"
+
+using namespace testing;
+
+namespace {
+
+class ShopSandboxTest : public SandboxTest {
+protected:
+    void load(Profile profile) {
+        Zan_ExplorerManager::getInstance();
+        connectAs(profile);
+        role_.cs_role_info();
+        items_.cs_item_bag();
+        shop_.cs_shop_encounter();
+        shop_.cs_shop_buy_num();
+        shop_.cs_box_shop_info();
+        shop_.cs_box_free_info();
+        egg_.cs_goldenegg_open();
+        discounts_.on_LoadingScene();
+        settle();
+    }
+
+    Zan_RoleData& role_ = *Zan_RoleData::getInstance();
+    ItemManager& items_ = *ItemManager::getInstance();
+    Zan_ShopManager& shop_ = *Zan_ShopManager::getInstance();
+    Vey_GoldenEggInterface& egg_ = *Vey_GoldenEggInterface::getInstance();
+    Vey_DiscountManager& discounts_ = *Vey_DiscountManager::getInstance();
+};
+
+TEST_F(ShopSandboxTest, ANewcomerHasOneFreeDrawAndNoTickets) {
+    load(Profile::newcomer);
+    EXPECT_FALSE(shop_.hasBall());
+    EXPECT_TRUE(egg_.allowShow());
+    EXPECT_THAT(discounts_.getPanicOffers(), Not(IsEmpty()));
+    for (int i = 0; i < 2; ++i) {
+        shop_.cs_box_free_open(FreeDrawKind::equipment);
+        settle();
+    }
+    EXPECT_THAT(shop_.getRewardArray(), SizeIs(2));
+    EXPECT_FALSE(shop_.isFreeDrawReady(SummonBox::equipment));
+}
+
+TEST_F(ShopSandboxTest, SummonsAndBoxesCostAndDeliver) {
+    load(Profile::veteran);
+    EXPECT_TRUE(shop_.hasBall() && shop_.hasStone() && shop_.hasTrainerCoin());
+    for (const SummonBox kind : {SummonBox::monster, SummonBox::equipment, SummonBox::trainerEquipment}) {
+        const Zan_ShopBoxTemplete& box = shop_.getBoxTemplete(kind);
+        const int64_t diamonds = role_.getDiamonds();
+        const uint32_t tickets = items_.getItemEntityCount(box.itemID);
+        shop_.cs_box_shop(box.ID, DrawKind::tenByDiamonds);
+        shop_.cs_box_shop(box.ID, DrawKind::oneByTicket);
+        settle();
+        EXPECT_THAT(shop_.takeRewardArray(), SizeIs(11));
+        EXPECT_EQ(role_.getDiamonds(), diamonds - box.cost10);
+        EXPECT_EQ(items_.getItemEntityCount(box.itemID), tickets - 1);
+        EXPECT_EQ(box.needCallTimes, 9);
+    }
+    const uint32_t boxes = items_.getItemEntityCount(22003);
+    shop_.cs_box_item(22003);
+    shop_.cs_box_item_multi(22003, 10);
+    settle();
+    EXPECT_EQ(items_.getItemEntityCount(22003), boxes - 11);
+    EXPECT_THAT(shop_.getMultiRewardArray(), SizeIs(10));
+}
+
+TEST_F(ShopSandboxTest, APurchaseLastsUntilTheNextRoll) {
+    load(Profile::veteran);
+    const uint32_t vouchers = items_.getItemEntityCount(20031);
+    shop_.buyResolveGoods();
+    settle();
+    EXPECT_EQ(items_.getItemEntityCount(20031), vouchers + 1);
+
+    const Zan_MysterShopInfo& mystery = shop_.getMysteryShop();
+    ASSERT_THAT(mystery.goods, SizeIs(8));
+    shop_.cs_shop_buy(ShopId::mystery, mystery.goods[0]->goodsID, 1);
+    settle();
+    shop_.cs_shop_refresh(Zan_ExplorerShop::itemShopId);
+    settle();
+    settle();
+    ASSERT_THAT(mystery.goods, SizeIs(8));
+    EXPECT_TRUE(mystery.goods[0]->isSoldOut());
+
+    const uint32_t due = mystery.refreshsec;
+    sandbox_.server().passTime(due - serverTime() + 1);
+    settle();
+    EXPECT_GT(mystery.refreshsec, due);
+    EXPECT_FALSE(mystery.goods[0]->isSoldOut());
+}
+
+TEST_F(ShopSandboxTest, ASmashTakesTheToolsThatAreSwitchedOnAndHeld) {
+    load(Profile::veteran);
+    egg_.setItemTypeID(EggTool::goldenHammer);
+    for (const uint32_t item : {EggTool::potion, 1u, EggTool::luckyCharm, EggTool::potion, EggTool::potion})
+        egg_.pushUseItem(item);
+    EXPECT_FALSE(egg_.isUsed(1));
+    sentIds();
+    egg_.cs_goldenegg_smash();
+    settle();
+    EXPECT_EQ(sentHex(), "526F 00007D15 0002 00007D17 00007D16");
+
+    egg_.cs_goldenegg_shop();
+    settle();
+    const int32_t score = egg_.getScore();
+    const Zan_ShopGoodsItem& goods = egg_.getScoreShopArray().at(0);
+    shop_.cs_shop_buy(ShopId::eggScore, goods.goodsID, 2);
+    settle();
+    EXPECT_EQ(goods.realBuyNum, 2);
+    EXPECT_TRUE(Zan_ExplorerManager::isEngouCost(Currency::eggPoints, score - 2 * goods.price));
+    EXPECT_FALSE(Zan_ExplorerManager::isEngouCost(Currency::eggPoints, score - 2 * goods.price + 1));
+}
+
+}  // namespace
