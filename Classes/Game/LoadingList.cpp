@@ -25,6 +25,9 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_RoleTalentManager.h"
 #include "Game/player/data/Zan_TeamData.h"
+#include "Game/shop/data/Vey_DiscountManager.h"
+#include "Game/shop/data/Vey_GoldenEggInterface.h"
+#include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/pve/data/Vey_BountyManager.h"
 #include "Game/pve/data/Zan_ChapterManager.h"
 #include "Game/pve/data/Zan_EventManager.h"
@@ -63,9 +66,9 @@ void requestPlayer() {
     the<ItemManager>().cs_item_equip();
     the<Zan_TeamData>().cs_ger_pos_list();
     the<Zan_ExplorerManager>().cs_explore_list();
-    // the<Zan_ShopManager>().cs_shop_encounter();
-    // the<Zan_ShopManager>().cs_shop_buy_num();
-    // the<Zan_ShopManager>().cs_box_shop_info();
+    the<Zan_ShopManager>().cs_shop_encounter();
+    the<Zan_ShopManager>().cs_shop_buy_num();
+    the<Zan_ShopManager>().cs_box_shop_info();
     the<Zan_ActionData>();
     the<ItemManager>().cs_daily_get_list();
     the<Zan_PublicNoticeData>().cs_message_notice();
@@ -105,7 +108,7 @@ void requestFeatures() {
     // the<Zan_MailData>().cs_hist_get_list(TABLE4);
     the<Vey_ComposeManager>();
     the<Vey_StoneWarData>().cs_stone_info();
-    // the<Zan_ShopManager>().cs_box_free_info();
+    the<Zan_ShopManager>().cs_box_free_info();
     the<Vey_StoneShowManager>();
     findEntrance<Vey_HomeLandInterface>()->cs_homestead_compose_list();
     // the<Zan_UniontechnologyDataManager>().cs_familyTek_info();
@@ -114,7 +117,7 @@ void requestFeatures() {
     the<Zan_StoneData>();
     the<ItemManager>().cs_item_decompose_by_money_cost();
     the<ItemManager>().cs_item_decompose_again_cost();
-    // the<Vey_DiscountManager>().on_LoadingScene();
+    the<Vey_DiscountManager>().on_LoadingScene();
     the<Zan_DataPVPManager>().cs_pvp_get_free_fight_level();
     the<Vey_ComposeMgr>().cs_ger_mirror_info();
 }
@@ -149,7 +152,7 @@ void requestRaidsAndHomeland() {
     the<Vey_TwinsManager>().cs_twins_get_talk();
     the<Vey_BountyManager>().cs_bounty_self_info();
     the<Vey_MatchManager>();
-    // the<Vey_GoldenEggInterface>().cs_goldenegg_open();
+    the<Vey_GoldenEggInterface>().cs_goldenegg_open();
     the<Vey_DoubleBattleManager>();
 }
 
@@ -163,7 +166,7 @@ void releaseManagers() {
     Zan_TeamData::destroyInstance();
     Zan_ChapterManager::destroyInstance();
     Zan_ExplorerManager::destroyInstance();
-    // Zan_ShopManager::destroyInstance();
+    Zan_ShopManager::destroyInstance();
     Zan_DataPVPManager::destroyInstance();
     Zan_PublicNoticeData::destroyInstance();
     // Zan_MailData::destroyInstance();
@@ -194,7 +197,7 @@ void releaseManagers() {
     Zan_RoleTalentManager::destroyInstance();
     Zan_StoneData::destroyInstance();
     Vey_TrainerData::destroyInstance();
-    // Vey_DiscountManager::destroyInstance();
+    Vey_DiscountManager::destroyInstance();
     Vey_KarosManager::destroyInstance();
     Zan_GroupData::destroyInstance();
     // Zan_UnionChapterData::destroyInstance();
@@ -210,7 +213,7 @@ void releaseManagers() {
     Vey_RoleSkinData::destroyInstance();
     Vey_BountyManager::destroyInstance();
     Vey_MatchManager::destroyInstance();
-    // Vey_GoldenEggInterface::destroyInstance();
+    Vey_GoldenEggInterface::destroyInstance();
     Vey_DoubleBattleManager::destroyInstance();
 }
 
