@@ -11,7 +11,8 @@ constexpr uint32_t payRank = 300, payClaims = 1;
 constexpr uint32_t exchangePrice = 388, exchanges = 3;
 constexpr uint8_t usedUp = 3, notEnough = 4;
 
-const p_sell_reward_unit payReward{.coinNum = 200000, .items = {{20001, 3}, {22003, 2}}, .gers = {{5030, 1, 1}}};
+const p_sell_reward_unit payReward{
+    .coinNum = 200000, .items = {{20001, 3}, {22003, 2}}, .gers = {{5030, 1, 1}}};
 const p_sell_reward_unit exchangeGain{.coinNum = 50000, .items = {{21143, 5}, {20044, 60}}};
 
 struct DiscountState {
@@ -39,8 +40,10 @@ DiscountActivityListReply activities(Player& player) {
 
 DiscountClaimResult deliver(Player& player, const p_sell_reward_unit& parcel) {
     Vey_RewardView rewards{{{TypedReward::Kind::coins, static_cast<uint32_t>(parcel.coinNum)}}};
-    for (const p_item_unit& item : parcel.items) rewards.entries.push_back(TypedReward::item(item.itemTypeID, item.itemNum));
-    for (const p_ger_unit& ger : parcel.gers) rewards.entries.push_back(TypedReward::monster(ger.gerTypeID, ger.gerNum));
+    for (const p_item_unit& item : parcel.items)
+        rewards.entries.push_back(TypedReward::item(item.itemTypeID, item.itemNum));
+    for (const p_ger_unit& ger : parcel.gers)
+        rewards.entries.push_back(TypedReward::monster(ger.gerTypeID, ger.gerNum));
     grant(player, rewards);
     return {1, rewards};
 }
@@ -79,12 +82,14 @@ void serveDiscounts(Server& server) {
         player.push(activities(player));
     });
     server.answer([](Player& player, const DiscountPayActivityInfo&) {
-        const p_pay_config_unit offer{1, payRank, payReward, player.state<DiscountState>().claimed, payClaims};
-        return DiscountPayActivityInfoReply{1, {"活动期间充值300钻石，即可领取豪华礼包。", {offer}, payActivity}};
+        const p_pay_config_unit offer{1, payRank, payReward, player.state<DiscountState>().claimed,
+                                      payClaims};
+        return DiscountPayActivityInfoReply{
+            1, {"活动期间充值300钻石，即可领取豪华礼包。", {offer}, payActivity}};
     });
     server.answer([](Player& player, const DiscountExchangeInfo&) {
-        const p_exchange_config_unit offer{1, {.goldNum = exchangePrice}, exchangeGain,
-                                           player.state<DiscountState>().exchanged, exchanges};
+        const p_exchange_config_unit offer{
+            1, {.goldNum = exchangePrice}, exchangeGain, player.state<DiscountState>().exchanged, exchanges};
         return DiscountExchangeInfoReply{1, {"限时特惠，养成材料一次备齐。", {offer}, exchangeActivity}};
     });
     server.answer(claim);

@@ -55,7 +55,8 @@ GoldenEggSmashResult smash(Player& player, const GoldenEggSmash& request) {
     const int luck = player.random(contains(request.useItems, EggTool::luckyCharm) ? 1 : 0, 4);
     if (luck == 0) return {Result::wasEmpty};
     if (luck == 1) {
-        const Vey_RewardView tool{{TypedReward::item(player.random(EggTool::silverHammer, EggTool::luckyCharm))}};
+        const Vey_RewardView tool{
+            {TypedReward::item(player.random(EggTool::silverHammer, EggTool::luckyCharm))}};
         grant(player, tool);
         return {Result::gaveReward, score, tool};
     }
@@ -82,11 +83,12 @@ GoldenEggShopReply listGoods(Player& player, const GoldenEggShop&) {
 std::optional<Zan_ShopGoodsItem> findEggGoods(Player& player, uint16_t shopId, uint16_t goodsId) {
     const EggGoods* goods = findBy(eggGoods, &EggGoods::id, goodsId);
     if (!goods || goods->shop != shopId) return std::nullopt;
-    return Zan_ShopGoodsItem{.buyNum = goods->limit,
-                             .realBuyNum = boughtCount(player, shopId, goodsId),
-                             .price = goods->price,
-                             .coinType = goods->currency,
-                             .rewards = {Zan_ShopGoodsReward::from({RewardKind::item, goods->item, goods->count})}};
+    return Zan_ShopGoodsItem{
+        .buyNum = goods->limit,
+        .realBuyNum = boughtCount(player, shopId, goodsId),
+        .price = goods->price,
+        .coinType = goods->currency,
+        .rewards = {Zan_ShopGoodsReward::from({RewardKind::item, goods->item, goods->count})}};
 }
 
 bool spendEggPoints(Player& player, int64_t amount) {
@@ -101,7 +103,8 @@ void serveGoldenEgg(Server& server) {
     server.answer([](Player& player, const GoldenEggOpen&) {
         return GoldenEggOpenReply{GoldenEggStatus::smashing, daysAhead(player, 2)};
     });
-    server.answer([](Player& player, const GoldenEggRoleInfo&) { return GoldenEggRoleInfoReply{pointsOf(player)}; });
+    server.answer(
+        [](Player& player, const GoldenEggRoleInfo&) { return GoldenEggRoleInfoReply{pointsOf(player)}; });
     server.answer(smash);
     server.answer(listGoods);
 }

@@ -157,13 +157,15 @@ ShopBuyResult buy(Player& player, const ShopBuy& request) {
 
     shopsOf(player).bought[{request.shopID, request.goodsID}] += request.count;
     ShopBuyResult reply{1};
-    for (const Zan_ShopGoodsReward& line : goods->rewards) reply.rewards.entries.push_back(parcelOf(line, request.count));
+    for (const Zan_ShopGoodsReward& line : goods->rewards)
+        reply.rewards.entries.push_back(parcelOf(line, request.count));
     grant(player, reply.rewards);
     return reply;
 }
 
 ShopFamilyLimitBuyResult buyLimited(Player& player, const ShopFamilyLimitBuy& request) {
-    Vey_UnionShopInfo* goods = findBy(shopsOf(player).unionLimited, &Vey_UnionShopInfo::shopID, request.value);
+    Vey_UnionShopInfo* goods =
+        findBy(shopsOf(player).unionLimited, &Vey_UnionShopInfo::shopID, request.value);
     if (!goods) return {6};
     if (goods->useTimes >= goods->buyTimesLimit) return {4};
     if (!spend(player, Currency::unionCoins, goods->costUnionCoin)) return {5};

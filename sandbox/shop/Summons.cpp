@@ -90,7 +90,8 @@ BoxShopResult summon(Player& player, const BoxShop& request) {
 }
 
 BoxFreeOpenResult summonForFree(Player& player, const BoxFreeOpen& request) {
-    const Box* box = findIf(boxes, [&](const Box& each) { return freeDrawKindOf(each.kind) == request.value; });
+    const Box* box =
+        findIf(boxes, [&](const Box& each) { return freeDrawKindOf(each.kind) == request.value; });
     if (!box) return {{noSuchBox}};
     uint32_t& last = player.state<SummonState>().lastFree[box->index()];
     if (last + day >= player.now()) return {{freeDrawNotReady}};
@@ -110,7 +111,8 @@ OpenedBoxes open(Player& player, uint16_t itemType, int count) {
                                  TypedReward::item(10000 + 100 * box->itemStar + 1),
                                  {TypedReward::Kind::coins, 1000u * box->itemStar}};
     OpenedBoxes opened{.result = 1, .itemType = itemType};
-    for (int i = 0; i < count; ++i) opened.rewards.entries.push_back(gifts[player.random(0, std::ssize(gifts) - 1)]);
+    for (int i = 0; i < count; ++i)
+        opened.rewards.entries.push_back(gifts[player.random(0, std::ssize(gifts) - 1)]);
     grant(player, opened.rewards);
     return opened;
 }
@@ -121,6 +123,8 @@ void serveSummons(Server& server) {
     server.onLogin([](Player& player) { player.push(countsOf(player)); });
     server.answer([](Player& player, const BoxGetSpiritEquipCount&) { return countsOf(player); });
     server.answer([](Player& player, const BoxShopInfo&) {
+        // Again, since the push at login may come before the client has made its shop manager.
+        player.push(countsOf(player));
         const auto midnight = static_cast<int32_t>((player.now() / day + 1) * day);
         BoxShopInfoReply reply;
         for (const Box& box : boxes)
@@ -132,12 +136,14 @@ void serveSummons(Server& server) {
     });
     server.answer(summon);
     server.answer(summonForFree);
-    server.answer([](Player& player, const BoxItem& request) { return BoxItemResult{open(player, request.value, 1)}; });
+    server.answer(
+        [](Player& player, const BoxItem& request) { return BoxItemResult{open(player, request.value, 1)}; });
     server.answer([](Player& player, const BoxItemMulti& request) {
         return BoxItemMultiResult{open(player, request.itemType, request.count)};
     });
     server.offerPush("mystery-box", [](Player& player) {
-        const Vey_RewardView rewards{{TypedReward::item(ItemId::monsterTicket), {TypedReward::Kind::diamonds, 50}}};
+        const Vey_RewardView rewards{
+            {TypedReward::item(ItemId::monsterTicket), {TypedReward::Kind::diamonds, 50}}};
         grant(player, rewards);
         player.push(BoxMysteryNotice{"神秘宝箱", "战斗结束后，你在场边发现了一个宝箱！", rewards});
     });

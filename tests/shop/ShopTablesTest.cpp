@@ -24,9 +24,11 @@ TEST_F(ShopTablesTest, TheSamplesSellOnlyWhatExists) {
     EXPECT_THAT(tables.shops, Each(Field(&Zan_ShopInfo::goods, Not(IsEmpty()))));
     for (const Zan_ShopGoodsItem& goods : tables.goodsItems) {
         EXPECT_TRUE(goods.price > 0 && !goods.rewards.empty()) << goods.goodsID;
-        for (const auto& line : goods.rewards) EXPECT_TRUE(exists(line.isMonster(), line.rewardValue)) << goods.goodsID;
+        for (const auto& line : goods.rewards)
+            EXPECT_TRUE(exists(line.isMonster(), line.rewardValue)) << goods.goodsID;
     }
-    for (const auto& gift : PayTables::load(0).firstPayGifts) EXPECT_TRUE(exists(gift.type != 1, gift.id)) << gift.id;
+    for (const auto& gift : PayTables::load(0).firstPayGifts)
+        EXPECT_TRUE(exists(gift.type != 1, gift.id)) << gift.id;
     EXPECT_THAT(tables.unionGoodsSellTypes.at(0),
                 FieldsAre(1, "union_sale_1.png", "union_goods_1.png", "union_shop.plist"));
 }

@@ -41,7 +41,8 @@ TEST_F(ShopTest, RequestsHaveTheirBytes) {
     shop_.cs_box_free_info();
     shop_.cs_box_free_open(FreeDrawKind::trainerEquipment);
     EXPECT_EQ(sentHex(), "2EE1 55F1 | 2EE3 00005E24 02 | 2EE7 | 2EEB | 2EED 55F1 0A | 2EEF | 2EF1 64");
-    EXPECT_EQ(std::pair(shop_.getLastBoxID(), shop_.getLastBoxType()), std::pair(24100, DrawKind::oneByDiamonds));
+    EXPECT_EQ(std::pair(shop_.getLastBoxID(), shop_.getLastBoxType()),
+              std::pair(24100, DrawKind::oneByDiamonds));
     egg_.cs_goldenegg_roleinfo();
     egg_.cs_goldenegg_shop();
     egg_.cs_goldenegg_open();
@@ -51,14 +52,22 @@ TEST_F(ShopTest, RequestsHaveTheirBytes) {
 
 TEST_F(ShopTest, RefusalsHaveTheirTexts) {
     const std::tuple<MessageId, const char*, std::string> cases[] = {
-        {10705, "02", getText("10000096")},   {10705, "09", getText("60000021")},
-        {10705, "0C", getText("50000141")},   {10705, "0D", getText("60000002")},
-        {10721, "02", "钻石不足"},            {10721, "07", "未知错误"},
-        {10725, "06", getText("50000118")},   {12002, "02", "开启失败,道具不足."},
-        {12002, "00", "开启失败.!"},          {12018, "03", getText("20000200")},
-        {20311, "04", getText("30000013")},   {20316, "04", getText("30000014")},
-        {20316, "02", getText("30000015")},   {21104, "05", getText("50000135")},
-        {21104, "08", "亲爱的训练师请砸慢点"}, {21110, "02 00000009", getText("50000139")},
+        {10705, "02", getText("10000096")},
+        {10705, "09", getText("60000021")},
+        {10705, "0C", getText("50000141")},
+        {10705, "0D", getText("60000002")},
+        {10721, "02", "钻石不足"},
+        {10721, "07", "未知错误"},
+        {10725, "06", getText("50000118")},
+        {12002, "02", "开启失败,道具不足."},
+        {12002, "00", "开启失败.!"},
+        {12018, "03", getText("20000200")},
+        {20311, "04", getText("30000013")},
+        {20316, "04", getText("30000014")},
+        {20316, "02", getText("30000015")},
+        {21104, "05", getText("50000135")},
+        {21104, "08", "亲爱的训练师请砸慢点"},
+        {21110, "02 00000009", getText("50000139")},
         {12018, "02", getText("20000220")},
     };
     for (const auto& [id, fields, text] : cases) {
@@ -114,8 +123,9 @@ TEST_F(ShopTest, ARollSellsEachGoodsOnce) {
 }
 
 TEST_F(ShopTest, LimitedUnionGoodsNameWhatWasBought) {
-    receiveHex(10723, "01 0001 07 02 0005 0001 00C8 00000000 00000000 00000000 00000000 00000000"
-                      "0001 4E21 0001 00 0003 0000");
+    receiveHex(10723,
+               "01 0001 07 02 0005 0001 00C8 00000000 00000000 00000000 00000000 00000000"
+               "0001 4E21 0001 00 0003 0000");
     shop_.cs_shop_family_lilmit_buy(7);
     receiveHex(10725, "01");
     EXPECT_EQ(toastText(), "购买成功，获得精灵召唤券*3");
@@ -164,8 +174,10 @@ TEST_F(ShopTest, AShortReplyStillEndsTheOpening) {
 
 TEST_F(ShopTest, EggGoodsBecomeShopGoodsAndCountTheirPurchases) {
     const std::string noAmounts(40, '0');
-    receiveHex(21110, "01 0002  00010005" + noAmounts + "0001 4E21 0001 00 0002 0000 0000001E 0C FFFFFFFF 7FFFFFFF 0000CF09"
-                      "00000005" + noAmounts + "0000 0000 00000001 01 00000003 00000001 00000007  00000100");
+    receiveHex(21110, "01 0002  00010005" + noAmounts +
+                          "0001 4E21 0001 00 0002 0000 0000001E 0C FFFFFFFF 7FFFFFFF 0000CF09"
+                          "00000005" +
+                          noAmounts + "0000 0000 00000001 01 00000003 00000001 00000007  00000100");
     ASSERT_THAT(egg_.getEggShopArray(), SizeIs(1));
     ASSERT_THAT(egg_.getScoreShopArray(), SizeIs(1));
     const Zan_ShopGoodsItem &first = egg_.getEggShopArray()[0], &second = egg_.getScoreShopArray()[0];
@@ -183,8 +195,10 @@ TEST_F(ShopTest, EggGoodsBecomeShopGoodsAndCountTheirPurchases) {
 
 TEST_F(ShopTest, TheEggShowsWhileItRunsAndASmashReplacesTheScore) {
     setServerTime(0x100);
-    for (const auto& [fields, shown] : {std::pair{"01 00000101", true}, {"02 00000101", true},
-                                        {"01 00000100", false}, {"03 00000101", false}}) {
+    for (const auto& [fields, shown] : {std::pair{"01 00000101", true},
+                                        {"02 00000101", true},
+                                        {"01 00000100", false},
+                                        {"03 00000101", false}}) {
         receiveHex(21113, fields);
         EXPECT_EQ(egg_.allowShow(), shown) << fields;
     }
