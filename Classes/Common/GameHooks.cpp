@@ -5,6 +5,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pve/data/Zan_EventManager.h"
 #include "Game/ui/notYetAvailable.h"
+#include "Game/union/data/Zan_UnionManager.h"
 #include "engine/scene/Layer.h"
 
 namespace hooks {
@@ -31,14 +32,18 @@ void showRegistration() {
 
 PlayerFacts playerFacts() {
     const Zan_RoleData& role = *Zan_RoleData::getInstance();
-    quietly::notYetAvailable("Zan_UnionManager");  // The union's id and name.
-    quietly::notYetAvailable("Zan_ServerList");    // The server's.
-    return {.userId = static_cast<int>(role.getUID()),
+    quietly::notYetAvailable("Zan_ServerList");    // The server's id and name.
+    PlayerFacts facts{.userId = static_cast<int>(role.getUID()),
             .level = role.getLevel(),
             .vipLevel = role.getVipLevel(),
             .gold = static_cast<int>(role.getDiamonds()),
             .underExamination = role.getIsUnderExamin(),
             .roleName = role.getName()};
+    if (const Vey_FamilyInfo& ownUnion = Zan_UnionManager::getInstance()->getInfo(); ownUnion.isHasUnion) {
+        facts.unionId = static_cast<int>(ownUnion.familyID);
+        facts.unionName = ownUnion.name;
+    }
+    return facts;
 }
 
 std::optional<int> payPrice(int payId) {
