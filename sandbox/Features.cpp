@@ -54,6 +54,9 @@ Feature serveStoneWar;
 Feature serveRaids;
 
 // union
+Feature serveUnion;
+Feature serveUnionChapters;
+Feature serveUnionTechnology;
 
 // social
 
@@ -125,6 +128,9 @@ constexpr Feature* features[] = {
     serveRaids,
 
     // union
+    serveUnion,
+    serveUnionChapters,
+    serveUnionTechnology,
 
     // social
 

@@ -1,0 +1,12 @@
+// The player's union, for the features that depend on it.
+#pragma once
+
+#include "Game/union/data/UnionRecords.h"
+#include "sandbox/Player.h"
+
+namespace sandbox {
+
+/// Without `isHasUnion`, and empty, for a player who has none. A change made here is not pushed.
+Vey_FamilyInfo& ownUnion(Player& player);
+
+}  // namespace sandbox
