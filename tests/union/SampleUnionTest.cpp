@@ -1,0 +1,71 @@
+#include "Game/items/data/ItemManager.h"
+#include "Game/monsters/data/Zan_GerManager.h"
+#include "engine/render/Pictures.h"
+#include "tests/support/game/SandboxTest.h"
+#include "tests/union/UnionTest.h"
+
+namespace {
+
+using SampleUnionTablesTest = UnionTest;
+
+TEST_F(SampleUnionTablesTest, ReferOnlyToThingsThatExist) {
+    const auto* monsters = Zan_GerManager::getInstance();
+    for (const UnionChapterTemplete& chapter : Zan_UnionChapterConfig::getInstance()->chapters()) {
+        EXPECT_TRUE(engine::hasPicture(chapter.icon));
+        for (const UnionChapterBossTemplete& boss : chapter.bossArray) {
+            EXPECT_TRUE(monsters->getGerTempleteByID(static_cast<uint16_t>(boss.bossID))) << boss.name;
+            EXPECT_TRUE(engine::hasPicture(boss.icon));
+        }
+    }
+    const auto* tables = Vey_UnionTechnologyConfig::getInstance();
+    for (const Technology& row : tables->technologies()) {
+        SCOPED_TRACE(row.techid);
+        EXPECT_TRUE(engine::hasPicture(row.techicon));
+        EXPECT_NE(tables->getTecDesByType(row.attribute.type), "");
+        for (const TecMaterial& material : row.materials) {
+            const auto id = static_cast<uint16_t>(material.typeID);
+            EXPECT_TRUE(material.type == TecMaterial::item ? !!ItemManager::getInstance()->getItemTempleteByID(id)
+                                                           : !!monsters->getGerTempleteByID(id));
+        }
+    }
+    for (uint16_t type = 1001; type <= 1011; ++type) EXPECT_TRUE(unions_.getLogFormatByTid(type));
+    for (uint16_t id = 1001; id <= 1004; ++id) EXPECT_TRUE(war_.getLogFormatByTid(id));
+}
+
+class SampleUnionTest : public SandboxTest {
+protected:
+    void load(Profile profile) {
+        connectAs(profile);
+        Zan_RoleData::getInstance()->cs_role_info();
+        unions_.cs_family_get_info();
+        technology_.cs_familyTek_info();
+        chapters_.cs_familyfight_instance_open_state();
+        settle();
+    }
+
+    Zan_UnionManager& unions_ = *Zan_UnionManager::getInstance();
+    Zan_UnionChapterData& chapters_ = *Zan_UnionChapterData::getInstance();
+    Zan_UniontechnologyDataManager& technology_ = *Zan_UniontechnologyDataManager::getInstance();
+};
+
+TEST_F(SampleUnionTest, TheVeteranLeadsAUnion) {
+    load(Profile::veteran);
+    EXPECT_EQ(unions_.getInfo().name, "晴岚公会");
+    ASSERT_TRUE(unions_.getMyFamilyInfo());
+    EXPECT_EQ(unions_.getMyFamilyInfo()->familyTitle, UnionTitle::leader);
+    EXPECT_FALSE(unions_.getRequestList().empty());
+    EXPECT_GT(unions_.levelProgress().gained, 0);
+    EXPECT_LT(unions_.levelProgress().gained, unions_.levelProgress().needed);
+    EXPECT_GT(technology_.getTecAddValueByTypeNum(TechnologyNumber::dungeonReward), 0);
+    EXPECT_TRUE(std::ranges::any_of(chapters_.getChapterArray(), &family_instance_open_state::isCurrent));
+}
+
+TEST_F(SampleUnionTest, ANewcomerIsOfferedUnions) {
+    load(Profile::newcomer);
+    EXPECT_FALSE(unions_.hasUnion());
+    EXPECT_EQ(unions_.getUnionArray().size(), 4u);
+    EXPECT_GT(unions_.getNeedCoin(), 0);
+    EXPECT_THAT(technology_.getArrayByType(1), IsEmpty());
+}
+
+}  // namespace
