@@ -32,13 +32,13 @@ void showRegistration() {
 
 PlayerFacts playerFacts() {
     const Zan_RoleData& role = *Zan_RoleData::getInstance();
-    quietly::notYetAvailable("Zan_ServerList");    // The server's id and name.
+    quietly::notYetAvailable("Zan_ServerList");  // The server's id and name.
     PlayerFacts facts{.userId = static_cast<int>(role.getUID()),
-            .level = role.getLevel(),
-            .vipLevel = role.getVipLevel(),
-            .gold = static_cast<int>(role.getDiamonds()),
-            .underExamination = role.getIsUnderExamin(),
-            .roleName = role.getName()};
+                      .level = role.getLevel(),
+                      .vipLevel = role.getVipLevel(),
+                      .gold = static_cast<int>(role.getDiamonds()),
+                      .underExamination = role.getIsUnderExamin(),
+                      .roleName = role.getName()};
     if (const Vey_FamilyInfo& ownUnion = Zan_UnionManager::getInstance()->getInfo(); ownUnion.isHasUnion) {
         facts.unionId = static_cast<int>(ownUnion.familyID);
         facts.unionName = ownUnion.name;

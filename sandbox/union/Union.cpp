@@ -112,7 +112,8 @@ FamilyGetListReply listUnions(Player& player, const FamilyGetList& request) {
     const size_t end = std::min<size_t>(request.start + request.count, unionCount);
     for (size_t index = request.start; index < end; ++index) {
         const Vey_FamilyInfo sample = sampleUnion(player, index);
-        reply.unions.push_back(Vey_FamilySummary::create(sample.familyID == own.familyID ? own : sample, serverId));
+        reply.unions.push_back(
+            Vey_FamilySummary::create(sample.familyID == own.familyID ? own : sample, serverId));
     }
     reply.isListEnd = end == unionCount;
     return reply;
@@ -138,11 +139,15 @@ void serveUnion(Server& server) {
     server.answer([](Player& player, const FamilyRequestList&) {
         return FamilyRequestListReply{.value = player.state<UnionState>().applications};
     });
-    server.answer([](Player&, const FamilyCreateConsume&) { return FamilyCreateConsumeReply{.coin = 500'000, .gold = 200}; });
+    server.answer([](Player&, const FamilyCreateConsume&) {
+        return FamilyCreateConsumeReply{.coin = 500'000, .gold = 200};
+    });
     server.answer([](Player&, const FamilyWorshipLimit&) {
         return FamilyWorshipLimitReply{.personalLimit = 3, .unionLimit = 30, .taskRefreshCost = 20};
     });
-    server.answer([](Player&, const FamilyWorshipInfo&) { return FamilyWorshipInfoReply{.unionTimes = 12, .reward = 60}; });
+    server.answer([](Player&, const FamilyWorshipInfo&) {
+        return FamilyWorshipInfoReply{.unionTimes = 12, .reward = 60};
+    });
 }
 
 }  // namespace sandbox

@@ -20,7 +20,8 @@ p_familyTekDtl halfFunded(const Technology& row) {
         } else if (id == CurrencyItem::reputation) {
             wallet.reputation = half;
         } else if (material.type == TecMaterial::item) {
-            findBy(wallet.itemArray, &pItemView::itemTypeID, static_cast<int16_t>(id))->itemNum = static_cast<int16_t>(half);
+            findBy(wallet.itemArray, &pItemView::itemTypeID, static_cast<int16_t>(id))->itemNum =
+                static_cast<int16_t>(half);
         } else {
             findBy(wallet.gerArray, &p_ger_view2::gerTypeID, id)->gerNum = static_cast<int16_t>(half);
         }

@@ -34,7 +34,8 @@ TEST_F(ChapterTest, AttacksAreCountedAndBought) {
 
 TEST_F(ChapterTest, TheRewardsAndTheRankingAreRead) {
     receive(FamilyfightInstanceOpenStateReply{.haveReward = true});
-    receiveHex(13739, "04 0001 000161 00000002" + nineCoins + "01" + nineCoins + "0001 00000003 000162 00000004 0000000000000005");
+    receiveHex(13739, "04 0001 000161 00000002" + nineCoins + "01" + nineCoins +
+                          "0001 00000003 000162 00000004 0000000000000005");
     EXPECT_FALSE(chapters_.getHaveReward());
     EXPECT_EQ(chapters_.getRewardByIndex(2), (RewardTempleteValue{RewardKind::item, CurrencyItem::coins, 9}));
     EXPECT_FALSE(chapters_.getRewardByIndex(3));

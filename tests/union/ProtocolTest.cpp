@@ -23,7 +23,8 @@ TEST_F(ProtocolTest, RequestsHaveTheirBytes) {
         {[&] { unions_.cs_family_change_notice("a"); }, "340D 0001 61"},
         {[&] { unions_.cs_family_get_log_list(); }, "3412"},
         {[&] { unions_.cs_family_search_by_family_name("a"); }, "341B 0001 61"},
-        {[&] { unions_.cs_family_change_member_power(9, UnionAppointment::dismissDeputy); }, "341D 00000009 0003"},
+        {[&] { unions_.cs_family_change_member_power(9, UnionAppointment::dismissDeputy); },
+         "341D 00000009 0003"},
         {[&] { unions_.cs_family_owner_impeach(); }, "3434"},
         {[&] { unions_.cs_family_change_slogan("a"); }, "3438 0001 61"},
         {[&] { unions_.cs_family_get_member_list(9); }, "3445 00000009"},
@@ -104,8 +105,9 @@ TEST_F(ProtocolTest, ResultsHaveTheirTextsAndEndTheWait) {
 }
 
 TEST_F(ProtocolTest, SomeResultsSayNothing) {
-    const std::pair<MessageId, const char*> replies[] = {{13394, "00"}, {13394, "0A"}, {13342, "01"}, {13326, "01"},
-                                                         {13320, "64"}, {13702, "05"}, {13735, "07"}, {14215, "02"}};
+    const std::pair<MessageId, const char*> replies[] = {{13394, "00"}, {13394, "0A"}, {13342, "01"},
+                                                         {13326, "01"}, {13320, "64"}, {13702, "05"},
+                                                         {13735, "07"}, {14215, "02"}};
     for (const auto& [id, hex] : replies) receiveHex(id, hex);
     EXPECT_EQ(toastText(), "");
 }
@@ -114,7 +116,8 @@ TEST_F(ProtocolTest, RecordsThatOnlyWindowsRead) {
     const auto log = decoded<FamilyGetLogListReply>(
         bytesOf("00 0001 00000001 000161 00000002 00000003 00000004 000003E9 000162 05 02"));
     EXPECT_THAT(log.entries, ElementsAre(FieldsAre(1, "a", 2, 3, 4, 1001, "b", 5, true)));
-    EXPECT_THAT(decoded<Zan_FamilyFight_Ranker>(bytesOf("00000001 0002 0003 00000004 000161 000162 0000000000000005 0006")),
+    EXPECT_THAT(decoded<Zan_FamilyFight_Ranker>(
+                    bytesOf("00000001 0002 0003 00000004 000161 000162 0000000000000005 0006")),
                 FieldsAre(1, 2, 3, 4, "a", "b", 5, 6));
 }
 

@@ -24,8 +24,9 @@ TEST_F(SampleUnionTablesTest, ReferOnlyToThingsThatExist) {
         EXPECT_NE(tables->getTecDesByType(row.attribute.type), "");
         for (const TecMaterial& material : row.materials) {
             const auto id = static_cast<uint16_t>(material.typeID);
-            EXPECT_TRUE(material.type == TecMaterial::item ? !!ItemManager::getInstance()->getItemTempleteByID(id)
-                                                           : !!monsters->getGerTempleteByID(id));
+            EXPECT_TRUE(material.type == TecMaterial::item
+                            ? !!ItemManager::getInstance()->getItemTempleteByID(id)
+                            : !!monsters->getGerTempleteByID(id));
         }
     }
     for (uint16_t type = 1001; type <= 1011; ++type) EXPECT_TRUE(unions_.getLogFormatByTid(type));

@@ -14,17 +14,20 @@ protected:
 };
 
 TEST_F(UnionManagerTest, TheOwnUnionIsReadAndItsDetailsAskedFor) {
-    receiveHex(13318,
-               "00  00000001 000161 0002 00000003 000162 00000004 000163 0005 00002AF8 000164 0001"
-               "00000007 000165 00000008 00000009 0000000A 0B 02 01 000C 000000000000000D 02 0000000E 0000000F 10"
-               "00000011 00000012 "
-               "00000013 00000014 00000015 00000016 000166 0000000000000017 00000018 0000  00000019");
+    receiveHex(
+        13318,
+        "00  00000001 000161 0002 00000003 000162 00000004 000163 0005 00002AF8 000164 0001"
+        "00000007 000165 00000008 00000009 0000000A 0B 02 01 000C 000000000000000D 02 0000000E 0000000F 10"
+        "00000011 00000012 "
+        "00000013 00000014 00000015 00000016 000166 0000000000000017 00000018 0000  00000019");
     const Vey_FamilyInfo& info = unions_.getInfo();
-    EXPECT_THAT(Vey_FamilySummary::create(info, 1), FieldsAre(1, "a", "c", 5, 2, 19, "d", false, 4, 22, "f", 23, 21, 24, 1));
-    EXPECT_THAT(std::tie(info.createRoleID, info.createRoleName, info.createTime, info.trailingText), FieldsAre(3, "b", 20, "0"));
+    EXPECT_THAT(Vey_FamilySummary::create(info, 1),
+                FieldsAre(1, "a", "c", 5, 2, 19, "d", false, 4, 22, "f", 23, 21, 24, 1));
+    EXPECT_THAT(std::tie(info.createRoleID, info.createRoleName, info.createTime, info.trailingText),
+                FieldsAre(3, "b", 20, "0"));
     ASSERT_TRUE(unions_.getMyFamilyInfo());
-    EXPECT_THAT(*unions_.getMyFamilyInfo(),
-                FieldsAre(self, "e", 8, 9, 10, 11, false, true, 12, 13, UnionTitle::deputy, 14, 15, 16, 17, 18));
+    EXPECT_THAT(*unions_.getMyFamilyInfo(), FieldsAre(self, "e", 8, 9, 10, 11, false, true, 12, 13,
+                                                      UnionTitle::deputy, 14, 15, 16, 17, 18));
     EXPECT_EQ(unions_.getTimestamp(), 25u);
     EXPECT_THAT(unions_.levelProgress(), FieldsAre(1000, 20000));
     EXPECT_THAT(sentIds(), ElementsAre(13350, 13379, 13374));
@@ -70,7 +73,8 @@ TEST_F(UnionManagerTest, PagesSearchesAndApplications) {
     receive(FamilyGetListReply{UnionListKind::allServers, 0, {{.familyID = 2}}});
     receiveHex(13306, "00 01 0000");
     receiveHex(13340, "02");
-    ASSERT_THAT(unions_.getUnionArray(), ElementsAre(FieldsAre(1, "a", "b", 2, 3, 4, "c", false, 5, 6, "d", 7, 8, 9, 10)));
+    ASSERT_THAT(unions_.getUnionArray(),
+                ElementsAre(FieldsAre(1, "a", "b", 2, 3, 4, "c", false, 5, 6, "d", 7, 8, 9, 10)));
     EXPECT_EQ(unions_.getIsListEnd(), 1);
 
     receiveHex(13310, "00 01 00000000 00000001");
@@ -96,7 +100,8 @@ TEST_F(UnionManagerTest, ApplicantsAreFetchedAndLeaveTheListWhenAnswered) {
     receiveHex(13351, "0000");
     EXPECT_FALSE(unions_.hasPower(UnionPower::changeNotice));
 
-    receiveHex(13328, "00 0001 00000001 000161 0002 0000000000000003 00000004 00000005 02 00000006 00000007 08 02");
+    receiveHex(13328,
+               "00 0001 00000001 000161 0002 0000000000000003 00000004 00000005 02 00000006 00000007 08 02");
     EXPECT_THAT(unions_.getRequestList(), ElementsAre(FieldsAre(1, "a", 2, 3, 4, 5, false, 6, 7, 8, true)));
 
     receive(FamilyRequestListReply{.value = {{.roleID = 1}, {.roleID = 2}, {.roleID = 3}, {.roleID = 4}}});
@@ -118,9 +123,10 @@ TEST_F(UnionManagerTest, WorshipsImpeachmentAndDonations) {
     receiveHex(13375, "01 02 00000003");
     receiveHex(13376, "04");
     receiveHex(13378, "05 00000006");
-    EXPECT_THAT((std::array{unions_.getPWorshipLimit(), unions_.getTWorshipLimit(), unions_.getOrzUpdateCost(),
-                            unions_.getPWorshipTimes(), unions_.getTWorshipTimes(), unions_.getOrzRewords()}),
-                ElementsAre(3, 30, 20, 4, 5, 6));
+    EXPECT_THAT(
+        (std::array{unions_.getPWorshipLimit(), unions_.getTWorshipLimit(), unions_.getOrzUpdateCost(),
+                    unions_.getPWorshipTimes(), unions_.getTWorshipTimes(), unions_.getOrzRewords()}),
+        ElementsAre(3, 30, 20, 4, 5, 6));
 
     receiveHex(13389, "01 0001 00000007");
     EXPECT_TRUE(unions_.queryCanImpeach(self));
@@ -128,11 +134,15 @@ TEST_F(UnionManagerTest, WorshipsImpeachmentAndDonations) {
     EXPECT_FALSE(unions_.queryCanImpeach(self));
 
     receiveHex(13391, "01 0001 00000001 01 000161 02 0003 0000000000000004 00000005 06");
-    EXPECT_THAT(unions_.getDonateSummary(), ElementsAre(FieldsAre(1, UnionTitle::leader, "a", true, 3, 4, 5, 6)));
+    EXPECT_THAT(unions_.getDonateSummary(),
+                ElementsAre(FieldsAre(1, UnionTitle::leader, "a", true, 3, 4, 5, 6)));
     receive(FamilyDonateContributeReply{.value = {.roleID = 1, .gold = 99}});
-    receiveHex(13384, "01 00000001 0000000000000002 0000000000000003 0000000000000004 0001 05 0000000000000006 0000");
+    receiveHex(
+        13384,
+        "01 00000001 0000000000000002 0000000000000003 0000000000000004 0001 05 0000000000000006 0000");
     ASSERT_TRUE(unions_.getDonateByRoleID(1));
-    EXPECT_THAT(*unions_.getDonateByRoleID(1), FieldsAre(1, 2, 3, 4, ElementsAre(FieldsAre(5, 6)), IsEmpty()));
+    EXPECT_THAT(*unions_.getDonateByRoleID(1),
+                FieldsAre(1, 2, 3, 4, ElementsAre(FieldsAre(5, 6)), IsEmpty()));
 }
 
 TEST_F(UnionManagerTest, TheLevelTableEndsWithItsLastLevel) {

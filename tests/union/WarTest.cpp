@@ -8,8 +8,10 @@ protected:
     static constexpr uint32_t rival = 9;
 
     void receiveSides(uint32_t enemyID = rival) {
-        const Zan_FightUnionData own{.star = 2, .fighters = {{.roleId = self, .attackTimes = 1, .roleStar = 2}}};
-        const Zan_FightUnionData enemy{.fighters = {{.roleId = enemyID, .roleName = "白露", .defineTimes = 1}}};
+        const Zan_FightUnionData own{.star = 2,
+                                     .fighters = {{.roleId = self, .attackTimes = 1, .roleStar = 2}}};
+        const Zan_FightUnionData enemy{
+            .fighters = {{.roleId = enemyID, .roleName = "白露", .defineTimes = 1}}};
         receive(FamilyFighterInfoReply{.value = {{own}, {enemy}}});
     }
 };
@@ -18,11 +20,13 @@ TEST_F(WarTest, TheCalendarAndTheResultAreRead) {
     receiveHex(13702,
                "01 FFFF 02 01 0003 0004  0000000A 00000014 0000001E 00000028 00000032 "
                "00000005 0006 0007 0008 0009 000A 0000000B FFF4 000D 000E");
-    EXPECT_THAT(war_.getInfo(), FieldsAre(2, true, 3, 4, FieldsAre(10, 20, 30, 40, 50), 5, 6, 7, 8, 9, 10, 11, -12, 13, 14));
+    EXPECT_THAT(war_.getInfo(),
+                FieldsAre(2, true, 3, 4, FieldsAre(10, 20, 30, 40, 50), 5, 6, 7, 8, 9, 10, 11, -12, 13, 14));
     EXPECT_EQ(unions_.getInfo().familyScore, 5);
     using enum UnionWarPhase;
-    const std::pair<uint32_t, UnionWarPhase> phases[] = {{9, beforeSignUp}, {10, signUp}, {20, matching}, {30, battle},
-                                                         {39, battle},      {40, result}, {50, closed}};
+    const std::pair<uint32_t, UnionWarPhase> phases[] = {{9, beforeSignUp}, {10, signUp}, {20, matching},
+                                                         {30, battle},      {39, battle}, {40, result},
+                                                         {50, closed}};
     for (const auto& [now, phase] : phases) EXPECT_EQ(war_.getInfo().calendar.phaseAt(now), phase) << now;
     setServerTime(1000);
     EXPECT_EQ(war_.countdownText(4725), "01:02:05");
@@ -67,7 +71,8 @@ TEST_F(WarTest, ASideMayComeInSeveralBlocksOrNone) {
 }
 
 TEST_F(WarTest, AFightMovesStarsAndNothingFallsBelowZero) {
-    const char* push = "00000007 00000009 00 0003  03 02 000161 000162 000163 0000000000000001 00000007 00000009";
+    const char* push =
+        "00000007 00000009 00 0003  03 02 000161 000162 000163 0000000000000001 00000007 00000009";
     receiveHex(13723, push);
     war_.spendOwnAttack();
     receiveSides();

@@ -3,7 +3,7 @@
 #include "Common/bridge/NSDataExchange.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/social/data/Zan_FriendManager.h"
-#include "Game/ui/notYetAvailable.h"
+#include "Game/union/data/Zan_UnionManager.h"
 
 bool describeIfPlayer(Zan_ChatData& line) {
     const Zan_RoleData* role = Zan_RoleData::getInstance();
@@ -36,7 +36,13 @@ bool describeIfFriend(Zan_ChatList& contact) {
     return describeIfFriend(static_cast<Zan_ChatData&>(contact));
 }
 
-bool describeIfUnionMember(Zan_ChatData&) {
-    quietly::notYetAvailable("Zan_UnionManager");  // The member's name, title, sex and head.
-    return false;
+bool describeIfUnionMember(Zan_ChatData& line) {
+    const Vey_FamilyMember* member = Zan_UnionManager::getInstance()->getInfo().getMemberByUID(line.roleID);
+    if (!member) return false;
+    line.roleName = member->roleName;
+    line.location.clear();
+    line.title = member->title;
+    line.isMale = member->isMale;
+    line.head = member->headID;
+    return true;
 }

@@ -94,8 +94,8 @@ struct FamilyfightAttackBossResult {
     }
 };
 inline constexpr ResultText familyfightAttackBossFailures[] = {
-    {2, TextId{"50000092"}}, {3, TextId{"50000093"}}, {4, TextId{"50000094"}}, {5, TextId{"50000095"}},
-    {6, "副本未开启"},
+    {2, TextId{"50000092"}}, {3, TextId{"50000093"}}, {4, TextId{"50000094"}},
+    {5, TextId{"50000095"}}, {6, "副本未开启"},
 };
 
 /// The value is a chapter's id.

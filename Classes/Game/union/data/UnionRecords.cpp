@@ -3,7 +3,8 @@
 void Vey_FamilyInfo::update(Vey_FamilyInfo sent) {
     using Info = Vey_FamilyInfo;
     if (sent.familyID == familyID) {
-        for (auto text : {&Info::name, &Info::createRoleName, &Info::ownerRoleName, &Info::notice, &Info::slogan}) {
+        for (auto text :
+             {&Info::name, &Info::createRoleName, &Info::ownerRoleName, &Info::notice, &Info::slogan}) {
             if ((sent.*text).empty()) sent.*text = this->*text;
         }
     }

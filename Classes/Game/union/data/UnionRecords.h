@@ -151,7 +151,9 @@ struct Vey_FamilyLogDtl {
     uint8_t title = 0;
     bool isMale = false;
 
-    void fields(auto& io) { io(roleID, roleName, head, roleLevel, timeStamp, type, secondText, title, isMale); }
+    void fields(auto& io) {
+        io(roleID, roleName, head, roleLevel, timeStamp, type, secondText, title, isMale);
+    }
 };
 
 /// A member's line in the donation ranking.
@@ -165,7 +167,9 @@ struct Vey_FamilyDonateInfo {
     uint32_t head = 0;
     uint8_t title = 0;
 
-    void fields(auto& io) { io(roleID, familyTitle, roleName, isMale, level, donateComtribution, head, title); }
+    void fields(auto& io) {
+        io(roleID, familyTitle, roleName, isMale, level, donateComtribution, head, title);
+    }
 };
 
 struct Vey_FamilyDonateContributionUnit {

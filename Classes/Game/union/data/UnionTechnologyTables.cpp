@@ -36,7 +36,8 @@ void UnionTechnologyGarde::init(const Zan_XmlNode& node) {
 UnionTechnologyTables::UnionTechnologyTables()
     : technologies_(readRows<Technology>("xml/union/union_technology.xml", "technologys|technology")),
       grades_(readRows<UnionTechnologyGarde>("xml/union/union_technology_grade.xml", "grades|grade")),
-      descriptions_(readRows<UnionTechnologyDes>("xml/union/union_technology_typedes.xml", "typedess|typedes")) {
+      descriptions_(
+          readRows<UnionTechnologyDes>("xml/union/union_technology_typedes.xml", "typedess|typedes")) {
     std::erase_if(grades_, [](const UnionTechnologyGarde& grade) { return grade.tid == 0; });
 }
 
@@ -52,7 +53,8 @@ std::vector<const Technology*> UnionTechnologyTables::getArrayByUnionLevel(int u
     return unlocked;
 }
 
-const UnionTechnologyGarde* UnionTechnologyTables::getGradeBytype(UnionTechnologyGarde::Type type, int32_t tid) const {
+const UnionTechnologyGarde* UnionTechnologyTables::getGradeBytype(UnionTechnologyGarde::Type type,
+                                                                  int32_t tid) const {
     return findIf(grades_, [&](const auto& grade) { return grade.type == type && grade.tid == tid; });
 }
 

@@ -76,4 +76,5 @@ private:
     std::vector<UnionTechnologyDes> descriptions_;
 };
 
-class Vey_UnionTechnologyConfig : public Singleton<Vey_UnionTechnologyConfig>, public UnionTechnologyTables {};
+class Vey_UnionTechnologyConfig : public Singleton<Vey_UnionTechnologyConfig>,
+                                  public UnionTechnologyTables {};

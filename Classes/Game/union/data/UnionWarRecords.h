@@ -114,10 +114,13 @@ struct Zan_UnionFighteRecord {
     uint32_t defenderRoleID = 0;
 
     bool attackerWon() const { return result == 2; }
-    bool wasAttackOfUnion(std::string_view unionName) const { return (winnerUnionName == unionName) == attackerWon(); }
+    bool wasAttackOfUnion(std::string_view unionName) const {
+        return (winnerUnionName == unionName) == attackerWon();
+    }
 
     void fields(auto& io) {
-        io(winStar, result, attackerName, defenderName, winnerUnionName, recordUID, attackRoleID, defenderRoleID);
+        io(winStar, result, attackerName, defenderName, winnerUnionName, recordUID, attackRoleID,
+           defenderRoleID);
     }
 };
 

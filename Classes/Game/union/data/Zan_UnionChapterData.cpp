@@ -11,7 +11,8 @@ namespace {
 using RewardState = UnionChapterRewardState;
 
 RewardState afterTaking(RewardState state, bool isExtra) {
-    if (state == RewardState::bothWaiting) return isExtra ? RewardState::boxWaiting : RewardState::extraWaiting;
+    if (state == RewardState::bothWaiting)
+        return isExtra ? RewardState::boxWaiting : RewardState::extraWaiting;
     const RewardState onlyThisWaiting = isExtra ? RewardState::extraWaiting : RewardState::boxWaiting;
     return state == onlyThisWaiting ? RewardState::bothTaken : state;
 }
@@ -77,14 +78,17 @@ void Zan_UnionChapterData::sc_familyfight_select_instance(const FamilyfightSelec
     Zan_Message::showResult(familyfightSelectInstanceTexts, reply.result);
 }
 
-void Zan_UnionChapterData::sc_familyfight_instance_reward_info(const FamilyfightInstanceRewardInfoReply& reply) {
+void Zan_UnionChapterData::sc_familyfight_instance_reward_info(
+    const FamilyfightInstanceRewardInfoReply& reply) {
     rewards_ = reply;
     if (rewards_.state == RewardState::bothTaken) state_.haveReward = false;
 }
 
-void Zan_UnionChapterData::sc_familyfight_instance_get_reward(const FamilyfightInstanceGetRewardResult& reply) {
+void Zan_UnionChapterData::sc_familyfight_instance_get_reward(
+    const FamilyfightInstanceGetRewardResult& reply) {
     if (reply.result != 1) return Zan_Message::showResult(familyfightGetRewardFailures, reply.result);
-    rewards_.state = afterTaking(rewards_.state, reply.taken.rewarsIndex == family_instance_reward::extraIndex);
+    rewards_.state =
+        afterTaking(rewards_.state, reply.taken.rewarsIndex == family_instance_reward::extraIndex);
     if (rewards_.state == RewardState::bothTaken) state_.haveReward = false;
     if (const auto content = reply.taken.content()) showGain(*content);
 }

@@ -44,7 +44,9 @@ public:
     void cs_familyfight_bug_attack_time() { send(FamilyfightBuyAttackTime{}); }
 
 private:
-    void sc_familyfight_instance_open_state(const FamilyfightInstanceOpenStateReply& reply) { state_ = reply; }
+    void sc_familyfight_instance_open_state(const FamilyfightInstanceOpenStateReply& reply) {
+        state_ = reply;
+    }
     void sc_familyfight_instance_boss_info(const FamilyfightInstanceBossInfoReply& reply) { bosses_ = reply; }
     void sc_familyfight_attack_boss(const FamilyfightAttackBossResult& reply);
     void sc_familyfight_select_instance(const FamilyfightSelectInstanceResult& reply);

@@ -31,7 +31,8 @@ void Zan_UnionManager::listenForMembership() {
     listen(&Zan_UnionManager::sc_family_leave);
     listen<FamilyCreateConsumeReply>([this](const auto& reply) { foundingCost_ = reply; });
     listen<FamilyRequestListReply>([this](const auto& reply) { requests_ = reply.value; });
-    listen<FamilyInviteResult>([](const auto& reply) { Zan_Message::showResult(familyInviteTexts, reply.result); });
+    listen<FamilyInviteResult>(
+        [](const auto& reply) { Zan_Message::showResult(familyInviteTexts, reply.result); });
 }
 
 void Zan_UnionManager::listenForUnionLife() {

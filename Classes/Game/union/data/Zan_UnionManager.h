@@ -63,7 +63,9 @@ public:
     // Tables.
 
     int64_t getExpByLevel(int level) const { return levels_.getExpByLevel(level); }
-    UnionLevelTable::Progress levelProgress() const { return levels_.progress(info_.level, info_.activePoints); }
+    UnionLevelTable::Progress levelProgress() const {
+        return levels_.progress(info_.level, info_.activePoints);
+    }
     const std::string* getLogFormatByTid(uint16_t type) const { return valueAt(logFormats_, type); }
 
     // Requests. The window that asks shows the wait box.
@@ -92,7 +94,9 @@ public:
     void cs_family_impeach_list() { send(FamilyImpeachList{}); }
     void cs_family_worship_info() { send(FamilyWorshipInfo{}); }
     void cs_family_worship_limit();
-    void cs_family_get_donate_contribute_list(uint32_t roleID) { send(FamilyGetDonateContributeList{roleID}); }
+    void cs_family_get_donate_contribute_list(uint32_t roleID) {
+        send(FamilyGetDonateContributeList{roleID});
+    }
     void cs_family_donate_contribution_summary() { send(FamilyDonateContributionSummary{}); }
 
 private:

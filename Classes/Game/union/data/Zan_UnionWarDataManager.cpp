@@ -110,7 +110,8 @@ void Zan_UnionWarDataManager::cs_familyfighte_get_fighter_history(uint32_t roleI
     send(FamilyfightGetFighterHistory{roleID});
 }
 
-void Zan_UnionWarDataManager::cs_family_fight_attack(uint32_t serverID, uint32_t familyID, uint32_t defenderID) {
+void Zan_UnionWarDataManager::cs_family_fight_attack(uint32_t serverID, uint32_t familyID,
+                                                     uint32_t defenderID) {
     send(FamilyFightAttack{serverID, familyID, defenderID});
 }
 

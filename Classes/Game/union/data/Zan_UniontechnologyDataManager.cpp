@@ -81,7 +81,8 @@ int32_t Zan_UniontechnologyDataManager::getTecAddValueByTypeNum(uint32_t number)
     return noBonus;
 }
 
-void Zan_UniontechnologyDataManager::cs_familyTek_donate(uint32_t tekID, uint32_t materialID, TecMaterial::Type type, int32_t amount) {
+void Zan_UniontechnologyDataManager::cs_familyTek_donate(uint32_t tekID, uint32_t materialID,
+                                                         TecMaterial::Type type, int32_t amount) {
     Zan_Message::showWait();
     const auto step = static_cast<uint16_t>(tekID % technologyIdsPerNumber);
     send(FamilyTekDonate{donationKind(materialID, type), {materialID, amount, tekID, step}});
@@ -96,5 +97,6 @@ void Zan_UniontechnologyDataManager::sc_familyTek_levelup(const FamilyTekLevelUp
     if (push.result != 1) return;
     const auto levelBefore = std::ranges::find(technologies_, push.tekID - 1, &p_familyTekDtl::tekID);
     if (levelBefore != technologies_.end()) technologies_.erase(levelBefore);
-    if (const Technology* row = rowOf(push.tekID)) technologies_.push_back(p_familyTekDtl::begin(*row, push.tekLevel));
+    if (const Technology* row = rowOf(push.tekID))
+        technologies_.push_back(p_familyTekDtl::begin(*row, push.tekLevel));
 }

@@ -13,7 +13,8 @@ inline constexpr uint32_t seedType3Yield = 110;
 inline constexpr uint32_t seedType1Yield = 111;
 }  // namespace TechnologyNumber
 
-class Zan_UniontechnologyDataManager : public Singleton<Zan_UniontechnologyDataManager>, private MessageListener {
+class Zan_UniontechnologyDataManager : public Singleton<Zan_UniontechnologyDataManager>,
+                                       private MessageListener {
 public:
     static constexpr int pageCount = 4;
     static constexpr int32_t noBonus = -1;
