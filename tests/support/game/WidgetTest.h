@@ -14,7 +14,7 @@
 class WidgetTest : public GameTest {
 protected:
     static constexpr uint16_t ram = 4010, sword = 10101, energyDrink = 20011, unknownType = 9;
-    static constexpr Size sheetSize{1280, 1100};
+    static constexpr Size sheetSize{1280, 1240};
 
     WidgetTest() {
         Zan_GerManager::getInstance();

@@ -1,5 +1,6 @@
 #include "Game/growth/view/Vey_NodeEnchantIcon.h"
 
+#include "Common/xml/Zan_XmlNode.h"
 #include "Game/growth/data/Vey_EnchantManage.h"
 #include "engine/controls/Menu.h"
 #include "engine/core/Notifications.h"
@@ -40,6 +41,11 @@ void Vey_NodeEnchantIcon::setSelected(bool selected) {
     followSelection();
 }
 
+void Vey_NodeEnchantIcon::checkIsSelct(int selectedType) {
+    light_->setVisible(selectedType == type_);
+    followSelection();
+}
+
 void Vey_NodeEnchantIcon::onEnter() {
     Widget::onEnter();
     followSelection();
@@ -63,5 +69,5 @@ void Vey_NodeEnchantIcon::followSelection() {
 }
 
 void Vey_NodeEnchantIcon::onReciveMessage(std::string_view selectedType) {
-    if (selectedType != std::to_string(type_)) setSelected(false);
+    checkIsSelct(static_cast<uint8_t>(parseValue<int>(selectedType)));
 }

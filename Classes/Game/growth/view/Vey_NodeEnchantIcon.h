@@ -28,6 +28,8 @@ public:
     bool isSelected() const;
     /// Lighting an icon puts out every other.
     void setSelected(bool selected);
+    /// Lit exactly when the type is its own, without telling the others.
+    void checkIsSelct(int selectedType);
 
     void onEnter() override;
     void onExit() override;

@@ -26,6 +26,11 @@ Color colorOfCount(int count) {
     }
 }
 
+/// 1 is the best and 0 none. The layouts keep the mark hidden.
+int eliteGradeOf(int rank) {
+    return rank >= 10 ? 1 : rank >= 5 ? 2 : rank >= 2 ? 3 : 0;
+}
+
 TeamDataStruct slotOf(const Vey_DoubleMatch_Team_Ger_Info& member) {
     TeamDataStruct slot{&member.monster};
     for (uint8_t position = 0; position < itemPositionCount; ++position)
@@ -63,6 +68,8 @@ Ref<Zan_NodeGerCard> Zan_NodeGerCard::create(uint64_t uid) {
         const auto* role = Zan_RoleData::getInstance();
         card->showTrainer(role->getTitle(), role->isMale());
         if (monster) card->typeId_ = monster->typeID;
+        if (const GerTemplete* kind = monster ? monster->getTemplete() : nullptr)
+            CardDressing::showKingdom(*card->kingdom_, kind->kingdom);
         return card;
     }
     card->breathe();
@@ -108,6 +115,7 @@ void Zan_NodeGerCard::bind(LayoutBinder& layout) {
     layout.member("m_pdizuo", base_);
     layout.member("m_pCardFace", face_);
     layout.member("m_pCountry", kingdom_);
+    layout.member("m_pElite", elite_);
     layout.member("m_pQuallity", qualityFrame_);
     layout.member("SpriteRank", rankFrame_);
     layout.member("m_pSpriteNum", countDigit_);
@@ -127,6 +135,7 @@ int Zan_NodeGerCard::showKind(uint16_t typeId, int rank) {
     NSGameHelper::setMonsterCardDetailByTid(typeId, rank, {face_, nullptr, qualityFrame_, rankFrame_});
     CardDressing::showKingdom(*kingdom_, kind->kingdom);
     CardDressing::addEnchant(*enchantIcon_, *enchantEffect_, kind->enchantType);
+    if (const int grade = eliteGradeOf(rank)) NSGameHelper::setSpriteFrame(elite_, format("pic_card_elite_%d.png", grade));
     return kind->star;
 }
 
@@ -167,6 +176,10 @@ Sprite* Zan_NodeGerCard::getCardFace() const {
     return face_;
 }
 
+void Zan_NodeGerCard::setCardFace(const Sprite& face) {
+    face_->setFrame(face.getFrame());
+}
+
 Sprite* Zan_NodeGerCard::getRectSprite() const {
     return qualityFrame_;
 }
@@ -174,7 +187,7 @@ Sprite* Zan_NodeGerCard::getRectSprite() const {
 void Zan_NodeGerCard::setOpacity(uint8_t opacity) {
     Widget::setOpacity(opacity);
     for (const auto* part :
-         {&face_, &kingdom_, &qualityFrame_, &rankFrame_, &countDigit_, &countFlag_, &base_}) {
+         {&face_, &kingdom_, &elite_, &qualityFrame_, &rankFrame_, &countDigit_, &countFlag_, &base_}) {
         if (*part) (*part)->setOpacity(opacity);
     }
 }

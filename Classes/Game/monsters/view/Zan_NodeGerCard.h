@@ -34,6 +34,8 @@ public:
     /// 0 for a blank card.
     uint16_t getGerTypeId() const { return typeId_; }
     Sprite* getCardFace() const;
+    /// Shows the picture of that sprite instead.
+    void setCardFace(const Sprite& face);
     /// The quality frame, which is as large as the card.
     Sprite* getRectSprite() const;
     /// Fades the picture, the frames and the marks, but not the glows.
@@ -52,6 +54,7 @@ private:
     Member<Sprite> base_;
     Member<Sprite> face_;
     Member<Sprite> kingdom_;
+    Member<Sprite> elite_;
     Member<Sprite> qualityFrame_;
     Member<Sprite> rankFrame_;
     Member<Sprite> countDigit_;
