@@ -135,7 +135,8 @@ int Zan_NodeGerCard::showKind(uint16_t typeId, int rank) {
     NSGameHelper::setMonsterCardDetailByTid(typeId, rank, {face_, nullptr, qualityFrame_, rankFrame_});
     CardDressing::showKingdom(*kingdom_, kind->kingdom);
     CardDressing::addEnchant(*enchantIcon_, *enchantEffect_, kind->enchantType);
-    if (const int grade = eliteGradeOf(rank)) NSGameHelper::setSpriteFrame(elite_, format("pic_card_elite_%d.png", grade));
+    if (const int grade = eliteGradeOf(rank))
+        NSGameHelper::setSpriteFrame(elite_, format("pic_card_elite_%d.png", grade));
     return kind->star;
 }
 
