@@ -59,6 +59,9 @@ Feature serveUnionChapters;
 Feature serveUnionTechnology;
 
 // social
+Feature serveFriends;
+Feature serveChat;
+Feature serveMail;
 
 // events
 
@@ -133,6 +136,9 @@ constexpr Feature* features[] = {
     serveUnionTechnology,
 
     // social
+    serveFriends,
+    serveChat,
+    serveMail,
 
     // events
 
