@@ -3,35 +3,15 @@
 
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/ui/Zan_Message.h"
-#include "tests/support/game/GameTest.h"
-
-using testing::ElementsAre;
-using testing::Field;
-using testing::FieldsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
+#include "tests/support/game/ManagerTest.h"
 
 /// Fight records without fighters or actions.
 inline const std::string wonFight = " 0000 0000 01 ";
 inline const std::string lostFight = " 0000 0000 00 ";
 
-class PvpTest : public GameTest {
+class PvpTest : public ManagerTest {
 protected:
     static constexpr uint32_t self = 7;
-
-    struct Request {
-        std::function<void()> send;
-        const char* hex;
-        bool waits = false;
-    };
-
-    struct Refusal {
-        MessageId id;
-        const char* hex;
-        /// Empty for none.
-        std::string toast;
-    };
 
     PvpTest() { logIn(); }
 
@@ -39,35 +19,5 @@ protected:
         Zan_RoleData::getInstance();
         receive(RoleInfoReply{{.uid = self, .name = "云雀", .sex = 1, .level = 80, .vipLevel = vipLevel}});
         sentIds();
-    }
-
-    void expectRequests(std::initializer_list<Request> requests) {
-        for (const Request& request : requests) {
-            Zan_Message::removeALLMessage();
-            request.send();
-            EXPECT_EQ(sentHex(), request.hex);
-            EXPECT_EQ(isWaiting(), request.waits) << request.hex;
-        }
-    }
-
-    /// Each also has to close the wait box.
-    void expectToasts(std::initializer_list<Refusal> replies) {
-        const std::string earlier = "之前的提示";
-        for (const Refusal& reply : replies) {
-            SCOPED_TRACE(testing::Message() << reply.id << " " << reply.hex);
-            Zan_Message::showMessage(earlier);
-            Zan_Message::showWait();
-            receiveHex(reply.id, reply.hex);
-            EXPECT_EQ(toastText(), reply.toast.empty() ? earlier : reply.toast);
-            EXPECT_FALSE(isWaiting());
-        }
-    }
-
-    /// One field of every record.
-    template <class Record, class Base, class Value>
-    static std::vector<Value> each(const std::vector<Record>& records, Value Base::* field) {
-        std::vector<Value> values;
-        for (const Record& record : records) values.push_back(record.*field);
-        return values;
     }
 };
