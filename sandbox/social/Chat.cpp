@@ -80,8 +80,9 @@ TrumpetRecentListReply listRecentHorns(Player& player, const TrumpetRecentList& 
 void serveChat(Server& server) {
     server.answer(listRecentTalk);
     server.answer(listRecentHorns);
-    server.answer(
-        [](Player& player, const TalkGetGagList&) { return TalkGetGagListReply{player.state<ChatState>().gags}; });
+    server.answer([](Player& player, const TalkGetGagList&) {
+        return TalkGetGagListReply{player.state<ChatState>().gags};
+    });
     server.answer([](Player& player, const TalkGetWhisper&) {
         return TalkGetWhisperReply{std::exchange(player.state<ChatState>().waiting, {})};
     });

@@ -53,9 +53,10 @@ void MailState::start(Player& player) {
             hoursAgo(player.isVeteran() ? 72 : 0));
     if (!player.isVeteran()) return;
 
-    deliver(kmMailsTableSystem,
-            {.kind = MailKind::notice, .templateID = Template::joinedUnion, .params = {ParamString{"晴岚公会"}}},
-            hoursAgo(50));
+    deliver(
+        kmMailsTableSystem,
+        {.kind = MailKind::notice, .templateID = Template::joinedUnion, .params = {ParamString{"晴岚公会"}}},
+        hoursAgo(50));
     deliver(kmMailsTableSystem,
             {.kind = MailKind::reward,
              .templateID = Template::arenaReward,
@@ -63,7 +64,8 @@ void MailState::start(Player& player) {
              .reward = {.items = {{CurrencyItem::diamonds, 80}, {CurrencyItem::reputation, 600}}}},
             hoursAgo(3));
     deliver(kmMailsTablePerson,
-            from(townsperson(2), {.kind = MailKind::letter, .content = "昨天的对战很精彩，改天再切磋！"}), hoursAgo(26));
+            from(townsperson(2), {.kind = MailKind::letter, .content = "昨天的对战很精彩，改天再切磋！"}),
+            hoursAgo(26));
     const Townsperson& stranger = townsperson(20);
     deliver(kmMailsTableFriend,
             from(stranger, {.kind = MailKind::friendRequest,
@@ -72,10 +74,12 @@ void MailState::start(Player& player) {
             hoursAgo(2));
 
     using namespace ReportFlag;
-    deliver(kmMailsTableBattle, from(townsperson(18), {.flags = ranked | attackerWon, .value = 17}), hoursAgo(30));
-    deliver(kmMailsTableBattle, from(townsperson(21), {.flags = ranked | defended, .value = 17}), hoursAgo(5));
-    deliver(kmMailsTableBattle, from(townsperson(16), {.flags = ranked | defended | attackerWon, .value = 18}),
-            hoursAgo(1));
+    deliver(kmMailsTableBattle, from(townsperson(18), {.flags = ranked | attackerWon, .value = 17}),
+            hoursAgo(30));
+    deliver(kmMailsTableBattle, from(townsperson(21), {.flags = ranked | defended, .value = 17}),
+            hoursAgo(5));
+    deliver(kmMailsTableBattle,
+            from(townsperson(16), {.flags = ranked | defended | attackerWon, .value = 18}), hoursAgo(1));
 }
 
 MailInfoReply listMails(Player& player, const MailInfo& request) {
@@ -98,8 +102,9 @@ HistGetListReply listReports(Player& player, const HistGetList& request) {
 void serveMail(Server& server) {
     server.answer(listMails);
     server.answer(listReports);
-    server.answer(
-        [](Player& player, const MailUnreadNum&) { return MailUnreadNumReply{player.state<MailState>().unread}; });
+    server.answer([](Player& player, const MailUnreadNum&) {
+        return MailUnreadNumReply{player.state<MailState>().unread};
+    });
 }
 
 }  // namespace sandbox

@@ -26,7 +26,8 @@ protected:
     }
 
     void say(ChatChannel channel, std::string name, uint64_t time) {
-        receive(TalkWorldMessage{{channel, {.roleName = name, .message = std::to_string(time), .time = time}}});
+        receive(
+            TalkWorldMessage{{channel, {.roleName = name, .message = std::to_string(time), .time = time}}});
     }
     void whisper(std::vector<TalkWhisper> whispers) { receive(TalkGetWhisperReply{std::move(whispers)}); }
 
@@ -75,11 +76,15 @@ TEST_F(ChatTest, Requests) {
         {[] { chat().cs_ungag_one("A"); }, "313D 0001 41"},
         {[this] { receiveHex(12615, ""); }, "3144"},
     });
-    EXPECT_THAT(std::tuple(chat().lastSentMessage().roleName, chat().lastSentMessage().message), FieldsAre("云雀", "B"));
+    EXPECT_THAT(std::tuple(chat().lastSentMessage().roleName, chat().lastSentMessage().message),
+                FieldsAre("云雀", "B"));
 }
 
 TEST_F(ChatTest, OnlyAcceptedTalkStartsTheCooldown) {
-    expectToasts({{12602, "02", "钻石不足"}, {12602, "06", "被GM禁言了"}, {12602, "09", ""}, {12611, "02", "发送失败!"}});
+    expectToasts({{12602, "02", "钻石不足"},
+                  {12602, "06", "被GM禁言了"},
+                  {12602, "09", ""},
+                  {12611, "02", "发送失败!"}});
     EXPECT_TRUE(logged("talk error code 9"));
     EXPECT_TRUE(chat().talkCDFinished());
 
@@ -94,7 +99,9 @@ TEST_F(ChatTest, OnlyAcceptedTalkStartsTheCooldown) {
 }
 
 TEST_F(ChatTest, ARecentListCountsNothingAndKeepsItsCutRecord) {
-    receiveHex(12609, "01 FFFF 01 0001 41 0001 42 02 0000000100000003 00000004 05 0001 43 00000006 02 07 | 01 0001 44");
+    receiveHex(
+        12609,
+        "01 FFFF 01 0001 41 0001 42 02 0000000100000003 00000004 05 0001 43 00000006 02 07 01 0001 44");
     EXPECT_THAT(chat().getTalkWorldArray().at(0),
                 FieldsAre("A", "B", "C", 5, 2, 0x100000003, 4, false, 6, ChatMessageType::text, 7));
     EXPECT_THAT(texts(world), ElementsAre("B", "unknow message"));
@@ -125,7 +132,7 @@ TEST_F(ChatTest, PushesAreCappedAndCounted) {
 }
 
 TEST_F(ChatTest, HidesWhatWasSaidWhileMuted) {
-    receiveHex(12607, "0002 0001 41 0003 00000064 000000C8 0000012C | 0001 42 0000");
+    receiveHex(12607, "0002 0001 41 0003 00000064 000000C8 0000012C 0001 42 0000");
     for (const uint64_t time : {150, 300, 5000}) EXPECT_TRUE(chat().isFiltMessage("A", time)) << time;
     for (const uint64_t time : {100, 200, 299}) EXPECT_FALSE(chat().isFiltMessage("A", time)) << time;
     EXPECT_FALSE(chat().isFiltMessage("B", 150));
@@ -139,8 +146,9 @@ TEST_F(ChatTest, HidesWhatWasSaidWhileMuted) {
 
 TEST_F(ChatTest, WhispersAreFiledUnderTheirOwnSenders) {
     setFriends({{.roleID = 1, .roleName = "甲"}, {.roleID = 2, .roleName = "乙"}});
-    receiveHex(12613, "0003 00000001 0001 61 0000000000000001 | 00000002 0001 62 0000000000000002 |"
-                      "00000001 0001 63 0000000000000003");
+    receiveHex(12613,
+               "0003 00000001 0001 61 0000000000000001 00000002 0001 62 0000000000000002"
+               "00000001 0001 63 0000000000000003");
     EXPECT_THAT(historyWith(1), ElementsAre("a", "c"));
     EXPECT_THAT(historyWith(2), ElementsAre("b"));
     EXPECT_THAT(each(chat().getContacts(), &Zan_ChatList::roleName), ElementsAre("甲", "乙"));
@@ -154,7 +162,8 @@ TEST_F(ChatTest, WhispersAreFiledUnderTheirOwnSenders) {
 }
 
 TEST_F(ChatTest, PrivateChatSurvivesARestartWhateverItSays) {
-    const std::vector<std::string> said = {"</Message></ChatData>&amp;]]>", "../../x", "  ", "", " 你好\n", "\xFF\x01"};
+    const std::vector<std::string> said = {
+        "</Message></ChatData>&amp;]]>", "../../x", "  ", "", " 你好\n", "\xFF\x01"};
     setFriends({{.roleID = 1, .roleName = "../甲"}});
     for (const std::string& text : said) whisper({{1, text, 0x100000000}});
     chat().setChatroleid(1);
@@ -180,12 +189,14 @@ TEST_F(ChatTest, ReadsAndWritesTheAgreedShape) {
 
     writeFile("7SiLiaoChaterlist.xml", R"(<CHATER><Role RoleID="1" UnreadCount="3" MsgType="2">a</Role>
         <Role RoleID="2"/><Role RoleID="3"/><Role RoleID="4"/></CHATER>)");
-    setFriends({{.roleID = 1, .logoutTime = 9}, {.roleID = 2}, {.roleID = 3, .logoutTime = 9}, {.roleID = 4}});
+    setFriends(
+        {{.roleID = 1, .logoutTime = 9}, {.roleID = 2}, {.roleID = 3, .logoutTime = 9}, {.roleID = 4}});
     chat().get_chater_list();
     ASSERT_THAT(contactIDs(), ElementsAre(4, 2, 1, 3));
     EXPECT_EQ(chat().getContacts()[0].message, getText("30000003"));
     const Zan_ChatList& first = chat().getContacts()[2];
-    EXPECT_THAT(std::tie(first.message, first.messageCount, first.msgType), FieldsAre("a", 3, ChatMessageType::voice));
+    EXPECT_THAT(std::tie(first.message, first.messageCount, first.msgType),
+                FieldsAre("a", 3, ChatMessageType::voice));
 }
 
 TEST_F(ChatTest, ForgetsAContactOnlyOnceTheFriendListSaysSo) {
@@ -224,7 +235,8 @@ TEST_F(ChatTest, AFailedOrInterruptedWriteKeepsTheOldHistory) {
 }
 
 TEST_F(ChatTest, ACorruptFileReadsAsEmptyAndIsReplaced) {
-    for (const std::string& junk : {std::string(), std::string(64, '\0'), std::string("<Chat><Role RoleID=\"1\"><Cha")}) {
+    for (const std::string& junk :
+         {std::string(), std::string(64, '\0'), std::string("<Chat><Role RoleID=\"1\"><Cha")}) {
         for (const char* name : {"7SiLiaoChatlist.xml", "7SiLiaoChaterlist.xml", "7native_sound_list.xml"}) {
             writeFile(name, junk);
         }
@@ -253,7 +265,8 @@ TEST_F(ChatTest, VoiceMessagesAreKeptAndMergedOnce) {
 
     restart();
     receive(TalkRecentListReply{world});
-    receive(TalkRecentListReply{guild, {{guild, {.message = "a", .time = 20}}, {guild, {.message = "b", .time = 30}}}});
+    receive(TalkRecentListReply{
+        guild, {{guild, {.message = "a", .time = 20}}, {guild, {.message = "b", .time = 30}}}});
     ASSERT_THAT(texts(guild), ElementsAre("a", "voice", "b"));
     EXPECT_EQ(chat().getChatListByType(guild)->at(1).roleName, "乙");
 }

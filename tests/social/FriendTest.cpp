@@ -6,7 +6,9 @@ class FriendTest : public SocialTest {
 protected:
     FriendTest() { setFriends({{.roleID = 1, .canGiveEnergy = true}, {.roleID = 2, .canGiveEnergy = true}}); }
 
-    static const Zan_DataFriend& person(uint32_t roleID) { return *friends().queryFriendDataByRoleID(roleID); }
+    static const Zan_DataFriend& person(uint32_t roleID) {
+        return *friends().queryFriendDataByRoleID(roleID);
+    }
     static auto ids(const Zan_FriendManager::People& people) { return each(people, &Zan_DataFriend::roleID); }
 
     const std::string shortRecord = " 00000009 02 0032 03 0001 41 0000000100000002 00000064 ";
@@ -44,8 +46,8 @@ TEST_F(FriendTest, ReadsTheThreeRecords) {
                 ElementsAre(testing::ResultOf(
                     [](const Zan_DataFriend& p) {
                         return std::tie(p.roleID, p.isMale, p.level, p.title, p.roleName, p.fightPower,
-                                        p.logoutTime, p.location, p.head, p.matingCoolSecond, p.monsterTID, p.rank,
-                                        p.canGiveEnergy, p.canSendEnergy, p.sendTime);
+                                        p.logoutTime, p.location, p.head, p.matingCoolSecond, p.monsterTID,
+                                        p.rank, p.canGiveEnergy, p.canSendEnergy, p.sendTime);
                     },
                     FieldsAre(9, true, 50, 3, "A", 0x100000002, 100, "B", 5, 6, 4010, 11, true,
                               FriendGiftState::sent, 7))));
@@ -66,7 +68,8 @@ TEST_F(FriendTest, ReadsTheThreeRecords) {
 }
 
 TEST_F(FriendTest, ANewFriendSortsTheList) {
-    setFriends({{.roleID = 1, .level = 9}, {.roleID = 2, .level = 5}, {.roleID = 3, .level = 5, .logoutTime = 80}});
+    setFriends(
+        {{.roleID = 1, .level = 9}, {.roleID = 2, .level = 5}, {.roleID = 3, .level = 5, .logoutTime = 80}});
     receive(FriendNew{FriendListKind::friends, {.roleID = 4, .level = 5, .logoutTime = 70}});
     EXPECT_THAT(ids(friends().getArrayFriend()), ElementsAre(4, 3, 2, 1));
 }
@@ -122,8 +125,9 @@ TEST_F(FriendTest, FollowsTheHomesteads) {
     receiveHex(20232, "00000001 00000001 00000002 00000003 00000004");
     receiveHex(20230, "00000063 00000009");
     const Zan_DataFriend& p = person(1);
-    EXPECT_THAT(std::tie(p.matingCoolSecond, p.monsterTID, p.rank, p.beginGold, p.endGold, p.beginBadge, p.endBadge),
-                FieldsAre(5, 4010, 10, 1, 2, 3, 4));
+    EXPECT_THAT(
+        std::tie(p.matingCoolSecond, p.monsterTID, p.rank, p.beginGold, p.endGold, p.beginBadge, p.endBadge),
+        FieldsAre(5, 4010, 10, 1, 2, 3, 4));
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ TEST_F(HornTest, RefusalTexts) {
 }
 
 TEST_F(HornTest, CountsWhatCameSinceThePlayerLastLooked) {
-    const TrumpetRecentListReply list{little, {{.type = little, .time = 50}, {.type = little, .time = 51}, {}}};
+    const TrumpetRecentListReply list{little,
+                                      {{.type = little, .time = 50}, {.type = little, .time = 51}, {}}};
     horns().setBigHornCount(4);
     receive(list);
     EXPECT_EQ(horns().getLittleHornCount(), 0);

@@ -12,7 +12,9 @@ protected:
     static Zan_MailData& mail() { return *Zan_MailData::getInstance(); }
     static auto ids(kmMailsTable table) { return each(mail().getMails(table), &sMailCell::mailID); }
 
-    void hold(kmMailsTable table, std::vector<sMailCell> mails) { receive(MailMoreReply{1, table, std::move(mails)}); }
+    void hold(kmMailsTable table, std::vector<sMailCell> mails) {
+        receive(MailMoreReply{1, table, std::move(mails)});
+    }
 };
 
 TEST_F(MailTest, Requests) {
@@ -30,7 +32,8 @@ TEST_F(MailTest, Requests) {
         {[] { mail().cs_mail_delete(4); }, "2C90 0000000000000004 02", true},
         {[] { mail().cs_mail_new({"A", 0, "B"}); }, "2C92 00000000 0001 42 0001 41", true},
         {[] { mail().cs_mail_agree_friend(3); }, "2CB0 0000000000000003", true},
-        {[] { mail().cs_mail_invite_operate(3, MailInviteAnswer::refuse); }, "2CB4 0000000000000003 02", true},
+        {[] { mail().cs_mail_invite_operate(3, MailInviteAnswer::refuse); }, "2CB4 0000000000000003 02",
+         true},
         {[] { mail().cs_hist_get_list(kmMailsTableBattle); }, "2CED 04 0000000000000009", true},
         {[this] { receiveHex(11531, "04 0001"); }, ""},
         {[] { mail().cs_hist_get_list(kmMailsTableBattle); }, "2CED 04 0000000000000009", true},
@@ -40,16 +43,17 @@ TEST_F(MailTest, Requests) {
 }
 
 TEST_F(MailTest, ReadsMailsAndReports) {
-    receiveHex(11402, "01 01 00 0001 0000000000000003 02 00000004 0001 41 0001 42 00000005 0006 0001 F1 09"
-                      "0001 0002 0003 00000002 0003 00000009 0001 0007 00000001 0000000A 01 | 0002 01 02");
+    receiveHex(11402,
+               "01 01 00 0001 0000000000000003 02 00000004 0001 41 0001 42 00000005 0006 0001 F1 09"
+               "0001 0002 0003 00000002 0003 00000009 0001 0007 00000001 0000000A 01 0002 01 02");
     const sMailCell& m = *mail().queryMail(3);
     EXPECT_THAT(std::tie(m.kind, m.senderID, m.senderName, m.content, m.time, m.templateID, m.head, m.sex),
                 FieldsAre(MailKind::reward, 4, "A", "B", 5, 6, 10, 1));
     EXPECT_EQ(m.params.convertParamToRbfString(0), "9");
     EXPECT_THAT(m.reward, FieldsAre(ElementsAre(testing::Pair(3, 2)), ElementsAre(testing::Pair(7, 1))));
 
-    receiveHex(11502, "04 01 0001 0000000000000008 D0 0001 41 00000004 00000005 0012 | 0100");
-    receiveHex(11511, "04 0001 0000000000000007 80 0000 00000000 00000000 0000 | 0101");
+    receiveHex(11502, "04 01 0001 0000000000000008 D0 0001 41 00000004 00000005 0012 0100");
+    receiveHex(11511, "04 0001 0000000000000007 80 0000 00000000 00000000 0000 0101");
     const sMailCell& r = *mail().queryMail(8);
     EXPECT_THAT(std::tie(r.kind, r.templateID, r.senderName, r.senderID, r.time, r.value),
                 FieldsAre(MailKind::rankReport, 208, "A", 4, 5, 18));
@@ -115,9 +119,11 @@ TEST_F(MailTest, ReplaysEvenAReportThatHasGone) {
 }
 
 TEST_F(MailTest, Texts) {
-    writeTable("xml/email_system.xml",
-               R"(<email><content tid="9" title="{t}@(0)@" content="{c}@(1)@"/><content tid="9" title="x"/></email>)");
-    sMailCell gift{.kind = MailKind::reward, .content = "{a}", .reward = {{{20021, 2}}, {{4010, 1}, {9999, 3}}}};
+    writeTable(
+        "xml/email_system.xml",
+        R"(<email><content tid="9" title="{t}@(0)@" content="{c}@(1)@"/><content tid="9" title="x"/></email>)");
+    sMailCell gift{
+        .kind = MailKind::reward, .content = "{a}", .reward = {{{20021, 2}}, {{4010, 1}, {9999, 3}}}};
     EXPECT_EQ(mailRowText(gift), "{a}小喇叭:2;岩角羊:1;:3;");
     EXPECT_EQ(systemMailTitle(gift), "<prop fffff00f-26>系统奖励");
     EXPECT_EQ(systemMailContent(gift), "<prop ffffffff-24><a>\n获得:\n小喇叭*2;岩角羊*1;*3;");
@@ -125,7 +131,8 @@ TEST_F(MailTest, Texts) {
     const sMailCell notice{.senderID = 1, .templateID = 9, .params = {ParamString{"甲"}, ParamInt32{5}}};
     EXPECT_EQ(systemMailTitle(notice) + systemMailContent(notice), "<t>甲<c>5");
 
-    const sMailCell letter{.kind = MailKind::signedLetter, .senderID = 1, .senderName = "<甲>", .content = "/n%s"};
+    const sMailCell letter{
+        .kind = MailKind::signedLetter, .senderID = 1, .senderName = "<甲>", .content = "/n%s"};
     EXPECT_EQ(mailRowText(letter),
               "<prop ffff0000-26>" + escapeMarkup("<甲>") + "/n<prop ffffffff-24>" + escapeMarkup("/n%s"));
     EXPECT_EQ(systemMailTitle(letter) + systemMailContent(letter), "");
@@ -134,10 +141,12 @@ TEST_F(MailTest, Texts) {
 
 TEST_F(MailTest, AReportsTextSurvivesAnyPatternAndLength) {
     const std::string name(600, 'x');
-    EXPECT_EQ(mailRowText({.kind = MailKind::rankReport, .senderName = name, .content = "%s %s%s", .value = 4}),
-              name + " 4");
-    EXPECT_THAT(mailRowText({.kind = MailKind::itemReport, .senderName = "甲", .templateID = 224, .value = 20021}),
-                testing::EndsWith("甲<prop ffffffff-22>夺走了你的小喇叭。"));
+    EXPECT_EQ(
+        mailRowText({.kind = MailKind::rankReport, .senderName = name, .content = "%s %s%s", .value = 4}),
+        name + " 4");
+    EXPECT_THAT(
+        mailRowText({.kind = MailKind::itemReport, .senderName = "甲", .templateID = 224, .value = 20021}),
+        testing::EndsWith("甲<prop ffffffff-22>夺走了你的小喇叭。"));
 }
 
 TEST_F(MailTest, AgeGoesByLocalMidnights) {

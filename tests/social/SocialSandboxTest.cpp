@@ -40,7 +40,8 @@ TEST_P(SocialSandboxTest, AnswersWhatALoginAsks) {
     }
     settle();
     EXPECT_FALSE(mail->hasUnreadMail());
-    for (const kmMailsTable table : {kmMailsTableSystem, kmMailsTablePerson, kmMailsTableFriend, kmMailsTableBattle}) {
+    for (const kmMailsTable table :
+         {kmMailsTableSystem, kmMailsTablePerson, kmMailsTableFriend, kmMailsTableBattle}) {
         for (const sMailCell& cell : mail->getMails(table)) {
             EXPECT_THAT(mailRowText(cell), Not(ContainsRegex("^$|[@%{]|;:"))) << cell.mailID;
             if (table != kmMailsTableSystem) continue;
@@ -49,6 +50,7 @@ TEST_P(SocialSandboxTest, AnswersWhatALoginAsks) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, SocialSandboxTest, testing::Values(sandbox::Profile::newcomer, sandbox::Profile::veteran));
+INSTANTIATE_TEST_SUITE_P(, SocialSandboxTest,
+                         testing::Values(sandbox::Profile::newcomer, sandbox::Profile::veteran));
 
 }  // namespace

@@ -37,8 +37,9 @@ bool describeIfFriend(Zan_ChatList& contact) {
 }
 
 bool describeIfUnionMember(Zan_ChatData& line) {
-    const Vey_FamilyMember* member = Zan_UnionManager::getInstance()->getInfo().getMemberByUID(line.roleID);
-    if (!member) return false;
+    const Vey_FamilyInfo& ownUnion = Zan_UnionManager::getInstance()->getInfo();
+    const Vey_FamilyMember* member = ownUnion.getMemberByUID(line.roleID);
+    if (!ownUnion.isHasUnion || !member) return false;
     line.roleName = member->roleName;
     line.location.clear();
     line.title = member->title;
