@@ -64,6 +64,12 @@ Feature serveChat;
 Feature serveMail;
 
 // events
+Feature serveActivities;
+Feature serveDailyGifts;
+Feature serveTasks;
+Feature serveTreasureHunt;
+Feature serveTurnTable;
+Feature serveGiftMoney;
 
 // shop
 Feature serveShops;
@@ -141,6 +147,12 @@ constexpr Feature* features[] = {
     serveMail,
 
     // events
+    serveActivities,
+    serveDailyGifts,
+    serveTasks,
+    serveTreasureHunt,
+    serveTurnTable,
+    serveGiftMoney,
 
     // shop
     serveShops,

@@ -1,0 +1,134 @@
+// Tasks. Play does not move them on: they start in a mix of states, and claiming them fills the boxes.
+#include "sandbox/events/Tasks.h"
+
+#include "Common/Lookup.h"
+#include "sandbox/items/Items.h"
+#include "sandbox/player/Trainer.h"
+
+namespace sandbox {
+namespace {
+
+constexpr uint16_t activityPointItem = 20038;
+constexpr int noSuchTask = 1;
+constexpr int wrongState = 4;
+
+const Vey_TaskData& templateOf(uint32_t taskId) {
+    return *taskTable().getTaskDataById(taskId);
+}
+
+TaskType typeOf(uint32_t taskId) {
+    return static_cast<TaskType>(templateOf(taskId).type);
+}
+
+Vey_TaskServerData atProgress(const Vey_TaskData& task, uint32_t progress) {
+    return {task.id, progress >= task.condition.value ? TaskStatus::claimable : TaskStatus::inProgress, progress};
+}
+
+Vey_TaskServerData startingState(Player& player, const Vey_TaskData& task) {
+    const auto target = static_cast<uint32_t>(task.condition.value);
+    if (typeOf(task.id) == TaskType::positive) return atProgress(task, countItem(player, activityPointItem));
+    if (!player.isVeteran()) return atProgress(task, 0);
+    if (task.id == 20008) return {task.id, TaskStatus::acceptable};
+    if (task.id == 20005 || task.id == 30101) return {task.id, TaskStatus::finished, target};
+    const bool isDone = contains(std::array{20001u, 20004u, 30102u, 30201u, 40001u}, task.id);
+    return atProgress(task, isDone ? target : target / 2);
+}
+
+struct Tasks {
+    static constexpr auto name = "tasks";
+    TaskStates states;
+
+    void start(Player& player) {
+        for (const Vey_TaskData& task : taskTable().tasks()) {
+            const TaskType type = typeOf(task.id);
+            if (type == TaskType::worship || (type == TaskType::unionTask && !player.isVeteran())) continue;
+            states.push_back(startingState(player, task));
+        }
+    }
+    void fields(auto& io) { io(states); }
+};
+
+TaskStates& statesOf(Player& player) {
+    TaskStates& states = player.state<Tasks>().states;
+    // A saved player may be older than the table.
+    std::erase_if(states, [](const auto& task) { return !taskTable().getTaskDataById(task.taskId); });
+    return states;
+}
+
+TaskGetInfoReply allTasks(Player& player, const TaskGetInfo&) {
+    TaskGetInfoReply reply;
+    for (size_t i = 0; i < reply.lists.size(); ++i) {
+        std::ranges::copy_if(statesOf(player), std::back_inserter(reply.lists[i]),
+                             [&](const auto& task) { return typeOf(task.taskId) == reply.types[i]; });
+    }
+    return reply;
+}
+
+void advanceBoxes(Player& player) {
+    const uint32_t points = countItem(player, activityPointItem);
+    for (const Vey_TaskData* box : taskTable().getTaskByType(static_cast<int>(TaskType::positive))) {
+        const Vey_TaskServerData* state = findTask(player, box->id);
+        if (state && state->status == TaskStatus::inProgress && state->value != points) setTaskProgress(player, box->id, points);
+    }
+}
+
+/// An item's count has only sixteen bits, so amounts travel as what they are.
+TypedReward typed(const Vey_TaskReward& reward) {
+    using enum TypedReward::Kind;
+    const auto count = static_cast<uint16_t>(reward.value);
+    if (reward.isMonster()) return TypedReward::monster(reward.typeID, count);
+    return reward.typeID == CurrencyItem::coins ? TypedReward{coins, reward.value} : TypedReward::item(reward.typeID, count);
+}
+
+void operate(Player& player, const TaskOperate& request) {
+    Vey_TaskServerData* task = findBy(statesOf(player), &Vey_TaskServerData::taskId, request.taskId);
+    if (!task) return player.push(TaskError{noSuchTask});
+    const bool claims = request.operation == TaskOperation::claim;
+    if (task->status != (claims ? TaskStatus::claimable : TaskStatus::acceptable)) return player.push(TaskError{wrongState});
+    task->status = claims ? TaskStatus::finished : TaskStatus::inProgress;
+    TaskOperateReply reply{typeOf(task->taskId), task->taskId, task->status};
+    if (claims) std::ranges::transform(templateOf(task->taskId).rewards, std::back_inserter(reply.rewards.entries), typed);
+    grant(player, reply.rewards);
+    player.push(reply);
+    advanceBoxes(player);
+}
+
+void completeAnAchievement(Player& player) {
+    const auto* task = findIf(statesOf(player), [](const Vey_TaskServerData& each) {
+        return typeOf(each.taskId) == TaskType::achievement && each.status == TaskStatus::inProgress;
+    });
+    if (task) setTaskProgress(player, task->taskId, static_cast<uint32_t>(templateOf(task->taskId).condition.value));
+}
+
+}  // namespace
+
+const TaskTable& taskTable() {
+    static const TaskTable table;
+    return table;
+}
+
+const Vey_TaskServerData* findTask(Player& player, uint32_t taskId) {
+    return findBy(statesOf(player), &Vey_TaskServerData::taskId, taskId);
+}
+
+void setTaskProgress(Player& player, uint32_t taskId, uint32_t progress) {
+    const Vey_TaskServerData state = atProgress(templateOf(taskId), progress);
+    TaskStates& states = statesOf(player);
+    Vey_TaskServerData* held = findBy(states, &Vey_TaskServerData::taskId, taskId);
+    (held ? *held : states.emplace_back()) = state;
+    player.push(TaskNotifyChange{typeOf(taskId), {state}});
+}
+
+void removeTask(Player& player, uint32_t taskId) {
+    std::erase_if(statesOf(player), [&](const auto& task) { return task.taskId == taskId; });
+    player.push(TaskNotifyChange{.type = typeOf(taskId), .removed = {taskId}});
+}
+
+void serveTasks(Server& server) {
+    server.answer(allTasks);
+    server.answer(operate);
+    server.refuseWith([](Player&, const TaskOperate&, int code) { return TaskError{static_cast<uint8_t>(code)}; });
+    server.offerPush("achievement", completeAnAchievement);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,227 @@
+// The treasure hunt and its twin, the turn table. Both run for a month from the player's first look.
+#include "Common/Lookup.h"
+#include "Game/events/data/LuckyRollMessages.h"
+#include "Game/events/data/TreaHouseMessages.h"
+#include "Game/ui/data/ServerZone.h"
+#include "sandbox/player/Townsfolk.h"
+#include "sandbox/player/Trainer.h"
+
+namespace sandbox {
+namespace {
+
+using Card = p_treaHouse_card;
+
+constexpr uint16_t playPrice = 30;
+constexpr uint16_t refreshPrice = 5000;
+constexpr uint32_t markPerPlay = 10;
+constexpr uint32_t boxThresholds[] = {50, 150, 300, 600, 1000};
+constexpr uint16_t topCount = 20;
+constexpr uint8_t ringMultipliers[] = {2, 3, 4, 2, 1, 2, 1, 4, 1, 5, 3, 1};
+
+constexpr uint8_t success = 1;
+constexpr uint8_t notYet = 2;
+constexpr uint8_t lacking = 3;
+constexpr uint8_t outOfReach = 4;
+constexpr uint8_t alreadyClaimed = 5;
+
+constexpr Card prizes[] = {
+    {.kind = Card::Kind::monster, .count = 1, .value = 4020}, {.kind = Card::Kind::monster, .count = 1, .value = 5040},
+    {.kind = Card::Kind::item, .count = 2, .value = 20011},   {.kind = Card::Kind::item, .count = 1, .value = 22003},
+    {.kind = Card::Kind::item, .count = 1, .value = 10401},   {.kind = Card::Kind::item, .count = 5, .value = 35010},
+    {.kind = Card::Kind::item, .count = 3, .value = 20035},   {.kind = Card::Kind::diamonds, .value = 50},
+    {.kind = Card::Kind::coins, .value = 30000},              {.kind = Card::Kind::reputation, .value = 300},
+    {.kind = Card::Kind::roleExp, .value = 500},              {.kind = Card::Kind::gerExp, .value = 2000},
+};
+
+Card randomCard(Player& player, uint8_t pos) {
+    Card card = prizes[player.random(0, std::ssize(prizes) - 1)];
+    card.pos = pos;
+    return card;
+}
+
+struct Game {
+    TreasureTerms terms{.oneTimeNeedGold = playPrice, .refreshNeedCoin = refreshPrice};
+    std::vector<Card> cards;
+    uint32_t mark = 0;
+    std::vector<uint8_t> openedBoxes;
+    bool hasRankReward = false;
+
+    void open(Player& player, size_t cells) {
+        terms.freeTimes = 3;
+        terms.stopTime = player.now() + 30 * secondsPerDay;
+        terms.endTime = terms.stopTime + secondsPerDay;
+        mark = player.isVeteran() ? 180 : 0;
+        if (player.isVeteran()) openedBoxes = {1};
+        cards.resize(cells);
+        deal(player);
+    }
+    void fields(auto& io) { io(terms.freeTimes, terms.stopTime, terms.endTime, cards, mark, openedBoxes, hasRankReward); }
+
+    void deal(Player& player) {
+        for (uint8_t pos = 1; Card& card : cards) card = randomCard(player, pos++);
+    }
+
+    uint8_t refresh(Player& player) {
+        if (!spend(player, Currency::coins, refreshPrice)) return lacking;
+        deal(player);
+        return success;
+    }
+
+    uint8_t pay(Player& player, int plays, int freePlays) {
+        if (player.now() >= terms.stopTime) return outOfReach;
+        freePlays = std::min<int>(freePlays, terms.freeTimes);
+        if (!spend(player, Currency::diamonds, (plays - freePlays) * playPrice)) return lacking;
+        terms.freeTimes -= freePlays;
+        mark += plays * markPerPlay;
+        return success;
+    }
+
+    /// Pays out a cell, and answers it and the one that takes its place.
+    std::pair<Card, Card> play(Player& player, uint8_t multiplier) {
+        Card& cell = cards[player.random(0, std::ssize(cards) - 1)];
+        const Card hit = std::exchange(cell, randomCard(player, cell.pos));
+        RewardTempleteValue prize = hit.prize();
+        prize.number *= multiplier;
+        grant(player, prize);
+        return {hit, cell};
+    }
+
+    uint8_t boxesReached() const {
+        return static_cast<uint8_t>(std::ranges::count_if(boxThresholds, [&](uint32_t need) { return mark >= need; }));
+    }
+
+    static TreasureBaseBox box(uint8_t number) {
+        return {number, boxThresholds[number - 1], {.coin = number * 20000u, .items = {{.typeID = 22002, .count = number}}}};
+    }
+
+    uint8_t openBox(Player& player, uint8_t number) {
+        if (number < 1 || number > boxesReached() || contains(openedBoxes, number)) return lacking;
+        openedBoxes.push_back(number);
+        grant(player, box(number).reward);
+        return success;
+    }
+
+    TreasureRanking ranking(Player& player) const {
+        TreasureRanking reply{success, {.mark = mark, .name = trainer(player).name}};
+        for (uint16_t rank = 1; rank <= topCount; ++rank) {
+            const uint32_t placesBelow = topCount - rank;
+            p_treaHouse_ranker entry{1, rank, 100 + placesBelow * placesBelow * markPerPlay, townsperson(rank).name,
+                                     {.coin = 50000 + placesBelow * 10000, .gold = 100 + placesBelow * 50}};
+            if (reply.self.rank == 0 && mark >= entry.mark) {
+                entry.mark = mark;
+                entry.name = reply.self.name;
+                reply.self = entry;
+            }
+            reply.top.push_back(entry);
+        }
+        return reply;
+    }
+
+    TreasureRankReward claimRankReward(Player& player) {
+        const p_treaHouse_ranker self = ranking(player).self;
+        if (player.now() <= terms.stopTime) return {notYet};
+        if (self.rank == 0) return {outOfReach};
+        if (std::exchange(hasRankReward, true)) return {alreadyClaimed};
+        grant(player, self.reward);
+        return {success, static_cast<uint8_t>(self.rank), self.reward};
+    }
+};
+
+struct Hunt : Game {
+    static constexpr auto name = "treasureHunt";
+    void start(Player& player) { open(player, 16); }
+
+    std::vector<TreaHouseOpenedBox> opened() const {
+        std::vector<TreaHouseOpenedBox> boxes;
+        for (const uint8_t number : openedBoxes) boxes.push_back({number});
+        return boxes;
+    }
+
+    TreaHouseExploreResult explore(Player& player, int times) {
+        TreaHouseExploreResult reply{pay(player, times, times), mark, boxesReached()};
+        for (int i = 0; i < times && reply.result == success; ++i) {
+            const auto [hit, refill] = play(player, 1);
+            reply.explores.push_back({{hit}, {refill}});
+        }
+        return reply;
+    }
+};
+
+struct Wheel : Game {
+    static constexpr auto name = "turnTable";
+    void start(Player& player) { open(player, 12); }
+
+    std::vector<LuckyRollCard> board() const {
+        std::vector<LuckyRollCard> cells;
+        for (const Card& card : cards) cells.push_back({card});
+        return cells;
+    }
+
+    std::vector<p_baseBoxInfo> boxes() const {
+        std::vector<p_baseBoxInfo> rows;
+        for (uint8_t number = 1; number <= std::size(boxThresholds); ++number) rows.push_back({box(number), contains(openedBoxes, number)});
+        return rows;
+    }
+
+    /// Only a single spin can be free.
+    LuckyRollSpins spin(Player& player, int times) {
+        LuckyRollSpins reply{pay(player, times, times == 1), mark};
+        for (int i = 0; i < times && reply.result == success; ++i) {
+            const uint8_t multiplier = ringMultipliers[player.random(0, std::ssize(ringMultipliers) - 1)];
+            const auto [hit, refill] = play(player, multiplier);
+            reply.spins.push_back({{{hit}}, {{refill}}, multiplier});
+        }
+        return reply;
+    }
+};
+
+Hunt& hunt(Player& player) {
+    return player.state<Hunt>();
+}
+
+Wheel& wheel(Player& player) {
+    return player.state<Wheel>();
+}
+
+}  // namespace
+
+void serveTreasureHunt(Server& server) {
+    server.answer([](Player& player, const TreaHouseIsOpen&) {
+        return TreaHouseIsOpenResult{player.now() < hunt(player).terms.endTime ? success : notYet};
+    });
+    server.answer([](Player& player, const TreaHouseGetList&) {
+        using enum TreaHouseListReply::State;
+        const Hunt& game = hunt(player);
+        return TreaHouseListReply{player.now() < game.terms.stopTime ? open : rewardStage, game.terms, game.boxesReached(), game.opened(), game.cards, 1};
+    });
+    server.answer([](Player&, const TreaHouseGetBaseBoxes&) {
+        TreaHouseBaseBoxesReply reply;
+        for (uint8_t number = 1; number <= std::size(boxThresholds); ++number) reply.value.push_back(Game::box(number));
+        return reply;
+    });
+    server.answer([](Player& player, const TreaHouseExploreOne&) { return TreaHouseExploreOneResult{hunt(player).explore(player, 1)}; });
+    server.answer([](Player& player, const TreaHouseExploreTen&) { return TreaHouseExploreTenResult{hunt(player).explore(player, 10)}; });
+    server.answer([](Player& player, const TreaHouseRefresh&) { return TreaHouseRefreshResult{hunt(player).refresh(player), hunt(player).cards}; });
+    server.answer([](Player& player, const TreaHouseOpenBaseBox& request) {
+        return TreaHouseOpenBaseBoxResult{hunt(player).openBox(player, request.value), hunt(player).opened()};
+    });
+    server.answer([](Player& player, const TreaHouseGetRankInfo&) { return TreaHouseRankInfoReply{hunt(player).ranking(player)}; });
+    server.answer([](Player& player, const TreaHouseGetRankReward&) { return TreaHouseRankRewardResult{hunt(player).claimRankReward(player)}; });
+}
+
+void serveTurnTable(Server& server) {
+    server.answer([](Player& player, const LuckyRollGetList&) {
+        const Wheel& game = wheel(player);
+        return LuckyRollListReply{.cards = game.board(), .terms = game.terms, .baseBoxes = game.boxes(), .mark = game.mark};
+    });
+    server.answer([](Player& player, const LuckyRollExploreOne&) { return LuckyRollExploreOneResult{wheel(player).spin(player, 1)}; });
+    server.answer([](Player& player, const LuckyRollExploreTen&) { return LuckyRollExploreTenResult{wheel(player).spin(player, 10)}; });
+    server.answer([](Player& player, const LuckyRollRefresh&) { return LuckyRollRefreshResult{wheel(player).refresh(player), wheel(player).board()}; });
+    server.answer([](Player& player, const LuckyRollOpenBaseBox& request) {
+        return LuckyRollOpenBaseBoxResult{wheel(player).openBox(player, request.value), wheel(player).boxes()};
+    });
+    server.answer([](Player& player, const LuckyRollGetRankInfo&) { return LuckyRollRankInfoReply{wheel(player).ranking(player)}; });
+    server.answer([](Player& player, const LuckyRollGetRankReward&) { return LuckyRollRankRewardResult{wheel(player).claimRankReward(player)}; });
+}
+
+}  // namespace sandbox

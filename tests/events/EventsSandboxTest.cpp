@@ -1,0 +1,78 @@
+#include "Game/events/Vey_TaskSystemInterface.h"
+#include "Game/events/data/Vey_DailyRewardDataManager.h"
+#include "Game/events/data/Vey_TurnTableManager.h"
+#include "Game/events/data/Zan_GiftMoneyManager.h"
+#include "Game/events/data/Zan_KingTreasuresEventManager.h"
+#include "Game/events/data/Zan_MoneyEevntManager.h"
+#include "engine/render/Pictures.h"
+#include "sandbox/player/Trainer.h"
+#include "tests/support/game/SandboxTest.h"
+
+namespace {
+
+struct EventsSandbox : SandboxTest {
+    Zan_MoneyEevntManager& activities = *Zan_MoneyEevntManager::getInstance();
+    Vey_DailyRewardDataManager& month = *Vey_DailyRewardDataManager::getInstance();
+    Zan_KingTreasuresEventManager& hunt = *Zan_KingTreasuresEventManager::getInstance();
+    Vey_TurnTableManager& wheel = *Vey_TurnTableManager::getInstance();
+    Zan_GiftMoneyManager& giftMoney = *Zan_GiftMoneyManager::getInstance();
+    Ref<Vey_TaskSystemInterface> tasks = make<Vey_TaskSystemInterface>();
+
+    sandbox::Player& load(Profile profile) {
+        sandbox::Player& player = connectAs(profile);
+        activities.cs_activity_get_list();
+        activities.cs_activity_energy();
+        activities.cs_activity_sign_emperor_info();
+        month.cs_sign_reward_info();
+        hunt.cs_onLoading_Scene();
+        wheel.onLoadingScene();
+        giftMoney.cs_onLoading_Scene();
+        tasks->onLoadingScene();
+        settle();
+        for (const Zan_MoneyEevntData& activity : activities.getEventList()) activities.cs_activity_info(activity.activityID);
+        settle();
+        return player;
+    }
+};
+
+TEST_F(EventsSandbox, ANewcomerFindsEveryEventRunning) {
+    load(Profile::newcomer);
+    ASSERT_FALSE(activities.getEventList().empty());
+    for (const Zan_MoneyEevntData& activity : activities.getEventList()) {
+        EXPECT_TRUE(engine::findFrame(activity.icon) && activity.getUnitByID(0)) << activity.name;
+    }
+    EXPECT_GT(activities.getEventEnergyByIndex(3)->enTime, int64_t{serverTime()});
+    EXPECT_TRUE(activities.getSignEmperor().getIsHasEmperor());
+    EXPECT_EQ(month.statusOfDay(1), DailyRewardStatus::today);
+    EXPECT_TRUE(hunt.getIsOpen() && giftMoney.getIsOpen() && wheel.queryCardByPos(12));
+    EXPECT_EQ(tasks->getComplateTaskCount(), 0u);
+}
+
+TEST_F(EventsSandbox, AVeteranSpendsAndCollects) {
+    sandbox::Player& player = load(Profile::veteran);
+    const int64_t coins = balance(player, Currency::coins);
+    activities.cs_activity_draw(2, 0);
+    settle();
+    EXPECT_EQ(activities.findUnit(2, 0)->alreadyDrawTimes, 1);
+    EXPECT_EQ(balance(player, Currency::coins), coins - 50000);
+
+    activities.cs_activity_sign_up();
+    month.cs_sign_reward(SignRewardKind::today, 10);
+    giftMoney.cs_activity_rebate_get_reward(1);
+    for (const uint32_t id : {20001, 20004}) tasks->cs_task_operate(TaskOperation::claim, id);
+    hunt.cs_treaHouse_explore_ten();
+    hunt.cs_treaHouse_open_base_box(2);
+    wheel.cs_lucky_roll_explore_one();
+    wheel.cs_lucky_roll_open_base_box(2);
+    settle();
+    EXPECT_EQ(activities.getSignEmperor().signDay, 3);
+    EXPECT_EQ(month.getSumSignCount(), 10);
+    EXPECT_EQ(giftMoney.getRebateItemByActivityID(1)->status, Zan_DataRebateItem::Status::collected);
+    EXPECT_EQ(tasks->getTaskServerDataById(20001)->status, TaskStatus::finished);
+    EXPECT_EQ(tasks->getTaskServerDataById(70001)->status, TaskStatus::claimable);
+    EXPECT_EQ(hunt.getSearchTentimesListSize(), 10u);
+    EXPECT_TRUE(hunt.getIsBoxOpened(2) && wheel.isBaseBoxOpen(1) && wheel.isInRankList());
+    EXPECT_EQ(wheel.getFreeTimes(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "Game/events/Vey_TaskSystemInterface.h"
+#include "Game/events/data/Vey_TaskBoxManager.h"
+#include "Game/events/data/Vey_TaskConfigure.h"
+#include "Game/items/data/ItemManager.h"
+#include "Game/monsters/data/Zan_GerManager.h"
+#include "engine/render/Pictures.h"
+#include "tests/support/game/BareMainScene.h"
+#include "tests/support/game/GameTest.h"
+
+namespace {
+
+using testing::ElementsAre, testing::FieldsAre, testing::IsEmpty;
+using enum TaskStatus;
+
+std::vector<uint32_t> idsOf(const TaskStates& tasks) {
+    std::vector<uint32_t> ids;
+    for (const Vey_TaskServerData& task : tasks) ids.push_back(task.taskId);
+    return ids;
+}
+
+struct Tasks : GameTest {
+    Ref<Vey_TaskSystemInterface> tasks = make<Vey_TaskSystemInterface>();
+};
+
+TEST_F(Tasks, RequestsHaveTheirBytes) {
+    tasks->onLoadingScene();
+    tasks->cs_task_operate(TaskOperation::claim, 70001);
+    EXPECT_EQ(sentHex(), "4E87 | 4E89 02 00011171");
+}
+
+TEST_F(Tasks, ListsArriveSortedAndFollowChanges) {
+    receiveHex(20104,
+               "0001 00000001 03 00000000"
+               " 0004 00000002 04 00000000 00000005 02 00000007 00000004 01 00000000 00000009 03 00000000"
+               " 0001 0000000A 03 00000000  0000  0001 0000000B 03 00000000  0001 0000000C 03 00000000");
+    EXPECT_THAT(idsOf(tasks->getTasks(TaskType::daily)), ElementsAre(9, 4, 5, 2));
+    EXPECT_EQ(tasks->getComplateTaskCount(), 3u);
+    EXPECT_EQ(tasks->getWorTaskDataByIndex(0)->taskId, 11u);
+    EXPECT_EQ(tasks->getTaskCountByType(TaskType::positive), 0u);
+    EXPECT_TRUE(tasks->getTaskServerDataById(12));
+    EXPECT_EQ(tasks->waitingAchievementCount(), 0u);
+
+    receiveHex(20106, "02 00000005 04 0001 01 00000064");
+    receiveHex(20106, "02 00000063 04 0000");
+    EXPECT_THAT(*tasks->getTaskServerDataById(5), FieldsAre(5u, finished, 7u));
+    receiveHex(20108, "02 0002 00000004 02 00000003 00000001 03 00000000 0002 00000009 00000063");
+    receiveHex(20108, "05 0001 00000020 03 00000000 0000");
+    EXPECT_THAT(idsOf(tasks->getTasks(TaskType::daily)), ElementsAre(4, 5, 2, 1));
+    EXPECT_THAT(*tasks->getTaskServerDataById(4), FieldsAre(4u, inProgress, 3u));
+    EXPECT_FALSE(tasks->getTaskServerDataById(32));
+
+    receiveHex(13377, "00010005");
+    EXPECT_EQ(tasks->getRewardNum(), 5);
+}
+
+TEST_F(Tasks, TheAchievementTabShowsTheClaimableAndTheGreatestOfEachChain) {
+    receive(TaskNotifyChange{TaskType::achievement,
+                             {{30101, finished}, {30102, claimable}, {30103, inProgress}, {999, inProgress},
+                              {30201, finished}, {30202, finished}, {30301, acceptable}}});
+    EXPECT_THAT(tasks->getMixAchievements(), IsEmpty());
+    tasks->sortTask();
+    EXPECT_THAT(idsOf(tasks->getMixAchievements()), ElementsAre(30102, 30202, 30103, 30301));
+    EXPECT_THAT(idsOf(tasks->getAchievementArray(AchievementFilter::unfinished)), ElementsAre(999, 30103, 30301));
+
+    receive(TaskOperateReply{TaskType::achievement, 30102, finished});
+    EXPECT_EQ(tasks->getMixAchievements().front().status, finished);
+}
+
+TEST_F(Tasks, AnAchievementWaitsTwoSecondsAndForTheMainScene) {
+    const TaskNotifyChange completion{TaskType::achievement, {{30101, claimable}, {30102, inProgress}}};
+    receive(completion);
+    runSeconds(3);
+    EXPECT_EQ(tasks->waitingAchievementCount(), 1u);
+    engine::runningScene()->addChild(make<BareMainScene>(), 0, Tag::mainScene);
+    tasks->playAchievementMsg();
+    EXPECT_EQ(tasks->waitingAchievementCount(), 0u);
+
+    if (Node* popUp = engine::runningScene()->getChildByTag(Tag::achievement)) popUp->removeFromParent();
+    tasks->playAchievementMsg();
+    receive(completion);
+    runSeconds(1.5f);
+    tasks->playAchievementMsg();
+    EXPECT_EQ(tasks->waitingAchievementCount(), 1u);
+    runSeconds(1);
+    EXPECT_EQ(tasks->waitingAchievementCount(), 0u);
+}
+
+TEST_F(Tasks, TheTablesKeepTheirOddities) {
+    writeTable("xml/task.xml", R"(<task>
+        <task id="1" type="2" name="first"><condition type="9" value="-1" showType="2"/>
+          <rewards><reward typeid="20026" value="5"/><reward typeid="4010" value="1" rewardType="1"/></rewards></task>
+        <task id="1" type="2" name="second" value="8"/></task>)");
+    const TaskTable table;
+    const Vey_TaskData& first = *table.getTaskDataById(1);
+    EXPECT_THAT(first.condition, FieldsAre(9, 0, UINT64_MAX, 2));
+    EXPECT_THAT(table.getTaskByType(2).at(1)->condition, FieldsAre(2, 0, 8u, 0));
+    EXPECT_THAT(first.shownRewards(false), ElementsAre(FieldsAre(4010, 1u, 1)));
+    EXPECT_EQ(first.shownRewards(true).size(), 2u);
+    EXPECT_EQ(first.rewardValues().at(1).type, RewardKind::monster);
+
+    writeTable("xml/task_box.xml", R"(<boxes><Taskbox open="early.png" type="1" empty="late.png"/></boxes>)");
+    EXPECT_EQ(Vey_TaskBoxManager::getInstance()->getBoxStatusPic(1, TaskBoxStatus::open), "");
+    EXPECT_EQ(Vey_TaskBoxManager::getInstance()->getBoxStatusPic(1, TaskBoxStatus::empty), "late.png");
+}
+
+TEST_F(Tasks, TheSampleTablesNameOnlyWhatExists) {
+    ASSERT_FALSE(Vey_TaskConfigure::getInstance()->tasks().empty());
+    for (const Vey_TaskData& task : Vey_TaskConfigure::getInstance()->tasks()) {
+        EXPECT_TRUE(engine::findFrame(task.icon)) << task.icon;
+        for (const Vey_TaskReward& reward : task.rewards) {
+            EXPECT_TRUE(reward.isMonster() ? !!Zan_GerManager::getInstance()->getGerTempleteByID(reward.typeID)
+                                           : !!ItemManager::getInstance()->getItemTempleteByID(reward.typeID)) << task.id;
+        }
+    }
+    const Vey_TaskBoxManager& boxes = *Vey_TaskBoxManager::getInstance();
+    EXPECT_TRUE(engine::loadSheet(boxes.getResourcePath()));
+    for (const auto status : {TaskBoxStatus::close, TaskBoxStatus::open, TaskBoxStatus::empty}) {
+        for (int box = 1; box <= 4; ++box) EXPECT_TRUE(engine::findFrame(boxes.getBoxStatusPic(box, status)));
+    }
+}
+
+}  // namespace
