@@ -4,7 +4,6 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
 #include "engine/platform/Settings.h"
-#include "engine/scene/Director.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -159,7 +158,8 @@ TEST_F(SignIn, TodaysSlotFollowsTheSignedDays) {
     EXPECT_FALSE(month.canClaim(month.getSumSignArray()[0]));
 
     receiveHex(20705, "01 01 0A 0001 01 00000064");
-    EXPECT_THAT(textIn(engine::runningScene()), HasSubstr("获得金币*100 "));
+    runSeconds(0.5f);
+    EXPECT_THAT(shownText(), HasSubstr("获得金币*100 "));
     EXPECT_TRUE(month.getMonthSignArray()[0].isGet);
     EXPECT_EQ(month.statusOfDay(11), DailyRewardStatus::later);
     EXPECT_TRUE(month.canClaim(month.getSumSignArray()[0]));
