@@ -3,6 +3,12 @@
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Game/battle/data/Vey_BattleConfigData.h"
 #include "Game/battle/data/Zan_ActionData.h"
+#include "Game/events/data/Vey_DailyRewardDataManager.h"
+#include "Game/events/data/Vey_TaskConfigure.h"
+#include "Game/events/data/Vey_TurnTableManager.h"
+#include "Game/events/data/Zan_GiftMoneyManager.h"
+#include "Game/events/data/Zan_KingTreasuresEventManager.h"
+#include "Game/events/data/Zan_MoneyEevntManager.h"
 #include "Game/growth/data/Vey_ComposeManager.h"
 #include "Game/growth/data/Vey_ComposeMgr.h"
 #include "Game/growth/data/Vey_EnchantManage.h"
@@ -44,6 +50,7 @@
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/data/Vey_CardPropertyMgr.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
+#include "Game/union/data/Zan_UnionManager.h"
 
 namespace {
 
@@ -73,8 +80,8 @@ void requestPlayer() {
     the<ItemManager>().cs_daily_get_list();
     the<Zan_PublicNoticeData>().cs_message_notice();
     // the<Zan_MailData>().cs_mail_unread_num();
-    // the<Zan_MoneyEevntManager>().cs_activity_get_list();
-    // the<Zan_MoneyEevntManager>().cs_activity_energy();
+    the<Zan_MoneyEevntManager>().cs_activity_get_list();
+    the<Zan_MoneyEevntManager>().cs_activity_energy();
     the<Zan_EventManager>().cs_hron_open_time();
     the<Zan_EventManager>().cs_hula_open_time();
     the<Zan_EventManager>().cs_nanm_open_time();
@@ -95,10 +102,10 @@ void requestPlayer() {
 
 void requestFeatures() {
     // the<Zan_HornDataManager>().onLoadingScene();
-    // the<Zan_MoneyEevntManager>().cs_activity_sign_emperor_info();
+    the<Zan_MoneyEevntManager>().cs_activity_sign_emperor_info();
     the<Zan_RoleData>().cs_role_buy_coin_value();
-    // the<Zan_KingTreasuresEventManager>().cs_onLoading_Scene();
-    // the<Vey_TurnTableManager>().onLoadingScene();
+    the<Zan_KingTreasuresEventManager>().cs_onLoading_Scene();
+    the<Vey_TurnTableManager>().onLoadingScene();
     the<Vey_FunctionManager>().onLoadingScene();
     the<ItemManager>().cs_item_use_info();
     // the<Zan_UnionManager>().cs_family_get_info();
@@ -136,7 +143,7 @@ void requestRaidsAndHomeland() {
     the<Zan_RoleData>().cs_battle_world();
     the<Vey_AwakeManager>();
     the<Vey_TrainerData>().cs_trSpecial_info();
-    // the<Vey_DailyRewardDataManager>().cs_sign_reward_info();
+    the<Vey_DailyRewardDataManager>().cs_sign_reward_info();
     the<Vey_GalacticaManager>().cs_galatica_info();
     the<Vey_GalacticaManager>().cs_galatica_war_base_info();
     the<Vey_GalacticaManager>().cs_galatica_get_talk();
@@ -170,23 +177,23 @@ void releaseManagers() {
     Zan_DataPVPManager::destroyInstance();
     Zan_PublicNoticeData::destroyInstance();
     // Zan_MailData::destroyInstance();
-    // Zan_MoneyEevntManager::destroyInstance();
+    Zan_MoneyEevntManager::destroyInstance();
     Zan_EventManager::destroyInstance();
     Zan_DataShowPic::destroyInstance();
     // Zan_FriendManager::destroyInstance();
     Zan_TutorialManager::destroyInstance();
     // Zan_ChatDataManager::destroyInstance();
-    // Zan_KingTreasuresEventManager::destroyInstance();
-    // Vey_TurnTableManager::destroyInstance();
-    // Zan_GiftMoneyManager::destroyInstance();
+    Zan_KingTreasuresEventManager::destroyInstance();
+    Vey_TurnTableManager::destroyInstance();
+    Zan_GiftMoneyManager::destroyInstance();
     Vey_CardPropertyMgr::destroyInstance();
     Vey_BattleConfigData::destroyInstance();
     Vey_SuitEquipmentMgr::destroyInstance();
     Vey_ComposeMgr::destroyInstance();
     Vey_FunctionConfigure::destroyInstance();
     Vey_FunctionManager::destroyInstance();
-    // Vey_TaskConfigure::destroyInstance();
-    // Zan_UnionManager::destroyInstance();
+    Vey_TaskConfigure::destroyInstance();
+    Zan_UnionManager::destroyInstance();
     // Zan_UnionWarDataManager::destroyInstance();
     // Zan_ChangeNameManager::destroyInstance();
     Vey_ComposeManager::destroyInstance();
@@ -205,7 +212,7 @@ void releaseManagers() {
     Vey_EnchantManage::destroyInstance();
     Vey_DragonManager::destroyInstance();
     Vey_AwakeManager::destroyInstance();
-    // Vey_DailyRewardDataManager::destroyInstance();
+    Vey_DailyRewardDataManager::destroyInstance();
     Vey_GalacticaManager::destroyInstance();
     Vey_HomeLandManager::destroyInstance();
     Vey_PerfectEnhanceManager::destroyInstance();

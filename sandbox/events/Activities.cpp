@@ -24,8 +24,12 @@ struct Activity : Zan_MoneyEevntData {
 Units milestones(std::string_view pattern, std::initializer_list<uint32_t> goals, uint32_t reached) {
     Units units;
     for (uint16_t step = 1; const uint32_t goal : goals) {
-        units.push_back({.text = format(pattern, goal), .maxDrawTimes = 1, .canDrawTimes = goal <= reached,
-                         .reward = {.coin = step * 20000u, .gold = step * 30u, .items = {{.typeID = 20011, .count = step}}}});
+        units.push_back(
+            {.text = format(pattern, goal),
+             .maxDrawTimes = 1,
+             .canDrawTimes = goal <= reached,
+             .reward = {
+                 .coin = step * 20000u, .gold = step * 30u, .items = {{.typeID = 20011, .count = step}}}});
         ++step;
     }
     units.back().reward.gers = {{.typeID = 5010}};
@@ -33,13 +37,19 @@ Units milestones(std::string_view pattern, std::initializer_list<uint32_t> goals
 }
 
 Zan_MoneyEevntUnit exchange(std::string text, int16_t limit, std::vector<Cost> costs, Zan_RewardData reward) {
-    return {.text = std::move(text), .maxDrawTimes = limit, .canDrawTimes = 1, .reward = std::move(reward), .costs = std::move(costs)};
+    return {.text = std::move(text),
+            .maxDrawTimes = limit,
+            .canDrawTimes = 1,
+            .reward = std::move(reward),
+            .costs = std::move(costs)};
 }
 
 Units market() {
     return {exchange("金币换体力药水", 5, {{Cost::Kind::coins, 50000}}, {.items = {{20011}}}),
-            exchange("钻石和徽章换黄金宝箱", 3, {{Cost::Kind::diamonds, 200}, {Cost::Kind::reputation, 500}}, {.items = {{22003}}}),
-            exchange("两只精灵换一只", -1, {{Cost::Kind::monster, 2, 3010}, {Cost::Kind::coins, 10000}}, {.gers = {{.typeID = 4020}}})};
+            exchange("钻石和徽章换黄金宝箱", 3, {{Cost::Kind::diamonds, 200}, {Cost::Kind::reputation, 500}},
+                     {.items = {{22003}}}),
+            exchange("两只精灵换一只", -1, {{Cost::Kind::monster, 2, 3010}, {Cost::Kind::coins, 10000}},
+                     {.gers = {{.typeID = 4020}}})};
 }
 
 Units appleFair() {
@@ -50,7 +60,8 @@ Units appleFair() {
 }
 
 Units giftOfChoice() {
-    const Zan_RewardData options{.coin = 100000, .gold = 100, .items = {{20001}, {22002}, {10401}}, .gers = {{.typeID = 4030}}};
+    const Zan_RewardData options{
+        .coin = 100000, .gold = 100, .items = {{20001}, {22002}, {10401}}, .gers = {{.typeID = 4030}}};
     return {{.text = "任选一件见面礼", .maxDrawTimes = 1, .canDrawTimes = 1, .reward = options, .getNum = 1},
             {.text = "任选两件周末礼", .maxDrawTimes = 1, .canDrawTimes = 1, .reward = options, .getNum = 2}};
 }
@@ -62,24 +73,31 @@ struct Activities {
     void start(Player& player) {
         using enum ActivityTab;
         using Page = ActivityPage;
-        const auto add = [&](ActivityTab tab, Page page, std::string title, std::string text, Units units, uint32_t total = 0) {
+        const auto add = [&](ActivityTab tab, Page page, std::string title, std::string text, Units units,
+                             uint32_t total = 0) {
             const auto id = static_cast<uint16_t>(all.size() + 1);
-            for (uint16_t drawID = 0; Zan_MoneyEevntUnit& unit : units) unit.drawID = drawID++;
+            for (uint16_t drawID = 0; Zan_MoneyEevntUnit & unit : units) unit.drawID = drawID++;
             const auto now = static_cast<int32_t>(player.now());
             all.push_back({{{id, format("btn_activity_%d.png", id), std::move(title), tab},
-                            {page, std::move(text), std::move(units), now - secondsPerDay, now + (30 + id) * secondsPerDay, total}}});
+                            {page, std::move(text), std::move(units), now - secondsPerDay,
+                             now + (30 + id) * secondsPerDay, total}}});
         };
         const uint32_t days = player.isVeteran() ? 3 : 1;
         const uint32_t paid = player.isVeteran() ? 1 : 0;
-        add(common, Page::rewards, "登录有礼", "每天登录，好礼不断。", milestones("累计登录%d天", {1, 2, 3, 5, 7}, days));
+        add(common, Page::rewards, "登录有礼", "每天登录，好礼不断。",
+            milestones("累计登录%d天", {1, 2, 3, 5, 7}, days));
         add(common, Page::exchange, "以物易物", "用多余的物资换取需要的东西。", market());
         add(common, Page::itemExchange, "苹果集市", "收集神秘苹果，兑换稀有奖励。", appleFair());
         add(common, Page::rewards, "自选好礼", "喜欢什么，自己挑。", giftOfChoice());
         // The recharge total counts tenths of a yuan.
-        add(recharge, Page::rechargeTotal, "累计充值", "活动期间充值达到指定金额即可领取。", milestones("累计充值%d元", {6, 30, 98, 328}, paid * 128), paid * 1280);
-        add(recharge, Page::rechargeDays, "连续充值", "每天充值任意金额即可累计一天。", milestones("累计充值%d天", {1, 3, 5}, paid * 2), paid * 2);
-        add(recharge, Page::rechargeCount, "充值次数", "充值的次数越多，奖励越丰厚。", milestones("累计充值%d次", {1, 3, 6}, paid * 4), paid * 4);
-        add(consumption, Page::diamondsSpent, "消费回馈", "活动期间消费钻石即可领取。", milestones("累计消费%d钻石", {200, 1000, 3000, 8000}, paid * 1500), paid * 1500);
+        add(recharge, Page::rechargeTotal, "累计充值", "活动期间充值达到指定金额即可领取。",
+            milestones("累计充值%d元", {6, 30, 98, 328}, paid * 128), paid * 1280);
+        add(recharge, Page::rechargeDays, "连续充值", "每天充值任意金额即可累计一天。",
+            milestones("累计充值%d天", {1, 3, 5}, paid * 2), paid * 2);
+        add(recharge, Page::rechargeCount, "充值次数", "充值的次数越多，奖励越丰厚。",
+            milestones("累计充值%d次", {1, 3, 6}, paid * 4), paid * 4);
+        add(consumption, Page::diamondsSpent, "消费回馈", "活动期间消费钻石即可领取。",
+            milestones("累计消费%d钻石", {200, 1000, 3000, 8000}, paid * 1500), paid * 1500);
     }
     void fields(auto& io) { io(all); }
 };
@@ -98,7 +116,8 @@ Currency currencyOf(const Cost& cost) {
 
 bool canPay(Player& player, const Cost& cost) {
     if (cost.kind == Cost::Kind::item) return countItem(player, cost.typeID) >= cost.num;
-    if (cost.kind == Cost::Kind::monster) return spareMonsters(player, cost.typeID, cost.num).size() == cost.num;
+    if (cost.kind == Cost::Kind::monster)
+        return spareMonsters(player, cost.typeID, cost.num).size() == cost.num;
     return balance(player, currencyOf(cost)) >= cost.num;
 }
 
@@ -132,7 +151,8 @@ void serveActivities(Server& server) {
     });
     server.answer([](Player& player, const ActivityInfo& request) {
         const Activity* activity = findActivity(player, request.value);
-        return ActivityInfoReply{request.value, activity ? *activity : Activity{}, request.value == permanentActivity};
+        return ActivityInfoReply{request.value, activity ? *activity : Activity{},
+                                 request.value == permanentActivity};
     });
     server.answer(draw);
 }

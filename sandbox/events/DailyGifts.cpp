@@ -31,7 +31,9 @@ struct DailyGifts {
         signs = 9;
         claimedSums = {3};
     }
-    void fields(auto& io) { io(claimedWindow, emperorSignDay, emperorSigns, hasEmperorBox, signDay, signs, claimedSums); }
+    void fields(auto& io) {
+        io(claimedWindow, emperorSignDay, emperorSigns, hasEmperorBox, signDay, signs, claimedSums);
+    }
 };
 
 int64_t today(Player& player) {
@@ -40,7 +42,9 @@ int64_t today(Player& player) {
 
 std::vector<Zan_MoneyEventEnergy> energyWindows(Player& player) {
     using Claim = Zan_MoneyEventEnergy::Claim;
-    const auto at = [&](int hour) { return static_cast<int32_t>(today(player) * secondsPerDay + (hour - nServerZone) * secondsPerHour); };
+    const auto at = [&](int hour) {
+        return static_cast<int32_t>(today(player) * secondsPerDay + (hour - nServerZone) * secondsPerHour);
+    };
     std::vector<Zan_MoneyEventEnergy> windows;
     for (const auto& [from, to] : energyHours) {
         const bool isClaimed = at(from) == player.state<DailyGifts>().claimedWindow;
@@ -53,7 +57,8 @@ RoleGetEnergyResult claimEnergy(Player& player, const RoleGetEnergy&) {
     const auto windows = energyWindows(player);
     const auto* window = findIf(windows, [&](const auto& each) { return each.holds(player.now()); });
     if (!window) return {2};
-    if (std::exchange(player.state<DailyGifts>().claimedWindow, window->startTime) == window->startTime) return {3};
+    if (std::exchange(player.state<DailyGifts>().claimedWindow, window->startTime) == window->startTime)
+        return {3};
     gainTries(player, kBuyTimesType::energy, energyPerGift);
     return {1};
 }
@@ -85,15 +90,22 @@ ActivitySignRewardResult openEmperorBox(Player& player, const ActivitySignGetRew
 TypedReward rewardOfDay(uint8_t day) {
     using enum TypedReward::Kind;
     const uint32_t week = day / 7 + 1;
-    const TypedReward byWeekday[] = {TypedReward::monster(day < 21 ? 4020 : 5030), {coins, week * 20000}, TypedReward::item(20011, 2),
-                                     {diamonds, week * 30}, TypedReward::item(20001), {reputation, week * 200}, TypedReward::item(22002)};
+    const TypedReward byWeekday[] = {TypedReward::monster(day < 21 ? 4020 : 5030),
+                                     {coins, week * 20000},
+                                     TypedReward::item(20011, 2),
+                                     {diamonds, week * 30},
+                                     TypedReward::item(20001),
+                                     {reputation, week * 200},
+                                     TypedReward::item(22002)};
     return byWeekday[day % std::size(byWeekday)];
 }
 
 SignRewardInfoReply signInfo(Player& player, const SignRewardInfo&) {
     const auto& gifts = player.state<DailyGifts>();
-    SignRewardInfoReply reply{.result = 1, .sumSignCount = gifts.signs, .isGetSignReward = gifts.signDay == today(player)};
-    for (uint8_t day = 1; day <= daysOfMonth; ++day) reply.monthSigns.push_back({day, {{rewardOfDay(day)}}, day <= gifts.signs});
+    SignRewardInfoReply reply{
+        .result = 1, .sumSignCount = gifts.signs, .isGetSignReward = gifts.signDay == today(player)};
+    for (uint8_t day = 1; day <= daysOfMonth; ++day)
+        reply.monthSigns.push_back({day, {{rewardOfDay(day)}}, day <= gifts.signs});
     for (const uint8_t days : {3, 7, 15, 25}) {
         const Vey_RewardView rewards{{{TypedReward::Kind::diamonds, days * 20u}, TypedReward::item(22003)}};
         reply.sumSigns.push_back({days, rewards, contains(gifts.claimedSums, days)});
@@ -105,8 +117,10 @@ SignRewardResult sign(Player& player, const SignReward& request) {
     auto& gifts = player.state<DailyGifts>();
     const SignRewardInfoReply month = signInfo(player, {});
     const bool isDaily = request.kind == SignRewardKind::today;
-    const auto* slot = findBy(isDaily ? month.monthSigns : month.sumSigns, &Vey_SingleSignReward::signCount, request.signCount);
-    const bool isDue = isDaily ? !month.isGetSignReward && request.signCount == gifts.signs + 1 : request.signCount <= gifts.signs;
+    const auto* slot = findBy(isDaily ? month.monthSigns : month.sumSigns, &Vey_SingleSignReward::signCount,
+                              request.signCount);
+    const bool isDue = isDaily ? !month.isGetSignReward && request.signCount == gifts.signs + 1
+                               : request.signCount <= gifts.signs;
     if (!slot || slot->isGet || !isDue) return {2, request.kind, request.signCount};
     if (isDaily) {
         ++gifts.signs;
@@ -121,7 +135,8 @@ SignRewardResult sign(Player& player, const SignReward& request) {
 }  // namespace
 
 void serveDailyGifts(Server& server) {
-    server.answer([](Player& player, const ActivityEnergy&) { return ActivityEnergyReply{energyWindows(player)}; });
+    server.answer(
+        [](Player& player, const ActivityEnergy&) { return ActivityEnergyReply{energyWindows(player)}; });
     server.answer(claimEnergy);
     server.answer(emperorInfo);
     server.answer(signWithEmperor);

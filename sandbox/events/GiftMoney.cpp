@@ -27,14 +27,22 @@ ActivityRebateInfoReply describe(Player& player) {
             .icon = "btn_activity_9.png",
             .startTime = player.now() - secondsPerDay,
             .closeTime = player.now() + 3 * secondsPerDay,
-            .items = {{.rebateID = firstRound, .name = "第一期", .status = first, .lines = {coinLine, diamondLine}},
-                      {.rebateID = 2, .name = "第二期", .status = Status::running, .lines = {coinLine, diamondLine, {Line::Type::reputation, 30, 900}}},
-                      {.rebateID = 3, .name = "第三期", .status = Status::notStarted, .lines = {{Line::Type::diamonds, 15, 0}}}}};
+            .items = {
+                {.rebateID = firstRound, .name = "第一期", .status = first, .lines = {coinLine, diamondLine}},
+                {.rebateID = 2,
+                 .name = "第二期",
+                 .status = Status::running,
+                 .lines = {coinLine, diamondLine, {Line::Type::reputation, 30, 900}}},
+                {.rebateID = 3,
+                 .name = "第三期",
+                 .status = Status::notStarted,
+                 .lines = {{Line::Type::diamonds, 15, 0}}}}};
 }
 
 ActivityRebateRewardResult collect(Player& player, const ActivityRebateGetReward& request) {
     if (request.value != firstRound || std::exchange(player.state<GiftMoney>().isCollected, true)) return {2};
-    const Zan_DataRebateReward reward{static_cast<uint32_t>(coinLine.getRebate()), static_cast<uint32_t>(diamondLine.getRebate())};
+    const Zan_DataRebateReward reward{static_cast<uint32_t>(coinLine.getRebate()),
+                                      static_cast<uint32_t>(diamondLine.getRebate())};
     grant(player, reward.getRewardTemplateValueArray());
     player.push(describe(player));
     return {1, {reward}};

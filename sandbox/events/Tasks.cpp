@@ -21,7 +21,8 @@ TaskType typeOf(uint32_t taskId) {
 }
 
 Vey_TaskServerData atProgress(const Vey_TaskData& task, uint32_t progress) {
-    return {task.id, progress >= task.condition.value ? TaskStatus::claimable : TaskStatus::inProgress, progress};
+    return {task.id, progress >= task.condition.value ? TaskStatus::claimable : TaskStatus::inProgress,
+            progress};
 }
 
 Vey_TaskServerData startingState(Player& player, const Vey_TaskData& task) {
@@ -68,7 +69,8 @@ void advanceBoxes(Player& player) {
     const uint32_t points = countItem(player, activityPointItem);
     for (const Vey_TaskData* box : taskTable().getTaskByType(static_cast<int>(TaskType::positive))) {
         const Vey_TaskServerData* state = findTask(player, box->id);
-        if (state && state->status == TaskStatus::inProgress && state->value != points) setTaskProgress(player, box->id, points);
+        if (state && state->status == TaskStatus::inProgress && state->value != points)
+            setTaskProgress(player, box->id, points);
     }
 }
 
@@ -77,17 +79,21 @@ TypedReward typed(const Vey_TaskReward& reward) {
     using enum TypedReward::Kind;
     const auto count = static_cast<uint16_t>(reward.value);
     if (reward.isMonster()) return TypedReward::monster(reward.typeID, count);
-    return reward.typeID == CurrencyItem::coins ? TypedReward{coins, reward.value} : TypedReward::item(reward.typeID, count);
+    return reward.typeID == CurrencyItem::coins ? TypedReward{coins, reward.value}
+                                                : TypedReward::item(reward.typeID, count);
 }
 
 void operate(Player& player, const TaskOperate& request) {
     Vey_TaskServerData* task = findBy(statesOf(player), &Vey_TaskServerData::taskId, request.taskId);
     if (!task) return player.push(TaskError{noSuchTask});
     const bool claims = request.operation == TaskOperation::claim;
-    if (task->status != (claims ? TaskStatus::claimable : TaskStatus::acceptable)) return player.push(TaskError{wrongState});
+    if (task->status != (claims ? TaskStatus::claimable : TaskStatus::acceptable))
+        return player.push(TaskError{wrongState});
     task->status = claims ? TaskStatus::finished : TaskStatus::inProgress;
     TaskOperateReply reply{typeOf(task->taskId), task->taskId, task->status};
-    if (claims) std::ranges::transform(templateOf(task->taskId).rewards, std::back_inserter(reply.rewards.entries), typed);
+    if (claims)
+        std::ranges::transform(templateOf(task->taskId).rewards, std::back_inserter(reply.rewards.entries),
+                               typed);
     grant(player, reply.rewards);
     player.push(reply);
     advanceBoxes(player);
@@ -97,7 +103,9 @@ void completeAnAchievement(Player& player) {
     const auto* task = findIf(statesOf(player), [](const Vey_TaskServerData& each) {
         return typeOf(each.taskId) == TaskType::achievement && each.status == TaskStatus::inProgress;
     });
-    if (task) setTaskProgress(player, task->taskId, static_cast<uint32_t>(templateOf(task->taskId).condition.value));
+    if (task)
+        setTaskProgress(player, task->taskId,
+                        static_cast<uint32_t>(templateOf(task->taskId).condition.value));
 }
 
 }  // namespace
@@ -127,7 +135,8 @@ void removeTask(Player& player, uint32_t taskId) {
 void serveTasks(Server& server) {
     server.answer(allTasks);
     server.answer(operate);
-    server.refuseWith([](Player&, const TaskOperate&, int code) { return TaskError{static_cast<uint8_t>(code)}; });
+    server.refuseWith(
+        [](Player&, const TaskOperate&, int code) { return TaskError{static_cast<uint8_t>(code)}; });
     server.offerPush("achievement", completeAnAchievement);
 }
 

@@ -25,12 +25,18 @@ constexpr uint8_t outOfReach = 4;
 constexpr uint8_t alreadyClaimed = 5;
 
 constexpr Card prizes[] = {
-    {.kind = Card::Kind::monster, .count = 1, .value = 4020}, {.kind = Card::Kind::monster, .count = 1, .value = 5040},
-    {.kind = Card::Kind::item, .count = 2, .value = 20011},   {.kind = Card::Kind::item, .count = 1, .value = 22003},
-    {.kind = Card::Kind::item, .count = 1, .value = 10401},   {.kind = Card::Kind::item, .count = 5, .value = 35010},
-    {.kind = Card::Kind::item, .count = 3, .value = 20035},   {.kind = Card::Kind::diamonds, .value = 50},
-    {.kind = Card::Kind::coins, .value = 30000},              {.kind = Card::Kind::reputation, .value = 300},
-    {.kind = Card::Kind::roleExp, .value = 500},              {.kind = Card::Kind::gerExp, .value = 2000},
+    {.kind = Card::Kind::monster, .count = 1, .value = 4020},
+    {.kind = Card::Kind::monster, .count = 1, .value = 5040},
+    {.kind = Card::Kind::item, .count = 2, .value = 20011},
+    {.kind = Card::Kind::item, .count = 1, .value = 22003},
+    {.kind = Card::Kind::item, .count = 1, .value = 10401},
+    {.kind = Card::Kind::item, .count = 5, .value = 35010},
+    {.kind = Card::Kind::item, .count = 3, .value = 20035},
+    {.kind = Card::Kind::diamonds, .value = 50},
+    {.kind = Card::Kind::coins, .value = 30000},
+    {.kind = Card::Kind::reputation, .value = 300},
+    {.kind = Card::Kind::roleExp, .value = 500},
+    {.kind = Card::Kind::gerExp, .value = 2000},
 };
 
 Card randomCard(Player& player, uint8_t pos) {
@@ -55,10 +61,12 @@ struct Game {
         cards.resize(cells);
         deal(player);
     }
-    void fields(auto& io) { io(terms.freeTimes, terms.stopTime, terms.endTime, cards, mark, openedBoxes, hasRankReward); }
+    void fields(auto& io) {
+        io(terms.freeTimes, terms.stopTime, terms.endTime, cards, mark, openedBoxes, hasRankReward);
+    }
 
     void deal(Player& player) {
-        for (uint8_t pos = 1; Card& card : cards) card = randomCard(player, pos++);
+        for (uint8_t pos = 1; Card & card : cards) card = randomCard(player, pos++);
     }
 
     uint8_t refresh(Player& player) {
@@ -87,11 +95,14 @@ struct Game {
     }
 
     uint8_t boxesReached() const {
-        return static_cast<uint8_t>(std::ranges::count_if(boxThresholds, [&](uint32_t need) { return mark >= need; }));
+        return static_cast<uint8_t>(
+            std::ranges::count_if(boxThresholds, [&](uint32_t need) { return mark >= need; }));
     }
 
     static TreasureBaseBox box(uint8_t number) {
-        return {number, boxThresholds[number - 1], {.coin = number * 20000u, .items = {{.typeID = 22002, .count = number}}}};
+        return {number,
+                boxThresholds[number - 1],
+                {.coin = number * 20000u, .items = {{.typeID = 22002, .count = number}}}};
     }
 
     uint8_t openBox(Player& player, uint8_t number) {
@@ -105,7 +116,10 @@ struct Game {
         TreasureRanking reply{success, {.mark = mark, .name = trainer(player).name}};
         for (uint16_t rank = 1; rank <= topCount; ++rank) {
             const uint32_t placesBelow = topCount - rank;
-            p_treaHouse_ranker entry{1, rank, 100 + placesBelow * placesBelow * markPerPlay, townsperson(rank).name,
+            p_treaHouse_ranker entry{1,
+                                     rank,
+                                     100 + placesBelow * placesBelow * markPerPlay,
+                                     townsperson(rank).name,
                                      {.coin = 50000 + placesBelow * 10000, .gold = 100 + placesBelow * 50}};
             if (reply.self.rank == 0 && mark >= entry.mark) {
                 entry.mark = mark;
@@ -159,7 +173,8 @@ struct Wheel : Game {
 
     std::vector<p_baseBoxInfo> boxes() const {
         std::vector<p_baseBoxInfo> rows;
-        for (uint8_t number = 1; number <= std::size(boxThresholds); ++number) rows.push_back({box(number), contains(openedBoxes, number)});
+        for (uint8_t number = 1; number <= std::size(boxThresholds); ++number)
+            rows.push_back({box(number), contains(openedBoxes, number)});
         return rows;
     }
 
@@ -192,36 +207,64 @@ void serveTreasureHunt(Server& server) {
     server.answer([](Player& player, const TreaHouseGetList&) {
         using enum TreaHouseListReply::State;
         const Hunt& game = hunt(player);
-        return TreaHouseListReply{player.now() < game.terms.stopTime ? open : rewardStage, game.terms, game.boxesReached(), game.opened(), game.cards, 1};
+        return TreaHouseListReply{player.now() < game.terms.stopTime ? open : rewardStage,
+                                  game.terms,
+                                  game.boxesReached(),
+                                  game.opened(),
+                                  game.cards,
+                                  1};
     });
     server.answer([](Player&, const TreaHouseGetBaseBoxes&) {
         TreaHouseBaseBoxesReply reply;
-        for (uint8_t number = 1; number <= std::size(boxThresholds); ++number) reply.value.push_back(Game::box(number));
+        for (uint8_t number = 1; number <= std::size(boxThresholds); ++number)
+            reply.value.push_back(Game::box(number));
         return reply;
     });
-    server.answer([](Player& player, const TreaHouseExploreOne&) { return TreaHouseExploreOneResult{hunt(player).explore(player, 1)}; });
-    server.answer([](Player& player, const TreaHouseExploreTen&) { return TreaHouseExploreTenResult{hunt(player).explore(player, 10)}; });
-    server.answer([](Player& player, const TreaHouseRefresh&) { return TreaHouseRefreshResult{hunt(player).refresh(player), hunt(player).cards}; });
+    server.answer([](Player& player, const TreaHouseExploreOne&) {
+        return TreaHouseExploreOneResult{hunt(player).explore(player, 1)};
+    });
+    server.answer([](Player& player, const TreaHouseExploreTen&) {
+        return TreaHouseExploreTenResult{hunt(player).explore(player, 10)};
+    });
+    server.answer([](Player& player, const TreaHouseRefresh&) {
+        return TreaHouseRefreshResult{hunt(player).refresh(player), hunt(player).cards};
+    });
     server.answer([](Player& player, const TreaHouseOpenBaseBox& request) {
         return TreaHouseOpenBaseBoxResult{hunt(player).openBox(player, request.value), hunt(player).opened()};
     });
-    server.answer([](Player& player, const TreaHouseGetRankInfo&) { return TreaHouseRankInfoReply{hunt(player).ranking(player)}; });
-    server.answer([](Player& player, const TreaHouseGetRankReward&) { return TreaHouseRankRewardResult{hunt(player).claimRankReward(player)}; });
+    server.answer([](Player& player, const TreaHouseGetRankInfo&) {
+        return TreaHouseRankInfoReply{hunt(player).ranking(player)};
+    });
+    server.answer([](Player& player, const TreaHouseGetRankReward&) {
+        return TreaHouseRankRewardResult{hunt(player).claimRankReward(player)};
+    });
 }
 
 void serveTurnTable(Server& server) {
     server.answer([](Player& player, const LuckyRollGetList&) {
         const Wheel& game = wheel(player);
-        return LuckyRollListReply{.cards = game.board(), .terms = game.terms, .baseBoxes = game.boxes(), .mark = game.mark};
+        return LuckyRollListReply{
+            .cards = game.board(), .terms = game.terms, .baseBoxes = game.boxes(), .mark = game.mark};
     });
-    server.answer([](Player& player, const LuckyRollExploreOne&) { return LuckyRollExploreOneResult{wheel(player).spin(player, 1)}; });
-    server.answer([](Player& player, const LuckyRollExploreTen&) { return LuckyRollExploreTenResult{wheel(player).spin(player, 10)}; });
-    server.answer([](Player& player, const LuckyRollRefresh&) { return LuckyRollRefreshResult{wheel(player).refresh(player), wheel(player).board()}; });
+    server.answer([](Player& player, const LuckyRollExploreOne&) {
+        return LuckyRollExploreOneResult{wheel(player).spin(player, 1)};
+    });
+    server.answer([](Player& player, const LuckyRollExploreTen&) {
+        return LuckyRollExploreTenResult{wheel(player).spin(player, 10)};
+    });
+    server.answer([](Player& player, const LuckyRollRefresh&) {
+        return LuckyRollRefreshResult{wheel(player).refresh(player), wheel(player).board()};
+    });
     server.answer([](Player& player, const LuckyRollOpenBaseBox& request) {
-        return LuckyRollOpenBaseBoxResult{wheel(player).openBox(player, request.value), wheel(player).boxes()};
+        return LuckyRollOpenBaseBoxResult{wheel(player).openBox(player, request.value),
+                                          wheel(player).boxes()};
     });
-    server.answer([](Player& player, const LuckyRollGetRankInfo&) { return LuckyRollRankInfoReply{wheel(player).ranking(player)}; });
-    server.answer([](Player& player, const LuckyRollGetRankReward&) { return LuckyRollRankRewardResult{wheel(player).claimRankReward(player)}; });
+    server.answer([](Player& player, const LuckyRollGetRankInfo&) {
+        return LuckyRollRankInfoReply{wheel(player).ranking(player)};
+    });
+    server.answer([](Player& player, const LuckyRollGetRankReward&) {
+        return LuckyRollRankRewardResult{wheel(player).claimRankReward(player)};
+    });
 }
 
 }  // namespace sandbox

@@ -60,13 +60,17 @@ TEST_F(Activities, TheListAddsAndRemovesButKeepsWhatIsKnown) {
 TEST_F(Activities, DetailsAreDecodedAndThenUpdated) {
     receiveActivity();
     const Zan_MoneyEevntData& activity = *manager.getEventDataByActivityID(7);
-    EXPECT_EQ(std::tuple(activity.startTime, activity.stopTime, activity.typeValue), std::tuple(100, -1, 300u));
+    EXPECT_EQ(std::tuple(activity.startTime, activity.stopTime, activity.typeValue),
+              std::tuple(100, -1, 300u));
     const Zan_MoneyEevntUnit& unit = *activity.getUnitByID(2);
-    EXPECT_EQ(std::tuple(unit.maxDrawTimes, unit.alreadyDrawTimes, unit.canDrawTimes, unit.getNum), std::tuple(-1, 3, 4, 2));
-    EXPECT_THAT(unit.getItemList(), ElementsAre(p_item_view{20011, 1, 0, 5}, p_item_view{9, 1, 0, 1}, p_item_view{4010, 10, 2, -1}));
+    EXPECT_EQ(std::tuple(unit.maxDrawTimes, unit.alreadyDrawTimes, unit.canDrawTimes, unit.getNum),
+              std::tuple(-1, 3, 4, 2));
+    EXPECT_THAT(unit.getItemList(), ElementsAre(p_item_view{20011, 1, 0, 5}, p_item_view{9, 1, 0, 1},
+                                                p_item_view{4010, 10, 2, -1}));
     std::vector<std::tuple<int, int, bool>> costs;
     for (const auto& cost : unit.costs) costs.emplace_back(cost.getItemType(), cost.num, cost.getIsGer());
-    EXPECT_THAT(costs, ElementsAre(FieldsAre(20008, 200, false), FieldsAre(20035, 3, false), FieldsAre(3010, 2, true), FieldsAre(0, 0, false)));
+    EXPECT_THAT(costs, ElementsAre(FieldsAre(20008, 200, false), FieldsAre(20035, 3, false),
+                                   FieldsAre(3010, 2, true), FieldsAre(0, 0, false)));
 
     receiveHex(11921, "01 0007 0002 0005 0006");
     EXPECT_EQ(std::pair(unit.alreadyDrawTimes, unit.canDrawTimes), (std::pair<uint16_t, uint16_t>(5, 6)));
@@ -86,7 +90,9 @@ TEST_F(Activities, ADrawSendsTheChoices) {
     unit.setItemChoose(4010, true, true);
     unit.setItemChoose(20008, false, false);
     manager.cs_activity_draw(7, 2);
-    EXPECT_EQ(sentHex(), "2E90 0007 0002 0000FFFF 00000000 00000000 00000000 00000000 0001 4E2B 0001 00 0005 0001 0002 000A 0FAA");
+    EXPECT_EQ(sentHex(),
+              "2E90 0007 0002 0000FFFF 00000000 00000000 00000000 00000000 0001 4E2B 0001 00 0005 0001 0002 "
+              "000A 0FAA");
 
     receiveHex(11911, details);
     manager.cs_activity_draw(7, 2);
@@ -95,8 +101,9 @@ TEST_F(Activities, ADrawSendsTheChoices) {
 
 TEST_F(Activities, RefusalsEndTheWaitAndSayWhy) {
     const std::tuple<MessageId, const char*, const char*> refusals[] = {
-        {11921, "02", "领取失败"}, {11948, "02", "已领取过了"},     {11948, "03", "未达到领取条件"}, {11948, "04", "未知错误"},
-        {11950, "02", "已签过到"}, {11950, "03", "未达到签到条件"}, {11950, "04", "未知错误"},
+        {11921, "02", "领取失败"}, {11948, "02", "已领取过了"}, {11948, "03", "未达到领取条件"},
+        {11948, "04", "未知错误"}, {11950, "02", "已签过到"},   {11950, "03", "未达到签到条件"},
+        {11950, "04", "未知错误"},
     };
     for (const auto& [id, hex, text] : refusals) {
         Zan_Message::showWait();
@@ -111,7 +118,8 @@ TEST_F(Activities, AClaimMarksOnlyTheWindowThatHoldsTheTime) {
     using enum Zan_MoneyEventEnergy::Claim;
     const auto claims = [&] {
         std::vector<Zan_MoneyEventEnergy::Claim> states;
-        for (int i = 0; const auto* window = manager.getEventEnergyByIndex(i); ++i) states.push_back(window->isGet);
+        for (int i = 0; const auto* window = manager.getEventEnergyByIndex(i); ++i)
+            states.push_back(window->isGet);
         return states;
     };
     receive(ActivityEnergyReply{std::vector<Zan_MoneyEventEnergy>(6, {900, 950, 5, open})});
@@ -179,7 +187,9 @@ TEST_F(GiftMoney, IsAskedForAgainOnlyWhileOpen) {
     EXPECT_THAT(sentIds(), IsEmpty());
 
     auto& event = *Zan_GiftMoneyManager::getInstance();
-    receiveHex(11952, "01 0001 6E 0001 64 0001 69 00000064 000000C8 0001 05 0001 72 03 00000001 00000002 00000003 0002 01 32 0000014D 01 64 10000000");
+    receiveHex(11952,
+               "01 0001 6E 0001 64 0001 69 00000064 000000C8 0001 05 0001 72 03 00000001 00000002 00000003 "
+               "0002 01 32 0000014D 01 64 10000000");
     EXPECT_EQ(event.getActivityName() + event.getDescribe() + event.getActivityIcon(), "ndi");
     const Zan_DataRebateItem& item = *event.getRebateItemByActivityID(5);
     EXPECT_EQ(item.status, Zan_DataRebateItem::Status::collectable);
@@ -192,7 +202,8 @@ TEST_F(GiftMoney, IsAskedForAgainOnlyWhileOpen) {
     event.cs_activity_rebate_get_reward(5);
     EXPECT_EQ(sentHex(), "2EAF | 2EB3 05");
     const auto reply = decoded<ActivityRebateRewardResult>(bytesOf("01 0001 00000000 00000032 00000000"));
-    EXPECT_THAT(reply.rewards.at(0).getRewardTemplateValueArray(), ElementsAre(FieldsAre(RewardKind::item, 20008, 50u)));
+    EXPECT_THAT(reply.rewards.at(0).getRewardTemplateValueArray(),
+                ElementsAre(FieldsAre(RewardKind::item, 20008, 50u)));
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ struct EventsSandbox : SandboxTest {
         giftMoney.cs_onLoading_Scene();
         tasks->onLoadingScene();
         settle();
-        for (const Zan_MoneyEevntData& activity : activities.getEventList()) activities.cs_activity_info(activity.activityID);
+        for (const Zan_MoneyEevntData& activity : activities.getEventList())
+            activities.cs_activity_info(activity.activityID);
         settle();
         return player;
     }

@@ -55,12 +55,18 @@ TEST_F(Tasks, ListsArriveSortedAndFollowChanges) {
 
 TEST_F(Tasks, TheAchievementTabShowsTheClaimableAndTheGreatestOfEachChain) {
     receive(TaskNotifyChange{TaskType::achievement,
-                             {{30101, finished}, {30102, claimable}, {30103, inProgress}, {999, inProgress},
-                              {30201, finished}, {30202, finished}, {30301, acceptable}}});
+                             {{30101, finished},
+                              {30102, claimable},
+                              {30103, inProgress},
+                              {999, inProgress},
+                              {30201, finished},
+                              {30202, finished},
+                              {30301, acceptable}}});
     EXPECT_THAT(tasks->getMixAchievements(), IsEmpty());
     tasks->sortTask();
     EXPECT_THAT(idsOf(tasks->getMixAchievements()), ElementsAre(30102, 30202, 30103, 30301));
-    EXPECT_THAT(idsOf(tasks->getAchievementArray(AchievementFilter::unfinished)), ElementsAre(999, 30103, 30301));
+    EXPECT_THAT(idsOf(tasks->getAchievementArray(AchievementFilter::unfinished)),
+                ElementsAre(999, 30103, 30301));
 
     receive(TaskOperateReply{TaskType::achievement, 30102, finished});
     EXPECT_EQ(tasks->getMixAchievements().front().status, finished);
@@ -108,8 +114,10 @@ TEST_F(Tasks, TheSampleTablesNameOnlyWhatExists) {
     for (const Vey_TaskData& task : Vey_TaskConfigure::getInstance()->tasks()) {
         EXPECT_TRUE(engine::findFrame(task.icon)) << task.icon;
         for (const Vey_TaskReward& reward : task.rewards) {
-            EXPECT_TRUE(reward.isMonster() ? !!Zan_GerManager::getInstance()->getGerTempleteByID(reward.typeID)
-                                           : !!ItemManager::getInstance()->getItemTempleteByID(reward.typeID)) << task.id;
+            EXPECT_TRUE(reward.isMonster()
+                            ? !!Zan_GerManager::getInstance()->getGerTempleteByID(reward.typeID)
+                            : !!ItemManager::getInstance()->getItemTempleteByID(reward.typeID))
+                << task.id;
         }
     }
     const Vey_TaskBoxManager& boxes = *Vey_TaskBoxManager::getInstance();

@@ -17,14 +17,17 @@ struct Treasures : GameTest {
 
     /// 13 free explores, box 2 opened, coins on cell 16; play stops at 100 and the event ends at 200.
     void receiveHunt() {
-        receiveHex(13003, "03 0D 02 0002 02 01 09 01 000000C8 0003 10 01 04 00 00000009 00 01 04 00 00000001 11 01 04 00 00000001 001E 1388 00000064 04");
+        receiveHex(13003,
+                   "03 0D 02 0002 02 01 09 01 000000C8 0003 10 01 04 00 00000009 00 01 04 00 00000001 11 01 "
+                   "04 00 00000001 001E 1388 00000064 04");
     }
 
     /// Cells 3, 1 and 2, two free spins, boxes 3 (opened) and 1; the same times.
     void receiveWheel() {
-        receiveHex(14902, "01 0003 03 04 00000000 00000003  01 02 00000105 00004E2B  02 04 00000000 00000002"
-                          " 0001 01 02  05 06 02  0002 03 01 0000012C" + reward + "01 00 00000032" + reward +
-                              "00000064 000000C8 001E 1388 FFFFFFFF 00000028");
+        receiveHex(14902,
+                   "01 0003 03 04 00000000 00000003  01 02 00000105 00004E2B  02 04 00000000 00000002"
+                   " 0001 01 02  05 06 02  0002 03 01 0000012C" +
+                       reward + "01 00 00000032" + reward + "00000064 000000C8 001E 1388 FFFFFFFF 00000028");
     }
 };
 
@@ -55,7 +58,9 @@ TEST_F(Treasures, RequestsHaveTheirBytes) {
 TEST_F(Treasures, TheHuntsListIsDecoded) {
     receiveHunt();
     EXPECT_TRUE(hunt.getIsOpen());
-    EXPECT_EQ(std::tuple(hunt.getBoxProgress(), hunt.getOneTimeNeedGold(), hunt.getRefreshNeedCoin(), hunt.getMutiply()), std::tuple(2, 30, 5000, 4));
+    EXPECT_EQ(std::tuple(hunt.getBoxProgress(), hunt.getOneTimeNeedGold(), hunt.getRefreshNeedCoin(),
+                         hunt.getMutiply()),
+              std::tuple(2, 30, 5000, 4));
     EXPECT_EQ(hunt.queryCardByPos(16)->value, 9u);
     EXPECT_FALSE(hunt.queryCardByPos(0) || hunt.queryCardByPos(17));
     EXPECT_TRUE(!hunt.getIsBoxOpened(1) && hunt.getIsBoxOpened(2) && hunt.getIsBoxOpened(6));
@@ -144,7 +149,9 @@ TEST_F(Treasures, TheWheelsListIsDecoded) {
 
 TEST_F(Treasures, ASpinsMarkAndResultsCountEvenWhenItIsRefused) {
     receiveWheel();
-    receiveHex(14908, "01 00000032 0001 0001 02 04 00000000 00000002 0002 02 03 00000000 00000063 00 03 00000000 00000001 05");
+    receiveHex(14908,
+               "01 00000032 0001 0001 02 04 00000000 00000002 0002 02 03 00000000 00000063 00 03 00000000 "
+               "00000001 05");
     EXPECT_EQ(wheel.getFreeTimes(), 1);
     EXPECT_EQ(wheel.getResults().at(0).multiplier, 5);
     EXPECT_EQ(wheel.queryCardByPos(2)->value, 99u);

@@ -2,6 +2,7 @@
 
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/NSGameHelper.h"
+#include "Game/union/data/Zan_UnionManager.h"
 #include "engine/nodes/Sprite.h"
 
 namespace {
@@ -32,8 +33,9 @@ void setRewardIcon(const Vey_TaskData& task, Sprite* sprite) {
     if (!task.rewards.empty()) setIcon(task.rewards.front(), sprite);
 }
 
-Ref<Node> createRewardNode(const Vey_TaskData& task, bool isInUnion) {
+Ref<Node> createRewardNode(const Vey_TaskData& task) {
     const Ref<Node> strip = make<Node>();
+    const bool isInUnion = Zan_UnionManager::getInstance()->getInfo().isHasUnion;
     float x = 0;
     for (const Vey_TaskReward& reward : task.shownRewards(isInUnion)) {
         const Ref<Node> widget = createRewardNode(reward);

@@ -9,4 +9,4 @@ void setIcon(const Vey_TaskReward& reward, Sprite* sprite);
 /// The first reward, if there is one.
 void setRewardIcon(const Vey_TaskData& task, Sprite* sprite);
 /// The rewards side by side, from the node's origin to the right.
-Ref<Node> createRewardNode(const Vey_TaskData& task, bool isInUnion);
+Ref<Node> createRewardNode(const Vey_TaskData& task);
