@@ -1,0 +1,20 @@
+// The notice of a surprise reward, with the shop manager's title and text and up to three icons.
+#pragma once
+
+#include "Game/player/data/RewardTempleteValue.h"
+#include "Game/ui/view/Zan_LayerWindow.h"
+
+class Vey_LayerMysteryBox : public Zan_LayerWindow {
+public:
+    /// For a PVP window on entering: takes the shop manager's waiting rewards, if any, and shows them.
+    static void showWaitingOn(Node& window);
+
+    explicit Vey_LayerMysteryBox(const RewardValues& rewards);
+
+private:
+    void bind(LayoutBinder& layout) override;
+
+    std::array<Member<Node>, 3> slots_;
+    Member<Label> title_;
+    Member<Label> content_;
+};
