@@ -28,6 +28,7 @@
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
+#include "Game/player/data/Zan_ChangeNameManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_RoleTalentManager.h"
 #include "Game/player/data/Zan_TeamData.h"
@@ -111,7 +112,7 @@ void requestFeatures() {
     // the<Zan_UnionManager>().cs_family_get_info();
     // the<Zan_ChatDataManager>().onLoadingScene();
     // the<Zan_UnionWarDataManager>();
-    // the<Zan_ChangeNameManager>();
+    the<Zan_ChangeNameManager>();
     // the<Zan_MailData>().cs_hist_get_list(TABLE4);
     the<Vey_ComposeManager>();
     the<Vey_StoneWarData>().cs_stone_info();
@@ -195,7 +196,7 @@ void releaseManagers() {
     Vey_TaskConfigure::destroyInstance();
     Zan_UnionManager::destroyInstance();
     // Zan_UnionWarDataManager::destroyInstance();
-    // Zan_ChangeNameManager::destroyInstance();
+    Zan_ChangeNameManager::destroyInstance();
     Vey_ComposeManager::destroyInstance();
     Vey_StoneWarData::destroyInstance();
     Vey_StoneShowManager::destroyInstance();

@@ -1,0 +1,23 @@
+// Asks for a new name for the trainer or their union. Open it once the rename manager has the terms.
+#pragma once
+
+#include "Game/player/data/ProfileMessages.h"
+#include "Game/ui/view/Zan_LayerWindow.h"
+
+class Zan_LayerChangeName : public Zan_LayerWindow {
+public:
+    explicit Zan_LayerChangeName(RenameKind kind);
+    ~Zan_LayerChangeName() override;
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void onResetWnd() override;
+    void onOKClicked();
+    void sc_role_chg_name(const RoleChgNameResult& reply);
+
+    RenameKind kind_;
+    Member<Node> freePanel_, paidPanel_;
+    Member<Sprite> cardIcon_;
+    Member<Label> freeTimes_, cardName_, cardsNeeded_, cardsOwned_;
+    Member<EditBox> name_;
+};
