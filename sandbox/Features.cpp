@@ -9,6 +9,7 @@ using Feature = void(Server&);
 // login
 Feature serveHeartbeat;
 Feature serveNotices;
+Feature serveUpdates;
 
 // ui
 Feature serveGuide;
@@ -87,6 +88,7 @@ constexpr Feature* features[] = {
     // login
     serveHeartbeat,
     serveNotices,
+    serveUpdates,
 
     // ui
     serveGuide,

@@ -2,6 +2,8 @@
 
 #include "Common/Lookup.h"
 #include "Game/login/data/Zan_PushMessageMananger.h"
+#include "Game/login/view/Zan_SceneLoginBackground.h"
+#include "Game/login/view/Zan_SceneStart.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pve/data/Zan_EventManager.h"
 #include "Game/ui/notYetAvailable.h"
@@ -9,21 +11,13 @@
 #include "engine/scene/Layer.h"
 
 namespace hooks {
-namespace {
-
-Ref<Scene> sceneWithout(std::string_view className) {
-    notYetAvailable(className);
-    return make<Scene>();
-}
-
-}  // namespace
 
 Ref<Scene> makeStartScene() {
-    return sceneWithout("Zan_SceneStart");
+    return Zan_SceneStart::scene();
 }
 
 Ref<Scene> makeLoginBackgroundScene() {
-    return sceneWithout("Zan_SceneLoginBackground");
+    return Zan_SceneLoginBackground::scene();
 }
 
 void showRegistration() {

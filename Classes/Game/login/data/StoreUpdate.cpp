@@ -1,0 +1,26 @@
+#include "Game/login/data/StoreUpdate.h"
+
+#include <charconv>
+
+#include "Common/text/JsonObject.h"
+
+std::optional<StoreUpdate> StoreUpdate::fromReply(std::string_view json, std::string_view clientVersion) {
+    const JsonObject reply(json);
+    const auto type = reply.text("type");
+    if (!type) return std::nullopt;
+    int number = 0;
+    std::from_chars(type->data(), type->data() + type->size(), number);
+    const auto need = static_cast<Need>(number);
+    if (need != Need::required && need != Need::optional) return StoreUpdate{};
+
+    const auto version = reply.text("version");
+    if (!version) return std::nullopt;
+    if (!isOlderThanStore(clientVersion, *version)) return StoreUpdate{};
+    return StoreUpdate{need, reply.text("url").value_or("")};
+}
+
+bool isOlderThanStore(std::string_view clientVersion, std::string_view storeVersion) {
+    std::string digits(clientVersion);
+    std::erase(digits, '.');
+    return digits.substr(0, storeVersion.size()) < storeVersion.substr(0, digits.size());
+}

@@ -1,0 +1,95 @@
+#include "Game/login/view/Zan_LayerVersionCheck.h"
+
+#include "Common/bridge/OCandCppHelper.h"
+#include "Common/text/Format.h"
+#include "Game/ui/Zan_Message.h"
+#include "Game/ui/notYetAvailable.h"
+#include "engine/controls/MenuItem.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/ProgressTimer.h"
+
+namespace {
+
+constexpr std::string_view checkingText = "检查文件中,请稍后...";
+
+float megabytes(uint64_t bytes) {
+    return static_cast<float>(bytes) / (1 << 20);
+}
+
+}  // namespace
+
+Zan_LayerVersionCheck::Zan_LayerVersionCheck() {
+    loadLayout("ccbfiles/gui_start_launcher.ccbi");
+}
+
+void Zan_LayerVersionCheck::bind(LayoutBinder& layout) {
+    layout.member("description", description_);
+    layout.member("percent", percent_);
+    layout.member("progress", bar_);
+    layout.member("m_pInitButton", retry_);
+    layout.button("onInitClicked", [this] { dirty(); });
+}
+
+void Zan_LayerVersionCheck::onResetWnd() {
+    description_->setText(checkingText);
+    percent_->setText("0%");
+    bar_->setPercentage(0);
+    retry_->setEnabled(false);
+    download_ = Download::notAsked;
+    manager_.emplace();
+}
+
+void Zan_LayerVersionCheck::tick(float seconds) {
+    Zan_LayerWindow::tick(seconds);
+    updateStatus();
+}
+
+void Zan_LayerVersionCheck::updateStatus() {
+    if (manager_->isDone()) return notYetAvailable("Zan_LayerFirstLogin");
+    switch (manager_->getStatus()) {
+        case VersionManager::Status::started: return;
+        case VersionManager::Status::comparing:
+            return showProgress(checkingText, manager_->getCheckedCount(), manager_->getTotalCount());
+        case VersionManager::Status::failed:
+            return offerRetry("请检查您的网络,点击屏幕任意位置可尝试重新连接");
+        case VersionManager::Status::filesToDownload: break;
+    }
+    if (download_ == Download::notAsked) askToDownload();
+    if (download_ != Download::running) return;
+    const uint64_t complete = manager_->getCompleteSize();
+    const uint64_t total = manager_->getTotalSize();
+    showProgress(format("下载中，进度：%.1fMB/%.1fMB。", megabytes(complete), megabytes(total)), complete,
+                 total);
+}
+
+void Zan_LayerVersionCheck::askToDownload() {
+    download_ = Download::waiting;
+    if (OCandCppHelper::isconnectWIFI()) return onCommit();
+    Zan_Message::showConfirm(
+        {.text =
+             format("您当前未使用wifi连接，2G网络更新较慢，此次更新的大小为%.1fMB，请问您是否需要继续更新？",
+                    megabytes(manager_->getTotalSize())),
+         .ok = "继续更新",
+         .cancel = "稍后更新",
+         .onOk = guarded(this, [this] { onCommit(); }),
+         .onCancel =
+             guarded(this, [this] { offerRetry("更新暂未进行，点击屏幕任意位置，重新检查更新。"); })});
+}
+
+void Zan_LayerVersionCheck::onCommit() {
+    download_ = Download::running;
+    manager_->download();
+}
+
+void Zan_LayerVersionCheck::offerRetry(std::string_view text) {
+    download_ = Download::waiting;
+    description_->setText(text);
+    retry_->setEnabled(true);
+}
+
+void Zan_LayerVersionCheck::showProgress(std::string_view text, uint64_t part, uint64_t whole) {
+    const float percent = whole == 0 ? 0 : static_cast<float>(part) * 100 / static_cast<float>(whole);
+    description_->setText(text);
+    percent_->setText(format("%.1f%%", percent));
+    bar_->setPercentage(percent);
+}
