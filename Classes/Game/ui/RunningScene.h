@@ -9,6 +9,9 @@ inline constexpr int chatWindow = 111;
 /// An achievement pop-up goes above these two overlays of the main scene.
 inline constexpr int mainOverlays[] = {chatWindow, 117};
 inline constexpr int achievement = 113;
+inline constexpr int hornBoard = 116;
+inline constexpr int unionTechnology = 118;
+inline constexpr int discount = 120;
 inline constexpr int partyWindow = 122;
 /// The ready dialogs of the four raids have this tag and the three after it.
 inline constexpr int firstReadyDialog = 1990;
@@ -22,7 +25,10 @@ bool runningSceneHas(int tag);
 
 /// Z-orders of the running scene's children.
 namespace ZOrder {
+inline constexpr int commandBar = 1;
 inline constexpr int achievement = 1;
+inline constexpr int mainOverlay = 2;
+inline constexpr int roleDetail = 3;
 inline constexpr int partyWindow = 3;
 /// The details of a monster or an item.
 inline constexpr int detail = 4;
@@ -31,6 +37,7 @@ inline constexpr int unlockTip = 4;
 inline constexpr int tutorial = 4;
 inline constexpr int achievementOverOverlay = 6;
 inline constexpr int modalDialog = 7;
+inline constexpr int pageChange = 7;
 inline constexpr int message = 20;
 }  // namespace ZOrder
 

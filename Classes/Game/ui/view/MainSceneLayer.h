@@ -23,3 +23,9 @@ public:
     /// May be null.
     virtual Node* getLayerRoleInfoHeader() const = 0;
 };
+
+/// For windows that take the whole screen. Does nothing in a scene without a command bar.
+inline void setCommandBarVisible(bool visible) {
+    const Scene* scene = engine::runningScene();
+    if (Node* bar = scene ? scene->getChildByTag(Tag::commandBar) : nullptr) bar->setVisible(visible);
+}

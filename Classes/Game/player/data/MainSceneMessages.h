@@ -1,0 +1,18 @@
+// The messages that only the main scene and its role header send or hear.
+#pragma once
+
+#include "Common/net/Wire.h"
+
+using InviteInputCode = ValueMessage<11820, std::string>;
+
+struct InviteInputCodeResult {
+    static constexpr MessageId id = 11821;
+    uint8_t result = 0;
+    std::string inviterName;
+
+    bool accepted() const { return result == 1; }
+    void fields(auto& io) {
+        io(result);
+        if (accepted()) io(inviterName);
+    }
+};

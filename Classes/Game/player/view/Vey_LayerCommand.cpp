@@ -1,0 +1,27 @@
+#include "Game/player/view/Vey_LayerCommand.h"
+
+#include "Game/player/view/EntranceAnchor.h"
+
+namespace {
+
+constexpr EntranceAnchor entrances[] = {
+    {"node_home", FunctionType::home},           {"node_friend", FunctionType::bag},
+    {"node_formation", FunctionType::lineUp},    {"node_activaty", FunctionType::worldHub},
+    {"node_adventure", FunctionType::adventure}, {"node_absolved", FunctionType::campaign},
+};
+
+}  // namespace
+
+Vey_LayerCommand::Vey_LayerCommand() {
+    loadLayout("ccbfiles/gui_main_command1.ccbi");
+    initFunctions();
+}
+
+void Vey_LayerCommand::bind(LayoutBinder& layout) {
+    for (size_t i = 0; i < anchors_.size(); ++i) layout.member(entrances[i].member, anchors_[i]);
+    layout.member("m_pNodeCommand", command_);
+}
+
+void Vey_LayerCommand::initFunctions() {
+    for (size_t i = 0; i < anchors_.size(); ++i) placeEntrance(entrances[i].type, *anchors_[i]);
+}

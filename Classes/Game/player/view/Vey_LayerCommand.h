@@ -1,0 +1,22 @@
+// The bar of six entrances at the foot of the main scene. It also hosts the guide's overlays, so hiding it
+// hides only the bar itself.
+#pragma once
+
+#include "Game/ui/view/Zan_LayerWindow.h"
+
+class Vey_LayerCommand : public Zan_LayerWindow {
+public:
+    Vey_LayerCommand();
+
+    void setVisible(bool visible) override { command_->setVisible(visible); }
+    bool getIsVisible() const { return command_->isVisible(); }
+    /// The whole layer, the guide's overlays included.
+    void setReelVisible(bool visible) { Zan_LayerWindow::setVisible(visible); }
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void initFunctions();
+
+    std::array<Member<Node>, 6> anchors_;
+    Member<Node> command_;
+};

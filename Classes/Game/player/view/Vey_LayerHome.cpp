@@ -1,0 +1,190 @@
+#include "Game/player/view/Vey_LayerHome.h"
+
+#include "Common/text/Format.h"
+#include "Game/growth/data/Vey_MagicBookManager.h"
+#include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/Vey_FunctionConfigure.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/Zan_TeamData.h"
+#include "Game/player/view/EntranceAnchor.h"
+#include "Game/pve/data/Vey_BountyManager.h"
+#include "Game/pvp/data/Vey_DoubleBattleManager.h"
+#include "Game/raids/data/Vey_DragonManager.h"
+#include "Game/raids/data/Vey_GalacticaManager.h"
+#include "Game/raids/data/Vey_KarosManager.h"
+#include "Game/ui/Zan_Message.h"
+#include "Game/ui/notYetAvailable.h"
+#include "Game/ui/view/MainSceneLayer.h"
+#include "engine/nodes/Label.h"
+
+namespace {
+
+constexpr EntranceAnchor entrances[] = {
+    {"node_toy", FunctionType::summonShop},           {"node_shop", FunctionType::shop},
+    {"node_homeland", FunctionType::homeland},        {"node_task", FunctionType::tasks},
+    {"node_compose", FunctionType::compose},          {"node_email", FunctionType::mail},
+    {"node_kingstatue", FunctionType::emperor},       {"nodeVipPack", FunctionType::vipPacks},
+    {"nodeCharge", FunctionType::recharge},           {"node_Achievement", FunctionType::achievements},
+    {"node_daily", FunctionType::dailyRewards},       {"node_activety", FunctionType::activityHub},
+    {"node_resolve", FunctionType::resolve},          {"m_pFlyNode", FunctionType::airport},
+};
+
+/// A restriction of "xml/functions.xml", and the text that names its level to a player below it.
+struct Gate {
+    int restriction;
+    TextId refusal;
+};
+constexpr Gate karosGate{703, {"20000389"}};
+constexpr Gate dragonGate{704, {"50000109"}};
+constexpr Gate galacticaGate{707, {"20000518"}};
+constexpr Gate bountyGate{714, {"21000006"}};
+constexpr Gate doubleBattleGate{715, {"21000009"}};
+
+bool passLevel(int level, TextId refusal) {
+    if (Zan_RoleData::getInstance()->getLevel() >= level) return true;
+    Zan_Message::showMessage(format(text(refusal.id), level));
+    return false;
+}
+
+/// A gate that the table lacks is open: the server has the last word anyway.
+bool pass(const Gate& gate) {
+    const auto* row = Vey_FunctionConfigure::getInstance()->queryActivatRestrictItemByType(gate.restriction);
+    return !row || passLevel(row->restrictRoleLevel, gate.refusal);
+}
+
+Zan_LayerWindow* widgetOn(const Node& anchor) {
+    const auto& children = anchor.getChildren();
+    return children.empty() ? nullptr : dynamic_cast<Zan_LayerWindow*>(children.front().get());
+}
+
+void updateNode(const Node& anchor) {
+    if (Zan_LayerWindow* widget = widgetOn(anchor)) widget->dirty();
+}
+
+// The raids' managers open their windows when the replies come.
+
+void onKarosClick() {
+    if (pass(karosGate)) Vey_KarosManager::getInstance()->cs_carlos_war_base_info();
+}
+
+void onDragonClick() {
+    if (!pass(dragonGate)) return;
+    Vey_DragonManager::getInstance()->cs_carlos_relic_info();
+    Vey_DragonManager::getInstance()->cs_carlos_relic_war_base_info();
+}
+
+void onGalacticaClick() {
+    constexpr float waitSeconds = 20;
+    if (!pass(galacticaGate)) return;
+    Zan_Message::showWait(waitSeconds);
+    Vey_GalacticaManager::getInstance()->cs_galatica_info();
+    Vey_GalacticaManager::getInstance()->cs_galatica_war_base_info();
+}
+
+void onMagicBookClick() {
+    if (passLevel(Vey_MagicBookManager::getInstance()->getLevelLimit(), {"20000389"}))
+        notYetAvailable("Vey_LayerMagicBook");
+}
+
+}  // namespace
+
+Vey_LayerHome::Vey_LayerHome() {
+    showRoleInfoPanel_ = true;
+    setCommandBarVisible(true);
+    loadLayout("ccbfiles/gui_main_index0.ccbi");
+    initFunctions();
+    redrawOn({RoleUpdateLevel::id});
+}
+
+void Vey_LayerHome::bind(LayoutBinder& layout) {
+    for (const auto& [member, type] : entrances) layout.member(member, anchors_[type]);
+    layout.member("m_pNodeUnion", union_);
+    layout.member("m_pNodeChatButton", chat_);
+    layout.member("NodeDiscount", discount_);
+    layout.member("ttf_FightPower", fightPower_);
+    layout.member("m_pNodePackageFlag", friendMark_);
+    layout.member("m_pTextPackage", friendText_);
+    layout.member("m_pNodeEmailFlag", mailMark_);
+    layout.member("m_pNodeGoldenEgg", goldenEgg_);
+    layout.member("m_pNodeAwake", bountyMarks_[0]);
+    layout.member("m_pNodeEntrance", bountyMarks_[1]);
+    layout.member("m_pNodeNaturePoint", bountyMarks_[2]);
+
+    const auto opening = [](int type) {
+        return [type](Node* sender) { Vey_FunctionManager::getInstance()->goFunction(type, sender); };
+    };
+    layout.button("onActiveClick", opening(FunctionType::activityHub));
+    layout.button("onEnchantClick", opening(FunctionType::enchant));
+    layout.button("onKarosClick", onKarosClick);
+    layout.button("onDragonClick", onDragonClick);
+    layout.button("onGalacticaClick", onGalacticaClick);
+    layout.button("onMagicBookClick", onMagicBookClick);
+    layout.button("onBountyClick", &Vey_LayerHome::onBountyClick);
+    layout.button("onDoubleBattleClick", &Vey_LayerHome::onDoubleBattleClick);
+    layout.button("onGoldenEggClick", &Vey_LayerHome::onGoldenEggClick);
+    // These two go into the sub-layer slot; the friends' window becomes the page.
+    layout.button("onExchangeClick", [] { notYetAvailable("Vey_LayerExchangeEquipMain"); });
+    layout.button("onEmailClick", [] { notYetAvailable("Vey_LayerMailView"); });
+    layout.button("onOpenPackageClicked", [] { notYetAvailable("Vey_LayerFriend"); });
+}
+
+void Vey_LayerHome::initFunctions() {
+    for (const auto& [member, type] : entrances) placeEntrance(type, *anchors_[type]);
+    quietly::notYetAvailable("Zan_NodeUinionEntry");  // Takes the place of the next line.
+    placeEntrance(FunctionType::unionHall, *union_);
+    if (auto* party = Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::party))
+        addChild(party->createEntryDialog());
+    quietly::notYetAvailable("Zan_LayerChatMain");          // On chat_, with z-order 2 and tag 110.
+    quietly::notYetAvailable("Vey_LayerLimitDiscountBtn");  // On discount_, with z-order 2 and tag 119.
+    onResetBounty();
+}
+
+Node* Vey_LayerHome::getWarEntry() const {
+    return widgetOn(*union_);
+}
+
+void Vey_LayerHome::onEnter() {
+    Vey_FunctionMainWnd::onEnter();
+}
+
+void Vey_LayerHome::onExit() {
+    Vey_FunctionMainWnd::onExit();
+}
+
+void Vey_LayerHome::onResetWnd() {
+    for (const auto& [type, anchor] : anchors_) updateNode(*anchor);
+    fightPower_->setText(format("%llu", Zan_TeamData::getInstance()->getFightPower()));
+    showFriendEnergyMark();
+}
+
+void Vey_LayerHome::showFriendEnergyMark() {}
+
+void Vey_LayerHome::onResetBounty() {
+    const int type = Vey_BountyManager::getInstance()->getType();
+    for (int marked = 1; const Member<Node>& mark : bountyMarks_) mark->setVisible(marked++ == type);
+}
+
+void Vey_LayerHome::onBountyClick() {
+    if (!pass(bountyGate)) return;
+    Vey_BountyManager::getInstance()->cs_bounty_self_info();
+    onArrival({BountySelfInfoReply::id}, [this] {
+        stopListening(BountySelfInfoReply::id);
+        notYetAvailable("Vey_LayerBounty");
+    });
+}
+
+void Vey_LayerHome::onDoubleBattleClick() {
+    if (!pass(doubleBattleGate)) return;
+    Zan_Message::showWait();
+    Vey_DoubleBattleManager::getInstance()->cs_doublematch_roleinfo();
+    listen<DoubleMatchRoleInfoReply>([this](const auto& reply) {
+        stopListening(DoubleMatchRoleInfoReply::id);
+        Zan_Message::removeALLMessage();
+        if (reply.result != 1) return Zan_Message::showMessage("未开放");
+        notYetAvailable("Vey_LayerDoubleBattleCity");
+    });
+}
+
+void Vey_LayerHome::onGoldenEggClick() {
+    notYetAvailable("Vey_GoldenEggInterface");
+}

@@ -1,0 +1,149 @@
+#include "Game/player/view/Zan_LayerRoleInfoHeader.h"
+
+#include "Common/text/Format.h"
+#include "Game/monsters/data/GerMessages.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/Zan_TeamData.h"
+#include "Game/ui/notYetAvailable.h"
+#include "Game/ui/view/NSGameHelperLooks.h"
+#include "Game/ui/view/NSGameHelperWidgets.h"
+#include "engine/actions/Actions.h"
+#include "engine/layout/Timelines.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/render/Pictures.h"
+
+using namespace engine::actions;
+
+namespace {
+
+constexpr float full = 100;
+constexpr float barSeconds = 0.2f;
+
+const Zan_RoleData& role() {
+    return *Zan_RoleData::getInstance();
+}
+
+float percentOf(double part, double whole) {
+    return whole > 0 ? static_cast<float>(part * full / whole) : 0;
+}
+
+float energyPercent() {
+    return percentOf(role().getEnergy(), role().getEnergyMax());
+}
+
+/// Never full: that would be the next level.
+float expPercent() {
+    const auto from = static_cast<double>(role().getExpByLevel(role().getLevel() - 1));
+    const auto to = static_cast<double>(role().getExpByLevel(role().getLevel()));
+    const float percent = percentOf(static_cast<double>(role().getEXP()) - from, to - from);
+    return percent >= full ? full - 1 : std::max(percent, 0.f);
+}
+
+void formatLabel(Label& label, int32_t value) {
+    constexpr int32_t myriad = 10'000;
+    label.setText(value < myriad ? format("%d", value) : format("%d万", value / myriad));
+}
+
+}  // namespace
+
+Zan_LayerRoleInfoHeader::Zan_LayerRoleInfoHeader() {
+    loadLayout("ccbfiles/gui_role_header.ccbi");
+    logInfo("onNodeLoaded succeed!");
+    energyBar_->setPercentage(energyPercent());
+    expBar_->setPercentage(expPercent());
+    toShowPercent();
+    onAnimatonout();
+
+    redrawOn({RoleUpdateCoin::id, RoleUpdateReputation::id, RoleUpdateGold::id, RoleUpdateGoldBonus::id,
+              RoleUpdateVipLevel::id, GerUpdate::id, GerRefreshPower::id, SpecialFightPowerUpdate::id});
+    onArrival({RoleBuyEnergyResult::id, RoleBaseConfig::id, RoleUpdateEnergy::id}, [this] { moveEnergyBar(); });
+    onArrival({RoleUpdateExp::id}, [this] { moveExpBar(); });
+    onArrival({RoleUpdateLevel::id}, [this] {
+        owesLap_ = true;
+        moveExpBar();
+        moveEnergyBar();
+    });
+}
+
+void Zan_LayerRoleInfoHeader::bind(LayoutBinder& layout) {
+    layout.member("m_pRoleFace", face_);
+    layout.member("roleName", name_);
+    layout.member("roleVip", vip_);
+    layout.members("m_pLevel{}", levelDigits_, 0);
+    layout.member("roleExp", exp_);
+    layout.member("spriteExp", expBar_);
+    layout.member("roleEnergy", energy_);
+    layout.member("spriteEnergy", energyBar_);
+    layout.member("roletotalgold", diamonds_);
+    layout.member("rolecoin", coins_);
+    layout.member("rolereputation", reputation_);
+    layout.member("ttf_FightPower", fightPower_);
+    layout.button("onCommitClicked", [] { notYetAvailable("Zan_LayerRoleDetail"); });
+    layout.button("onBuyEnergeClick", [] { Zan_RoleData::getInstance()->buyEenergy(); });
+    layout.button("onChargeClick", &Zan_RoleData::goCharge);
+}
+
+void Zan_LayerRoleInfoHeader::setVisible(bool visible) {
+    if (visible && !isVisible()) {
+        onAnimatonout();
+        dirty();
+    }
+    Zan_LayerWindow::setVisible(visible);
+}
+
+void Zan_LayerRoleInfoHeader::onAnimatonout() {
+    timelines()->play("animationout");
+}
+
+void Zan_LayerRoleInfoHeader::onResetWnd() {
+    updateHead();
+    showLevel();
+    name_->setText(role().getName());
+    NSGameHelper::setVIPNumber(role().getVipLevel(), vip_);
+    energy_->setText(format("%d/%d", role().getEnergy(), role().getEnergyMax()));
+    diamonds_->setText(format("%d", role().getDiamonds()));
+    formatLabel(*coins_, role().getCoin());
+    reputation_->setText(format("%d", role().getReputation()));
+    fightPower_->setText(format("%llu", Zan_TeamData::getInstance()->getFightPower()));
+}
+
+void Zan_LayerRoleInfoHeader::updateHead() {
+    engine::loadSheet("pic_2.plist");
+    if (!NSGameHelper::setRoleIcon(face_, role().isMale(), role().getHead(), role().getTitle()))
+        NSGameHelper::setRoleIcon(face_, role().isMale(), 0, role().getTitle());
+}
+
+void Zan_LayerRoleInfoHeader::showLevel() {
+    engine::loadSheet("number_vip.plist");
+    std::string digits = format("%d", role().getLevel());
+    if (digits.size() == 1) digits.insert(0, " ");
+    digits.resize(levelDigits_.size(), ' ');
+    for (size_t i = 0; i < digits.size(); ++i) {
+        levelDigits_[i]->setVisible(digits[i] != ' ');
+        if (digits[i] != ' ') NSGameHelper::setSpriteFrame(levelDigits_[i], format("level_%c.png", digits[i]));
+    }
+}
+
+void Zan_LayerRoleInfoHeader::moveEnergyBar() {
+    dirty();
+    energyBar_->stopAllActions();
+    energyBar_->runAction(progressTo(barSeconds, energyPercent()));
+}
+
+void Zan_LayerRoleInfoHeader::moveExpBar() {
+    constexpr float pauseSeconds = 0.4f;
+    const float percent = expPercent();
+    Ref<engine::Action> run = progressTo(barSeconds, percent);
+    if (owesLap_ || percent < expBar_->getPercentage())
+        run = sequence(progressTo(barSeconds / 2, full), progressFromTo(barSeconds / 2, 0, percent));
+    expBar_->stopAllActions();
+    expBar_->runAction(sequence(delay(pauseSeconds), run, call([this] {
+                                    owesLap_ = false;
+                                    toShowPercent();
+                                })));
+}
+
+void Zan_LayerRoleInfoHeader::toShowPercent() {
+    exp_->setText(format("%d%%", static_cast<int>(expBar_->getPercentage())));
+}

@@ -1,0 +1,253 @@
+#include "Game/player/view/Zan_SceneMain.h"
+
+#include "Common/audio/Vey_RoleSoundSystem.h"
+#include "Common/bridge/NSDataExchange.h"
+#include "Common/bridge/Zan_SDKManager.h"
+#include "Common/text/Format.h"
+#include "Game/items/data/ItemManager.h"
+#include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/view/Vey_LayerCommand.h"
+#include "Game/player/view/Zan_LayerRoleInfoHeader.h"
+#include "Game/pve/data/Zan_EventManager.h"
+#include "Game/ui/Tutorial.h"
+#include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/Zan_TutorialManager.h"
+#include "Game/ui/notYetAvailable.h"
+#include "Game/ui/view/Vey_GlobelAchievementMsgQueue.h"
+#include "engine/core/Clock.h"
+#include "engine/render/Pictures.h"
+
+namespace {
+
+// Within the scene's layer.
+constexpr int pageHolderTag = 121;
+constexpr int featureZOrder = 99;
+constexpr int roleHeaderZOrder = 100;
+constexpr int warningHeaderZOrder = 101;
+
+constexpr MessageId raceInfoReply = 13413;
+
+Ref<Zan_LayerWindow> mainWindowOf(int type) {
+    return Vey_FunctionManager::getInstance()->getFunctionMainWndByType(type);
+}
+
+bool isSameLocalDay(int64_t first, int64_t second) {
+    return engine::localTime(first).tm_yday == engine::localTime(second).tm_yday;
+}
+
+/// The main scene comes and goes with every battle, so the day is remembered for the whole login.
+struct ItemLimitsDay : Singleton<ItemLimitsDay> {
+    uint32_t lastSeen = serverTime();
+};
+
+void renewItemLimitsDaily() {
+    const uint32_t now = serverTime();
+    const uint32_t before = std::exchange(ItemLimitsDay::getInstance()->lastSeen, now);
+    // The clock may also be set back a few seconds, across midnight.
+    if (now > before && !isSameLocalDay(before, now)) ItemManager::getInstance()->initUseItemLastTimes();
+}
+
+void reportCityOncePerProcess() {
+    static bool reported = false;
+    if (reported) return;
+    std::string city = NSDataExchange::getLocationName();
+    reported = !city.empty();
+    if (reported) Zan_RoleData::getInstance()->cs_role_change_location(std::move(city));
+}
+
+}  // namespace
+
+// Building
+
+Ref<Scene> Zan_SceneMain::scene() {
+    const auto scene = make<Scene>();
+    scene->addChild(make<Vey_LayerCommand>(), ZOrder::commandBar, Tag::commandBar);
+    scene->addChild(make<Zan_SceneMain>(*scene), 0, Tag::mainScene);
+    return scene;
+}
+
+Zan_SceneMain::Zan_SceneMain(Scene& scene) {
+    Zan_EventManager::getInstance();
+    pageHolder_ = addChild(make<Zan_LayerWindow>(), 0, pageHolderTag);
+    setSubLayer(addChild(make<Zan_LayerWindow>(), featureZOrder));
+    roleHeader_ = addChild(make<Zan_LayerRoleInfoHeader>(), roleHeaderZOrder);
+    pageHolder_->addChild(mainWindowOf(FunctionType::home));
+    timers().every("tickOfRecovery", 1, [this] { tickOfRecovery(); });
+    sendInviteCode();
+    addOverlays(scene);
+}
+
+void Zan_SceneMain::addOverlays(Scene& /*scene*/) {
+    quietly::notYetAvailable("Zan_LayerUnionTechnologyAnimation");  // ZOrder::mainOverlay, Tag::unionTechnology
+    quietly::notYetAvailable("Vey_LayerFightPowerChange");          // ZOrder::mainOverlay
+    quietly::notYetAvailable("Zan_LayerHornNoticeBorad");           // ZOrder::mainOverlay, Tag::hornBoard
+}
+
+void Zan_SceneMain::bind(LayoutBinder& layout) {
+    const auto guidedTo = [this](MainScreen main, int sub) {
+        return [=, this] {
+            completeOpenTutorialStep();
+            enterLayer(main, sub);
+        };
+    };
+    constexpr int eventsPage = 6;
+    constexpr int equipmentPage = 22;
+    constexpr int shopPage = 23;
+    layout.button("onMainClicked", guidedTo(MainScreen::page, 0));
+    layout.button("onShopClicked", guidedTo(MainScreen::shop, shopPage));
+    layout.button("onRoleClicked", guidedTo(MainScreen::monsters, equipmentPage));
+    layout.button("onOtherClicked", [this] { enterLayer(MainScreen::allEvents, eventsPage); });
+    layout.button("onPVEClicked", &Zan_SceneMain::onPVEClicked);
+    layout.button("onPVPClicked", &Zan_SceneMain::onPVPClicked);
+}
+
+// The two slots
+
+void Zan_SceneMain::replaceSubLayer(Ref<Zan_LayerWindow> window, bool adjustsHeader) {
+    if (!window) return;
+    if (Zan_LayerWindow* current = getSubLayer()) {
+        current->replaceLayer(window, BackStack::drop);
+    } else {
+        // The last window popped itself off the slot.
+        setSubLayer(window);
+        addChild(window, featureZOrder);
+    }
+    pageHolder_->removeAllChildren();
+    engine::purgeUnusedPictures();
+    if (adjustsHeader) roleHeader_->setVisible(window->getShowRoleInfoPanel());
+    Vey_RoleSoundSystem::getInstance()->playRoleSoundByNode(window);
+}
+
+void Zan_SceneMain::replaceMainLayer(Ref<Zan_LayerWindow> page) {
+    if (!page) return;
+    replaceSubLayer(make<Zan_LayerWindow>(), false);
+    roleHeader_->setVisible(page->getShowRoleInfoPanel());
+    pageHolder_->addChild(page);
+}
+
+void Zan_SceneMain::goLayerHome() {
+    replaceSubLayer(make<Zan_LayerWindow>(), false);
+    onEnterLayerMap();
+}
+
+void Zan_SceneMain::onEnterLayerMap() {
+    Vey_FunctionManager::getInstance()->goFunction(FunctionType::home, this);
+}
+
+// Fixed screens
+
+void Zan_SceneMain::enterLayer(MainScreen main, int sub) {
+    mainStatus_ = main;
+    subStatus_ = sub;
+    onCloseCommander();
+    switch (main) {
+        case MainScreen::page: return replaceMainLayer(mainWindowOf(FunctionType::home));
+        case MainScreen::campaign: return notYetAvailable("Zan_LayerMainCampaign");  // Then tagged 102.
+        case MainScreen::pvp: return notYetAvailable("Zan_LayerPVP");
+        case MainScreen::monsters: return notYetAvailable("Zan_LayerGerCommand");
+        case MainScreen::shop: return openShopOverPage();
+        case MainScreen::allEvents: return notYetAvailable("Zan_LayerAllEvent");
+        case MainScreen::settings: return notYetAvailable("Zan_LayerSettingMain");
+    }
+    logInfo("{}", format("enter layer failed. maintype:%d, subtype:%d", static_cast<int>(main), sub));
+}
+
+void Zan_SceneMain::openShopOverPage() {
+    if (Zan_LayerWindow* current = getSubLayer())
+        current->replaceLayer(mainWindowOf(FunctionType::shop), BackStack::drop);
+}
+
+void Zan_SceneMain::onPVEClicked() {
+    completeOpenTutorialStep();
+    notYetAvailable("Vey_FunctionPveMain");
+}
+
+void Zan_SceneMain::onPVPClicked() {
+    notYetAvailable("Vey_FunctionPvpMain");
+}
+
+void Zan_SceneMain::onCloseCommander() {}
+
+// Entering and leaving
+
+void Zan_SceneMain::onEnter() {
+    MainSceneLayer::onEnter();
+    if (!Zan_TutorialManager::getInstance()->getIsOpen())
+        timers().once("ShowDiscountLayer", 0, [this] { ShowDiscountLayer(); });
+    quietly::notYetAvailable("Vey_TaskSystemInterface");  // Its playAchievementMsg.
+    Vey_GlobelAchievementMsgQueue::onEnter();
+
+    Zan_RoleData* role = Zan_RoleData::getInstance();
+    const kSceneTipLayerType pending = role->getWillShowLayer();
+    role->setWillShowLayer(kSceneTipLayerType::none);
+    openPendingWindow(pending);
+    Zan_SDKManager::getInstance()->setIsShowFloatButton(true);
+}
+
+void Zan_SceneMain::onExit() {
+    MainSceneLayer::onExit();
+    Zan_SDKManager::getInstance()->setIsShowFloatButton(false);
+}
+
+void Zan_SceneMain::openPendingWindow(kSceneTipLayerType pending) {
+    Vey_FunctionManager* functions = Vey_FunctionManager::getInstance();
+    using enum kSceneTipLayerType;
+    switch (pending) {
+        case none: return;
+        case summonMonster:
+        case summonItem: functions->goFunction(FunctionType::shop); break;
+        case monsters: functions->goFunction(FunctionType::monsterList); break;
+        case powerUp: functions->goFunction(FunctionType::lineUp, this); break;
+        case adventure: functions->goFunction(FunctionType::adventure); break;
+        case equipment: functions->goFunction(FunctionType::equipmentList); break;
+        case mainPage: replaceMainLayer(mainWindowOf(FunctionType::home)); break;
+        case shop:
+            // The summoning window has the last word on the bar.
+            setCommandBarVisible(true);
+            functions->goFunction(FunctionType::summonShop);
+            return;
+    }
+    setCommandBarVisible(true);
+}
+
+void Zan_SceneMain::ShowDiscountLayer() {
+    quietly::notYetAvailable("Vey_DiscountManager");
+}
+
+void Zan_SceneMain::tickOfRecovery() {
+    renewItemLimitsDaily();
+    reportCityOncePerProcess();
+}
+
+// Replies
+
+void Zan_SceneMain::sendInviteCode() {
+    quietly::notYetAvailable("Zan_ServerList");  // Gives up the code that was typed with the role's name.
+    const std::string code;
+    if (code.empty()) return;
+    constexpr float waitSeconds = 20;
+    listen(&Zan_SceneMain::sc_invite_input_code);
+    // The wait box goes on the running scene, which this is not yet.
+    timers().once("sendInviteCode", 0, [code] {
+        Zan_Message::showWait(waitSeconds);
+        send(InviteInputCode{code});
+    });
+}
+
+void Zan_SceneMain::sc_invite_input_code(const InviteInputCodeResult& reply) {
+    Zan_Message::removeALLMessage();
+    if (!reply.accepted()) return Zan_Message::showMessage("邀请码不正确。设置中邀请有礼可重新输入！");
+    Zan_Message::showMessage("邀请码验证成功");
+    Zan_RoleData::getInstance()->setisInputInviteCode(true);
+    Zan_RoleData::getInstance()->setInviterName(reply.inviterName);
+}
+
+void Zan_SceneMain::regestRaceInfo() {
+    onArrival({raceInfoReply}, [this] { openRaceWindow(); });
+}
+
+void Zan_SceneMain::openRaceWindow() {
+    stopListening(raceInfoReply);
+    Zan_Message::removeALLMessage();
+    notYetAvailable("Vey_PerfectRaceInterface");
+}

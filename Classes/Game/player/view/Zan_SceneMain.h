@@ -1,0 +1,62 @@
+// The hub of the game: a page or a feature window between the role header and the command bar, under the
+// overlays that are always there.
+#pragma once
+
+#include "Game/player/data/MainSceneMessages.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/ui/view/MainSceneLayer.h"
+
+/// The fixed screens of `enterLayer`.
+enum class MainScreen { page = 1, campaign, pvp, monsters, shop, allEvents, settings };
+
+class Zan_SceneMain : public MainSceneLayer {
+public:
+    /// The whole scene, for the caller to run.
+    static Ref<Scene> scene();
+    /// Null while another scene runs.
+    static Zan_SceneMain* running() { return dynamic_cast<Zan_SceneMain*>(MainSceneLayer::running()); }
+
+    /// Adds the overlays to the scene, but not itself.
+    explicit Zan_SceneMain(Scene& scene);
+
+    void replaceMainLayer(Ref<Zan_LayerWindow> page) override;
+    void replaceSubLayer(Ref<Zan_LayerWindow> window, bool adjustsHeader) override;
+    void goLayerHome() override;
+    Node* getLayerRoleInfoHeader() const override { return roleHeader_; }
+    Node* getLayerWarningHeader() const { return warningHeader_; }
+
+    /// What `sub` selects is the screen's own affair.
+    void enterLayer(MainScreen main, int sub);
+    MainScreen getMainLayerStatus() const { return mainStatus_; }
+    int getSubLayerStatus() const { return subStatus_; }
+    /// Closes the PVE and PVP hub pop-ups.
+    void onCloseCommander();
+
+    /// Opens the king race's window when its information next arrives.
+    void regestRaceInfo();
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void onPVEClicked();
+    void onPVPClicked();
+
+    void addOverlays(Scene& scene);
+    void onEnterLayerMap();
+    void openShopOverPage();
+    void openPendingWindow(kSceneTipLayerType pending);
+    void ShowDiscountLayer();
+    void tickOfRecovery();
+
+    void sendInviteCode();
+    void sc_invite_input_code(const InviteInputCodeResult& reply);
+    void openRaceWindow();
+
+    Ref<Zan_LayerWindow> pageHolder_;
+    Ref<Zan_LayerWindow> roleHeader_;
+    Ref<Node> warningHeader_;
+    MainScreen mainStatus_ = MainScreen::page;
+    int subStatus_ = 0;
+};
