@@ -1,5 +1,7 @@
 #include "desktop/Host.h"
 
+#include "Game/player/view/Zan_SceneMain.h"
+#include "Game/LoadingList.h"
 #include "Common/Deployment.h"
 #include "Common/bridge/JniDataExchangeHelp.h"
 #include "Common/net/SocketClient.h"
@@ -50,7 +52,6 @@ void Host::launch() {
     application_.applicationDidFinishLaunching();
 }
 
-// The library has no login or main scene yet, so the player is connected directly, on an empty scene.
 void Host::startAs(sandbox::Profile profile) {
     GameApplication::configure();
     director().runScene(make<Scene>());
@@ -60,11 +61,26 @@ void Host::startAs(sandbox::Profile profile) {
     client.setServerIP(sandbox::Sandbox::host);
     client.setServerPort(sandbox_->gamePort());
     client.getHeartBit().cs_account_heart();
-    settle();
+    deliverReplies();
+    releaseManagers();
+    requestInitialData();
+    deliverReplies();
+    director().replaceScene(Zan_SceneMain::scene());
     runFrame(0);
     // Any sooner, and the connection that is still being made would count as lost.
     client.canAutoConnect(AutoConnect::toGame);
     GameApplication::setGameInitOver(true);
+}
+
+// In frames that take no time and are not drawn. Only the sandbox's delay before an answer has to pass.
+void Host::deliverReplies() {
+    constexpr int frameLimit = 5000;
+    constexpr float stepSeconds = 0.01f;
+    for (int frame = 0; frame < frameLimit; ++frame) {
+        director().runFrame(0);
+        sandbox_->advance(sandbox_->isBusy() ? stepSeconds : 0);
+        if (!settle() || !isAwaitingReplies()) return;
+    }
 }
 
 void Host::setInBackground(bool inBackground) {

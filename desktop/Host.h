@@ -18,7 +18,7 @@ public:
 
     /// Starts the app as a player does.
     void launch();
-    /// Starts it with the sandbox's sample player already logged in.
+    /// Starts it in the main scene, with the sandbox's sample player logged in.
     void startAs(sandbox::Profile profile);
     void setInBackground(bool inBackground);
 
@@ -35,6 +35,7 @@ public:
 
 private:
     void startSandbox(const Options& options);
+    void deliverReplies();
 
     std::unique_ptr<Window> window_;
     std::optional<sandbox::Sandbox> sandbox_;

@@ -2,14 +2,11 @@
 
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/FunctionType.h"
-#include "Game/ui/RunningScene.h"
 #include "Game/ui/notYetAvailable.h"
-#include "engine/scene/Director.h"
+#include "Game/ui/view/MainSceneLayer.h"
 
 void goToRecharge() {
-    const Scene* scene = engine::runningScene();
-    if (Node* commandBar = scene ? scene->getChildByTag(Tag::commandBar) : nullptr)
-        commandBar->setVisible(true);
+    setCommandBarVisible(true);
     if (auto* shop = Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::shop)) {
         shop->onEntryClicked(nullptr);
     }

@@ -1,5 +1,8 @@
 #include "tests/support/game/SandboxTest.h"
 
+#include "engine/scene/Director.h"
+#include "Game/player/view/Zan_SceneMain.h"
+#include "Game/LoadingList.h"
 #include "Common/net/SocketClient.h"
 #include "Common/net/SocketHeartBit.h"
 #include "engine/platform/Http.h"
@@ -15,6 +18,16 @@ sandbox::Player& SandboxTest::connectAs(Profile profile) {
     client->setServerPort(sandbox_.gamePort());
     client->getHeartBit().cs_account_heart();
     settle();
+    return player;
+}
+
+sandbox::Player& SandboxTest::startAs(Profile profile) {
+    sandbox::Player& player = connectAs(profile);
+    requestInitialData();
+    settle();
+    engine::director().replaceScene(Zan_SceneMain::scene());
+    settle();
+    sandbox_.forgetRequests();
     return player;
 }
 

@@ -17,6 +17,8 @@ protected:
 
     /// Connects without a login, and settles: the server's clock is known afterwards.
     sandbox::Player& connectAs(Profile profile);
+    /// Connects, loads what a login loads and runs the main scene. The requests of all that are forgotten.
+    sandbox::Player& startAs(Profile profile);
     /// Runs frames until every request is answered, every reply delivered and the windows have redrawn.
     void settle();
     void runFrame() override;

@@ -6,7 +6,7 @@
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
-#include "engine/controls/Menu.h"
+#include "engine/controls/MenuItem.h"
 #include "engine/nodes/Sprite.h"
 
 namespace {

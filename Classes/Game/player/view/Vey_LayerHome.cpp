@@ -1,5 +1,6 @@
 #include "Game/player/view/Vey_LayerHome.h"
 
+#include "Common/text/Zan_TextMgr.h"
 #include "Common/text/Format.h"
 #include "Game/growth/data/Vey_MagicBookManager.h"
 #include "Game/player/Vey_FunctionManager.h"
@@ -42,7 +43,7 @@ constexpr Gate doubleBattleGate{715, {"21000009"}};
 
 bool passLevel(int level, TextId refusal) {
     if (Zan_RoleData::getInstance()->getLevel() >= level) return true;
-    Zan_Message::showMessage(format(text(refusal.id), level));
+    Zan_Message::showMessage(format(getText(refusal.id), level));
     return false;
 }
 

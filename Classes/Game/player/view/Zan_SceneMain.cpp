@@ -23,7 +23,6 @@ namespace {
 constexpr int pageHolderTag = 121;
 constexpr int featureZOrder = 99;
 constexpr int roleHeaderZOrder = 100;
-constexpr int warningHeaderZOrder = 101;
 
 constexpr MessageId raceInfoReply = 13413;
 
