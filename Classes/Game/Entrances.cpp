@@ -1,5 +1,6 @@
 #include "Game/Entrances.h"
 
+#include "Game/player/Vey_CommandHome.h"
 #include "Game/events/Vey_DailyInterface.h"
 #include "Game/events/Vey_TaskSystemInterface.h"
 #include "Game/events/Vey_TurnTableInterface.h"
@@ -52,7 +53,7 @@ void insertEntrances(Vey_FunctionOperator& functions) {
     // insert<Vey_ResearchInstituteInterface>(functions);
     // insert<Vey_PerfectRaceInterface>(functions);
     insert<Vey_HomeLandInterface>(functions);
-    // insert<Vey_CommandHome>(functions);
+    insert<Vey_CommandHome>(functions);
     // insert<Vey_FunctionBigWorldInterface>(functions);
     // insert<Vey_RecoveryEnergyInterface>(functions);
     // insert<Vey_ChangeCoinInterface>(functions);
