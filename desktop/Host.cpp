@@ -1,11 +1,11 @@
 #include "desktop/Host.h"
 
-#include "Game/player/view/Zan_SceneMain.h"
-#include "Game/LoadingList.h"
 #include "Common/Deployment.h"
 #include "Common/bridge/JniDataExchangeHelp.h"
 #include "Common/net/SocketClient.h"
 #include "Common/net/SocketHeartBit.h"
+#include "Game/LoadingList.h"
+#include "Game/player/view/Zan_SceneMain.h"
 #include "desktop/MixerAudio.h"
 #include "desktop/PlainBridge.h"
 #include "engine/core/Clock.h"

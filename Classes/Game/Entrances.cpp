@@ -1,12 +1,12 @@
 #include "Game/Entrances.h"
 
-#include "Game/player/Vey_CommandHome.h"
 #include "Game/events/Vey_DailyInterface.h"
 #include "Game/events/Vey_TaskSystemInterface.h"
 #include "Game/events/Vey_TurnTableInterface.h"
 #include "Game/growth/Vey_ComposeInterface.h"
 #include "Game/growth/Vey_EnchantInterface.h"
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
+#include "Game/player/Vey_CommandHome.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/pve/data/Vey_AbsolvedInterface.h"
 #include "Game/pvp/Vey_StoneWarInterface.h"

@@ -1,11 +1,11 @@
 #include "tests/support/game/SandboxTest.h"
 
-#include "engine/scene/Director.h"
-#include "Game/player/view/Zan_SceneMain.h"
-#include "Game/LoadingList.h"
 #include "Common/net/SocketClient.h"
 #include "Common/net/SocketHeartBit.h"
+#include "Game/LoadingList.h"
+#include "Game/player/view/Zan_SceneMain.h"
 #include "engine/platform/Http.h"
+#include "engine/scene/Director.h"
 
 SandboxTest::~SandboxTest() {
     for (const std::string& problem : sandbox_.takeProblems()) ADD_FAILURE() << problem;

@@ -1,7 +1,7 @@
 #include "Game/player/view/Vey_LayerHome.h"
 
-#include "Common/text/Zan_TextMgr.h"
 #include "Common/text/Format.h"
+#include "Common/text/Zan_TextMgr.h"
 #include "Game/growth/data/Vey_MagicBookManager.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
@@ -21,13 +21,13 @@
 namespace {
 
 constexpr EntranceAnchor entrances[] = {
-    {"node_toy", FunctionType::summonShop},           {"node_shop", FunctionType::shop},
-    {"node_homeland", FunctionType::homeland},        {"node_task", FunctionType::tasks},
-    {"node_compose", FunctionType::compose},          {"node_email", FunctionType::mail},
-    {"node_kingstatue", FunctionType::emperor},       {"nodeVipPack", FunctionType::vipPacks},
-    {"nodeCharge", FunctionType::recharge},           {"node_Achievement", FunctionType::achievements},
-    {"node_daily", FunctionType::dailyRewards},       {"node_activety", FunctionType::activityHub},
-    {"node_resolve", FunctionType::resolve},          {"m_pFlyNode", FunctionType::airport},
+    {"node_toy", FunctionType::summonShop},     {"node_shop", FunctionType::shop},
+    {"node_homeland", FunctionType::homeland},  {"node_task", FunctionType::tasks},
+    {"node_compose", FunctionType::compose},    {"node_email", FunctionType::mail},
+    {"node_kingstatue", FunctionType::emperor}, {"nodeVipPack", FunctionType::vipPacks},
+    {"nodeCharge", FunctionType::recharge},     {"node_Achievement", FunctionType::achievements},
+    {"node_daily", FunctionType::dailyRewards}, {"node_activety", FunctionType::activityHub},
+    {"node_resolve", FunctionType::resolve},    {"m_pFlyNode", FunctionType::airport},
 };
 
 /// A restriction of "xml/functions.xml", and the text that names its level to a player below it.

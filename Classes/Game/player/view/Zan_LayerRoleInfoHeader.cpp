@@ -57,7 +57,8 @@ Zan_LayerRoleInfoHeader::Zan_LayerRoleInfoHeader() {
 
     redrawOn({RoleUpdateCoin::id, RoleUpdateReputation::id, RoleUpdateGold::id, RoleUpdateGoldBonus::id,
               RoleUpdateVipLevel::id, GerUpdate::id, GerRefreshPower::id, SpecialFightPowerUpdate::id});
-    onArrival({RoleBuyEnergyResult::id, RoleBaseConfig::id, RoleUpdateEnergy::id}, [this] { moveEnergyBar(); });
+    onArrival({RoleBuyEnergyResult::id, RoleBaseConfig::id, RoleUpdateEnergy::id},
+              [this] { moveEnergyBar(); });
     onArrival({RoleUpdateExp::id}, [this] { moveExpBar(); });
     onArrival({RoleUpdateLevel::id}, [this] {
         owesLap_ = true;
@@ -121,7 +122,8 @@ void Zan_LayerRoleInfoHeader::showLevel() {
     digits.resize(levelDigits_.size(), ' ');
     for (size_t i = 0; i < digits.size(); ++i) {
         levelDigits_[i]->setVisible(digits[i] != ' ');
-        if (digits[i] != ' ') NSGameHelper::setSpriteFrame(levelDigits_[i], format("level_%c.png", digits[i]));
+        if (digits[i] != ' ')
+            NSGameHelper::setSpriteFrame(levelDigits_[i], format("level_%c.png", digits[i]));
     }
 }
 

@@ -77,9 +77,10 @@ Zan_SceneMain::Zan_SceneMain(Scene& scene) {
 }
 
 void Zan_SceneMain::addOverlays(Scene& /*scene*/) {
-    quietly::notYetAvailable("Zan_LayerUnionTechnologyAnimation");  // ZOrder::mainOverlay, Tag::unionTechnology
-    quietly::notYetAvailable("Vey_LayerFightPowerChange");          // ZOrder::mainOverlay
-    quietly::notYetAvailable("Zan_LayerHornNoticeBorad");           // ZOrder::mainOverlay, Tag::hornBoard
+    quietly::notYetAvailable(
+        "Zan_LayerUnionTechnologyAnimation");               // ZOrder::mainOverlay, Tag::unionTechnology
+    quietly::notYetAvailable("Vey_LayerFightPowerChange");  // ZOrder::mainOverlay
+    quietly::notYetAvailable("Zan_LayerHornNoticeBorad");   // ZOrder::mainOverlay, Tag::hornBoard
 }
 
 void Zan_SceneMain::bind(LayoutBinder& layout) {
