@@ -18,30 +18,35 @@ namespace desktop {
 using engine::director;
 using engine::http;
 
-Host::Host(const Options& options, std::unique_ptr<Window> window) : window_(std::move(window)) {
+Host::Host(const Options& options, std::unique_ptr<Window> window)
+    : window_(std::move(window)), wireLog_(options.wireLog) {
     PlainBridge::install();
     if (window_) {
         window_->setOnHidden([this](bool hidden) { setInBackground(hidden); });
         engine::setAudio(openMixerAudio());
     }
     if (options.server.empty()) {
-        startSandbox(options);
+        startSandbox();
     } else {
         deployment().useHost(options.server);
     }
 }
 
 Host::~Host() {
+    endGame();
+    engine::setAudio(nullptr);
+}
+
+void Host::endGame() {
     http().shutdown();
     director().reset();
     destroyAllSingletons();
     engine::releaseKeptObjects();
-    engine::setAudio(nullptr);
 }
 
-void Host::startSandbox(const Options& options) {
+void Host::startSandbox() {
     sandbox_.emplace(sandbox::Options{.dataFolder = engine::files().getWritableFolder() + "sandbox",
-                                      .wireLog = options.wireLog,
+                                      .wireLog = wireLog_,
                                       .startTime = static_cast<uint32_t>(engine::now())});
     Deployment& services = deployment();
     services.useHost(sandbox::Sandbox::host);
@@ -50,6 +55,12 @@ void Host::startSandbox(const Options& options) {
 
 void Host::launch() {
     application_.applicationDidFinishLaunching();
+}
+
+void Host::restart() {
+    endGame();
+    if (sandbox_) startSandbox();
+    launch();
 }
 
 void Host::startAs(sandbox::Profile profile) {

@@ -18,6 +18,8 @@ public:
 
     /// Starts the app as a player does.
     void launch();
+    /// Ends the app and the sandbox, and launches both again. Only what they have stored remains.
+    void restart();
     /// Starts it in the main scene, with the sandbox's sample player logged in.
     void startAs(sandbox::Profile profile);
     void setInBackground(bool inBackground);
@@ -34,10 +36,12 @@ public:
     sandbox::Sandbox* sandbox() { return sandbox_ ? &*sandbox_ : nullptr; }
 
 private:
-    void startSandbox(const Options& options);
     void deliverReplies();
+    void startSandbox();
+    void endGame();
 
     std::unique_ptr<Window> window_;
+    std::filesystem::path wireLog_;
     std::optional<sandbox::Sandbox> sandbox_;
     GameApplication application_;
     bool inBackground_ = false;

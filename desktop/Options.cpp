@@ -48,6 +48,8 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
 
     CLI::Option* script = add("--script", "FILE", options.script, "Play a journey")->check(CLI::ExistingFile);
     add("--shots", "DIR", options.shots, "Save the journey's shots there")->needs(script);
+    app.add_flag("--veteran", options.veteran, "Skip the login, as the sample player who has everything")
+        ->excludes(server, script);
 
     CLI::Option* gallery = add("--gallery", "DIR", options.gallery, "Draw every layout to a PNG file there");
     gallery->excludes(script);

@@ -12,6 +12,7 @@ namespace desktop {
 /// An empty path or text means that the option was not given.
 struct Options {
     bool headless = false;
+    bool veteran = false;
     engine::Size size{640, 960};
     std::filesystem::path assets;
     std::filesystem::path dataDir;

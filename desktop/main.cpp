@@ -16,9 +16,7 @@ volatile std::sig_atomic_t interrupted = 0;
 void play(const Options& options, std::unique_ptr<Window> window) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
     Host host(options, std::move(window));
-    host.launch();
-    // The library has no first scene yet.
-    showLayout("ccbfiles/widgets.ccbi");
+    options.veteran ? host.startAs(sandbox::Profile::veteran) : host.launch();
 
     FramePacer pacer;
     while (!interrupted && !(host.window() && host.window()->isClosed()))

@@ -7,6 +7,8 @@ using Feature = void(Server&);
 // Each is defined in a file of its own under sandbox/<area>/.
 
 // login
+Feature serveAccounts;
+Feature serveGameLogin;
 Feature serveHeartbeat;
 Feature serveNotices;
 Feature serveUpdates;
@@ -86,6 +88,8 @@ Feature serveHome;
 // clang-format off
 constexpr Feature* features[] = {
     // login
+    serveAccounts,
+    serveGameLogin,
     serveHeartbeat,
     serveNotices,
     serveUpdates,

@@ -18,6 +18,7 @@ constexpr std::chrono::seconds settleLimit{20};
 constexpr std::chrono::microseconds settlePause{50};
 constexpr double saveIntervalSeconds = 5;
 constexpr int notFound = 404;
+constexpr int serviceUnavailable = 503;
 
 struct Refusal {
     int code = 0;
@@ -47,6 +48,7 @@ struct Sandbox::State {
     Player* directPlayer = nullptr;
     std::vector<Refusal> refusals;
     bool silent = false;
+    std::optional<std::string> outage;
     int unanswered = 0;
     double lastSave = 0;
     std::vector<SeenRequest> requests;
@@ -94,6 +96,7 @@ std::optional<int> Sandbox::State::takeRefusal(MessageId request) {
 }
 
 HttpAnswer Sandbox::State::answerHttp(const HttpCall& call) {
+    if (outage && call.path.starts_with(*outage)) return {.status = serviceUnavailable};
     if (std::optional<HttpAnswer> answer = server.handle(call)) return std::move(*answer);
     report(fmt::format("{} {} has no answer", call.method, call.path));
     return {.status = notFound};
@@ -199,6 +202,10 @@ void Sandbox::drop() {
 
 void Sandbox::setSilent(bool silent) {
     state_->silent = silent;
+}
+
+void Sandbox::setOutage(std::optional<std::string> path) {
+    state_->outage = std::move(path);
 }
 
 const std::vector<SeenRequest>& Sandbox::requests() const {

@@ -71,6 +71,8 @@ public:
     void drop();
     /// While silent, requests are seen but never answered.
     void setSilent(bool silent);
+    /// HTTP calls whose path starts so are answered with status 503, until this is called with none.
+    void setOutage(std::optional<std::string> path);
 
     // What it can ask.
 

@@ -24,6 +24,7 @@ void Server::route(std::string path, HttpHandler handler) {
 
 std::optional<std::string> Server::handle(Session& session, MessageId id, SerBuffer request,
                                           std::optional<int> refusalCode) {
+    if (session.greetAt_ == id) greet(session);
     const Answer* answer = valueAt(answers_, id);
     if (!answer) return fmt::format("request {} has no answer", id);
 
@@ -72,9 +73,19 @@ Player& Server::player(const std::string& account, Profile profile) {
 }
 
 void Server::logIn(Session& session, Player& player) {
+    logIn(session, player, {});
+    greet(session);
+}
+
+void Server::logIn(Session& session, Player& player, MessageId greetAt) {
     session.player_ = &player;
+    session.greetAt_ = greetAt;
     if (!contains(sessions_, &session)) sessions_.push_back(&session);
-    for (const PlayerAction& action : loginActions_) action(player);
+}
+
+void Server::greet(Session& session) {
+    session.greetAt_.reset();
+    for (const PlayerAction& action : loginActions_) action(*session.player());
 }
 
 void Server::savePlayers() {

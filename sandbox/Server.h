@@ -72,6 +72,9 @@ public:
     Player& player(const std::string& account, Profile profile);
     /// Binds the connection to the player and runs the `onLogin` actions.
     void logIn(Session& session, Player& player);
+    /// The same, but the actions wait for a request. A client that logs in properly makes its managers
+    /// anew afterwards, and would miss what is pushed before then.
+    void logIn(Session& session, Player& player, MessageId greetAt);
     /// Writes those that have changed into the data folder.
     void savePlayers();
 
@@ -108,6 +111,7 @@ private:
     std::optional<std::string> handle(Session& session, MessageId id, SerBuffer request,
                                       std::optional<int> refusalCode);
     std::optional<HttpAnswer> handle(const HttpCall& call);
+    void greet(Session& session);
     std::filesystem::path fileOf(const std::string& account) const;
 
     std::map<MessageId, Answer> answers_;

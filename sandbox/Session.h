@@ -26,6 +26,8 @@ private:
     friend class Server;
 
     Player* player_ = nullptr;
+    /// The request that sets off the login actions.
+    std::optional<MessageId> greetAt_;
 };
 
 }  // namespace sandbox

@@ -4,10 +4,14 @@
 #include "Game/login/data/Zan_PushMessageMananger.h"
 #include "Game/login/view/Zan_SceneLoginBackground.h"
 #include "Game/login/view/Zan_SceneStart.h"
+#include "Game/login/data/Zan_ServerList.h"
+#include "Game/login/view/Zan_SceneRegist.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pve/data/Zan_EventManager.h"
+#include "Game/ui/RunningScene.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/union/data/Zan_UnionManager.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
 namespace hooks {
@@ -21,18 +25,23 @@ Ref<Scene> makeLoginBackgroundScene() {
 }
 
 void showRegistration() {
-    notYetAvailable("Zan_SceneRegist");
+    // Its own complaints are message boxes, which must show above it.
+    constexpr int zOrder = ZOrder::message - 1;
+    if (Scene* scene = engine::runningScene())
+        scene->addChild(make<Zan_SceneRegist>(Zan_SceneRegist::Mode::bindGuest), zOrder);
 }
 
 PlayerFacts playerFacts() {
     const Zan_RoleData& role = *Zan_RoleData::getInstance();
-    quietly::notYetAvailable("Zan_ServerList");  // The server's id and name.
+    const Zan_ServerList& servers = *Zan_ServerList::getInstance();
     PlayerFacts facts{.userId = static_cast<int>(role.getUID()),
+                      .serverId = servers.getNowServerID(),
                       .level = role.getLevel(),
                       .vipLevel = role.getVipLevel(),
                       .gold = static_cast<int>(role.getDiamonds()),
                       .underExamination = role.getIsUnderExamin(),
-                      .roleName = role.getName()};
+                      .roleName = role.getName(),
+                      .serverName = servers.getNowServerName()};
     if (const Vey_FamilyInfo& ownUnion = Zan_UnionManager::getInstance()->getInfo(); ownUnion.isHasUnion) {
         facts.unionId = static_cast<int>(ownUnion.familyID);
         facts.unionName = ownUnion.name;
@@ -61,10 +70,12 @@ void saveEventState() {
 // The library has no server list or Weibo manager yet.
 
 bool serverListAllowsGuests() {
-    return false;
+    return Zan_ServerList::getInstance()->getIsGuest();
 }
 
-void destroyServerList() {}
+void destroyServerList() {
+    Zan_ServerList::destroyInstance();
+}
 
 void scheduleLocalNotifications() {
     Zan_PushMessageMananger::getInstance()->onPushMessage();

@@ -34,6 +34,12 @@ void launch(Journey& journey, Line&) {
     journey.runFrame();
 }
 
+void restart(Journey& journey, Line&) {
+    journey.waitForReplies();
+    journey.host().restart();
+    journey.runFrame();
+}
+
 void open(Journey& journey, Line& line) {
     const int type = line.integer();
     journey.waitForReplies();
@@ -131,6 +137,10 @@ void push(Journey& journey, Line& line) {
     journey.runFrame();
 }
 
+void outage(Journey& journey, Line& line) {
+    journey.sandbox().setOutage(line.accept("off") ? std::nullopt : std::optional(line.text()));
+}
+
 // Expectations
 
 void expectOnScreen(Journey& journey, bool wanted, const std::function<bool(const Screen&)>& isThere) {
@@ -195,6 +205,7 @@ struct Step {
 constexpr Step steps[] = {
     {"start", acts, start},
     {"launch", acts, launch},
+    {"restart", acts, restart},
     {"open", acts, open},
     {"layout", acts, layout},
     {"background", acts, [](Journey& journey, Line&) { journey.host().setInBackground(true); }},
@@ -211,6 +222,7 @@ constexpr Step steps[] = {
     {"refuse", acts, refuse},
     {"push", acts, push},
     {"drop", acts, [](Journey& journey, Line&) { journey.sandbox().drop(); }},
+    {"outage", acts, outage},
     {"silence on", acts, [](Journey& journey, Line&) { journey.sandbox().setSilent(true); }},
     {"silence off", acts, [](Journey& journey, Line&) { journey.sandbox().setSilent(false); }},
 

@@ -157,7 +157,8 @@ void buildEditBox(Box& box, const Element& element) {
                               {{"any", InputMode::any},
                                {"number", InputMode::number},
                                {"email", InputMode::email},
-                               {"line", InputMode::singleLine}}));
+                               {"line", InputMode::singleLine},
+                               {"ascii", InputMode::ascii}}));
     box.node = edit;
     measureAtLeast(box, plainEditBox);
 }

@@ -27,7 +27,7 @@ void goUpdate() {
 void GameLogin::cs_version(Steps steps) {
     steps_ = std::move(steps);
     steps_.updateBox.onOk = goUpdate;
-    cancel();
+    stopListening();
     listen(&GameLogin::sc_version);
     send(VersionCheck{OCandCppHelper::getVervion()});
 }

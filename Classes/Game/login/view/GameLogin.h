@@ -17,8 +17,6 @@ public:
 
     /// Connects, if need be, to the socket client's server, and logs Zan_ServerList's account in there.
     void cs_version(Steps steps);
-    /// Ignores the replies to what has been sent.
-    void cancel() { stopListening(); }
 
 private:
     void sc_version(const VersionCheckResult& reply);

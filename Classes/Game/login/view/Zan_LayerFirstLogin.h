@@ -24,16 +24,29 @@ public:
     void setServerID(int id);
 
 private:
+    struct Panels {
+        bool account = false;
+        bool server = false;
+        bool guest = false;
+    };
+
     void bind(LayoutBinder& layout) override;
     void onEnter() override;
-    void start();
-    bool loadAccount();
-    void showPanels(bool account, bool servers, bool guest);
+    void loadAccount();
+    void startSdkLogin();
+
+    void showPanels(Panels shown);
+    void showAccountName();
+    void showPreselectedServer();
 
     void onLoginClicked();
+    void onClickServerList();
     void open(Ref<Zan_LayerWindow> window);
 
     // The account server.
+    /// Keeps the screen busy behind a wait box until the handler that it answers is called.
+    AccountService::Handler awaitReply(void (Zan_LayerFirstLogin::*handler)(const AccountReply&),
+                                       float seconds = Zan_Message::usualWaitSeconds);
     void onServerListReply(const AccountReply& reply);
     void onAccountReply(const AccountReply& reply);
     void onLoginFail();
@@ -48,17 +61,17 @@ private:
     void http_cs_server_info(int serverId);
     void sc_account_login(const AccountLoginResult& reply);
 
-    Node* root_ = nullptr;
-    Member<Node> accountPanel_, serverPanel_, guestPanel_;
+    Member<Node> controls_, accountPanel_, serverPanel_, guestPanel_;
     Member<Label> accountName_;
     ServerLabels server_;
 
     GameLogin gameLogin_;
+    Weak<Node> loading_;
     Account account_;
     SdkLogin sdkLogin_;
     int shownServerId_ = 0;
     bool started_ = false;
     bool hasServerList_ = false;
-    /// A step of the login runs, and the start button does nothing.
+    /// The account server has been asked, and the start button does nothing.
     bool busy_ = false;
 };

@@ -3,7 +3,7 @@
 #include "Common/bridge/OCandCppHelper.h"
 #include "Common/text/Format.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
+#include "Game/login/view/Zan_LayerFirstLogin.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -45,7 +45,7 @@ void Zan_LayerVersionCheck::tick(float seconds) {
 }
 
 void Zan_LayerVersionCheck::updateStatus() {
-    if (manager_->isDone()) return notYetAvailable("Zan_LayerFirstLogin");
+    if (manager_->isDone()) return replaceLayer(make<Zan_LayerFirstLogin>(), BackStack::drop);
     switch (manager_->getStatus()) {
         case VersionManager::Status::started: return;
         case VersionManager::Status::comparing:

@@ -5,8 +5,9 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/login/data/LoginNotices.h"
 #include "Game/login/data/Zan_PublicNoticeData.h"
-#include "Game/ui/notYetAvailable.h"
+#include "Game/player/view/Zan_SceneMain.h"
 #include "Game/ui/view/Widget.h"
+#include "Game/ui/view/sceneWith.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/core/Clock.h"
 #include "engine/nodes/Label.h"
@@ -68,9 +69,7 @@ Zan_LoginNotice::Zan_LoginNotice() {
 }
 
 Ref<Scene> Zan_LoginNotice::scene() {
-    const auto scene = make<Scene>();
-    scene->addChild(make<Zan_LoginNotice>());
-    return scene;
+    return sceneWith(make<Zan_LoginNotice>());
 }
 
 void Zan_LoginNotice::showOverlay() {
@@ -125,7 +124,7 @@ void Zan_LoginNotice::showNotices() {
 }
 
 void Zan_LoginNotice::onClickEnterGame() {
-    notYetAvailable("Zan_SceneMain");
+    engine::director().replaceScene(Zan_SceneMain::scene());
     logInfo("onClickEnterGame");
     Zan_SDKManager::getInstance()->enterGame();
 }

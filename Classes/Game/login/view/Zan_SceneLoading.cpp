@@ -7,6 +7,7 @@
 #include "Game/login/view/Zan_LoginNotice.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/pvp/data/Zan_DataPVPManager.h"
+#include "Game/ui/view/sceneWith.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -24,9 +25,7 @@ constexpr MessageId plainReplies[] = {10154, 10202, 10303, 10412, 10451, 10460, 
 }  // namespace
 
 Ref<Scene> Zan_SceneLoading::scene() {
-    const auto scene = make<Scene>();
-    scene->addChild(make<Zan_SceneLoading>());
-    return scene;
+    return sceneWith(make<Zan_SceneLoading>());
 }
 
 void Zan_SceneLoading::init() {

@@ -5,7 +5,7 @@
 #include "Common/text/Format.h"
 #include "Game/login/view/Zan_LayerVersionCheck.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
+#include "Game/login/view/Zan_LayerFirstLogin.h"
 #include "Game/ui/view/sceneWith.h"
 #include "engine/layout/Timelines.h"
 #include "engine/nodes/Label.h"
@@ -79,6 +79,6 @@ void Zan_SceneLoginBackground::onUpdateClick() {
 }
 
 void Zan_SceneLoginBackground::enterVersionLayer() {
-    if (Zan_SDKManager::getInstance()->getIsSkip()) return notYetAvailable("Zan_LayerFirstLogin");
+    if (Zan_SDKManager::getInstance()->getIsSkip()) return pushLayer(make<Zan_LayerFirstLogin>(), Push::onTop);
     pushLayer(make<Zan_LayerVersionCheck>(), Push::onTop);
 }

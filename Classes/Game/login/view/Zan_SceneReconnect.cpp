@@ -1,13 +1,12 @@
 #include "Game/login/view/Zan_SceneReconnect.h"
 
-#include "Game/ui/notYetAvailable.h"
+#include "Game/login/view/Zan_SceneLoading.h"
+#include "Game/ui/view/sceneWith.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 
 Ref<Scene> Zan_SceneReconnect::scene() {
-    const auto scene = make<Scene>();
-    scene->addChild(make<Zan_SceneReconnect>());
-    return scene;
+    return sceneWith(make<Zan_SceneReconnect>());
 }
 
 void Zan_SceneReconnect::init() {
@@ -18,5 +17,5 @@ void Zan_SceneReconnect::init() {
 void Zan_SceneReconnect::toReconnect() {
     // The connection may have been lost in a sped-up battle.
     engine::director().setTimeScale(1);
-    notYetAvailable("Zan_SceneLoading");
+    addChild(make<Zan_SceneLoading>());
 }

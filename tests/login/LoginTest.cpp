@@ -1,0 +1,148 @@
+#include "Common/Deployment.h"
+#include "Common/GameApplication.h"
+#include "Common/net/SocketClient.h"
+#include "Common/text/Zan_TextMgr.h"
+#include "Game/login/view/Zan_LayerFirstLogin.h"
+#include "Game/login/view/Zan_LoginNotice.h"
+#include "Game/login/view/Zan_SceneLoading.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Director.h"
+#include "sandbox/login/AccountBook.h"
+#include "tests/support/game/SandboxTest.h"
+
+namespace {
+
+using sandbox::HttpAnswer, sandbox::HttpCall;
+using testing::HasSubstr, testing::Not;
+
+class LoginTest : public SandboxTest {
+protected:
+    LoginTest() {
+        deployment().useHost(sandbox::Sandbox::host);
+        deployment().loginPort = deployment().checkPort = sandbox_.httpPort();
+    }
+    ~LoginTest() override { deployment() = {}; }
+
+    void openLoginScreen() {
+        engine::runningScene()->removeAllChildren();
+        engine::runningScene()->addChild(make<Zan_LayerFirstLogin>());
+        settle();
+    }
+
+    void answer(const std::string& path, const std::string& body) {
+        sandbox_.server().route(path, [this, body](const HttpCall& call) {
+            lastCall_ = call;
+            return HttpAnswer{body};
+        });
+    }
+
+    void pressStart() {
+        tapButton("onLoginClicked");
+        settle();
+    }
+
+    const Account veteran_ = Account::withPassword("veteran", sandbox::AccountBook::samplePassword);
+    HttpCall lastCall_;
+};
+
+TEST_F(LoginTest, AReplyThatIsNotWhatItShouldBeFailsTheLogin) {
+    storeAccount(veteran_);
+    for (const char* body : {"", "<html>", "[0]", R"({"result":"0"})", R"({"result":4294967296})", R"({"result":0})",
+                             R"({"result":0,"accid":"1","valid_time":1,"server_list":[],"login_ticket":{}})"}) {
+        answer("/baseinfo/", body);
+        openLoginScreen();
+        EXPECT_THAT(boxText(), HasSubstr(getText("10000048"))) << body;
+        EXPECT_FALSE(Zan_ServerList::isAlive()) << body;
+    }
+}
+
+TEST_F(LoginTest, AStoredAccountThatIsRefusedLeavesTheScreenUsable) {
+    bridge().answers["getSrcType"] = 74;
+    storeAccount(Account::withPassword("a&b=c 云", "x"));
+    answer("/baseinfo/", R"({"result":1})");
+    openLoginScreen();
+    EXPECT_EQ(lastCall_.parameter("account"), "a&b=c 云");
+    EXPECT_EQ(lastCall_.parameter("typename"), "liantong");
+    EXPECT_EQ(toastText(), getText("10000034"));
+    EXPECT_THAT(shownText(), HasSubstr(getText("10000052")));
+}
+
+TEST_F(LoginTest, AGuestGoesToTheServerThatWasChosen) {
+    openLoginScreen();
+    tapButton("onClickServerList");
+    settle();
+    tapButton("青草原野");
+    pressStart();
+    EXPECT_EQ(sent<AccountLogin>().serverId, 1);
+    EXPECT_TRUE(loadStoredAccount().value().isGuest);
+    EXPECT_TRUE(Zan_SDKManager::getInstance()->isNeedGuest());
+}
+
+TEST_F(LoginTest, AChannelLogsInThroughItsSdk) {
+    bridge().answers["getSrcType"] = 100;
+    bridge().answers["getChannelID"] = 0x0203;
+    bridge().answers["getMacAddress"] = "M";
+    bridge().answers["getDevID"] = "D";
+    openLoginScreen();
+    EXPECT_EQ(bridge().calls.back(), "CommonSdkManager.gologin()");
+
+    answer("/sdk", R"({"result":2})");
+    Zan_SDKManager::getInstance()->login("sdk?uid=7", "U");
+    settle();
+    EXPECT_EQ(toastText(), "账号或密码不正确");
+    EXPECT_EQ(bridge().calls.back(), "CommonSdkManager.setNotLogin()");
+
+    answer("/sdk", fmt::format(R"({{"result":0,"accid":1001,"valid_time":"17","login_ticket":"T",)"
+                               R"("server_list":"2,a,6,127.0.0.1,{}"}})",
+                               sandbox_.gamePort()));
+    Zan_SDKManager::getInstance()->login("sdk?uid=7", "U");
+    settle();
+    EXPECT_FALSE(SocketClient::isAlive());
+    pressStart();
+    EXPECT_EQ(sentHex(), "300D 0005 312e302e30 | 2711 000003e9 00000011 0001 55 0001 54 0001 4d 0006 0001 44 0203");
+    EXPECT_EQ(toastText(), getText("10000043"));
+    EXPECT_FALSE(loadStoredAccount());
+}
+
+TEST_F(LoginTest, NoSecretReachesTheLog) {
+    storeAccount(veteran_);
+    openLoginScreen();
+    const std::string key = loginKey(veteran_, std::to_string(engine::now()));
+    pressStart();
+    runSeconds(Zan_SceneLoading::tickSeconds * 2);
+    ASSERT_TRUE(GameApplication::isGameInitOver());
+    for (const std::string& secret : {veteran_.credential, key, Zan_ServerList::getInstance()->getLoginTicket()})
+        EXPECT_FALSE(logged(secret));
+}
+
+using LoadingTest = GameTest;
+
+TEST_F(LoadingTest, EndsWithTheTwentySixthCountedReply) {
+    engine::runningScene()->addChild(make<Zan_SceneLoading>());
+    const auto arrive = [this](MessageId id, int times) {
+        while (times-- > 0) receiveHex(id, "");
+        takeReplyFaults();
+        runSeconds(Zan_SceneLoading::tickSeconds * 2);
+    };
+    arrive(10427, 3);
+    arrive(10628, 3);
+    arrive(10602, 3);
+    arrive(11602, 23);
+    EXPECT_FALSE(GameApplication::isGameInitOver());
+    EXPECT_TRUE(isWaiting());
+
+    arrive(12103, 1);
+    EXPECT_TRUE(GameApplication::isGameInitOver());
+    EXPECT_EQ(SocketClient::getInstance()->getCanAutoConnect(), AutoConnect::toGame);
+    EXPECT_THAT(shownText(), HasSubstr("进入游戏"));
+}
+
+TEST_F(LoadingTest, TheNoticeAsAnOverlayOnlyCloses) {
+    Zan_LoginNotice::showOverlay();
+    runFrame();
+    EXPECT_THAT(shownText(), Not(HasSubstr("进入游戏")));
+    tapButton("onCloseClick");
+    EXPECT_EQ(shownText(), "");
+}
+
+}  // namespace
