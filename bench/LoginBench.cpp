@@ -43,6 +43,7 @@ double framesOverTheLeast() {
     return frames / static_cast<double>(replies + waits);
 }
 
-const bench::Count login("Frames from the first request to the main scene / the least", framesOverTheLeast, 1.2);
+const bench::Count login("Frames from the first request to the main scene / the least", framesOverTheLeast,
+                         1.2);
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include "Common/Lookup.h"
 #include "Game/login/data/Zan_PushMessageMananger.h"
-#include "Game/login/view/Zan_SceneLoginBackground.h"
-#include "Game/login/view/Zan_SceneStart.h"
 #include "Game/login/data/Zan_ServerList.h"
+#include "Game/login/view/Zan_SceneLoginBackground.h"
 #include "Game/login/view/Zan_SceneRegist.h"
+#include "Game/login/view/Zan_SceneStart.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pve/data/Zan_EventManager.h"
 #include "Game/ui/RunningScene.h"

@@ -54,7 +54,8 @@ TEST_F(AccountTest, FormsNameTheirFirstFault) {
         {checkPasswordChange({"a", "x", "y z", "y z"}), "10000022"},
         {checkPasswordChange({"a", "x", "x", "x"}), "10000031"},
     };
-    for (const auto& [complaint, id] : cases) EXPECT_EQ(complaint.value_or(FormComplaint{}).text, getText(id));
+    for (const auto& [complaint, id] : cases)
+        EXPECT_EQ(complaint.value_or(FormComplaint{}).text, getText(id));
     EXPECT_EQ(checkBinding({"a", "x", "y"}).value().text, "密码不匹配.");
     EXPECT_FALSE(checkPasswordChange({"a", "old!", "New9", "New9"}));
 }

@@ -47,8 +47,9 @@ protected:
 
 TEST_F(LoginTest, AReplyThatIsNotWhatItShouldBeFailsTheLogin) {
     storeAccount(veteran_);
-    for (const char* body : {"", "<html>", "[0]", R"({"result":"0"})", R"({"result":4294967296})", R"({"result":0})",
-                             R"({"result":0,"accid":"1","valid_time":1,"server_list":[],"login_ticket":{}})"}) {
+    for (const char* body :
+         {"", "<html>", "[0]", R"({"result":"0"})", R"({"result":4294967296})", R"({"result":0})",
+          R"({"result":0,"accid":"1","valid_time":1,"server_list":[],"login_ticket":{}})"}) {
         answer("/baseinfo/", body);
         openLoginScreen();
         EXPECT_THAT(boxText(), HasSubstr(getText("10000048"))) << body;
@@ -99,7 +100,8 @@ TEST_F(LoginTest, AChannelLogsInThroughItsSdk) {
     settle();
     EXPECT_FALSE(SocketClient::isAlive());
     pressStart();
-    EXPECT_EQ(sentHex(), "300D 0005 312e302e30 | 2711 000003e9 00000011 0001 55 0001 54 0001 4d 0006 0001 44 0203");
+    EXPECT_EQ(sentHex(),
+              "300D 0005 312e302e30 | 2711 000003e9 00000011 0001 55 0001 54 0001 4d 0006 0001 44 0203");
     EXPECT_EQ(toastText(), getText("10000043"));
     EXPECT_FALSE(loadStoredAccount());
 }
@@ -111,7 +113,8 @@ TEST_F(LoginTest, NoSecretReachesTheLog) {
     pressStart();
     runSeconds(Zan_SceneLoading::tickSeconds * 2);
     ASSERT_TRUE(GameApplication::isGameInitOver());
-    for (const std::string& secret : {veteran_.credential, key, Zan_ServerList::getInstance()->getLoginTicket()})
+    for (const std::string& secret :
+         {veteran_.credential, key, Zan_ServerList::getInstance()->getLoginTicket()})
         EXPECT_FALSE(logged(secret));
 }
 

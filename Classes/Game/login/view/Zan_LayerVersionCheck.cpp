@@ -2,8 +2,8 @@
 
 #include "Common/bridge/OCandCppHelper.h"
 #include "Common/text/Format.h"
-#include "Game/ui/Zan_Message.h"
 #include "Game/login/view/Zan_LayerFirstLogin.h"
+#include "Game/ui/Zan_Message.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"

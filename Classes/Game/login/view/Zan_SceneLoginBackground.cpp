@@ -3,9 +3,9 @@
 #include "Common/bridge/OCandCppHelper.h"
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Common/text/Format.h"
+#include "Game/login/view/Zan_LayerFirstLogin.h"
 #include "Game/login/view/Zan_LayerVersionCheck.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/login/view/Zan_LayerFirstLogin.h"
 #include "Game/ui/view/sceneWith.h"
 #include "engine/layout/Timelines.h"
 #include "engine/nodes/Label.h"
@@ -79,6 +79,7 @@ void Zan_SceneLoginBackground::onUpdateClick() {
 }
 
 void Zan_SceneLoginBackground::enterVersionLayer() {
-    if (Zan_SDKManager::getInstance()->getIsSkip()) return pushLayer(make<Zan_LayerFirstLogin>(), Push::onTop);
+    if (Zan_SDKManager::getInstance()->getIsSkip())
+        return pushLayer(make<Zan_LayerFirstLogin>(), Push::onTop);
     pushLayer(make<Zan_LayerVersionCheck>(), Push::onTop);
 }
