@@ -20,6 +20,8 @@ struct ActionId {
         action8 = 8,
         revival = 9,
         turnMarker = 10,
+        /// In a double battle: the monster that waits at the actor's position takes its slot.
+        enter = 16,
         talentHp = 101,
         talentSpiritLoss = 103,
         talentEffect = 107,
@@ -32,8 +34,8 @@ enum class EffectPlacement {
     /// One for each target, flying from the actor.
     towardTargets = 1,
     atTargets = 2,
-    ownCentre = 3,
-    opposingCentre = 4,
+    opposingCentre = 3,
+    ownCentre = 4,
 };
 
 struct ActionEffect {

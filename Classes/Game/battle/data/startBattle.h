@@ -37,6 +37,9 @@ struct p_result_ranking {
 /// Whom the replay button asks. Any other type calls the record's `replayHandler`.
 enum class ReplayType : uint8_t {
     mail = 0,
+    /// The button only closes these two.
+    unrepeatable1 = 1,
+    unrepeatable2 = 2,
     championship = 3,
     unionWar = 5,
     huaRong = 6,
