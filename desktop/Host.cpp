@@ -66,7 +66,6 @@ void Host::restart() {
 void Host::startAs(sandbox::Profile profile) {
     GameApplication::configure();
     director().runScene(make<Scene>());
-    sandbox_->logInDirectly(profile);
 
     SocketClient& client = *SocketClient::getInstance();
     client.setServerIP(sandbox::Sandbox::host);
@@ -75,6 +74,8 @@ void Host::startAs(sandbox::Profile profile) {
     deliverReplies();
     releaseManagers();
     requestInitialData();
+    // Only now are the managers there to hear what a login pushes.
+    sandbox_->logInDirectly(profile);
     deliverReplies();
     director().replaceScene(Zan_SceneMain::scene());
     runFrame(0);

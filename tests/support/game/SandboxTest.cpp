@@ -22,8 +22,10 @@ sandbox::Player& SandboxTest::connectAs(Profile profile) {
 }
 
 sandbox::Player& SandboxTest::startAs(Profile profile) {
-    sandbox::Player& player = connectAs(profile);
+    connectAs(profile);
     requestInitialData();
+    // Again, now that the managers are there to hear what a login pushes.
+    sandbox::Player& player = sandbox_.logInDirectly(profile);
     settle();
     engine::director().replaceScene(Zan_SceneMain::scene());
     settle();
