@@ -1,6 +1,7 @@
 #include "desktop/PlainBridge.h"
 
 #include "Common/Engine.h"
+#include "Common/GameHooks.h"
 #include "Common/Lookup.h"
 #include "Common/bridge/JniDataExchangeHelp.h"
 #include "Common/bridge/NSDataExchange.h"
@@ -11,6 +12,13 @@
 namespace {
 
 constexpr int ownAccountsSource = 1;
+
+/// There is no Weibo to talk to: whatever is asked of it succeeds.
+const std::map<std::string, WeiboEvent> weiboOutcomes{
+    {"loginSina", WeiboEvent::loginSuccess},       {"login", WeiboEvent::loginSuccess},
+    {"logSinaOut", WeiboEvent::logOutSuccess},     {"sendSinaMessage", WeiboEvent::shareSuccess},
+    {"sendMessage", WeiboEvent::shareSuccess},
+};
 
 std::string describe(const JavaValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return '"' + *text + '"';
@@ -61,5 +69,7 @@ JavaValue PlainBridge::call(const JavaCall& call) {
     }
     if (call.method == "goLogout")
         JniDataExchangeHelp::handOver([] { Zan_SDKManager::getInstance()->logout(); });
+    if (const WeiboEvent* event = valueAt(weiboOutcomes, call.method))
+        JniDataExchangeHelp::handOver([event] { hooks::onWeiboEvent(*event); });
     return call.fallback;
 }

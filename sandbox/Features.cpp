@@ -62,6 +62,7 @@ Feature serveUnionChapters;
 Feature serveUnionTechnology;
 
 // social
+Feature serveSharing;
 Feature serveFriends;
 Feature serveChat;
 Feature serveMail;
@@ -148,6 +149,7 @@ constexpr Feature* features[] = {
     serveUnionTechnology,
 
     // social
+    serveSharing,
     serveFriends,
     serveChat,
     serveMail,

@@ -33,6 +33,7 @@ Ref<Scene> openingScene() {
 bool GameApplication::applicationDidFinishLaunching() {
     engine::seedRandom(static_cast<uint32_t>(engine::now()));
     configure();
+    hooks::loadWeiboApps();
     if (const Ref<Scene> scene = openingScene()) director().runScene(scene);
     return true;
 }

@@ -12,6 +12,8 @@
 #include "Game/ui/notYetAvailable.h"
 #include "Game/union/data/Zan_UnionManager.h"
 #include "engine/scene/Director.h"
+#include "SinaWeibo/WeiboApps.h"
+#include "SinaWeibo/WeiboManager.h"
 #include "engine/scene/Layer.h"
 
 namespace hooks {
@@ -81,10 +83,24 @@ void scheduleLocalNotifications() {
     Zan_PushMessageMananger::getInstance()->onPushMessage();
 }
 
-void onWeiboEvent(WeiboEvent) {}
+void loadWeiboApps() {
+    ::loadWeiboApps();
+}
 
-WeiboApp weiboApp(WeiboService) {
-    return {};
+void onWeiboEvent(WeiboEvent event) {
+    WeiboManager& weibo = *WeiboManager::getInstance();
+    switch (event) {
+        case WeiboEvent::loginSuccess: return weibo.onLoginSuccess();
+        case WeiboEvent::loginFail: return weibo.onLoginFail();
+        case WeiboEvent::logOutSuccess: return weibo.onLogOutSuccess();
+        case WeiboEvent::shareSuccess: return weibo.onShareSuccess();
+        case WeiboEvent::shareFail: return weibo.onShareFail();
+        case WeiboEvent::shareRepeated: return weibo.onShareFail2();
+    }
+}
+
+WeiboApp weiboApp(WeiboService service) {
+    return findWeiboApp(service);
 }
 
 }  // namespace hooks

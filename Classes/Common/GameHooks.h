@@ -51,6 +51,7 @@ void destroyServerList();
 void saveEventState();
 void scheduleLocalNotifications();
 
+void loadWeiboApps();
 void onWeiboEvent(WeiboEvent event);
 /// Called on Java threads.
 WeiboApp weiboApp(WeiboService service);

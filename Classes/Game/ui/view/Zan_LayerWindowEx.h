@@ -2,17 +2,18 @@
 // child layer. It has no tick: it redraws in the draw pass.
 #pragma once
 
+#include "Game/ui/LocalMessageReceiver.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 class Zan_LayerWindowTransition;
 
-class Zan_LayerWindowEx : public Zan_LayerWindow {
+class Zan_LayerWindowEx : public Zan_LayerWindow, public LocalMessageReceiver {
 public:
     Zan_LayerWindowEx();
     ~Zan_LayerWindowEx() override;
 
     /// A local message from a data manager that the window has registered with.
-    virtual void onMessage(uint32_t /*message*/, engine::Object* /*argument*/) {}
+    void onMessage(int /*message*/, engine::Object* /*argument*/) override {}
 
     /// The layer takes the place of the current child layer at the next draw pass. Of two that are asked
     /// for before then, the first wins.

@@ -1,0 +1,86 @@
+#include "Common/net/SocketClient.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "SinaWeibo/WeiboManager.h"
+#include "SinaWeibo/Zan_LayerWeiboShare.h"
+#include "engine/platform/Settings.h"
+#include "tests/support/game/GameTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class Sharing : public GameTest {
+protected:
+    static WeiboManager& weibo() { return *WeiboManager::getInstance(); }
+
+    Weak<Zan_LayerWeiboShare> openShare(uint16_t type) {
+        const Weak<Zan_LayerWeiboShare> window = show(make<Zan_LayerWeiboShare>("你好", type));
+        runSeconds(0.5f);
+        return window;
+    }
+
+    void bindTo(WeiboType type) { engine::settings().setInt("LastWeiboType", static_cast<int>(type)); }
+};
+
+TEST_F(Sharing, PostsToTheBoundServiceUnlessItsAuthorisationExpired) {
+    openShare(7);
+    bindTo(WeiboType::tencent);
+    tapButton("onConfirmClicked");
+    EXPECT_THAT(bridge().calls, Contains("WeiboManager.sendMessage(\"你好\")"));
+
+    bindTo(WeiboType::sina);
+    bridge().answers["isSinaAuthorExpired"] = true;
+    tapButton("onConfirmClicked");
+    EXPECT_THAT(shownText(), HasSubstr("您还没有绑定微博"));
+    EXPECT_THAT(bridge().calls, Not(Contains(HasSubstr("sendSinaMessage"))));
+}
+
+TEST_F(Sharing, TheServersVerdictClosesTheWindow) {
+    const std::pair<uint8_t, const char*> cases[] = {{1, "分享成功"}, {2, "不能重复分享"}, {3, "没有可以分享的事件"}};
+    for (const auto& [result, text] : cases) {
+        const auto window = openShare(0x0107);
+        weibo().onShareSuccess();
+        EXPECT_EQ(sentHex(), "2E24 0107");
+        receive(WeiboSharedResult{result});
+        runFrames();
+        EXPECT_EQ(toastText(), text);
+        EXPECT_FALSE(window);
+    }
+    weibo().onShareFail2();
+    EXPECT_EQ(toastText(), "重复分享");
+}
+
+TEST_F(Sharing, ABindingIsRewardedOnALaterLoginToo) {
+    scene();
+    weibo().sinaLogin();
+    weibo().onLoginSuccess();
+    SocketClient::destroyInstance();
+
+    weibo().onLoginSuccess();
+    EXPECT_EQ(sentHex(), "2E22");
+    receive(InviteBindWeiboResult{1});
+    EXPECT_EQ(toastText(), "微博绑定成功，奖品已经发放到邮箱！");
+}
+
+TEST_F(Sharing, AnotherAccountMustBindAnew) {
+    weibo().lastUserCheck("lark");
+    bindTo(WeiboType::sina);
+    weibo().lastUserCheck("lark");
+    EXPECT_TRUE(weibo().canPost());
+    weibo().lastUserCheck("wren");
+    EXPECT_FALSE(weibo().canPost());
+}
+
+TEST_F(Sharing, ReadsOnlyItsOwnPlatformsRows) {
+    writeTable("xml/role_weibo.xml", R"(<r><weibos p="1"><weibo sina="other"/><weibo sina="other"/></weibos>
+                                           <weibos p="0"><weibo sina="s" tc="t"/></weibos></r>)");
+    EXPECT_EQ(weibo().getRandmessage(ShareText::invitation, WeiboType::none), "s");
+    EXPECT_EQ(weibo().getRandmessage(ShareText::invitation, WeiboType::tencent), "t");
+    EXPECT_EQ(weibo().getRandmessage(ShareText::levelUp), " ");
+
+    hooks::loadWeiboApps();
+    EXPECT_EQ(hooks::weiboApp(WeiboService::tencent).key, "sample-tc-key");
+}
+
+}  // namespace
