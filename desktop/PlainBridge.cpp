@@ -15,8 +15,8 @@ constexpr int ownAccountsSource = 1;
 
 /// There is no Weibo to talk to: whatever is asked of it succeeds.
 const std::map<std::string, WeiboEvent> weiboOutcomes{
-    {"loginSina", WeiboEvent::loginSuccess},       {"login", WeiboEvent::loginSuccess},
-    {"logSinaOut", WeiboEvent::logOutSuccess},     {"sendSinaMessage", WeiboEvent::shareSuccess},
+    {"loginSina", WeiboEvent::loginSuccess},   {"login", WeiboEvent::loginSuccess},
+    {"logSinaOut", WeiboEvent::logOutSuccess}, {"sendSinaMessage", WeiboEvent::shareSuccess},
     {"sendMessage", WeiboEvent::shareSuccess},
 };
 

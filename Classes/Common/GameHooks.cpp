@@ -11,9 +11,9 @@
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/union/data/Zan_UnionManager.h"
-#include "engine/scene/Director.h"
 #include "SinaWeibo/WeiboApps.h"
 #include "SinaWeibo/WeiboManager.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
 namespace hooks {
@@ -69,7 +69,7 @@ void saveEventState() {
     Zan_EventManager::getInstance()->saveEvent();
 }
 
-// The library has no server list or Weibo manager yet.
+// The library has no server list yet.
 
 bool serverListAllowsGuests() {
     return Zan_ServerList::getInstance()->getIsGuest();

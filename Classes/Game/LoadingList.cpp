@@ -49,9 +49,16 @@
 #include "Game/shop/data/Vey_DiscountManager.h"
 #include "Game/shop/data/Vey_GoldenEggInterface.h"
 #include "Game/shop/data/Zan_ShopManager.h"
+#include "Game/social/data/Zan_ChatDataManager.h"
+#include "Game/social/data/Zan_FriendManager.h"
+#include "Game/social/data/Zan_HornDataManager.h"
+#include "Game/social/data/Zan_MailData.h"
 #include "Game/ui/data/Vey_CardPropertyMgr.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
+#include "Game/union/data/Zan_UnionChapterData.h"
 #include "Game/union/data/Zan_UnionManager.h"
+#include "Game/union/data/Zan_UnionWarDataManager.h"
+#include "Game/union/data/Zan_UniontechnologyDataManager.h"
 
 namespace {
 
@@ -80,7 +87,7 @@ void requestPlayer() {
     the<Zan_ActionData>();
     the<ItemManager>().cs_daily_get_list();
     the<Zan_PublicNoticeData>().cs_message_notice();
-    // the<Zan_MailData>().cs_mail_unread_num();
+    the<Zan_MailData>().cs_mail_unread_num();
     the<Zan_MoneyEevntManager>().cs_activity_get_list();
     the<Zan_MoneyEevntManager>().cs_activity_energy();
     the<Zan_EventManager>().cs_hron_open_time();
@@ -91,7 +98,7 @@ void requestPlayer() {
     the<Zan_DataShowPic>().cs_gather_get_list(GatherKind::monsters);
     the<Zan_DataShowPic>().cs_gather_get_list(GatherKind::treasures);
     the<Zan_DataShowPic>().cs_gather_get_list(GatherKind::equipment);
-    // the<Zan_FriendManager>().cs_friend_get_list(FRIENDS);
+    the<Zan_FriendManager>().cs_friend_get_list();
     the<Zan_TutorialManager>().cs_role_get_guide_state();
     the<Zan_RoleData>().cs_role_setting();
     the<Zan_ExplorerManager>().cs_explore_auto_explore_check();
@@ -102,24 +109,24 @@ void requestPlayer() {
 }
 
 void requestFeatures() {
-    // the<Zan_HornDataManager>().onLoadingScene();
+    the<Zan_HornDataManager>().onLoadingScene();
     the<Zan_MoneyEevntManager>().cs_activity_sign_emperor_info();
     the<Zan_RoleData>().cs_role_buy_coin_value();
     the<Zan_KingTreasuresEventManager>().cs_onLoading_Scene();
     the<Vey_TurnTableManager>().onLoadingScene();
     the<Vey_FunctionManager>().onLoadingScene();
     the<ItemManager>().cs_item_use_info();
-    // the<Zan_UnionManager>().cs_family_get_info();
-    // the<Zan_ChatDataManager>().onLoadingScene();
-    // the<Zan_UnionWarDataManager>();
+    the<Zan_UnionManager>().cs_family_get_info();
+    the<Zan_ChatDataManager>().onLoadingScene();
+    the<Zan_UnionWarDataManager>();
     the<Zan_ChangeNameManager>();
-    // the<Zan_MailData>().cs_hist_get_list(TABLE4);
+    the<Zan_MailData>().cs_hist_get_list(kmMailsTableBattle);
     the<Vey_ComposeManager>();
     the<Vey_StoneWarData>().cs_stone_info();
     the<Zan_ShopManager>().cs_box_free_info();
     the<Vey_StoneShowManager>();
     findEntrance<Vey_HomeLandInterface>()->cs_homestead_compose_list();
-    // the<Zan_UniontechnologyDataManager>().cs_familyTek_info();
+    the<Zan_UniontechnologyDataManager>().cs_familyTek_info();
     if (the<Zan_SDKManager>().getSrcType() == reviewedStoreSource) the<Zan_RoleData>().cs_is_under_examin();
     the<Zan_RoleTalentManager>().cs_talent_get_info();
     the<Zan_StoneData>();
@@ -135,7 +142,7 @@ void requestRaidsAndHomeland() {
     the<Vey_KarosManager>().cs_carlos_war_base_info();
     the<Vey_KarosManager>().cs_carlos_get_talk();
     the<Vey_KarosManager>().cs_carlos_season_info();
-    // the<Zan_UnionChapterData>();
+    the<Zan_UnionChapterData>();
     the<Vey_MagicBookManager>().cs_magicbook_summary();
     the<Vey_DragonManager>().cs_carlos_relic_info();
     the<Vey_DragonManager>().cs_carlos_relic_war_base_info();
@@ -177,13 +184,13 @@ void releaseManagers() {
     Zan_ShopManager::destroyInstance();
     Zan_DataPVPManager::destroyInstance();
     Zan_PublicNoticeData::destroyInstance();
-    // Zan_MailData::destroyInstance();
+    Zan_MailData::destroyInstance();
     Zan_MoneyEevntManager::destroyInstance();
     Zan_EventManager::destroyInstance();
     Zan_DataShowPic::destroyInstance();
-    // Zan_FriendManager::destroyInstance();
+    Zan_FriendManager::destroyInstance();
     Zan_TutorialManager::destroyInstance();
-    // Zan_ChatDataManager::destroyInstance();
+    Zan_ChatDataManager::destroyInstance();
     Zan_KingTreasuresEventManager::destroyInstance();
     Vey_TurnTableManager::destroyInstance();
     Zan_GiftMoneyManager::destroyInstance();
@@ -195,20 +202,20 @@ void releaseManagers() {
     Vey_FunctionManager::destroyInstance();
     Vey_TaskConfigure::destroyInstance();
     Zan_UnionManager::destroyInstance();
-    // Zan_UnionWarDataManager::destroyInstance();
+    Zan_UnionWarDataManager::destroyInstance();
     Zan_ChangeNameManager::destroyInstance();
     Vey_ComposeManager::destroyInstance();
     Vey_StoneWarData::destroyInstance();
     Vey_StoneShowManager::destroyInstance();
-    // Zan_UniontechnologyDataManager::destroyInstance();
-    // Zan_HornDataManager::destroyInstance();
+    Zan_UniontechnologyDataManager::destroyInstance();
+    Zan_HornDataManager::destroyInstance();
     Zan_RoleTalentManager::destroyInstance();
     Zan_StoneData::destroyInstance();
     Vey_TrainerData::destroyInstance();
     Vey_DiscountManager::destroyInstance();
     Vey_KarosManager::destroyInstance();
     Zan_GroupData::destroyInstance();
-    // Zan_UnionChapterData::destroyInstance();
+    Zan_UnionChapterData::destroyInstance();
     Vey_MagicBookManager::destroyInstance();
     Vey_EnchantManage::destroyInstance();
     Vey_DragonManager::destroyInstance();

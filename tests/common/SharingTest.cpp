@@ -37,7 +37,8 @@ TEST_F(Sharing, PostsToTheBoundServiceUnlessItsAuthorisationExpired) {
 }
 
 TEST_F(Sharing, TheServersVerdictClosesTheWindow) {
-    const std::pair<uint8_t, const char*> cases[] = {{1, "分享成功"}, {2, "不能重复分享"}, {3, "没有可以分享的事件"}};
+    const std::pair<uint8_t, const char*> cases[] = {
+        {1, "分享成功"}, {2, "不能重复分享"}, {3, "没有可以分享的事件"}};
     for (const auto& [result, text] : cases) {
         const auto window = openShare(0x0107);
         weibo().onShareSuccess();

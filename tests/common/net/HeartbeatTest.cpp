@@ -1,5 +1,6 @@
 #include "Common/net/SocketClient.h"
 #include "Common/net/SocketHeartBit.h"
+#include "Game/login/view/Zan_SceneLoginBackground.h"
 #include "Game/login/view/Zan_SceneReconnect.h"
 #include "Game/ui/Zan_Message.h"
 #include "sandbox/Loopback.h"
@@ -25,9 +26,10 @@ struct Heartbeat : SandboxTest {
         settle();
     }
 
-    bool isInReconnectScene() {
+    template <class FirstLayer>
+    bool isIn() {
         const auto& layers = scene()->getChildren();
-        return !layers.empty() && dynamic_cast<Zan_SceneReconnect*>(layers.front().get());
+        return !layers.empty() && dynamic_cast<FirstLayer*>(layers.front().get());
     }
 };
 
@@ -87,7 +89,7 @@ TEST_F(Heartbeat, AReconnectInTheGameEndsEverySceneAndRegistration) {
     settle();
 
     EXPECT_TRUE(client().isConnected());
-    EXPECT_TRUE(isInReconnectScene());
+    EXPECT_TRUE(isIn<Zan_SceneReconnect>());
     EXPECT_EQ(engine::director().getTimeScale(), 1);
     EXPECT_THAT(client().registeredIds(), testing::Not(testing::Contains(Code::id)));
     runSeconds(0.5f);
@@ -102,8 +104,7 @@ TEST_F(Heartbeat, AReconnectBeforeTheGameReturnsToTheLogin) {
     tapButton("确定");
     settle();
     EXPECT_FALSE(before);
-    EXPECT_FALSE(isInReconnectScene());
-    EXPECT_TRUE(logged("Zan_SceneLoginBackground"));
+    EXPECT_TRUE(isIn<Zan_SceneLoginBackground>());
 }
 
 TEST_F(Heartbeat, TheBoxReturnsAfterAFailedReconnectOrAnotherMessage) {
@@ -132,7 +133,7 @@ TEST_F(Heartbeat, AConnectionGivenUpForSilenceCanBeMadeAgain) {
     tapButton("确定");
     settle();
     EXPECT_TRUE(client().isConnected());
-    EXPECT_TRUE(isInReconnectScene());
+    EXPECT_TRUE(isIn<Zan_SceneReconnect>());
 }
 
 TEST_F(Heartbeat, OnlyALongAbsenceFromTheGameReconnects) {
@@ -147,7 +148,7 @@ TEST_F(Heartbeat, OnlyALongAbsenceFromTheGameReconnects) {
     client().getHeartBit().onForeground(301);
     EXPECT_FALSE(isWaiting());
     settle();
-    EXPECT_TRUE(isInReconnectScene());
+    EXPECT_TRUE(isIn<Zan_SceneReconnect>());
 }
 
 }  // namespace
