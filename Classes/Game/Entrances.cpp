@@ -8,6 +8,7 @@
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/player/Vey_CommandHome.h"
 #include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/view/Vey_FunctionRule.h"
 #include "Game/pve/data/Vey_AbsolvedInterface.h"
 #include "Game/pvp/Vey_StoneWarInterface.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
@@ -80,5 +81,5 @@ void destroyEntranceServices() {
     // Vey_RechargeSystem::destroyInstance();
     // Vey_SynopsisConfig::destroyInstance();
     Vey_SystemDataManager::destroyInstance();
-    // Vey_FunctionRule::destroyInstance();
+    Vey_FunctionRule::destroyInstance();
 }

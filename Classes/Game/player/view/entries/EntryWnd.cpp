@@ -1,0 +1,43 @@
+#include "Game/player/view/entries/EntryWnd.h"
+
+#include "Common/text/Format.h"
+#include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "engine/nodes/Label.h"
+
+bool EntryWnd::setDataSource(NSGameFunction::CCFunctionDataSource* source) {
+    return source && source == entrance();
+}
+
+void EntryWnd::showNews() {
+    mark_->setVisible(hasNews());
+    const int count = getCount();
+    badge_->setVisible(count > 0);
+    if (count > 0) badgeText_->setText(format("%d", count));
+}
+
+void EntryWnd::pollNews(float seconds) {
+    timers().every("pollNews", seconds, [this] { showNews(); });
+}
+
+void EntryWnd::loadButton(std::string_view layout) {
+    loadLayout(layout);
+    setContentSize({});
+}
+
+NSGameFunction::CCFunctionInterface* EntryWnd::entrance() const {
+    return Vey_FunctionManager::getInstance()->queryFunctionByType(type_);
+}
+
+const Vey_FunctionItem* EntryWnd::item() const {
+    return Vey_FunctionConfigure::getInstance()->queryFunctionItemByType(type_);
+}
+
+bool EntryWnd::isLocked() const {
+    return Zan_RoleData::getInstance()->getLevel() <
+           Vey_FunctionConfigure::getInstance()->getFunctionLimitLevel(type_);
+}
+
+void EntryWnd::goFunction() {
+    Vey_FunctionManager::getInstance()->goFunction(type_, this);
+}
