@@ -21,6 +21,7 @@ Feature serveTrainer;
 Feature servePurchases;
 Feature serveLineup;
 Feature serveTalents;
+Feature serveBroadcasts;
 
 // battle
 
@@ -103,6 +104,7 @@ constexpr Feature* features[] = {
     servePurchases,
     serveLineup,
     serveTalents,
+    serveBroadcasts,
 
     // battle
 

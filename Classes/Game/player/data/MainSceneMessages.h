@@ -1,4 +1,4 @@
-// The messages that only the main scene and its role header send or hear.
+// The invite code that was typed with a new role's name, which the main scene sends.
 #pragma once
 
 #include "Common/net/Wire.h"

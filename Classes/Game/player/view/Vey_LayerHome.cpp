@@ -1,5 +1,10 @@
 #include "Game/player/view/Vey_LayerHome.h"
 
+#include "Game/homeland/data/Vey_HomeLandManager.h"
+#include "Game/shop/data/Vey_DiscountManager.h"
+#include "Game/shop/data/Vey_GoldenEggInterface.h"
+#include "Game/social/data/Zan_MailData.h"
+#include "Game/social/data/Zan_FriendManager.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/growth/data/Vey_MagicBookManager.h"
@@ -29,6 +34,8 @@ constexpr EntranceAnchor entrances[] = {
     {"node_daily", FunctionType::dailyRewards}, {"node_activety", FunctionType::activityHub},
     {"node_resolve", FunctionType::resolve},    {"m_pFlyNode", FunctionType::airport},
 };
+
+constexpr int discountButtonTag = 119;
 
 /// A restriction of "xml/functions.xml", and the text that names its level to a player below it.
 struct Gate {
@@ -62,6 +69,11 @@ void updateNode(const Node& anchor) {
     if (Zan_LayerWindow* widget = widgetOn(anchor)) widget->dirty();
 }
 
+bool hasUnreadMail() {
+    return std::ranges::any_of(std::array{kmMailsTablePerson, kmMailsTableSystem, kmMailsTableFriend},
+                               [](auto table) { return Zan_MailData::getInstance()->queryMailUnRead(table) > 0; });
+}
+
 // The raids' managers open their windows when the replies come.
 
 void onKarosClick() {
@@ -82,6 +94,11 @@ void onGalacticaClick() {
     Vey_GalacticaManager::getInstance()->cs_galatica_war_base_info();
 }
 
+void onGoldenEggClick() {
+    Zan_Message::showWait();
+    Vey_GoldenEggInterface::getInstance()->cs_goldenegg_roleinfo();
+}
+
 void onMagicBookClick() {
     if (passLevel(Vey_MagicBookManager::getInstance()->getLevelLimit(), {"20000389"}))
         notYetAvailable("Vey_LayerMagicBook");
@@ -94,7 +111,12 @@ Vey_LayerHome::Vey_LayerHome() {
     setCommandBarVisible(true);
     loadLayout("ccbfiles/gui_main_index0.ccbi");
     initFunctions();
-    redrawOn({RoleUpdateLevel::id});
+    redrawOn({RoleUpdateLevel::id, MailUnreadNumReply::id, GoldenEggOpenReply::id});
+    onArrival({HomeCirrusInfoReply::id}, [this] { updateNode(*anchors_[FunctionType::homeland]); });
+    onArrival({GoldenEggRoleInfoReply::id}, [] {
+        Zan_Message::removeALLMessage();
+        notYetAvailable("Vey_LayerMainGoldenEgg");
+    });
 }
 
 void Vey_LayerHome::bind(LayoutBinder& layout) {
@@ -122,7 +144,7 @@ void Vey_LayerHome::bind(LayoutBinder& layout) {
     layout.button("onMagicBookClick", onMagicBookClick);
     layout.button("onBountyClick", &Vey_LayerHome::onBountyClick);
     layout.button("onDoubleBattleClick", &Vey_LayerHome::onDoubleBattleClick);
-    layout.button("onGoldenEggClick", &Vey_LayerHome::onGoldenEggClick);
+    layout.button("onGoldenEggClick", onGoldenEggClick);
     // These two go into the sub-layer slot; the friends' window becomes the page.
     layout.button("onExchangeClick", [] { notYetAvailable("Vey_LayerExchangeEquipMain"); });
     layout.button("onEmailClick", [] { notYetAvailable("Vey_LayerMailView"); });
@@ -136,7 +158,7 @@ void Vey_LayerHome::initFunctions() {
     if (auto* party = Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::party))
         addChild(party->createEntryDialog());
     quietly::notYetAvailable("Zan_LayerChatMain");          // On chat_, with z-order 2 and tag 110.
-    quietly::notYetAvailable("Vey_LayerLimitDiscountBtn");  // On discount_, with z-order 2 and tag 119.
+    quietly::notYetAvailable("Vey_LayerLimitDiscountBtn");  // On discount_, with z-order 2 and its tag.
     onResetBounty();
 }
 
@@ -146,19 +168,33 @@ Node* Vey_LayerHome::getWarEntry() const {
 
 void Vey_LayerHome::onEnter() {
     Vey_FunctionMainWnd::onEnter();
+    Vey_HomeLandManager::getInstance()->cs_home_cirrus_info();
+    tellDiscounts(true);
 }
 
 void Vey_LayerHome::onExit() {
     Vey_FunctionMainWnd::onExit();
+    tellDiscounts(false);
+}
+
+void Vey_LayerHome::tellDiscounts(bool onHomePage) {
+    Vey_DiscountManager* discounts = Vey_DiscountManager::getInstance();
+    discounts->setIsOnHomePage(onHomePage);
+    Node* button = discount_->getChildByTag(discountButtonTag);
+    if (!button) return;
+    quietly::notYetAvailable("Vey_LayerLimitDiscountBtn");  // Its updatetime.
+    if (discounts->getEndTime() == 1) button->setVisible(onHomePage);
 }
 
 void Vey_LayerHome::onResetWnd() {
     for (const auto& [type, anchor] : anchors_) updateNode(*anchor);
     fightPower_->setText(format("%llu", Zan_TeamData::getInstance()->getFightPower()));
-    showFriendEnergyMark();
+    const bool energyWaits = Zan_FriendManager::getInstance()->canCollectEnergy();
+    friendMark_->setVisible(energyWaits);
+    friendText_->setVisible(!energyWaits);
+    mailMark_->setVisible(hasUnreadMail());
+    goldenEgg_->setVisible(Vey_GoldenEggInterface::getInstance()->allowShow());
 }
-
-void Vey_LayerHome::showFriendEnergyMark() {}
 
 void Vey_LayerHome::onResetBounty() {
     const int type = Vey_BountyManager::getInstance()->getType();
@@ -184,8 +220,4 @@ void Vey_LayerHome::onDoubleBattleClick() {
         if (reply.result != 1) return Zan_Message::showMessage("未开放");
         notYetAvailable("Vey_LayerDoubleBattleCity");
     });
-}
-
-void Vey_LayerHome::onGoldenEggClick() {
-    notYetAvailable("Vey_GoldenEggInterface");
 }

@@ -18,11 +18,10 @@ private:
     void onResetWnd() override;
     void initFunctions();
     void onResetBounty();
-    void showFriendEnergyMark();
+    void tellDiscounts(bool onHomePage);
 
     void onBountyClick();
     void onDoubleBattleClick();
-    void onGoldenEggClick();
 
     /// By function type.
     std::map<int, Member<Node>> anchors_;

@@ -1,5 +1,6 @@
 #include "Game/player/view/Zan_LayerRoleInfoHeader.h"
 
+#include "Game/player/data/ProfileMessages.h"
 #include "Common/text/Format.h"
 #include "Game/monsters/data/GerMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
@@ -56,7 +57,7 @@ Zan_LayerRoleInfoHeader::Zan_LayerRoleInfoHeader() {
     onAnimatonout();
 
     redrawOn({RoleUpdateCoin::id, RoleUpdateReputation::id, RoleUpdateGold::id, RoleUpdateGoldBonus::id,
-              RoleUpdateVipLevel::id, GerUpdate::id, GerRefreshPower::id, SpecialFightPowerUpdate::id});
+              RoleUpdateVipLevel::id, GerUpdate::id, GerRefreshPower::id, SpecialFightPowerUpdate::id, RoleChgNameResult::id});
     onArrival({RoleBuyEnergyResult::id, RoleBaseConfig::id, RoleUpdateEnergy::id},
               [this] { moveEnergyBar(); });
     onArrival({RoleUpdateExp::id}, [this] { moveExpBar(); });
@@ -64,6 +65,11 @@ Zan_LayerRoleInfoHeader::Zan_LayerRoleInfoHeader() {
         owesLap_ = true;
         moveExpBar();
         moveEnergyBar();
+    });
+    listen<RoleChangeHeadResult>([this](const auto& reply) {
+        if (!reply.succeeded()) return;
+        Zan_RoleData::getInstance()->setHead(reply.head);
+        updateHead();
     });
 }
 

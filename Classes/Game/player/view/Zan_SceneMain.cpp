@@ -1,5 +1,10 @@
 #include "Game/player/view/Zan_SceneMain.h"
 
+#include "Game/login/data/Zan_ServerList.h"
+#include "Game/events/data/Zan_MoneyEevntManager.h"
+#include "Game/events/Vey_TaskSystemInterface.h"
+#include "Game/player/data/discountToOffer.h"
+#include "Game/player/view/Zan_LayerWarningHeader.h"
 #include "Common/audio/Vey_RoleSoundSystem.h"
 #include "Common/bridge/NSDataExchange.h"
 #include "Common/bridge/Zan_SDKManager.h"
@@ -23,6 +28,7 @@ namespace {
 constexpr int pageHolderTag = 121;
 constexpr int featureZOrder = 99;
 constexpr int roleHeaderZOrder = 100;
+constexpr int warningHeaderZOrder = 101;
 
 constexpr MessageId raceInfoReply = 13413;
 
@@ -70,6 +76,7 @@ Zan_SceneMain::Zan_SceneMain(Scene& scene) {
     pageHolder_ = addChild(make<Zan_LayerWindow>(), 0, pageHolderTag);
     setSubLayer(addChild(make<Zan_LayerWindow>(), featureZOrder));
     roleHeader_ = addChild(make<Zan_LayerRoleInfoHeader>(), roleHeaderZOrder);
+    warningHeader_ = addChild(make<Zan_LayerWarningHeader>(), warningHeaderZOrder);
     pageHolder_->addChild(mainWindowOf(FunctionType::home));
     timers().every("tickOfRecovery", 1, [this] { tickOfRecovery(); });
     sendInviteCode();
@@ -172,10 +179,14 @@ void Zan_SceneMain::onCloseCommander() {}
 
 void Zan_SceneMain::onEnter() {
     MainSceneLayer::onEnter();
-    if (!Zan_TutorialManager::getInstance()->getIsOpen())
+    Vey_DiscountManager* discounts = Vey_DiscountManager::getInstance();
+    if (!Zan_TutorialManager::getInstance()->getIsOpen() && !discounts->getDiscountLayerShowed())
         timers().once("ShowDiscountLayer", 0, [this] { ShowDiscountLayer(); });
-    quietly::notYetAvailable("Vey_TaskSystemInterface");  // Its playAchievementMsg.
-    Vey_GlobelAchievementMsgQueue::onEnter();
+    discounts->setDiscountLayerShowed(true);
+    if (auto* tasks = findEntrance<Vey_TaskSystemInterface>()) {
+        tasks->playAchievementMsg();
+        Vey_GlobelAchievementMsgQueue::onEnter();
+    }
 
     Zan_RoleData* role = Zan_RoleData::getInstance();
     const kSceneTipLayerType pending = role->getWillShowLayer();
@@ -211,10 +222,15 @@ void Zan_SceneMain::openPendingWindow(kSceneTipLayerType pending) {
 }
 
 void Zan_SceneMain::ShowDiscountLayer() {
-    quietly::notYetAvailable("Vey_DiscountManager");
+    const uint32_t roleId = Zan_RoleData::getInstance()->getUID();
+    if (discountToOffer(*Vey_DiscountManager::getInstance(), roleId, serverTime()))
+        quietly::notYetAvailable("Vey_LayerDiscount");  // For that one: ZOrder::mainOverlay, Tag::discount.
 }
 
 void Zan_SceneMain::tickOfRecovery() {
+    Zan_MoneyEevntManager* events = Zan_MoneyEevntManager::getInstance();
+    if (!isSameLocalDay(events->getSignEmperor().lastRequestTime, serverTime()))
+        events->cs_activity_sign_emperor_info();
     renewItemLimitsDaily();
     reportCityOncePerProcess();
 }
@@ -222,9 +238,9 @@ void Zan_SceneMain::tickOfRecovery() {
 // Replies
 
 void Zan_SceneMain::sendInviteCode() {
-    quietly::notYetAvailable("Zan_ServerList");  // Gives up the code that was typed with the role's name.
-    const std::string code;
+    const std::string code = Zan_ServerList::getInstance()->getInviteCode();
     if (code.empty()) return;
+    Zan_ServerList::getInstance()->setInviteCode({});
     constexpr float waitSeconds = 20;
     listen(&Zan_SceneMain::sc_invite_input_code);
     // The wait box goes on the running scene, which this is not yet.

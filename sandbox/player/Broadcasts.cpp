@@ -1,0 +1,24 @@
+// The broadcasts that a journey can ask for, and the invite code that the main scene sends.
+#include "Game/player/data/BroadcastMessages.h"
+#include "Game/player/data/MainSceneMessages.h"
+#include "sandbox/Server.h"
+#include "sandbox/monsters/Monsters.h"
+
+namespace sandbox {
+
+void serveBroadcasts(Server& server) {
+    server.offerPush("broadcasts", [](Player& player) {
+        const uint16_t monster = gerTables().templates.rbegin()->first;
+        player.push(BroadcastText{"欢迎来到云雀大陆！"});
+        player.push(BroadcastTemplate{3,
+                                      {{.tag = BroadcastValue::string, .text = "小岚"},
+                                       {.tag = BroadcastValue::monster, .record = {.rewardValue = monster}}}});
+        player.push(BroadcastEvolved{"阿澈", 2, monster});
+    });
+    server.answer([](Player&, const InviteInputCode& request) {
+        const bool known = std::ranges::all_of(request.value, [](unsigned char c) { return std::isdigit(c); });
+        return InviteInputCodeResult{static_cast<uint8_t>(known ? 1 : 2), "小岚"};
+    });
+}
+
+}  // namespace sandbox
