@@ -88,10 +88,13 @@ void Host::startAs(sandbox::Profile profile) {
 void Host::deliverReplies() {
     constexpr int frameLimit = 5000;
     constexpr float stepSeconds = 0.01f;
-    for (int frame = 0; frame < frameLimit; ++frame) {
+    // A reply that has arrived is not seen before the next frame has taken it in.
+    constexpr int quietFramesWanted = 3;
+    for (int frame = 0, quiet = 0; frame < frameLimit && quiet < quietFramesWanted; ++frame) {
         director().runFrame(0);
         sandbox_->advance(sandbox_->isBusy() ? stepSeconds : 0);
-        if (!settle() || !isAwaitingReplies()) return;
+        if (!settle()) return;
+        quiet = isAwaitingReplies() ? 0 : quiet + 1;
     }
 }
 

@@ -44,6 +44,14 @@ bool hasName(const Node& node, std::string_view name) {
     return node.getLayoutName() == name || (control && control->getSelector() == name);
 }
 
+/// A spot has no area to touch, so its name stands for the controls that were put on it.
+bool isOnSpot(const Node& node, std::string_view name) {
+    if (!is<Tappable>(&node)) return false;
+    const Node* spot = node.getParent();
+    while (spot && spot->getLayoutName() != name) spot = spot->getParent();
+    return spot && spot->getWorldBounds().empty();
+}
+
 /// An unseen touch area over a card's caption is how the card is tapped, and no cover.
 bool isCover(const Layer* layer) {
     const auto* control = dynamic_cast<const Tappable*>(layer);
@@ -109,7 +117,7 @@ Node* Screen::find(const Target& target) const {
         if (item.area.empty()) continue;
         if (is<Shield>(item.node)) ++shields;
         if (target.isCaption ? item.text.find(target.text) == item.text.npos
-                             : !hasName(*item.node, target.text)) {
+                             : !hasName(*item.node, target.text) && !isOnSpot(*item.node, target.text)) {
             continue;
         }
         const std::tuple rank{shields, item.text == target.text, controlOf(item.node) != nullptr};

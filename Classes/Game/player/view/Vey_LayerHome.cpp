@@ -69,11 +69,6 @@ void updateNode(const Node& anchor) {
     if (Zan_LayerWindow* widget = widgetOn(anchor)) widget->dirty();
 }
 
-bool hasUnreadMail() {
-    return std::ranges::any_of(std::array{kmMailsTablePerson, kmMailsTableSystem, kmMailsTableFriend},
-                               [](auto table) { return Zan_MailData::getInstance()->queryMailUnRead(table) > 0; });
-}
-
 // The raids' managers open their windows when the replies come.
 
 void onKarosClick() {
@@ -192,7 +187,7 @@ void Vey_LayerHome::onResetWnd() {
     const bool energyWaits = Zan_FriendManager::getInstance()->canCollectEnergy();
     friendMark_->setVisible(energyWaits);
     friendText_->setVisible(!energyWaits);
-    mailMark_->setVisible(hasUnreadMail());
+    mailMark_->setVisible(Zan_MailData::getInstance()->hasUnreadMail());
     goldenEgg_->setVisible(Vey_GoldenEggInterface::getInstance()->allowShow());
 }
 

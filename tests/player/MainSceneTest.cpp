@@ -1,0 +1,192 @@
+#include "Game/items/data/ItemManager.h"
+#include "Game/login/data/Zan_ServerList.h"
+#include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/ProfileMessages.h"
+#include "Game/player/data/Zan_TeamData.h"
+#include "Game/player/data/discountToOffer.h"
+#include "Game/player/view/Vey_LayerChangeAni.h"
+#include "Game/player/view/Vey_LayerCommand.h"
+#include "Game/player/view/Zan_SceneMain.h"
+#include "Game/pvp/data/DoubleBattleMessages.h"
+#include "Game/ui/data/ServerZone.h"
+#include "desktop/journey/Screen.h"
+#include "engine/platform/Settings.h"
+#include "tests/support/game/SandboxTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+/// Stands in for the entrance of its type, with a window that hides the header and the bar.
+struct FullScreenFeature : NSGameFunction::CCFunctionInterface {
+    explicit FullScreenFeature(int type) : CCFunctionInterface(type) {}
+    Ref<Zan_LayerWindow> createFunctionDialog() override {
+        setCommandBarVisible(false);
+        const auto made = make<Zan_LayerWindow>();
+        window = made;
+        return made;
+    }
+    Weak<Zan_LayerWindow> window;
+};
+
+class MainScene : public SandboxTest {
+protected:
+    MainScene() { startAs(Profile::veteran); }
+
+    static Zan_SceneMain& main() { return *Zan_SceneMain::running(); }
+    static Zan_RoleData& role() { return *Zan_RoleData::getInstance(); }
+    static bool showsTown() { return desktop::Screen().showsWindow("Vey_LayerHome"); }
+    static bool showsHeader() { return main().getLayerRoleInfoHeader()->isVisible(); }
+    static std::string headerText() { return textIn(main().getLayerRoleInfoHeader()); }
+    bool showsBar() { return scene()->getChildByTag<Vey_LayerCommand>(Tag::commandBar)->getIsVisible(); }
+
+    static Ref<FullScreenFeature> install(int type) {
+        const auto feature = make<FullScreenFeature>(type);
+        Vey_FunctionManager::getInstance()->insertFunction(feature);
+        return feature;
+    }
+
+    void comeBack() {
+        engine::director().replaceScene(Zan_SceneMain::scene());
+        settle();
+    }
+};
+
+TEST_F(MainScene, AFeatureTakesTheTownsPlaceUntilThePlayerGoesHome) {
+    const auto feature = install(FunctionType::mail);
+    Vey_FunctionManager::getInstance()->goFunction(FunctionType::mail);
+    EXPECT_FALSE(showsTown() || showsHeader() || showsBar());
+
+    main().goLayerHome();
+    settle();
+    EXPECT_TRUE(showsTown() && showsHeader() && showsBar());
+    EXPECT_FALSE(feature->window);
+}
+
+TEST_F(MainScene, TheSlotStillWorksAfterAWindowPoppedItselfOffIt) {
+    const auto feature = install(FunctionType::mail);
+    feature->openFunctionDialog();
+    feature->window->popLayer(Reset::yes);
+    feature->openFunctionDialog();
+    EXPECT_TRUE(feature->window && feature->window == main().getSubLayer());
+}
+
+TEST_F(MainScene, TheFixedShopScreenLeavesTheTownAndTheHeader) {
+    const auto shop = install(FunctionType::shop);
+    main().enterLayer(MainScreen::shop, 23);
+    EXPECT_TRUE(shop->window == main().getSubLayer() && showsTown() && showsHeader());
+}
+
+TEST_F(MainScene, OpensWhatABattleResultAskedForOnce) {
+    const auto monsters = install(FunctionType::monsterList);
+    role().setWillShowLayer(kSceneTipLayerType::monsters);
+    comeBack();
+    EXPECT_TRUE(monsters->window && showsBar());
+    comeBack();
+    EXPECT_TRUE(showsTown());
+
+    const auto summons = install(FunctionType::summonShop);
+    role().setWillShowLayer(kSceneTipLayerType::shop);
+    comeBack();
+    EXPECT_TRUE(summons->window && !showsBar());
+}
+
+TEST_F(MainScene, SendsAnInviteCodeOnce) {
+    Zan_ServerList::getInstance()->setInviteCode("wrong");
+    comeBack();
+    EXPECT_THAT(toastText(), HasSubstr("邀请码不正确"));
+    EXPECT_FALSE(role().getisInputInviteCode() || isWaiting());
+    EXPECT_EQ(sent<InviteInputCode>().value, "wrong");
+    comeBack();
+    EXPECT_THAT(sentIds(), testing::Not(Contains(InviteInputCode::id)));
+
+    Zan_ServerList::getInstance()->setInviteCode("1234");
+    comeBack();
+    EXPECT_TRUE(role().getisInputInviteCode());
+    EXPECT_EQ(role().getInviterName(), "小岚");
+}
+
+TEST_F(MainScene, ANewDayRestoresItemLimitsThoughNoTickSawMidnight) {
+    ItemManager& items = *ItemManager::getInstance();
+    items.initUseItemLastTimes();
+    const uint16_t item = items.getUseItemTidByType(ItemUseType::energy).at(0);
+    const int perDay = items.getUseItemLastTimesByTID(item);
+    items.setUseItemLastTimes({item, 0});
+    runSeconds(2);
+    ASSERT_NE(items.getUseItemLastTimesByTID(item), perDay);
+
+    sandbox_.server().passTime(secondsPerDay);
+    runSeconds(12);
+    EXPECT_EQ(items.getUseItemLastTimesByTID(item), perDay);
+    EXPECT_THAT(sentIds(), Contains(11945));
+}
+
+TEST_F(MainScene, ThePageChangesBehindTheClouds) {
+    install(FunctionType::mail)->openFunctionDialog();
+    Vey_LayerChangeAni::change2Target(FunctionType::home);
+    runSeconds(0.2f);
+    EXPECT_FALSE(showsTown());
+    runSeconds(0.2f);
+    EXPECT_TRUE(showsTown() && desktop::Screen().showsWindow("Vey_LayerChangeAni"));
+    runSeconds(0.6f);
+    EXPECT_FALSE(desktop::Screen().showsWindow("Vey_LayerChangeAni"));
+}
+
+TEST_F(MainScene, TheTownSaysWhenTheDoubleBattleIsClosed) {
+    sandbox_.setSilent(true);
+    tapButton("onDoubleBattleClick");
+    EXPECT_TRUE(isWaiting());
+    receive(DoubleMatchRoleInfoReply{.result = 2});
+    EXPECT_EQ(toastText(), "未开放");
+    EXPECT_FALSE(isWaiting());
+}
+
+TEST_F(MainScene, TheHeaderFollowsTheRecord) {
+    EXPECT_THAT(headerText(), HasSubstr("\n50%"));
+    EXPECT_GT(Zan_TeamData::getInstance()->getFightPower(), Zan_TeamData::getInstance()->getSprecialFightPower());
+    for (const auto& [coins, text] : {std::pair{9'999, "\n9999\n"}, {12'345, "\n1万\n"}}) {
+        receive(RoleUpdateCoin{coins});
+        runFrame();
+        EXPECT_THAT(headerText(), HasSubstr(text));
+    }
+
+    receive(RoleUpdateExp{static_cast<uint64_t>(role().getExpByLevel(role().getLevel()))});
+    runSeconds(1);
+    EXPECT_THAT(headerText(), HasSubstr("\n99%"));
+
+    // A level that the table lacks has no span of experience, and the server may send no energy cap.
+    receive(RoleUpdateLevel{9999});
+    receive(RoleBaseConfig{});
+    runSeconds(1);
+    EXPECT_THAT(headerText(), HasSubstr("\n0%\n96/0"));
+
+    receive(RoleChangeHeadResult{2, 7});
+    EXPECT_EQ(role().getHead(), 0u);
+    receive(RoleChangeHeadResult{1, 7});
+    EXPECT_EQ(role().getHead(), 7u);
+}
+
+TEST_F(MainScene, OffersTheDiscountThatEndsFirstAfterTheLastUsedUpOne) {
+    const Vey_DiscountManager& discounts = *Vey_DiscountManager::getInstance();
+    const auto offered = [&](std::vector<p_activity_unit> activities) {
+        receive(DiscountActivityListReply{1, std::move(activities)});
+        receive(DiscountPayActivityInfoReply{1, {.offers = {{.times = 0, .totalTimes = 1}}}});
+        receive(DiscountExchangeInfoReply{1, {.offers = {{.times = 1, .totalTimes = 1}}}});
+        const p_activity_unit* chosen = discountToOffer(discounts, 123, 100);
+        return chosen ? chosen->realActivityID : 0;
+    };
+    const p_activity_unit usedUp{.realActivityID = 1, .endTime = 200, .type = DiscountType::exchange};
+    const p_activity_unit late{.realActivityID = 45, .endTime = 400, .type = DiscountType::pay};
+    const p_activity_unit early{.realActivityID = 3, .endTime = 300, .type = DiscountType::pay};
+    const p_activity_unit over{.realActivityID = 4, .endTime = 100, .type = DiscountType::pay};
+
+    EXPECT_EQ(offered({usedUp, late}), 45u);
+    EXPECT_EQ(offered({late, usedUp}), 0u);
+    EXPECT_EQ(offered({early, late}), 3u);
+    EXPECT_EQ(offered({late, over}), 0u);
+    engine::settings().setBool("12345", true);
+    EXPECT_EQ(offered({late}), 0u);
+}
+
+}  // namespace
