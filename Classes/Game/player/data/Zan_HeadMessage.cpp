@@ -14,7 +14,10 @@ constexpr Color placeColor{0, 255, 0};
 struct Notice {
     int id = 0;
     std::string text;
-    void init(const Zan_XmlNode& node) { node.read("mesid", id).read("messtr", text); }
+    void init(const Zan_XmlNode& node) {
+        id = parseValue<int>(node["mesid"].text);
+        text = node["messtr"].text;
+    }
 };
 
 struct NoticeTable : Singleton<NoticeTable> {

@@ -140,6 +140,8 @@ void Vey_LayerHome::bind(LayoutBinder& layout) {
     layout.button("onBountyClick", &Vey_LayerHome::onBountyClick);
     layout.button("onDoubleBattleClick", &Vey_LayerHome::onDoubleBattleClick);
     layout.button("onGoldenEggClick", onGoldenEggClick);
+    // The chat's own button will take the place of this one.
+    layout.button("onChatClick", [] { notYetAvailable("Zan_LayerChatMain"); });
     // These two go into the sub-layer slot; the friends' window becomes the page.
     layout.button("onExchangeClick", [] { notYetAvailable("Vey_LayerExchangeEquipMain"); });
     layout.button("onEmailClick", [] { notYetAvailable("Vey_LayerMailView"); });
