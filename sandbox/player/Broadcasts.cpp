@@ -10,13 +10,15 @@ void serveBroadcasts(Server& server) {
     server.offerPush("broadcasts", [](Player& player) {
         const uint16_t monster = gerTables().templates.rbegin()->first;
         player.push(BroadcastText{"欢迎来到云雀大陆！"});
-        player.push(BroadcastTemplate{3,
-                                      {{.tag = BroadcastValue::string, .text = "小岚"},
-                                       {.tag = BroadcastValue::monster, .record = {.rewardValue = monster}}}});
+        player.push(
+            BroadcastTemplate{3,
+                              {{.tag = BroadcastValue::string, .text = "小岚"},
+                               {.tag = BroadcastValue::monster, .record = {.rewardValue = monster}}}});
         player.push(BroadcastEvolved{"阿澈", 2, monster});
     });
     server.answer([](Player&, const InviteInputCode& request) {
-        const bool known = std::ranges::all_of(request.value, [](unsigned char c) { return std::isdigit(c); });
+        const bool known =
+            std::ranges::all_of(request.value, [](unsigned char c) { return std::isdigit(c); });
         return InviteInputCodeResult{static_cast<uint8_t>(known ? 1 : 2), "小岚"};
     });
 }

@@ -51,9 +51,11 @@ TEST_F(Broadcasts, Congratulate) {
     const uint16_t monster = monsters.getGerTempleteMap().begin()->first;
     const std::string name = monsters.getGerRealName(monster, 2);
     const std::string view = fmt::format("0002 0009 {:04x}", monster);
-    EXPECT_EQ(lineFrom<BroadcastEvolved>("0001 78" + view), "恭喜|x*|,将自己的一只精灵成功进化,获得|" + name + "#");
+    EXPECT_EQ(lineFrom<BroadcastEvolved>("0001 78" + view),
+              "恭喜|x*|,将自己的一只精灵成功进化,获得|" + name + "#");
     EXPECT_EQ(lineFrom<BroadcastTemplate>("0001 0001 28B2" + view), "a|" + name + "*|b|c");
-    EXPECT_EQ(lineFrom<BroadcastRefined>("0001 78 2775 0009 03"), "恭喜|x*|,成功精炼出|" + swordName() + " +3#");
+    EXPECT_EQ(lineFrom<BroadcastRefined>("0001 78 2775 0009 03"),
+              "恭喜|x*|,成功精炼出|" + swordName() + " +3#");
     EXPECT_EQ(lineFrom<BroadcastItemFound>("0001 78 00002775 02 FFFF FFFF"),
               "恭喜 |x*|，在冒险||中幸运的获得了|" + swordName() + " * 2#");
     EXPECT_EQ(lineFrom<BroadcastItemFound>("0001 78 0000FFFF 02 0001 0001"), "");

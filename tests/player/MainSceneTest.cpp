@@ -144,7 +144,8 @@ TEST_F(MainScene, TheTownSaysWhenTheDoubleBattleIsClosed) {
 
 TEST_F(MainScene, TheHeaderFollowsTheRecord) {
     EXPECT_THAT(headerText(), HasSubstr("\n50%"));
-    EXPECT_GT(Zan_TeamData::getInstance()->getFightPower(), Zan_TeamData::getInstance()->getSprecialFightPower());
+    EXPECT_GT(Zan_TeamData::getInstance()->getFightPower(),
+              Zan_TeamData::getInstance()->getSprecialFightPower());
     for (const auto& [coins, text] : {std::pair{9'999, "\n9999\n"}, {12'345, "\n1万\n"}}) {
         receive(RoleUpdateCoin{coins});
         runFrame();

@@ -40,7 +40,8 @@ struct BroadcastValue {
             case int32: return io(wire::as<int32_t>(number));
             case int64: return io(number);
             case string: return io(text);
-            case monster: return io(wire::as<uint16_t>(record.rewardRank), wire::Unused{2}, record.rewardValue);
+            case monster:
+                return io(wire::as<uint16_t>(record.rewardRank), wire::Unused{2}, record.rewardValue);
             case item: return io(record.rewardValue, wire::Unused{2}, record.rewardRank, wire::Unused{2});
         }
     }

@@ -1,8 +1,8 @@
 #include "Game/player/view/Zan_LayerRoleInfoHeader.h"
 
-#include "Game/player/data/ProfileMessages.h"
 #include "Common/text/Format.h"
 #include "Game/monsters/data/GerMessages.h"
+#include "Game/player/data/ProfileMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/ui/notYetAvailable.h"
@@ -57,7 +57,8 @@ Zan_LayerRoleInfoHeader::Zan_LayerRoleInfoHeader() {
     onAnimatonout();
 
     redrawOn({RoleUpdateCoin::id, RoleUpdateReputation::id, RoleUpdateGold::id, RoleUpdateGoldBonus::id,
-              RoleUpdateVipLevel::id, GerUpdate::id, GerRefreshPower::id, SpecialFightPowerUpdate::id, RoleChgNameResult::id});
+              RoleUpdateVipLevel::id, GerUpdate::id, GerRefreshPower::id, SpecialFightPowerUpdate::id,
+              RoleChgNameResult::id});
     onArrival({RoleBuyEnergyResult::id, RoleBaseConfig::id, RoleUpdateEnergy::id},
               [this] { moveEnergyBar(); });
     onArrival({RoleUpdateExp::id}, [this] { moveExpBar(); });
