@@ -4,10 +4,10 @@
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/Zan_NodeItem.h"
+#include "Game/items/view/rows/BagIcons.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/Zan_NodeGer.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/Button.h"
@@ -127,9 +127,9 @@ void Vey_NodeMonsterSelect::onResetWnd() {
     hp_->setText(std::to_string(monster->hpMax));
     const GerTemplete* kind = monster->getTemplete();
     if (!kind) return;
-    if (usesBagIcon())
-        quietly::notYetAvailable("Vey_BagSpriteIcon");  // The plain one, in place of this icon.
-    showHeading(kind->nameAtRank(monster->quallity, ""), kind->star, Zan_NodeGer::create(monster->gerID));
+    Ref<Node> icon = Zan_NodeGer::create(monster->gerID);
+    if (usesBagIcon()) icon = make<Vey_BagSpriteIcon>(*monster, Vey_BagNodeIcon::Use::plain);
+    showHeading(kind->nameAtRank(monster->quallity, ""), kind->star, icon);
 }
 
 void Vey_NodeMonsterSelect::onButton1Clicked() {
@@ -161,8 +161,9 @@ void Vey_NodeItemsSelect::onResetWnd() {
     const ItemData* item = items->getItemDataByUID(getSelectUID());
     const ItemTemplete* kind = item ? item->getTemplete() : nullptr;
     if (!kind) return;
-    if (usesBagIcon()) quietly::notYetAvailable("Vey_BagEquipIcon");  // The plain one, in place of this icon.
-    showHeading(items->realName(item->itemUID, true), kind->itemStar, Zan_NodeItem::create(item->itemUID));
+    Ref<Node> icon = Zan_NodeItem::create(item->itemUID);
+    if (usesBagIcon()) icon = make<Vey_BagEquipIcon>(*item, Vey_BagNodeIcon::Use::plain);
+    showHeading(items->realName(item->itemUID, true), kind->itemStar, icon);
 
     auto pair = attributes_.begin();
     for (const auto& [type, base] : kind->atrributeMap) {

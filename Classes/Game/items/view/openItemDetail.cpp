@@ -1,11 +1,11 @@
 #include "Game/items/view/openItemDetail.h"
 
-#include "Game/ui/notYetAvailable.h"
+#include "Game/items/view/detail/Vey_LayerItemDetail.h"
 
-void openItemDetail(uint64_t /*uid*/) {
-    notYetAvailable("Zan_LayerItemDetail");  // On the running scene at ZOrder::detail.
+void openItemDetail(uint64_t uid) {
+    Vey_LayerItemDetail::showOnScene(Zan_LayerItemDetail::create(uid));
 }
 
-void openItemDetailByType(uint16_t /*typeId*/) {
-    notYetAvailable("Zan_LayerItemDetail");  // createByType, likewise.
+void openItemDetailByType(uint16_t typeId) {
+    Vey_LayerItemDetail::showItemDetailByTID(typeId);
 }

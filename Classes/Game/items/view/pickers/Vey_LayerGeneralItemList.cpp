@@ -1,0 +1,231 @@
+#include "Game/items/view/pickers/Vey_LayerGeneralItemList.h"
+
+#include <algorithm>
+
+#include "Common/text/Zan_TextMgr.h"
+#include "Game/growth/view/Vey_NodeSelect.h"
+#include "Game/items/data/ItemManager.h"
+#include "Game/items/data/PickerCandidates.h"
+#include "Game/items/view/rows/BagIcons.h"
+#include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/Zan_TeamData.h"
+#include "Game/player/view/Vey_FunctionMainWnd.h"
+#include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/NSGameHelperQueries.h"
+#include "Game/ui/notYetAvailable.h"
+#include "Game/ui/view/MainSceneLayer.h"
+#include "Game/ui/view/placement.h"
+#include "engine/controls/Menu.h"
+#include "engine/core/Notifications.h"
+#include "engine/nodes/Label.h"
+
+namespace {
+
+using enum GeneralType;
+
+constexpr int highestComposeStar = 6;
+
+/// The team types of the lists that fill a slot of the line-up.
+constexpr bool fillsLineUp(uint8_t teamType) {
+    return teamType == 1 || teamType == 7;
+}
+
+constexpr bool offersOnlyFighters(uint8_t teamType) {
+    return fillsLineUp(teamType) || teamType == 2 || teamType == 3;
+}
+
+}  // namespace
+
+Vey_LayerGeneralItemList::Vey_LayerGeneralItemList(GeneralPick pick) : pick_(std::move(pick)) {
+    loadLayout("ccbfiles/gui_item_list.ccbi");
+    listenToReplies();
+}
+
+void Vey_LayerGeneralItemList::bind(LayoutBinder& layout) {
+    layout.member("m_pContainer", gridHolder_);
+    layout.member("m_pDetailNode", detailHolder_);
+    layout.member("m_pTitle", title_);
+    layout.member("m_pTitleNode", titleNode_);
+    layout.member("m_pComposeMenuNode", tabs_);
+    layout.member("m_pGerMenu", monsterTab_);
+    layout.member("m_pEquipMenu", equipmentTab_);
+    layout.button("onCloseClicked", &Vey_LayerGeneralItemList::popLayerAndRefreshParent);
+    layout.button("onGerClick", [this] { showTab(ComposeKind::monster); });
+    layout.button("onEquipClick", [this] { showTab(ComposeKind::equipment); });
+}
+
+void Vey_LayerGeneralItemList::listenToReplies() {
+    const auto closeIf = [this](bool done, Reset reset) {
+        Zan_Message::removeALLMessage();
+        if (done) popLayer(reset);
+    };
+    const auto onStandUp = [closeIf](const auto& reply) { closeIf(reply.result == teamSuccess, Reset::yes); };
+    listen<GerStandupResult>(onStandUp);
+    listen<GerLieuStandupResult>(onStandUp);
+    listen<GerUnloadResult>(
+        [closeIf](const auto& reply) { closeIf(reply.result == teamSuccess, Reset::no); });
+    onArrival({ItemUpEquipResult::id}, [closeIf] { closeIf(true, Reset::yes); });
+}
+
+void Vey_LayerGeneralItemList::onEnter() {
+    Zan_LayerWindow::onEnter();
+    setCommandBarVisible(false);
+    Vey_FunctionMainWnd::setRoleInfoPanelVisable(false);
+    engine::observe(this, Vey_BagNodeIcon::selectionChanged,
+                    [this](std::string_view payload) { select(Vey_BagNodeIcon::selectedValue(payload)); });
+}
+
+void Vey_LayerGeneralItemList::onExit() {
+    engine::stopObserving(this, Vey_BagNodeIcon::selectionChanged);
+    Zan_LayerWindow::onExit();
+}
+
+// Entries
+
+bool Vey_LayerGeneralItemList::isCompose() const {
+    return pick_.type == randomCompose || pick_.type == composePick || pick_.type == spareMonsterPick;
+}
+
+bool Vey_LayerGeneralItemList::listsMonsters() const {
+    if (pick_.type == randomCompose || pick_.type == composePick)
+        return pick_.selectType == ComposeKind::monster;
+    return pick_.type == slotMonster || pick_.type == rankUpMaterial || pick_.type == lineUpMonster ||
+           pick_.type == spareMonsterPick;
+}
+
+std::vector<uint64_t> Vey_LayerGeneralItemList::entries() const {
+    switch (pick_.type) {
+        case equipmentSlot: {
+            std::vector<uint64_t> uids = Candidates::forSlot(pick_.itemPos, pick_.itemUid);
+            if (pick_.itemUid != 0) uids.insert(uids.begin(), pick_.itemUid);
+            return uids;
+        }
+        case slotMonster:
+        case rankUpMaterial:
+        case lineUpMonster: return monsterEntries();
+        case refineMaterial: return Candidates::forRefine(pick_.itemUid);
+        case randomCompose:
+            return listsMonsters() ? NSGameHelper::getAllMonstersUidFromGerManager(highestComposeStar,
+                                                                                   LineUpFilter::spare)
+                                   : NSGameHelper::getAllEquipItemsFromItemManager(highestComposeStar,
+                                                                                   LineUpFilter::spare);
+        case composePick: return {pick_.uids.rbegin(), pick_.uids.rend()};
+        case spareMonsterPick: return Candidates::spareMonstersAmong(pick_.uids);
+        case allEquipment: return Candidates::monsterEquipment();
+        case exchangeCost: return Candidates::forExchange(pick_.typeId, pick_.uids);
+    }
+    return {};
+}
+
+std::vector<uint64_t> Vey_LayerGeneralItemList::monsterEntries() const {
+    if (pick_.teamType == GeneralPick::materialTeamType)
+        return Candidates::forMonsterRankUp(pick_.gerUid, pick_.typeId);
+    return Candidates::monsters(
+        {.withExperienceMonsters = !offersOnlyFighters(pick_.teamType),
+         .withLineUp = !(pick_.type == lineUpMonster && fillsLineUp(pick_.teamType))});
+}
+
+uint64_t Vey_LayerGeneralItemList::firstSelection(const std::vector<uint64_t>& entries) const {
+    if (pick_.type == slotMonster) {
+        const auto* team = Zan_TeamData::getInstance();
+        const auto standsInSlot = [&](uint64_t uid) {
+            return team->checkInTeam(uid) &&
+                   pick_.teamPos ==
+                       (pick_.gerListType != 0 ? team->getLiPosByGerID(uid) : team->getGerPosByGerID(uid));
+        };
+        if (const auto found = std::ranges::find_if(entries, standsInSlot); found != entries.end())
+            return *found;
+    }
+    return entries.empty() ? 0 : entries.front();
+}
+
+// Drawing
+
+void Vey_LayerGeneralItemList::onResetWnd() {
+    showHeading();
+    std::vector<uint64_t> uids = entries();
+    select(firstSelection(uids));
+    grid_.show(gridHolder_, Vey_BagNodeIcon::cellSize, std::move(uids),
+               [this](uint64_t uid) { return makeIcon(uid); });
+}
+
+void Vey_LayerGeneralItemList::showHeading() {
+    tabs_->setVisible(pick_.type == randomCompose);
+    titleNode_->setVisible(pick_.type != randomCompose);
+    title_->setText(listsMonsters() ? "选择精灵" : "选择装备");
+    monsterTab_->setEnabled(!listsMonsters());
+    equipmentTab_->setEnabled(listsMonsters());
+}
+
+void Vey_LayerGeneralItemList::showTab(ComposeKind kind) {
+    pick_.selectType = kind;
+    grid_.setScroll(0);
+    dirty();
+}
+
+Ref<Node> Vey_LayerGeneralItemList::makeIcon(uint64_t uid) const {
+    Ref<Vey_BagNodeIcon> icon;
+    if (listsMonsters()) {
+        if (const GerData* monster = Zan_GerManager::getInstance()->getGerDataByUID(uid))
+            icon = make<Vey_BagSpriteIcon>(*monster, Vey_BagNodeIcon::Use::grid);
+    } else if (const ItemData* item = ItemManager::getInstance()->getItemDataByUID(uid)) {
+        icon = make<Vey_BagEquipIcon>(*item, Vey_BagNodeIcon::Use::grid);
+    }
+    if (icon) icon->checkIsSelct(selected_);
+    return icon;
+}
+
+void Vey_LayerGeneralItemList::select(uint64_t uid) {
+    selected_ = uid;
+    detailHolder_->removeAllChildren();
+    if (uid != 0) addCentered(*detailHolder_, makeDetailRow(uid));
+}
+
+Ref<Node> Vey_LayerGeneralItemList::makeDetailRow(uint64_t uid) const {
+    const auto itemRow = [uid](ItemRowType type) {
+        return make<Zan_NodeItemUnit>(type, uid, Zan_NodeItemUnit::Icon::bag);
+    };
+    if (isCompose())
+        return Vey_NodeSelect::create(listsMonsters() ? ComposeKind::monster : ComposeKind::equipment, uid,
+                                      Vey_NodeSelect::Icon::bag);
+    switch (pick_.type) {
+        case equipmentSlot:
+            return itemRow(uid == pick_.itemUid ? wornRowType(pick_.listKind) : pick_.listKind);
+        case refineMaterial: return itemRow(ItemRowType::refineMaterial);
+        case allEquipment: return itemRow(ItemRowType::anyEquipment);
+        case exchangeCost: return itemRow(ItemRowType::exchangeCost);
+        default:
+            quietly::notYetAvailable(
+                "Zan_NodeGerUnit");  // With the bag icon, and the team type as its unit type.
+            return nullptr;
+    }
+}
+
+// Picks
+
+void Vey_LayerGeneralItemList::cs_ger_standup(uint64_t uid) {
+    Zan_Message::showWait();
+    auto* team = Zan_TeamData::getInstance();
+    const auto position = static_cast<uint8_t>(pick_.teamPos + 1);
+    pick_.gerListType != 0 ? team->cs_ger_lieu_standup(position, uid) : team->cs_ger_standup(position, uid);
+}
+
+bool Vey_LayerGeneralItemList::cs_ger_unload(uint64_t uid) {
+    auto* team = Zan_TeamData::getInstance();
+    if (std::ranges::count_if(team->getTeam(), [](const TeamSlot& slot) { return slot.gerID != 0; }) <= 1) {
+        Zan_Message::showMessage(getText("20000353"));
+        return false;
+    }
+    if (team->IsInMainTeam(uid)) {
+        Zan_Message::showWait();
+        team->cs_ger_unload(static_cast<uint8_t>(team->getGerPosByGerID(uid) + 1));
+    }
+    return true;
+}
+
+void Vey_LayerGeneralItemList::onNodeSelected(uint64_t uid, ComposeKind kind) {
+    auto* delegate = dynamic_cast<Vey_NodeSelectDelegate*>(delegate_.get());
+    if (!delegate || !isCompose()) return;
+    delegate->onNodeSelected(uid, kind);
+    popLayer(Reset::yes);
+}

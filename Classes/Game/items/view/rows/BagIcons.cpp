@@ -1,0 +1,232 @@
+#include "Game/items/view/rows/BagIcons.h"
+
+#include <charconv>
+
+#include "Common/text/Format.h"
+#include "Game/growth/data/Vey_ComposeMgr.h"
+#include "Game/growth/view/Vey_EnchantEffect.h"
+#include "Game/homeland/data/Vey_HomeLandInterface.h"
+#include "Game/items/data/ItemManager.h"
+#include "Game/items/view/openItemDetail.h"
+#include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/Zan_TeamData.h"
+#include "Game/ui/data/NSGameHelperQueries.h"
+#include "Game/ui/view/NSGameHelper.h"
+#include "Game/ui/view/placement.h"
+#include "engine/core/Notifications.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Pictures.h"
+
+namespace {
+
+constexpr std::string_view equipmentLayout = "ccbfiles/obj_bag_equip_icon.ccbi";
+constexpr int perfectRank = 10;
+constexpr int ranksPerForm = 10;
+
+}  // namespace
+
+// Selection
+
+uint64_t Vey_BagNodeIcon::selectedValue(std::string_view payload) {
+    uint64_t value = 0;
+    std::from_chars(payload.data(), payload.data() + payload.size(), value);
+    return value;
+}
+
+void Vey_BagNodeIcon::bind(LayoutBinder& layout) {
+    layout.member("ItemIcon", picture_);
+    layout.member("IconFrame", frame_);
+    layout.member("m_pNodeSelect", selectionMark_);
+    layout.member("m_pNodeNew", newMark_);
+    layout.button("onIconClick", &Vey_BagNodeIcon::onIconClick);
+}
+
+void Vey_BagNodeIcon::setSelected(bool selected) {
+    selectionMark_->setVisible(selected);
+    followSelection();
+    if (selected) engine::notify(selectionChanged, std::to_string(value()));
+}
+
+void Vey_BagNodeIcon::checkIsSelct(uint64_t selected) {
+    selectionMark_->setVisible(selected == value());
+    followSelection();
+}
+
+void Vey_BagNodeIcon::followSelection() {
+    if (!isSelected()) return engine::stopObserving(this, selectionChanged);
+    engine::observe(this, selectionChanged, [this](std::string_view payload) { onReciveMessage(payload); });
+}
+
+void Vey_BagNodeIcon::onIconClick() {
+    if (use_ != Use::plain && !isSelected()) setSelected(true);
+}
+
+void Vey_BagNodeIcon::onEnter() {
+    Widget::onEnter();
+    followSelection();
+}
+
+void Vey_BagNodeIcon::onExit() {
+    engine::stopObserving(this, selectionChanged);
+    Widget::onExit();
+}
+
+// Looks
+
+void Vey_BagNodeIcon::setHeadFrame(bool visible) {
+    frame_->setVisible(visible);
+}
+
+Size Vey_BagNodeIcon::getIconSize() const {
+    return picture_->getContentSize();
+}
+
+void Vey_BagNodeIcon::showKind(const ItemTemplete* kind) {
+    if (!kind) return;
+    NSGameHelper::setSpriteFrame(picture_, kind->icon);
+    NSGameHelper::setHeadFrame(frame_, kind->itemStar, HeadFrame::item);
+}
+
+void Vey_BagNodeIcon::showNewMark(bool isNew) {
+    if (isNew && use_ == Use::grid) playHint(*newMark_, "new");
+}
+
+void Vey_BagNodeIcon::showItem(const ItemData& item) {
+    showKind(item.getTemplete());
+    showNewMark(item.isNew);
+    if (item.isNew && use_ != Use::plain) ItemManager::getInstance()->clearNewMark(item.itemUID);
+}
+
+void Vey_BagNodeIcon::playHint(Node& holder, std::string_view timeline) {
+    const engine::Layout hint = engine::readLayout("ccbfiles/efc_bag_new.ccbi");
+    if (!hint) return;
+    addCentered(holder, hint.root);
+    hint.timelines->play(timeline);
+}
+
+// Equipment
+
+Vey_BagEquipIcon::Vey_BagEquipIcon(const ItemData& item, Use use, WornMark wornMark)
+    : Vey_BagNodeIcon(item.itemUID, use), typeId_(item.itemID) {
+    loadLayout(equipmentLayout);
+    showItem(item);
+    Vey_EnchantEffect::addTo(*frame_, item);
+    level_->setText(std::to_string(item.itemLevel));
+    showRank(item.itemRank);
+    wornMark_->setVisible(wornMark == WornMark::shown && item.itemGerID != 0);
+}
+
+Vey_BagEquipIcon::Vey_BagEquipIcon(uint16_t typeId)
+    : Vey_BagNodeIcon(0, Use::grid), typeId_(typeId), isKind_(true) {
+    loadLayout(equipmentLayout);
+    showKind(ItemManager::getInstance()->getItemTempleteByID(typeId));
+    showRank(0);
+    levelBadge_->setVisible(false);
+    wornMark_->setVisible(false);
+}
+
+void Vey_BagEquipIcon::bind(LayoutBinder& layout) {
+    Vey_BagNodeIcon::bind(layout);
+    layout.member("m_pLevelNode", levelBadge_);
+    layout.member("m_pLevel", level_);
+    layout.member("m_pRankNode", rankBadge_);
+    layout.member("m_pRank", rank_);
+    layout.member("m_pPerfectFlag", perfectMark_);
+    layout.member("m_pPlus", plus_);
+    layout.member("m_pPerfectRank", perfectRank_);
+    layout.member("m_pEquipedFlag", wornMark_);
+}
+
+void Vey_BagEquipIcon::showRank(int rank) {
+    rank_->setText(format("+%d", rank));
+    rankBadge_->setVisible(rank > 0 && rank < perfectRank);
+    perfectMark_->setVisible(rank >= perfectRank);
+    plus_->setVisible(rank > perfectRank);
+    perfectRank_->setVisible(rank > perfectRank);
+    if (rank <= perfectRank) return;
+    engine::loadSheet("number_vip.plist");
+    NSGameHelper::setSpriteFrameWithFrameCache(perfectRank_, format("level_%d.png", rank - perfectRank));
+}
+
+const ItemData* Vey_BagEquipIcon::getItemData() const {
+    return ItemManager::getInstance()->getItemDataByUID(getUID());
+}
+
+Label* Vey_BagEquipIcon::getLevelTTF() const {
+    return level_;
+}
+
+void Vey_BagEquipIcon::setItemlevel(std::string_view text) {
+    if (!text.empty()) level_->setText(text);
+}
+
+void Vey_BagEquipIcon::onIconClick() {
+    if (opensDetail_ && !isKind_ && (use_ == Use::plain || isSelected())) return openItemDetail(getUID());
+    Vey_BagNodeIcon::onIconClick();
+}
+
+// Other items
+
+Vey_BagItemIcon::Vey_BagItemIcon(const ItemData& item, Use use) : Vey_BagNodeIcon(item.itemUID, use) {
+    loadLayout("ccbfiles/obj_bag_item_icon.ccbi");
+    showItem(item);
+    countBadge_->setVisible(item.itemType != ItemType::formula);
+    count_->setText(std::to_string(item.itemNumber));
+    if (use != Use::plain && canBeComposed(item)) playHint(*composeHint_, "message");
+}
+
+void Vey_BagItemIcon::bind(LayoutBinder& layout) {
+    Vey_BagNodeIcon::bind(layout);
+    layout.member("m_pNumNode", countBadge_);
+    layout.member("m_pNum", count_);
+    layout.member("m_pComposeNode", composeHint_);
+}
+
+bool Vey_BagItemIcon::checkMaterial(const Vey_ComposeTemplate& formula) {
+    return formula.composeType == ComposeKind::equipment
+               ? NSGameHelper::getItemMaterialComplateStatus(formula.composeID)
+               : NSGameHelper::getGerMaterialComplateStatus(formula.composeID);
+}
+
+bool Vey_BagItemIcon::canBeComposed(const ItemData& item) {
+    if (item.itemType == ItemType::formula) {
+        const Vey_ComposeTemplate* formula =
+            Vey_ComposeMgr::getInstance()->getComposeTemplateByID(item.itemID);
+        return formula && checkMaterial(*formula);
+    }
+    const auto* homeland = findEntrance<Vey_HomeLandInterface>();
+    return homeland && homeland->canCompose(item.itemID);
+}
+
+// Monsters
+
+Vey_BagSpriteIcon::Vey_BagSpriteIcon(const GerData& monster, Use use) : Vey_BagNodeIcon(monster.gerID, use) {
+    loadLayout("ccbfiles/obj_bag_ger_icon.ccbi");
+    if (const GerTemplete* kind = monster.getTemplete()) {
+        NSGameHelper::setSpriteFrame(picture_, kind->getGerFace(monster.form()));
+        NSGameHelper::setHeadFrame(frame_, kind->star, HeadFrame::monster, monster.quallity);
+    }
+    const int step = monster.quallity % ranksPerForm;
+    level_->setText(std::to_string(monster.level));
+    rank_->setText(format("+%d", step));
+    rankBadge_->setVisible(step != 0);
+
+    const bool inLineUp = Zan_TeamData::getInstance()->checkInTeam(monster.gerID);
+    partnerMark_->setVisible(inLineUp && monster.pos == 0);
+    teamMark_->setVisible(inLineUp && monster.pos != 0);
+
+    showNewMark(monster.isNew);
+    if (!monster.isNew || use == Use::plain) return;
+    if (GerData* own = Zan_GerManager::getInstance()->editGerData(monster.gerID)) own->isNew = false;
+}
+
+void Vey_BagSpriteIcon::bind(LayoutBinder& layout) {
+    Vey_BagNodeIcon::bind(layout);
+    layout.member("m_pLevel", level_);
+    layout.member("m_pRankNode", rankBadge_);
+    layout.member("m_pRank", rank_);
+    layout.member("m_pFriend", partnerMark_);
+    layout.member("m_pInTeam", teamMark_);
+}
