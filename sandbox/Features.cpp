@@ -12,6 +12,7 @@ Feature serveGameLogin;
 Feature serveHeartbeat;
 Feature serveNotices;
 Feature serveUpdates;
+Feature serveRoleCreation;
 
 // ui
 Feature serveGuide;
@@ -95,6 +96,7 @@ constexpr Feature* features[] = {
     serveHeartbeat,
     serveNotices,
     serveUpdates,
+    serveRoleCreation,
 
     // ui
     serveGuide,

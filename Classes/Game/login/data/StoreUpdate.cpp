@@ -1,16 +1,13 @@
 #include "Game/login/data/StoreUpdate.h"
 
-#include <charconv>
-
 #include "Common/text/JsonObject.h"
+#include "Common/xml/Zan_XmlNode.h"
 
 std::optional<StoreUpdate> StoreUpdate::fromReply(std::string_view json, std::string_view clientVersion) {
     const JsonObject reply(json);
     const auto type = reply.text("type");
     if (!type) return std::nullopt;
-    int number = 0;
-    std::from_chars(type->data(), type->data() + type->size(), number);
-    const auto need = static_cast<Need>(number);
+    const auto need = static_cast<Need>(parseValue<int>(*type));
     if (need != Need::required && need != Need::optional) return StoreUpdate{};
 
     const auto version = reply.text("version");

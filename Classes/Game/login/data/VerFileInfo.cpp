@@ -1,25 +1,18 @@
 #include "Game/login/data/VerFileInfo.h"
 
-#include <charconv>
-
+#include "Common/xml/Zan_XmlNode.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Sax.h"
 
 namespace {
-
-int32_t numberIn(std::string_view text) {
-    int32_t number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    return number;
-}
 
 struct ListReader : engine::SaxHandler {
     void startElement(const engine::SaxElement& element) override {
         if (element.name == "Signature") list.version = element["Version"];
         if (element.name != "File") return;
         list.files.push_back({.name = std::string(element["Name"]),
-                              .size = numberIn(element["Size"]),
-                              .version = numberIn(element["Version"]),
+                              .size = parseValue<int32_t>(element["Size"]),
+                              .version = parseValue<int32_t>(element["Version"]),
                               .checkSum = std::string(element["CheckSum"])});
     }
 
