@@ -186,9 +186,12 @@ void expectLog(Journey& journey, Line& line) {
 void shot(Journey& journey, Line& line) {
     // Lets a pop-up finish opening, and is over before a toast fades.
     constexpr float settleSeconds = 0.4f;
-    journey.waitForReplies();
-    journey.wait(settleSeconds);
-    journey.shoot(line.word());
+    const std::string name = line.word();
+    if (!line.accept("now")) {
+        journey.waitForReplies();
+        journey.wait(settleSeconds);
+    }
+    journey.shoot(name);
 }
 
 /// `expect sent` looks back as far as the last step that acts.

@@ -1,0 +1,194 @@
+#include <filesystem>
+
+#include "Common/Deployment.h"
+#include "Common/Lookup.h"
+#include "Common/text/Format.h"
+#include "Game/login/data/StoreUpdate.h"
+#include "Game/login/data/VersionManager.h"
+#include "Game/login/view/Zan_SceneLoginBackground.h"
+#include "Game/login/view/Zan_SceneStart.h"
+#include "engine/platform/Files.h"
+#include "tests/support/game/SandboxTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Status = VersionManager::Status;
+
+std::string entry(std::string_view name, int size = 1, int version = 1, std::string_view sum = "x") {
+    return format(R"(<File Name="%s" Size="%d" Version="%d" CheckSum="%s"/>)", name, size, version, sum);
+}
+
+std::string list(std::string_view version, std::string_view entries = "") {
+    return format(R"(<Signature Version="%s">%s</Signature>)", version, entries);
+}
+
+/// The package is at version "2", and the test says what the resource server has.
+class UpdateTest : public SandboxTest {
+protected:
+    UpdateTest() {
+        writeFile("Res.xml", list("2"));
+        deployment().useHost(sandbox::Sandbox::host);
+        deployment().loginPort = deployment().downloadPort = deployment().checkPort = sandbox_.httpPort();
+        for (ChannelSet& set : deployment().channelSets) set.downloadFolder = "cdn";
+        sandbox_.server().route("/cdn/*", [this](const sandbox::HttpCall& call) {
+            const auto* answer = valueAt(served_, fetched_.emplace_back(call.path.substr(sizeof "/cdn")));
+            return answer ? *answer : sandbox::HttpAnswer{.status = 404};
+        });
+    }
+    ~UpdateTest() override {
+        engine::http().shutdown();
+        deployment() = {};
+    }
+
+    void publish(std::string_view version, std::string_view entries) {
+        served_["MiniVer.xml"] = {list(version)};
+        served_["NewVer.xml"] = {list(version, entries)};
+    }
+    void finishRequests() {
+        runFrames(2);
+        ASSERT_TRUE(waitUntil([] { return !engine::http().isBusy(); }));
+    }
+    /// A whole check, with its downloads.
+    const VersionManager& update() {
+        fetched_.clear();
+        manager_.emplace();
+        finishRequests();
+        manager_->download();
+        finishRequests();
+        return *manager_;
+    }
+    void openTitle(std::string storeReply) {
+        sandbox_.server().route("/update_info", [=](const auto&) { return sandbox::HttpAnswer{storeReply}; });
+        show(make<Zan_SceneLoginBackground>());
+        finishRequests();
+    }
+    bool comesToShow(std::string_view text) {
+        return waitUntil([&] { return shownText().find(text) != std::string::npos; });
+    }
+    static std::string stored(const std::string& name) {
+        return engine::readFile(engine::files().getWritableFolder() + name).value_or("none");
+    }
+
+    std::map<std::string, sandbox::HttpAnswer> served_;
+    std::vector<std::string> fetched_;
+    std::optional<VersionManager> manager_;
+};
+
+TEST_F(UpdateTest, FetchesWhatDiffersInAnyField) {
+    writeFile("Ver.xml", list("3", entry("Res/same") + entry("Res/size") + entry("Res/ver") + entry("Res/sum")));
+    writeFile("MiniVer.xml", list("3"));
+    publish("4", entry("Res/same") + entry("Res/size", 10) + entry("Res/ver", 1, 2) + entry("Res/sum", 1, 1, "y") +
+                     entry("Res/a/new"));
+    for (const char* name : {"Res/size", "Res/ver", "Res/sum", "Res/a/new"}) served_[name] = {name};
+
+    EXPECT_TRUE(update().isDone());
+    EXPECT_THAT(fetched_, ElementsAre("MiniVer.xml", "NewVer.xml", "Res/size", "Res/ver", "Res/sum", "Res/a/new"));
+    EXPECT_EQ(manager_->getCompleteSize(), 13u);
+    EXPECT_EQ(stored("Res/a/new"), "Res/a/new");
+    EXPECT_EQ(stored("Ver.xml"), served_["NewVer.xml"].body);
+    EXPECT_EQ(stored("OldVer.xml"), "none");
+
+    EXPECT_TRUE(update().isDone());
+    EXPECT_THAT(fetched_, ElementsAre("MiniVer.xml"));
+}
+
+TEST_F(UpdateTest, VersionsCompareAsText) {
+    publish("10", entry("Res/a"));
+    EXPECT_TRUE(update().isDone());
+    EXPECT_THAT(fetched_, ElementsAre("MiniVer.xml"));
+}
+
+TEST_F(UpdateTest, TheOldListStaysUntilEveryFileIsFetchedAndWritten) {
+    writeFile("Ver.xml", list("3"));
+    publish("4", entry("Res/a") + entry("Res/sub/b"));
+    served_["Res/a"] = {"a"};
+    EXPECT_EQ(update().getStatus(), Status::failed);
+    EXPECT_EQ(stored("Res/a"), "a");
+    EXPECT_EQ(stored("Ver.xml"), list("3"));
+
+    served_["Res/sub/b"] = {"b"};
+    const std::string obstacle = writeFile("Res/sub", "a file where the folder must go");
+    EXPECT_EQ(update().getStatus(), Status::failed);
+    EXPECT_EQ(stored("Ver.xml"), list("3"));
+
+    std::filesystem::remove(obstacle);
+    EXPECT_TRUE(update().isDone());
+    EXPECT_EQ(stored("Res/sub/b"), "b");
+}
+
+TEST_F(UpdateTest, RefusesAListThatNamesAFileOutsideTheWritableFolder) {
+    for (const char* name : {"../out", "Res/../../out", "/tmp/out", "..", ""}) {
+        publish("3", entry("Res/a") + entry(name));
+        EXPECT_EQ(update().getStatus(), Status::failed) << name;
+        EXPECT_THAT(fetched_, ElementsAre("MiniVer.xml", "NewVer.xml")) << name;
+    }
+}
+
+TEST_F(UpdateTest, NotModifiedKeepsTheFileAndABrokenListFails) {
+    writeFile("MiniVer.xml", list("3"));
+    served_["MiniVer.xml"] = {.status = 304};
+    served_["NewVer.xml"] = {"<Signature"};
+    EXPECT_EQ(update().getStatus(), Status::failed);
+    EXPECT_EQ(stored("MiniVer.xml"), list("3"));
+}
+
+TEST_F(UpdateTest, APackageThatHasCaughtUpEndsTheDownloads) {
+    for (const char* name : {"MiniVer.xml", "Ver.xml", "Res/deep/old"}) writeFile(name, list("2"));
+    publish("2", "");
+    EXPECT_TRUE(update().isDone());
+    EXPECT_EQ(stored("Ver.xml"), "none");
+    EXPECT_EQ(stored("Res/deep/old"), "none");
+}
+
+TEST(StoreVersion, IsComparedDigitByDigit) {
+    EXPECT_TRUE(isOlderThanStore("1.2.3", "124"));
+    for (const char* store : {"123", "122", "12", "1234", "", "1.2.4"})
+        EXPECT_FALSE(isOlderThanStore("1.2.3", store)) << store;
+}
+
+TEST_F(UpdateTest, ARequiredUpdateOnlyLeadsToTheStore) {
+    openTitle(R"({"type":"1","version":"101","url":"store://app"})");
+    EXPECT_THAT(boxText(), testing::Not(HasSubstr("取消")));
+    runSeconds(0.5f);
+    screenshot("store-update");
+    tapButton("更新");
+    EXPECT_THAT(bridge().calls, Contains(HasSubstr("store://app")));
+    EXPECT_THAT(boxText(), HasSubstr("应用商店"));
+    EXPECT_THAT(fetched_, ElementsAre());
+}
+
+TEST_F(UpdateTest, AnOptionalUpdateAndADownloadWithoutWifiCanBePutOff) {
+    bridge().answers["isconnectWIFI"] = false;
+    publish("3", entry("Res/a", 3 << 19));
+    served_["Res/a"] = {"a"};
+    openTitle(R"({"type":"2","version":"101","url":"store://app"})");
+    tapButton("取消");
+    ASSERT_TRUE(comesToShow("此次更新的大小为1.5MB"));
+    tapButton("稍后更新");
+    ASSERT_TRUE(comesToShow("更新暂未进行"));
+    EXPECT_EQ(stored("Res/a"), "none");
+
+    tap({320, 700});
+    ASSERT_TRUE(comesToShow("继续更新"));
+    tapButton("继续更新");
+    EXPECT_TRUE(comesToShow("开始游戏"));
+    EXPECT_EQ(stored("Res/a"), "a");
+}
+
+TEST_F(UpdateTest, AMalformedStoreReplyCountsAsNoAnswer) {
+    openTitle(R"({"type":[1]})");
+    EXPECT_EQ(toastText(), "版本检测连接超时，检查网路");
+    EXPECT_TRUE(comesToShow("请检查您的网络"));
+}
+
+TEST_F(UpdateTest, TwoChannelsHaveTheirOwnSplash) {
+    for (const auto& [source, words] : {std::pair{73, "\n与发行伙伴"}, {78, "海外版"}, {1, "风起时"}}) {
+        bridge().answers["getSrcType"] = source;
+        EXPECT_THAT(textIn(make<Zan_SceneStart>()), HasSubstr(words));
+    }
+}
+
+}  // namespace
