@@ -10,7 +10,7 @@
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/EditBoxes.h"
-#include "Game/ui/view/Vey_LayerFlipWindow.h"
+#include "Game/ui/view/pickers/Vey_LayerFlipWindow.h"
 #include "Game/ui/view/sceneWith.h"
 #include "engine/actions/Actions.h"
 #include "engine/controls/EditBox.h"
@@ -99,7 +99,8 @@ void Zan_SceneRoleCreate::addFlipWindow() {
     const auto flip = make<Vey_LayerFlipWindow>(swipeDistance);
     flip->setContentSize(touchArea_->getContentSize());
     flip->setPosition(touchArea_->getPosition());
-    flip->setCallBack([this] { swapToOther(); }, [this] { swapToOther(); });
+    const auto onFlip = guarded(this, &Zan_SceneRoleCreate::swapToOther);
+    flip->setCallBack(onFlip, onFlip);
     holder->addChild(flip);
 }
 
