@@ -29,7 +29,8 @@ NameFault faultOfRoleName(std::string_view name) {
     const std::u32string characters = StringConvert::s2ws(name);
     const size_t surrogatePairs = std::ranges::count_if(characters, [](char32_t c) { return c > 0xFFFF; });
     if (characters.size() + surrogatePairs > mostUtf16Units) return NameFault::tooLong;
-    if (Zan_DirtyWordsCheck::getInstance()->checkDatabuf(name)) return NameFault::illegal;
+    const bool isUtf8 = StringConvert::ws2s(characters) == name;
+    if (!isUtf8 || Zan_DirtyWordsCheck::getInstance()->checkDatabuf(name)) return NameFault::illegal;
     return std::ranges::all_of(characters, isAllowed) ? NameFault::none : NameFault::illegal;
 }
 
