@@ -1,6 +1,7 @@
 #include "Game/login/view/Vey_LayerSelectMonster.h"
 #include "Game/login/view/Zan_SceneRoleCreate.h"
 #include "Game/login/view/Zan_SceneStory.h"
+#include "sandbox/battle/Fight.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -103,6 +104,17 @@ TEST_F(RoleCreationTest, AConfirmedChoiceComesWithoutItsSpecialization) {
 TEST_F(RoleCreationTest, TheFirstStoryLeadsToTheCreation) {
     hearStory(StoryPart::roleCreation, "你叫什么名字？");
     EXPECT_TRUE(comesToShow("创建训练师"));
+}
+
+TEST_F(RoleCreationTest, TheLastStoryWaitsForTheBattleSceneToClose) {
+    hearStory(StoryPart::demoFight, "你的本事。");
+    receive(RoleDemoFightReply{RoleDemoFightReply::fought,
+                               sandbox::makeFight(sandbox::sideOf({4020}), sandbox::sideOf({2010}), true)});
+    engine::director().pushScene(make<Scene>());
+    runSeconds(1);
+    EXPECT_EQ(shownText(), "");
+    engine::director().popToRootScene();
+    EXPECT_TRUE(comesToShow("这就开始了。"));
 }
 
 TEST_F(RoleCreationTest, TheStoryGoesOnToTheLoadingWhenTheDemoFightIsRefused) {
