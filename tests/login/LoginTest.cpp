@@ -141,8 +141,9 @@ TEST_F(LoadingTest, EndsWithTheTwentySixthCountedReply) {
 }
 
 TEST_F(LoadingTest, TheNoticeAsAnOverlayOnlyCloses) {
-    Zan_LoginNotice::showOverlay();
-    runFrame();
+    const auto opener = show(make<Vey_NoticeTempLayer>());
+    runFrames(2);
+    opener->removeFromParent();
     EXPECT_THAT(shownText(), Not(HasSubstr("进入游戏")));
     tapButton("onCloseClick");
     EXPECT_EQ(shownText(), "");

@@ -132,3 +132,8 @@ void Zan_LoginNotice::onClickEnterGame() {
 void Zan_LoginNotice::onCloseClick() {
     isOverlay_ ? removeFromParent() : engine::director().popScene();
 }
+
+Vey_NoticeTempLayer::Vey_NoticeTempLayer() {
+    loadLayout("ccbfiles/gui_main_loading.ccbi");
+    timers().once("notice", 0, [] { Zan_LoginNotice::showOverlay(); });
+}

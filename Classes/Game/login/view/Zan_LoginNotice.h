@@ -25,3 +25,9 @@ private:
     Ref<ScrollView> list_;
     bool isOverlay_ = false;
 };
+
+/// The loading picture, which opens the notices over itself.
+class Vey_NoticeTempLayer : public Zan_LayerWindow {
+public:
+    Vey_NoticeTempLayer();
+};
