@@ -9,14 +9,20 @@ namespace {
 
 using desktop::VirtualClock;
 
-/// The version check, the account login, the initial data, and the arena list that follows the role.
-constexpr int roundTrips = 4;
-
-size_t countReplies(const std::filesystem::path& wireLog) {
-    return std::ranges::count(engine::readFile(wireLog).value_or(""), '<');
+/// The version check and the account login each take a round trip. The loading layer then takes one more
+/// and a frame for each reply, and finds that it is done only at a tick.
+int leastFrames(int loadingReplies) {
+    const int roundTrip = VirtualClock::framesIn(sandbox::Sandbox::answerDelaySeconds);
+    const int tick = VirtualClock::framesIn(Zan_SceneLoading::tickSeconds);
+    const int ticks = (roundTrip + loadingReplies + tick - 1) / tick;
+    return 2 * (roundTrip + 1) + ticks * tick;
 }
 
-/// The notice's button is pressed by a player, who is not counted: what follows it is.
+int countReplies(const std::filesystem::path& wireLog) {
+    return static_cast<int>(std::ranges::count(engine::readFile(wireLog).value_or(""), '<'));
+}
+
+/// The time that the player takes over the notice is not counted.
 double framesOverTheLeast() {
     const desktop::TemporaryFolder data;
     const std::filesystem::path wireLog = data.path() / "wire.log";
@@ -33,14 +39,13 @@ double framesOverTheLeast() {
     };
     step("launch");
     step("tap onLoginClicked");
+    countFramesOf("expect sent 10101");
+    const int loginReplies = countReplies(wireLog);
     countFramesOf("expect window Zan_LoginNotice");
-    const size_t replies = countReplies(wireLog);
+    const int loadingReplies = countReplies(wireLog) - loginReplies;
     step("tap onClickEnterGame");
     countFramesOf("expect window Zan_SceneMain");
-
-    const int waits = roundTrips * VirtualClock::framesIn(sandbox::Sandbox::answerDelaySeconds) +
-                      VirtualClock::framesIn(Zan_SceneLoading::tickSeconds);
-    return frames / static_cast<double>(replies + waits);
+    return frames / static_cast<double>(leastFrames(loadingReplies));
 }
 
 const bench::Count login("Frames from the first request to the main scene / the least", framesOverTheLeast,

@@ -5,6 +5,8 @@
 #include "Game/login/view/Zan_LayerFirstLogin.h"
 #include "Game/login/view/Zan_LoginNotice.h"
 #include "Game/login/view/Zan_SceneLoading.h"
+#include "Game/ui/data/ServerZone.h"
+#include "engine/controls/Keyboard.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
 #include "sandbox/login/AccountBook.h"
@@ -77,6 +79,37 @@ TEST_F(LoginTest, AGuestGoesToTheServerThatWasChosen) {
     EXPECT_EQ(sent<AccountLogin>().serverId, 1);
     EXPECT_TRUE(loadStoredAccount().value().isGuest);
     EXPECT_TRUE(Zan_SDKManager::getInstance()->isNeedGuest());
+}
+
+TEST_F(LoginTest, ABindingThatFailsSaysWhyAndKeepsTheGuest) {
+    const Account guest{"guest-1", "secret", true};
+    storeAccount(guest);
+    Zan_ServerList::getInstance()->setAccount(guest, "1", 0);
+    Zan_SDKManager::getInstance()->goRegist();
+    for (const char* box : {"Account", "Password", "Password2"}) {
+        tapButton(box);
+        engine::keyboard().insertText("ro\u2006bin\n");
+    }
+    answer("/bind", R"({"result":1})");
+    tapButton("onCommitClicked");
+    settle();
+    EXPECT_EQ(lastCall_.parameter("newaccount"), "robin");
+    EXPECT_EQ(lastCall_.parameter("newpassword"), passwordDigest("robin"));
+    EXPECT_EQ(toastText(), "帐号已存在");
+
+    sandbox_.setOutage("/");
+    tapButton("onCommitClicked");
+    settle();
+    EXPECT_THAT(boxText(), HasSubstr("服务器连接失败,请检查网络."));
+    EXPECT_EQ(loadStoredAccount(), guest);
+}
+
+TEST_F(LoginTest, TheGameServerRefusesAnOldTicket) {
+    storeAccount(veteran_);
+    openLoginScreen();
+    sandbox_.server().passTime(30 * secondsPerDay);
+    pressStart();
+    EXPECT_EQ(toastText(), getText("10000044"));
 }
 
 TEST_F(LoginTest, AChannelLogsInThroughItsSdk) {
