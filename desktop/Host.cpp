@@ -58,7 +58,9 @@ void Host::launch() {
 }
 
 void Host::restart() {
+    const Size surface = director().getSurfaceSize();
     endGame();
+    director().setSurfaceSize(surface);
     if (sandbox_) startSandbox();
     launch();
 }
