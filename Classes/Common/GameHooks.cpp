@@ -69,8 +69,6 @@ void saveEventState() {
     Zan_EventManager::getInstance()->saveEvent();
 }
 
-// The library has no server list yet.
-
 bool serverListAllowsGuests() {
     return Zan_ServerList::getInstance()->getIsGuest();
 }

@@ -50,7 +50,8 @@ RoleDemoFightReply fightDemo(Player& player, const RoleDemoFight&) {
 }  // namespace
 
 void serveRoleCreation(Server& server) {
-    server.answer([](Player&, const RoleNameCheck& request) { return RoleNameCheckResult{judge(request.value)}; });
+    server.answer(
+        [](Player&, const RoleNameCheck& request) { return RoleNameCheckResult{judge(request.value)}; });
     server.answer(create);
     server.answer(giveStarter);
     server.answer(fightDemo);

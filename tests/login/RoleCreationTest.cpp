@@ -34,18 +34,24 @@ protected:
 
 TEST_F(RoleCreationTest, Names) {
     const std::pair<const char*, NameFault> cases[] = {
-        {"一二三四五六七八", NameFault::none}, {"Az09", NameFault::none},
-        {"", NameFault::empty},                {"笨蛋三四五六七八九", NameFault::tooLong},
-        {"abcdefg😀", NameFault::tooLong},     {"小笨蛋", NameFault::illegal},
-        {"a b", NameFault::illegal},           {"a_b", NameFault::illegal},
-        {"１", NameFault::illegal},            {"a\xFF", NameFault::illegal},
+        {"一二三四五六七八", NameFault::none},
+        {"Az09", NameFault::none},
+        {"", NameFault::empty},
+        {"笨蛋三四五六七八九", NameFault::tooLong},
+        {"abcdefg😀", NameFault::tooLong},
+        {"小笨蛋", NameFault::illegal},
+        {"a b", NameFault::illegal},
+        {"a_b", NameFault::illegal},
+        {"１", NameFault::illegal},
+        {"a\xFF", NameFault::illegal},
     };
     for (const auto& [name, fault] : cases) EXPECT_EQ(faultOfRoleName(name), fault) << name;
 }
 
 TEST_F(RoleCreationTest, RandomNamesComeFromTheListsOfTheSex) {
-    writeTable("xml/role_name.xml",
-               R"(<names><name name="a"/><name type="3" name="b"/><name type="2" name="c"/><name type="4" name="d"/></names>)");
+    writeTable(
+        "xml/role_name.xml",
+        R"(<names><name name="a"/><name type="3" name="b"/><name type="2" name="c"/><name type="4" name="d"/></names>)");
     EXPECT_EQ(RoleNames::load().randomName(Sex::female), "ab");
     EXPECT_EQ(RoleNames::load().randomName(Sex::male), "c");
 }

@@ -78,14 +78,16 @@ protected:
 };
 
 TEST_F(UpdateTest, FetchesWhatDiffersInAnyField) {
-    writeFile("Ver.xml", list("3", entry("Res/same") + entry("Res/size") + entry("Res/ver") + entry("Res/sum")));
+    writeFile("Ver.xml",
+              list("3", entry("Res/same") + entry("Res/size") + entry("Res/ver") + entry("Res/sum")));
     writeFile("MiniVer.xml", list("3"));
-    publish("4", entry("Res/same") + entry("Res/size", 10) + entry("Res/ver", 1, 2) + entry("Res/sum", 1, 1, "y") +
-                     entry("Res/a/new"));
+    publish("4", entry("Res/same") + entry("Res/size", 10) + entry("Res/ver", 1, 2) +
+                     entry("Res/sum", 1, 1, "y") + entry("Res/a/new"));
     for (const char* name : {"Res/size", "Res/ver", "Res/sum", "Res/a/new"}) served_[name] = {name};
 
     EXPECT_TRUE(update().isDone());
-    EXPECT_THAT(fetched_, ElementsAre("MiniVer.xml", "NewVer.xml", "Res/size", "Res/ver", "Res/sum", "Res/a/new"));
+    EXPECT_THAT(fetched_,
+                ElementsAre("MiniVer.xml", "NewVer.xml", "Res/size", "Res/ver", "Res/sum", "Res/a/new"));
     EXPECT_EQ(manager_->getCompleteSize(), 13u);
     EXPECT_EQ(stored("Res/a/new"), "Res/a/new");
     EXPECT_EQ(stored("Ver.xml"), served_["NewVer.xml"].body);

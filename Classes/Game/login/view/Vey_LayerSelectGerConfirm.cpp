@@ -6,7 +6,8 @@
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Sprite.h"
 
-Vey_LayerSelectGerConfirm::Vey_LayerSelectGerConfirm(uint16_t choice, const Starter& starter) : choice_(choice) {
+Vey_LayerSelectGerConfirm::Vey_LayerSelectGerConfirm(uint16_t choice, const Starter& starter)
+    : choice_(choice) {
     loadLayout(format("ccbfiles/gui_role_petconfirm%d.ccbi", choice + 1));
     NSGameHelper::setSpriteFrameWithFrameCache(name_, starter.mainName);
     if (const GerTemplete* monster = Zan_GerManager::getInstance()->getGerTempleteByID(starter.typeID))

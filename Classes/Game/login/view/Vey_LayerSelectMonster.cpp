@@ -56,8 +56,8 @@ void Vey_LayerSelectMonster::addButtons() {
         return button;
     };
     for (size_t i = 0; i < starterCount; ++i) {
-        choiceButtons_[i] =
-            addButton(*choiceHolders_[i], SpecialButton::Kind::title, [this, i] { select(i, 0, View::ability); });
+        choiceButtons_[i] = addButton(*choiceHolders_[i], SpecialButton::Kind::title,
+                                      [this, i] { select(i, 0, View::ability); });
     }
     for (size_t i = 0; i < abilityCount; ++i) {
         abilityButtons_[i] = addButton(*abilityHolders_[i], SpecialButton::Kind::detail,
@@ -82,7 +82,8 @@ void Vey_LayerSelectMonster::onResetWnd() {
     if (const Vey_TRDes* ability = valueAt(specializations_.descriptions, abilityId(choice_, ability_)))
         showAbility(*ability);
     const Starter* starter = elementAt(starters_, choice_);
-    const auto* monster = starter ? Zan_GerManager::getInstance()->getGerTempleteByID(starter->typeID) : nullptr;
+    const auto* monster =
+        starter ? Zan_GerManager::getInstance()->getGerTempleteByID(starter->typeID) : nullptr;
     if (monster) showMonster(*starter, *monster);
 }
 
@@ -129,12 +130,14 @@ void Vey_LayerSelectMonster::onCommitClick() {
     if (choice_ >= starters_.size()) return;
     onMonsterSelectConfirmed(static_cast<uint16_t>(choice_));
     // The server takes requests in order, so this one does not wait for the other's reply.
-    Vey_TrainerData::getInstance()->cs_trSpecial_select(static_cast<int16_t>(Specialization::water + choice_));
+    Vey_TrainerData::getInstance()->cs_trSpecial_select(
+        static_cast<int16_t>(Specialization::water + choice_));
 }
 
 void Vey_LayerSelectMonster::goConfirm(uint16_t choice) {
     if (choice >= starters_.size()) return;
-    if (choice >= Vey_LayerSelectGerConfirm::layoutCount) return logInfo("[Error]::Can not create confirm window");
+    if (choice >= Vey_LayerSelectGerConfirm::layoutCount)
+        return logInfo("[Error]::Can not create confirm window");
     pushLayer(make<Vey_LayerSelectGerConfirm>(choice, starters_[choice]), Push::onTop);
 }
 

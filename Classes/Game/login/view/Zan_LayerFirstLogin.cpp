@@ -4,8 +4,8 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/login/view/Zan_LayerAccoutManager.h"
 #include "Game/login/view/Zan_SceneLoading.h"
-#include "Game/login/view/Zan_SceneServerList.h"
 #include "Game/login/view/Zan_SceneRoleCreate.h"
+#include "Game/login/view/Zan_SceneServerList.h"
 #include "Game/login/view/Zan_SceneStory.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
@@ -270,6 +270,7 @@ void Zan_LayerFirstLogin::sc_account_login(const AccountLoginResult& reply) {
     servers().setisCreateRole(reply.hasRole == 1);
     servers().setIsShowCode(reply.inviteState == AccountLoginResult::asksForInviteCode);
     if (reply.hasRole != 1) return engine::director().replaceScene(Zan_SceneRoleCreate::scene());
-    if (reply.hasStarter != 1) return engine::director().replaceScene(Zan_SceneStory::scene(StoryPart::starterPick));
+    if (reply.hasStarter != 1)
+        return engine::director().replaceScene(Zan_SceneStory::scene(StoryPart::starterPick));
     loading_ = addChild(make<Zan_SceneLoading>());
 }

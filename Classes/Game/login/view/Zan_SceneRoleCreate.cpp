@@ -30,8 +30,8 @@ Point worldPositionOf(const Node& anchor) {
 void moveOnto(Node& figure, const Node& anchor) {
     using namespace engine::actions;
     figure.stopAllActions();
-    figure.runAction(tagged(
-        movingTag, spawn(moveTo(moveSeconds, worldPositionOf(anchor)), scaleTo(moveSeconds, anchor.getScaleX()))));
+    figure.runAction(tagged(movingTag, spawn(moveTo(moveSeconds, worldPositionOf(anchor)),
+                                             scaleTo(moveSeconds, anchor.getScaleX()))));
 }
 
 /// Tells the player what is wrong with a name that may not be sent.
@@ -41,7 +41,8 @@ bool checkUserName(std::string_view name) {
         Zan_Message::showMessage("名字不能为空");
     } else if (fault != NameFault::none) {
         Zan_Message::showConfirm(
-            {.title = "错误", .text = fault == NameFault::tooLong ? "您的名字太长了" : "含有非法字符，请修改您的名字"});
+            {.title = "错误",
+             .text = fault == NameFault::tooLong ? "您的名字太长了" : "含有非法字符，请修改您的名字"});
     }
     return fault == NameFault::none;
 }
@@ -181,7 +182,8 @@ void Zan_SceneRoleCreate::sc_account_create(const AccountCreateResult& reply) {
     Zan_Message::removeALLMessage();
     if (reply.result > RoleCreation::hasRole)
         return Zan_Message::showMessage(format("训练师创建错误号：%d", reply.result));
-    if (reply.result != RoleCreation::done) return Zan_Message::showResult(accountCreateFailures, reply.result);
+    if (reply.result != RoleCreation::done)
+        return Zan_Message::showResult(accountCreateFailures, reply.result);
 
     logInfo("训练师创建成功");
     created_ = true;

@@ -20,7 +20,9 @@ struct StoryLine {
     int isLeft = 0;
     std::string text;
 
-    void init(const Zan_XmlNode& node) { node.inOrder().read("id", id).read("isleft", isLeft).read("text", text); }
+    void init(const Zan_XmlNode& node) {
+        node.inOrder().read("id", id).read("isleft", isLeft).read("text", text);
+    }
 };
 
 }  // namespace
@@ -46,7 +48,8 @@ void Zan_SceneStory::onEnter() {
 }
 
 void Zan_SceneStory::onResetWnd() {
-    if (part_ == StoryPart::demoFight && fightPlayed_) engine::director().replaceScene(scene(StoryPart::loading));
+    if (part_ == StoryPart::demoFight && fightPlayed_)
+        engine::director().replaceScene(scene(StoryPart::loading));
 }
 
 void Zan_SceneStory::getMessageByStory() {
@@ -54,7 +57,8 @@ void Zan_SceneStory::getMessageByStory() {
     const auto lines = readRows<StoryLine>("xml/tutorial/tutorial_init.xml", "*|tutorial");
     const StoryLine* line = findBy(lines, &StoryLine::id, static_cast<int>(part_));
     if (!line || line->text.empty()) return onStoryOver();
-    const auto dialog = make<Zan_LayerTutorialDialog>(line->text, line->isLeft == 1 ? Speaker::left : Speaker::right);
+    const auto dialog =
+        make<Zan_LayerTutorialDialog>(line->text, line->isLeft == 1 ? Speaker::left : Speaker::right);
     dialog->setCallBack(guarded(this, &Zan_SceneStory::onStoryOver));
     engine::runningScene()->addChild(dialog, ZOrder::tutorial);
 }

@@ -1,9 +1,9 @@
 #include "Game/social/data/Zan_HornDataManager.h"
 
 #include "Common/text/Format.h"
+#include "Game/login/data/Zan_ServerList.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/social/data/TalkLines.h"
-#include "Game/ui/notYetAvailable.h"
 #include "engine/platform/Settings.h"
 
 namespace {
@@ -30,8 +30,7 @@ Zan_HornDataManager::Zan_HornDataManager() {
 }
 
 uint16_t Zan_HornDataManager::ownServer() {
-    quietly::notYetAvailable("Zan_ServerList");  // m_nSelectServerid
-    return 0;
+    return Zan_ServerList::m_nSelectServerid;
 }
 
 void Zan_HornDataManager::setRecordTime(HornKind kind, uint32_t time) {

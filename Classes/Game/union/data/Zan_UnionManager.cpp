@@ -1,9 +1,9 @@
 #include "Game/union/data/Zan_UnionManager.h"
 
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/login/data/Zan_ServerList.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/union/data/showUnionRefusal.h"
 
 namespace {
@@ -68,8 +68,7 @@ const Vey_FamilyMember* Zan_UnionManager::getMyFamilyInfo() const {
 }
 
 uint16_t Zan_UnionManager::ownServerID() {
-    quietly::notYetAvailable("Zan_ServerList");
-    return 0;
+    return Zan_ServerList::m_nSelectServerid;
 }
 
 // Finding a union.
