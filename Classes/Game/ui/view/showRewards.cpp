@@ -1,25 +1,32 @@
 #include "Game/ui/showRewards.h"
 
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/MainSceneLayer.h"
+#include "Game/ui/view/rewards/Zan_LayerRewardMore.h"
+#include "Game/ui/view/rewards/Zan_LayerRewardOne.h"
 
 Zan_LayerWindow* showRewards(const RewardValues& rewards) {
-    if (!rewards.empty()) notYetAvailable("Zan_LayerRewardMore");
-    return nullptr;
+    if (rewards.empty()) return nullptr;
+    const auto popUp = make<Zan_LayerRewardMore>(rewards);
+    pushOverMainScene(*popUp);
+    return popUp->getParent() ? popUp.get() : nullptr;
 }
 
 void showResolveRewards(const RewardValues& rewards) {
-    if (!rewards.empty()) notYetAvailable("Zan_LayerRewardMore");
+    if (!rewards.empty()) pushOverMainScene(*Zan_LayerRewardMore::createResolveBox(rewards));
 }
 
 void showRewardsOn(Zan_LayerWindow& window, const RewardValues& rewards) {
     if (rewards.empty()) return;
+    const auto redraw = guarded(&window, &Zan_LayerWindow::dirty);
     if (rewards.size() == 1) {
-        notYetAvailable("Zan_LayerRewardOne");
+        const auto popUp = make<Zan_LayerRewardOne>(rewards.front());
+        popUp->setTarget(redraw);
+        window.pushLayer(popUp, Push::onTop);
     } else {
-        notYetAvailable("Zan_LayerRewardMore");
+        const auto popUp = make<Zan_LayerRewardMore>(rewards);
+        popUp->setCallBack(redraw);
+        window.pushLayer(popUp, Push::onTop);
     }
-    window.dirty();
 }
 
 void pushOverMainScene(Zan_LayerWindow& window) {

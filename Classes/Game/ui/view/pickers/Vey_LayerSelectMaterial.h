@@ -2,7 +2,7 @@
 // candidates.
 #pragma once
 
-#include "Game/growth/data/Vey_NodeSelectDelegate.h"
+#include "Game/growth/view/Vey_NodeSelect.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
@@ -23,7 +23,9 @@ public:
 protected:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
-    virtual Ref<Node> makeRow(uint64_t uid);
+    // Each may answer null.
+    virtual Ref<Vey_NodeSelect> makeRow(uint64_t uid);
+    virtual Ref<Vey_NodeSelect> makeSelectedRow();
 
     std::vector<uint64_t> candidates_;
     uint64_t selected_;
@@ -32,7 +34,6 @@ protected:
 
 private:
     void check2UpList();
-    void showSelected();
 
     Member<Label> title_;
     Member<Node> listHolder_;

@@ -51,7 +51,6 @@ public:
     void visit(engine::Renderer& renderer, const engine::Transform& parent) override;
 
 private:
-    float angleStep() const;
     void placeCells();
     void changeTick();
     void changeOver();

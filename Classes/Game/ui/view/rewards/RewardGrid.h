@@ -7,6 +7,7 @@
 
 /// With its name and count under it. Null for a kind of reward or a monster that this client does not know.
 Ref<Node> makeRewardIcon(const RankedReward& reward);
+void logUnknownReward(const RewardTempleteValue& reward);
 
 class RewardGrid {
 public:
@@ -18,7 +19,7 @@ public:
 
 private:
     void growBy(float height);
-    void placeCentered(const RankedRewards& rewards, Size cell);
+    void placeCentered(const RankedRewards& rewards);
 
     Member<Node> area_;
     Member<Node> board_;

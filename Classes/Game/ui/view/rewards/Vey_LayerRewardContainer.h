@@ -28,7 +28,7 @@ protected:
     Vey_LayerRewardContainer() = default;
 
     /// The first node gives every place its size.
-    void append(const Ref<Node>& node);
+    void lineUp(const std::vector<Ref<Node>>& nodes);
 
 private:
     Size cell_;

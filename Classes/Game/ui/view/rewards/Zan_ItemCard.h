@@ -1,6 +1,7 @@
 // An item's big card.
 #pragma once
 
+#include "Game/ui/view/CountBadge.h"
 #include "Game/ui/view/StarRow.h"
 #include "Game/ui/view/Widget.h"
 
@@ -26,14 +27,12 @@ private:
     void showItem();
 
     Member<Node> face_;
-    Member<Node> moreInfo_;
     Member<Sprite> qualityFrame_;
     Member<Sprite> typeIcon_;
     Member<Sprite> headFrame_;
     Member<Sprite> picture_;
     Member<Sprite> pictureFrame_;
-    Member<Sprite> countDigit_;
-    Member<Sprite> countFlag_;
+    CountBadge count_;
     StarRow stars_;
     uint64_t uid_ = 0;
     uint16_t typeId_ = 0;

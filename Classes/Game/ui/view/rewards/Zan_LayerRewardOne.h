@@ -48,6 +48,7 @@ private:
     void onResetWnd() override;
     void showItem();
     void showMonster();
+    SummonBox boxOfReward() const;
     void showPrices();
     void updateTenCall();
 
@@ -58,6 +59,8 @@ private:
 
     Member<Node> card_;
     Member<Label> name_;
+    Member<Node> usualButtons_;
+    Member<Node> guidedButton_;
     PricePanel diamonds_;
     /// By SummonBox.
     std::array<PricePanel, summonBoxCount> tickets_;

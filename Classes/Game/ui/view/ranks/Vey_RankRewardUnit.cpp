@@ -1,0 +1,52 @@
+#include "Game/ui/view/ranks/Vey_RankRewardUnit.h"
+
+#include "Common/text/Format.h"
+#include "Game/player/Vey_FunctionManager.h"
+#include "Game/pvp/data/Vey_3v3MatchInterface.h"
+#include "Game/ui/view/NSGameHelper.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/NinePatch.h"
+
+Vey_RankRewardUnit::Vey_RankRewardUnit(const RankReward& band) {
+    loadLayout("ccbfiles/obj_function_reward.ccbi");
+    rank_->setText(band.rank);
+    for (size_t slot = 0; slot < slotCount; ++slot) {
+        slots_[slot]->setVisible(slot < band.items.size());
+        if (slot < band.items.size()) showItem(slot, band.items[slot]);
+    }
+    decorate(static_cast<uint32_t>(band.ordinal));
+}
+
+void Vey_RankRewardUnit::bind(LayoutBinder& layout) {
+    layout.member("rank", rank_);
+    layout.member("huangGuan", crown_);
+    layout.member("background", background_);
+    layout.members("NodeItem{}", slots_);
+    layout.members("ItemIcon{}", pictures_);
+    layout.members("boder{}", frames_);
+    layout.members("num{}", names_);
+}
+
+void Vey_RankRewardUnit::showItem(size_t slot, const PropInfo& item) {
+    const NSGameHelper::IconWidgets icon{pictures_[slot], names_[slot], frames_[slot]};
+    const int typeId = static_cast<int>(item.templateId);
+    if (!NSGameHelper::setItemIconDetailByTid(typeId, 0, icon)) NSGameHelper::setMonsterIconDetailByTid(typeId, 0, icon);
+    icon.name->setText(format("%s*%d", icon.name->getText(), item.count));
+}
+
+void Vey_RankRewardUnit::decorate(uint32_t ordinal) {
+    const auto* match = findEntrance<Vey_3v3MatchInterface>();
+    if (!match) return;
+    const Vey_3v3MatchConfig& pictures = match->getConfig();
+    pictures.readPileumResule();
+    pictures.readBackgroundResule();
+    const bool crowned = ordinal <= Vey_3v3MatchConfig::lastCrownedRank;
+    crown_->setVisible(crowned);
+    if (const Vey_Data3v3File* crown = crowned ? pictures.getPileumByNum(ordinal) : nullptr)
+        NSGameHelper::setSpriteFrame(crown_, crown->fileName);
+    if (const Vey_Data3v3File* plate = pictures.getBackground(std::min(ordinal, Vey_3v3MatchConfig::plainBackground))) {
+        const Size size = background_->getContentSize();
+        if (const auto frame = NSGameHelper::createSpriteFrame(plate->fileName)) background_->setFrame(frame);
+        background_->setContentSize(size);
+    }
+}
