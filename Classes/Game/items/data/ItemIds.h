@@ -42,7 +42,10 @@ constexpr bool isMegaFragment(uint16_t tid) {
     return (tid >= 7200 && tid <= 7299) || (tid >= 7800 && tid <= 7899);
 }
 
-/// Equipment that goes on to the perfect refine at rank 10.
+/// From this rank on, equipment is called perfect.
+inline constexpr int perfectItemRank = 10;
+
+/// Equipment that goes on to the perfect refine at that rank.
 constexpr bool hasPerfectRefine(uint16_t tid) {
     return tid >= 10719 && tid <= 10730;
 }

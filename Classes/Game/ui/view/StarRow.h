@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Game/ui/view/LayoutBinder.h"
+#include "Game/ui/view/NSGameHelperLooks.h"
 
 class StarRow {
 public:
@@ -13,6 +14,11 @@ public:
     void show(int count) { showRange(0, count); }
     /// Around the fourth; an even count has one more on the left.
     void showFromMiddle(int count) { showRange(length / 2 - count / 2, count); }
+    /// From the left, and moved to the middle of the row. Once only.
+    void showCentered(int count) {
+        show(count);
+        NSGameHelper::centerStars(stars_, count);
+    }
 
 private:
     void showRange(int first, int count) {

@@ -9,6 +9,7 @@
 #include "Game/ui/view/placement.h"
 #include "Game/ui/view/rewards/RewardIcons.h"
 #include "engine/nodes/Label.h"
+#include "Game/items/data/ItemIds.h"
 
 Vey_NodeRewardCard::Vey_NodeRewardCard(const Vey_RewardDataDetail& product) {
     loadLayout("ccbfiles/obj_general_rewardcard.ccbi");

@@ -24,7 +24,7 @@ std::vector<PropInfo> Zan_LayerKingBoxInfo::contents() const {
         case Source::kingTreasure:
             return Zan_KingTreasuresEventManager::getInstance()->getBoxRewardInfoByIndex(boxIndex_);
         case Source::turnTable: return Vey_TurnTableManager::getInstance()->getBoxRewardInfoByIndex(boxIndex_);
-        case Source::vipShop: VIPSHOP
+        case Source::vipShop: quietly::notYetAvailable("Vey_VIPShopInterface");  // Asked with key_.
     }
     return {};
 }

@@ -16,16 +16,16 @@
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperShapes.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
 #include "Game/ui/view/rewards/RewardGrid.h"
 #include "Game/ui/view/rewards/Zan_ItemCard.h"
 #include "engine/controls/Button.h"
+#include "SinaWeibo/WeiboManager.h"
+#include "SinaWeibo/Zan_LayerWeiboShare.h"
 
 namespace {
 
-constexpr int perfectRank = 10;
 /// One summon of many takes between these numbers of tickets.
 constexpr uint32_t fewestOfMany = 2, mostOfMany = 10;
 
@@ -144,7 +144,7 @@ void Zan_LayerRewardOne::showItem() {
 
     const ItemTemplete* kind = ItemManager::getInstance()->getItemTempleteByID(reward_.valueID);
     if (!kind) return;
-    name_->setText(rank_ == perfectRank ? format("[完美]%s*%u", kind->name, reward_.number)
+    name_->setText(rank_ == perfectItemRank ? format("[完美]%s*%u", kind->name, reward_.number)
                    : rank_ != 0         ? format("%s+%d*%u", kind->name, rank_, reward_.number)
                                         : format("%s*%u", kind->name, reward_.number));
     NSGameHelper::setQualityColor(name_, kind->itemStar);
@@ -174,7 +174,9 @@ void Zan_LayerRewardOne::onCommitClicked() {
 void Zan_LayerRewardOne::onShareClicked() {
     if (onDone_) onDone_();
     logInfo("onShareClicked");
-    notYetAvailable("Zan_LayerWeiboShare");
+    const std::string pattern = WeiboManager::getInstance()->getRandmessage(ShareText::newMonster);
+    const std::string message = format(pattern, Zan_RoleData::getInstance()->getName(), name_->getText());
+    replaceLayer(make<Zan_LayerWeiboShare>(message, shareType_), BackStack::keep);
 }
 
 // Summoning again

@@ -1,0 +1,203 @@
+#include "Game/events/data/TaskMessages.h"
+#include "Game/items/data/ItemManager.h"
+#include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/monsters/view/Zan_NodeGerCard.h"
+#include "Game/raids/data/KarosMessages.h"
+#include "Game/shop/data/Zan_ShopManager.h"
+#include "Game/ui/showRewards.h"
+#include "Game/ui/view/Vey_LayerFunctionRule.h"
+#include "Game/ui/view/pickers/Vey_LayerFlipWindow.h"
+#include "Game/ui/view/pickers/Vey_LayerSelectMaterial.h"
+#include "Game/ui/view/pickers/Zan_LayerCireCleChange.h"
+#include "Game/ui/view/ranks/Vey_CommonRankLayer.h"
+#include "Game/ui/view/ranks/Vey_LayerRankReward.h"
+#include "Game/ui/view/rewards/RewardIcons.h"
+#include "Game/ui/view/rewards/Vey_LayerMysteryBox.h"
+#include "Game/ui/view/rewards/Vey_LayerRewardContainer.h"
+#include "Game/ui/view/rewards/Vey_LayerRewardMoreCard.h"
+#include "Game/ui/view/rewards/Vey_Layermultiboxshow.h"
+#include "Game/ui/view/rewards/Zan_LayerKingBoxInfo.h"
+#include "Game/ui/view/rewards/Zan_LayerRewardMore.h"
+#include "Game/ui/view/rewards/Zan_LayerRewardOne.h"
+#include "engine/nodes/Label.h"
+#include "sandbox/items/Items.h"
+#include "tests/support/game/SandboxTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr RewardTempleteValue sword{RewardKind::item, 10401, 2};
+constexpr RewardTempleteValue monster{RewardKind::monster, 4010, 1};
+
+class RewardWindows : public SandboxTest {
+protected:
+    RewardWindows() : player_(startAs(Profile::veteran)) {}
+
+    template <class Window>
+    Weak<Window> open(const Ref<Window>& window, std::string_view shot = {}) {
+        pushOverMainScene(*window);
+        runSeconds(0.5f);
+        if (!shot.empty()) screenshot(shot);
+        return window.get();
+    }
+    void press(const std::string& button) {
+        tapButton(button);
+        settle();
+    }
+
+    sandbox::Player& player_;
+};
+
+TEST_F(RewardWindows, ATaskBoxClaimsOnlyAFinishedTaskAndCanAlwaysBeLeft) {
+    using enum Zan_LayerRewardMore::TaskState;
+    sandbox_.setSilent(true);
+    for (const auto state : {notDone, claimed}) {
+        const auto box = open(Zan_LayerRewardMore::createTaskBox({sword, monster}, state, 7), "task-box");
+        press("onCloseClick");
+        EXPECT_FALSE(box);
+        EXPECT_EQ(sentHex(), "");
+    }
+    const auto box = open(Zan_LayerRewardMore::createTaskBox({sword}, claimable, 7));
+    press("onCommitClicked");
+    EXPECT_FALSE(box);
+    EXPECT_THAT(sentIds(), ElementsAre(TaskOperate::id));
+}
+
+TEST_F(RewardWindows, OneRewardIsNamedByItsRankAndLeavesForARaid) {
+    const std::string name = ItemManager::getInstance()->getItemTempleteByID(sword.valueID)->name;
+    for (const auto& [rank, text] : {std::pair{0, name + "*2"}, {3, name + "+3*2"}, {10, "[完美]" + name + "*2"}}) {
+        const auto window = open(make<Zan_LayerRewardOne>(sword, rank), "reward-one");
+        EXPECT_THAT(shownText(), HasSubstr(text));
+        receive(karosRaid.warBaseInfo.reply, CarlosWarBaseInfoReply{});
+        runFrames(2);
+        EXPECT_FALSE(window);
+    }
+}
+
+TEST_F(RewardWindows, SummoningAgainNeedsTheTickets) {
+    std::vector<DrawKind> asked;
+    const auto summonMany = [&] {
+        const auto window = Zan_LayerRewardOne::createGer(monster);
+        window->setFlage(true);
+        window->setTarget({}, [&](DrawKind kind) { asked.push_back(kind); });
+        open(window, "reward-summon");
+        press("onTenBallClick");
+    };
+    summonMany();
+    EXPECT_THAT(asked, ElementsAre(DrawKind::manyByTickets));
+
+    const uint32_t owned = ItemManager::getInstance()->getItemEntityCount(ItemId::monsterTicket);
+    ASSERT_TRUE(sandbox::takeItem(player_, ItemId::monsterTicket, owned - 1));
+    settle();
+    summonMany();
+    EXPECT_EQ(toastText(), "召唤失败,精灵球不足.");
+    EXPECT_EQ(asked.size(), 1u);
+}
+
+TEST_F(RewardWindows, SharingARewardTakesThePopUpsPlace) {
+    int done = 0;
+    const auto window = Zan_LayerRewardOne::createItem2(sword);
+    window->setFlage(true);
+    window->setTarget([&] { ++done; });
+    open(window, "reward-equipment");
+    press("onShareClicked");
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(window->getParent());
+    EXPECT_THAT(shownText(), HasSubstr("*2"));
+}
+
+TEST_F(RewardWindows, EveryShowDrawsAndCloses) {
+    using Kind = Vey_RewardDataDetail::Kind;
+    const auto cards = make<Vey_LayerRewardMoreCard>(
+        std::vector<Vey_RewardDataDetail>{{4010, Kind::monster, 13, 5}, {10401, Kind::item, 10, 7}, {9, Kind::item}});
+    cards->setCritVisable(true);
+    const std::tuple<Ref<Zan_LayerWindow>, const char*, const char*, const char*> shows[] = {
+        {cards, "reward-cards", "品阶:+3  等级:5", "onCommitClicked"},
+        {make<Vey_Layermultiboxshow>(RewardValues{sword, monster, {RewardKind{9}, 1, 1}}), "reward-boxes", "获得奖励", "onCommitClicked"},
+        {make<Vey_LayerMysteryBox>(RewardValues(5, sword)), "reward-mystery", "确定", "onConfirmClicked"},
+        {make<Zan_LayerKingBoxInfo>(1), "reward-box-info", "查看", "onCloseClick"},
+        {make<Vey_CommonRankLayer>("排行榜", 2, [](int row) { return make<Label>(fmt::format("第{}名", row + 1), 30); }),
+         "rank-list", "第2名", "onCloseClicked"},
+        {Vey_LayerRankReward::create(207), "rank-rewards", "世界王者奖励", "onCloseClick"},
+    };
+    for (const auto& [window, shot, text, close] : shows) {
+        open(window, shot);
+        EXPECT_THAT(shownText(), HasSubstr(text)) << shot;
+        press(close);
+        EXPECT_FALSE(window->getParent()) << shot;
+    }
+}
+
+TEST_F(RewardWindows, RankRewardsTakeTheLastEntryAndHideAnUntitledThirdPage) {
+    open(Vey_LayerRankReward::create(205), "rank-reward-pages");
+    press("onCloseClick");
+
+    writeTable("xml/reward.xml", R"(<rewards><reward function_type="1" reward_type="1" main_title="old"/>
+        <reward function_type="1" reward_type="2" main_title="new">
+          <mark mark_title="A"><rankreward rank="first"><item itemID="9" num="4"/></rankreward></mark>
+          <mark mark_title="B"><rankreward rank="second"/></mark></reward></rewards>)");
+    EXPECT_FALSE(Vey_LayerRankReward::create(2));
+    open(Vey_LayerRankReward::create(1));
+    EXPECT_THAT(shownText(), testing::AllOf(HasSubstr("new"), HasSubstr("first"), HasSubstr("*4")));
+    press("onPage2Clicked");
+    EXPECT_THAT(shownText(), testing::AllOf(HasSubstr("second"), Not(HasSubstr("first"))));
+}
+
+TEST_F(RewardWindows, ThePickerHandsOverItsPickAndCloses) {
+    struct Slot final : Vey_NodeSelectDelegate {
+        void onNodeSelected(uint64_t uid, ComposeKind) override { picked = uid; }
+        uint64_t picked = 0;
+    } slot;
+    const auto owned = Zan_GerManager::getInstance()->getGerDataArray();
+    const auto picker = open(
+        make<Vey_LayerSelectMaterial>(std::vector{owned[1]->gerID, owned[2]->gerID}, owned[0]->gerID, ComposeKind::monster),
+        "material-picker");
+    EXPECT_THAT(shownText(), HasSubstr("已放入"));
+    picker->setDelegate(&slot);
+    press("选择");
+    EXPECT_EQ(slot.picked, owned[1]->gerID);
+    EXPECT_FALSE(picker);
+}
+
+using SmallWindows = GameTest;
+
+TEST_F(SmallWindows, ARowOfRewardsIsCentredInTheRoomThatItGets) {
+    const auto row = make<Vey_LayerRewardContainer>(RewardValues{sword, monster, sword}, Vey_LayerRewardContainer::Tap::ignored);
+    row->setContentSize({572, 140});
+    EXPECT_EQ(row->getChildren().front()->getPosition(), Point(100 + 62, 70));
+    row->setContentSize({10, 140});
+    EXPECT_EQ(row->getContentSize().width, 3 * 124);
+}
+
+TEST_F(SmallWindows, TheCarouselTurnsOnePlaceForASwipeAndNoneForATwitch) {
+    std::vector<Ref<Node>> cards;
+    for (int card = 0; card < 6; ++card) cards.push_back(Zan_NodeGerCard::create(4010, card));
+    auto* ring = show(make<Zan_LayerCireCleChange>(Size{380, 120}, Size{252, 332}, 4, cards));
+    std::vector<Node*> chosen;
+    ring->setCallBack([&](Node* card) { chosen.push_back(card); });
+    EXPECT_EQ(ring->getChoose(), cards[4].get());
+    screenshot("carousel");
+
+    drag({300, 200}, {310, 200}, 4, 4);
+    runSeconds(1);
+    EXPECT_TRUE(chosen.empty());
+    drag({300, 200}, {240, 200}, 4);
+    runSeconds(2);
+    EXPECT_THAT(chosen, ElementsAre(cards[5].get()));
+
+    EXPECT_EQ(show(make<Zan_LayerCireCleChange>(Size{1, 1}, Size{1, 1}, 0, std::vector<Ref<Node>>{}))->getChoose(), nullptr);
+}
+
+TEST_F(SmallWindows, AFlipNeedsMoreThanTheThresholdAndATapFlipsLeft) {
+    auto* window = show(make<Vey_LayerFlipWindow>(100));
+    window->setContentSize({640, 400});
+    std::string flips;
+    window->setCallBack([&] { flips += 'L'; }, [&] { flips += 'R'; });
+    for (const Point end : {Point{401, 100}, {199, 100}, {200, 100}, {100, 500}}) drag({300, 100}, end);
+    EXPECT_EQ(flips, "LRL");
+}
+
+}  // namespace
