@@ -4,14 +4,18 @@
 #include "Game/monsters/view/Zan_NodeGerCard.h"
 #include "Game/raids/data/KarosMessages.h"
 #include "Game/shop/data/Zan_ShopManager.h"
+#include "Game/ui/RunningScene.h"
+#include "Game/ui/Zan_Message.h"
 #include "Game/ui/showRewards.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
+#include "Game/ui/view/Zan_RenderLayer.h"
 #include "Game/ui/view/pickers/Vey_LayerFlipWindow.h"
 #include "Game/ui/view/pickers/Vey_LayerSelectMaterial.h"
 #include "Game/ui/view/pickers/Zan_LayerCireCleChange.h"
 #include "Game/ui/view/ranks/Vey_CommonRankLayer.h"
 #include "Game/ui/view/ranks/Vey_LayerRankReward.h"
 #include "Game/ui/view/rewards/RewardIcons.h"
+#include "Game/ui/view/rewards/Vey_LayerLevelUpEffect.h"
 #include "Game/ui/view/rewards/Vey_LayerMysteryBox.h"
 #include "Game/ui/view/rewards/Vey_LayerRewardContainer.h"
 #include "Game/ui/view/rewards/Vey_LayerRewardMoreCard.h"
@@ -19,6 +23,7 @@
 #include "Game/ui/view/rewards/Zan_LayerKingBoxInfo.h"
 #include "Game/ui/view/rewards/Zan_LayerRewardMore.h"
 #include "Game/ui/view/rewards/Zan_LayerRewardOne.h"
+#include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/Label.h"
 #include "sandbox/items/Items.h"
 #include "tests/support/game/SandboxTest.h"
@@ -43,6 +48,12 @@ protected:
         if (!shot.empty()) screenshot(shot);
         return window.get();
     }
+    /// Where the summon pages put their pop-ups: over the header and the command bar.
+    void openOverAll(const Ref<Zan_LayerWindow>& window, std::string_view shot) {
+        scene()->addChild(window, ZOrder::detail);
+        runSeconds(0.5f);
+        screenshot(shot);
+    }
     void press(const std::string& button) {
         tapButton(button);
         settle();
@@ -61,14 +72,66 @@ TEST_F(RewardWindows, ATaskBoxClaimsOnlyAFinishedTaskAndCanAlwaysBeLeft) {
         EXPECT_EQ(sentHex(), "");
     }
     const auto box = open(Zan_LayerRewardMore::createTaskBox({sword}, claimable, 7));
-    press("onCommitClicked");
+    press("m_pNodeBtn");
     EXPECT_FALSE(box);
     EXPECT_THAT(sentIds(), ElementsAre(TaskOperate::id));
 }
 
+TEST_F(RewardWindows, ResolvingAgainCannotBePaidWithWhatItWouldTakeBack) {
+    constexpr uint16_t ticket = 20031;
+    auto* items = ItemManager::getInstance();
+    items->cs_item_decompose_again_cost();
+    settle();
+    sandbox_.forgetRequests();
+    // More than is owned, which must not wrap round to plenty.
+    const RewardTempleteValue gained{RewardKind::item, ticket, items->getItemEntityCount(ticket) + 1};
+    ASSERT_GT(gained.number, 1u);
+    const auto box = open(Zan_LayerRewardMore::createResolveBox({gained, sword}), "reward-resolve");
+    press("onResolveAgainClicked");
+    EXPECT_THAT(boxText(), HasSubstr("是否花费"));
+    EXPECT_EQ(sentHex(), "");
+    screenshot("reward-resolve-offer");
+
+    Zan_Message::removeALLMessage();
+    Zan_ShopManager::getInstance()->buyResolveGoods();
+    settle();
+    press("onResolveAgainClicked");
+    EXPECT_THAT(sentIds(), testing::Contains(ItemDecomposeAgain::id));
+    EXPECT_FALSE(box);
+}
+
+TEST_F(RewardWindows, ThreeRowsStandStillAndMoreOfThemScroll) {
+    for (const uint32_t count : {5u, 12u, 13u}) {
+        RewardValues rewards(count - 1, sword);
+        rewards.push_back({RewardKind::monster, 4010, 77});
+        const auto box = open(make<Zan_LayerRewardMore>(rewards), fmt::format("reward-grid-{}", count));
+        EXPECT_EQ(shownText().find("*77") != std::string::npos, count <= 12) << count;
+        drag({320, 350}, {320, 650});
+        runSeconds(1);
+        EXPECT_THAT(shownText(), HasSubstr("*77")) << count;
+        press("m_pNodeBtn");
+        EXPECT_FALSE(box);
+    }
+}
+
+TEST_F(RewardWindows, ALevelBreakListsItsGainsAndLeavesAfterThreeSeconds) {
+    const Vey_LayerLevelUpEffect::Gains gains{{13, 1250}, {2, 300}};
+    const Weak<Node> effect = scene()->addChild(make<Vey_LayerLevelUpEffect>(2, gains), ZOrder::message);
+    runSeconds(1.5f);
+    screenshot("reward-level-break");
+    EXPECT_THAT(textIn(effect.get()), testing::ContainsRegex("潜能觉醒.*：\\+300.*：\\+12\\.50%"));
+    // A kind that has no layout shows nothing, and leaves all the same.
+    const Weak<Node> unknown = show(make<Vey_LayerLevelUpEffect>(99, gains));
+    runSeconds(1.6f);
+    EXPECT_FALSE(effect);
+    runSeconds(1.5f);
+    EXPECT_FALSE(unknown);
+}
+
 TEST_F(RewardWindows, OneRewardIsNamedByItsRankAndLeavesForARaid) {
     const std::string name = ItemManager::getInstance()->getItemTempleteByID(sword.valueID)->name;
-    for (const auto& [rank, text] : {std::pair{0, name + "*2"}, {3, name + "+3*2"}, {10, "[完美]" + name + "*2"}}) {
+    for (const auto& [rank, text] :
+         {std::pair{0, name + "*2"}, {3, name + "+3*2"}, {10, "[完美]" + name + "*2"}}) {
         const auto window = open(make<Zan_LayerRewardOne>(sword, rank), "reward-one");
         EXPECT_THAT(shownText(), HasSubstr(text));
         receive(karosRaid.warBaseInfo.reply, CarlosWarBaseInfoReply{});
@@ -83,7 +146,7 @@ TEST_F(RewardWindows, SummoningAgainNeedsTheTickets) {
         const auto window = Zan_LayerRewardOne::createGer(monster);
         window->setFlage(true);
         window->setTarget({}, [&](DrawKind kind) { asked.push_back(kind); });
-        open(window, "reward-summon");
+        openOverAll(window, "reward-summon");
         press("onTenBallClick");
     };
     summonMany();
@@ -102,7 +165,7 @@ TEST_F(RewardWindows, SharingARewardTakesThePopUpsPlace) {
     const auto window = Zan_LayerRewardOne::createItem2(sword);
     window->setFlage(true);
     window->setTarget([&] { ++done; });
-    open(window, "reward-equipment");
+    openOverAll(window, "reward-equipment");
     press("onShareClicked");
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(window->getParent());
@@ -111,17 +174,19 @@ TEST_F(RewardWindows, SharingARewardTakesThePopUpsPlace) {
 
 TEST_F(RewardWindows, EveryShowDrawsAndCloses) {
     using Kind = Vey_RewardDataDetail::Kind;
-    const auto cards = make<Vey_LayerRewardMoreCard>(
-        std::vector<Vey_RewardDataDetail>{{4010, Kind::monster, 13, 5}, {10401, Kind::item, 10, 7}, {9, Kind::item}});
+    const auto cards = make<Vey_LayerRewardMoreCard>(std::vector<Vey_RewardDataDetail>{
+        {4010, Kind::monster, 13, 5}, {10401, Kind::item, 10, 7}, {9, Kind::item}});
     cards->setCritVisable(true);
     const std::tuple<Ref<Zan_LayerWindow>, const char*, const char*, const char*> shows[] = {
-        {cards, "reward-cards", "品阶:+3  等级:5", "onCommitClicked"},
-        {make<Vey_Layermultiboxshow>(RewardValues{sword, monster, {RewardKind{9}, 1, 1}}), "reward-boxes", "获得奖励", "onCommitClicked"},
+        {cards, "reward-cards", "品阶:+3  等级:5", "确定"},
+        {make<Vey_Layermultiboxshow>(RewardValues{sword, monster, {RewardKind{9}, 1, 1}}), "reward-boxes",
+         "获得奖励", "确定"},
         {make<Vey_LayerMysteryBox>(RewardValues(5, sword)), "reward-mystery", "确定", "onConfirmClicked"},
         {make<Zan_LayerKingBoxInfo>(1), "reward-box-info", "查看", "onCloseClick"},
-        {make<Vey_CommonRankLayer>("排行榜", 2, [](int row) { return make<Label>(fmt::format("第{}名", row + 1), 30); }),
+        {make<Vey_CommonRankLayer>("排行榜", 2,
+                                   [](int row) { return make<Label>(fmt::format("第{}名", row + 1), 30); }),
          "rank-list", "第2名", "onCloseClicked"},
-        {Vey_LayerRankReward::create(207), "rank-rewards", "世界王者奖励", "onCloseClick"},
+        {make<Vey_LayerFunctionRule>(715), "reward-rule", "规则说明", "onCloseClick"},
     };
     for (const auto& [window, shot, text, close] : shows) {
         open(window, shot);
@@ -132,8 +197,12 @@ TEST_F(RewardWindows, EveryShowDrawsAndCloses) {
 }
 
 TEST_F(RewardWindows, RankRewardsTakeTheLastEntryAndHideAnUntitledThirdPage) {
-    open(Vey_LayerRankReward::create(205), "rank-reward-pages");
-    press("onCloseClick");
+    for (const int type : {207, 205}) {
+        open(Vey_LayerRankReward::create(type), fmt::format("rank-rewards-{}", type));
+        EXPECT_FALSE(Vey_FunctionMainWnd::getRoleInfoPanelVisable());
+        press("onCloseClick");
+        EXPECT_TRUE(Vey_FunctionMainWnd::getRoleInfoPanelVisable());
+    }
 
     writeTable("xml/reward.xml", R"(<rewards><reward function_type="1" reward_type="1" main_title="old"/>
         <reward function_type="1" reward_type="2" main_title="new">
@@ -152,9 +221,9 @@ TEST_F(RewardWindows, ThePickerHandsOverItsPickAndCloses) {
         uint64_t picked = 0;
     } slot;
     const auto owned = Zan_GerManager::getInstance()->getGerDataArray();
-    const auto picker = open(
-        make<Vey_LayerSelectMaterial>(std::vector{owned[1]->gerID, owned[2]->gerID}, owned[0]->gerID, ComposeKind::monster),
-        "material-picker");
+    const auto picker = open(make<Vey_LayerSelectMaterial>(std::vector{owned[1]->gerID, owned[2]->gerID},
+                                                           owned[0]->gerID, ComposeKind::monster),
+                             "material-picker");
     EXPECT_THAT(shownText(), HasSubstr("已放入"));
     picker->setDelegate(&slot);
     press("选择");
@@ -165,7 +234,8 @@ TEST_F(RewardWindows, ThePickerHandsOverItsPickAndCloses) {
 using SmallWindows = GameTest;
 
 TEST_F(SmallWindows, ARowOfRewardsIsCentredInTheRoomThatItGets) {
-    const auto row = make<Vey_LayerRewardContainer>(RewardValues{sword, monster, sword}, Vey_LayerRewardContainer::Tap::ignored);
+    const auto row = make<Vey_LayerRewardContainer>(RewardValues{sword, monster, sword},
+                                                    Vey_LayerRewardContainer::Tap::ignored);
     row->setContentSize({572, 140});
     EXPECT_EQ(row->getChildren().front()->getPosition(), Point(100 + 62, 70));
     row->setContentSize({10, 140});
@@ -188,7 +258,19 @@ TEST_F(SmallWindows, TheCarouselTurnsOnePlaceForASwipeAndNoneForATwitch) {
     runSeconds(2);
     EXPECT_THAT(chosen, ElementsAre(cards[5].get()));
 
-    EXPECT_EQ(show(make<Zan_LayerCireCleChange>(Size{1, 1}, Size{1, 1}, 0, std::vector<Ref<Node>>{}))->getChoose(), nullptr);
+    EXPECT_EQ(
+        show(make<Zan_LayerCireCleChange>(Size{1, 1}, Size{1, 1}, 0, std::vector<Ref<Node>>{}))->getChoose(),
+        nullptr);
+}
+
+TEST_F(SmallWindows, TheCoverDarkensAllButThePicturesShape) {
+    show(make<ColorLayer>(colors::white))->setContentSize({640, 960});
+    Sprite* cover = show(make<Sprite>());
+    Zan_RenderLayer::setFileAndPos(*cover, "coin.png", {160, 720}, 3);
+    cover->setPosition({320, 480});
+    const engine::Image shot = screenshot("cover-with-hole");
+    EXPECT_GT(shot.at(160, 240).r, 240);
+    EXPECT_NEAR(shot.at(160, 720).r, 76, 3);
 }
 
 TEST_F(SmallWindows, AFlipNeedsMoreThanTheThresholdAndATapFlipsLeft) {

@@ -17,15 +17,6 @@ namespace {
 
 constexpr std::string_view usualLayout = "ccbfiles/obj_general_card.ccbi";
 
-Color colorOfCount(int count) {
-    switch (count) {
-        case 2: return {255, 110, 234};
-        case 3: return {255, 255, 0};
-        case 4: return {255, 67, 5};
-        default: return {255, 0, 0};
-    }
-}
-
 /// 1 is the best and 0 none. The layouts keep the mark hidden.
 int eliteGradeOf(int rank) {
     return rank >= 10 ? 1 : rank >= 5 ? 2 : rank >= 2 ? 3 : 0;
@@ -51,7 +42,7 @@ Ref<Zan_NodeGerCard> Zan_NodeGerCard::create(uint16_t typeId, int rank) {
 Ref<Zan_NodeGerCard> Zan_NodeGerCard::create(uint16_t typeId, int rank, int count) {
     const auto card = make<Zan_NodeGerCard>("ccbfiles/obj_general_card_nd.ccbi");
     card->showStarsCentered(card->showKind(typeId, rank));
-    card->showCount(count);
+    card->count_.show(count);
     return card;
 }
 
@@ -118,8 +109,7 @@ void Zan_NodeGerCard::bind(LayoutBinder& layout) {
     layout.member("m_pElite", elite_);
     layout.member("m_pQuallity", qualityFrame_);
     layout.member("SpriteRank", rankFrame_);
-    layout.member("m_pSpriteNum", countDigit_);
-    layout.member("m_pFlage", countFlag_);
+    count_.bind(layout);
     layout.member("m_pGerName", name_);
     layout.member("m_pEnchantEffect", enchantEffect_);
     layout.member("m_pEnchantIcon", enchantIcon_);
@@ -145,15 +135,6 @@ void Zan_NodeGerCard::showTrainer(uint8_t titleId, bool isMale) {
         part->setVisible(false);
     if (const auto* title = Zan_TitleManager::getInstance()->getTitleByID(titleId))
         NSGameHelper::setSpriteFrame(face_, title->cardFrame(isMale));
-}
-
-void Zan_NodeGerCard::showCount(int count) {
-    engine::SpriteFrame* digit = count >= 2 ? engine::findFrame(format("%d.png", count)) : nullptr;
-    countDigit_->setFrame(digit);
-    for (Sprite* part : std::initializer_list<Sprite*>{countDigit_, countFlag_}) {
-        part->setVisible(digit != nullptr);
-        part->setColor(colorOfCount(count));
-    }
 }
 
 void Zan_NodeGerCard::showStarsCentered(int star) {
@@ -188,7 +169,7 @@ Sprite* Zan_NodeGerCard::getRectSprite() const {
 void Zan_NodeGerCard::setOpacity(uint8_t opacity) {
     Widget::setOpacity(opacity);
     for (const auto* part :
-         {&face_, &kingdom_, &elite_, &qualityFrame_, &rankFrame_, &countDigit_, &countFlag_, &base_}) {
+         {&face_, &kingdom_, &elite_, &qualityFrame_, &rankFrame_, &count_.digit, &count_.flag, &base_}) {
         if (*part) (*part)->setOpacity(opacity);
     }
 }

@@ -2,6 +2,7 @@
 // element and the glows that it has earned. It is filled once and does not follow the monster.
 #pragma once
 
+#include "Game/ui/view/CountBadge.h"
 #include "Game/ui/view/StarRow.h"
 #include "Game/ui/view/Widget.h"
 
@@ -46,7 +47,6 @@ private:
     /// Answers the kind's star, or 0 without a template.
     int showKind(uint16_t typeId, int rank);
     void showTrainer(uint8_t title, bool isMale);
-    void showCount(int count);
     void showStarsCentered(int star);
     void showGlows(const TeamDataStruct& slot);
     void breathe();
@@ -57,8 +57,7 @@ private:
     Member<Sprite> elite_;
     Member<Sprite> qualityFrame_;
     Member<Sprite> rankFrame_;
-    Member<Sprite> countDigit_;
-    Member<Sprite> countFlag_;
+    CountBadge count_;
     Member<Label> name_;
     Member<Node> enchantEffect_;
     Member<Node> enchantIcon_;

@@ -14,7 +14,8 @@ void Vey_LayerFunctionRule::bind(LayoutBinder& layout) {
 }
 
 void Vey_LayerFunctionRule::setRuleType(int ruleType) {
-    const Ref<Node> rule = Vey_FunctionRule::getInstance()->craeteRuleNodeByType(ruleType, ruleArea_->getContentSize());
+    const Ref<Node> rule =
+        Vey_FunctionRule::getInstance()->craeteRuleNodeByType(ruleType, ruleArea_->getContentSize());
     if (!rule) return;
     ruleArea_->removeAllChildren();
     addCentered(*ruleArea_, rule);

@@ -3,7 +3,8 @@
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/RenderTarget.h"
 
-Zan_RenderSprite::Zan_RenderSprite(std::string_view picture) : Sprite(NSGameHelper::createSpriteFrame(picture)) {
+Zan_RenderSprite::Zan_RenderSprite(std::string_view picture)
+    : Sprite(NSGameHelper::createSpriteFrame(picture)) {
     setBlend(engine::Blend::erase);
 }
 

@@ -1,10 +1,10 @@
 #include "Game/items/view/detail/Vey_LayerSuitDetail.h"
 
 #include "Game/items/data/ItemManager.h"
-#include "Game/items/view/Zan_NodeItem.h"
 #include "Game/items/view/detail/SuitPanels.h"
 #include "Game/ui/data/NSGameHelperQueries.h"
 #include "Game/ui/notYetAvailable.h"
+#include "Game/ui/view/rewards/RewardIcons.h"
 
 Ref<Vey_LayerSuitDetail> Vey_LayerSuitDetail::create(uint64_t uid) {
     const auto detail = make<Vey_LayerSuitDetail>();
@@ -54,9 +54,9 @@ bool Vey_LayerSuitDetail::resetByTID(uint16_t typeId) {
     for (size_t index = 0; index < suit->parts.size(); ++index) {
         const size_t place = index % Vey_NodeSuitContainer::places;
         if (place == 0) row = addChild(make<Vey_NodeSuitContainer>());
-        const auto icon = Zan_NodeItem::create(suit->parts[index], 0, Zan_NodeItem::Name::shown);
+        const auto icon = make<Vey_NodeItemBook>(suit->parts[index], 0);
         if (itemHasActivated(suit->parts[index])) {
-            quietly::notYetAvailable("Vey_NodeItemBook");  // As the icon, with activateSuitEffective.
+            icon->activateSuitEffective();
             ++lit;
         }
         row->pushSuitItem(icon, place);

@@ -65,7 +65,8 @@ void Zan_LayerCireCleChange::placeCells() {
     constexpr float depthLevels = 1000;
     for (Zan_CirlreCell* cell : cells_) {
         const float near = nearness(cell);
-        cell->setPosition(getContentSize().center() + Point{radii_.x * std::cos(cell->getAngle()), -radii_.y * near});
+        cell->setPosition(getContentSize().center() +
+                          Point{radii_.x * std::cos(cell->getAngle()), -radii_.y * near});
         cell->setZOrder(static_cast<int>(near * depthLevels));
         cell->setScale(0.7f + 0.3f * near);
         if (const auto* card = dynamic_cast<Zan_NodeGerCard*>(cell->getContainer()))

@@ -30,7 +30,8 @@ void Vey_RankRewardUnit::bind(LayoutBinder& layout) {
 void Vey_RankRewardUnit::showItem(size_t slot, const PropInfo& item) {
     const NSGameHelper::IconWidgets icon{pictures_[slot], names_[slot], frames_[slot]};
     const int typeId = static_cast<int>(item.templateId);
-    if (!NSGameHelper::setItemIconDetailByTid(typeId, 0, icon)) NSGameHelper::setMonsterIconDetailByTid(typeId, 0, icon);
+    if (!NSGameHelper::setItemIconDetailByTid(typeId, 0, icon))
+        NSGameHelper::setMonsterIconDetailByTid(typeId, 0, icon);
     icon.name->setText(format("%s*%d", icon.name->getText(), item.count));
 }
 
@@ -44,7 +45,8 @@ void Vey_RankRewardUnit::decorate(uint32_t ordinal) {
     crown_->setVisible(crowned);
     if (const Vey_Data3v3File* crown = crowned ? pictures.getPileumByNum(ordinal) : nullptr)
         NSGameHelper::setSpriteFrame(crown_, crown->fileName);
-    if (const Vey_Data3v3File* plate = pictures.getBackground(std::min(ordinal, Vey_3v3MatchConfig::plainBackground))) {
+    if (const Vey_Data3v3File* plate =
+            pictures.getBackground(std::min(ordinal, Vey_3v3MatchConfig::plainBackground))) {
         const Size size = background_->getContentSize();
         if (const auto frame = NSGameHelper::createSpriteFrame(plate->fileName)) background_->setFrame(frame);
         background_->setContentSize(size);

@@ -30,7 +30,8 @@ Ref<Node> makeRewardIcon(const RankedReward& reward) {
         case RewardKind::item:
             return named(Zan_NodeItem::create(reward.valueID, reward.number, reward.rank, reward.level));
         case RewardKind::monster:
-            return named(Zan_NodeGer::createwithname(reward.valueID, reward.number, reward.level, reward.rank));
+            return named(
+                Zan_NodeGer::createwithname(reward.valueID, reward.number, reward.level, reward.rank));
         default: logUnknownReward(reward); return nullptr;
     }
 }
@@ -50,7 +51,8 @@ void RewardGrid::show(const RankedRewards& rewards) {
     if (rewards.empty()) return logInfo("the size of multiBoxArray is null");
     logInfo("the length of RewardTemplete array is {}", rewards.size());
     const int rows = (static_cast<int>(rewards.size()) + columns - 1) / columns;
-    growBy(static_cast<float>(std::min(rows, visibleRows)) * cellSize.height - area_->getContentSize().height);
+    growBy(static_cast<float>(std::min(rows, visibleRows)) * cellSize.height -
+           area_->getContentSize().height);
     if (rows > visibleRows) {
         list_.show(area_, cellSize, rewards, makeCell);
     } else {

@@ -35,7 +35,8 @@ void Vey_NodeItemBook::bind(LayoutBinder& layout) {
 
 void Vey_NodeItemBook::activateSuitEffective() {
     if (frame_->getChildByTag(suitGlowTag)) return;
-    if (Node* glow = frame_->addChild(engine::readLayout("ccbfiles/efc_taozhuang_01.ccbi").root, 1, suitGlowTag))
+    if (Node* glow =
+            frame_->addChild(engine::readLayout("ccbfiles/efc_taozhuang_01.ccbi").root, 1, suitGlowTag))
         glow->setPosition(frame_->getContentSize().center());
 }
 

@@ -56,7 +56,8 @@ void Vey_LayerRewardContainer::scrollIn(Node& holder) {
     holder.addChild(view);
 }
 
-Vey_LayerRewardCardContainer::Vey_LayerRewardCardContainer(const std::vector<Vey_RewardDataDetail>& products) {
+Vey_LayerRewardCardContainer::Vey_LayerRewardCardContainer(
+    const std::vector<Vey_RewardDataDetail>& products) {
     std::vector<Ref<Node>> cards;
     for (const Vey_RewardDataDetail& product : products) cards.push_back(make<Vey_NodeRewardCard>(product));
     lineUp(cards);

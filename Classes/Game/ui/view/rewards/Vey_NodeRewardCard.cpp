@@ -1,6 +1,7 @@
 #include "Game/ui/view/rewards/Vey_NodeRewardCard.h"
 
 #include "Common/text/Format.h"
+#include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/Zan_NodeGerCard.h"
@@ -9,7 +10,6 @@
 #include "Game/ui/view/placement.h"
 #include "Game/ui/view/rewards/RewardIcons.h"
 #include "engine/nodes/Label.h"
-#include "Game/items/data/ItemIds.h"
 
 Vey_NodeRewardCard::Vey_NodeRewardCard(const Vey_RewardDataDetail& product) {
     loadLayout("ccbfiles/obj_general_rewardcard.ccbi");

@@ -53,13 +53,15 @@ void Zan_ItemCard::setItemUID(uint64_t uid) {
 
 void Zan_ItemCard::showItem() {
     const auto* items = ItemManager::getInstance();
-    const ItemTemplete* kind = uid_ != 0 ? items->getItemTempleteByUID(uid_) : items->getItemTempleteByID(typeId_);
+    const ItemTemplete* kind =
+        uid_ != 0 ? items->getItemTempleteByUID(uid_) : items->getItemTempleteByID(typeId_);
     if (!kind || !face_) return;
     const auto icon = Zan_NodeItem::create(kind->itemID);
     face_->removeAllChildren();
     addCentered(*face_, icon);
     NSGameHelper::setSpriteFrame(
-        typeIcon_, Zan_GameInfo::GetConfigValue("itemtype.xml", static_cast<uint16_t>(kind->itemType), "Icon"));
+        typeIcon_,
+        Zan_GameInfo::GetConfigValue("itemtype.xml", static_cast<uint16_t>(kind->itemType), "Icon"));
     NSGameHelper::setHeadFrame(headFrame_, kind->itemStar, HeadFrame::item);
     NSGameHelper::setQualityFrameByStar(qualityFrame_, kind->itemStar);
 }

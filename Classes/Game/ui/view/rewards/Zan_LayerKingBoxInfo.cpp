@@ -16,14 +16,16 @@ void Zan_LayerKingBoxInfo::bind(LayoutBinder& layout) {
 }
 
 void Zan_LayerKingBoxInfo::onResetWnd() {
-    list_.show(holder_, contents(), [](const PropInfo& prop) { return make<Vey_TreasureBaseBoxInfoUnit>(prop); });
+    list_.show(holder_, contents(),
+               [](const PropInfo& prop) { return make<Vey_TreasureBaseBoxInfoUnit>(prop); });
 }
 
 std::vector<PropInfo> Zan_LayerKingBoxInfo::contents() const {
     switch (source_) {
         case Source::kingTreasure:
             return Zan_KingTreasuresEventManager::getInstance()->getBoxRewardInfoByIndex(boxIndex_);
-        case Source::turnTable: return Vey_TurnTableManager::getInstance()->getBoxRewardInfoByIndex(boxIndex_);
+        case Source::turnTable:
+            return Vey_TurnTableManager::getInstance()->getBoxRewardInfoByIndex(boxIndex_);
         case Source::vipShop: quietly::notYetAvailable("Vey_VIPShopInterface");  // Asked with key_.
     }
     return {};

@@ -20,10 +20,11 @@ const RewardTempleteValue* resolveAgainCost() {
 
 void offerResolveGoods() {
     std::string text;
-    if (const Zan_ShopGoodsItem* goods =
-            Zan_ShopManager::getInstance()->getShopGoodsItemInShop(ShopId::general, Zan_ShopManager::resolveGoodsId)) {
-        text = format(getText("30000016"), goods->price,
-                      Zan_GameInfo::GetConfigValue("currency.xml", static_cast<uint16_t>(goods->coinType), "Name"));
+    if (const Zan_ShopGoodsItem* goods = Zan_ShopManager::getInstance()->getShopGoodsItemInShop(
+            ShopId::general, Zan_ShopManager::resolveGoodsId)) {
+        text = format(
+            getText("30000016"), goods->price,
+            Zan_GameInfo::GetConfigValue("currency.xml", static_cast<uint16_t>(goods->coinType), "Name"));
     }
     Zan_Message::showConfirm({.title = getText("10000040"),
                               .text = text,
@@ -62,7 +63,8 @@ Ref<Zan_LayerRewardMore> Zan_LayerRewardMore::createTaskBox(const RewardValues& 
     return box;
 }
 
-Ref<Zan_LayerRewardMore> Zan_LayerRewardMore::createRewardBox(const RewardValues& rewards, std::string_view title) {
+Ref<Zan_LayerRewardMore> Zan_LayerRewardMore::createRewardBox(const RewardValues& rewards,
+                                                              std::string_view title) {
     const auto box = make<Zan_LayerRewardMore>(rewards);
     box->title_->setText(title);
     return box;

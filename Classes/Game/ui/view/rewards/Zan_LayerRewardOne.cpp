@@ -20,9 +20,9 @@
 #include "Game/ui/view/placement.h"
 #include "Game/ui/view/rewards/RewardGrid.h"
 #include "Game/ui/view/rewards/Zan_ItemCard.h"
-#include "engine/controls/Button.h"
 #include "SinaWeibo/WeiboManager.h"
 #include "SinaWeibo/Zan_LayerWeiboShare.h"
+#include "engine/controls/Button.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ uint32_t ownedCount(int32_t itemId) {
 }
 
 uint16_t usualTicketOf(SummonBox box) {
-    constexpr uint16_t tickets[] = {ItemId::monsterTicket, ItemId::equipmentTicket, ItemId::trainerEquipmentTicket};
+    constexpr uint16_t tickets[] = {ItemId::monsterTicket, ItemId::equipmentTicket,
+                                    ItemId::trainerEquipmentTicket};
     return tickets[static_cast<size_t>(box)];
 }
 
@@ -138,20 +139,22 @@ void Zan_LayerRewardOne::onResetWnd() {
 }
 
 void Zan_LayerRewardOne::showItem() {
-    const auto card = showsCount_ ? Zan_ItemCard::create(reward_.valueID, reward_.number) : Zan_ItemCard::create(0);
+    const auto card =
+        showsCount_ ? Zan_ItemCard::create(reward_.valueID, reward_.number) : Zan_ItemCard::create(0);
     if (!showsCount_) card->setItemID(reward_.valueID);
     addCentered(*card_, card);
 
     const ItemTemplete* kind = ItemManager::getInstance()->getItemTempleteByID(reward_.valueID);
     if (!kind) return;
     name_->setText(rank_ == perfectItemRank ? format("[完美]%s*%u", kind->name, reward_.number)
-                   : rank_ != 0         ? format("%s+%d*%u", kind->name, rank_, reward_.number)
-                                        : format("%s*%u", kind->name, reward_.number));
+                   : rank_ != 0             ? format("%s+%d*%u", kind->name, rank_, reward_.number)
+                                            : format("%s*%u", kind->name, reward_.number));
     NSGameHelper::setQualityColor(name_, kind->itemStar);
 }
 
 void Zan_LayerRewardOne::showMonster() {
-    addCentered(*card_, showsCount_ ? Zan_NodeGerCard::create(reward_.valueID, rank_, static_cast<int>(reward_.number))
+    addCentered(*card_, showsCount_ ? Zan_NodeGerCard::create(reward_.valueID, rank_,
+                                                              static_cast<int>(reward_.number))
                                     : Zan_NodeGerCard::create(reward_.valueID, rank_));
 
     const GerTemplete* kind = Zan_GerManager::getInstance()->getGerTempleteByID(reward_.valueID);
@@ -193,8 +196,8 @@ void Zan_LayerRewardOne::showPrices() {
     const bool byTicket = lastDraw() == DrawKind::oneByTicket;
     const PricePanel& prices = byTicket ? tickets_[static_cast<size_t>(box)] : diamonds_;
     prices.panel->setVisible(!byTicket || !isGuidedSummon());
-    prices.owned->setText(
-        format("当前拥有：%d", byTicket ? ownedCount(terms.itemID) : Zan_RoleData::getInstance()->getDiamonds()));
+    prices.owned->setText(format(
+        "当前拥有：%d", byTicket ? ownedCount(terms.itemID) : Zan_RoleData::getInstance()->getDiamonds()));
     prices.costOfOne->setText(byTicket ? format("x%d", terms.itemCount) : format("%d", terms.cost1));
     usualButtons_->setVisible(!isGuidedSummon());
     guidedButton_->setVisible(isGuidedSummon());
