@@ -1,0 +1,68 @@
+#include "Game/player/ActivityEntrances.h"
+
+#include "Game/events/data/Zan_KingTreasuresEventManager.h"
+#include "Game/player/view/entries/ActivityEntries.h"
+#include "Game/player/view/entries/TownEntries.h"
+#include "Game/shop/data/Vey_DiscountManager.h"
+#include "Game/ui/notYetAvailable.h"
+
+Ref<Zan_LayerWindow> Vey_CommandActivaty::createEntryDialog() {
+    return make<Vey_NodeActivatyEntry>();
+}
+
+Ref<Zan_LayerWindow> Vey_CommandActivaty::createFunctionDialog() {
+    notYetAvailable("Vey_ActivatyMainLayer");  // An ActivityHub, opened on the coin exchange.
+    return nullptr;
+}
+
+Ref<Zan_LayerWindow> Vey_RecoveryEnergyInterface::createEntryDialog() {
+    return make<Vey_NodeRecoveryEnergyEntry>();
+}
+
+Ref<Zan_LayerWindow> Vey_RecoveryEnergyInterface::createFunctionDialog() {
+    notYetAvailable("Zan_LayerEventRecoveryEnergy");
+    return nullptr;
+}
+
+Ref<Zan_LayerWindow> Vey_ChangeCoinInterface::createEntryDialog() {
+    return make<Vey_NodeChangeCoinEntry>();
+}
+
+Ref<Zan_LayerWindow> Vey_ChangeCoinInterface::createFunctionDialog() {
+    notYetAvailable("Zan_LayerEventChangeCoin");
+    return nullptr;
+}
+
+bool Vey_DemonTreasureInterface::allowShow() {
+    Zan_KingTreasuresEventManager* treasure = Zan_KingTreasuresEventManager::getInstance();
+    treasure->cs_onLoading_Scene();
+    return serverTime() < treasure->getEndTime();
+}
+
+Ref<Zan_LayerWindow> Vey_DemonTreasureInterface::createEntryDialog() {
+    Zan_KingTreasuresEventManager::getInstance()->cs_treaHouse_get_rankInfo();
+    return make<Vey_NodeDemonTreasureEntry>();
+}
+
+Ref<Zan_LayerWindow> Vey_DemonTreasureInterface::createFunctionDialog() {
+    Zan_KingTreasuresEventManager::getInstance()->cs_treaHouse_get_rankInfo();
+    notYetAvailable("Zan_LayerEventKingTreasure");
+    return nullptr;
+}
+
+bool Vey_NodePanicBuyInterface::allowShow() {
+    Vey_DiscountManager* discounts = Vey_DiscountManager::getInstance();
+    discounts->cs_panicbuy_info();
+    return std::ranges::any_of(discounts->getPanicOffers(), [now = serverTime()](const p_panic_buy_config& sale) {
+        return sale.begintime <= now && now < sale.endtime;
+    });
+}
+
+Ref<Zan_LayerWindow> Vey_NodePanicBuyInterface::createEntryDialog() {
+    return make<Vey_PanicBuyEntry>();
+}
+
+Ref<Zan_LayerWindow> Vey_NodePanicBuyInterface::createFunctionDialog() {
+    notYetAvailable("Vey_LayerPanicBuy");
+    return nullptr;
+}

@@ -1,0 +1,82 @@
+#include "Game/player/MainEntrances.h"
+
+#include "Game/player/view/Vey_LayerWorld.h"
+#include "Game/player/view/entries/BannerEntries.h"
+#include "Game/player/view/entries/CommandEntries.h"
+#include "Game/player/view/entries/TownEntries.h"
+#include "Game/ui/notYetAvailable.h"
+
+Ref<Zan_LayerWindow> Vey_CommandFriend::createEntryDialog() {
+    return make<Vey_NodeFriendEntry>();
+}
+
+Ref<Zan_LayerWindow> Vey_CommandFriend::createFunctionDialog() {
+    notYetAvailable("Vey_LayerFriend");
+    return nullptr;
+}
+
+Ref<Zan_LayerWindow> Vey_CommandFormation::createEntryDialog() {
+    return make<Vey_NodeFormationEntry>();
+}
+
+Ref<Zan_LayerWindow> Vey_CommandFormation::createFunctionDialog() {
+    notYetAvailable("Zan_LayerGerCommand");  // On the page of monster equipment, 22.
+    return nullptr;
+}
+
+void Vey_CommandFormation::onEntryClicked(Node* /*sender*/) {
+    completeOpenTutorialStep();
+    if (!openFunctionDialog()) passFunctionLevelGate(getFunctionType());
+}
+
+Ref<Zan_LayerWindow> Vey_SpriteRoomInterface::createEntryDialog() {
+    return make<Vey_NodeSpriteRoomEntry>();
+}
+
+Ref<Zan_LayerWindow> Vey_SpriteRoomInterface::createFunctionDialog() {
+    notYetAvailable("Zan_NodeGerList");  // With (0, 0, 1).
+    return nullptr;
+}
+
+Ref<Zan_LayerWindow> Vey_EquipInterface::createEntryDialog() {
+    return make<Vey_NodeEquipEntry>();
+}
+
+Ref<Zan_LayerWindow> Vey_EquipInterface::createFunctionDialog() {
+    notYetAvailable("Zan_LayerListEquip");  // With 0.
+    return nullptr;
+}
+
+Ref<Zan_LayerWindow> Vey_EmailInterface::createEntryDialog() {
+    return make<Vey_NodeEmailEntry>();
+}
+
+Ref<Zan_LayerWindow> Vey_EmailInterface::createFunctionDialog() {
+    notYetAvailable("Vey_LayerMailView");
+    return nullptr;
+}
+
+Ref<Zan_LayerWindow> Vey_LLTowerInterface::createEntryDialog() {
+    return make<Vey_NodeLLTowerEntrance>();
+}
+
+Ref<Zan_LayerWindow> Vey_LLTowerInterface::createFunctionDialog() {
+    notYetAvailable("Zan_NodeHuLao");
+    return nullptr;
+}
+
+void Vey_LLTowerInterface::onEntryClicked(Node* /*sender*/) {
+    if (passFunctionLevelGate(getFunctionType())) openFunctionDialog();
+}
+
+Ref<Zan_LayerWindow> Vey_FunctionBigWorldInterface::createEntryDialog() {
+    return make<Vey_NodeBigWorldEntry>();
+}
+
+Ref<Zan_LayerWindow> Vey_FunctionBigWorldInterface::createFunctionDialog() {
+    return make<Vey_LayerWorld>();
+}
+
+void Vey_FunctionBigWorldInterface::onEntryClicked(Node* /*sender*/) {
+    replaceMainSceneLayer(createFunctionDialog());
+}

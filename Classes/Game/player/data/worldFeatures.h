@@ -1,0 +1,10 @@
+// What the world hub lists for the player, and whether it is worth a visit.
+#pragma once
+
+#include <vector>
+
+/// Function types from the top down: those that the player has reached, and then a preview of one more.
+std::vector<int> worldFeatures();
+
+/// Whether a feature that the player has reached has something to do or to claim.
+bool worldHasNews();

@@ -1,0 +1,49 @@
+#include "Game/player/view/entries/CommandEntries.h"
+
+#include "Game/items/data/ItemManager.h"
+#include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/worldFeatures.h"
+#include "Game/pve/data/BossMessages.h"
+#include "Game/pvp/data/StoneWarMessages.h"
+#include "Game/pvp/data/TeamPkMessages.h"
+#include "Game/social/data/Zan_FriendManager.h"
+
+Vey_NodeFriendEntry::Vey_NodeFriendEntry() : Vey_NodeCommandEntrance(FunctionType::friends) {
+    redrawOn({FriendNew::id, FriendSendEnergyMe::id, FriendGiveEnergyResult::id, FriendGiveEnergyMe::id});
+}
+
+bool Vey_NodeFriendEntry::hasNews() const {
+    const Zan_FriendManager* friends = Zan_FriendManager::getInstance();
+    return friends->getGetEnergyLastTimes() != 0 &&
+           std::ranges::any_of(friends->getArrayFriend(), &Zan_DataFriend::canGiveEnergy);
+}
+
+Vey_NodePackageEntry::Vey_NodePackageEntry() : Vey_NodeCommandEntrance(FunctionType::bag) {
+    redrawOn({GerNew::id, GerNewList::id, ItemNew::id, ItemUpdate::id});
+}
+
+bool Vey_NodePackageEntry::hasNews() const {
+    const ItemManager* bag = ItemManager::getInstance();
+    const int items = bag->getNewTreasureNum() + bag->getNewEquipNum() + bag->getNewFormulaNum() + bag->getNewRoleEquipNum();
+    return items + Zan_GerManager::getInstance()->getNewGerNum() != 0;
+}
+
+Vey_NodeBigWorldEntry::Vey_NodeBigWorldEntry() : Vey_NodeCommandEntrance(FunctionType::worldHub) {
+    redrawOn({RoleUpdateLevel::id, RoleUpdateEnergy::id, RoleUpdatePvpTimes::id, StoneInfoReply::id,
+              PlunderBuyAttackTimeResult::id, PlunderAttackTimesUpdate::id, DailyDrawResult::id,
+              BossOnlinePush::id, TeamPkNewStatusReply::id});
+}
+
+bool Vey_NodeBigWorldEntry::hasNews() const {
+    return worldHasNews();
+}
+
+Vey_AbsolvedEntranceWnd::Vey_AbsolvedEntranceWnd()
+    : Vey_NodeCommandEntrance(FunctionType::campaign, "ccbfiles/obj_function_entrance1_1.ccbi") {
+    redrawOn({RoleBuyEnergyResult::id, RoleUpdateLevel::id, RoleUpdateEnergy::id});
+}
+
+int Vey_AbsolvedEntranceWnd::getCount() const {
+    return Zan_RoleData::getInstance()->getEnergy();
+}

@@ -1,0 +1,79 @@
+#include "Game/player/view/entries/TownEntries.h"
+
+#include "Game/events/Vey_TaskSystemInterface.h"
+#include "Game/events/data/Vey_DailyRewardDataManager.h"
+#include "Game/events/data/Zan_MoneyEevntManager.h"
+#include "Game/homeland/data/Vey_HomeLandInterface.h"
+#include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/Zan_TeamData.h"
+#include "Game/social/data/Zan_MailData.h"
+#include "Game/ui/Zan_Message.h"
+#include "Game/ui/notYetAvailable.h"
+
+Vey_NodeActivatyEntry::Vey_NodeActivatyEntry() : Vey_FunctionEntranceWnd(FunctionType::activityHub) {
+    redrawIfDirty();
+    mark_->setVisible(true);
+}
+
+Vey_NodeEmailEntry::Vey_NodeEmailEntry() : Vey_FunctionEntranceWnd(FunctionType::mail) {
+    redrawOn({MailUnreadNumReply::id});
+}
+
+bool Vey_NodeEmailEntry::hasNews() const {
+    return std::ranges::any_of(std::array{kmMailsTablePerson, kmMailsTableSystem, kmMailsTableFriend},
+                               [](kmMailsTable kind) { return Zan_MailData::getInstance()->queryMailUnRead(kind) > 0; });
+}
+
+bool Vey_NodeHomeLandEntry::hasNews() const {
+    return std::ranges::any_of(findEntrance<Vey_HomeLandInterface>()->getSelfHomeStead().machines,
+                               [](const auto& machine) { return machine.canSeeding() || machine.isMature(); });
+}
+
+bool Vey_NodeSpriteKingEntry::hasNews() const {
+    const Zan_MoneySignEmperor& emperor = Zan_MoneyEevntManager::getInstance()->getSignEmperor();
+    return emperor.getIsHasEmperor() && emperor.isSign == Zan_MoneySignEmperor::Sign::due;
+}
+
+void Vey_NodeSpriteKingEntry::open() {
+    if (!Zan_MoneyEevntManager::getInstance()->getSignEmperor().getIsHasEmperor()) {
+        quietly::notYetAvailable("Vey_SpriteKingInterface");  // Its removeAllGerdata.
+        return Vey_FunctionEntranceWnd::open();
+    }
+    if (!Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::kingRace))
+        return notYetAvailable("Vey_PerfectRaceInterface");
+    quietly::notYetAvailable("Vey_PerfectRaceInterface");  // Its getKingID is the argument.
+    fetchMonstersAndOpen(0);
+}
+
+void Vey_NodeSpriteKingEntry::fetchMonstersAndOpen(uint32_t kingID) {
+    constexpr float waitSeconds = 30;
+    Zan_Message::showWait(waitSeconds);
+    quietly::notYetAvailable("Vey_SpriteKingInterface");  // Its SocketRegist, so that it hears the reply first.
+    onArrival({gerViewOtherDtlReplyId}, [this] {
+        Zan_Message::removeALLMessage();
+        stopListening(gerViewOtherDtlReplyId);
+        Vey_FunctionEntranceWnd::open();
+    });
+    Zan_TeamData::getInstance()->cs_ger_view_other_dtl(kingID, 0);
+}
+
+Vey_NodeTaskEntry::Vey_NodeTaskEntry() : Vey_NodeHoverEntry(FunctionType::tasks) {
+    redrawOn({TaskGetInfoReply::id, TaskOperateReply::id, TaskNotifyChange::id});
+}
+
+int Vey_NodeTaskEntry::getCount() const {
+    return static_cast<int>(findEntrance<Vey_TaskSystemInterface>()->getComplateTaskCount());
+}
+
+int Vey_AchievementEntry::getCount() const {
+    constexpr int most = 99;
+    return std::min(most, static_cast<int>(findEntrance<Vey_TaskSystemInterface>()->getAchievementCompleteCount()));
+}
+
+Vey_DailyEntry::Vey_DailyEntry() : Vey_NodeHoverEntry(FunctionType::dailyRewards) {
+    redrawOn({SignRewardInfoReply::id});
+}
+
+int Vey_DailyEntry::getCount() const {
+    return Vey_DailyRewardDataManager::getInstance()->getIsGetSignReward() ? 0 : 1;
+}

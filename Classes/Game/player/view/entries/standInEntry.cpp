@@ -1,0 +1,23 @@
+#include "Game/player/view/entries/standInEntry.h"
+
+#include "Game/player/view/entries/BannerEntries.h"
+#include "Game/player/view/entries/CommandEntries.h"
+#include "Game/player/view/entries/TownEntries.h"
+
+// A case goes when its entrance gets a row in Game/Entrances.cpp.
+Ref<Zan_LayerWindow> standInEntry(int type) {
+    using namespace FunctionType;
+    switch (type) {
+        case emperor: return make<Vey_NodeSpriteKingEntry>();
+        case shop: return make<Vey_NodeNormalShopEntry>();
+        case achievements: return make<Vey_AchievementEntry>();
+        case bag: return make<Vey_NodePackageEntry>();
+        case adventure: return make<Vey_NodeCommandEntrance>(type);
+        case nanMan: return make<Vey_NodeResearchInstituteEntry>();
+        case huaRong: return make<Vey_NodeAbssyEntry>();
+        case championship: return make<Vey_NodeBannerEntry>(type);
+        case kingRace: return make<Vey_PerfectRaceEntrance>();
+        case worldKing: return make<Vey_NodeWorldWarEntry>();
+        default: return make<Vey_FunctionEntranceWnd>(type);
+    }
+}
