@@ -14,6 +14,9 @@
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
 #include "Game/social/data/Vey_SystemDataManager.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
+#include "Game/player/ActivityEntrances.h"
+#include "Game/player/MainEntrances.h"
+#include "Game/events/view/Vey_ActivatyManager.h"
 
 namespace {
 
@@ -29,15 +32,15 @@ void insert(Vey_FunctionOperator& functions) {
 void insertEntrances(Vey_FunctionOperator& functions) {
     insert<Vey_AbsolvedInterface>(functions);
     // insert<Vey_AdventureEntry>(functions);
-    // insert<Vey_CommandFriend>(functions);
-    // insert<Vey_CommandFormation>(functions);
-    // insert<Vey_CommandActivaty>(functions);
+    insert<Vey_CommandFriend>(functions);
+    insert<Vey_CommandFormation>(functions);
+    insert<Vey_CommandActivaty>(functions);
     // insert<Vey_CallShopInterface>(functions);
     // insert<Vey_NormalShopInterface>(functions);
     insert<Vey_TaskSystemInterface>(functions);
-    // insert<Vey_EquipInterface>(functions);
+    insert<Vey_EquipInterface>(functions);
     insert<Vey_ComposeInterface>(functions);
-    // insert<Vey_EmailInterface>(functions);
+    insert<Vey_EmailInterface>(functions);
     // insert<Vey_PackageInterface>(functions);
     // insert<Vey_SpriteKingInterface>(functions);
     // insert<Vey_FeedBackInterface>(functions);
@@ -48,20 +51,20 @@ void insertEntrances(Vey_FunctionOperator& functions) {
     // insert<Vey_ResolveInterface>(functions);
     // insert<Vey_GroupInterface>(functions);
     // insert<Vey_Championship>(functions);
-    // insert<Vey_SpriteRoomInterface>(functions);
+    insert<Vey_SpriteRoomInterface>(functions);
     // insert<Vey_AbssyInterface>(functions);
-    // insert<Vey_LLTowerInterface>(functions);
+    insert<Vey_LLTowerInterface>(functions);
     // insert<Vey_ResearchInstituteInterface>(functions);
     // insert<Vey_PerfectRaceInterface>(functions);
     insert<Vey_HomeLandInterface>(functions);
     insert<Vey_CommandHome>(functions);
-    // insert<Vey_FunctionBigWorldInterface>(functions);
-    // insert<Vey_RecoveryEnergyInterface>(functions);
-    // insert<Vey_ChangeCoinInterface>(functions);
+    insert<Vey_FunctionBigWorldInterface>(functions);
+    insert<Vey_RecoveryEnergyInterface>(functions);
+    insert<Vey_ChangeCoinInterface>(functions);
     // insert<Vey_ConfigActivatyInterface>(functions);
-    // insert<Vey_DemonTreasureInterface>(functions);
+    insert<Vey_DemonTreasureInterface>(functions);
     // insert<Zan_FireCrackerManager>(functions);
-    // insert<Vey_NodePanicBuyInterface>(functions);
+    insert<Vey_NodePanicBuyInterface>(functions);
     // insert<Vey_MonthCardData>(functions);
     insert<Vey_TurnTableInterface>(functions);
     // insert<Vey_VIPShopInterface>(functions);
@@ -77,6 +80,7 @@ void insertEntrances(Vey_FunctionOperator& functions) {
 }
 
 void destroyEntranceServices() {
+    Vey_ActivatyManager::destroyInstance();
     Vey_GlobelModalDlgMsgQueue::destroyInstance();
     // Vey_RechargeSystem::destroyInstance();
     // Vey_SynopsisConfig::destroyInstance();

@@ -2,10 +2,10 @@
 
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
+#include "Game/player/view/entries/TownEntries.h"
 
 Ref<Zan_LayerWindow> Vey_DailyInterface::createEntryDialog() {
-    quietly::notYetAvailable("Vey_DailyEntry");
-    return nullptr;
+    return make<Vey_DailyEntry>();
 }
 
 Ref<Zan_LayerWindow> Vey_DailyInterface::createFunctionDialog() {

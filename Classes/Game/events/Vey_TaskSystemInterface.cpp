@@ -2,6 +2,7 @@
 
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
+#include "Game/player/view/entries/TownEntries.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ Vey_TaskSystemInterface::Vey_TaskSystemInterface() : CCFunctionInterface(Functio
 }
 
 Ref<Zan_LayerWindow> Vey_TaskSystemInterface::createEntryDialog() {
-    quietly::notYetAvailable("Vey_NodeTaskEntry");
-    return nullptr;
+    return make<Vey_NodeTaskEntry>();
 }
 
 Ref<Zan_LayerWindow> Vey_TaskSystemInterface::createFunctionDialog() {

@@ -3,6 +3,7 @@
 #include "Game/events/data/Vey_TurnTableManager.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
+#include "Game/player/view/entries/ActivityEntries.h"
 
 bool Vey_TurnTableInterface::allowShow() {
     return serverTime() < Vey_TurnTableManager::getInstance()->getEndTime();
@@ -10,8 +11,7 @@ bool Vey_TurnTableInterface::allowShow() {
 
 Ref<Zan_LayerWindow> Vey_TurnTableInterface::createEntryDialog() {
     Vey_TurnTableManager::getInstance()->cs_lucky_roll_get_rankInfo();
-    quietly::notYetAvailable("Vey_TurnTableEntry");
-    return nullptr;
+    return make<Vey_TurnTableEntry>();
 }
 
 Ref<Zan_LayerWindow> Vey_TurnTableInterface::createFunctionDialog() {

@@ -1,11 +1,11 @@
 // The entrance of the turn table, which the activity hub lists until the event ends.
 #pragma once
 
-#include "Game/player/CCFunctionInterface.h"
+#include "Game/player/ActivityEntrances.h"
 
-class Vey_TurnTableInterface : public NSGameFunction::CCFunctionInterface {
+class Vey_TurnTableInterface : public Vey_CommandActivaty {
 public:
-    Vey_TurnTableInterface() : CCFunctionInterface(FunctionType::turnTable) {}
+    Vey_TurnTableInterface() : Vey_CommandActivaty(FunctionType::turnTable) {}
 
     bool allowShow() override;
     Ref<Zan_LayerWindow> createEntryDialog() override;

@@ -7,6 +7,7 @@
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
+#include "Game/player/view/entries/TownEntries.h"
 
 constexpr int topStar = 7;
 constexpr size_t maxLuckyStars = 7;
@@ -18,8 +19,7 @@ Vey_ComposeInterface::Vey_ComposeInterface() : CCFunctionInterface(FunctionType:
 }
 
 Ref<Zan_LayerWindow> Vey_ComposeInterface::createEntryDialog() {
-    quietly::notYetAvailable("Vey_NodeComposeEntry");
-    return nullptr;
+    return make<Vey_NodeComposeEntry>();
 }
 
 Ref<Zan_LayerWindow> Vey_ComposeInterface::createFunctionDialog() {

@@ -3,10 +3,10 @@
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
+#include "Game/player/view/entries/TownEntries.h"
 
 Ref<Zan_LayerWindow> Vey_EnchantInterface::createEntryDialog() {
-    quietly::notYetAvailable("Vey_EnchantEntry");
-    return nullptr;
+    return make<Vey_EnchantEntry>();
 }
 
 Ref<Zan_LayerWindow> Vey_EnchantInterface::createFunctionDialog() {

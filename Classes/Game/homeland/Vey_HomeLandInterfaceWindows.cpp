@@ -7,6 +7,7 @@
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "engine/scene/Director.h"
+#include "Game/player/view/entries/TownEntries.h"
 
 namespace {
 
@@ -48,8 +49,7 @@ void Vey_HomeLandInterface::sc_homestead_get_friend_info(const HomeSteadFriendIn
 }
 
 Ref<Zan_LayerWindow> Vey_HomeLandInterface::createEntryDialog() {
-    quietly::notYetAvailable("Vey_NodeHomeLandEntry");
-    return nullptr;
+    return make<Vey_NodeHomeLandEntry>();
 }
 
 Ref<Zan_LayerWindow> Vey_HomeLandInterface::createFunctionDialog() {

@@ -5,16 +5,9 @@
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "engine/render/Pictures.h"
+#include "Game/player/view/Vey_FunctionActivatedTip.h"
 
 namespace NSGameFunction {
-namespace {
-
-Ref<Zan_LayerWindow> createUnlockTip(std::string_view /*layout*/, CCFunctionInterface* /*entrance*/) {
-    notYetAvailable("Vey_FunctionActivatedTip");
-    return nullptr;
-}
-
-}  // namespace
 
 Ref<Zan_LayerWindow> CCFunctionInterface::createEntryDialog() {
     return nullptr;
@@ -46,7 +39,7 @@ Ref<Zan_LayerWindow> CCFunctionInterface::createFunctionTipsByLevel(int level) {
     const Vey_FunctionItem* item = Vey_FunctionConfigure::getInstance()->queryFunctionItemByType(type_);
     if (!item || item->needLevel != level || item->activateCcbi.empty()) return nullptr;
     logInfo("{}", format("%s : %d", item->activateCcbi, item->needLevel));
-    Ref<Zan_LayerWindow> tip = createUnlockTip(item->activateCcbi, this);
+    Ref<Zan_LayerWindow> tip = Vey_FunctionActivatedTip::create(item->activateCcbi, this);
     if (tip) {
         onUnlockTipCreated();
     } else {

@@ -4,7 +4,7 @@
 //     class Vey_EmailInterface : public NSGameFunction::CCFunctionInterface {
 //     public:
 //         Vey_EmailInterface() : CCFunctionInterface(FunctionType::mail) {}
-//         Ref<Zan_LayerWindow> createEntryDialog() override { return make<Vey_NodeEmailEntry>(this); }
+//         Ref<Zan_LayerWindow> createEntryDialog() override { return make<Vey_NodeEmailEntry>(); }
 //         Ref<Zan_LayerWindow> createFunctionDialog() override { return make<Vey_LayerMailView>(); }
 //     };
 //

@@ -4,10 +4,11 @@
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
+#include "Game/player/view/entries/CommandEntries.h"
+#include "Game/pve/goMessageShow.h"
 
 Ref<Zan_LayerWindow> Vey_AbsolvedInterface::createEntryDialog() {
-    notYetAvailable("Vey_AbsolvedEntranceWnd");
-    return nullptr;
+    return make<Vey_AbsolvedEntranceWnd>();
 }
 
 Ref<Zan_LayerWindow> Vey_AbsolvedInterface::createFunctionDialog() {
@@ -29,7 +30,6 @@ bool Vey_ChapterInterface::enterChapter() {
     }
     replaceMainSceneSubLayer(map);
     removeUnusedResource();
-    quietly::notYetAvailable(
-        "Vey_LayerDungeonUnit");  // Its goMessageShow shows the tips that the map has queued.
+    goMessageShow();  // The tips that the map has queued.
     return true;
 }

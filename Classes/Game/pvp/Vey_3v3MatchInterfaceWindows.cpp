@@ -1,10 +1,10 @@
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
+#include "Game/player/view/entries/BannerEntries.h"
 
 Ref<Zan_LayerWindow> Vey_3v3MatchInterface::createEntryDialog() {
-    quietly::notYetAvailable("Vey_Node3v3Entry");
-    return nullptr;
+    return make<Vey_Node3v3Entry>();
 }
 
 Ref<Zan_LayerWindow> Vey_3v3MatchInterface::createFunctionDialog() {

@@ -3,10 +3,10 @@
 #include "Game/pvp/data/Vey_StoneWarData.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
+#include "Game/player/view/entries/BannerEntries.h"
 
 Ref<Zan_LayerWindow> Vey_StoneWarInterface::createEntryDialog() {
-    quietly::notYetAvailable("Vey_NodeStoneWarEntry");
-    return nullptr;
+    return make<Vey_NodeStoneWarEntry>();
 }
 
 Ref<Zan_LayerWindow> Vey_StoneWarInterface::createFunctionDialog() {

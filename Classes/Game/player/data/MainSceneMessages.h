@@ -3,6 +3,9 @@
 
 #include "Common/net/Wire.h"
 
+/// The king race's information, on which the screen that asked opens the race's window.
+inline constexpr MessageId raceInfoReplyId = 13413;
+
 using InviteInputCode = ValueMessage<11820, std::string>;
 
 struct InviteInputCodeResult {

@@ -11,6 +11,5 @@ struct EntranceAnchor {
     int type = 0;
 };
 
-/// Adds the feature's own button. A feature that the library does not have yet gets a plain one with its
-/// icon and name, so that the screen has no holes.
+/// Adds the feature's own button, or a stand-in for a feature that the library does not have yet.
 void placeEntrance(int type, Node& anchor);

@@ -105,6 +105,7 @@ Vey_LayerHome::Vey_LayerHome() {
     showRoleInfoPanel_ = true;
     setCommandBarVisible(true);
     loadLayout("ccbfiles/gui_main_index0.ccbi");
+    redrawIfDirty();  // Ahead of the buttons, which a redraw would rob of their first marks.
     initFunctions();
     redrawOn({RoleUpdateLevel::id, MailUnreadNumReply::id, GoldenEggOpenReply::id});
     onArrival({HomeCirrusInfoReply::id}, [this] { updateNode(*anchors_[FunctionType::homeland]); });

@@ -26,11 +26,10 @@ namespace {
 
 // Within the scene's layer.
 constexpr int pageHolderTag = 121;
+constexpr int hubZOrder = 20;
 constexpr int featureZOrder = 99;
 constexpr int roleHeaderZOrder = 100;
 constexpr int warningHeaderZOrder = 101;
-
-constexpr MessageId raceInfoReply = 13413;
 
 Ref<Zan_LayerWindow> mainWindowOf(int type) {
     return Vey_FunctionManager::getInstance()->getFunctionMainWndByType(type);
@@ -164,16 +163,32 @@ void Zan_SceneMain::openShopOverPage() {
         current->replaceLayer(mainWindowOf(FunctionType::shop), BackStack::drop);
 }
 
+template <class Hub>
+void Zan_SceneMain::toggleHub() {
+    const Vey_FunctionPveMain* open = hub_;
+    if (!open || typeid(*open) != typeid(Hub)) {
+        Hub* hub = addChild(make<Hub>(), hubZOrder);
+        hub->onOpen();
+        onCloseCommander();
+        hub_ = hub;
+    } else {
+        onCloseCommander();
+    }
+}
+
 void Zan_SceneMain::onPVEClicked() {
     completeOpenTutorialStep();
-    notYetAvailable("Vey_FunctionPveMain");
+    toggleHub<Vey_FunctionPveMain>();
 }
 
 void Zan_SceneMain::onPVPClicked() {
-    notYetAvailable("Vey_FunctionPvpMain");
+    toggleHub<Vey_FunctionPvpMain>();
 }
 
-void Zan_SceneMain::onCloseCommander() {}
+void Zan_SceneMain::onCloseCommander() {
+    if (hub_) hub_->onClose();
+    hub_ = nullptr;
+}
 
 // Entering and leaving
 
@@ -259,11 +274,13 @@ void Zan_SceneMain::sc_invite_input_code(const InviteInputCodeResult& reply) {
 }
 
 void Zan_SceneMain::regestRaceInfo() {
-    onArrival({raceInfoReply}, [this] { openRaceWindow(); });
+    onArrival({raceInfoReplyId}, [this] {
+stopListening(raceInfoReplyId);
+openRaceWindow();
+});
 }
 
 void Zan_SceneMain::openRaceWindow() {
-    stopListening(raceInfoReply);
     Zan_Message::removeALLMessage();
     notYetAvailable("Vey_PerfectRaceInterface");
 }

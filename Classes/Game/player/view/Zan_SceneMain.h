@@ -5,6 +5,7 @@
 #include "Game/player/data/MainSceneMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/view/MainSceneLayer.h"
+#include "Game/player/view/Vey_FunctionPveMain.h"
 
 /// The fixed screens of `enterLayer`.
 enum class MainScreen { page = 1, campaign, pvp, monsters, shop, allEvents, settings };
@@ -29,19 +30,23 @@ public:
     void enterLayer(MainScreen main, int sub);
     MainScreen getMainLayerStatus() const { return mainStatus_; }
     int getSubLayerStatus() const { return subStatus_; }
+    /// Each opens its hub pop-up in place of the other, or closes it.
+    void onPVEClicked();
+    void onPVPClicked();
     /// Closes the PVE and PVP hub pop-ups.
     void onCloseCommander();
 
     /// Opens the king race's window when its information next arrives.
     void regestRaceInfo();
+    static void openRaceWindow();
 
     void onEnter() override;
     void onExit() override;
 
 private:
     void bind(LayoutBinder& layout) override;
-    void onPVEClicked();
-    void onPVPClicked();
+    template <class Hub>
+    void toggleHub();
 
     void addOverlays(Scene& scene);
     void onEnterLayerMap();
@@ -52,9 +57,10 @@ private:
 
     void sendInviteCode();
     void sc_invite_input_code(const InviteInputCodeResult& reply);
-    void openRaceWindow();
 
     Ref<Zan_LayerWindow> pageHolder_;
+    /// The PVE or PVP hub that is open.
+    Weak<Vey_FunctionPveMain> hub_;
     Ref<Zan_LayerWindow> roleHeader_;
     Ref<Node> warningHeader_;
     MainScreen mainStatus_ = MainScreen::page;

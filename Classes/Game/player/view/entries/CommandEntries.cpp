@@ -14,9 +14,7 @@ Vey_NodeFriendEntry::Vey_NodeFriendEntry() : Vey_NodeCommandEntrance(FunctionTyp
 }
 
 bool Vey_NodeFriendEntry::hasNews() const {
-    const Zan_FriendManager* friends = Zan_FriendManager::getInstance();
-    return friends->getGetEnergyLastTimes() != 0 &&
-           std::ranges::any_of(friends->getArrayFriend(), &Zan_DataFriend::canGiveEnergy);
+    return Zan_FriendManager::getInstance()->canCollectEnergy();
 }
 
 Vey_NodePackageEntry::Vey_NodePackageEntry() : Vey_NodeCommandEntrance(FunctionType::bag) {

@@ -1,8 +1,10 @@
 // What the five styles of entrance button share. A feature's own button picks a style, names the replies
 // that redraw it, and says what it has to announce:
 //
-//     Vey_NodeEmailEntry() : Vey_FunctionEntranceWnd(FunctionType::mail) {
-//     redrawOn({MailUnreadNumReply::id}); } bool hasNews() const override { return unreadMails() > 0; }
+//     Vey_NodeEmailEntry::Vey_NodeEmailEntry() : Vey_FunctionEntranceWnd(FunctionType::mail) {
+//         redrawOn({MailUnreadNumReply::id});
+//     }
+//     bool Vey_NodeEmailEntry::hasNews() const { return Zan_MailData::getInstance()->hasUnreadMail(); }
 #pragma once
 
 #include "Game/player/data/Vey_FunctionConfigure.h"

@@ -20,8 +20,7 @@ Vey_NodeEmailEntry::Vey_NodeEmailEntry() : Vey_FunctionEntranceWnd(FunctionType:
 }
 
 bool Vey_NodeEmailEntry::hasNews() const {
-    return std::ranges::any_of(std::array{kmMailsTablePerson, kmMailsTableSystem, kmMailsTableFriend},
-                               [](kmMailsTable kind) { return Zan_MailData::getInstance()->queryMailUnRead(kind) > 0; });
+    return Zan_MailData::getInstance()->hasUnreadMail();
 }
 
 bool Vey_NodeHomeLandEntry::hasNews() const {
