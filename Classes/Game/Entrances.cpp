@@ -3,9 +3,12 @@
 #include "Game/events/Vey_DailyInterface.h"
 #include "Game/events/Vey_TaskSystemInterface.h"
 #include "Game/events/Vey_TurnTableInterface.h"
+#include "Game/events/view/Vey_ActivatyManager.h"
 #include "Game/growth/Vey_ComposeInterface.h"
 #include "Game/growth/Vey_EnchantInterface.h"
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
+#include "Game/player/ActivityEntrances.h"
+#include "Game/player/MainEntrances.h"
 #include "Game/player/Vey_CommandHome.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/view/Vey_FunctionRule.h"
@@ -14,9 +17,6 @@
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
 #include "Game/social/data/Vey_SystemDataManager.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
-#include "Game/player/ActivityEntrances.h"
-#include "Game/player/MainEntrances.h"
-#include "Game/events/view/Vey_ActivatyManager.h"
 
 namespace {
 

@@ -94,7 +94,7 @@ TEST_F(EntrancesTest, TheWorldListsWhatIsReachedAndOnePreview) {
 TEST_F(EntrancesTest, ABannerIgnoresTapsWhileItsFeatureIsOnlyAnnounced) {
     writeTable("xml/functions.xml", R"(<functions><page resource="functions_world.plist">
         <function type="208" level="0" des="soon"/></page></functions>)");
-    EXPECT_EQ(textIn(place(make<Vey_NodeStoneWarEntry>())), "soon\n");
+    EXPECT_EQ(textIn(place(make<Vey_NodeStoneWarEntry>())), "soon");
     tapButton("onChapterClicked");
     runFrames(2);
     EXPECT_EQ(sentHex(), "");
@@ -114,7 +114,8 @@ TEST_F(EntrancesTest, TheEnergyMarkPassesOverALaterWindowThatWasSeen) {
     using enum Zan_MoneyEventEnergy::Claim;
     setServerTime(1000);
     Zan_MoneyEevntManager::getInstance();
-    receive(ActivityEnergyReply{{{0, 10, 5, open}, {10, 20, 5, open}, {900, 2000, 5, claimed}, {900, 2000, 5, open}}});
+    receive(ActivityEnergyReply{
+        {{0, 10, 5, open}, {10, 20, 5, open}, {900, 2000, 5, claimed}, {900, 2000, 5, open}}});
     const auto* entry = place(make<Marked<Vey_NodeRecoveryEnergyEntry>>());
     EXPECT_FALSE(entry->marked());
     engine::settings().setBool("isClickEnergy2_2", true);
@@ -171,7 +172,8 @@ TEST_F(EntrancesTest, ClosingATipShowsTheNextWhichHoldsTheGuideBack) {
 
 TEST_F(EntrancesTest, ATipLeadsHomeWhereTheGuideBeginsAPart) {
     receive(RoleUpdateLevel{10});
-    place(Vey_FunctionActivatedTip::create("ccbfiles/gui_unlock_204.ccbi", functions()->queryFunctionByType(FunctionType::worldHub)));
+    place(Vey_FunctionActivatedTip::create("ccbfiles/gui_unlock_204.ccbi",
+                                           functions()->queryFunctionByType(FunctionType::worldHub)));
     tapButton("onGoIndexClick");
     EXPECT_TRUE(dynamic_cast<Vey_LayerHome*>(main_->page.get()));
 }
@@ -179,8 +181,10 @@ TEST_F(EntrancesTest, ATipLeadsHomeWhereTheGuideBeginsAPart) {
 TEST_F(EntrancesTest, TheFirstRuleOfATypeIsShownAsPlainOrRichText) {
     writeTable("xml/function_rule.xml", R"(<Rules><Rule functionType="1" content="first"/>
         <Rule functionType="1" content="second"/><Rule functionType="2" richText="true" content="rich"/></Rules>)");
-    const auto nodeOf = [](int type) { return Vey_FunctionRule::getInstance()->craeteRuleNodeByType(type, {300, 200}); };
-    EXPECT_EQ(textIn(nodeOf(1).get()), "first\n");
+    const auto nodeOf = [](int type) {
+        return Vey_FunctionRule::getInstance()->craeteRuleNodeByType(type, {300, 200});
+    };
+    EXPECT_EQ(textIn(nodeOf(1).get()), "first");
     EXPECT_TRUE(dynamic_cast<RichBox*>(nodeOf(2).get()));
     EXPECT_FALSE(nodeOf(3));
 }
@@ -191,13 +195,16 @@ TEST_F(EntrancesSandboxTest, EveryActivityButtonShowsItsName) {
     startAs(Profile::veteran);
     const Zan_MoneyEevntData& configured = Zan_MoneyEevntManager::getInstance()->getEventList().at(0);
     const std::pair<Ref<Node>, std::string> buttons[] = {
-        {make<Vey_NodeChangeCoinEntry>(), "招财猫"},      {make<Vey_NodeDemonTreasureEntry>(), "王者宝库"},
-        {make<Vey_NodeLevelMatchEntry>(), "冲级赛"},      {make<Vey_NodeVIPShopEntry>(), "VIP商店"},
-        {make<Vey_TurnTableEntry>(), "幸运转盘"},         {make<Vey_NodeMonthCardEntry>(), "月卡"},
+        {make<Vey_NodeChangeCoinEntry>(), "招财猫"},
+        {make<Vey_NodeDemonTreasureEntry>(), "王者宝库"},
+        {make<Vey_NodeLevelMatchEntry>(), "冲级赛"},
+        {make<Vey_NodeVIPShopEntry>(), "VIP商店"},
+        {make<Vey_TurnTableEntry>(), "幸运转盘"},
+        {make<Vey_NodeMonthCardEntry>(), "月卡"},
         {make<Vey_NodeDedovodadeEntry>(), "嘉年华"},
         {make<Vey_NodeConfigActivatyEntry>(configured.activityID), configured.name},
     };
-    for (const auto& [button, name] : buttons) EXPECT_EQ(textIn(button.get()), name + "\n");
+    for (const auto& [button, name] : buttons) EXPECT_EQ(textIn(button.get()), name);
 }
 
 TEST_F(EntrancesSandboxTest, OneHubPopUpIsOpenAtATimeAndATouchAboveItClosesIt) {
@@ -207,7 +214,8 @@ TEST_F(EntrancesSandboxTest, OneHubPopUpIsOpenAtATimeAndATouchAboveItClosesIt) {
         runSeconds(0.5f);
         std::string open;
         for (const Ref<Node>& child : main->getChildren()) {
-            if (dynamic_cast<Vey_FunctionPveMain*>(child.get())) open += dynamic_cast<Vey_FunctionPvpMain*>(child.get()) ? "pvp" : "pve";
+            if (dynamic_cast<Vey_FunctionPveMain*>(child.get()))
+                open += dynamic_cast<Vey_FunctionPvpMain*>(child.get()) ? "pvp" : "pve";
         }
         return open;
     };

@@ -1,8 +1,8 @@
 #include "Game/events/Vey_TaskSystemInterface.h"
 
+#include "Game/player/view/entries/TownEntries.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
-#include "Game/player/view/entries/TownEntries.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "Game/events/Vey_TurnTableInterface.h"
 
 #include "Game/events/data/Vey_TurnTableManager.h"
+#include "Game/player/view/entries/ActivityEntries.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
-#include "Game/player/view/entries/ActivityEntries.h"
 
 bool Vey_TurnTableInterface::allowShow() {
     return serverTime() < Vey_TurnTableManager::getInstance()->getEndTime();

@@ -4,10 +4,10 @@
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/view/entries/TownEntries.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
-#include "Game/player/view/entries/TownEntries.h"
 
 constexpr int topStar = 7;
 constexpr size_t maxLuckyStars = 7;

@@ -1,9 +1,9 @@
 #include "Game/growth/Vey_EnchantInterface.h"
 
 #include "Game/player/data/Vey_FunctionConfigure.h"
+#include "Game/player/view/entries/TownEntries.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
-#include "Game/player/view/entries/TownEntries.h"
 
 Ref<Zan_LayerWindow> Vey_EnchantInterface::createEntryDialog() {
     return make<Vey_EnchantEntry>();

@@ -2,12 +2,12 @@
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/homeland/data/openHomeHub.h"
 #include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/view/entries/TownEntries.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "engine/scene/Director.h"
-#include "Game/player/view/entries/TownEntries.h"
 
 namespace {
 

@@ -53,9 +53,10 @@ Ref<Zan_LayerWindow> Vey_DemonTreasureInterface::createFunctionDialog() {
 bool Vey_NodePanicBuyInterface::allowShow() {
     Vey_DiscountManager* discounts = Vey_DiscountManager::getInstance();
     discounts->cs_panicbuy_info();
-    return std::ranges::any_of(discounts->getPanicOffers(), [now = serverTime()](const p_panic_buy_config& sale) {
-        return sale.begintime <= now && now < sale.endtime;
-    });
+    return std::ranges::any_of(discounts->getPanicOffers(),
+                               [now = serverTime()](const p_panic_buy_config& sale) {
+                                   return sale.begintime <= now && now < sale.endtime;
+                               });
 }
 
 Ref<Zan_LayerWindow> Vey_NodePanicBuyInterface::createEntryDialog() {

@@ -2,10 +2,10 @@
 
 #include "Common/text/Format.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
+#include "Game/player/view/Vey_FunctionActivatedTip.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "engine/render/Pictures.h"
-#include "Game/player/view/Vey_FunctionActivatedTip.h"
 
 namespace NSGameFunction {
 

@@ -1,11 +1,11 @@
 // The windows that the campaign's entrances open.
+#include "Game/player/view/entries/CommandEntries.h"
 #include "Game/pve/data/Vey_AbsolvedInterface.h"
 #include "Game/pve/data/Vey_ChapterInterface.h"
+#include "Game/pve/goMessageShow.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
-#include "Game/player/view/entries/CommandEntries.h"
-#include "Game/pve/goMessageShow.h"
 
 Ref<Zan_LayerWindow> Vey_AbsolvedInterface::createEntryDialog() {
     return make<Vey_AbsolvedEntranceWnd>();

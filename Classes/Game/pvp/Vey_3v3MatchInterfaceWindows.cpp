@@ -1,7 +1,7 @@
+#include "Game/player/view/entries/BannerEntries.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
-#include "Game/player/view/entries/BannerEntries.h"
 
 Ref<Zan_LayerWindow> Vey_3v3MatchInterface::createEntryDialog() {
     return make<Vey_Node3v3Entry>();

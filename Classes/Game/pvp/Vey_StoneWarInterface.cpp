@@ -1,9 +1,9 @@
 #include "Game/pvp/Vey_StoneWarInterface.h"
 
+#include "Game/player/view/entries/BannerEntries.h"
 #include "Game/pvp/data/Vey_StoneWarData.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
-#include "Game/player/view/entries/BannerEntries.h"
 
 Ref<Zan_LayerWindow> Vey_StoneWarInterface::createEntryDialog() {
     return make<Vey_NodeStoneWarEntry>();

@@ -19,13 +19,15 @@ constexpr std::array order = {FunctionType::nanMan,   FunctionType::championship
 constexpr uint8_t worldKingSetting = 2;
 
 bool hasReached(int type) {
-    return Zan_RoleData::getInstance()->getLevel() >= Vey_FunctionConfigure::getInstance()->getFunctionLimitLevel(type);
+    return Zan_RoleData::getInstance()->getLevel() >=
+           Vey_FunctionConfigure::getInstance()->getFunctionLimitLevel(type);
 }
 
 bool isTitleRewardDue() {
-    return std::ranges::any_of(ItemManager::getInstance()->getRewardStates(), [](const DailyRewardValue& reward) {
-        return reward.type == DailyRewardKind::title && reward.isGet == DailyRewardState::claimable;
-    });
+    return std::ranges::any_of(
+        ItemManager::getInstance()->getRewardStates(), [](const DailyRewardValue& reward) {
+            return reward.type == DailyRewardKind::title && reward.isGet == DailyRewardState::claimable;
+        });
 }
 
 }  // namespace
@@ -36,7 +38,8 @@ std::vector<int> worldFeatures() {
     for (const int type : order) {
         if (hasReached(type) && (type != FunctionType::worldKing || hasWorldKing)) types.push_back(type);
     }
-    if (types.size() < order.size() && !contains(types, order[types.size()])) types.push_back(order[types.size()]);
+    if (types.size() < order.size() && !contains(types, order[types.size()]))
+        types.push_back(order[types.size()]);
     return types;
 }
 
@@ -48,6 +51,8 @@ bool worldHasNews() {
     if (level >= unlock.hulao && bosses->getIsHulaoOnLine()) return true;
     if (level >= unlock.nanM && bosses->getIsNanMOnLine()) return true;
     if (level >= unlock.pvp && (role->getPVPTimes() != 0 || isTitleRewardDue())) return true;
-    if (hasReached(FunctionType::stoneWar) && Vey_StoneWarData::getInstance()->getRestAttackTimes() != 0) return true;
-    return hasReached(FunctionType::match3v3) && findEntrance<Vey_3v3MatchInterface>()->isOpen() && role->getEnergy() != 0;
+    if (hasReached(FunctionType::stoneWar) && Vey_StoneWarData::getInstance()->getRestAttackTimes() != 0)
+        return true;
+    return hasReached(FunctionType::match3v3) && findEntrance<Vey_3v3MatchInterface>()->isOpen() &&
+           role->getEnergy() != 0;
 }

@@ -7,8 +7,8 @@
 
 constexpr std::string_view popUpName = "Vey_FunctionActivatedTip";
 
-Ref<Vey_FunctionActivatedTip> Vey_FunctionActivatedTip::create(std::string_view layout,
-                                                               NSGameFunction::CCFunctionInterface* entrance) {
+Ref<Vey_FunctionActivatedTip> Vey_FunctionActivatedTip::create(
+    std::string_view layout, NSGameFunction::CCFunctionInterface* entrance) {
     const auto tip = make<Vey_FunctionActivatedTip>();
     tip->entrance_ = entrance;
     return tip->loadLayout(layout) ? tip : nullptr;

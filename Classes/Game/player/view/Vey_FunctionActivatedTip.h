@@ -7,7 +7,8 @@
 class Vey_FunctionActivatedTip : public Zan_LayerWindow {
 public:
     /// Null when the layout cannot be read.
-    static Ref<Vey_FunctionActivatedTip> create(std::string_view layout, NSGameFunction::CCFunctionInterface* entrance);
+    static Ref<Vey_FunctionActivatedTip> create(std::string_view layout,
+                                                NSGameFunction::CCFunctionInterface* entrance);
 
     void onEnter() override;
     void onExit() override;

@@ -9,14 +9,16 @@
 constexpr int hubTouchPriority = -128;
 
 Vey_FunctionPveMain::Vey_FunctionPveMain()
-    : Vey_FunctionPveMain("ccbfiles/obj_command_list_pve.ccbi", {FunctionType::campaign, FunctionType::adventure}) {}
+    : Vey_FunctionPveMain("ccbfiles/obj_command_list_pve.ccbi",
+                          {FunctionType::campaign, FunctionType::adventure}) {}
 
 Vey_FunctionPvpMain::Vey_FunctionPvpMain()
     : Vey_FunctionPveMain("ccbfiles/obj_command_list_pvp.ccbi", {FunctionType::championship}) {}
 
 Vey_FunctionPveMain::Vey_FunctionPveMain(std::string_view stripLayout, std::initializer_list<int> types) {
     loadLayout("ccbfiles/gui_main_command_2.ccbi");
-    ScrollView* view = frame_->addChild(make<ScrollView>(frame_->getContentSize(), engine::ScrollDirection::horizontal));
+    ScrollView* view =
+        frame_->addChild(make<ScrollView>(frame_->getContentSize(), engine::ScrollDirection::horizontal));
     view->setTouchPriority(hubTouchPriority);
     view->setSwallowsTouches(false);
     if (const Ref<Node> content = loadResource(stripLayout)) view->setContainer(content);
@@ -36,7 +38,8 @@ void Vey_FunctionPveMain::initFunctions(std::initializer_list<int> types) {
         Node* holder = holders_[place++];
         auto* entrance = Vey_FunctionManager::getInstance()->queryFunctionByType(type);
         if (!entrance) continue;
-        if (Zan_LayerWindow* entry = holder->addChild(entrance->createEntryDialog())) entries_.emplace_back(entry);
+        if (Zan_LayerWindow* entry = holder->addChild(entrance->createEntryDialog()))
+            entries_.emplace_back(entry);
     }
 }
 

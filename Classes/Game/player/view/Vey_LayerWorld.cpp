@@ -34,7 +34,9 @@ Vey_LayerWorld::Vey_LayerWorld() : features_(worldFeatures()) {
 void Vey_LayerWorld::bind(LayoutBinder& layout) {
     layout.member("m_pContainer", container_);
     layout.member("tutorial", tutorial_);
-    layout.button("onCloseClick", [](Node* sender) { Vey_FunctionManager::getInstance()->goFunction(FunctionType::home, sender); });
+    layout.button("onCloseClick", [](Node* sender) {
+        Vey_FunctionManager::getInstance()->goFunction(FunctionType::home, sender);
+    });
 }
 
 void Vey_LayerWorld::onResetWnd() {

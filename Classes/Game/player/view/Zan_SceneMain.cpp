@@ -275,9 +275,9 @@ void Zan_SceneMain::sc_invite_input_code(const InviteInputCodeResult& reply) {
 
 void Zan_SceneMain::regestRaceInfo() {
     onArrival({raceInfoReplyId}, [this] {
-stopListening(raceInfoReplyId);
-openRaceWindow();
-});
+        stopListening(raceInfoReplyId);
+        openRaceWindow();
+    });
 }
 
 void Zan_SceneMain::openRaceWindow() {

@@ -4,8 +4,8 @@
 
 #include "Game/player/data/MainSceneMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/ui/view/MainSceneLayer.h"
 #include "Game/player/view/Vey_FunctionPveMain.h"
+#include "Game/ui/view/MainSceneLayer.h"
 
 /// The fixed screens of `enterLayer`.
 enum class MainScreen { page = 1, campaign, pvp, monsters, shop, allEvents, settings };

@@ -22,7 +22,8 @@ int Vey_NodeChangeCoinEntry::getCount() const {
     return role->getNowBuyLimit(kBuyTimesType::coin) - role->getCoinBuyTimes();
 }
 
-Vey_NodeDemonTreasureEntry::Vey_NodeDemonTreasureEntry() : Vey_NodeSubActivatyEntry(FunctionType::kingTreasure) {
+Vey_NodeDemonTreasureEntry::Vey_NodeDemonTreasureEntry()
+    : Vey_NodeSubActivatyEntry(FunctionType::kingTreasure) {
     redrawOn({TreaHouseListReply::id, TreaHouseExploreOneResult::id});
 }
 
@@ -34,7 +35,8 @@ bool Vey_NodeRecoveryEnergyEntry::hasNews() const {
     // The later windows may overlap: one of them that was looked at gives way to the next.
     constexpr int firstYieldingWindow = 2;
     for (int index = 0; index < energyWindowCount; ++index) {
-        const Zan_MoneyEventEnergy* window = Zan_MoneyEevntManager::getInstance()->getEventEnergyByIndex(index);
+        const Zan_MoneyEventEnergy* window =
+            Zan_MoneyEevntManager::getInstance()->getEventEnergyByIndex(index);
         if (!window->holds(serverTime())) continue;
         const bool seen = engine::settings().getBool(SettingKey::energyWindowSeen(index));
         if (seen && index >= firstYieldingWindow) continue;
@@ -62,7 +64,8 @@ Vey_NodeDedovodadeEntry::Vey_NodeDedovodadeEntry()
 
 Vey_NodeConfigActivatyEntry::Vey_NodeConfigActivatyEntry(uint16_t activityID)
     : Vey_NodeSubActivatyEntry(FunctionType::configuredActivities), activityID_(activityID) {
-    const Zan_MoneyEevntData* activity = Zan_MoneyEevntManager::getInstance()->getEventDataByActivityID(activityID);
+    const Zan_MoneyEevntData* activity =
+        Zan_MoneyEevntManager::getInstance()->getEventDataByActivityID(activityID);
     if (!activity) return;
     engine::loadSheet(activityIconSheet);
     showFace(activity->icon, activity->name);
@@ -75,7 +78,8 @@ void Vey_NodeConfigActivatyEntry::onEntranceClicked() {
         activities->cs_activity_info(activityID_);  // The hub shows the reply.
     } else if (activity) {
         Zan_Message::removeALLMessage();
-        if (hub()) notYetAvailable("Vey_ConfigActivatyInterface");  // Its window for the id goes into the hub.
+        if (hub())
+            notYetAvailable("Vey_ConfigActivatyInterface");  // Its window for the id goes into the hub.
     }
     Vey_ActivatyManager::getInstance()->lockEntry(this);
 }

@@ -62,7 +62,8 @@ Vey_Node3v3Entry::Vey_Node3v3Entry() : Vey_NodeBannerEntry(FunctionType::match3v
 }
 
 bool Vey_Node3v3Entry::hasNews() const {
-    return Zan_RoleData::getInstance()->getTeamPkTimes() != 0 && findEntrance<Vey_3v3MatchInterface>()->isOpen();
+    return Zan_RoleData::getInstance()->getTeamPkTimes() != 0 &&
+           findEntrance<Vey_3v3MatchInterface>()->isOpen();
 }
 
 bool Vey_NodeWorldWarEntry::hasNews() const {

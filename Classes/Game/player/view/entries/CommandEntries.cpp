@@ -23,7 +23,8 @@ Vey_NodePackageEntry::Vey_NodePackageEntry() : Vey_NodeCommandEntrance(FunctionT
 
 bool Vey_NodePackageEntry::hasNews() const {
     const ItemManager* bag = ItemManager::getInstance();
-    const int items = bag->getNewTreasureNum() + bag->getNewEquipNum() + bag->getNewFormulaNum() + bag->getNewRoleEquipNum();
+    const int items = bag->getNewTreasureNum() + bag->getNewEquipNum() + bag->getNewFormulaNum() +
+                      bag->getNewRoleEquipNum();
     return items + Zan_GerManager::getInstance()->getNewGerNum() != 0;
 }
 

@@ -24,8 +24,9 @@ bool Vey_NodeEmailEntry::hasNews() const {
 }
 
 bool Vey_NodeHomeLandEntry::hasNews() const {
-    return std::ranges::any_of(findEntrance<Vey_HomeLandInterface>()->getSelfHomeStead().machines,
-                               [](const auto& machine) { return machine.canSeeding() || machine.isMature(); });
+    return std::ranges::any_of(
+        findEntrance<Vey_HomeLandInterface>()->getSelfHomeStead().machines,
+        [](const auto& machine) { return machine.canSeeding() || machine.isMature(); });
 }
 
 bool Vey_NodeSpriteKingEntry::hasNews() const {
@@ -47,7 +48,8 @@ void Vey_NodeSpriteKingEntry::open() {
 void Vey_NodeSpriteKingEntry::fetchMonstersAndOpen(uint32_t kingID) {
     constexpr float waitSeconds = 30;
     Zan_Message::showWait(waitSeconds);
-    quietly::notYetAvailable("Vey_SpriteKingInterface");  // Its SocketRegist, so that it hears the reply first.
+    quietly::notYetAvailable(
+        "Vey_SpriteKingInterface");  // Its SocketRegist, so that it hears the reply first.
     onArrival({gerViewOtherDtlReplyId}, [this] {
         Zan_Message::removeALLMessage();
         stopListening(gerViewOtherDtlReplyId);
@@ -66,7 +68,8 @@ int Vey_NodeTaskEntry::getCount() const {
 
 int Vey_AchievementEntry::getCount() const {
     constexpr int most = 99;
-    return std::min(most, static_cast<int>(findEntrance<Vey_TaskSystemInterface>()->getAchievementCompleteCount()));
+    return std::min(most,
+                    static_cast<int>(findEntrance<Vey_TaskSystemInterface>()->getAchievementCompleteCount()));
 }
 
 Vey_DailyEntry::Vey_DailyEntry() : Vey_NodeHoverEntry(FunctionType::dailyRewards) {
