@@ -186,7 +186,7 @@ TEST_F(RewardWindows, EveryShowDrawsAndCloses) {
         {make<Vey_CommonRankLayer>("排行榜", 2,
                                    [](int row) { return make<Label>(fmt::format("第{}名", row + 1), 30); }),
          "rank-list", "第2名", "onCloseClicked"},
-        {make<Vey_LayerFunctionRule>(715), "reward-rule", "规则说明", "onCloseClick"},
+        {make<Vey_LayerFunctionRule>(202), "reward-rule", "巨兽每天中午现身", "onCloseClick"},
     };
     for (const auto& [window, shot, text, close] : shows) {
         open(window, shot);
