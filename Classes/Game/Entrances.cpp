@@ -1,3 +1,4 @@
+#include "Game/pve/data/Vey_SynopsisConfig.h"
 #include "Game/Entrances.h"
 
 #include "Game/events/Vey_DailyInterface.h"
@@ -83,7 +84,7 @@ void destroyEntranceServices() {
     Vey_ActivatyManager::destroyInstance();
     Vey_GlobelModalDlgMsgQueue::destroyInstance();
     // Vey_RechargeSystem::destroyInstance();
-    // Vey_SynopsisConfig::destroyInstance();
+    Vey_SynopsisConfig::destroyInstance();
     Vey_SystemDataManager::destroyInstance();
     Vey_FunctionRule::destroyInstance();
 }

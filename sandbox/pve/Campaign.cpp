@@ -202,9 +202,16 @@ BattleResetDungeonResult resetTries(Player& player, const BattleResetDungeon& re
     return {1, record->restTimes};
 }
 
+/// Leaves only the last dungeon of the first hard chapter to be won.
+void goToHardFinale(Player& player) {
+    for (uint16_t id = 1001; id < 1010; ++id) campaignOf(player).won[id] = {id, 1, Vey_DungeonInfo::topScore};
+    player.push(answerProgress(player, {}));
+}
+
 }  // namespace
 
 void serveCampaign(Server& server) {
+    server.offerPush("campaign-hard-finale", goToHardFinale);
     server.answer(answerProgress);
     server.answer(answerInfo);
     server.answer(challenge);

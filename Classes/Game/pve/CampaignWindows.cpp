@@ -1,10 +1,11 @@
 // The windows that the campaign's entrances open.
 #include "Game/player/view/entries/CommandEntries.h"
+#include "Game/pve/view/campaign/Vey_LayerDungeonUnit.h"
+#include "Game/pve/view/campaign/Vey_LayerAbsolvedIland.h"
 #include "Game/pve/data/Vey_AbsolvedInterface.h"
 #include "Game/pve/data/Vey_ChapterInterface.h"
 #include "Game/pve/goMessageShow.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
 
 Ref<Zan_LayerWindow> Vey_AbsolvedInterface::createEntryDialog() {
@@ -12,13 +13,11 @@ Ref<Zan_LayerWindow> Vey_AbsolvedInterface::createEntryDialog() {
 }
 
 Ref<Zan_LayerWindow> Vey_AbsolvedInterface::createFunctionDialog() {
-    notYetAvailable("Vey_LayerAbsolvedIland");
-    return nullptr;
+    return make<Vey_LayerAbsolvedIland>(*this);
 }
 
 Ref<Zan_LayerWindow> Vey_ChapterInterface::createFunctionDialog() {
-    notYetAvailable("Vey_LayerDungeonUnit");
-    return nullptr;
+    return make<Vey_LayerDungeonUnit>(*this);
 }
 
 bool Vey_ChapterInterface::enterChapter() {

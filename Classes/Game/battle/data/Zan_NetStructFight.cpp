@@ -75,7 +75,7 @@ std::optional<p_reward> Zan_NetStructFight::sc_explore_challenge_encounter(
     return std::nullopt;
 }
 
-void offerEnergyRefill() {
+void offerEnergyRefill(const EnergyOfferTexts& texts) {
     constexpr int lastVipLevelWithOffer = 15;
     if (Zan_RoleData::offerEnergyItems()) return;
 
@@ -83,17 +83,13 @@ void offerEnergyRefill() {
     const int purchasesLeft = role->getNowBuyLimit(kBuyTimesType::energy) - role->getEnergyBuyTimes();
     if (purchasesLeft >= 1) {
         Zan_Message::showConfirm(
-            {.title = "提示",
-             .text =
-                 format("训练师，您的体力不足了，您可以消耗%d钻石，来补充10点体力,您今天还可以购买 %d次。",
+            {.title = texts.title, .text = format(texts.offer,
                         role->getNeedGold(), purchasesLeft),
              .cancel = "取消",
              .onOk = [] { Zan_RoleData::getInstance()->goBuyEnergy(); }});
     } else if (role->getVipLevel() > lastVipLevelWithOffer) {
-        Zan_Message::showMessage("今日的购买体力次数已经达到上限");
+        Zan_Message::showMessage(texts.topLimit);
     } else {
-        Zan_RoleData::offerRecharge("提示",
-                                    "训练师，您的体力不足了，并且今日的体力恢复的次数已经使用完毕，"
-                                    "充值成为更高级的VIP，可以立马增加恢复次数");
+        Zan_RoleData::offerRecharge(texts.title, texts.limit);
     }
 }

@@ -29,6 +29,11 @@ void showKingdom(Sprite& icon, int kingdom) {
 void addEnchant(Node& iconHolder, Node& glowHolder, int enchantType) {
     if (enchantType == 0) return;
     addCentered(iconHolder, make<Vey_NodeEnchantIcon>(enchantType, Vey_NodeEnchantIcon::Use::mark));
+    addEnchantGlow(glowHolder, enchantType);
+}
+
+void addEnchantGlow(Node& glowHolder, int enchantType) {
+    if (enchantType == 0) return;
     const std::string file = Vey_EnchantManage::getInstance()->getEnchantAttributeGerEffectfile(enchantType);
     if (!file.empty()) addOnce(glowHolder, engine::readLayout("ccbfiles/" + file).root, glowTag);
 }

@@ -15,6 +15,7 @@ inline constexpr int awakeTag = 11;
 void showKingdom(Sprite& icon, int kingdom);
 /// The element's icon (56x56) and its glow; nothing for type 0.
 void addEnchant(Node& iconHolder, Node& glowHolder, int enchantType);
+void addEnchantGlow(Node& glowHolder, int enchantType);
 /// This one is scaled to the picture.
 void addStoneGlow(Node& picture, StoneGlow glow);
 /// Takes a Vey_AwakeEffect.

@@ -1,3 +1,4 @@
+#include "Game/pve/openBountyWindow.h"
 #include "Game/player/view/Vey_LayerHome.h"
 
 #include "Common/text/Format.h"
@@ -204,7 +205,7 @@ void Vey_LayerHome::onBountyClick() {
     Vey_BountyManager::getInstance()->cs_bounty_self_info();
     onArrival({BountySelfInfoReply::id}, [this] {
         stopListening(BountySelfInfoReply::id);
-        notYetAvailable("Vey_LayerBounty");
+        openBountyWindow();
     });
 }
 

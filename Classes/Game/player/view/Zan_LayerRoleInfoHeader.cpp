@@ -33,14 +33,6 @@ float energyPercent() {
     return percentOf(role().getEnergy(), role().getEnergyMax());
 }
 
-/// Never full: that would be the next level.
-float expPercent() {
-    const auto from = static_cast<double>(role().getExpByLevel(role().getLevel() - 1));
-    const auto to = static_cast<double>(role().getExpByLevel(role().getLevel()));
-    const float percent = percentOf(static_cast<double>(role().getEXP()) - from, to - from);
-    return percent >= full ? full - 1 : std::max(percent, 0.f);
-}
-
 void formatLabel(Label& label, int32_t value) {
     constexpr int32_t myriad = 10'000;
     label.setText(value < myriad ? format("%d", value) : format("%d万", value / myriad));
@@ -52,8 +44,7 @@ Zan_LayerRoleInfoHeader::Zan_LayerRoleInfoHeader() {
     loadLayout("ccbfiles/gui_role_header.ccbi");
     logInfo("onNodeLoaded succeed!");
     energyBar_->setPercentage(energyPercent());
-    expBar_->setPercentage(expPercent());
-    toShowPercent();
+    exp_.show();
     onAnimatonout();
 
     redrawOn({RoleUpdateCoin::id, RoleUpdateReputation::id, RoleUpdateGold::id, RoleUpdateGoldBonus::id,
@@ -61,10 +52,9 @@ Zan_LayerRoleInfoHeader::Zan_LayerRoleInfoHeader() {
               RoleChgNameResult::id});
     onArrival({RoleBuyEnergyResult::id, RoleBaseConfig::id, RoleUpdateEnergy::id},
               [this] { moveEnergyBar(); });
-    onArrival({RoleUpdateExp::id}, [this] { moveExpBar(); });
+    onArrival({RoleUpdateExp::id}, [this] { exp_.animateExpBar(); });
     onArrival({RoleUpdateLevel::id}, [this] {
-        owesLap_ = true;
-        moveExpBar();
+        exp_.animateLevelUp();
         moveEnergyBar();
     });
     listen<RoleChangeHeadResult>([this](const auto& reply) {
@@ -79,8 +69,7 @@ void Zan_LayerRoleInfoHeader::bind(LayoutBinder& layout) {
     layout.member("roleName", name_);
     layout.member("roleVip", vip_);
     layout.members("m_pLevel{}", levelDigits_, 0);
-    layout.member("roleExp", exp_);
-    layout.member("spriteExp", expBar_);
+    exp_.bind(layout);
     layout.member("roleEnergy", energy_);
     layout.member("spriteEnergy", energyBar_);
     layout.member("roletotalgold", diamonds_);
@@ -138,21 +127,4 @@ void Zan_LayerRoleInfoHeader::moveEnergyBar() {
     dirty();
     energyBar_->stopAllActions();
     energyBar_->runAction(progressTo(barSeconds, energyPercent()));
-}
-
-void Zan_LayerRoleInfoHeader::moveExpBar() {
-    constexpr float pauseSeconds = 0.4f;
-    const float percent = expPercent();
-    Ref<engine::Action> run = progressTo(barSeconds, percent);
-    if (owesLap_ || percent < expBar_->getPercentage())
-        run = sequence(progressTo(barSeconds / 2, full), progressFromTo(barSeconds / 2, 0, percent));
-    expBar_->stopAllActions();
-    expBar_->runAction(sequence(delay(pauseSeconds), run, call([this] {
-                                    owesLap_ = false;
-                                    toShowPercent();
-                                })));
-}
-
-void Zan_LayerRoleInfoHeader::toShowPercent() {
-    exp_->setText(format("%d%%", static_cast<int>(expBar_->getPercentage())));
 }

@@ -1,3 +1,5 @@
+#include "Game/monsters/view/lineup/Zan_LayerGerCommand.h"
+#include "Game/pve/view/Zan_LayerMainCampaign.h"
 #include "Game/player/view/Zan_SceneMain.h"
 
 #include "Common/audio/Vey_RoleSoundSystem.h"
@@ -148,9 +150,9 @@ void Zan_SceneMain::enterLayer(MainScreen main, int sub) {
     onCloseCommander();
     switch (main) {
         case MainScreen::page: return replaceMainLayer(mainWindowOf(FunctionType::home));
-        case MainScreen::campaign: return notYetAvailable("Zan_LayerMainCampaign");  // Then tagged 102.
+        case MainScreen::campaign: return replaceSubLayer(make<Zan_LayerMainCampaign>(sub), true);
         case MainScreen::pvp: return notYetAvailable("Zan_LayerPVP");
-        case MainScreen::monsters: return notYetAvailable("Zan_LayerGerCommand");
+        case MainScreen::monsters: return replaceSubLayer(make<Zan_LayerGerCommand>(sub), true);
         case MainScreen::shop: return openShopOverPage();
         case MainScreen::allEvents: return notYetAvailable("Zan_LayerAllEvent");
         case MainScreen::settings: return notYetAvailable("Zan_LayerSettingMain");

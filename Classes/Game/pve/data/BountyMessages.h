@@ -11,6 +11,9 @@ struct Vey_BountyUnit {
     int8_t isOPended = 0;
     int8_t isPassed = 0;
     int8_t isGetReward = 0;
+
+    bool isOpen() const { return isOPended == 1; }
+    bool isDefeated() const { return isPassed == 1; }
     void fields(auto& io) { io(chapterID, isOPended, isPassed, isGetReward); }
 };
 

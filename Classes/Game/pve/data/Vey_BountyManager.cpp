@@ -1,10 +1,10 @@
+#include "Game/pve/openBountyWindow.h"
 #include "Game/pve/data/Vey_BountyManager.h"
 
 #include "Common/Lookup.h"
 #include "Game/battle/data/startBattle.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/gainsList.h"
-#include "Game/ui/notYetAvailable.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ const RewardValues* Vey_BountyManager::getChapterRewardByID(int32_t rewardId) co
 }
 
 void Vey_BountyManager::cs_bounty_self_info() {
-    if (serverTime() < state_.freshTime) return notYetAvailable("Vey_LayerBounty");
+    if (serverTime() < state_.freshTime) return openBountyWindow();
     Zan_Message::showWait(waitSeconds);
     send(BountySelfInfo{});
 }

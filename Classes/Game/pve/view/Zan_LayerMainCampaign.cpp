@@ -1,0 +1,15 @@
+#include "Game/pve/view/Zan_LayerMainCampaign.h"
+
+#include "engine/layout/Timelines.h"
+
+Zan_LayerMainCampaign::Zan_LayerMainCampaign(int campaignType) : campaignType_(campaignType) {
+    showRoleInfoPanel_ = true;
+    setTag(tag);
+    loadLayout("ccbfiles/gui_main_adventure.ccbi");
+    timelines()->play("open");
+}
+
+void Zan_LayerMainCampaign::pushFunctionLayer(Ref<Zan_LayerWindow> window) {
+    if (Zan_LayerWindow* current = getSubLayer()) return current->replaceLayer(window, BackStack::drop);
+    pushLayer(window, Push::onTop);
+}

@@ -1,0 +1,22 @@
+// The frame in which the main scene shows the adventure's window.
+#pragma once
+
+#include "Game/ui/view/Zan_LayerWindow.h"
+
+class Zan_LayerMainCampaign : public Zan_LayerWindow {
+public:
+    /// Its tag in the main scene's layer.
+    static constexpr int tag = 102;
+
+    /// The type is only recorded.
+    explicit Zan_LayerMainCampaign(int campaignType);
+
+    /// Takes the place of any window that is in the frame.
+    void pushFunctionLayer(Ref<Zan_LayerWindow> window);
+
+    int getCampaignType() const { return campaignType_; }
+    void setCampaignType(int type) { campaignType_ = type; }
+
+private:
+    int campaignType_;
+};
