@@ -1,5 +1,6 @@
 #include "Game/monsters/view/lineup/Zan_LayerGerTeam.h"
 
+#include "Game/items/view/pickers/Vey_LayerGeneralItemList.h"
 #include "Game/monsters/data/GerData.h"
 #include "Game/monsters/view/lineup/Zan_LayerGerCommand.h"
 #include "Game/monsters/view/openGerDetail.h"
@@ -70,8 +71,9 @@ void Zan_LayerGerTeam::onEquipClicked2() {
     pages->enterGerEquip();
 }
 
-void Zan_LayerGerTeam::onEnterNodeGerList(int /*place*/) {
-    notYetAvailable("Vey_LayerGeneralItemList");  // Of (1, 10, 0, place), pushed in place.
+void Zan_LayerGerTeam::onEnterNodeGerList(int place) {
+    const GeneralPick pick{.type = GeneralType::lineUpMonster, .teamType = 1, .teamPos = static_cast<uint8_t>(place)};
+    pushLayer(make<Vey_LayerGeneralItemList>(pick), Push::inPlace);
 }
 
 void Zan_LayerGerTeam::onDetailClicked() {
