@@ -1,5 +1,5 @@
-#include "Game/pve/data/Vey_SynopsisConfig.h"
 #include "Game/Entrances.h"
+#include "Game/pve/data/Vey_SynopsisConfig.h"
 
 #include "Game/events/Vey_DailyInterface.h"
 #include "Game/events/Vey_TaskSystemInterface.h"

@@ -1,5 +1,6 @@
 #include "Game/player/MainEntrances.h"
 
+#include "Game/monsters/view/lineup/Zan_LayerGerCommand.h"
 #include "Game/player/view/Vey_LayerWorld.h"
 #include "Game/player/view/entries/BannerEntries.h"
 #include "Game/player/view/entries/CommandEntries.h"
@@ -20,8 +21,7 @@ Ref<Zan_LayerWindow> Vey_CommandFormation::createEntryDialog() {
 }
 
 Ref<Zan_LayerWindow> Vey_CommandFormation::createFunctionDialog() {
-    notYetAvailable("Zan_LayerGerCommand");  // On the page of monster equipment, 22.
-    return nullptr;
+    return make<Zan_LayerGerCommand>(Zan_LayerGerCommand::equipmentPage);
 }
 
 void Vey_CommandFormation::onEntryClicked(Node* /*sender*/) {

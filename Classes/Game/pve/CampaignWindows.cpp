@@ -1,10 +1,10 @@
 // The windows that the campaign's entrances open.
 #include "Game/player/view/entries/CommandEntries.h"
-#include "Game/pve/view/campaign/Vey_LayerDungeonUnit.h"
-#include "Game/pve/view/campaign/Vey_LayerAbsolvedIland.h"
 #include "Game/pve/data/Vey_AbsolvedInterface.h"
 #include "Game/pve/data/Vey_ChapterInterface.h"
 #include "Game/pve/goMessageShow.h"
+#include "Game/pve/view/campaign/Vey_LayerAbsolvedIland.h"
+#include "Game/pve/view/campaign/Vey_LayerDungeonUnit.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
 

@@ -82,11 +82,10 @@ void offerEnergyRefill(const EnergyOfferTexts& texts) {
     const Zan_RoleData* role = Zan_RoleData::getInstance();
     const int purchasesLeft = role->getNowBuyLimit(kBuyTimesType::energy) - role->getEnergyBuyTimes();
     if (purchasesLeft >= 1) {
-        Zan_Message::showConfirm(
-            {.title = texts.title, .text = format(texts.offer,
-                        role->getNeedGold(), purchasesLeft),
-             .cancel = "取消",
-             .onOk = [] { Zan_RoleData::getInstance()->goBuyEnergy(); }});
+        Zan_Message::showConfirm({.title = texts.title,
+                                  .text = format(texts.offer, role->getNeedGold(), purchasesLeft),
+                                  .cancel = "取消",
+                                  .onOk = [] { Zan_RoleData::getInstance()->goBuyEnergy(); }});
     } else if (role->getVipLevel() > lastVipLevelWithOffer) {
         Zan_Message::showMessage(texts.topLimit);
     } else {

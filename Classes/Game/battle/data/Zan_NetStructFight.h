@@ -39,7 +39,8 @@ struct EnergyOfferTexts {
     /// Takes the price and the purchases left.
     std::string offer = "训练师，您的体力不足了，您可以消耗%d钻石，来补充10点体力,您今天还可以购买 %d次。";
     std::string limit =
-        "训练师，您的体力不足了，并且今日的体力恢复的次数已经使用完毕，充值成为更高级的VIP，可以立马增加恢复次数";
+        "训练师，您的体力不足了，并且今日的体力恢复的次数已经使用完毕，充值成为更高级的VIP，可以立马增加恢复"
+        "次数";
     /// For a player whom no higher VIP level would help.
     std::string topLimit = "今日的购买体力次数已经达到上限";
 };

@@ -1,5 +1,5 @@
-#include "Game/pve/openBountyWindow.h"
 #include "Game/player/view/Vey_LayerHome.h"
+#include "Game/pve/openBountyWindow.h"
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"

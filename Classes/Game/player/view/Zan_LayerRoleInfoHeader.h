@@ -2,7 +2,6 @@
 #pragma once
 
 #include "Game/player/view/ExpBar.h"
-#include "Game/player/view/ExpBar.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 class Zan_LayerRoleInfoHeader : public Zan_LayerWindow {

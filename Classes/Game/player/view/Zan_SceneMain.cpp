@@ -1,6 +1,6 @@
+#include "Game/player/view/Zan_SceneMain.h"
 #include "Game/monsters/view/lineup/Zan_LayerGerCommand.h"
 #include "Game/pve/view/Zan_LayerMainCampaign.h"
-#include "Game/player/view/Zan_SceneMain.h"
 
 #include "Common/audio/Vey_RoleSoundSystem.h"
 #include "Common/bridge/NSDataExchange.h"

@@ -72,7 +72,8 @@ std::optional<int64_t> WorldLevel::announcedExtraExp(int level, int64_t exp) con
     return std::clamp<int64_t>(exp, INT32_MIN, INT32_MAX) * (gap / step + 1);
 }
 
-IslandColumn IslandColumn::of(std::optional<int> current, int chapterCount, float cellHeight, float viewHeight) {
+IslandColumn IslandColumn::of(std::optional<int> current, int chapterCount, float cellHeight,
+                              float viewHeight) {
     constexpr int islandsBelow = 2;
     if (cellHeight <= 0) return {};
     if (!current) return {chapterCount, viewHeight - static_cast<float>(chapterCount) * cellHeight};

@@ -1,5 +1,5 @@
-#include "Game/pve/openBountyWindow.h"
 #include "Game/pve/data/Vey_BountyManager.h"
+#include "Game/pve/openBountyWindow.h"
 
 #include "Common/Lookup.h"
 #include "Game/battle/data/startBattle.h"

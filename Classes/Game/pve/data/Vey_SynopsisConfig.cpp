@@ -9,7 +9,8 @@ void Vey_Plot::init(const Zan_XmlNode& node) {
     constexpr size_t mostTextBytes = 1023;
     node.read("headIcon", headIcon).read("headPos", headPos).read("sound", sound).read("text", text);
     text.resize(cutToBytes(text, mostTextBytes).size());
-    if (headIcon.empty()) headIcon = Zan_RoleData::getInstance()->isMale() ? "pic_man_1.png" : "pic_woman_1.png";
+    if (headIcon.empty())
+        headIcon = Zan_RoleData::getInstance()->isMale() ? "pic_man_1.png" : "pic_woman_1.png";
 }
 
 void Vey_SynopsisItem::init(const Zan_XmlNode& node) {
@@ -25,6 +26,7 @@ Vey_SynopsisConfig::Vey_SynopsisConfig() {
 }
 
 const Vey_SynopsisItem* Vey_SynopsisConfig::querySynopsisItem(int id, int condition) const {
-    return findIf(items_,
-                  [&](const Vey_SynopsisItem& item) { return item.dungeonID == id && item.condition == condition; });
+    return findIf(items_, [&](const Vey_SynopsisItem& item) {
+        return item.dungeonID == id && item.condition == condition;
+    });
 }

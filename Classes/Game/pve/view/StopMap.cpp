@@ -13,7 +13,7 @@ namespace actions = engine::actions;
 
 void StopMap::bind(LayoutBinder& layout) {
     layout.members("m_pNodeRes{}", stops_);
-    for (int index = 0; Path& path : paths_) layout.members(format("m_pPath%d{}", index++), path, 0);
+    for (int index = 0; Path & path : paths_) layout.members(format("m_pPath%d{}", index++), path, 0);
 }
 
 void StopMap::show(Node& area, const std::function<Ref<Node>()>& readMap) {
@@ -51,7 +51,8 @@ void StopMap::advanceTo(int stop, std::initializer_list<Figure> figures) {
         reveal(paths_[stop - 1], figures);
     }
     if (stop > stopsBelow)
-        view_->setOffset(view_->clampOffset({view_->getOffset().x, -stops_[stop - stopsBelow]->getPosition().y}));
+        view_->setOffset(
+            view_->clampOffset({view_->getOffset().x, -stops_[stop - stopsBelow]->getPosition().y}));
 }
 
 void StopMap::reveal(const Path& path, std::initializer_list<Figure> figures) {

@@ -39,7 +39,7 @@ void LineUpWindow::loadBoard() {
 void LineUpWindow::bind(LayoutBinder& layout) {
     layout.member("text_attackCount", fightPower_);
     layout.member("menu_SelectGer", menu_);
-    for (int number = 1; Place& place : places_) {
+    for (int number = 1; Place & place : places_) {
         layout.member(format("ger%d", number), place.spot);
         layout.member(format("txt_ger%d", number), place.name);
         layout.member(format("txt_gerlv%d", number), place.level);
@@ -59,7 +59,8 @@ void LineUpWindow::onEnter() {
 }
 
 bool LineUpWindow::isTeamFull() {
-    const auto filled = std::ranges::count_if(team().getTeam(), [](const TeamSlot& slot) { return slot.getGer(); });
+    const auto filled =
+        std::ranges::count_if(team().getTeam(), [](const TeamSlot& slot) { return slot.getGer(); });
     return filled >= Zan_TeamData::getLimitGer();
 }
 
@@ -68,7 +69,8 @@ void LineUpWindow::setLockText(std::string_view text) {
 }
 
 void LineUpWindow::onResetWnd() {
-    for (size_t index = 0; index < teamSize; ++index) showPlace(places_[index], team().getTeam()[index].getGer());
+    for (size_t index = 0; index < teamSize; ++index)
+        showPlace(places_[index], team().getTeam()[index].getGer());
     showFightPower();
 }
 

@@ -72,7 +72,8 @@ void Zan_LayerGerTeam::onEquipClicked2() {
 }
 
 void Zan_LayerGerTeam::onEnterNodeGerList(int place) {
-    const GeneralPick pick{.type = GeneralType::lineUpMonster, .teamType = 1, .teamPos = static_cast<uint8_t>(place)};
+    const GeneralPick pick{
+        .type = GeneralType::lineUpMonster, .teamType = 1, .teamPos = static_cast<uint8_t>(place)};
     pushLayer(make<Vey_LayerGeneralItemList>(pick), Push::inPlace);
 }
 

@@ -61,7 +61,8 @@ Node* Vey_NodeBountyDungeon::getShowSprite() const {
 
 void Vey_NodeBountyDungeon::showBoss(const Vey_BountyUnitInfo& boss) {
     name_->setText(boss.name);
-    const GerTemplete* kind = Zan_GerManager::getInstance()->getGerTempleteByID(static_cast<uint16_t>(boss.icon));
+    const GerTemplete* kind =
+        Zan_GerManager::getInstance()->getGerTempleteByID(static_cast<uint16_t>(boss.icon));
     if (!kind) return;
     engine::loadSheet("pic_1.plist");
     NSGameHelper::setSpriteFrame(pictureOf(*button_), kind->getGerCard());

@@ -61,7 +61,8 @@ void Vey_LayerBounty::resetList() {
     onResetWnd();
 
     countdown_.start(
-        bounty.getFreshTime(), [this](int left) { timeLeft_->setText(NSGameHelper::formatTimeStringHMS_colon(left)); },
+        bounty.getFreshTime(),
+        [this](int left) { timeLeft_->setText(NSGameHelper::formatTimeStringHMS_colon(left)); },
         [] { Vey_BountyManager::getInstance()->cs_bounty_self_info(); });
 }
 

@@ -1,4 +1,5 @@
-// Today's bounty dungeon: a map of ten bosses and their boxes, the challenges left and the time until the next.
+// Today's bounty dungeon: a map of ten bosses and their boxes, the challenges left and the time until the
+// next.
 #pragma once
 
 #include "Game/pve/view/StopMap.h"

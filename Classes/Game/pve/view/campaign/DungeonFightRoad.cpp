@@ -40,14 +40,15 @@ void Vey_LayerDungeonUnit::takeSnapshot() {
     const Zan_DungeonData* dungeon = queryDungeonDataById(selected_);
     if (!dungeon) return;
     knownLevel_ = role().getLevel();
-    snapshot_ = {role().getLevel(),    static_cast<int64_t>(role().getEXP()),
-                 dungeon->bossPosition, role().getEnergy(),
+    snapshot_ = {role().getLevel(),          static_cast<int64_t>(role().getEXP()),
+                 dungeon->bossPosition,      role().getEnergy(),
                  role().getDiscoveryTimes(), dungeon->bestScore,
                  dungeon->dungeonLevel};
 }
 
 Ref<Vey_LayerStoryPlayer> Vey_LayerDungeonUnit::tryCreateStoryPlayer(int dungeonId, int condition) {
-    const Vey_SynopsisItem* story = Vey_SynopsisConfig::getInstance()->querySynopsisItem(dungeonId, condition);
+    const Vey_SynopsisItem* story =
+        Vey_SynopsisConfig::getInstance()->querySynopsisItem(dungeonId, condition);
     if (!story) return nullptr;
     return make<Vey_LayerStoryPlayer>(story->plots);
 }
@@ -91,7 +92,8 @@ void Vey_LayerDungeonUnit::sc_battle_challenge(const BattleChallengeReply& reply
     if (!reward) return guide().setIsPause(false);
     if (reward->stars == 0) return;
 
-    const ChapterDungeons::Win win = dungeons_.recordFight(selected_, reward->stars, reward->levelBefore >= 0);
+    const ChapterDungeons::Win win =
+        dungeons_.recordFight(selected_, reward->stars, reward->levelBefore >= 0);
     revealsPath_ = revealsPath_ || win.opensPath;
     queueDialogs(win);
     // The result window may ask for the same fight again.

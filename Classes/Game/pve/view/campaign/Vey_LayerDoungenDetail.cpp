@@ -86,7 +86,8 @@ void Vey_LayerDoungenDetail::showRewards() {
     if (const ItemTemplete* exp = items.getItemTempleteByID(CurrencyItem::roleExp))
         NSGameHelper::setSpriteFrame(expIcon_, exp->icon);
 
-    const int32_t bonus = Zan_UniontechnologyDataManager::getInstance()->getTecAddValueByTypeNum(campaignTechnology);
+    const int32_t bonus =
+        Zan_UniontechnologyDataManager::getInstance()->getTecAddValueByTypeNum(campaignTechnology);
     shownExp_ = withUnionBonus(dungeon_.expRole, bonus);
     exp_->setText(format("%d", shownExp_));
     coins_->setText(format("%d", withUnionBonus(dungeon_.coin, bonus)));
@@ -94,7 +95,8 @@ void Vey_LayerDoungenDetail::showRewards() {
 
 void Vey_LayerDoungenDetail::onResetWnd() {
     const auto* map = findAncestor<Vey_LayerDungeonUnit>();
-    if (const Zan_DungeonData* live = map ? map->queryDungeonDataById(dungeon_.id) : nullptr) dungeon_ = *live;
+    if (const Zan_DungeonData* live = map ? map->queryDungeonDataById(dungeon_.id) : nullptr)
+        dungeon_ = *live;
 
     tries_->setText(format("%d/%d", dungeon_.leftTime, dungeon_.maxTimes));
     cost_->setText(format("%d", dungeon_.costEnergy));

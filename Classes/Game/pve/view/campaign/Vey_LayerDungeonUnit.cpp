@@ -16,7 +16,8 @@
 #include "engine/nodes/Label.h"
 #include "engine/platform/Settings.h"
 
-Vey_LayerDungeonUnit::Vey_LayerDungeonUnit(Vey_ChapterInterface& chapter) : chapter_(&chapter), dungeons_(chapter) {
+Vey_LayerDungeonUnit::Vey_LayerDungeonUnit(Vey_ChapterInterface& chapter)
+    : chapter_(&chapter), dungeons_(chapter) {
     setCommandBarVisible(false);
     loadLayout("ccbfiles/gui_chapter_dungeon.ccbi");
     buildMap();

@@ -45,8 +45,9 @@ void Vey_NodeAbsolvedIland::setObject(const Vey_ChapterData* chapter, int type) 
 void Vey_NodeAbsolvedIland::showStars() {
     const Vey_BattleInfo* info = chapter_->getBattleInfo();
     const auto id = static_cast<uint16_t>(chapter_->getChapterId());
-    const ChapterStars stars = info ? ChapterStars::of(*info)
-                                    : ChapterStars::of(findEntrance<Vey_AbsolvedInterface>()->getChapterRewardState(id));
+    const ChapterStars stars =
+        info ? ChapterStars::of(*info)
+             : ChapterStars::of(findEntrance<Vey_AbsolvedInterface>()->getChapterRewardState(id));
     stars_->setText(format("%d/%d", stars.stars, stars.maximum));
     rewardMark_->setVisible(stars.hasBoxToClaim());
 }

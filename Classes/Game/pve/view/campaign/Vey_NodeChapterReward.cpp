@@ -27,7 +27,8 @@ void Vey_NodeChapterReward::onResetWnd() {
     count_->setText(format("%d/%d", stars_.stars, stars_.maximum));
     for (int box = 0; box < std::ssize(boxes_); ++box) {
         boxes_[box]->setVisible(rewardsOf(box) != nullptr);
-        engine::SpriteFrame* frame = Vey_AbsolvedConfigure::getInstance()->getFrameName(box, stars_.state(box));
+        engine::SpriteFrame* frame =
+            Vey_AbsolvedConfigure::getInstance()->getFrameName(box, stars_.state(box));
         if (Sprite* picture = pictureOf(*boxes_[box]); picture && frame) picture->setFrame(frame);
     }
 }
@@ -47,5 +48,6 @@ void Vey_NodeChapterReward::onBoxClick(int box) {
 }
 
 void Vey_NodeChapterReward::onToGetReward(int box) {
-    chapter_->cs_battle_star_reward(static_cast<uint16_t>(chapter_->getChapterId()), ChapterStars::bitOf(box));
+    chapter_->cs_battle_star_reward(static_cast<uint16_t>(chapter_->getChapterId()),
+                                    ChapterStars::bitOf(box));
 }

@@ -20,7 +20,8 @@ bool showDrop(Label& label, const FightDrop& drop) {
         const Zan_GerManager& monsters = *Zan_GerManager::getInstance();
         const GerTemplete* kind = monsters.getGerTempleteByID(drop.typeID);
         if (kind)
-            NSGameHelper::setNameByStar(&label, format("%sx1", monsters.getGerRealName(drop.typeID, drop.rank)), kind->star);
+            NSGameHelper::setNameByStar(
+                &label, format("%sx1", monsters.getGerRealName(drop.typeID, drop.rank)), kind->star);
         return kind != nullptr;
     }
     const ItemTemplete* item = ItemManager::getInstance()->getItemTempleteByID(drop.typeID);
@@ -33,8 +34,9 @@ bool showDrop(Label& label, const FightDrop& drop) {
 Zan_NodeSweepUnit::Zan_NodeSweepUnit(const p_reward& reward, int index) {
     loadLayout("ccbfiles/obj_sweep_crusadelist.ccbi");
     run_->setText(format("第%d次冒险", index + 1));
-    exp_->setText(reward.extraExp == 0 ? format("%d", reward.roleExp)
-                                       : format("%d(+%d)", int64_t{reward.roleExp} - reward.extraExp, reward.extraExp));
+    exp_->setText(reward.extraExp == 0
+                      ? format("%d", reward.roleExp)
+                      : format("%d(+%d)", int64_t{reward.roleExp} - reward.extraExp, reward.extraExp));
     coins_->setText(format("%d", reward.coin));
     size_t filled = 0;
     for (const FightDrop& drop : reward.dropList()) {
@@ -77,7 +79,8 @@ void Zan_LayerSweep::showNextRow() {
         if (Node* row = list_.getRow(shown_)) row->setVisible(true);
         ++shown_;
         const TableView& table = *list_.getTable();
-        const float overhang = static_cast<float>(shown_) * table.getCellSize().height - table.getContentSize().height;
+        const float overhang =
+            static_cast<float>(shown_) * table.getCellSize().height - table.getContentSize().height;
         if (overhang > 0 && !table.isDragging()) list_.setScroll(overhang);
     }
     if (shown_ == list_.getCount()) showOver();
