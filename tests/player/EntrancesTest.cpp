@@ -207,6 +207,21 @@ TEST_F(EntrancesSandboxTest, EveryActivityButtonShowsItsName) {
     for (const auto& [button, name] : buttons) EXPECT_EQ(textIn(button.get()), name);
 }
 
+TEST_F(EntrancesSandboxTest, TheBarStartsOnHomeAndFollowsThePage) {
+    startAs(Profile::veteran);
+    std::function<std::string(const Node&)> selectedIn = [&](const Node& node) {
+        const auto* button = dynamic_cast<const Vey_NodeCommandEntrance*>(&node);
+        std::string types = button && button->isSelected() ? std::to_string(button->getType()) : "";
+        for (const Ref<Node>& child : node.getChildren()) types += selectedIn(*child);
+        return types;
+    };
+    EXPECT_EQ(selectedIn(*scene()), "301");
+    tap({372, 60});
+    EXPECT_EQ(selectedIn(*scene()), "402");
+    functions()->goFunction(FunctionType::home);
+    EXPECT_EQ(selectedIn(*scene()), "301");
+}
+
 TEST_F(EntrancesSandboxTest, OneHubPopUpIsOpenAtATimeAndATouchAboveItClosesIt) {
     startAs(Profile::veteran);
     Zan_SceneMain* main = Zan_SceneMain::running();

@@ -1,6 +1,7 @@
 #include "Game/player/view/Vey_LayerCommand.h"
 
 #include "Game/player/view/EntranceAnchor.h"
+#include "Game/player/view/entries/Vey_NodeCommandEntrance.h"
 
 namespace {
 
@@ -24,4 +25,7 @@ void Vey_LayerCommand::bind(LayoutBinder& layout) {
 
 void Vey_LayerCommand::initFunctions() {
     for (size_t i = 0; i < anchors_.size(); ++i) placeEntrance(entrances[i].type, *anchors_[i]);
+    for (const Ref<Node>& child : anchors_.front()->getChildren()) {
+        if (auto* home = dynamic_cast<Vey_NodeCommandEntrance*>(child.get())) home->onSelect();
+    }
 }

@@ -22,6 +22,7 @@
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/MainSceneLayer.h"
+#include "engine/core/Notifications.h"
 #include "engine/nodes/Label.h"
 
 namespace {
@@ -68,6 +69,12 @@ Zan_LayerWindow* widgetOn(const Node& anchor) {
 
 void updateNode(const Node& anchor) {
     if (Zan_LayerWindow* widget = widgetOn(anchor)) widget->dirty();
+}
+
+void onActiveClick() {
+    if (!passFunctionLevelGate(FunctionType::activityHub)) return;
+    Vey_FunctionManager::getInstance()->goFunction(FunctionType::activityHub);
+    engine::notify(pageChangeNotification, std::to_string(FunctionType::activityHub));
 }
 
 // The raids' managers open their windows when the replies come.
@@ -130,11 +137,9 @@ void Vey_LayerHome::bind(LayoutBinder& layout) {
     layout.member("m_pNodeEntrance", bountyMarks_[1]);
     layout.member("m_pNodeNaturePoint", bountyMarks_[2]);
 
-    const auto opening = [](int type) {
-        return [type](Node* sender) { Vey_FunctionManager::getInstance()->goFunction(type, sender); };
-    };
-    layout.button("onActiveClick", opening(FunctionType::activityHub));
-    layout.button("onEnchantClick", opening(FunctionType::enchant));
+    layout.button("onActiveClick", onActiveClick);
+    layout.button("onEnchantClick",
+                  [] { Vey_FunctionManager::getInstance()->goFunction(FunctionType::enchant); });
     layout.button("onKarosClick", onKarosClick);
     layout.button("onDragonClick", onDragonClick);
     layout.button("onGalacticaClick", onGalacticaClick);

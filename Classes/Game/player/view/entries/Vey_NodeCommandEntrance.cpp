@@ -20,6 +20,11 @@ void Vey_NodeCommandEntrance::onExit() {
     engine::stopObserving(this, pageChangeNotification);
 }
 
+void Vey_NodeCommandEntrance::onSelect() {
+    selected_ = true;
+    dirty();
+}
+
 void Vey_NodeCommandEntrance::onChangeSelect(std::string_view page) {
     selected_ = !isLocked() && page == std::to_string(getType());
     dirty();

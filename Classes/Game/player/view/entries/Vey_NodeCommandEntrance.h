@@ -9,6 +9,9 @@ public:
                                      std::string_view layout = "ccbfiles/obj_function_entrance1.ccbi")
         : Vey_FunctionEntranceWnd(type, layout, "m_pNodeFlag3") {}
 
+    void onSelect();
+    bool isSelected() const { return selected_; }
+
     void onEntranceClicked() override;
     void onEnter() override;
     void onExit() override;
