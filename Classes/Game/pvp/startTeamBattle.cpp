@@ -1,16 +1,18 @@
 #include "Game/pvp/data/startTeamBattle.h"
 
-#include "Common/Engine.h"
-#include "Game/ui/notYetAvailable.h"
+#include "Game/battle/view/scenes/Vey_GroupPvpFightScene.h"
+#include "Game/battle/view/scenes/Vey_LayerDoubleBattle.h"
+#include "Game/ui/view/sceneWith.h"
+#include "engine/scene/Director.h"
 
 void startGroupBattle(GroupBattleSetup battle) {
     for (sc_fight& fight : battle.fights) fight.fightKind = FightKind::group;
     logInfo("3v3 {} of {} rounds", battle.gain ? "match" : "replay", battle.fights.size());
-    notYetAvailable("Vey_GroupPvpFightScene");
+    engine::director().pushScene(sceneWith(make<Vey_GroupPvpFightScene>(std::move(battle))));
 }
 
 void startDoubleBattle(FightKind kind, DoubleBattleSetup battle) {
     battle.fight.fightKind = kind;
     logInfo("double battle of kind {}, {}", static_cast<int>(kind), battle.fight.won() ? "won" : "lost");
-    notYetAvailable("Vey_LayerDoubleBattle");
+    engine::director().pushScene(sceneWith(make<Vey_LayerDoubleBattle>(std::move(battle))));
 }

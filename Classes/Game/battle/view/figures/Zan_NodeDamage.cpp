@@ -1,0 +1,80 @@
+#include "Game/battle/view/figures/Zan_NodeDamage.h"
+
+#include "Common/text/Format.h"
+#include "Game/battle/data/BattleOptions.h"
+#include "Game/battle/data/Zan_ActionData.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Sprite.h"
+
+namespace {
+
+struct Palette {
+    Color critical;
+    Color damage;
+
+    Color of(int64_t value, bool isCritical) const {
+        return isCritical ? critical : value > 0 ? colors::green : damage;
+    }
+};
+
+constexpr Palette lifeColors{{254, 251, 0}, colors::red};
+constexpr Palette protectionColors{{228, 38, 246}, {0, 214, 255}};
+constexpr Color spiritLossColor{231, 27, 14};
+constexpr Color spiritGainColor{0, 250, 124};
+constexpr std::string_view spiritIcon = "aoyi_energy.png";
+
+std::string frameOf(char character) {
+    return character == '+' ? "add.png" : character == '-' ? "sub.png" : std::string(1, character) + ".png";
+}
+
+std::string magnitudeText(int64_t value) {
+    return std::to_string(value).substr(value < 0 ? 1 : 0);
+}
+
+}  // namespace
+
+bool BattlePopUp::show(std::string_view file, std::string_view timeline) {
+    LayoutBinder binder(*this);
+    binder.member("number", number_);
+    const engine::Layout layout = binder.read(file);
+    if (!layout) {
+        runAction(engine::actions::removeSelf());
+        return false;
+    }
+    addChild(layout.root);
+    layout.timelines->setOnComplete([this] { removeFromParent(); });
+    layout.timelines->play(timeline);
+    return true;
+}
+
+void BattlePopUp::showNumber(std::string_view text, Color color, std::string_view icon) {
+    Node* row = number_->addChild(make<Node>());
+    float width = 0;
+    const auto append = [&](std::string_view frame) {
+        Sprite* sprite = row->addChild(Sprite::create(frame));
+        if (!sprite) return;
+        sprite->setColor(color);
+        sprite->setPosition({width + sprite->getContentSize().width / 2, 0});
+        width += sprite->getContentSize().width;
+    };
+    if (!icon.empty()) append(icon);
+    for (const char character : text) append(frameOf(character));
+    row->setPositionX(-width / 2);
+}
+
+Zan_NodeDamage::Zan_NodeDamage(Bar bar, int64_t value, bool critical) {
+    if (!show(layoutFile, critical ? "crit" : Timelines::defaultName)) return;
+    const Palette& palette = bar == Bar::life ? lifeColors : protectionColors;
+    showNumber(battleNumberText(value, showsShortNumbers()), palette.of(value, critical));
+}
+
+Zan_NodeEfectNature::Zan_NodeEfectNature(int kind, int64_t value, std::string_view layout) {
+    if (!show(format("ccbfiles/%s", layout), Timelines::defaultName)) return;
+    if (kind == ActionId::talentHp) {
+        showNumber(battleNumberText(value, showsShortNumbers()), lifeColors.of(value, false));
+    } else if (kind == ActionId::talentSpiritLoss) {
+        showNumber("-" + magnitudeText(value), spiritLossColor, spiritIcon);
+    } else if (kind == ActionId::talentSpiritGain) {
+        showNumber("+" + magnitudeText(value), spiritGainColor, spiritIcon);
+    }
+}

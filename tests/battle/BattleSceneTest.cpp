@@ -1,0 +1,321 @@
+#include "Game/battle/data/BattleOptions.h"
+#include "Game/battle/view/figures/Zan_NodeDamage.h"
+#include "Game/battle/view/scenes/Vey_GroupPvpFightScene.h"
+#include "Game/battle/view/scenes/Vey_LayerDoubleBattle.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "tests/battle/SampleFights.h"
+#include "tests/support/game/GameTest.h"
+
+namespace {
+
+using namespace samples;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int reelTag = 10, rageTag = 11;
+
+class BattleSceneTest : public GameTest {
+protected:
+    /// Position, hit points, protection, spirit and death of every figure.
+    using Standings = std::vector<std::tuple<int, int64_t, int64_t, int, bool>>;
+
+    BattleSceneTest() { setTrainer(80, 8); }
+
+    void setTrainer(uint16_t level, uint8_t vipLevel) {
+        Zan_RoleData::getInstance();
+        RoleInfoReply record;
+        record.level = level;
+        record.vipLevel = vipLevel;
+        receive(record);
+    }
+
+    /// Of a kind without a result window, unless told otherwise.
+    void start(BattleSetup battle, FightKind kind = FightKind::none) {
+        open([&] { startBattle(kind, std::move(battle)); });
+    }
+    void open(const std::function<void()>& push) {
+        engine::director().popToRootScene();
+        push();
+        runFrame();
+        battle_ = dynamic_cast<Vey_LayerFightScene*>(scene()->getChildren().front().get());
+    }
+    void playOut(float seconds = 120) { ASSERT_TRUE(runUntil([&] { return battle_->isOver(); }, seconds)); }
+    void waitForText(std::string_view text) {
+        ASSERT_TRUE(runUntil([&] { return shownText().find(text) != std::string::npos; }, 30)) << text;
+    }
+    void waitForWalk() { waitForText("点击屏幕显示详情"); }
+    void leaveByTap() {
+        ASSERT_TRUE(runUntil([&] { return battle_->getChildren().empty(); }));
+        tap(Point{320, 480});
+        runFrames(2);
+        EXPECT_EQ(scene(), home_);
+        EXPECT_EQ(engine::director().getTimeScale(), 1);
+    }
+
+    Zan_NodeShow& at(int position) { return *battle_->armies().monsterAt(position); }
+    Node& slotOf(int position) { return *at(position).getParent(); }
+    Standings standings() const {
+        Standings all;
+        const auto note = [&](const Zan_NodeCommonShow* figure) {
+            const p_fighter& now = figure->getFighter();
+            all.emplace_back(now.position, now.hp, now.proHp, now.sp, figure->isDead());
+        };
+        std::ranges::for_each(battle_->armies().monsters(), note);
+        std::ranges::for_each(battle_->armies().trainers(), note);
+        return all;
+    }
+
+    Scene* home_ = scene();
+    Weak<Vey_LayerFightScene> battle_;
+};
+
+TEST_F(BattleSceneTest, EverySpeedAndEverySkipEndAlike) {
+    for (uint32_t seed = 1; seed <= 3; ++seed) {
+        const sc_fight fight = randomFight(seed, 40);
+        std::optional<Standings> expected;
+        for (const int speed : {1, 2, 3}) {
+            storeBattleSpeed(speed);
+            start({fight});
+            const Standings before = standings();
+            playOut();
+            ASSERT_NE(standings(), before);
+            ASSERT_EQ(standings(), expected.value_or(standings())) << "seed " << seed << ", speed " << speed;
+            expected = standings();
+        }
+        for (int frames = 0; frames < 400; frames += 50 + seed) {
+            start({fight});
+            runFrames(frames);
+            battle_->onMainOver();
+            ASSERT_EQ(standings(), expected) << "seed " << seed << ", skipped after " << frames;
+        }
+    }
+}
+
+TEST_F(BattleSceneTest, HostileRecordsEndAndCanBeLeft) {
+    sc_fight fight = sixAgainstSix();
+    for (const int position : {0, 1, 7, -7, 8, 11, -16, 17, 127, -128}) {
+        fight.fighters.push_back(monster(position, position % 2 ? INT64_MAX : INT64_MIN));
+        fight.fighters.push_back(trainer(position, UINT32_MAX));
+        fight.fighters.push_back({.typeID = 9, .position = int8_t(position), .rank = 255, .effectType = 255});
+        for (const uint16_t id : {2, 9, 16, 20, 22, 30, 103, 0, 65535}) {
+            for (const uint16_t flags : {0x7C, 0x02, 0xFFFF})
+                fight.actions.push_back({int8_t(position), id, {127, -128, 7}, -128, INT64_MIN, INT64_MAX, flags});
+        }
+    }
+    // All of these fall into one frame.
+    fight.actions.insert(fight.actions.end(), 20'000, {.actor = 2, .actionID = hurt, .hpDelta = -1});
+    storeBattleSpeed(3);
+
+    start({.fight = fight, .background = "../no.png"});
+    playOut();
+    leaveByTap();
+
+    open([&] { startDoubleBattle(FightKind::doubleBattle, {fight, {0, 255}}); });
+    playOut();
+    open([&] { startGroupBattle({}); });
+    playOut();
+}
+
+TEST_F(BattleSceneTest, ARecordCutShortAnywhereEndsAndCanBeLeft) {
+    sc_fight whole = randomFight(7, 3);
+    whole.fighters.resize(4);
+    const std::string hex = hexOf(whole).text;
+    SerBuffer bytes = sandbox::encode(whole);
+    storeBattleSpeed(3);
+    for (size_t length = 0; length < bytes.remaining(); length += 13) {
+        SerBuffer cut = bytesOf(std::string_view(hex).substr(0, 2 * length));
+        sc_fight fight;
+        EXPECT_FALSE(readFields(cut, fight));
+        start({fight});
+        playOut();
+        leaveByTap();
+    }
+}
+
+TEST_F(BattleSceneTest, MarksComeAndGoWithTheirActions) {
+    start({sixAgainstSix()});
+    ASSERT_TRUE(runUntil([&] { return at(1).isShown(); }));
+    const auto play = [&](p_action step) {
+        step.actor = 1;
+        at(1).startAction(step);
+        std::vector<int> tags;
+        for (const Node* child : slotOf(1).getChildren()) {
+            if (child != &at(1)) tags.push_back(child->getTag());
+        }
+        return tags;
+    };
+    EXPECT_THAT(play({.actionID = hurt, .spDelta = 120}), ElementsAre(rageTag));
+    EXPECT_THAT(play({.actionID = hurt, .spDelta = 10, .flags = ActionFlag::stunned}),
+                ElementsAre(rageTag, reelTag));
+    EXPECT_THAT(play({.actionID = ActionId::endStun, .spDelta = -31}), ElementsAre());
+    play({.actionID = poison});
+    EXPECT_THAT(play({.actionID = poison}), ElementsAre(poison));
+    EXPECT_THAT(play({.actionID = endPoison}), ElementsAre());
+    play({.actionID = poison});
+    EXPECT_THAT(play({.actionID = hurt, .spDelta = 50, .flags = ActionFlag::dies | ActionFlag::stunned}),
+                ElementsAre(1001));
+    runSeconds(0.7f);
+    EXPECT_FALSE(at(1).getCard()->isShown());
+    EXPECT_THAT(play({.actionID = ActionId::revival, .hpDelta = 5}), ElementsAre());
+    EXPECT_TRUE(at(1).getCard()->isShown());
+}
+
+TEST_F(BattleSceneTest, ACutInHoldsTheBattleAndChangesNothing) {
+    sc_fight fight = sixAgainstSix();
+    fight.actions = {{.actor = 2, .actionID = cutIn, .hpDelta = -500}, {.actor = -1, .actionID = ActionId::death}};
+    start({fight});
+    ASSERT_TRUE(runUntil([&] { return battle_->getChildByTag(Zan_ActionManager::cutInTag); }));
+    runSeconds(0.5f);
+    screenshot("battle/cut-in");
+    tap(Point{580, 42});
+    EXPECT_FALSE(at(-1).isDead() || battle_->isOver());
+    playOut();
+    EXPECT_EQ(at(2).getFighter().hp, 1000);
+    EXPECT_TRUE(at(-1).isDead());
+}
+
+TEST_F(BattleSceneTest, BossesStandOutUnlessTheEnemyHasATrainer) {
+    sc_fight fight = pitchedBattle();
+    fight.flags = "001000";
+    start({fight});
+    EXPECT_EQ(slotOf(-3).getLayoutName(), "c3");
+    EXPECT_FALSE(at(-3).getBoss());
+
+    fight.fighters.erase(fight.fighters.begin());
+    start({.fight = fight, .ranking = p_result_ranking{.target = {.name = "远山", .level = 42}}, .dungeonId = 12});
+    EXPECT_EQ(slotOf(-3).getLayoutName(), "boss3");
+    EXPECT_EQ(slotOf(-2).getLayoutName(), "b2");
+    EXPECT_EQ(at(-3).getScaleX(), 1.2f);
+    EXPECT_THAT(shownText(), HasSubstr("Lv.42"));
+    runSeconds(1.9f);
+    screenshot("battle/boss");
+
+    battle_->onMainOver();
+    EXPECT_EQ(static_cast<Zan_SceneGame&>(*battle_).outcome().bossDamage, 6000 - at(-4).getFighter().hp);
+    EXPECT_THAT(shownText(), HasSubstr("第4回合"));
+}
+
+TEST_F(BattleSceneTest, NumbersAreDrawnInTheColourOfTheirCase) {
+    const auto drawn = [&](const Ref<Node>& popUp) {
+        const Node* number = show(popUp);
+        while (number->getLayoutName() != "number") number = number->getChildren().back();
+        std::string frames;
+        Color color;
+        for (const Node* child : number->getChildren().front()->getChildren()) {
+            frames += static_cast<const Sprite*>(child)->getFrame()->getName().front();
+            color = child->getColor();
+        }
+        return std::pair(frames, color);
+    };
+    using enum Zan_NodeDamage::Bar;
+    using Drawn = std::pair<std::string, Color>;
+    storeShortNumbers(true);
+    EXPECT_EQ(drawn(make<Zan_NodeDamage>(life, -12500, false)), Drawn("s13k", colors::red));
+    EXPECT_EQ(drawn(make<Zan_NodeDamage>(protection, 70, false)), Drawn("a70", colors::green));
+    EXPECT_EQ(drawn(make<Zan_NodeDamage>(protection, 70, true)), Drawn("a70", {228, 38, 246}));
+    EXPECT_EQ(drawn(make<Zan_NodeEfectNature>(ActionId::talentSpiritGain, 12000, "efc_talent.ccbi")),
+              Drawn("aa12000", {0, 250, 124}));
+    runSeconds(1.1f);
+    EXPECT_TRUE(scene()->getChildren().empty());
+}
+
+TEST_F(BattleSceneTest, ATouchSwitchesTheDetailsAndAButtonDoesNot) {
+    start({pitchedBattle()});
+    waitForWalk();
+    tapButton("onChangeNumberClick");
+    EXPECT_TRUE(showsShortNumbers());
+    EXPECT_FALSE(at(1).isDetailShow());
+    tap(Point{320, 480});
+    EXPECT_TRUE(at(1).isDetailShow());
+    EXPECT_THAT(shownText(), HasSubstr("点击屏幕隐藏详情"));
+}
+
+TEST_F(BattleSceneTest, AReserveTakesItsSlotWhetherPlayedOrSkipped) {
+    DoubleBattleSetup match{.startEffects = {2, 5}, .trainers = {{{"小云", 80}, {"阿岚", 75}, {"远山", 78}, {"青禾", 81}}}};
+    match.fight.fighters = {trainer(1, 1001), trainer(2), trainer(-1, 1003), trainer(-2, 1004), monster(12, 77)};
+    for (const int position : {1, 2, 3, -1, -2, -3}) match.fight.fighters.push_back(monster(position));
+    match.fight.actions = {{.actor = 2, .actionID = ActionId::death},
+                           {.actor = 12, .actionID = ActionId::enter},
+                           {.actor = 2, .actionID = hurt, .hpDelta = -7},
+                           {.actor = -13, .actionID = ActionId::enter},
+                           {.actor = -2, .actionID = 51, .spDelta = 1, .flags = ActionFlag::trainer}};
+    for (const bool skips : {false, true}) {
+        open([&] { startDoubleBattle(FightKind::doubleBattle, match); });
+        waitForText("坚不可摧");
+        runSeconds(1);
+        screenshot("battle/double");
+        waitForText("跳过");
+        if (skips) tapButton("跳过");
+        playOut();
+        runSeconds(1.5f);
+        EXPECT_EQ(at(2).getFighter().hp, 70);
+        EXPECT_TRUE(at(2).isShown());
+        EXPECT_EQ(slotOf(2).getChildByTag(1002), nullptr);
+        EXPECT_FALSE(at(-3).isShown());
+        EXPECT_EQ(battle_->armies().trainerAt(-2)->getFighter().sp, 3);
+    }
+}
+
+class GroupMatchTest : public BattleSceneTest {
+protected:
+    /// Each round is given by the positions of those who fall in it.
+    void startMatch(const std::vector<std::vector<int8_t>>& rounds) {
+        GroupBattleSetup match;
+        for (const auto& fallen : rounds) {
+            sc_fight& fight = match.fights.emplace_back();
+            fight.fighters = {monster(2), monster(-2)};
+            fight.result = fallen.front() < 0;
+            for (const int8_t position : fallen) fight.actions.push_back({position, ActionId::death});
+        }
+        for (const char* name : {"甲", "乙", "丙"}) {
+            match.selfSide.emplace_back().roleName = std::string("我方") + name;
+            match.otherSide.emplace_back().roleName = std::string("敌方") + name;
+        }
+        open([&] { startGroupBattle(match); });
+    }
+    /// The names beside each duel, until no further one begins.
+    std::vector<std::string> duels(const char* button) {
+        std::vector<std::string> all;
+        while (runUntil([&] { return !battle_->isOver() && shownText().find("跳过") != std::string::npos; }, 6)) {
+            std::string& names = all.emplace_back();
+            for (const char* label : {"m_pRoleName", "m_pOtherRoleName"}) names += textIn(named(scene(), label));
+            std::erase(names, '\n');
+            screenshot("battle/group");
+            tapButton(button);
+        }
+        return all;
+    }
+    static const Node* named(const Node* node, std::string_view name) {
+        if (node->getLayoutName() == name) return node;
+        for (const Node* child : node->getChildren()) {
+            if (const Node* found = named(child, name)) return found;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(GroupMatchTest, TheLoserOfEachRoundMakesWay) {
+    setTrainer(1, 0);
+    startMatch({{-2}, {2}, {2, -2}, {-2}, {-2}});
+    EXPECT_THAT(duels("goMainMenu"),
+                ElementsAre("我方甲敌方甲", "我方甲敌方乙", "我方乙敌方乙", "我方丙敌方丙"));
+}
+
+TEST_F(GroupMatchTest, OneKeySkipOrTheLastRecordEndsTheMatch) {
+    startMatch({{-2}, {2}, {-2}});
+    EXPECT_EQ(duels("OneKeySkipClick").size(), 1u);
+    EXPECT_FALSE(static_cast<Vey_GroupPvpFightScene&>(*battle_).replayStartWithRound(6));
+    startMatch({{-2}});
+    EXPECT_EQ(duels("goMainMenu").size(), 1u);
+    EXPECT_TRUE(battle_->isOver());
+}
+
+TEST_F(GroupMatchTest, ABeginnerIsToldWhenSpeedOpens) {
+    setTrainer(20, 1);
+    startMatch({{-2}});
+    tapButton("onSpeedUpClick");
+    EXPECT_THAT(toastText(), HasSubstr("25级"));
+    EXPECT_EQ(storedBattleSpeed(), 1);
+}
+
+}  // namespace
