@@ -1,5 +1,6 @@
 #include "Game/pvp/data/ArenaMessages.h"
 #include "sandbox/Server.h"
+#include "sandbox/battle/Fight.h"
 #include "sandbox/player/Townsfolk.h"
 
 namespace sandbox {
@@ -41,6 +42,10 @@ PvpGetListReply listOpponents(Player& player, const PvpGetList&) {
 
 void serveArena(Server& server) {
     server.answer(listOpponents);
+    server.offerPush("sparring", [](Player& player) {
+        const FightSide partners = sideOf({1010, 2010, 1020, 4010, 3020, 2010});
+        player.push(PvpFreeFightResult{1, makeFight(ownSide(player), partners, true)});
+    });
     server.answer(
         [](Player&, const PvpGetFreeFightLevel&) { return PvpGetFreeFightLevelReply{freeFightLevel}; });
 }

@@ -83,7 +83,7 @@ TEST_F(BattleRulesTest, LevelOrVipOpensSpeedAndSkip) {
         TrainerStanding trainer;
         int top, topInGroup;
         bool skips;
-    } rows[] = {{{14, 1}, 2, 1, false}, {{15, 0}, 2, 1, true}, {{1, 2}, 2, 1, true}, {{25, 0}, 2, 2, true},
+    } rows[] = {{{14, 1}, 2, 1, false}, {{15, 0}, 2, 1, true}, {{1, 2}, 2, 1, true},  {{25, 0}, 2, 2, true},
                 {{1, 3}, 2, 2, true},   {{59, 5}, 2, 2, true}, {{60, 0}, 3, 3, true}, {{1, 6}, 3, 3, true}};
     for (const auto& [who, top, topInGroup, skips] : rows) {
         EXPECT_THAT(std::tuple(who.topSpeed(), who.topSpeedInGroupMatch(), who.skipRefusal({}).empty()),

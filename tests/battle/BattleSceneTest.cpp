@@ -39,7 +39,9 @@ protected:
         runFrame();
         battle_ = dynamic_cast<Vey_LayerFightScene*>(scene()->getChildren().front().get());
     }
-    void playOut(float seconds = 120) { ASSERT_TRUE(runUntil([&] { return battle_->isOver(); }, seconds)); }
+    void playOut(float seconds = 120) {
+        ASSERT_TRUE(runUntil([&] { return battle_->isOver(); }, seconds));
+    }
     void waitForText(std::string_view text) {
         ASSERT_TRUE(runUntil([&] { return shownText().find(text) != std::string::npos; }, 30)) << text;
     }
@@ -99,7 +101,8 @@ TEST_F(BattleSceneTest, HostileRecordsEndAndCanBeLeft) {
         fight.fighters.push_back({.typeID = 9, .position = int8_t(position), .rank = 255, .effectType = 255});
         for (const uint16_t id : {2, 9, 16, 20, 22, 30, 103, 0, 65535}) {
             for (const uint16_t flags : {0x7C, 0x02, 0xFFFF})
-                fight.actions.push_back({int8_t(position), id, {127, -128, 7}, -128, INT64_MIN, INT64_MAX, flags});
+                fight.actions.push_back(
+                    {int8_t(position), id, {127, -128, 7}, -128, INT64_MIN, INT64_MAX, flags});
         }
     }
     // All of these fall into one frame.
@@ -162,7 +165,8 @@ TEST_F(BattleSceneTest, MarksComeAndGoWithTheirActions) {
 
 TEST_F(BattleSceneTest, ACutInHoldsTheBattleAndChangesNothing) {
     sc_fight fight = sixAgainstSix();
-    fight.actions = {{.actor = 2, .actionID = cutIn, .hpDelta = -500}, {.actor = -1, .actionID = ActionId::death}};
+    fight.actions = {{.actor = 2, .actionID = cutIn, .hpDelta = -500},
+                     {.actor = -1, .actionID = ActionId::death}};
     start({fight});
     ASSERT_TRUE(runUntil([&] { return battle_->getChildByTag(Zan_ActionManager::cutInTag); }));
     runSeconds(0.5f);
@@ -182,7 +186,9 @@ TEST_F(BattleSceneTest, BossesStandOutUnlessTheEnemyHasATrainer) {
     EXPECT_FALSE(at(-3).getBoss());
 
     fight.fighters.erase(fight.fighters.begin());
-    start({.fight = fight, .ranking = p_result_ranking{.target = {.name = "远山", .level = 42}}, .dungeonId = 12});
+    start({.fight = fight,
+           .ranking = p_result_ranking{.target = {.name = "远山", .level = 42}},
+           .dungeonId = 12});
     EXPECT_EQ(slotOf(-3).getLayoutName(), "boss3");
     EXPECT_EQ(slotOf(-2).getLayoutName(), "b2");
     EXPECT_EQ(at(-3).getScaleX(), 1.2f);
@@ -231,8 +237,10 @@ TEST_F(BattleSceneTest, ATouchSwitchesTheDetailsAndAButtonDoesNot) {
 }
 
 TEST_F(BattleSceneTest, AReserveTakesItsSlotWhetherPlayedOrSkipped) {
-    DoubleBattleSetup match{.startEffects = {2, 5}, .trainers = {{{"小云", 80}, {"阿岚", 75}, {"远山", 78}, {"青禾", 81}}}};
-    match.fight.fighters = {trainer(1, 1001), trainer(2), trainer(-1, 1003), trainer(-2, 1004), monster(12, 77)};
+    DoubleBattleSetup match{.startEffects = {2, 5},
+                            .trainers = {{{"小云", 80}, {"阿岚", 75}, {"远山", 78}, {"青禾", 81}}}};
+    match.fight.fighters = {trainer(1, 1001), trainer(2), trainer(-1, 1003), trainer(-2, 1004),
+                            monster(12, 77)};
     for (const int position : {1, 2, 3, -1, -2, -3}) match.fight.fighters.push_back(monster(position));
     match.fight.actions = {{.actor = 2, .actionID = ActionId::death},
                            {.actor = 12, .actionID = ActionId::enter},
@@ -276,9 +284,11 @@ protected:
     /// The names beside each duel, until no further one begins.
     std::vector<std::string> duels(const char* button) {
         std::vector<std::string> all;
-        while (runUntil([&] { return !battle_->isOver() && shownText().find("跳过") != std::string::npos; }, 6)) {
+        while (runUntil([&] { return !battle_->isOver() && shownText().find("跳过") != std::string::npos; },
+                        6)) {
             std::string& names = all.emplace_back();
-            for (const char* label : {"m_pRoleName", "m_pOtherRoleName"}) names += textIn(named(scene(), label));
+            for (const char* label : {"m_pRoleName", "m_pOtherRoleName"})
+                names += textIn(named(scene(), label));
             std::erase(names, '\n');
             screenshot("battle/group");
             tapButton(button);

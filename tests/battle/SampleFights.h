@@ -50,8 +50,12 @@ inline sc_fight randomFight(uint32_t seed, int actionCount) {
     while (std::ssize(fight.actions) < actionCount) {
         const uint16_t id = ids[random() % std::size(ids)];
         const auto flags = static_cast<uint16_t>(random() & random() & random() & 0xFE);
-        fight.actions.push_back({position(), id, {position(), position()}, static_cast<int8_t>(within(127)),
-                                 within(600), within(1) * 100,
+        fight.actions.push_back({position(),
+                                 id,
+                                 {position(), position()},
+                                 static_cast<int8_t>(within(127)),
+                                 within(600),
+                                 within(1) * 100,
                                  static_cast<uint16_t>(flags | (id > 100 ? ActionFlag::talent : 0))});
     }
     return fight;
@@ -77,7 +81,8 @@ inline sc_fight pitchedBattle() {
                 for (const int8_t target : blow.targets) {
                     const bool falls = turn == turns && side > 0 && !casts;
                     const int flags = falls ? ActionFlag::dies : slot == 2 ? ActionFlag::critical : 0;
-                    fight.actions.push_back({target, hurt, {}, 0, -60 - slot, 0, static_cast<uint16_t>(flags)});
+                    fight.actions.push_back(
+                        {target, hurt, {}, 0, -60 - slot, 0, static_cast<uint16_t>(flags)});
                 }
             }
         }

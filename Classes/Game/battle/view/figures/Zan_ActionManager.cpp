@@ -262,7 +262,8 @@ engine::Layout Zan_ActionManager::readEffect(const std::string& name, Ref<Sprite
 
 void Zan_ActionManager::showNumbers(const p_action& step) {
     using enum Zan_NodeDamage::Bar;
-    for (const auto& [bar, change] : {std::pair(life, step.hpDelta), std::pair(protection, step.proHpDelta)}) {
+    for (const auto& [bar, change] :
+         {std::pair(life, step.hpDelta), std::pair(protection, step.proHpDelta)}) {
         if (change == 0 || isSceneCrowded()) continue;
         popUp(make<Zan_NodeDamage>(bar, change, step.has(ActionFlag::critical)),
               randomPointIn(*figure_.getDamageNode()));

@@ -19,7 +19,8 @@ std::string nameAt(const std::vector<Vey_3v3MatchMember2>& team, size_t index) {
 
 /// Not by the rounds shown, which a one-key skip cuts short.
 bool isWon(const GroupBattleSetup& match) {
-    return match.gain ? match.gain->isWin : !std::ranges::all_of(match.selfSide, &Vey_3v3MatchMember2::isDead);
+    return match.gain ? match.gain->isWin
+                      : !std::ranges::all_of(match.selfSide, &Vey_3v3MatchMember2::isDead);
 }
 
 }  // namespace

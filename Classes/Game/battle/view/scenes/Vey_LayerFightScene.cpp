@@ -215,7 +215,8 @@ void Vey_LayerFightScene::goReStart() {
 
 void Vey_LayerFightScene::onMainOver() {
     if (phase_ == Phase::idle || isOver()) return;
-    while (phase_ == Phase::entering && armies_.enterNext()) {}
+    while (phase_ == Phase::entering && armies_.enterNext()) {
+    }
     phase_ = Phase::over;
     applyRemainingActions();
 
