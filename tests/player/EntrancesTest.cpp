@@ -178,6 +178,20 @@ TEST_F(EntrancesTest, ATipLeadsHomeWhereTheGuideBeginsAPart) {
     EXPECT_TRUE(dynamic_cast<Vey_LayerHome*>(main_->page.get()));
 }
 
+TEST_F(EntrancesTest, ALevelUpsTipLeadsToItsFeatureOnceTheGuideIsSkipped) {
+    struct Compose : NSGameFunction::CCFunctionInterface {
+        Compose() : CCFunctionInterface(FunctionType::compose) {}
+        Ref<Zan_LayerWindow> createFunctionDialog() override { return make<Hub>(); }
+    };
+    functions()->insertFunction(make<Compose>());
+    Zan_TutorialManager::getInstance()->skipTutorial();
+    receive(RoleUpdateLevel{18});
+    ASSERT_TRUE(functions()->onRoleLevelUp(18));
+    tapButton("onGoIndexClick");
+    EXPECT_TRUE(dynamic_cast<Hub*>(main_->getSubLayer()));
+    EXPECT_FALSE(Zan_TutorialManager::getInstance()->isHeldBack());
+}
+
 TEST_F(EntrancesTest, TheFirstRuleOfATypeIsShownAsPlainOrRichText) {
     writeTable("xml/function_rule.xml", R"(<Rules><Rule functionType="1" content="first"/>
         <Rule functionType="1" content="second"/><Rule functionType="2" richText="true" content="rich"/></Rules>)");
