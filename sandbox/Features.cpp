@@ -23,6 +23,7 @@ Feature servePurchases;
 Feature serveLineup;
 Feature serveTalents;
 Feature serveBroadcasts;
+Feature serveProfile;
 
 // battle
 
@@ -107,6 +108,7 @@ constexpr Feature* features[] = {
     serveLineup,
     serveTalents,
     serveBroadcasts,
+    serveProfile,
 
     // battle
 

@@ -16,7 +16,6 @@ private:
     void awaitLastChange();
     void sc_ger_refresh_power();
     void queueEffect(const LevelBreak& push);
-    void awaitNextEffect();
     void startFunc();
 
     uint64_t shownPower_;

@@ -14,7 +14,6 @@ private:
 
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
-    void onBreakClicked();
     void sc_role_change_head(const RoleChangeHeadResult& reply);
 
     Member<Node> listArea_;

@@ -14,13 +14,14 @@ public:
 private:
     struct CounterLabels {
         Member<Label> tries, countdown;
+
+        void show(std::string_view pattern, int left, int cap, int64_t nextTime) const;
     };
 
     void bind(LayoutBinder& layout) override;
     void bindButtons(LayoutBinder& layout);
     void onResetWnd() override;
     void showCounters();
-    void open(const Ref<Zan_LayerWindow>& window);
 
     Member<Sprite> portrait_;
     Member<Label> name_, title_, level_, exp_, vip_, diamonds_, diamondsSpent_, coins_, reputation_, raids_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Game/player/data/ProfileMessages.h"
+#include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 class Zan_LayerSettingMain : public Zan_LayerWindow {
@@ -17,6 +18,7 @@ private:
     void onSoldClick();
     void sc_gift_request(const GiftRequestResult& reply);
 
-    Member<ScrollView> panel_;
+    Member<Node> panel_;
+    RowList rows_;
     std::string lastGiftCode_;
 };

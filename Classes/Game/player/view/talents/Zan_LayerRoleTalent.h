@@ -2,9 +2,9 @@
 #pragma once
 
 #include "Game/player/data/TalentMessages.h"
+#include "Game/player/view/talents/Zan_NodeNature.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
-class Zan_NodeNature;
 struct Zan_NatureTemplete;
 
 class Zan_LayerRoleTalent : public Zan_LayerWindow {
@@ -27,7 +27,6 @@ private:
 
     void onStudyClick();
     void onBackPointClick();
-    void onSpeedClick() const;
     void sc_talnet_study(const TalentStudyResult& reply);
     void onAnswered(uint8_t result, std::string_view failureTextId);
 

@@ -1,0 +1,128 @@
+#include "Game/player/view/profile/Zan_LayerRoleDetail.h"
+
+#include "Common/Lookup.h"
+#include "Common/text/Format.h"
+#include "Game/login/view/Zan_LoginNotice.h"
+#include "Game/player/data/Zan_ChangeNameManager.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/Zan_TitleManager.h"
+#include "Game/player/view/profile/Vey_ChangeHead.h"
+#include "Game/player/view/profile/Zan_LayerChangeName.h"
+#include "Game/player/view/profile/showOwnHead.h"
+#include "Game/player/view/settings/SettingRows.h"
+#include "Game/player/view/settings/Zan_LayerSettingMain.h"
+#include "Game/ui/RunningScene.h"
+#include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/NSGameHelperPlatform.h"
+#include "Game/ui/notYetAvailable.h"
+#include "Game/ui/view/NSGameHelperWidgets.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+Zan_RoleData& role() {
+    return *Zan_RoleData::getInstance();
+}
+
+std::string experienceText() {
+    const int64_t start = role().getExpByLevel(role().getLevel() - 1);
+    const int64_t span = std::max<int64_t>(role().getExpByLevel(role().getLevel()) - start, 0);
+    const uint64_t gained = role().getEXP() - std::min(role().getEXP(), static_cast<uint64_t>(start));
+    return format("经验：%lld/%lld", gained, span);
+}
+
+}  // namespace
+
+void Zan_LayerRoleDetail::show() {
+    engine::runningScene()->addChild(make<Zan_LayerRoleDetail>(), ZOrder::roleDetail, Tag::roleDetail);
+}
+
+Zan_LayerRoleDetail::Zan_LayerRoleDetail() {
+    loadLayout("ccbfiles/gui_role_infomation.ccbi");
+    inviteButton_->setVisible(contains(role().getSettings(), SettingCode::invite));
+    timers().every("showCounters", 1, [this] { showCounters(); });
+
+    redrawOn({RoleBuyEnergyResult::id, RoleUpdateEnergy::id, RoleUpdateDiscoveryTimes::id,
+              RoleUpdatePvpTimes::id, RoleUpdatePlunderTimes::id, RoleChgNameResult::id});
+    onArrival({RoleChgNameFreeTimesReply::id}, [this] {
+        Zan_Message::removeALLMessage();
+        if (!Zan_ChangeNameManager::getInstance()->getChangeLayerExist())
+            pushLayer(make<Zan_LayerChangeName>(RenameKind::trainer), Push::onTop);
+    });
+}
+
+void Zan_LayerRoleDetail::bind(LayoutBinder& layout) {
+    layout.member("m_pRoleCard", portrait_);
+    layout.member("roleName", name_);
+    layout.member("roleTitle", title_);
+    layout.member("roleLevel", level_);
+    layout.member("roleExp", exp_);
+    layout.member("roleVip", vip_);
+    layout.member("roleGold", diamonds_);
+    layout.member("roleGoldUse", diamondsSpent_);
+    layout.member("roleCoin", coins_);
+    layout.member("roleReputation", reputation_);
+    layout.member("roleEnergy", energy_.tries);
+    layout.member("roleEnergyNextRecoryTime", energy_.countdown);
+    layout.member("roleDiscoveryTime", discovery_.tries);
+    layout.member("roleDisNextRecoryTime", discovery_.countdown);
+    layout.member("rolePVPTimes", pvp_.tries);
+    layout.member("m_pNextPvp", pvp_.countdown);
+    layout.member("rolePlunderTimes", plunder_.tries);
+    layout.member("m_pNextPlunder", plunder_.countdown);
+    layout.member("roleSinglePVPTImes", raids_);
+    layout.member("m_pInviteButton", inviteButton_);
+    switches_.bind(layout);
+    bindButtons(layout);
+}
+
+void Zan_LayerRoleDetail::bindButtons(LayoutBinder& layout) {
+    for (const auto selector : {"onCommitClicked", "onCloseClick"})
+        layout.button(selector, [this] { removeFromParent(); });
+    layout.button("onBuyEnergeClick", [this] {
+        removeFromParent();
+        role().buyEenergy();
+    });
+    layout.button("onChargeClick", [this] {
+        removeFromParent();
+        Zan_RoleData::goCharge();
+    });
+    layout.button("onRenameClick", [] { Zan_ChangeNameManager::getInstance()->beginRename(RenameKind::trainer); });
+    layout.button("onChangeHeadClicked", [this] { pushLayer(make<Vey_ChangeHead>(), Push::onTop); });
+    layout.button("onScrollSettingClicked", [this] { pushLayer(make<Zan_LayerSettingMain>(), Push::onTop); });
+    layout.button("onInviteClicked", [] { notYetAvailable("Zan_LayerInviteHelp"); });  // Pushed on top.
+    layout.button("onWarningInfoClick", &Zan_LoginNotice::showOverlay);
+}
+
+void Zan_LayerRoleDetail::onResetWnd() {
+    const Zan_TitleTemplete* title = Zan_TitleManager::getInstance()->getTitleByID(role().getTitle());
+    showOwnHead(*portrait_);
+    name_->setText(NSGameHelper::getRoleNameWithLocation());
+    title_->setText(format("头衔：%s", title ? title->titleName : ""));
+    level_->setText(format("等级：%d", role().getLevel()));
+    exp_->setText(experienceText());
+    vip_->setText(format("VIP等级：%d", role().getVipLevel()));
+    diamonds_->setText(format("钻石：%d", role().getDiamonds()));
+    diamondsSpent_->setText(format("消费积分：%d", role().getGoldUsed()));
+    NSGameHelper::LabelFormatNumber(coins_, role().getCoin(), "金币：");
+    reputation_->setText(format("徽章：%d", role().getReputation()));
+    raids_->setText(format("讨伐次数:%d/%d", role().getRandomPVPTime(), role().getRandomPVPTimeMax()));
+    showCounters();
+    switches_.show();
+}
+
+void Zan_LayerRoleDetail::showCounters() {
+    const Zan_RoleData& own = role();
+    energy_.show("体力：%d/%d", own.getEnergy(), own.getEnergyMax(), own.getNextEnergyTime());
+    discovery_.show("探险次数:%d/%d", own.getDiscoveryTimes(), own.getDiscoveryTimesMax(), own.getNextDscvTime());
+    pvp_.show("精灵榜次数:%d/%d", own.getPVPTimes(), own.getPVPTimesMax(), own.getNextPvpcvTime());
+    plunder_.show("夺宝次数:%d/%d", own.getPlunderTimes(), own.getPlunderTimesMax(), own.getNextPlundercvTime());
+}
+
+void Zan_LayerRoleDetail::CounterLabels::show(std::string_view pattern, int left, int cap, int64_t nextTime) const {
+    const int64_t seconds = left < cap ? std::max<int64_t>(nextTime - serverTime(), 0) : 0;
+    tries->setText(format(pattern, left, cap));
+    countdown->setText(format("下一点恢复：%02d:%02d", seconds / 60, seconds % 60));
+}
