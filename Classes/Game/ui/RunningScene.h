@@ -4,8 +4,11 @@
 /// Tags of the running scene's children.
 namespace Tag {
 inline constexpr int mainScene = 101;
+/// The campaign container in the main scene, and the adventure window in that.
+inline constexpr int campaign = 102, exploration = 108;
 inline constexpr int commandBar = 107;
 inline constexpr int chatWindow = 111;
+inline constexpr int roleDetail = 112;
 /// An achievement pop-up goes above these two overlays of the main scene.
 inline constexpr int mainOverlays[] = {chatWindow, 117};
 inline constexpr int achievement = 113;
@@ -33,12 +36,14 @@ inline constexpr int partyWindow = 3;
 /// The details of a monster or an item.
 inline constexpr int detail = 4;
 inline constexpr int unlockTip = 4;
+inline constexpr int roleLevelUp = 4;
 /// Also on the command bar, which hosts most of the guide's overlays.
 inline constexpr int tutorial = 4;
 inline constexpr int achievementOverOverlay = 6;
 inline constexpr int modalDialog = 7;
 inline constexpr int pageChange = 7;
 inline constexpr int message = 20;
+inline constexpr int levelBreak = 10086;
 }  // namespace ZOrder
 
 /// The lowest number gets a touch first; controls have 0.

@@ -5,7 +5,6 @@
 #include "Game/player/data/ProfileMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/actions/Actions.h"
@@ -13,6 +12,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/render/Pictures.h"
+#include "Game/player/view/profile/Zan_LayerRoleDetail.h"
 
 using namespace engine::actions;
 
@@ -76,7 +76,7 @@ void Zan_LayerRoleInfoHeader::bind(LayoutBinder& layout) {
     layout.member("rolecoin", coins_);
     layout.member("rolereputation", reputation_);
     layout.member("ttf_FightPower", fightPower_);
-    layout.button("onCommitClicked", [] { notYetAvailable("Zan_LayerRoleDetail"); });
+    layout.button("onCommitClicked", &Zan_LayerRoleDetail::show);
     layout.button("onBuyEnergeClick", [] { Zan_RoleData::getInstance()->buyEenergy(); });
     layout.button("onChargeClick", &Zan_RoleData::goCharge);
 }

@@ -23,6 +23,8 @@
 #include "Game/ui/view/Vey_GlobelAchievementMsgQueue.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Pictures.h"
+#include "Game/player/view/Vey_LayerFightPowerChange.h"
+#include "Game/player/view/settings/Zan_LayerSettingMain.h"
 
 namespace {
 
@@ -84,10 +86,9 @@ Zan_SceneMain::Zan_SceneMain(Scene& scene) {
     addOverlays(scene);
 }
 
-void Zan_SceneMain::addOverlays(Scene& /*scene*/) {
-    quietly::notYetAvailable(
-        "Zan_LayerUnionTechnologyAnimation");               // ZOrder::mainOverlay, Tag::unionTechnology
-    quietly::notYetAvailable("Vey_LayerFightPowerChange");  // ZOrder::mainOverlay
+void Zan_SceneMain::addOverlays(Scene& scene) {
+    quietly::notYetAvailable("Zan_LayerUnionTechnologyAnimation");  // Likewise, Tag::unionTechnology
+    scene.addChild(make<Vey_LayerFightPowerChange>(), ZOrder::mainOverlay);
     quietly::notYetAvailable("Zan_LayerHornNoticeBorad");   // ZOrder::mainOverlay, Tag::hornBoard
 }
 
@@ -155,7 +156,7 @@ void Zan_SceneMain::enterLayer(MainScreen main, int sub) {
         case MainScreen::monsters: return replaceSubLayer(make<Zan_LayerGerCommand>(sub), true);
         case MainScreen::shop: return openShopOverPage();
         case MainScreen::allEvents: return notYetAvailable("Zan_LayerAllEvent");
-        case MainScreen::settings: return notYetAvailable("Zan_LayerSettingMain");
+        case MainScreen::settings: return replaceSubLayer(make<Zan_LayerSettingMain>(), true);
     }
     logInfo("{}", format("enter layer failed. maintype:%d, subtype:%d", static_cast<int>(main), sub));
 }

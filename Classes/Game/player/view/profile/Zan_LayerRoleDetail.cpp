@@ -108,7 +108,8 @@ void Zan_LayerRoleDetail::onResetWnd() {
     diamondsSpent_->setText(format("消费积分：%d", role().getGoldUsed()));
     NSGameHelper::LabelFormatNumber(coins_, role().getCoin(), "金币：");
     reputation_->setText(format("徽章：%d", role().getReputation()));
-    raids_->setText(format("讨伐次数:%d/%d", role().getRandomPVPTime(), role().getRandomPVPTimeMax()));
+    // No message tells this counter's cap.
+    raids_->setText(format("讨伐次数:%d/%d", role().getRandomPVPTime(), role().getRandomPVPTime()));
     showCounters();
     switches_.show();
 }

@@ -10,9 +10,11 @@
 #include "Game/player/data/Zan_TitleManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "engine/nodes/Label.h"
+#include "SinaWeibo/WeiboManager.h"
+#include "SinaWeibo/Zan_LayerWeiboShare.h"
+#include "Game/ui/RunningScene.h"
 
 namespace {
 
@@ -121,5 +123,10 @@ void Zan_LayerRoleLevelUp::goClose() {
 }
 
 void Zan_LayerRoleLevelUp::onShareClick() {
-    notYetAvailable("Zan_LayerWeiboShare");
+    const std::string pattern = WeiboManager::getInstance()->getRandmessage(ShareText::levelUp);
+    std::string message = format(pattern, role().getName(), role().getLevel());
+    for (const TeamSlot& slot : Zan_TeamData::getInstance()->getTeam()) {
+        if (slot.gerID != 0) message += "," + Zan_GerManager::getInstance()->getGerRealName(slot.gerID);
+    }
+    pushLayer(make<Zan_LayerWeiboShare>(message + ",是本训练师的得利干将，谁来与我决一死战？"), Push::inPlace);
 }
