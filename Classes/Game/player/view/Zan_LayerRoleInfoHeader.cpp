@@ -5,6 +5,7 @@
 #include "Game/player/data/ProfileMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
+#include "Game/player/view/profile/showOwnHead.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/actions/Actions.h"
@@ -106,9 +107,7 @@ void Zan_LayerRoleInfoHeader::onResetWnd() {
 }
 
 void Zan_LayerRoleInfoHeader::updateHead() {
-    engine::loadSheet("pic_2.plist");
-    if (!NSGameHelper::setRoleIcon(face_, role().isMale(), role().getHead(), role().getTitle()))
-        NSGameHelper::setRoleIcon(face_, role().isMale(), 0, role().getTitle());
+    showOwnHead(*face_);
 }
 
 void Zan_LayerRoleInfoHeader::showLevel() {

@@ -53,7 +53,7 @@ void ask(std::string_view titleId, std::string text, std::function<void()> onOk)
                               .onOk = std::move(onOk)});
 }
 
-void finishNow(int32_t natureID) {
+void onSpeedClick(int32_t natureID) {
     if (Zan_RoleData::getInstance()->getDiamonds() < manager().getNeedGold())
         return Zan_Message::showMessage(getText("20000313"));
     Zan_Message::showWait(waitSeconds);
@@ -192,7 +192,7 @@ void Zan_LayerRoleTalent::sc_talnet_study(const TalentStudyResult& reply) {
     if (reply.result != TalentStudyResult::stillStudying) return;
     const int finishToday = Zan_RoleData::getInstance()->getTalentstudyBuyTimes() + 1;
     ask("20000304", format(getText("20000306"), reply.needGold, finishToday, reply.canBuyTimes),
-        [natureID = selectedID_] { finishNow(natureID); });
+        [natureID = selectedID_] { onSpeedClick(natureID); });
 }
 
 void Zan_LayerRoleTalent::onBackPointClick() {
