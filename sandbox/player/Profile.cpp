@@ -44,7 +44,10 @@ RoleChgNameResult changeName(Player& player, const RoleChgName& request) {
 const std::map<std::string, Zan_RewardData>& gifts() {
     static const std::map<std::string, Zan_RewardData> byCode{
         {"WELCOME",
-         {.coin = 50'000, .gold = 100, .items = {{.typeID = 20011, .count = 3}, {trainerCard}}, .gers = {{.typeID = 4010}}}},
+         {.coin = 50'000,
+          .gold = 100,
+          .items = {{.typeID = 20011, .count = 3}, {trainerCard}},
+          .gers = {{.typeID = 4010}}}},
         {"TREASURE",
          {.coin = 200'000,
           .roleExp = 10,

@@ -63,7 +63,8 @@ TEST_F(TrainerSheet, OnlyTheServerOffersTheInvitation) {
     for (const bool offered : {true, false}) {
         receive(RoleSettingReply{{0, static_cast<uint8_t>(offered ? 2 : 3), 0}});
         openSheet();
-        EXPECT_EQ(textIn(scene()->getChildByTag(Tag::roleDetail)).find("邀请有礼") != std::string::npos, offered);
+        EXPECT_EQ(textIn(scene()->getChildByTag(Tag::roleDetail)).find("邀请有礼") != std::string::npos,
+                  offered);
         press("onCloseClick");
     }
 }
@@ -98,7 +99,8 @@ TEST_F(TrainerSheet, HeadsAreSkinsAndThenMonstersByFallingTemplateAndShape) {
 }
 
 TEST_F(TrainerSheet, TheChannelsRowsReachItsSdk) {
-    for (const auto question : {"isNeedCreateUsercenter", "isNeedCreateFAQ", "isNeedAddLogoutNode", "isNeedGuest"})
+    for (const auto question :
+         {"isNeedCreateUsercenter", "isNeedCreateFAQ", "isNeedAddLogoutNode", "isNeedGuest"})
         bridge().answers[question] = true;
     receive(RoleSettingReply{{8, 9}});
     const std::tuple<int, const char*, const char*> channels[] = {
@@ -173,8 +175,8 @@ TEST(LevelBreak, KeepsOnlyTheGainsAboveZero) {
         bytesOf("02 0005 00000007 0000000100000000 0000000B FFFFFFFF 00000000 00000000 00000000 00000000 "
                 "00000000 00000000 00000000 00000000 00000003 00000000 00000000 00000006 0000 0016 "
                 "00000011 00000000 00000000 00000000 00000000 00000000 00000000 0000001A"));
-    const std::map<int16_t, int64_t> gains{{1, 7}, {2, 1LL << 32}, {3, 3},   {6, 6},
-                                           {11, 11}, {17, 17},     {22, 22}, {26, 26}};
+    const std::map<int16_t, int64_t> gains{{1, 7},   {2, 1LL << 32}, {3, 3},   {6, 6},
+                                           {11, 11}, {17, 17},       {22, 22}, {26, 26}};
     EXPECT_EQ(push.gains, gains);
 }
 

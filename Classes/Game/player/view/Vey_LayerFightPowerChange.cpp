@@ -40,6 +40,8 @@ void showNumber(Node& spot, std::string_view lead, uint64_t number, Color color)
     row->setPositionX(-width / 2);
 }
 
+}  // namespace
+
 /// Counts, lingers and removes itself.
 class Vey_NodeFightPowerChange : public Widget {
 public:
@@ -77,8 +79,6 @@ private:
     int frame_ = 0;
     Member<Node> power_, rise_, fall_;
 };
-
-}  // namespace
 
 Vey_LayerFightPowerChange::Vey_LayerFightPowerChange()
     : shownPower_(Zan_TeamData::getInstance()->getFightPower()) {

@@ -5,6 +5,7 @@
 #include "Game/player/data/ProfileMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
+#include "Game/player/view/profile/Zan_LayerRoleDetail.h"
 #include "Game/player/view/profile/showOwnHead.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
@@ -13,7 +14,6 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/render/Pictures.h"
-#include "Game/player/view/profile/Zan_LayerRoleDetail.h"
 
 using namespace engine::actions;
 

@@ -13,8 +13,10 @@
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/discountToOffer.h"
 #include "Game/player/view/Vey_LayerCommand.h"
+#include "Game/player/view/Vey_LayerFightPowerChange.h"
 #include "Game/player/view/Zan_LayerRoleInfoHeader.h"
 #include "Game/player/view/Zan_LayerWarningHeader.h"
+#include "Game/player/view/settings/Zan_LayerSettingMain.h"
 #include "Game/pve/data/Zan_EventManager.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
@@ -23,8 +25,6 @@
 #include "Game/ui/view/Vey_GlobelAchievementMsgQueue.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Pictures.h"
-#include "Game/player/view/Vey_LayerFightPowerChange.h"
-#include "Game/player/view/settings/Zan_LayerSettingMain.h"
 
 namespace {
 
@@ -87,9 +87,10 @@ Zan_SceneMain::Zan_SceneMain(Scene& scene) {
 }
 
 void Zan_SceneMain::addOverlays(Scene& scene) {
-    quietly::notYetAvailable("Zan_LayerUnionTechnologyAnimation");  // Likewise, Tag::unionTechnology
+    quietly::notYetAvailable(
+        "Zan_LayerUnionTechnologyAnimation");  // ZOrder::mainOverlay, Tag::unionTechnology
     scene.addChild(make<Vey_LayerFightPowerChange>(), ZOrder::mainOverlay);
-    quietly::notYetAvailable("Zan_LayerHornNoticeBorad");   // ZOrder::mainOverlay, Tag::hornBoard
+    quietly::notYetAvailable("Zan_LayerHornNoticeBorad");  // ZOrder::mainOverlay, Tag::hornBoard
 }
 
 void Zan_SceneMain::bind(LayoutBinder& layout) {

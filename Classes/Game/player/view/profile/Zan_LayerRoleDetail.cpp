@@ -89,7 +89,8 @@ void Zan_LayerRoleDetail::bindButtons(LayoutBinder& layout) {
         removeFromParent();
         Zan_RoleData::goCharge();
     });
-    layout.button("onRenameClick", [] { Zan_ChangeNameManager::getInstance()->beginRename(RenameKind::trainer); });
+    layout.button("onRenameClick",
+                  [] { Zan_ChangeNameManager::getInstance()->beginRename(RenameKind::trainer); });
     layout.button("onChangeHeadClicked", [this] { pushLayer(make<Vey_ChangeHead>(), Push::onTop); });
     layout.button("onScrollSettingClicked", [this] { pushLayer(make<Zan_LayerSettingMain>(), Push::onTop); });
     layout.button("onInviteClicked", [] { notYetAvailable("Zan_LayerInviteHelp"); });  // Pushed on top.
@@ -117,12 +118,15 @@ void Zan_LayerRoleDetail::onResetWnd() {
 void Zan_LayerRoleDetail::showCounters() {
     const Zan_RoleData& own = role();
     energy_.show("体力：%d/%d", own.getEnergy(), own.getEnergyMax(), own.getNextEnergyTime());
-    discovery_.show("探险次数:%d/%d", own.getDiscoveryTimes(), own.getDiscoveryTimesMax(), own.getNextDscvTime());
+    discovery_.show("探险次数:%d/%d", own.getDiscoveryTimes(), own.getDiscoveryTimesMax(),
+                    own.getNextDscvTime());
     pvp_.show("精灵榜次数:%d/%d", own.getPVPTimes(), own.getPVPTimesMax(), own.getNextPvpcvTime());
-    plunder_.show("夺宝次数:%d/%d", own.getPlunderTimes(), own.getPlunderTimesMax(), own.getNextPlundercvTime());
+    plunder_.show("夺宝次数:%d/%d", own.getPlunderTimes(), own.getPlunderTimesMax(),
+                  own.getNextPlundercvTime());
 }
 
-void Zan_LayerRoleDetail::CounterLabels::show(std::string_view pattern, int left, int cap, int64_t nextTime) const {
+void Zan_LayerRoleDetail::CounterLabels::show(std::string_view pattern, int left, int cap,
+                                              int64_t nextTime) const {
     const int64_t seconds = left < cap ? std::max<int64_t>(nextTime - serverTime(), 0) : 0;
     tries->setText(format(pattern, left, cap));
     countdown->setText(format("下一点恢复：%02d:%02d", seconds / 60, seconds % 60));

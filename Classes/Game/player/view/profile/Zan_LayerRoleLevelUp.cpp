@@ -8,13 +8,13 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/player/data/Zan_TitleManager.h"
+#include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
 #include "Game/ui/view/MainSceneLayer.h"
-#include "engine/nodes/Label.h"
 #include "SinaWeibo/WeiboManager.h"
 #include "SinaWeibo/Zan_LayerWeiboShare.h"
-#include "Game/ui/RunningScene.h"
+#include "engine/nodes/Label.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ void Zan_LayerRoleLevelUp::onResetWnd() {
     energy_.show(before_.energy, role().getEnergy());
 
     discovery_.show(std::max(before_.discoveryTimes - 1, 0), role().getDiscoveryTimes());
-    discoveryRow_->setVisible(level >= Vey_FunctionConfigure::getInstance()->getFunctionLimitLevel(FunctionType::adventure));
+    discoveryRow_->setVisible(
+        level >= Vey_FunctionConfigure::getInstance()->getFunctionLimitLevel(FunctionType::adventure));
 
     const int oldLimit = Zan_TeamData::getLimitGerByLevel(before_.level);
     teamLimit_.show(oldLimit, Zan_TeamData::getLimitGer());
@@ -101,7 +102,8 @@ void Zan_LayerRoleLevelUp::showTitleHint() {
 }
 
 void Zan_LayerRoleLevelUp::onConfirmClicked() {
-    if (role().getLevel() < registrationLevel || !Zan_SDKManager::getInstance()->isNeedGuest()) return goClose();
+    if (role().getLevel() < registrationLevel || !Zan_SDKManager::getInstance()->isNeedGuest())
+        return goClose();
     Zan_Message::showConfirm({.title = "注册提示",
                               .text = "训练师，注册正式帐号",
                               .ok = "注册",
@@ -116,8 +118,8 @@ void Zan_LayerRoleLevelUp::goReguest() {
 }
 
 void Zan_LayerRoleLevelUp::goClose() {
-    const bool showsUnlockTip =
-        !std::exchange(passedOn_, true) && Vey_FunctionManager::getInstance()->onRoleLevelUp(role().getLevel());
+    const bool showsUnlockTip = !std::exchange(passedOn_, true) &&
+                                Vey_FunctionManager::getInstance()->onRoleLevelUp(role().getLevel());
     if (!showsUnlockTip) redrawExploration();
     removeFromParent();
 }
@@ -128,5 +130,6 @@ void Zan_LayerRoleLevelUp::onShareClick() {
     for (const TeamSlot& slot : Zan_TeamData::getInstance()->getTeam()) {
         if (slot.gerID != 0) message += "," + Zan_GerManager::getInstance()->getGerRealName(slot.gerID);
     }
-    pushLayer(make<Zan_LayerWeiboShare>(message + ",是本训练师的得利干将，谁来与我决一死战？"), Push::inPlace);
+    pushLayer(make<Zan_LayerWeiboShare>(message + ",是本训练师的得利干将，谁来与我决一死战？"),
+              Push::inPlace);
 }

@@ -106,7 +106,8 @@ private:
         layout.member("m_pTitle", title_);
         layout.member("m_pDes", description_);
         layout.button("on91AppClick", [] { sdk().openCenter(); });
-        layout.button("onBBSClick", [] { sdk().getSrcType() == forumSource ? sdk().openBBS() : sdk().openCenter(); });
+        layout.button("onBBSClick",
+                      [] { sdk().getSrcType() == forumSource ? sdk().openBBS() : sdk().openCenter(); });
     }
 
     Member<Label> title_, description_;

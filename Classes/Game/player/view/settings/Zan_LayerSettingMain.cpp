@@ -44,5 +44,6 @@ void Zan_LayerSettingMain::sc_gift_request(const GiftRequestResult& reply) {
     if (reply.result == GiftRequestResult::granted)
         return pushLayer(make<Zan_LayerRewardMore>(reply.reward.convert2TemplateValueArray()), Push::onTop);
     const bool namesCode = reply.result == GiftRequestResult::alreadyReceived;
-    Zan_Message::showMessage(resultText(giftRequestFailures, reply.result) + (namesCode ? lastGiftCode_ : ""));
+    Zan_Message::showMessage(resultText(giftRequestFailures, reply.result) +
+                             (namesCode ? lastGiftCode_ : ""));
 }

@@ -23,7 +23,8 @@ const Zan_NatureTemplete* talentOf(int32_t natureID) {
 Zan_NodeNature::Zan_NodeNature(int32_t natureID) : natureID_(natureID) {
     loadLayout("ccbfiles/obj_nature_image.ccbi");
     menu_->setEnabled(false);
-    if (const Zan_NatureTemplete* talent = talentOf(natureID)) NSGameHelper::setSpriteFrame(face_, talent->icon);
+    if (const Zan_NatureTemplete* talent = talentOf(natureID))
+        NSGameHelper::setSpriteFrame(face_, talent->icon);
 }
 
 void Zan_NodeNature::bind(LayoutBinder& layout) {
@@ -50,7 +51,8 @@ void Zan_NodeNature::showState() {
     const bool unlocked = talent->checkIsUnlock();
     cover_->setVisible(!unlocked);
     levelBadge_->setVisible(unlocked);
-    for (Sprite* picture : {face_.get(), rim_.get()}) picture->setColor(unlocked ? colors::white : lockedTint);
+    for (Sprite* picture : {face_.get(), rim_.get()})
+        picture->setColor(unlocked ? colors::white : lockedTint);
 
     const Zan_NaturePointData* study = runningStudy(*talent, serverTime());
     const int level = talent->nowActive - (study ? 1 : 0);
