@@ -5,6 +5,8 @@
 #include "Common/net/SocketClient.h"
 #include "Common/net/SocketHeartBit.h"
 #include "Game/LoadingList.h"
+#include "Game/login/data/AccountService.h"
+#include "Game/login/data/Zan_ServerList.h"
 #include "Game/player/view/Zan_SceneMain.h"
 #include "desktop/MixerAudio.h"
 #include "desktop/PlainBridge.h"
@@ -73,6 +75,9 @@ void Host::startAs(sandbox::Profile profile) {
     client.setServerIP(sandbox::Sandbox::host);
     client.setServerPort(sandbox_->gamePort());
     client.getHeartBit().cs_account_heart();
+    // Invitations and chat name the player's server.
+    AccountService::getServerList(
+        [](const AccountReply& reply) { Zan_ServerList::getInstance()->initList(reply.fields); });
     deliverReplies();
     releaseManagers();
     requestInitialData();

@@ -41,6 +41,7 @@ PlainBridge::PlainBridge()
           {"getChannelID", ownAccountsSource},
           {"isPLayVideo", static_cast<int>(Opening::startScene)},
           {"isShowTitle", true},
+          {"isNeedAddLogoutNode", true},
           {"isconnectWIFI", true},
           {"getRam", 4096},
           {"getMacAddress", "02:00:00:00:00:01"},

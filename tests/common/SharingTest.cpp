@@ -1,7 +1,11 @@
 #include "Common/net/SocketClient.h"
+#include "Game/social/view/Zan_LayerWebChatInvite.h"
+#include "Game/login/data/Zan_ServerList.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "SinaWeibo/WeiboManager.h"
 #include "SinaWeibo/Zan_LayerWeiboShare.h"
+#include "SinaWeibo/Zan_WeChatManager.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "tests/support/game/GameTest.h"
 
@@ -62,6 +66,41 @@ TEST_F(Sharing, ABindingIsRewardedOnALaterLoginToo) {
     EXPECT_EQ(sentHex(), "2E22");
     receive(InviteBindWeiboResult{1});
     EXPECT_EQ(toastText(), "微博绑定成功，奖品已经发放到邮箱！");
+}
+
+TEST_F(Sharing, TheWeChatPictureIsTheCardWithTheCodeAndTheServer) {
+    screenshot();  // Only the first one gives the renderer a back end.
+    Zan_ServerList::getInstance()->initList("&0&1,2,晴岚之森,5,host,1&");
+    Zan_WeChatManager::getInstance()->sendTextAndImage("K7Q2M9", WeChatScene::timeline);
+    const std::string path = engine::files().getWritableFolder() + "webchat.png";
+    EXPECT_THAT(bridge().calls, Contains("WeChatSDkManager.sendText(1, \"" + path + "\")"));
+    EXPECT_EQ(shownText(), "");
+
+    Zan_LayerWebChatInvite* card = show(make<Zan_LayerWebChatInvite>());
+    card->setInviteCode("K7Q2M9");
+    card->setTextDetail("我在[5区晴岚之森 ]等你！");
+    const engine::Image expected = screenshot("wechat-card");
+    const auto picture = engine::Image::decode(engine::readFile(path).value_or(""), path);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->size(), expected.size());
+    constexpr int roundingError = 8;
+    int differing = 0;
+    for (int y = 0; y < expected.size().height; ++y) {
+        for (int x = 0; x < expected.size().width; ++x) 
+            differing += std::abs(picture->at(x, y).r - expected.at(x, y).r) > roundingError;
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(Sharing, OnlyAWeChatShareToTheTimelineIsReportedAndOnlyOnce) {
+    Zan_WeChatManager& weChat = *Zan_WeChatManager::getInstance();
+    for (const auto& [where, report] : {std::pair{WeChatScene::chat, ""}, {WeChatScene::timeline, "2792"}}) {
+        weChat.sendTextAndImage("K7Q2M9", where);
+        weChat.onSendSuccess();
+        weChat.onSendSuccess();
+        EXPECT_EQ(sentHex(), report);
+        EXPECT_EQ(toastText(), "分享成功");
+    }
 }
 
 TEST_F(Sharing, AnotherAccountMustBindAnew) {
