@@ -10,11 +10,13 @@ namespace {
 using desktop::VirtualClock;
 
 /// The version check and the account login each take a round trip. The loading layer then takes one more
-/// and a frame for each reply, and finds that it is done only at a tick.
+/// and a frame for each reply, and finds that it is done only at a tick. A reply that it counts takes two
+/// frames, since its manager and the layer each get a copy.
 int leastFrames(int loadingReplies) {
     const int roundTrip = VirtualClock::framesIn(sandbox::Sandbox::answerDelaySeconds);
     const int tick = VirtualClock::framesIn(Zan_SceneLoading::tickSeconds);
-    const int ticks = (roundTrip + loadingReplies + tick - 1) / tick;
+    const int copies = loadingReplies + Zan_SceneLoading::repliesNeeded;
+    const int ticks = (roundTrip + copies + tick - 1) / tick;
     return 2 * (roundTrip + 1) + ticks * tick;
 }
 

@@ -1,7 +1,7 @@
 #include "Common/net/SocketClient.h"
-#include "Game/social/view/Zan_LayerWebChatInvite.h"
 #include "Game/login/data/Zan_ServerList.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/social/view/Zan_LayerWebChatInvite.h"
 #include "SinaWeibo/WeiboManager.h"
 #include "SinaWeibo/Zan_LayerWeiboShare.h"
 #include "SinaWeibo/Zan_WeChatManager.h"
@@ -86,7 +86,7 @@ TEST_F(Sharing, TheWeChatPictureIsTheCardWithTheCodeAndTheServer) {
     constexpr int roundingError = 8;
     int differing = 0;
     for (int y = 0; y < expected.size().height; ++y) {
-        for (int x = 0; x < expected.size().width; ++x) 
+        for (int x = 0; x < expected.size().width; ++x)
             differing += std::abs(picture->at(x, y).r - expected.at(x, y).r) > roundingError;
     }
     EXPECT_EQ(differing, 0);
