@@ -63,6 +63,8 @@ double slowestFrameOverMedian() {
 double objectsLeftOver() {
     constexpr size_t count = 200;
     Battles battles;
+    // An empty scene to come back to: the main one makes and drops objects of its own as time passes.
+    director().pushScene(make<Scene>());
     battles.play();
     const int before = engine::Object::liveCount();
     for (size_t i = 1; i <= count; ++i) battles.play(i % 10 == 0 ? SIZE_MAX : 5 * i);

@@ -216,16 +216,15 @@ std::vector<Zan_ActionManager::Flight> Zan_ActionManager::flightsOf(const p_acti
 }
 
 void Zan_ActionManager::effect(const p_action& step, const ActionEffect& row, Flight flight, bool dying) {
-    Ref<Sprite> cover;
-    const Ref<Node> root = readEffect(row.effectName, cover).root;
-    if (!root) return;
-
-    // The layout joins its carrier only when it is due, so that its timeline and particles start then.
+    // The layout is read only when it is due: its timeline and particles start then, and the effects of one
+    // action do not all weigh on its first frame.
     const auto carrier = make<Node>();
-    const auto appear = sequence(delay(row.effectStartTime), call([carrier = carrier.get(), root, cover] {
-                                     carrier->addChild(root);
-                                     spreadOverWindow(cover);
-                                 }));
+    const auto fill = [this, carrier = carrier.get(), name = row.effectName] {
+        Ref<Sprite> cover;
+        carrier->addChild(readEffect(name, cover).root);
+        spreadOverWindow(cover);
+    };
+    const auto appear = sequence(delay(row.effectStartTime), call(guarded(&figure_, fill)));
     carrier->setScale(scale());
     if (row.flipType && step.actor < 0) carrier->setRotation(halfTurn);
     if (row.actionturnmove) carrier->setRotation(degreesToward(flight.to - flight.from));
