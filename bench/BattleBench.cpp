@@ -30,8 +30,9 @@ public:
         while (!battle.isOver() && times.size() < skipAfterFrames) times.push_back(runFrame());
         battle.onMainOver();
         leaveBattle();
-        runFrame();
-        runFrame();
+        // The server has stood still meanwhile, and unanswered heartbeats would end the connection.
+        journey_->wait(1);
+        journey_->waitForReplies();
         return times;
     }
 
