@@ -18,3 +18,11 @@ void scaleToWidthOf(Node& node, const Node& model) {
     const float width = node.getContentSize().width;
     if (width > 0) node.setScale(model.getContentSize().width / width);
 }
+
+void giveRoomTo(Node& below, Node& above) {
+    above.setVisible(false);
+    const float freed = above.getContentSize().height;
+    const Size size = below.getContentSize();
+    below.setContentSize({size.width, size.height + freed});
+    below.setPositionY(below.getPosition().y + freed * below.getAnchor().y);
+}

@@ -13,3 +13,6 @@ void fillHolder(Node& holder, const Ref<Node>& layer);
 /// For glows, which come in one size, over pictures, which come in many. A node without a width stays as it
 /// is.
 void scaleToWidthOf(Node& node, const Node& model);
+
+/// Hides a node, and lengthens the one under it upwards by its height.
+void giveRoomTo(Node& below, Node& above);

@@ -29,6 +29,8 @@ protected:
         list_.show(holder_, listedIds(), [this](uint64_t id) { return makeRow(id); });
     }
 
+    Node& listHolder() const { return *holder_; }
+
     RowList list_;
 
 private:

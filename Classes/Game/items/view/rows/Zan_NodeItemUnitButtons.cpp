@@ -11,6 +11,9 @@
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
+#include "Game/items/view/forge/Zan_LayerItemEnhance.h"
+#include "Game/items/view/forge/Zan_LayerItemUpdate.h"
+#include "Game/items/view/forge/Zan_LayerTreasureEnhance.h"
 
 namespace {
 
@@ -42,26 +45,28 @@ void Zan_NodeItemUnit::bindButtons(LayoutBinder& layout) {
 void Zan_NodeItemUnit::onLevelUpClicked() {
     completeOpenTutorialStep();
     const ItemData* item = findItem();
-    if (!item || !enclosingWindow<EquipmentRowHost>(*this)) return;
-    if (isTrainerEquipment(item->itemType)) return notYetAvailable("Vey_LayerRoleItemUpdate");
-    notYetAvailable("Zan_LayerItemUpdate");
+    Zan_LayerWindow* host = enclosingWindow<EquipmentRowHost>(*this);
+    if (!item || !host) return;
+    if (isTrainerEquipment(item->itemType)) return host->pushLayer(make<Vey_LayerRoleItemUpdate>(uid_), Push::inPlace);
+    host->pushLayer(make<Zan_LayerItemUpdate>(uid_), Push::inPlace);
 }
 
 void Zan_NodeItemUnit::onEnhanceClicked() {
     const ItemData* item = findItem();
-    if (!item || !enclosingWindow<EquipmentRowHost>(*this)) return;
+    Zan_LayerWindow* host = enclosingWindow<EquipmentRowHost>(*this);
+    if (!item || !host) return;
     if (isTrainerEquipment(item->itemType)) {
-        notYetAvailable("Vey_LayerRoleItemEnhance");
+        host->pushLayer(make<Vey_LayerRoleItemEnhance>(uid_), Push::inPlace);
     } else if (item->itemRank >= perfectRank && hasPerfectRefine(item->itemID)) {
         notYetAvailable("Vey_PerfectEnhanceMain");  // With its flag true.
     } else if (item->itemRank <= perfectRank) {
-        notYetAvailable("Zan_LayerItemEnhance");
+        host->pushLayer(make<Zan_LayerItemEnhance>(uid_), Push::inPlace);
     }
 }
 
 void Zan_NodeItemUnit::onEnhance2Clicked() {
     if (auto* picker = findAncestor<TreasurePicker>()) return picker->changeItem(uid_);
-    if (enclosingWindow<TreasureRowHost>(*this)) notYetAvailable("Zan_LayerTreasureEnhance");
+    if (Zan_LayerWindow* host = enclosingWindow<TreasureRowHost>(*this)) host->pushLayer(make<Zan_LayerTreasureEnhance>(uid_), Push::inPlace);
 }
 
 // Picking

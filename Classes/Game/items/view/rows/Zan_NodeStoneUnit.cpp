@@ -10,11 +10,11 @@
 #include "Game/items/view/rows/Zan_NodeStone.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "Game/items/view/forge/Zan_LayerStoneLevelUp.h"
 
 namespace {
 
@@ -118,8 +118,7 @@ void Zan_NodeStoneUnit::onChangeClick() {
 }
 
 void Zan_NodeStoneUnit::onUpgradeClick() {
-    if (enclosingWindow<RuneRowHost>(*this))
-        notYetAvailable("Zan_LayerStoneLevelUp");  // In place of the host.
+    if (Zan_LayerWindow* host = enclosingWindow<RuneRowHost>(*this)) host->pushLayer(make<Zan_LayerStoneLevelUp>(uid_), Push::inPlace);
 }
 
 void Zan_NodeStoneUnit::onDownClick() {
