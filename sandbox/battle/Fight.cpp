@@ -1,60 +1,140 @@
 #include "sandbox/battle/Fight.h"
 
-#include "sandbox/monsters/Monsters.h"
-#include "sandbox/player/Lineup.h"
+#include <random>
 
 #include "Game/battle/data/Zan_ActionData.h"
+#include "sandbox/monsters/Monsters.h"
+#include "sandbox/player/Lineup.h"
+#include "sandbox/player/Trainer.h"
 
 namespace sandbox {
 namespace {
 
 constexpr size_t slotCount = 6;
 constexpr uint16_t smallMonster = 1010;
-constexpr uint16_t hurtAction = 2;
-constexpr int8_t spiritPerBlow = 25;
-constexpr int fullSpirit = 100;
-constexpr int blowsToFall = 2;
-/// A loser's blow takes this fraction of what its victim has left, so that no winner falls.
-constexpr int loserShare = 8;
+constexpr int fullSpirit = 100, spiritPerBlow = 50, fullAnger = 4;
 
-std::vector<p_fighter> lineUp(const FightSide& side, int sign) {
-    std::vector<p_fighter> fighters;
+// The sample table's own actions.
+constexpr uint16_t hurt = 2, healed = 3, firstSkill = 20, skillCount = 4, healingRain = 24, cutIn = 30;
+constexpr uint16_t poisoned = 40, trainerSkill = 50, trainerAngers = 51;
+
+struct Monster : p_fighter {
+    bool stunned = false;
+};
+
+struct Army {
+    /// Those that stand.
+    std::vector<Monster> monsters;
+    std::optional<p_fighter> trainer;
+    bool wins = false;
+};
+
+Army lineUp(const FightSide& side, int sign, bool wins) {
+    Army army{.wins = wins};
     for (size_t slot = 0; slot < std::min(side.size(), slotCount); ++slot) {
         const Combatant& one = side[slot];
         if (one.typeID == 0) continue;
         const int64_t hp = std::max<int64_t>(one.hp, 1);
-        fighters.push_back({.fighterId = one.uid,
-                            .typeID = one.typeID,
-                            .position = static_cast<int8_t>(sign * static_cast<int>(slot + 1)),
-                            .hp = hp,
-                            .hpMax = hp,
-                            .spMax = fullSpirit,
-                            .rank = one.rank});
+        army.monsters.push_back({{.fighterId = one.uid,
+                                  .typeID = one.typeID,
+                                  .position = static_cast<int8_t>(sign * static_cast<int>(slot + 1)),
+                                  .hp = hp,
+                                  .hpMax = hp,
+                                  .sp = slot % 2 ? spiritPerBlow : 0,
+                                  .spMax = fullSpirit,
+                                  .rank = one.rank}});
     }
-    return fighters.empty() ? lineUp(sideOf({smallMonster}), sign) : fighters;
+    if (army.monsters.empty()) return lineUp(sideOf({smallMonster}), sign, wins);
+    if (side.trainer) army.trainer = {.fighterId = *side.trainer, .position = static_cast<int8_t>(sign), .sp = fullAnger / 2};
+    return army;
 }
 
-/// Each of the attackers strikes the foremost defender.
-void attack(sc_fight& fight, const std::vector<p_fighter>& attackers, std::vector<p_fighter>& defenders,
-            bool deadly) {
-    for (const p_fighter& attacker : attackers) {
-        if (defenders.empty()) return;
-        p_fighter& victim = defenders.front();
-        const int64_t damage =
-            deadly ? std::min(victim.hp, victim.hpMax / blowsToFall + 1) : victim.hp / loserShare;
-        victim.hp -= damage;
-        const bool falls = victim.hp == 0;
-        fight.actions.push_back({.actor = attacker.position,
-                                 .actionID = ActionId::plainAttack,
-                                 .targets = {victim.position},
-                                 .spDelta = spiritPerBlow});
-        fight.actions.push_back({.actor = victim.position,
-                                 .actionID = hurtAction,
-                                 .hpDelta = -damage,
-                                 .flags = falls ? uint16_t{ActionFlag::dies} : uint16_t{0}});
-        if (falls) defenders.erase(defenders.begin());
+/// Writes the blows down as they fall. The dice decide how, never who wins.
+class Exchange {
+public:
+    explicit Exchange(sc_fight& fight, uint32_t seed) : actions_(fight.actions), dice_(seed) {}
+
+    void open(Army& army) {
+        Monster& leader = army.monsters.front();
+        actions_.push_back({.actor = leader.position, .actionID = ActionId::talentSpiritGain, .hpDelta = spiritPerBlow, .flags = ActionFlag::talent});
+        leader.sp = std::min(leader.sp + spiritPerBlow, fullSpirit);
     }
-}
+
+    void attack(Army& attackers, Army& defenders) {
+        if (attackers.trainer && !attackers.monsters.empty()) command(attackers, defenders);
+        for (Monster& attacker : attackers.monsters) {
+            if (defenders.monsters.empty()) return;
+            if (std::exchange(attacker.stunned, false)) {
+                actions_.push_back({.actor = attacker.position, .actionID = ActionId::endStun});
+            } else if (attacker.sp < fullSpirit) {
+                strike(attacker, ActionId::plainAttack, spiritPerBlow, defenders, 1);
+            } else if (!attackers.wins && oneIn(2)) {
+                heal(attacker, attackers);
+            } else {
+                if (attackers.wins && !std::exchange(hadCutIn_, true)) actions_.push_back({.actor = attacker.position, .actionID = cutIn});
+                strike(attacker, firstSkill + attacker.typeID / 10 % skillCount, -fullSpirit, defenders, 3);
+            }
+        }
+    }
+
+private:
+    bool oneIn(unsigned times) { return dice_() % times == 0; }
+
+    void command(Army& attackers, Army& defenders) {
+        p_fighter& trainer = *attackers.trainer;
+        if (trainer.sp == fullAnger) return strike(trainer, trainerSkill, -fullAnger, defenders, 2);
+        trainer.sp += fullAnger / 2;
+        actions_.push_back({.actor = trainer.position, .actionID = trainerAngers, .spDelta = fullAnger / 2, .flags = ActionFlag::trainer});
+    }
+
+    void strike(p_fighter& attacker, uint16_t action, int8_t spirit, Army& defenders, size_t reach) {
+        const auto victims = std::span(defenders.monsters).first(std::min(reach, defenders.monsters.size()));
+        p_action& blow = actions_.emplace_back(p_action{.actor = attacker.position, .actionID = action, .spDelta = spirit});
+        if (attacker.isTrainer()) blow.flags = ActionFlag::trainer;
+        for (const Monster& victim : victims) blow.targets.push_back(victim.position);
+        attacker.sp = std::min(attacker.sp + spirit, fullSpirit);
+
+        for (Monster& victim : victims) wound(victim, defenders.wins);
+        for (Monster& victim : victims) {
+            if (victim.hp == 0 && !std::exchange(hadRevival_, true) && oneIn(2)) revive(victim);
+        }
+        std::erase_if(defenders.monsters, [](const Monster& one) { return one.hp == 0; });
+    }
+
+    /// A winner loses only a part of what it has left, so that none of them falls.
+    void wound(Monster& victim, bool wins) {
+        const bool critical = oneIn(4);
+        const int64_t damage = (wins ? victim.hp / 8 : victim.hpMax / 5 * 2 + 1) * (critical ? 2 : 1);
+        const int64_t lost = std::min(damage, victim.hp);
+        victim.hp -= lost;
+        const bool stuns = victim.hp > 0 && !victim.stunned && oneIn(8);
+        victim.stunned |= stuns;
+        const auto flags = static_cast<uint16_t>((critical ? ActionFlag::critical : 0) | (stuns ? ActionFlag::stunned : 0) |
+                                                 (victim.hp == 0 ? ActionFlag::dies : 0));
+        actions_.push_back({.actor = victim.position, .actionID = hurt, .hpDelta = -lost, .flags = flags});
+        if (victim.hp > 0 && oneIn(12)) actions_.push_back({.actor = victim.position, .actionID = poisoned});
+    }
+
+    void revive(Monster& fallen) {
+        fallen.hp = fallen.hpMax / 4 + 1;
+        actions_.push_back({.actor = fallen.position, .actionID = ActionId::revival, .hpDelta = fallen.hp});
+    }
+
+    void heal(Monster& healer, Army& army) {
+        healer.sp = 0;
+        actions_.push_back({.actor = healer.position, .actionID = healingRain, .spDelta = -fullSpirit});
+        for (Monster& friendly : army.monsters) {
+            const int64_t gain = std::min(friendly.hpMax / 10, friendly.hpMax - friendly.hp);
+            friendly.hp += gain;
+            actions_.push_back({.actor = friendly.position, .actionID = healed, .hpDelta = gain});
+        }
+    }
+
+    std::vector<p_action>& actions_;
+    std::minstd_rand dice_;
+    bool hadCutIn_ = false;
+    bool hadRevival_ = false;
+};
 
 }  // namespace
 
@@ -69,22 +149,29 @@ FightSide ownSide(Player& player) {
     for (const uint64_t uid : lineUpOf(player)) {
         Combatant& slot = side.emplace_back();
         if (const GerData* monster = findMonster(player, uid)) {
-            slot = {monster->typeID, static_cast<uint8_t>(monster->quallity),
-                    static_cast<int64_t>(monster->hpMax), uid};
+            slot = {monster->typeID, static_cast<uint8_t>(monster->quallity), static_cast<int64_t>(monster->hpMax), uid};
         }
     }
+    constexpr uint64_t fireTrainer = uint64_t{2} << 32 | 1002;
+    if (player.isVeteran()) side.trainer = fireTrainer;
     return side;
 }
 
-sc_fight makeFight(const FightSide& own, const FightSide& other, bool win) {
-    std::vector<p_fighter> ours = lineUp(own, 1);
-    std::vector<p_fighter> theirs = lineUp(other, -1);
-    sc_fight fight{.fighters = ours, .result = win};
-    fight.fighters.insert(fight.fighters.end(), theirs.begin(), theirs.end());
-    while (!ours.empty() && !theirs.empty()) {
+sc_fight makeFight(const FightSide& own, const FightSide& other, bool win, uint32_t seed) {
+    Army ours = lineUp(own, 1, win);
+    Army theirs = lineUp(other, -1, !win);
+    sc_fight fight{.result = win};
+    for (const Army* army : {&theirs, &ours}) {
+        if (army->trainer) fight.fighters.push_back(*army->trainer);
+    }
+    for (const Army* army : {&ours, &theirs}) fight.fighters.insert(fight.fighters.end(), army->monsters.begin(), army->monsters.end());
+
+    Exchange exchange(fight, seed + theirs.monsters.front().typeID);
+    exchange.open(win ? ours : theirs);
+    while (!ours.monsters.empty() && !theirs.monsters.empty()) {
         fight.actions.push_back({.actor = 1, .actionID = ActionId::turnMarker});
-        attack(fight, ours, theirs, win);
-        attack(fight, theirs, ours, !win);
+        exchange.attack(ours, theirs);
+        exchange.attack(theirs, ours);
     }
     return fight;
 }

@@ -18,13 +18,18 @@ struct Combatant {
 };
 
 /// Up to six slots, the front row first.
-using FightSide = std::vector<Combatant>;
+struct FightSide : std::vector<Combatant> {
+    using vector::vector;
+
+    /// Its image in the upper half and its element in the lower.
+    std::optional<uint64_t> trainer;
+};
 
 FightSide sideOf(const std::vector<uint16_t>& typeIDs, int64_t hp = 1000);
 /// The player's line-up.
 FightSide ownSide(Player& player);
 
 /// The sides trade blows until all of the losing one have fallen. An empty side gets one small monster.
-sc_fight makeFight(const FightSide& own, const FightSide& other, bool win);
+sc_fight makeFight(const FightSide& own, const FightSide& other, bool win, uint32_t seed = 0);
 
 }  // namespace sandbox

@@ -1,23 +1,31 @@
 #include "Game/battle/ResultWindows.h"
 
+#include "Game/battle/view/results/Zan_LayerResultHuLao.h"
+#include "Game/battle/view/results/Zan_LayerResultHuaRong.h"
+#include "Game/battle/view/results/Zan_LayerResultPVPRanking.h"
+#include "Game/battle/view/results/Zan_LayerResultPve.h"
+#include "Game/battle/view/results/Zan_LayerResultRepLay.h"
+#include "Game/battle/view/results/Zan_LayerResultUnionWar.h"
+#include "Game/pvp/view/match3v3/Vey_Layer3v3MatchResult.h"
 #include "Game/ui/notYetAvailable.h"
 
 Ref<Node> resultWindowOf(const FightOutcome& outcome) {
+    const BattleSetup& battle = outcome.battle;
     switch (outcome.kind()) {
-        case FightKind::campaign: notYetAvailable("Zan_LayerResultPve"); break;
-        case FightKind::arena: notYetAvailable("Zan_LayerResultPVPRanking"); break;
+        case FightKind::campaign: return make<Zan_LayerResultPve>(battle);
+        case FightKind::arena: return make<Zan_LayerResultPVPRanking>(battle);
         case FightKind::huLao:
-        case FightKind::nanMan: notYetAvailable("Zan_LayerResultHuLao"); break;
-        case FightKind::huaRong: notYetAvailable("Zan_LayerResultHuaRong"); break;
+        case FightKind::nanMan: return make<Zan_LayerResultHuLao>(outcome);
+        case FightKind::huaRong: return make<Zan_LayerResultHuaRong>(battle, battle.replayType == ReplayType::huaRong);
         case FightKind::replay:
         case FightKind::worldKingReplay:
-        case FightKind::worldKingOwnReplay: notYetAvailable("Zan_LayerResultRepLay"); break;
-        case FightKind::worldKing: notYetAvailable("Vey_LayerResultWorldKingRanking"); break;
+        case FightKind::worldKingOwnReplay: return make<Zan_LayerResultRepLay>(outcome);
+        case FightKind::worldKing: return make<Vey_LayerResultWorldKingRanking>(battle);
+        case FightKind::unionWar: return make<Zan_LayerResultUnionWar>(outcome.won(), battle.table);
         case FightKind::unionWorship: notYetAvailable("Zan_LayerUnionOrzResult"); break;
-        case FightKind::unionWar: notYetAvailable("Zan_LayerResultUnionWar"); break;
         case FightKind::stoneWar: notYetAvailable("Vey_LayerStoneWarResult"); break;
         case FightKind::freePvp: notYetAvailable("Vey_LayerResultPVPFree"); break;
-        case FightKind::winOrLose: notYetAvailable("Vey_LayerKarosFightResult"); break;
+        case FightKind::winOrLose: quietly::notYetAvailable("Vey_LayerKarosFightResult"); break;
         case FightKind::unionChapter: notYetAvailable("Zan_LayerUnionChapterResult"); break;
         case FightKind::raidBoss: notYetAvailable("Vey_LayerDragonResult"); break;
         case FightKind::homeland: notYetAvailable("Vey_LayerHomeMotengResult"); break;
@@ -26,13 +34,9 @@ Ref<Node> resultWindowOf(const FightOutcome& outcome) {
     return nullptr;
 }
 
-Ref<Node> resultWindowOf(const GroupBattleSetup& match, std::function<void()> /*watchAgain*/) {
-    if (match.gain) {
-        notYetAvailable("Vey_Layer3v3MatchResult");
-    } else {
-        notYetAvailable("Vey_Layer3v3MatchReportResult");
-    }
-    return nullptr;
+Ref<Node> resultWindowOf(const GroupBattleSetup& match, std::function<void()> watchAgain) {
+    if (match.gain) return make<Vey_Layer3v3MatchResult>(match, std::move(watchAgain));
+    return make<Vey_Layer3v3MatchReportResult>(match, std::move(watchAgain));
 }
 
 Ref<Node> resultWindowOf(const DoubleBattleSetup& match) {

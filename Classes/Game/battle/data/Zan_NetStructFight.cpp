@@ -47,6 +47,7 @@ std::optional<p_reward> Zan_NetStructFight::sc_battle_challenge(const BattleChal
             BattleSetup battle = campaignBattle(reply.fight, reply.reward);
             Zan_RoleData* role = Zan_RoleData::getInstance();
             battle.background = background;
+            battle.repeatable = true;
             battle.firstFailed = !reply.fight.won() && !role->getPveHasFailed();
             if (battle.firstFailed) role->setPveHasFailed(true);
             startBattle(FightKind::campaign, battle);

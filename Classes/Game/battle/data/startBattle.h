@@ -68,6 +68,8 @@ struct BattleSetup {
     /// Empty for the usual one.
     std::string background;
     bool firstFailed = false;
+    /// A dungeon of the story, which its result window can challenge again.
+    bool repeatable = false;
 
     // The opponent of a free fight; the stone war also has the target and the position.
     uint32_t roleId = 0;

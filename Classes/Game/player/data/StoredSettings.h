@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "Game/events/data/Zan_MoneyEevntManager.h"
+
 namespace SettingKey {
 inline constexpr std::string_view userName = "UserName";
 inline constexpr std::string_view adventure = "adventure";
@@ -19,6 +21,13 @@ inline constexpr std::string_view gerListPosition = "posofgerlist";
 inline constexpr std::string_view itemListPosition = "posofitemlist";
 inline constexpr std::string_view friendListPosition = "posoffriendlist";
 inline constexpr std::string_view breakListPosition = "posofbreaklist";
+
+// The automatic battles of the event stages.
+inline constexpr std::string_view autoHuLao = "autohulao";
+inline constexpr std::string_view autoNanMan = "autonanman";
+inline std::string autoHuaRong(uint32_t roleId) {
+    return "Huarongautobattle" + std::to_string(roleId);
+}
 
 std::string battleSpeed(uint32_t roleId);
 std::string changeNumber(uint32_t roleId);

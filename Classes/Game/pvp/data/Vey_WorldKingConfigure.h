@@ -1,4 +1,4 @@
-// The world king battlefield's table: its rule text, its entry limits and the titles of kill streaks.
+// "xml/worldekill.xml": who may enter the world king's battlefield, its rules, and the titles of kill streaks.
 #pragma once
 
 #include "Common/Singleton.h"
@@ -8,7 +8,7 @@ struct Vey_WorldKingTitle {
     /// The streak from which it is held.
     int number = 0;
     std::string title;
-    /// Coins for reaching the streak, and for ending it.
+    /// Coins for reaching it, and for ending another player's streak that holds it.
     int killReward = 0;
     int stopReward = 0;
 
@@ -18,13 +18,11 @@ struct Vey_WorldKingTitle {
 class Vey_WorldKingConfigure : public Singleton<Vey_WorldKingConfigure> {
 public:
     Vey_WorldKingConfigure();
-    bool init(std::string_view file);
 
     int getLimitLevel() const { return limitLevel_; }
     int getLimitVip() const { return limitVip_; }
-    /// Rich text, with braces for its brackets.
     const std::string& getRule() const { return rule_; }
-    /// The last title of the table that the streak has reached, or null.
+    /// The last in the table that the streak reaches, or null.
     const Vey_WorldKingTitle* queryTitleByNumber(uint16_t streak) const;
 
 private:

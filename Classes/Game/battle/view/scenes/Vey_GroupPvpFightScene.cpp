@@ -4,8 +4,9 @@
 #include "Common/audio/Zan_Audio.h"
 #include "Game/battle/ResultWindows.h"
 #include "Game/battle/data/BattleOptions.h"
-#include "Game/ui/notYetAvailable.h"
 #include "engine/render/Pictures.h"
+#include "Game/ui/view/placement.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -17,10 +18,9 @@ std::string nameAt(const std::vector<Vey_3v3MatchMember2>& team, size_t index) {
     return member ? member->roleName : "";
 }
 
-/// Not by the rounds shown, which a one-key skip cuts short.
-bool isWon(const GroupBattleSetup& match) {
-    return match.gain ? match.gain->isWin
-                      : !std::ranges::all_of(match.selfSide, &Vey_3v3MatchMember2::isDead);
+Ref<Node> iconAt(const std::vector<Vey_3v3MatchMember2>& team, size_t index) {
+    const Vey_3v3MatchMember2* member = elementAt(team, index);
+    return member ? make<Vey_3v3RoleIconUnit>(Vey_3v3RoleIconUnit::ShowModel::info, *member) : nullptr;
 }
 
 }  // namespace
@@ -57,11 +57,18 @@ bool Vey_GroupPvpFightScene::replayStartWithRound(int round) {
 }
 
 void Vey_GroupPvpFightScene::resetTeamList() {
-    quietly::notYetAvailable("Vey_Node3v3BattleHeadNode");
+    const auto fill = [](Node& holder, const Ref<Vey_Node3v3BattleHeadNode>& heads) {
+        holder.removeAllChildren();
+        addCentered(holder, heads);
+        return heads.get();
+    };
+    lowerHeads_ = fill(*lowerTeam_, make<Vey_Node3v3BattleHeadNode>(match_.selfSide));
+    upperHeads_ = fill(*upperTeam_, make<Vey_Node3v3BattleOtherHeadNode>(match_.otherSide));
 }
 
 void Vey_GroupPvpFightScene::markBeaten() {
-    quietly::notYetAvailable("Vey_Node3v3BattleHeadNode");
+    lowerHeads_->setHeadDeadByIndex(static_cast<int>(lowerIndex_) - 1);
+    upperHeads_->setHeadDeadByIndex(static_cast<int>(upperIndex_) - 1);
 }
 
 void Vey_GroupPvpFightScene::ready4NextRound() {
@@ -73,7 +80,11 @@ void Vey_GroupPvpFightScene::ready4NextRound() {
 }
 
 void Vey_GroupPvpFightScene::showRound() {
-    quietly::notYetAvailable("Vey_NodeRoundAnimation");
+    if (round_ > mostRounds) return;
+    auto* banner = addChild(make<Vey_NodeRoundAnimation>(), resultZOrder);
+    banner->setPosition(engine::windowSize().center());
+    banner->setPlayer(iconAt(match_.otherSide, upperIndex_), iconAt(match_.selfSide, lowerIndex_));
+    banner->runAnimationWithRound(static_cast<int>(round_));
 }
 
 void Vey_GroupPvpFightScene::startRound() {
@@ -100,7 +111,7 @@ void Vey_GroupPvpFightScene::delayOver() {
 void Vey_GroupPvpFightScene::showResult() {
     const Ref<Node> window = resultWindowOf(match_, guarded(this, [this] { replayStartWithRound(1); }));
     resultWindow_ = window;
-    showResultWindow(isWon(match_), window);
+    showResultWindow(match_.won(), window);
 }
 
 void Vey_GroupPvpFightScene::OneKeySkipClick() {

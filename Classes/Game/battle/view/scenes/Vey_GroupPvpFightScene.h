@@ -3,6 +3,7 @@
 
 #include "Game/battle/view/scenes/Zan_SceneGame.h"
 #include "Game/pvp/data/startTeamBattle.h"
+#include "Game/pvp/view/match3v3/Match3v3BattleNodes.h"
 
 class Vey_GroupPvpFightScene final : public Zan_SceneGame {
 public:
@@ -35,5 +36,6 @@ private:
     bool oneKeySkip_ = false;
 
     Member<Node> upperTeam_, lowerTeam_;
+    Weak<Vey_Node3v3BattleHeadNode> upperHeads_, lowerHeads_;
     Weak<Node> resultWindow_;
 };

@@ -23,12 +23,7 @@ void Vey_LayerSelectMaterial::setTitle(std::string_view title) {
 
 // Without a selected material, the list takes its room.
 void Vey_LayerSelectMaterial::check2UpList() {
-    if (selected_ != 0) return;
-    selectedHolder_->setVisible(false);
-    const float freed = selectedHolder_->getContentSize().height;
-    const Size size = listHolder_->getContentSize();
-    listHolder_->setContentSize({size.width, size.height + freed});
-    listHolder_->setPositionY(listHolder_->getPosition().y + freed * listHolder_->getAnchor().y);
+    if (selected_ == 0) giveRoomTo(*listHolder_, *selectedHolder_);
 }
 
 void Vey_LayerSelectMaterial::onResetWnd() {

@@ -14,7 +14,7 @@ Vey_RankRewardUnit::Vey_RankRewardUnit(const RankReward& band) {
         slots_[slot]->setVisible(slot < band.items.size());
         if (slot < band.items.size()) showItem(slot, band.items[slot]);
     }
-    decorate(static_cast<uint32_t>(band.ordinal));
+    decorateRankRow(static_cast<uint32_t>(band.ordinal), false, *crown_, *background_);
 }
 
 void Vey_RankRewardUnit::bind(LayoutBinder& layout) {
@@ -30,25 +30,21 @@ void Vey_RankRewardUnit::bind(LayoutBinder& layout) {
 void Vey_RankRewardUnit::showItem(size_t slot, const PropInfo& item) {
     const NSGameHelper::IconWidgets icon{pictures_[slot], names_[slot], frames_[slot]};
     const int typeId = static_cast<int>(item.templateId);
-    if (!NSGameHelper::setItemIconDetailByTid(typeId, 0, icon))
-        NSGameHelper::setMonsterIconDetailByTid(typeId, 0, icon);
+    if (!NSGameHelper::setItemIconDetailByTid(typeId, 0, icon)) NSGameHelper::setMonsterIconDetailByTid(typeId, 0, icon);
     icon.name->setText(format("%s*%d", icon.name->getText(), item.count));
 }
 
-void Vey_RankRewardUnit::decorate(uint32_t ordinal) {
-    const auto* match = findEntrance<Vey_3v3MatchInterface>();
-    if (!match) return;
-    const Vey_3v3MatchConfig& pictures = match->getConfig();
+void decorateRankRow(uint32_t rank, bool ownRow, Sprite& crown, NinePatch& background) {
+    const Vey_3v3MatchConfig& pictures = findEntrance<Vey_3v3MatchInterface>()->getConfig();
     pictures.readPileumResule();
     pictures.readBackgroundResule();
-    const bool crowned = ordinal <= Vey_3v3MatchConfig::lastCrownedRank;
-    crown_->setVisible(crowned);
-    if (const Vey_Data3v3File* crown = crowned ? pictures.getPileumByNum(ordinal) : nullptr)
-        NSGameHelper::setSpriteFrame(crown_, crown->fileName);
-    if (const Vey_Data3v3File* plate =
-            pictures.getBackground(std::min(ordinal, Vey_3v3MatchConfig::plainBackground))) {
-        const Size size = background_->getContentSize();
-        if (const auto frame = NSGameHelper::createSpriteFrame(plate->fileName)) background_->setFrame(frame);
-        background_->setContentSize(size);
+    const Vey_Data3v3File* mark = rank <= Vey_3v3MatchConfig::lastCrownedRank ? pictures.getPileumByNum(rank)
+                                  : ownRow ? pictures.getPileumByNum(Vey_3v3MatchConfig::ownRowPileum) : nullptr;
+    crown.setVisible(mark != nullptr);
+    if (mark) NSGameHelper::setSpriteFrame(&crown, mark->fileName);
+    if (const Vey_Data3v3File* plate = pictures.getBackground(std::min(rank, Vey_3v3MatchConfig::plainBackground))) {
+        const Size size = background.getContentSize();
+        if (const auto frame = NSGameHelper::createSpriteFrame(plate->fileName)) background.setFrame(frame);
+        background.setContentSize(size);
     }
 }

@@ -4,6 +4,9 @@
 #include "Game/ui/data/Vey_RankRewardData.h"
 #include "Game/ui/view/Widget.h"
 
+/// Gives a row of any ranking the crown and the background of its rank, or the mark of the player's own row.
+void decorateRankRow(uint32_t rank, bool ownRow, Sprite& crown, NinePatch& background);
+
 class Vey_RankRewardUnit : public Widget {
 public:
     explicit Vey_RankRewardUnit(const RankReward& band);
@@ -13,7 +16,7 @@ private:
 
     void bind(LayoutBinder& layout) override;
     void showItem(size_t slot, const PropInfo& item);
-    void decorate(uint32_t ordinal);
+    
 
     Member<Label> rank_;
     Member<Sprite> crown_;

@@ -1,0 +1,30 @@
+// What the windows at the end of a battle share: the timeline of victory or defeat, the drops, and leaving.
+#pragma once
+
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/ui/view/Zan_LayerWindow.h"
+
+class ResultWindow : public Zan_LayerWindow {
+protected:
+    void showOutcome(bool won) { timelines()->play(won ? "win" : "lose"); }
+    /// Leaves the battle, for the main scene to open that screen. False, and nothing more, once it has left.
+    bool leave(kSceneTipLayerType screen = kSceneTipLayerType::none);
+    bool hasLeft() const { return leaving_; }
+    void bindExit(LayoutBinder& layout, std::string_view selector, kSceneTipLayerType screen = kSceneTipLayerType::none);
+
+private:
+    bool leaving_ = false;
+};
+
+/// The first five drops of a fight, each with its name.
+class DropStrip {
+public:
+    void bind(LayoutBinder& layout);
+    void show(const p_reward& reward);
+
+private:
+    static constexpr size_t length = 5;
+
+    std::array<Member<Node>, length> holders_;
+    std::array<Member<Label>, length> names_;
+};

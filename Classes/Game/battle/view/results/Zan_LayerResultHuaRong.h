@@ -1,0 +1,22 @@
+// The end of a Hua Rong fight. During the automatic battle it sums up the run instead, over the event's own
+// screen, and can show the fight that ended it.
+#pragma once
+
+#include "Game/battle/data/startBattle.h"
+#include "Game/battle/view/results/ResultWindow.h"
+
+class Zan_LayerResultHuaRong : public ResultWindow {
+public:
+    Zan_LayerResultHuaRong(const BattleSetup& battle, bool afterReplay);
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void showRun();
+    void onReplayClick();
+    void onCallGerClick();
+    bool isInBattle() const;
+
+    sc_fight fight_;
+    DropStrip drops_;
+    Member<Label> morale_, floor_, bestScore_, rank_, lives_;
+};

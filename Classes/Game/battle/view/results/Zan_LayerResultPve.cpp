@@ -1,0 +1,162 @@
+#include "Game/battle/view/results/Zan_LayerResultPve.h"
+
+#include "Common/text/Format.h"
+#include "Common/text/Zan_TextMgr.h"
+#include "Game/monsters/data/GerData.h"
+#include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/FunctionType.h"
+#include "Game/player/data/Vey_FunctionConfigure.h"
+#include "Game/player/data/Zan_TeamData.h"
+#include "Game/pve/data/Vey_AbsolvedInterface.h"
+#include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/Zan_TutorialManager.h"
+#include "Game/ui/view/placement.h"
+#include "engine/nodes/Label.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+using Screen = kSceneTipLayerType;
+
+constexpr int lastLevelWithoutFightAgain = 5;
+constexpr int mostStars = 3;
+constexpr int64_t notRecorded = -1;
+
+Zan_RoleData& role() {
+    return *Zan_RoleData::getInstance();
+}
+
+}  // namespace
+
+Zan_LayerResultPve::Zan_LayerResultPve(const BattleSetup& battle) {
+    const p_reward reward = battle.reward.value_or(p_reward{});
+    const bool won = battle.fight.won();
+    loadLayout("ccbfiles/gui_result_pve.ccbi");
+    if (!battle.repeatable || role().getLevel() <= lastLevelWithoutFightAgain) {
+        fightButton_->setVisible(false);
+        backButton_->setPositionX(backButton_->getParent()->toLocal(engine::windowSize().center()).x);
+    }
+    showOutcome(won);
+    won ? showVictory(reward) : showTips(reward);
+    exp_->setText(format("+%d", int64_t{reward.roleExp} - reward.extraExp));
+    extraExp_->setText(format("(+%d)", reward.extraExp));
+    extraExp_->setVisible(reward.extraExp > 0);
+    coins_->setText(format("+%d", won ? reward.coin : 0));
+    drops_.show(reward);
+}
+
+void Zan_LayerResultPve::bind(LayoutBinder& layout) {
+    drops_.bind(layout);
+    levelUp_.bind(layout);
+    layout.member("text_exp", exp_);
+    layout.member("m_pExtraExp", extraExp_);
+    layout.member("text_coin", coins_);
+    layout.member("star", starHolder_);
+    layout.member("m_pDesStar", starComment_);
+    layout.member("m_pNodeFinalResult", finalResult_);
+    layout.members("m_pNode{}", monsterRows_, 0);
+    layout.members("m_pGerName{}", monsterNames_, 0);
+    layout.members("text_expPre{}", levelsBefore_, 0);
+    layout.members("text_expNow{}", levelsNow_, 0);
+    layout.member("m_pNodeTip", tips_);
+    layout.member("m_pAdvenTureTip", adventureTip_);
+    layout.member("m_pLabelAdventure", adventureCaption_);
+    layout.member("m_pNodeFight", fightButton_);
+    layout.member("m_pNodeBack", backButton_);
+    bindButtons(layout);
+}
+
+void Zan_LayerResultPve::bindButtons(LayoutBinder& layout) {
+    layout.button("onConfirmClicked", &Zan_LayerResultPve::onConfirmClicked);
+    layout.button("onShareClick", &Zan_LayerResultPve::onShareClick);
+    layout.button("onConfirmClicked2", [this] {
+        if (monsterPanel_) std::exchange(monsterPanel_, nullptr)->removeFromParent();
+        dirty();
+    });
+    layout.button("onBackClick", [this] { goBack(Screen::none); });
+    layout.button("onShopClick", [this] { goBack(Screen::shop); });
+    layout.button("onPowerUpClicked", [this] { goBack(Screen::powerUp); });
+    layout.button("onFightClick", &Zan_LayerResultPve::onFightClick);
+    bindExit(layout, "onCallGerClick", Screen::summonMonster);
+    bindExit(layout, "onCallItemClick", Screen::summonItem);
+    bindExit(layout, "onGerEntranceClick", Screen::monsters);
+    bindExit(layout, "onGerLevelUpClick", Screen::powerUp);
+    bindExit(layout, "onAdventureClick", Screen::adventure);
+    bindExit(layout, "onEquiEntranceClick", Screen::equipment);
+}
+
+// One panel shows at a time.
+void Zan_LayerResultPve::onResetWnd() {
+    if (monsterPanel_) monsterPanel_->setVisible(!rolePanel_);
+    finalResult_->setVisible(!rolePanel_ && !monsterPanel_);
+}
+
+void Zan_LayerResultPve::showVictory(const p_reward& reward) {
+    showMonsterLevelUps(reward);
+    if (reward.levelBefore < role().getLevel() && reward.expBefore != notRecorded) showRoleLevelUp(reward);
+    if (reward.stars > 0) showStars(std::min<int>(reward.stars, mostStars));
+}
+
+void Zan_LayerResultPve::showMonsterLevelUps(const p_reward& reward) {
+    const auto* monsters = Zan_GerManager::getInstance();
+    size_t row = 0;
+    for (const FightGerExp& gain : reward.gerExpList) {
+        const GerData* monster = monsters->getGerDataByUID(Zan_TeamData::getInstance()->getTeamData(gain.position - 1).gerID);
+        if (!gain.levelledUp() || !monster || row == monsterRowCount) continue;
+        if (!monsterPanel_) monsterPanel_ = addChild(loadResource("ccbfiles/gui_result_gerlvup.ccbi"));
+        monsterRows_[row]->setVisible(true);
+        monsterNames_[row]->setText(monsters->getGerRealName(monster->gerID));
+        levelsBefore_[row]->setText(format("%d", monsters->calLevelByExp(monster->exp - std::min<uint64_t>(monster->exp, gain.exp))));
+        levelsNow_[row++]->setText(format("%d", monster->level));
+    }
+}
+
+void Zan_LayerResultPve::showRoleLevelUp(const p_reward& reward) {
+    rolePanel_ = addChild(loadResource(RoleLevelUpPanel::layoutFile));
+    levelUp_.show({.level = reward.levelBefore, .discoveryTimes = reward.discoveryBefore, .energy = reward.energyBefore - 1});
+    levelUp_.showTitleHint([](int levelNeed) { return role().getLevel() >= levelNeed; });
+}
+
+void Zan_LayerResultPve::showStars(int stars) {
+    const engine::Layout layout = engine::readLayout("ccbfiles/obj_result_star.ccbi");
+    if (!layout) return;
+    addCentered(*starHolder_, layout.root);
+    layout.timelines->play(format("star%d", stars));
+    starComment_->setText(getText(stars == mostStars ? "20000348" : stars == 2 ? "20000349" : "20000350"));
+}
+
+void Zan_LayerResultPve::showTips(const p_reward& reward) {
+    tips_->setVisible(reward.callerValue >= 0);
+    const bool mayExplore = role().getLevel() >= Vey_FunctionConfigure::getInstance()->getFunctionLimitLevel(FunctionType::adventure);
+    adventureTip_->setVisible(mayExplore);
+    adventureCaption_->setVisible(mayExplore);
+}
+
+void Zan_LayerResultPve::closeRolePanel() {
+    if (rolePanel_) std::exchange(rolePanel_, nullptr)->removeFromParent();
+    dirty();
+}
+
+void Zan_LayerResultPve::onConfirmClicked() {
+    closeRolePanel();
+    offerRegistration({}, {});
+}
+
+// The panel's layout has this button, but nothing is shared from a battle.
+void Zan_LayerResultPve::onShareClick() {
+    const auto close = guarded(this, &Zan_LayerResultPve::closeRolePanel);
+    if (!offerRegistration(close, close)) closeRolePanel();
+}
+
+void Zan_LayerResultPve::goBack(Screen screen) {
+    auto* guide = Zan_TutorialManager::getInstance();
+    guide->setIsPause(false);
+    leave(screen == Screen::none && guide->getCompletePveGoHome() ? Screen::mainPage : screen);
+}
+
+void Zan_LayerResultPve::onFightClick() {
+    if (role().getEnergy() == 0) return Zan_Message::showMessage("体力不足");
+    if (hasLeft()) return;
+    goBack(Screen::none);
+    Vey_AbsolvedInterface::cs_battle_challenge(Vey_AbsolvedInterface::LastType, Vey_AbsolvedInterface::LastDungeonID);
+}

@@ -1,0 +1,71 @@
+#include "Game/player/view/profile/RoleLevelUpPanel.h"
+
+#include "Common/bridge/Zan_SDKManager.h"
+#include "Common/text/Format.h"
+#include "Game/player/data/FunctionType.h"
+#include "Game/player/data/Vey_FunctionConfigure.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/Zan_TeamData.h"
+#include "Game/player/data/Zan_TitleManager.h"
+#include "Game/ui/Zan_Message.h"
+#include "engine/nodes/Label.h"
+
+namespace {
+
+const Zan_RoleData& role() {
+    return *Zan_RoleData::getInstance();
+}
+
+}  // namespace
+
+void RoleLevelUpPanel::bind(LayoutBinder& layout) {
+    layout.member("m_pPreLevel", level_.from);
+    layout.member("m_pNowLevel", level_.to);
+    layout.member("m_pPreEngery", energy_.from);
+    layout.member("m_pNextEngery", energy_.to);
+    layout.member("NodeDisTime", discoveryRow_);
+    layout.member("m_pPreDistime", discovery_.from);
+    layout.member("m_pNowDistime", discovery_.to);
+    layout.member("m_pNodeLimit", teamLimitRow_);
+    layout.member("m_pPreLimitGer", teamLimit_.from);
+    layout.member("m_pLimitGer", teamLimit_.to);
+    layout.member("m_pNodeTitle", titleHint_);
+    layout.member("m_pTitleDetail", titleDetail_);
+    layout.member("m_pTitleNeed", titleNeed_);
+}
+
+void RoleLevelUpPanel::show(RoleBeforeLevelUp before) {
+    const int level = role().getLevel();
+    level_.show(before.level, level);
+    energy_.show(before.energy, role().getEnergy());
+    discovery_.show(before.discoveryTimes, role().getDiscoveryTimes());
+    discoveryRow_->setVisible(level >= Vey_FunctionConfigure::getInstance()->getFunctionLimitLevel(FunctionType::adventure));
+    const int oldLimit = Zan_TeamData::getLimitGerByLevel(before.level);
+    teamLimit_.show(oldLimit, Zan_TeamData::getLimitGer());
+    teamLimitRow_->setVisible(oldLimit != Zan_TeamData::getLimitGer());
+}
+
+void RoleLevelUpPanel::Change::show(int before, int now) const {
+    from->setText(format("%d", std::max(before, 0)));
+    to->setText(format("%d", now));
+}
+
+void RoleLevelUpPanel::showTitleHint(const std::function<bool(int)>& isDue) {
+    const Zan_TitleTemplete* title = Zan_TitleManager::getInstance()->getTitleByID(role().getTitle());
+    titleHint_->setVisible(title && isDue(title->levelNeed));
+    if (!title) return;
+    titleDetail_->setText(format("已经达到升级到[王(lv.%d)]的等级需求", title->levelNeed));
+    titleNeed_->setText(format("需要精灵榜排名达到：%d以上", title->rankNeed));
+}
+
+bool offerRegistration(std::function<void()> onAccept, std::function<void()> onCancel) {
+    constexpr int registrationLevel = 10;
+    if (role().getLevel() < registrationLevel || !Zan_SDKManager::getInstance()->isNeedGuest()) return false;
+    const auto goReguest = [onAccept = std::move(onAccept)] {
+        if (onAccept) onAccept();
+        Zan_SDKManager::getInstance()->goRegist();
+    };
+    Zan_Message::showConfirm({.title = "注册提示", .text = "训练师，注册正式帐号", .ok = "注册", .cancel = "取消",
+                              .onOk = goReguest, .onCancel = std::move(onCancel)});
+    return true;
+}

@@ -1,0 +1,35 @@
+// What a new level has raised, for the windows that show "gui_result_rolelvup.ccbi".
+#pragma once
+
+#include "Game/ui/view/LayoutBinder.h"
+
+/// The trainer before the level.
+struct RoleBeforeLevelUp {
+    int level = 0;
+    int discoveryTimes = 0;
+    int energy = 0;
+};
+
+class RoleLevelUpPanel {
+public:
+    static constexpr std::string_view layoutFile = "ccbfiles/gui_result_rolelvup.ccbi";
+
+    void bind(LayoutBinder& layout);
+    void show(RoleBeforeLevelUp before);
+    /// What the next title takes, if that is worth telling at the level that the present title needs.
+    void showTitleHint(const std::function<bool(int levelNeed)>& isDue);
+
+private:
+    struct Change {
+        Member<Label> from, to;
+
+        void show(int before, int now) const;
+    };
+
+    Change level_, energy_, discovery_, teamLimit_;
+    Member<Node> discoveryRow_, teamLimitRow_, titleHint_;
+    Member<Label> titleDetail_, titleNeed_;
+};
+
+/// Asks a guest who has come far enough to register; false for anyone else. Either callback may be empty.
+bool offerRegistration(std::function<void()> onAccept, std::function<void()> onCancel);
