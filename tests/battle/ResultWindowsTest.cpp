@@ -1,6 +1,16 @@
 #include "Game/pvp/data/startTeamBattle.h"
 #include "sandbox/battle/Fight.h"
 #include "sandbox/player/Townsfolk.h"
+#include "Game/battle/data/FightReward.h"
+#include "Game/battle/data/startBattle.h"
+#include "Game/battle/view/results/Zan_LayerResultHuaRong.h"
+#include "Game/battle/view/scenes/Vey_LayerFightScene.h"
+#include "Game/player/data/StoredSettings.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/pve/data/CampaignMessages.h"
+#include "Game/pvp/view/match3v3/Match3v3Cells.h"
+#include "engine/platform/Settings.h"
+#include "tests/support/game/SandboxTest.h"
 
 namespace {
 

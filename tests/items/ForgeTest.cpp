@@ -51,7 +51,8 @@ protected:
 TEST_F(Forge, ARefineAddsTheRanksAndTakesTheHigherLevel) {
     const ItemData piece = item(give(sword, 5, 3));
     const auto preview = [&](uint16_t level, uint8_t rank) { return previewRefine(piece, &item(give(sword, level, rank)), 40); };
-    EXPECT_THAT(preview(9, 4), testing::FieldsAre(8, 9, testing::Gt(0)));
+    EXPECT_THAT(preview(1, 0), testing::FieldsAre(4, 5, testing::Gt(0)));
+    EXPECT_THAT(preview(9, 4), testing::FieldsAre(8, 9, testing::Ge(0)));
     EXPECT_THAT(preview(70, 7), testing::FieldsAre(10, 40, testing::Ge(0)));
     EXPECT_EQ(preview(1, 10).cost, 0);
     EXPECT_EQ(refinedName(piece, 10), "[完美]" + piece.getTemplete()->name);

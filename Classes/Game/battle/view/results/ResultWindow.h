@@ -3,6 +3,7 @@
 
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
+#include "Game/battle/data/FightReward.h"
 
 class ResultWindow : public Zan_LayerWindow {
 protected:

@@ -3,6 +3,7 @@
 #include "Common/text/Format.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/Settings.h"
+#include "Game/player/data/StoredSettings.h"
 
 Zan_LayerResultHuLao::Zan_LayerResultHuLao(const FightOutcome& outcome) {
     loadLayout("ccbfiles/gui_result_hulao.ccbi");

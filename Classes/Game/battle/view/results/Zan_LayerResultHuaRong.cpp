@@ -9,6 +9,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 #include "Game/battle/view/scenes/Vey_LayerFightScene.h"
+#include "Game/player/data/StoredSettings.h"
 
 Zan_LayerResultHuaRong::Zan_LayerResultHuaRong(const BattleSetup& battle, bool afterReplay) : fight_(battle.fight) {
     if (afterReplay || engine::settings().getBool(SettingKey::autoHuaRong(Zan_RoleData::getInstance()->getUID()))) {

@@ -101,7 +101,7 @@ void Zan_LayerResultPve::showMonsterLevelUps(const p_reward& reward) {
     const auto* monsters = Zan_GerManager::getInstance();
     size_t row = 0;
     for (const FightGerExp& gain : reward.gerExpList) {
-        const GerData* monster = monsters->getGerDataByUID(Zan_TeamData::getInstance()->getTeamData(gain.position - 1).gerID);
+        const GerData* monster = Zan_TeamData::getInstance()->getTeamData(gain.position - 1).ger;
         if (!gain.levelledUp() || !monster || row == monsterRowCount) continue;
         if (!monsterPanel_) monsterPanel_ = addChild(loadResource("ccbfiles/gui_result_gerlvup.ccbi"));
         monsterRows_[row]->setVisible(true);

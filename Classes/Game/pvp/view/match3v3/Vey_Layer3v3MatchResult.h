@@ -3,6 +3,7 @@
 
 #include "Game/battle/view/results/ResultWindow.h"
 #include "Game/pvp/data/startTeamBattle.h"
+#include "Game/pvp/view/match3v3/Match3v3BattleNodes.h"
 
 class Vey_Layer3v3MatchResult : public ResultWindow {
 public:
