@@ -45,7 +45,9 @@ Army lineUp(const FightSide& side, int sign, bool wins) {
                                   .rank = one.rank}});
     }
     if (army.monsters.empty()) return lineUp(sideOf({smallMonster}), sign, wins);
-    if (side.trainer) army.trainer = {.fighterId = *side.trainer, .position = static_cast<int8_t>(sign), .sp = fullAnger / 2};
+    if (side.trainer)
+        army.trainer = {
+            .fighterId = *side.trainer, .position = static_cast<int8_t>(sign), .sp = fullAnger / 2};
     return army;
 }
 
@@ -56,7 +58,10 @@ public:
 
     void open(Army& army) {
         Monster& leader = army.monsters.front();
-        actions_.push_back({.actor = leader.position, .actionID = ActionId::talentSpiritGain, .hpDelta = spiritPerBlow, .flags = ActionFlag::talent});
+        actions_.push_back({.actor = leader.position,
+                            .actionID = ActionId::talentSpiritGain,
+                            .hpDelta = spiritPerBlow,
+                            .flags = ActionFlag::talent});
         leader.sp = std::min(leader.sp + spiritPerBlow, fullSpirit);
     }
 
@@ -71,7 +76,8 @@ public:
             } else if (!attackers.wins && oneIn(2)) {
                 heal(attacker, attackers);
             } else {
-                if (attackers.wins && !std::exchange(hadCutIn_, true)) actions_.push_back({.actor = attacker.position, .actionID = cutIn});
+                if (attackers.wins && !std::exchange(hadCutIn_, true))
+                    actions_.push_back({.actor = attacker.position, .actionID = cutIn});
                 strike(attacker, firstSkill + attacker.typeID / 10 % skillCount, -fullSpirit, defenders, 3);
             }
         }
@@ -84,12 +90,16 @@ private:
         p_fighter& trainer = *attackers.trainer;
         if (trainer.sp == fullAnger) return strike(trainer, trainerSkill, -fullAnger, defenders, 2);
         trainer.sp += fullAnger / 2;
-        actions_.push_back({.actor = trainer.position, .actionID = trainerAngers, .spDelta = fullAnger / 2, .flags = ActionFlag::trainer});
+        actions_.push_back({.actor = trainer.position,
+                            .actionID = trainerAngers,
+                            .spDelta = fullAnger / 2,
+                            .flags = ActionFlag::trainer});
     }
 
     void strike(p_fighter& attacker, uint16_t action, int8_t spirit, Army& defenders, size_t reach) {
         const auto victims = std::span(defenders.monsters).first(std::min(reach, defenders.monsters.size()));
-        p_action& blow = actions_.emplace_back(p_action{.actor = attacker.position, .actionID = action, .spDelta = spirit});
+        p_action& blow = actions_.emplace_back(
+            p_action{.actor = attacker.position, .actionID = action, .spDelta = spirit});
         if (attacker.isTrainer()) blow.flags = ActionFlag::trainer;
         for (const Monster& victim : victims) blow.targets.push_back(victim.position);
         attacker.sp = std::min(attacker.sp + spirit, fullSpirit);
@@ -109,8 +119,9 @@ private:
         victim.hp -= lost;
         const bool stuns = victim.hp > 0 && !victim.stunned && oneIn(8);
         victim.stunned |= stuns;
-        const auto flags = static_cast<uint16_t>((critical ? ActionFlag::critical : 0) | (stuns ? ActionFlag::stunned : 0) |
-                                                 (victim.hp == 0 ? ActionFlag::dies : 0));
+        const auto flags =
+            static_cast<uint16_t>((critical ? ActionFlag::critical : 0) | (stuns ? ActionFlag::stunned : 0) |
+                                  (victim.hp == 0 ? ActionFlag::dies : 0));
         actions_.push_back({.actor = victim.position, .actionID = hurt, .hpDelta = -lost, .flags = flags});
         if (victim.hp > 0 && oneIn(12)) actions_.push_back({.actor = victim.position, .actionID = poisoned});
     }
@@ -149,7 +160,8 @@ FightSide ownSide(Player& player) {
     for (const uint64_t uid : lineUpOf(player)) {
         Combatant& slot = side.emplace_back();
         if (const GerData* monster = findMonster(player, uid)) {
-            slot = {monster->typeID, static_cast<uint8_t>(monster->quallity), static_cast<int64_t>(monster->hpMax), uid};
+            slot = {monster->typeID, static_cast<uint8_t>(monster->quallity),
+                    static_cast<int64_t>(monster->hpMax), uid};
         }
     }
     constexpr uint64_t fireTrainer = uint64_t{2} << 32 | 1002;
@@ -164,7 +176,8 @@ sc_fight makeFight(const FightSide& own, const FightSide& other, bool win, uint3
     for (const Army* army : {&theirs, &ours}) {
         if (army->trainer) fight.fighters.push_back(*army->trainer);
     }
-    for (const Army* army : {&ours, &theirs}) fight.fighters.insert(fight.fighters.end(), army->monsters.begin(), army->monsters.end());
+    for (const Army* army : {&ours, &theirs})
+        fight.fighters.insert(fight.fighters.end(), army->monsters.begin(), army->monsters.end());
 
     Exchange exchange(fight, seed + theirs.monsters.front().typeID);
     exchange.open(win ? ours : theirs);

@@ -80,7 +80,8 @@ TEST_F(FightRecordTest, TheSandboxsFightsEndWithOnlyTheLosersFallen) {
         for (const p_action& action : fight.actions) {
             ASSERT_NE(action.action(), nullptr);
             if (action.actionID == ActionId::turnMarker || action.has(ActionFlag::talent)) continue;
-            ASSERT_EQ(hp.at(action.actor) == 0, action.actionID == ActionId::revival) << "the fallen do not act";
+            ASSERT_EQ(hp.at(action.actor) == 0, action.actionID == ActionId::revival)
+                << "the fallen do not act";
             EXPECT_EQ(action.has(ActionFlag::dies), (hp.at(action.actor) += action.hpDelta) == 0);
         }
         for (const auto& [position, left] : hp) EXPECT_EQ(left > 0, (position > 0) == win) << position;

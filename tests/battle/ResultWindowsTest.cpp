@@ -1,6 +1,3 @@
-#include "Game/pvp/data/startTeamBattle.h"
-#include "sandbox/battle/Fight.h"
-#include "sandbox/player/Townsfolk.h"
 #include "Game/battle/data/FightReward.h"
 #include "Game/battle/data/startBattle.h"
 #include "Game/battle/view/results/Zan_LayerResultHuaRong.h"
@@ -8,8 +5,11 @@
 #include "Game/player/data/StoredSettings.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pve/data/CampaignMessages.h"
+#include "Game/pvp/data/startTeamBattle.h"
 #include "Game/pvp/view/match3v3/Match3v3Cells.h"
 #include "engine/platform/Settings.h"
+#include "sandbox/battle/Fight.h"
+#include "sandbox/player/Townsfolk.h"
 #include "tests/support/game/SandboxTest.h"
 
 namespace {
@@ -22,8 +22,12 @@ class ResultWindows : public SandboxTest {
 protected:
     ResultWindows() : player_(startAs(Profile::veteran)), home_(scene()) {}
 
-    sc_fight fight(bool won) { return sandbox::makeFight(sandbox::ownSide(player_), sandbox::sideOf({2010, 0, 3020}), won); }
-    Vey_LayerFightScene* battle() { return dynamic_cast<Vey_LayerFightScene*>(scene()->getChildren().front().get()); }
+    sc_fight fight(bool won) {
+        return sandbox::makeFight(sandbox::ownSide(player_), sandbox::sideOf({2010, 0, 3020}), won);
+    }
+    Vey_LayerFightScene* battle() {
+        return dynamic_cast<Vey_LayerFightScene*>(scene()->getChildren().front().get());
+    }
     /// Skips to the result, and lets its timeline play.
     void finish(std::string_view shot = {}) {
         runFrames(2);
@@ -47,9 +51,11 @@ protected:
 };
 
 TEST_F(ResultWindows, AVictoryShowsItsPanelsInOrderAndPassesOverWhatDoesNotExist) {
-    p_reward reward{.coin = 900, .roleExp = 70, .extraExp = 20, .stars = 3, .levelBefore = 79, .energyBefore = 41};
+    p_reward reward{
+        .coin = 900, .roleExp = 70, .extraExp = 20, .stars = 3, .levelBefore = 79, .energyBefore = 41};
     reward.gerExpList = {{0, 5, 1}, {1, 900'000, 1}, {2, 5, 0}, {100, 5, 1}};
-    reward.itemDrops = {{9, 1, 0, 1}, {10401, 1, 0, 1}, {20011, 1, 0, 3}, {22001, 1, 0, 1}, {20044, 1, 0, 12}};
+    reward.itemDrops = {
+        {9, 1, 0, 1}, {10401, 1, 0, 1}, {20011, 1, 0, 3}, {22001, 1, 0, 1}, {20044, 1, 0, 12}};
     reward.gerDrops = {{0, 1, 4010}, {0, 1, 3020}};
     play(FightKind::campaign, {.fight = fight(true), .reward = reward, .repeatable = true}, "role-level");
     EXPECT_THAT(shownText(), AllOf(HasSubstr("升级啦"), HasSubstr("\n40\n"), Not(HasSubstr("+900"))));
@@ -57,14 +63,16 @@ TEST_F(ResultWindows, AVictoryShowsItsPanelsInOrderAndPassesOverWhatDoesNotExist
     screenshot("result-monster-levels");
     press("onConfirmClicked2");
     screenshot("result-victory");
-    EXPECT_THAT(shownText(), AllOf(HasSubstr("+900"), HasSubstr("+50"), HasSubstr("(+20)"), HasSubstr("岩角羊")));
+    EXPECT_THAT(shownText(),
+                AllOf(HasSubstr("+900"), HasSubstr("+50"), HasSubstr("(+20)"), HasSubstr("岩角羊")));
     press("onBackClick");
     EXPECT_TRUE(isHome());
 }
 
 TEST_F(ResultWindows, ADefeatPaysNoCoinsAndOnlyADungeonIsFoughtAgain) {
     play(FightKind::campaign, {.fight = fight(false), .reward = p_reward{.coin = 900}});
-    EXPECT_THAT(shownText(), AllOf(HasSubstr("召唤精灵"), Not(HasSubstr("+900")), Not(HasSubstr("再次挑战"))));
+    EXPECT_THAT(shownText(),
+                AllOf(HasSubstr("召唤精灵"), Not(HasSubstr("+900")), Not(HasSubstr("再次挑战"))));
     press("onBackClick");
 
     sandbox_.setSilent(true);
@@ -76,7 +84,8 @@ TEST_F(ResultWindows, ADefeatPaysNoCoinsAndOnlyADungeonIsFoughtAgain) {
 
 TEST_F(ResultWindows, OnlyTheArenaIsChallengedAgain) {
     sandbox_.setSilent(true);
-    const p_result_ranking lost{.target = {.roleID = 7, .name = "对手", .level = 70, .roleRank = 87}, .oldRank = 120};
+    const p_result_ranking lost{.target = {.roleID = 7, .name = "对手", .level = 70, .roleRank = 87},
+                                .oldRank = 120};
     play(FightKind::arena, {.fight = fight(false), .ranking = lost, .rewardNumbers = {350, 40}}, "arena");
     EXPECT_THAT(shownText(), AllOf(HasSubstr("不变"), HasSubstr("+350"), HasSubstr("+40")));
     press("onFightClicked");
@@ -89,9 +98,11 @@ TEST_F(ResultWindows, OnlyTheArenaIsChallengedAgain) {
 }
 
 TEST_F(ResultWindows, AStreakTitleIsWonOnlyByLandingOnIt) {
-    const std::tuple<uint16_t, uint16_t, const char*> cases[] = {{3, 0, "\n10000"}, {4, 6, "\n15000"}, {10, 3, "\n85000"}};
+    const std::tuple<uint16_t, uint16_t, const char*> cases[] = {
+        {3, 0, "\n10000"}, {4, 6, "\n15000"}, {10, 3, "\n85000"}};
     for (const auto& [streak, ended, coins] : cases) {
-        const p_result_ranking won{.result = 1, .newRank = 8, .oldRank = 12, .streak = streak, .endedStreak = ended};
+        const p_result_ranking won{
+            .result = 1, .newRank = 8, .oldRank = 12, .streak = streak, .endedStreak = ended};
         play(FightKind::worldKing, {.fight = fight(true), .ranking = won}, "world-king");
         EXPECT_THAT(shownText(), HasSubstr(coins));
         press("onBackClicked");
@@ -145,18 +156,21 @@ TEST_F(ResultWindows, AMatchOfThreeIsSkippedWholeAndWatchedAgain) {
         std::vector<Vey_3v3MatchMember2> members;
         for (uint32_t id = first; id < first + 3; ++id) {
             const sandbox::Townsperson person = sandbox::townsperson(id);
-            members.push_back({{.roleID = id, .fightPower = 1000, .title = 1, .level = 60, .roleName = person.name}, dead});
+            members.push_back(
+                {{.roleID = id, .fightPower = 1000, .title = 1, .level = 60, .roleName = person.name}, dead});
         }
         return members;
     };
-    GroupBattleSetup match{.fights = {3, fight(true)}, .selfSide = team(1, false), .otherSide = team(4, true)};
+    GroupBattleSetup match{
+        .fights = {3, fight(true)}, .selfSide = team(1, false), .otherSide = team(4, true)};
     for (const bool paid : {false, true}) {
         if (paid) match.gain = {{.isWin = true, .addCoin = 500, .oldRank = 9, .newRank = 4}};
         startGroupBattle(match);
         for (int viewing = 0; viewing < 2; ++viewing) {
             runSeconds(1);
             screenshot("result-3v3-banner");
-            ASSERT_TRUE(runUntil([] { return shownText().find("点击屏幕显示详情") != std::string::npos; }, 20));
+            ASSERT_TRUE(
+                runUntil([] { return shownText().find("点击屏幕显示详情") != std::string::npos; }, 20));
             tap(Point{320, 480});
             screenshot("result-3v3-duel");
             press("OneKeySkipClick");
@@ -172,9 +186,12 @@ TEST_F(ResultWindows, AMatchOfThreeIsSkippedWholeAndWatchedAgain) {
 TEST_F(ResultWindows, TheMatchsRowsKeepNamesOutOfTheMarkup) {
     const uint32_t now = serverTime();
     const Ref<Node> rows[] = {
-        make<Vey_3v3RankUnit>(Vey_3v3RankMember{{.roleID = 5, .title = 1, .level = 70, .roleName = "追风"}, 980, 2}),
-        make<Vey_3v3ReportUnit>(Vey_3v3Record{.time = now - 3 * 86400 - 1, .isWin = true, .selfNames = {"甲", "乙"}, .otherNames = {"丙"}}),
-        make<Vey_3v3ReportUnit>(Vey_1v3Record{.time = now + 999'999, .winName = "<prop ff0000ff-90>", .godName = "丁"})};
+        make<Vey_3v3RankUnit>(
+            Vey_3v3RankMember{{.roleID = 5, .title = 1, .level = 70, .roleName = "追风"}, 980, 2}),
+        make<Vey_3v3ReportUnit>(Vey_3v3Record{
+            .time = now - 3 * 86400 - 1, .isWin = true, .selfNames = {"甲", "乙"}, .otherNames = {"丙"}}),
+        make<Vey_3v3ReportUnit>(
+            Vey_1v3Record{.time = now + 999'999, .winName = "<prop ff0000ff-90>", .godName = "丁"})};
     for (float y = 700; const Ref<Node>& row : rows) show(row)->setPosition({320, std::exchange(y, y - 180)});
     screenshot("result-3v3-rows");
     EXPECT_THAT(shownText(), AllOf(HasSubstr("3天前"), HasSubstr("今日"), HasSubstr("ff0000ff-90")));

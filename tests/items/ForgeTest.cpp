@@ -1,4 +1,3 @@
-#include "sandbox/items/Items.h"
 #include "Game/items/data/ForgeRules.h"
 #include "Game/items/data/ItemData.h"
 #include "Game/items/data/ItemGrowthMessages.h"
@@ -50,7 +49,9 @@ protected:
 
 TEST_F(Forge, ARefineAddsTheRanksAndTakesTheHigherLevel) {
     const ItemData piece = item(give(sword, 5, 3));
-    const auto preview = [&](uint16_t level, uint8_t rank) { return previewRefine(piece, &item(give(sword, level, rank)), 40); };
+    const auto preview = [&](uint16_t level, uint8_t rank) {
+        return previewRefine(piece, &item(give(sword, level, rank)), 40);
+    };
     EXPECT_THAT(preview(1, 0), testing::FieldsAre(4, 5, testing::Gt(0)));
     EXPECT_THAT(preview(9, 4), testing::FieldsAre(8, 9, testing::Ge(0)));
     EXPECT_THAT(preview(70, 7), testing::FieldsAre(10, 40, testing::Ge(0)));
@@ -63,7 +64,8 @@ TEST_F(Forge, GainsShowStepByStepAndLockTheButtonsMeanwhile) {
     open<Zan_LayerItemUpdate>(uid);
     screenshot("forge-level");
     receive(ItemMaxReinforceResult{itemResultOk, uid, {11, 14, 21}});
-    for (const auto& [badge, level] : {std::pair{"等级+1", "\n11\n"}, {"等级+3", "\n14\n"}, {"等级+5", "\n21\n"}}) {
+    for (const auto& [badge, level] :
+         {std::pair{"等级+1", "\n11\n"}, {"等级+3", "\n14\n"}, {"等级+5", "\n21\n"}}) {
         ASSERT_TRUE(runUntil([&] { return shownText().find(badge) != std::string::npos; })) << badge;
         runFrames(2);
         EXPECT_THAT(shownText(), HasSubstr(level));

@@ -16,7 +16,8 @@ Ref<Node> resultWindowOf(const FightOutcome& outcome) {
         case FightKind::arena: return make<Zan_LayerResultPVPRanking>(battle);
         case FightKind::huLao:
         case FightKind::nanMan: return make<Zan_LayerResultHuLao>(outcome);
-        case FightKind::huaRong: return make<Zan_LayerResultHuaRong>(battle, battle.replayType == ReplayType::huaRong);
+        case FightKind::huaRong:
+            return make<Zan_LayerResultHuaRong>(battle, battle.replayType == ReplayType::huaRong);
         case FightKind::replay:
         case FightKind::worldKingReplay:
         case FightKind::worldKingOwnReplay: return make<Zan_LayerResultRepLay>(outcome);

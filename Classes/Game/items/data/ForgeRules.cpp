@@ -25,7 +25,8 @@ const ItemManager& store() {
 
 std::optional<int64_t> costUpTo(const ItemData& item, int rank) {
     const ItemTemplete* kind = item.getTemplete();
-    const Zan_ItemQualityCostTemplete* row = kind ? store().getQualityCost(*kind, static_cast<uint16_t>(rank)) : nullptr;
+    const Zan_ItemQualityCostTemplete* row =
+        kind ? store().getQualityCost(*kind, static_cast<uint16_t>(rank)) : nullptr;
     return row ? std::optional(row->coin) : std::nullopt;
 }
 
@@ -51,12 +52,14 @@ std::string refinedName(const ItemData& piece, int rank) {
     const std::string plain = store().getItemNameByTid(piece.itemID);
     const std::string full = store().realName(piece.itemUID, true);
     const std::string enchantment = full.substr(0, full.size() - std::min(plain.size(), full.size()));
-    return enchantment + (rank >= perfectItemRank ? format("[完美]%s", plain) : format("%s +%d", plain, rank));
+    return enchantment +
+           (rank >= perfectItemRank ? format("[完美]%s", plain) : format("%s +%d", plain, rank));
 }
 
 uint32_t levelUpCost(const ItemTemplete& kind, uint16_t level) {
     if (!isTrainerEquipment(kind.itemType)) return itemEnhanceCost(kind, level);
-    const DescriptionCommonUnit* row = Zan_DescriptionCommonTable::getInstance()->getDesCommon(trainerEnhanceCostTable, level);
+    const DescriptionCommonUnit* row =
+        Zan_DescriptionCommonTable::getInstance()->getDesCommon(trainerEnhanceCostTable, level);
     return row ? static_cast<uint32_t>(row->queryValue("exp").toInt()) : 0;
 }
 
@@ -67,11 +70,14 @@ uint64_t levelUpCost(const ItemTemplete& kind, uint16_t level, std::span<const u
 }
 
 int64_t forgeFunds(const ItemTemplete& kind) {
-    return Zan_RoleData::getInstance()->getCurrency(isTrainerEquipment(kind.itemType) ? Currency::reputation : Currency::coins);
+    return Zan_RoleData::getInstance()->getCurrency(isTrainerEquipment(kind.itemType) ? Currency::reputation
+                                                                                      : Currency::coins);
 }
 
 RefinePreview previewRefine(const ItemData& piece, const ItemData* material, int trainerLevel) {
-    RefinePreview after{.rank = std::min(piece.itemRank + 1 + (material ? material->itemRank : 0), perfectItemRank), .level = piece.itemLevel};
+    RefinePreview after{
+        .rank = std::min(piece.itemRank + 1 + (material ? material->itemRank : 0), perfectItemRank),
+        .level = piece.itemLevel};
     if (material) after.level = std::max(piece.itemLevel, material->itemLevel);
     if (material && !isTrainerEquipment(piece.itemType)) after.level = std::min(after.level, trainerLevel);
 
@@ -90,7 +96,8 @@ std::string refineWarning(const ItemData& material) {
     if (material.itemLevel > 1) return "训练师,消耗的材料等级大于1级,您是否需要继续?";
     if (material.itemRank > 0) return "训练师,消耗的材料品阶大于0级,您是否需要继续?";
     if (!material.getUsed()) return {};
-    return format("训练师,消耗的材料已经被%s装备,您是否需要继续?", Zan_GerManager::getInstance()->getGerRealName(material.itemGerID));
+    return format("训练师,消耗的材料已经被%s装备,您是否需要继续?",
+                  Zan_GerManager::getInstance()->getGerRealName(material.itemGerID));
 }
 
 uint16_t treasureFoodExp(std::span<const uint64_t> food) {
@@ -113,7 +120,8 @@ std::vector<uint64_t> runeFoodCandidates(uint64_t mainRune) {
     ItemRefs runes = runesIn({ItemList::runes, ItemList::essenceRunes, ItemList::experienceRunes});
     std::erase_if(runes, [&](const ItemData* rune) { return rune->getUsed() || rune->itemUID == mainRune; });
     std::ranges::stable_sort(runes, {}, [](const ItemData* rune) {
-        return std::tuple(rune->itemType != ItemType::experienceRune, rune->getTemplateStar() * 100 + rune->itemRank, rune->itemLevel, -rune->itemID);
+        return std::tuple(rune->itemType != ItemType::experienceRune,
+                          rune->getTemplateStar() * 100 + rune->itemRank, rune->itemLevel, -rune->itemID);
     });
     return uidsOf(runes);
 }
@@ -141,7 +149,8 @@ RuneFood automaticRuneFood(const ItemData& rune) {
 bool holdsPreciousRune(std::span<const uint64_t> food) {
     return std::ranges::any_of(food, [](uint64_t uid) {
         const ItemData* rune = store().getItemDataByUID(uid);
-        return rune && rune->getTemplateStar() > mostStarsOfCommonRune && rune->itemType != ItemType::experienceRune;
+        return rune && rune->getTemplateStar() > mostStarsOfCommonRune &&
+               rune->itemType != ItemType::experienceRune;
     });
 }
 
@@ -153,12 +162,13 @@ float runeLevelPercent(const ItemData& rune, uint32_t exp) {
 }
 
 std::vector<uint64_t> runesForSlot(uint64_t monsterUid, uint8_t position, uint64_t currentUid) {
-    ItemRefs runes = runesIn({position == ItemPosition::essenceRune ? ItemList::essenceRunes : ItemList::runes});
+    ItemRefs runes =
+        runesIn({position == ItemPosition::essenceRune ? ItemList::essenceRunes : ItemList::runes});
     std::erase_if(runes, [&](const ItemData* rune) {
         return rune->itemUID == currentUid || std::ranges::any_of(ItemPosition::runes, [&](uint8_t other) {
-            const ItemData* worn = store().getWornItem(monsterUid, other);
-            return other != position && worn && worn->itemType == rune->itemType;
-        });
+                   const ItemData* worn = store().getWornItem(monsterUid, other);
+                   return other != position && worn && worn->itemType == rune->itemType;
+               });
     });
     std::ranges::stable_sort(runes, {}, &ItemData::getUsed);
     return uidsOf(runes);

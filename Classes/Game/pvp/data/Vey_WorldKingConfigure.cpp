@@ -3,7 +3,10 @@
 #include "Common/xml/Table.h"
 
 void Vey_WorldKingTitle::init(const Zan_XmlNode& node) {
-    node.read("kill", number).read("name", title).read("kill_reward", killReward).read("stop_reward", stopReward);
+    node.read("kill", number)
+        .read("name", title)
+        .read("kill_reward", killReward)
+        .read("stop_reward", stopReward);
 }
 
 Vey_WorldKingConfigure::Vey_WorldKingConfigure() {

@@ -1,4 +1,5 @@
-// "xml/worldekill.xml": who may enter the world king's battlefield, its rules, and the titles of kill streaks.
+// "xml/worldekill.xml": who may enter the world king's battlefield, its rules, and the titles of kill
+// streaks.
 #pragma once
 
 #include "Common/Singleton.h"

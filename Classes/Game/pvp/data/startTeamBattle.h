@@ -14,7 +14,9 @@ struct GroupBattleSetup {
     std::vector<Vey_3v3MatchMember2> otherSide;
 
     /// Of a replay: whether any of the lower team still stands.
-    bool won() const { return gain ? gain->isWin : !std::ranges::all_of(selfSide, &Vey_3v3MatchMember2::isDead); }
+    bool won() const {
+        return gain ? gain->isWin : !std::ranges::all_of(selfSide, &Vey_3v3MatchMember2::isDead);
+    }
 };
 
 void startGroupBattle(GroupBattleSetup battle);

@@ -1,9 +1,9 @@
 // What the windows at the end of a battle share: the timeline of victory or defeat, the drops, and leaving.
 #pragma once
 
+#include "Game/battle/data/FightReward.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
-#include "Game/battle/data/FightReward.h"
 
 class ResultWindow : public Zan_LayerWindow {
 protected:
@@ -11,7 +11,8 @@ protected:
     /// Leaves the battle, for the main scene to open that screen. False, and nothing more, once it has left.
     bool leave(kSceneTipLayerType screen = kSceneTipLayerType::none);
     bool hasLeft() const { return leaving_; }
-    void bindExit(LayoutBinder& layout, std::string_view selector, kSceneTipLayerType screen = kSceneTipLayerType::none);
+    void bindExit(LayoutBinder& layout, std::string_view selector,
+                  kSceneTipLayerType screen = kSceneTipLayerType::none);
 
 private:
     bool leaving_ = false;

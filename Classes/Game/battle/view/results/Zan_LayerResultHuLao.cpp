@@ -1,9 +1,9 @@
 #include "Game/battle/view/results/Zan_LayerResultHuLao.h"
 
 #include "Common/text/Format.h"
+#include "Game/player/data/StoredSettings.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/Settings.h"
-#include "Game/player/data/StoredSettings.h"
 
 Zan_LayerResultHuLao::Zan_LayerResultHuLao(const FightOutcome& outcome) {
     loadLayout("ccbfiles/gui_result_hulao.ccbi");
@@ -12,7 +12,8 @@ Zan_LayerResultHuLao::Zan_LayerResultHuLao(const FightOutcome& outcome) {
     reputation_->setText(format("%d", outcome.battle.rewardNumbers[1]));
     damage_->setText(format("%lld", outcome.bossDamage));
     if (outcome.won()) return;
-    const std::string_view automatic = outcome.kind() == FightKind::huLao ? SettingKey::autoHuLao : SettingKey::autoNanMan;
+    const std::string_view automatic =
+        outcome.kind() == FightKind::huLao ? SettingKey::autoHuLao : SettingKey::autoNanMan;
     timelines()->setOnComplete(guarded(this, [this, automatic] {
         if (engine::settings().getBool(automatic)) leave();
     }));

@@ -1,4 +1,5 @@
-// The end of an attack on a world boss. During the automatic battle it leaves by itself, unless the boss fell.
+// The end of an attack on a world boss. During the automatic battle it leaves by itself, unless the boss
+// fell.
 #pragma once
 
 #include "Game/battle/data/FightOutcome.h"

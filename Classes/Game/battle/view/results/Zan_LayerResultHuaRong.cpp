@@ -3,16 +3,18 @@
 #include "Common/audio/Zan_Audio.h"
 #include "Common/text/Format.h"
 
+#include "Game/battle/view/scenes/Vey_LayerFightScene.h"
+#include "Game/player/data/StoredSettings.h"
 #include "Game/pve/data/Zan_EventData2.h"
 #include "Game/pve/data/Zan_EventManager.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
-#include "Game/battle/view/scenes/Vey_LayerFightScene.h"
-#include "Game/player/data/StoredSettings.h"
 
-Zan_LayerResultHuaRong::Zan_LayerResultHuaRong(const BattleSetup& battle, bool afterReplay) : fight_(battle.fight) {
-    if (afterReplay || engine::settings().getBool(SettingKey::autoHuaRong(Zan_RoleData::getInstance()->getUID()))) {
+Zan_LayerResultHuaRong::Zan_LayerResultHuaRong(const BattleSetup& battle, bool afterReplay)
+    : fight_(battle.fight) {
+    if (afterReplay ||
+        engine::settings().getBool(SettingKey::autoHuaRong(Zan_RoleData::getInstance()->getUID()))) {
         showRun();
         return;
     }

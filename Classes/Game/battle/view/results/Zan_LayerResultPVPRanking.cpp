@@ -53,7 +53,9 @@ void Zan_LayerResultPVPRanking::showRanks() {
 void Zan_LayerResultPVPRanking::onFightClicked() {
     constexpr float waitSeconds = 10;
     Zan_Message::showWait(waitSeconds);
-    if (leave()) Zan_DataPVPManager::getInstance()->cs_pvp_fight(ranking_.target.roleID, static_cast<uint16_t>(ranking_.target.roleRank));
+    if (leave())
+        Zan_DataPVPManager::getInstance()->cs_pvp_fight(ranking_.target.roleID,
+                                                        static_cast<uint16_t>(ranking_.target.roleRank));
 }
 
 void Zan_LayerResultPVPRanking::onCompareClicked() {
@@ -92,7 +94,8 @@ void Vey_LayerResultWorldKingRanking::showStreaks() {
     const int64_t coins = int64_t{broken ? broken->stopReward : 0} + (reached ? reached->killReward : 0);
     if (broken) (reached ? bothBrokenTitle_ : brokenTitle_)->setText(broken->title);
     if (reached) (broken ? bothReachedTitle_ : reachedTitle_)->setText(reached->title);
-    for (Label* label : {brokenCoins_.get(), reachedCoins_.get(), bothCoins_.get()}) label->setText(format("%d", coins));
+    for (Label* label : {brokenCoins_.get(), reachedCoins_.get(), bothCoins_.get()})
+        label->setText(format("%d", coins));
     onlyBroken_->setVisible(broken && !reached);
     onlyReached_->setVisible(reached && !broken);
     both_->setVisible(broken && reached);

@@ -42,5 +42,6 @@ private:
     void onCompareClicked() override;
 
     Member<Node> onlyBroken_, onlyReached_, both_;
-    Member<Label> brokenTitle_, brokenCoins_, reachedTitle_, reachedCoins_, bothBrokenTitle_, bothReachedTitle_, bothCoins_;
+    Member<Label> brokenTitle_, brokenCoins_, reachedTitle_, reachedCoins_, bothBrokenTitle_,
+        bothReachedTitle_, bothCoins_;
 };

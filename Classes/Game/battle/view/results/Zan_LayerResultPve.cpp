@@ -106,14 +106,17 @@ void Zan_LayerResultPve::showMonsterLevelUps(const p_reward& reward) {
         if (!monsterPanel_) monsterPanel_ = addChild(loadResource("ccbfiles/gui_result_gerlvup.ccbi"));
         monsterRows_[row]->setVisible(true);
         monsterNames_[row]->setText(monsters->getGerRealName(monster->gerID));
-        levelsBefore_[row]->setText(format("%d", monsters->calLevelByExp(monster->exp - std::min<uint64_t>(monster->exp, gain.exp))));
+        levelsBefore_[row]->setText(
+            format("%d", monsters->calLevelByExp(monster->exp - std::min<uint64_t>(monster->exp, gain.exp))));
         levelsNow_[row++]->setText(format("%d", monster->level));
     }
 }
 
 void Zan_LayerResultPve::showRoleLevelUp(const p_reward& reward) {
     rolePanel_ = addChild(loadResource(RoleLevelUpPanel::layoutFile));
-    levelUp_.show({.level = reward.levelBefore, .discoveryTimes = reward.discoveryBefore, .energy = reward.energyBefore - 1});
+    levelUp_.show({.level = reward.levelBefore,
+                   .discoveryTimes = reward.discoveryBefore,
+                   .energy = reward.energyBefore - 1});
     levelUp_.showTitleHint([](int levelNeed) { return role().getLevel() >= levelNeed; });
 }
 
@@ -127,7 +130,8 @@ void Zan_LayerResultPve::showStars(int stars) {
 
 void Zan_LayerResultPve::showTips(const p_reward& reward) {
     tips_->setVisible(reward.callerValue >= 0);
-    const bool mayExplore = role().getLevel() >= Vey_FunctionConfigure::getInstance()->getFunctionLimitLevel(FunctionType::adventure);
+    const bool mayExplore = role().getLevel() >= Vey_FunctionConfigure::getInstance()->getFunctionLimitLevel(
+                                                     FunctionType::adventure);
     adventureTip_->setVisible(mayExplore);
     adventureCaption_->setVisible(mayExplore);
 }
@@ -158,5 +162,6 @@ void Zan_LayerResultPve::onFightClick() {
     if (role().getEnergy() == 0) return Zan_Message::showMessage("体力不足");
     if (hasLeft()) return;
     goBack(Screen::none);
-    Vey_AbsolvedInterface::cs_battle_challenge(Vey_AbsolvedInterface::LastType, Vey_AbsolvedInterface::LastDungeonID);
+    Vey_AbsolvedInterface::cs_battle_challenge(Vey_AbsolvedInterface::LastType,
+                                               Vey_AbsolvedInterface::LastDungeonID);
 }

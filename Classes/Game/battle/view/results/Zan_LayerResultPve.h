@@ -34,5 +34,6 @@ private:
     std::array<Member<Label>, monsterRowCount> monsterNames_, levelsBefore_, levelsNow_;
     DropStrip drops_;
     Member<Label> exp_, extraExp_, coins_, starComment_;
-    Member<Node> finalResult_, starHolder_, tips_, adventureTip_, adventureCaption_, fightButton_, backButton_;
+    Member<Node> finalResult_, starHolder_, tips_, adventureTip_, adventureCaption_, fightButton_,
+        backButton_;
 };

@@ -59,7 +59,9 @@ Zan_NodeReplayGerUnite::Zan_NodeReplayGerUnite(const GerTemplete& kind, int rank
     name_->setText(kind.nameAtRank(rank));
     NSGameHelper::setQualityColor(name_, kind.star);
     elite_->setVisible(rank >= 2);
-    NSGameHelper::setSpriteFrameWithFrameCache(elite_, format("pic_icon_elite_%d.png", rank >= 10 ? 1 : rank >= 5 ? 2 : 3));
+    NSGameHelper::setSpriteFrameWithFrameCache(elite_, format("pic_icon_elite_%d.png", rank >= 10  ? 1
+                                                                                       : rank >= 5 ? 2
+                                                                                                   : 3));
 }
 
 void Zan_NodeReplayGerUnite::bind(LayoutBinder& layout) {

@@ -28,5 +28,7 @@ void Zan_LayerResultUnionWar::onCompareClicked() {
     const auto* war = Zan_UnionWarDataManager::getInstance();
     const Zan_UnionFighter* fighter = war->getNowCheckFighter();
     const Zan_FightUnionData* enemy = war->getCheckIsOur() ? nullptr : war->getUinionRight();
-    if (fighter) Zan_TeamData::getInstance()->cs_ger_view_other(fighter->roleId, enemy ? static_cast<uint16_t>(enemy->serverId) : 0);
+    if (fighter)
+        Zan_TeamData::getInstance()->cs_ger_view_other(fighter->roleId,
+                                                       enemy ? static_cast<uint16_t>(enemy->serverId) : 0);
 }

@@ -4,8 +4,8 @@
 #include "Common/audio/Zan_Audio.h"
 #include "Game/battle/ResultWindows.h"
 #include "Game/battle/data/BattleOptions.h"
-#include "engine/render/Pictures.h"
 #include "Game/ui/view/placement.h"
+#include "engine/render/Pictures.h"
 #include "engine/scene/Director.h"
 
 namespace {

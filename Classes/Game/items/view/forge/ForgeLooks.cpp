@@ -12,12 +12,14 @@ std::vector<eItem_Attribute_Type> leadingAttributes(const ItemTemplete& kind) {
 }
 
 std::string attributeText(const ItemTemplete& kind, eItem_Attribute_Type type, int level, int rank) {
-    return (isTrainerEquipment(kind.itemType) ? trainerAttrConvertToDes : attrConvertToDes)(type, kind.getAtrribute(type, level, rank));
+    return (isTrainerEquipment(kind.itemType) ? trainerAttrConvertToDes : attrConvertToDes)(
+        type, kind.getAtrribute(type, level, rank));
 }
 
 std::string attributeValueText(const ItemTemplete& kind, eItem_Attribute_Type type, int level, int rank) {
     const float value = kind.getAtrribute(type, level, rank);
-    return isTrainerEquipment(kind.itemType) ? trainerAttrConvertToDesValue(type, value) : attrConvertToDesValue(type, value);
+    return isTrainerEquipment(kind.itemType) ? trainerAttrConvertToDesValue(type, value)
+                                             : attrConvertToDesValue(type, value);
 }
 
 void showHeaderAndCommandBar() {

@@ -21,8 +21,12 @@ constexpr std::string_view succeeded = "强化成功", failed = "强化失败";
 constexpr float secondsBetweenPieces = 1;
 constexpr float logFontSize = 22, logLineHeight = 30;
 
-constexpr ResultText reasons[] = {{3, "装备等级大于等于训练师等级"}, {4, "该装备不存在"}, {5, "未知错误"},
-                                  {6, "该装备不能强化"},             {9, "徽章不足"},     {10, "当前装备已经满级，无法继续强化"}};
+constexpr ResultText reasons[] = {{3, "装备等级大于等于训练师等级"},
+                                  {4, "该装备不存在"},
+                                  {5, "未知错误"},
+                                  {6, "该装备不能强化"},
+                                  {9, "徽章不足"},
+                                  {10, "当前装备已经满级，无法继续强化"}};
 
 }  // namespace
 
@@ -60,8 +64,10 @@ void Vey_LayerAllItemEnhance::onExit() {
 
 const ItemData* Vey_LayerAllItemEnhance::pieceAt(size_t slot) const {
     const auto* items = ItemManager::getInstance();
-    if (isTrainers()) return items->getWornItem(ItemPosition::trainerOwner, ItemPosition::trainerEquipment[slot]);
-    return Zan_TeamData::getInstance()->IsInMainTeam(monsterUid_) ? items->getWornItem(monsterUid_, slot + 1) : nullptr;
+    if (isTrainers())
+        return items->getWornItem(ItemPosition::trainerOwner, ItemPosition::trainerEquipment[slot]);
+    return Zan_TeamData::getInstance()->IsInMainTeam(monsterUid_) ? items->getWornItem(monsterUid_, slot + 1)
+                                                                  : nullptr;
 }
 
 void Vey_LayerAllItemEnhance::onResetWnd() {
@@ -69,7 +75,8 @@ void Vey_LayerAllItemEnhance::onResetWnd() {
         slots_[slot]->removeChildByTag(static_cast<int>(slot));
         const ItemData* piece = pieceAt(slot);
         if (!piece) continue;
-        const auto icon = make<Vey_BagEquipIcon>(*piece, Vey_BagNodeIcon::Use::plain, Vey_BagEquipIcon::WornMark::hidden);
+        const auto icon =
+            make<Vey_BagEquipIcon>(*piece, Vey_BagNodeIcon::Use::plain, Vey_BagEquipIcon::WornMark::hidden);
         icon->setCanClickDetail(!isTrainers());
         icon->setTag(static_cast<int>(slot));
         addCentered(*slots_[slot], icon);
@@ -114,7 +121,8 @@ void Vey_LayerAllItemEnhance::sc_item_max_reinforce(const ItemMaxReinforceResult
     Zan_Message::removeALLMessage();
     if (reply.result != itemResultOk) {
         log_.emplace_back(failed);
-        const std::string reason = reply.result == cannotPay ? (isTrainers() ? "徽章不足" : "金币不足") : resultText(reasons, reply.result);
+        const std::string reason = reply.result == cannotPay ? (isTrainers() ? "徽章不足" : "金币不足")
+                                                             : resultText(reasons, reply.result);
         if (!reason.empty()) log_.push_back(reason);
     } else if (const ItemData* piece = pieceAt(*slot_); piece && piece->itemUID == reply.itemUid) {
         logSuccess(*piece);
@@ -129,8 +137,10 @@ void Vey_LayerAllItemEnhance::logSuccess(const ItemData& piece) {
     const auto* items = ItemManager::getInstance();
     const ItemTemplete* kind = piece.getTemplete();
     log_.emplace_back(succeeded);
-    log_.push_back(format("【%s】从%d级强化到%d级", items->realName(piece.itemUID, false), startLevel_, piece.itemLevel));
-    log_.push_back(format(isTrainers() ? "消耗%lld徽章" : "消耗%lld金币", kind ? levelUpCost(*kind, startLevel_, items->getEnhanceLevelList()) : 0));
+    log_.push_back(format("【%s】从%d级强化到%d级", items->realName(piece.itemUID, false), startLevel_,
+                          piece.itemLevel));
+    log_.push_back(format(isTrainers() ? "消耗%lld徽章" : "消耗%lld金币",
+                          kind ? levelUpCost(*kind, startLevel_, items->getEnhanceLevelList()) : 0));
     dirty();
 }
 

@@ -33,8 +33,8 @@ struct Part {
 };
 
 constexpr Part parts[] = {
-    {ItemType::weapon, 0, "武器"},   {ItemType::armor, 2, "战甲"}, {ItemType::wings, 3, "翅膀"},
-    {ItemType::headwear, 1, "头盔"}, {ItemType::totem, 5, "图腾"}, {ItemType::runestone, 4, "符石"},
+    {ItemType::weapon, 0, "武器"},   {ItemType::armor, 2, "战甲"},  {ItemType::wings, 3, "翅膀"},
+    {ItemType::headwear, 1, "头盔"}, {ItemType::totem, 5, "图腾"},  {ItemType::runestone, 4, "符石"},
     {ItemType::trainerGloves, 1},    {ItemType::trainerClothes, 2}, {ItemType::trainerGlasses, 3},
     {ItemType::trainerWatch, 5},     {ItemType::trainerShoes, 4},
 };
@@ -114,9 +114,11 @@ void RefineWindow::onResetWnd() {
 
     const bool perfect = item->itemRank >= perfectItemRank;
     lastRankMark_->setVisible(perfect);
-    for (Node* part : {costBlocks_[0].get(), costBlocks_[1].get(), static_cast<Node*>(commit_)}) part->setVisible(!perfect);
+    for (Node* part : {costBlocks_[0].get(), costBlocks_[1].get(), static_cast<Node*>(commit_)})
+        part->setVisible(!perfect);
     stars_.showFromMiddle(item->getTemplateStar());
-    addCentered(*card_, make<Vey_BagEquipIcon>(*item, Vey_BagNodeIcon::Use::plain, Vey_BagEquipIcon::WornMark::hidden));
+    addCentered(*card_, make<Vey_BagEquipIcon>(*item, Vey_BagNodeIcon::Use::plain,
+                                               Vey_BagEquipIcon::WornMark::hidden));
 
     const ItemData* material = perfect ? nullptr : getCostItem();
     const RefinePreview preview = previewOf(*item, material);
@@ -129,14 +131,16 @@ void RefineWindow::onResetWnd() {
     showExtras(item, preview.rank);
 }
 
-void RefineWindow::showColumn(Column& column, const ItemData& item, int level, int rank, std::string_view rankPattern) {
+void RefineWindow::showColumn(Column& column, const ItemData& item, int level, int rank,
+                              std::string_view rankPattern) {
     const ItemTemplete& kind = *item.getTemplete();
     NSGameHelper::setNameByStar(column.name, nameAt(item, rank), kind.itemStar);
     column.rank->setText(format(rankPattern, std::min(rank, perfectItemRank)));
     const std::vector<eItem_Attribute_Type> types = leadingAttributes(kind);
     for (size_t line = 0; line < attributeRows_.size(); ++line) {
         attributeRows_[line]->setVisible(line < types.size());
-        column.attributes[line]->setText(line < types.size() ? attributeText(kind, types[line], level, rank) : "");
+        column.attributes[line]->setText(line < types.size() ? attributeText(kind, types[line], level, rank)
+                                                             : "");
     }
 }
 
@@ -144,18 +148,23 @@ void RefineWindow::showMaterial(const ItemData& item, const ItemData* material) 
     materialBackground_->setVisible(!material);
     if (material) {
         addCentered(*materialIcon_, Zan_NodeItem::create(material->itemUID));
-        return NSGameHelper::setNameByStar(materialName_, store().realName(material->itemUID, false), material->getTemplateStar());
+        return NSGameHelper::setNameByStar(materialName_, store().realName(material->itemUID, false),
+                                           material->getTemplateStar());
     }
     const ItemTemplete& kind = *item.getTemplete();
     const Part* part = findBy(parts, &Part::type, kind.itemType);
-    NSGameHelper::setSpriteFrame(materialBackground_, format("pic_bkg_equip_bg_%d.png", part ? part->background : 0));
-    NSGameHelper::setNameByStar(materialName_, format("%d星%s不足", kind.itemStar, missingMaterialName(kind)), kind.itemStar);
+    NSGameHelper::setSpriteFrame(materialBackground_,
+                                 format("pic_bkg_equip_bg_%d.png", part ? part->background : 0));
+    NSGameHelper::setNameByStar(materialName_, format("%d星%s不足", kind.itemStar, missingMaterialName(kind)),
+                                kind.itemStar);
 }
 
 void RefineWindow::showEmpty() {
     logInfo("itemUID:{} not exist.", uid_);
     for (Column* column : {&before_, &after_}) {
-        for (Label* label : {column->name.get(), column->rank.get(), column->attributes[0].get(), column->attributes[1].get()}) label->setText("");
+        for (Label* label : {column->name.get(), column->rank.get(), column->attributes[0].get(),
+                             column->attributes[1].get()})
+            label->setText("");
     }
     stars_.show(0);
     materialName_->setText("");
@@ -170,10 +179,15 @@ void RefineWindow::onCommitClicked() {
     if (!item) return dirty();
     if (item->itemRank >= perfectItemRank) return Zan_Message::showMessage("已经达到最大品阶.");
     if (!material) return Zan_Message::showMessage(texts_.noMaterial);
-    if (forgeFunds(*item->getTemplete()) < previewOf(*item, material).cost) return Zan_Message::showMessage(texts_.cannotPay);
+    if (forgeFunds(*item->getTemplete()) < previewOf(*item, material).cost)
+        return Zan_Message::showMessage(texts_.cannotPay);
     const std::string warning = refineWarning(*material);
     if (warning.empty()) return onCommit();
-    Zan_Message::showConfirm({.title = "消耗提示", .text = warning, .ok = "继续", .cancel = "取消", .onOk = guarded(this, &RefineWindow::onCommit)});
+    Zan_Message::showConfirm({.title = "消耗提示",
+                              .text = warning,
+                              .ok = "继续",
+                              .cancel = "取消",
+                              .onOk = guarded(this, &RefineWindow::onCommit)});
 }
 
 void RefineWindow::onCommit() {
@@ -203,7 +217,8 @@ void RefineWindow::onChangeCostClicked() {
 // A monster's equipment
 
 Zan_LayerItemEnhance::Zan_LayerItemEnhance(uint64_t itemUid)
-    : RefineWindow(itemUid, {.noMaterial = "精炼需要吞噬一张相同部位，相同类型的装备卡。", .cannotPay = "精炼需要消耗的金币不足。"}) {}
+    : RefineWindow(itemUid, {.noMaterial = "精炼需要吞噬一张相同部位，相同类型的装备卡。",
+                             .cannotPay = "精炼需要消耗的金币不足。"}) {}
 
 void Zan_LayerItemEnhance::bind(LayoutBinder& layout) {
     RefineWindow::bind(layout);
@@ -215,8 +230,10 @@ void Zan_LayerItemEnhance::bind(LayoutBinder& layout) {
     layout.member("m_pHpEx2", hpBonus_[1]);
     layout.member("m_pRestoreButton", restoreButton_);
     layout.member("m_pPerfectEnhanceNode", perfectBlock_);
-    layout.button("onItemRestoreClicked", [] { notYetAvailable("Vey_LayerItemRestore"); });  // Replaces this window.
-    layout.button("OnPerfectEnhanceClick", [] { notYetAvailable("Vey_PerfectEnhanceMain"); });  // Likewise; its flag false.
+    layout.button("onItemRestoreClicked",
+                  [] { notYetAvailable("Vey_LayerItemRestore"); });  // Replaces this window.
+    layout.button("OnPerfectEnhanceClick",
+                  [] { notYetAvailable("Vey_PerfectEnhanceMain"); });  // Likewise; its flag false.
 }
 
 bool Zan_LayerItemEnhance::accepts(ItemType type) const {
@@ -249,11 +266,13 @@ void Zan_LayerItemEnhance::showExtras(const ItemData* item, int rankAfter) {
     if (goesOn) lastRankMark_->setVisible(false);
     restoreButton_->setVisible(item && item->itemRank <= perfectItemRank);
 
-    const RankAddTempLete* now = item ? store().getRankAddByStarAndRank(item->getTemplateStar(), item->itemRank) : nullptr;
+    const RankAddTempLete* now =
+        item ? store().getRankAddByStarAndRank(item->getTemplateStar(), item->itemRank) : nullptr;
     bonus_->setVisible(now != nullptr);
     noBonus_->setVisible(!now);
     if (!now) return;
-    const RankAddTempLete* next = store().getRankAddByStarAndRank(item->getTemplateStar(), static_cast<uint8_t>(rankAfter));
+    const RankAddTempLete* next =
+        store().getRankAddByStarAndRank(item->getTemplateStar(), static_cast<uint8_t>(rankAfter));
     for (size_t column = 0; const RankAddTempLete* bonus : {now, next ? next : now}) {
         attackBonus_[column]->setText(format("%0.1f%%", bonus->attackAdd / 100.0));
         hpBonus_[column++]->setText(format("%0.1f%%", bonus->hpAdd / 100.0));
@@ -263,13 +282,15 @@ void Zan_LayerItemEnhance::showExtras(const ItemData* item, int rankAfter) {
 // The trainer's equipment
 
 Vey_LayerRoleItemEnhance::Vey_LayerRoleItemEnhance(uint64_t itemUid)
-    : RefineWindow(itemUid, {.noMaterial = "训练师装备精炼需要吞噬一张完全相同的装备卡。", .cannotPay = "精炼需要消耗的徽章不足。"}) {}
+    : RefineWindow(itemUid, {.noMaterial = "训练师装备精炼需要吞噬一张完全相同的装备卡。",
+                             .cannotPay = "精炼需要消耗的徽章不足。"}) {}
 
 void Vey_LayerRoleItemEnhance::init() {
     RefineWindow::init();
     title_->setText("训练师装备精炼");
     hint_->setText("相同的装备均可当作精炼材料使用");
-    NSGameHelper::setItemIconDetailByTid(CurrencyItem::reputation, 0, {.picture = currencyIcon_, .frame = currencyFrame_});
+    NSGameHelper::setItemIconDetailByTid(CurrencyItem::reputation, 0,
+                                         {.picture = currencyIcon_, .frame = currencyFrame_});
 }
 
 void Vey_LayerRoleItemEnhance::bind(LayoutBinder& layout) {
@@ -290,7 +311,9 @@ Ref<Zan_LayerWindow> Vey_LayerRoleItemEnhance::makeMaterialPicker() const {
 
 std::string Vey_LayerRoleItemEnhance::nameAt(const ItemData& item, int rank) const {
     const std::string& name = item.getTemplete()->name;
-    return rank >= perfectItemRank ? format("[完美]%s", name) : rank > 0 ? format("%s +%d", name, rank) : name;
+    return rank >= perfectItemRank ? format("[完美]%s", name)
+           : rank > 0              ? format("%s +%d", name, rank)
+                                   : name;
 }
 
 std::string Vey_LayerRoleItemEnhance::costText(int64_t cost, bool) const {

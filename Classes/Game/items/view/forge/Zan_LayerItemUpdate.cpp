@@ -33,7 +33,8 @@ std::vector<uint64_t> piecesBeside(uint64_t uid) {
     const auto* team = Zan_TeamData::getInstance();
     if (!piece || !piece->getUsed() || !team->IsInMainTeam(piece->itemGerID)) return {uid};
     std::vector<uint64_t> pieces;
-    for (const ItemData* worn : team->getTeamData(static_cast<int>(team->getGerPosByGerID(piece->itemGerID))).items) {
+    for (const ItemData* worn :
+         team->getTeamData(static_cast<int>(team->getGerPosByGerID(piece->itemGerID))).items) {
         // Runes have a window of their own.
         if (worn && (worn == piece || isMonsterEquipment(worn->itemType))) pieces.push_back(worn->itemUID);
     }
@@ -49,7 +50,8 @@ void Zan_LayerItemUpdate::init() {
     const int page = static_cast<int>(std::ranges::find(pieces_, uid_) - pieces_.begin());
     strip_.setOnPageChanged([this](int shown) { showItem(shown); });
     strip_.setPage(page);
-    strip_.show(stripHolder_, pieces_.size(), [this](int index) { return Zan_ItemCard::create(pieces_[index]); });
+    strip_.show(stripHolder_, pieces_.size(),
+                [this](int index) { return Zan_ItemCard::create(pieces_[index]); });
     showItem(page);
 }
 
@@ -90,7 +92,8 @@ void Zan_LayerItemUpdate::onResetWnd() {
     for (Button* button : buttons_) button->setEnabled(piece && !animating_);
     if (!piece) return;
     const ItemTemplete& kind = *piece->getTemplete();
-    const auto level = static_cast<uint16_t>(std::accumulate(gains_.begin(), gains_.end(), uint16_t{piece->itemLevel}, std::minus()));
+    const auto level = static_cast<uint16_t>(
+        std::accumulate(gains_.begin(), gains_.end(), uint16_t{piece->itemLevel}, std::minus()));
     showName(*piece);
     NSGameHelper::setQualityColor(name_, kind.itemStar);
     level_->setText(format("%d", level));
@@ -114,13 +117,15 @@ void Zan_LayerItemUpdate::showCost(uint32_t cost, bool affordable) {
 void Zan_LayerItemUpdate::showAttributeLines(const ItemData& piece, const ItemTemplete& kind, int level) {
     const std::vector<eItem_Attribute_Type> types = leadingAttributes(kind);
     for (size_t line = 0; line < attributeTexts_.size(); ++line) {
-        const DescriptionCommonUnit* entry = line < types.size() ? attributeEntry(kind, types[line]) : nullptr;
+        const DescriptionCommonUnit* entry =
+            line < types.size() ? attributeEntry(kind, types[line]) : nullptr;
         attributeIcons_[line]->setVisible(entry != nullptr);
         attributeTexts_[line]->setVisible(entry != nullptr);
         if (!entry) continue;
         ItemManager::setSpriteFrame(attributeIcons_[line], entry->queryValue("Icon").toString());
         std::string text = attributeText(kind, types[line], level, piece.itemRank);
-        if (level < Zan_RoleData::getInstance()->getLevel()) text += "->" + attributeValueText(kind, types[line], level + 1, piece.itemRank);
+        if (level < Zan_RoleData::getInstance()->getLevel())
+            text += "->" + attributeValueText(kind, types[line], level + 1, piece.itemRank);
         attributeTexts_[line]->setText(text);
     }
 }
@@ -129,9 +134,11 @@ void Zan_LayerItemUpdate::levelUp(bool asFarAsPossible) {
     if (!asFarAsPossible) completeOpenTutorialStep();
     const ItemData* piece = findPiece(uid_);
     if (!piece) return dirty();
-    if (piece->itemLevel >= Zan_RoleData::getInstance()->getLevel()) return Zan_Message::showMessage("装备的等级已经达到当前训练师等级。");
+    if (piece->itemLevel >= Zan_RoleData::getInstance()->getLevel())
+        return Zan_Message::showMessage("装备的等级已经达到当前训练师等级。");
     auto* items = ItemManager::getInstance();
-    asFarAsPossible ? items->cs_item_max_reinforce(uid_, piece->itemGerID) : items->cs_item_reinforce(uid_, piece->itemGerID);
+    asFarAsPossible ? items->cs_item_max_reinforce(uid_, piece->itemGerID)
+                    : items->cs_item_reinforce(uid_, piece->itemGerID);
 }
 
 // The gains, one after another
@@ -139,7 +146,8 @@ void Zan_LayerItemUpdate::levelUp(bool asFarAsPossible) {
 void Zan_LayerItemUpdate::playGains() {
     const auto* items = ItemManager::getInstance();
     // The player may have swiped on since the request.
-    if (items->getEnhanceItemUid() == uid_) std::ranges::copy(items->getEnhanceLevelList(), std::back_inserter(gains_));
+    if (items->getEnhanceItemUid() == uid_)
+        std::ranges::copy(items->getEnhanceLevelList(), std::back_inserter(gains_));
     if (!animating_) startStep();
 }
 
@@ -175,7 +183,8 @@ void Vey_LayerRoleItemUpdate::init() {
     Zan_LayerItemUpdate::init();
     title_->setText("训练师装备强化");
     currency_->setText("徽章:");
-    NSGameHelper::setItemIconDetailByTid(CurrencyItem::reputation, 0, {.picture = currencyIcon_, .frame = currencyFrame_});
+    NSGameHelper::setItemIconDetailByTid(CurrencyItem::reputation, 0,
+                                         {.picture = currencyIcon_, .frame = currencyFrame_});
 }
 
 void Vey_LayerRoleItemUpdate::bind(LayoutBinder& layout) {

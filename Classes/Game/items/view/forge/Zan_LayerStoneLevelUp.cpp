@@ -78,7 +78,9 @@ void Zan_LayerStoneLevelUp::bind(LayoutBinder& layout) {
     layout.members("m_pSpriteAttribute{}", attributeIcons_);
     layout.members("m_pValueAttribute{}", attributeValues_);
     layout.members("m_pAddValueAttribute{}", attributeGains_);
-    layout.button("onOrderStoneMenu", [this] { pushLayer(make<Zan_LayerStoneList>(StoneLevelUpPos::main, 0, runesToLevel()), Push::onTop); });
+    layout.button("onOrderStoneMenu", [this] {
+        pushLayer(make<Zan_LayerStoneList>(StoneLevelUpPos::main, 0, runesToLevel()), Push::onTop);
+    });
     layout.buttons("onStoneMenu{}", runeFoodSlots, &Zan_LayerStoneLevelUp::openFoodPicker);
     layout.button("onAutoAdd", &Zan_LayerStoneLevelUp::onAutoAdd);
     layout.button("onLevelUp", &Zan_LayerStoneLevelUp::onLevelUp);
@@ -116,22 +118,27 @@ void Zan_LayerStoneLevelUp::onResetWnd() {
     const int levelAfter = std::max<int>(reached, main->itemLevel);
     shownLevel_ = main->itemLevel;
     level_->setText(format("%d", main->itemLevel));
-    showBlinking(*levelGain_, levelAfter > main->itemLevel ? format(" +%d", levelAfter - main->itemLevel) : "");
+    showBlinking(*levelGain_,
+                 levelAfter > main->itemLevel ? format(" +%d", levelAfter - main->itemLevel) : "");
     showExperience(*main, gain, levelAfter);
     showAttributeRows(*main, levelAfter);
 }
 
 void Zan_LayerStoneLevelUp::showExperience(const ItemData& main, uint32_t gain, int levelAfter) {
     const int64_t start = growthOf(main).expFor(main.itemLevel, main.getTemplateStar());
-    exp_->setText(format("%d", main.itemLevel < StoneTables::maxLevel ? std::max<int64_t>(main.exp - start, 0) : 0));
+    exp_->setText(
+        format("%d", main.itemLevel < StoneTables::maxLevel ? std::max<int64_t>(main.exp - start, 0) : 0));
     showBlinking(*expGain_, gain > 0 ? format("+%d", gain) : "");
-    previewBar_->setPercentage(levelAfter > main.itemLevel ? 100 : gain > 0 ? runeLevelPercent(main, main.exp + gain) : 0);
+    previewBar_->setPercentage(levelAfter > main.itemLevel ? 100
+                               : gain > 0                  ? runeLevelPercent(main, main.exp + gain)
+                                                           : 0);
 
     const float percent = runeLevelPercent(main, main.exp);
     const float from = std::exchange(climbFrom_, std::nullopt).value_or(percent);
     bar_->stopAllActions();
     bar_->setPercentage(from);
-    if (from != percent) bar_->runAction(engine::actions::progressTo(std::abs(percent - from) / 100, percent));
+    if (from != percent)
+        bar_->runAction(engine::actions::progressTo(std::abs(percent - from) / 100, percent));
 }
 
 void Zan_LayerStoneLevelUp::showAttributeRows(const ItemData& main, int levelAfter) {
@@ -146,8 +153,11 @@ void Zan_LayerStoneLevelUp::showAttributeRows(const ItemData& main, int levelAft
 
         std::string gain;
         if (line && levelAfter > main.itemLevel && showsGain(line->type)) {
-            const auto valueAt = [&](int level) { return int64_t{growthOf(main).valueOf(line->type, kind.itemStar, level)}; };
-            gain = format(line->type == eItem_Attribute_Type::hpPercent ? "+%d%%" : "+%d", valueAt(levelAfter) - valueAt(main.itemLevel));
+            const auto valueAt = [&](int level) {
+                return int64_t{growthOf(main).valueOf(line->type, kind.itemStar, level)};
+            };
+            gain = format(line->type == eItem_Attribute_Type::hpPercent ? "+%d%%" : "+%d",
+                          valueAt(levelAfter) - valueAt(main.itemLevel));
         }
         showBlinking(*attributeGains_[row], gain);
     }
@@ -156,7 +166,8 @@ void Zan_LayerStoneLevelUp::showAttributeRows(const ItemData& main, int levelAft
 void Zan_LayerStoneLevelUp::openFoodPicker(int slot) {
     std::vector<uint64_t> candidates = runeFoodCandidates(uid_);
     std::erase_if(candidates, [this](uint64_t uid) { return contains(food_, uid); });
-    pushLayer(make<Zan_LayerStoneList>(StoneLevelUpPos{slot + 1}, food_[slot], std::move(candidates)), Push::onTop);
+    pushLayer(make<Zan_LayerStoneList>(StoneLevelUpPos{slot + 1}, food_[slot], std::move(candidates)),
+              Push::onTop);
 }
 
 void Zan_LayerStoneLevelUp::onAutoAdd() {
@@ -174,8 +185,11 @@ void Zan_LayerStoneLevelUp::onLevelUp() {
     if (main->itemLevel >= StoneTables::maxLevel) return Zan_Message::showMessage(atLastLevel);
     if (food_ == RuneFood{}) return Zan_Message::showMessage("请先选择符文");
     if (!holdsPreciousRune(food_)) return sendRequest();
-    Zan_Message::showConfirm({.title = "提示", .text = "训练师，消耗符文中包含了3星以上的符文，您是否需要继续？", .ok = "继续",
-                              .cancel = "取消", .onOk = guarded(this, &Zan_LayerStoneLevelUp::sendRequest)});
+    Zan_Message::showConfirm({.title = "提示",
+                              .text = "训练师，消耗符文中包含了3星以上的符文，您是否需要继续？",
+                              .ok = "继续",
+                              .cancel = "取消",
+                              .onOk = guarded(this, &Zan_LayerStoneLevelUp::sendRequest)});
 }
 
 void Zan_LayerStoneLevelUp::sendRequest() {

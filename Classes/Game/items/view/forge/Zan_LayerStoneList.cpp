@@ -7,9 +7,15 @@
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
 
-Zan_LayerStoneList::Zan_LayerStoneList(uint8_t position, uint64_t itemUid, uint64_t monsterUid, int teamIndex, Node* page)
-    : RowListWindow("node_list"), listType_(StoneListType::equip), itemUid_(itemUid), monsterUid_(monsterUid),
-      position_(position), teamIndex_(teamIndex), page_(page) {
+Zan_LayerStoneList::Zan_LayerStoneList(uint8_t position, uint64_t itemUid, uint64_t monsterUid, int teamIndex,
+                                       Node* page)
+    : RowListWindow("node_list"),
+      listType_(StoneListType::equip),
+      itemUid_(itemUid),
+      monsterUid_(monsterUid),
+      position_(position),
+      teamIndex_(teamIndex),
+      page_(page) {
     open();
     if (position == ItemPosition::essenceRune) title_->setText("请选择精华符文");
     const auto close = [this] {
@@ -23,8 +29,13 @@ Zan_LayerStoneList::Zan_LayerStoneList(uint8_t position, uint64_t itemUid, uint6
     });
 }
 
-Zan_LayerStoneList::Zan_LayerStoneList(StoneLevelUpPos slot, uint64_t itemUid, std::vector<uint64_t> candidates)
-    : RowListWindow("node_list"), listType_(StoneListType::levelUp), slot_(slot), itemUid_(itemUid), candidates_(std::move(candidates)) {
+Zan_LayerStoneList::Zan_LayerStoneList(StoneLevelUpPos slot, uint64_t itemUid,
+                                       std::vector<uint64_t> candidates)
+    : RowListWindow("node_list"),
+      listType_(StoneListType::levelUp),
+      slot_(slot),
+      itemUid_(itemUid),
+      candidates_(std::move(candidates)) {
     open();
 }
 

@@ -27,10 +27,13 @@ float barPercent(int rank) {
     return 100.f * static_cast<float>(rank) / lastRank;
 }
 
-std::string attributeLine(eItem_Attribute_Type type, std::string_view name, uint8_t rank, std::optional<uint8_t> rankAfter) {
+std::string attributeLine(eItem_Attribute_Type type, std::string_view name, uint8_t rank,
+                          std::optional<uint8_t> rankAfter) {
     const auto valueAt = [type](uint8_t at) {
-        const int value = store().getTresureOtherAttributeValue(static_cast<int>(type) - static_cast<int>(eItem_Attribute_Type::armorPiercing), at);
-        const bool percent = type == eItem_Attribute_Type::lifeSteal || type == eItem_Attribute_Type::reflection;
+        const int value = store().getTresureOtherAttributeValue(
+            static_cast<int>(type) - static_cast<int>(eItem_Attribute_Type::armorPiercing), at);
+        const bool percent =
+            type == eItem_Attribute_Type::lifeSteal || type == eItem_Attribute_Type::reflection;
         return percent ? format("%.2f%%", value / 100.0) : format("%d", value);
     };
     return format("%s : %s", name, valueAt(rank)) + (rankAfter ? "->" + valueAt(*rankAfter) : "");
@@ -66,7 +69,8 @@ void Zan_LayerTreasureEnhance::bind(LayoutBinder& layout) {
     layout.button("onAutoUpdateClick", &Zan_LayerTreasureEnhance::onAutoUpdateClick);
     layout.button("onChangeGer", [this] { openList(nullptr); });
     layout.button("onListClick", [this] { openList(food_); });
-    for (const char* selector : {"onCloseClick", "onCloseClicked"}) layout.button(selector, [this] { popLayer(Reset::yes); });
+    for (const char* selector : {"onCloseClick", "onCloseClicked"})
+        layout.button(selector, [this] { popLayer(Reset::yes); });
 }
 
 const ItemData* Zan_LayerTreasureEnhance::treasure() const {
@@ -129,13 +133,16 @@ void Zan_LayerTreasureEnhance::showProgress(const ItemData& item) {
     showAttributeLines(*item.getTemplete(), rank, after);
 }
 
-void Zan_LayerTreasureEnhance::showAttributeLines(const ItemTemplete& kind, uint8_t rank, std::optional<uint8_t> rankAfter) {
+void Zan_LayerTreasureEnhance::showAttributeLines(const ItemTemplete& kind, uint8_t rank,
+                                                  std::optional<uint8_t> rankAfter) {
     for (Label* line : attributeLines_) line->setText("");
     size_t line = 0;
     for (const auto& [type, base] : kind.atrributeMap) {
-        const DescriptionCommonUnit* entry = type > eItem_Attribute_Type::hp ? getItemAttributeCommon(type) : nullptr;
+        const DescriptionCommonUnit* entry =
+            type > eItem_Attribute_Type::hp ? getItemAttributeCommon(type) : nullptr;
         if (!entry) continue;
-        attributeLines_[std::min(line++, attributeLines_.size() - 1)]->setText(attributeLine(type, entry->queryValue("Name").toString(), rank, rankAfter));
+        attributeLines_[std::min(line++, attributeLines_.size() - 1)]->setText(
+            attributeLine(type, entry->queryValue("Name").toString(), rank, rankAfter));
     }
 }
 
@@ -149,7 +156,9 @@ void Zan_LayerTreasureEnhance::onUpdateClick() {
         return card && card->itemRank > 0;
     });
     if (!eatsRefined) return sendRequest();
-    Zan_Message::showConfirm({.title = " ", .text = "有炼化过的宝物会被吞噬，请确定是否需要吞噬掉它？", .cancel = "取消",
+    Zan_Message::showConfirm({.title = " ",
+                              .text = "有炼化过的宝物会被吞噬，请确定是否需要吞噬掉它？",
+                              .cancel = "取消",
                               .onOk = guarded(this, &Zan_LayerTreasureEnhance::sendRequest)});
 }
 
@@ -164,7 +173,8 @@ void Zan_LayerTreasureEnhance::sendRequest() {
 void Zan_LayerTreasureEnhance::onAutoUpdateClick() {
     const ItemData* item = treasure();
     if (!item) return Zan_Message::showMessage("请选择需要炼化的宝物.");
-    if (food_->size() >= treasureFoodSlots) return Zan_Message::showConfirm({.title = "选择宝物", .text = "无法在添加宝物了最多选择4个"});
+    if (food_->size() >= treasureFoodSlots)
+        return Zan_Message::showConfirm({.title = "选择宝物", .text = "无法在添加宝物了最多选择4个"});
     if (item->itemRank >= lastRank) return Zan_Message::showMessage("已经是最高品阶了");
     addTreasureFood(*item, *food_);
     food_->empty() ? Zan_Message::showMessage("没有未升阶宝物") : dirty();
@@ -183,7 +193,9 @@ void Zan_LayerTreasureEnhance::sc_item_eat_rank(const ItemEatResult& reply) {
     showFood();
     gain_->setText("可获取经验：0");
     if (const ItemData* item = treasure())
-        need_->setText(format("下阶需要经验：%u", std::max(store().getExpByRank(item->itemRank, item->getTemplateStar()) - item->exp, 0)));
+        need_->setText(
+            format("下阶需要经验：%u",
+                   std::max(store().getExpByRank(item->itemRank, item->getTemplateStar()) - item->exp, 0)));
     changeRank();
 }
 

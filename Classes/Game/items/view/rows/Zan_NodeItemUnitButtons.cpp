@@ -4,6 +4,9 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/view/forge/Zan_LayerItemEnhance.h"
+#include "Game/items/view/forge/Zan_LayerItemUpdate.h"
+#include "Game/items/view/forge/Zan_LayerTreasureEnhance.h"
 #include "Game/items/view/openItemDetail.h"
 #include "Game/items/view/rows/RowHosts.h"
 #include "Game/items/view/rows/Zan_NodeItemUnit.h"
@@ -11,9 +14,6 @@
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
-#include "Game/items/view/forge/Zan_LayerItemEnhance.h"
-#include "Game/items/view/forge/Zan_LayerItemUpdate.h"
-#include "Game/items/view/forge/Zan_LayerTreasureEnhance.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ void Zan_NodeItemUnit::onLevelUpClicked() {
     const ItemData* item = findItem();
     Zan_LayerWindow* host = enclosingWindow<EquipmentRowHost>(*this);
     if (!item || !host) return;
-    if (isTrainerEquipment(item->itemType)) return host->pushLayer(make<Vey_LayerRoleItemUpdate>(uid_), Push::inPlace);
+    if (isTrainerEquipment(item->itemType))
+        return host->pushLayer(make<Vey_LayerRoleItemUpdate>(uid_), Push::inPlace);
     host->pushLayer(make<Zan_LayerItemUpdate>(uid_), Push::inPlace);
 }
 
@@ -66,7 +67,8 @@ void Zan_NodeItemUnit::onEnhanceClicked() {
 
 void Zan_NodeItemUnit::onEnhance2Clicked() {
     if (auto* picker = findAncestor<TreasurePicker>()) return picker->changeItem(uid_);
-    if (Zan_LayerWindow* host = enclosingWindow<TreasureRowHost>(*this)) host->pushLayer(make<Zan_LayerTreasureEnhance>(uid_), Push::inPlace);
+    if (Zan_LayerWindow* host = enclosingWindow<TreasureRowHost>(*this))
+        host->pushLayer(make<Zan_LayerTreasureEnhance>(uid_), Push::inPlace);
 }
 
 // Picking

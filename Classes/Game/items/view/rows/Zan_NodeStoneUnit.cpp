@@ -5,6 +5,7 @@
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/Zan_StoneData.h"
+#include "Game/items/view/forge/Zan_LayerStoneLevelUp.h"
 #include "Game/items/view/openItemDetail.h"
 #include "Game/items/view/rows/RowHosts.h"
 #include "Game/items/view/rows/Zan_NodeStone.h"
@@ -14,7 +15,6 @@
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "Game/items/view/forge/Zan_LayerStoneLevelUp.h"
 
 namespace {
 
@@ -118,7 +118,8 @@ void Zan_NodeStoneUnit::onChangeClick() {
 }
 
 void Zan_NodeStoneUnit::onUpgradeClick() {
-    if (Zan_LayerWindow* host = enclosingWindow<RuneRowHost>(*this)) host->pushLayer(make<Zan_LayerStoneLevelUp>(uid_), Push::inPlace);
+    if (Zan_LayerWindow* host = enclosingWindow<RuneRowHost>(*this))
+        host->pushLayer(make<Zan_LayerStoneLevelUp>(uid_), Push::inPlace);
 }
 
 void Zan_NodeStoneUnit::onDownClick() {

@@ -39,7 +39,8 @@ void RoleLevelUpPanel::show(RoleBeforeLevelUp before) {
     level_.show(before.level, level);
     energy_.show(before.energy, role().getEnergy());
     discovery_.show(before.discoveryTimes, role().getDiscoveryTimes());
-    discoveryRow_->setVisible(level >= Vey_FunctionConfigure::getInstance()->getFunctionLimitLevel(FunctionType::adventure));
+    discoveryRow_->setVisible(
+        level >= Vey_FunctionConfigure::getInstance()->getFunctionLimitLevel(FunctionType::adventure));
     const int oldLimit = Zan_TeamData::getLimitGerByLevel(before.level);
     teamLimit_.show(oldLimit, Zan_TeamData::getLimitGer());
     teamLimitRow_->setVisible(oldLimit != Zan_TeamData::getLimitGer());
@@ -65,7 +66,11 @@ bool offerRegistration(std::function<void()> onAccept, std::function<void()> onC
         if (onAccept) onAccept();
         Zan_SDKManager::getInstance()->goRegist();
     };
-    Zan_Message::showConfirm({.title = "注册提示", .text = "训练师，注册正式帐号", .ok = "注册", .cancel = "取消",
-                              .onOk = goReguest, .onCancel = std::move(onCancel)});
+    Zan_Message::showConfirm({.title = "注册提示",
+                              .text = "训练师，注册正式帐号",
+                              .ok = "注册",
+                              .cancel = "取消",
+                              .onOk = goReguest,
+                              .onCancel = std::move(onCancel)});
     return true;
 }

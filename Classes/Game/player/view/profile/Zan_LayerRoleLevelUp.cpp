@@ -24,7 +24,8 @@ const Zan_RoleData& role() {
 void redrawExploration() {
     const Node* mainScene = MainSceneLayer::running();
     const Node* campaign = mainScene ? mainScene->getChildByTag(Tag::campaign) : nullptr;
-    if (auto* window = campaign ? campaign->getChildByTag<Zan_LayerWindow>(Tag::exploration) : nullptr) window->dirty();
+    if (auto* window = campaign ? campaign->getChildByTag<Zan_LayerWindow>(Tag::exploration) : nullptr)
+        window->dirty();
 }
 
 }  // namespace
@@ -62,11 +63,14 @@ void Zan_LayerRoleLevelUp::onResetWnd() {
 }
 
 void Zan_LayerRoleLevelUp::onConfirmClicked() {
-    if (!offerRegistration(guarded(this, [this] { registering_ = true; }), guarded(this, &Zan_LayerRoleLevelUp::goClose))) goClose();
+    if (!offerRegistration(guarded(this, [this] { registering_ = true; }),
+                           guarded(this, &Zan_LayerRoleLevelUp::goClose)))
+        goClose();
 }
 
 void Zan_LayerRoleLevelUp::goClose() {
-    const bool showsUnlockTip = !std::exchange(passedOn_, true) && Vey_FunctionManager::getInstance()->onRoleLevelUp(role().getLevel());
+    const bool showsUnlockTip = !std::exchange(passedOn_, true) &&
+                                Vey_FunctionManager::getInstance()->onRoleLevelUp(role().getLevel());
     if (!showsUnlockTip) redrawExploration();
     removeFromParent();
 }
@@ -77,5 +81,6 @@ void Zan_LayerRoleLevelUp::onShareClick() {
     for (const TeamSlot& slot : Zan_TeamData::getInstance()->getTeam()) {
         if (slot.gerID != 0) message += "," + Zan_GerManager::getInstance()->getGerRealName(slot.gerID);
     }
-    pushLayer(make<Zan_LayerWeiboShare>(message + ",是本训练师的得利干将，谁来与我决一死战？"), Push::inPlace);
+    pushLayer(make<Zan_LayerWeiboShare>(message + ",是本训练师的得利干将，谁来与我决一死战？"),
+              Push::inPlace);
 }

@@ -3,10 +3,12 @@
 #include "Common/text/Format.h"
 #include "Game/ui/view/placement.h"
 
-Vey_Node3v3BattleHeadNode::Vey_Node3v3BattleHeadNode(const std::vector<Vey_3v3MatchMember2>& team, std::string_view layout) {
+Vey_Node3v3BattleHeadNode::Vey_Node3v3BattleHeadNode(const std::vector<Vey_3v3MatchMember2>& team,
+                                                     std::string_view layout) {
     loadLayout(layout);
     for (size_t i = 0; i < std::min(team.size(), team3v3Size); ++i) {
-        heads_.push_back(make<Vey_3v3RoleIconUnit>(Vey_3v3RoleIconUnit::ShowModel::battle, team[i], static_cast<int>(i) + 1));
+        heads_.push_back(make<Vey_3v3RoleIconUnit>(Vey_3v3RoleIconUnit::ShowModel::battle, team[i],
+                                                   static_cast<int>(i) + 1));
         addCentered(*holders_[i], heads_.back());
     }
 }

@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr Color ownNameColor{0, 250, 124}, winColor{254, 251, 0}, lossColor{215, 215, 215}, fallenTint{109, 109, 109};
+constexpr Color ownNameColor{0, 250, 124}, winColor{254, 251, 0}, lossColor{215, 215, 215},
+    fallenTint{109, 109, 109};
 
 bool isPlayer(uint32_t roleId) {
     return roleId == Zan_RoleData::getInstance()->getUID();
@@ -44,23 +45,32 @@ std::string storyOf(const Vey_1v3Record& record) {
     const std::string winner = escapeMarkup(record.winName);
     const std::string god = escapeMarkup(record.godName);
     if (!record.isWin) {
-        return format("<prop ffffff00-22>%s<prop ffffffff-22> 的混分小队不幸遭遇大神组，结果全队都被<prop ffff4305-22>%s"
-                      "<prop ffffffff-22>一人拿下，<prop ffffff00-22>%s<prop ffffffff-22>默默将混分小队改名为躺尸小队……",
-                      winner, god, winner);
+        return format(
+            "<prop ffffff00-22>%s<prop ffffffff-22> 的混分小队不幸遭遇大神组，结果全队都被<prop "
+            "ffff4305-22>%s"
+            "<prop ffffffff-22>一人拿下，<prop ffffff00-22>%s<prop "
+            "ffffffff-22>默默将混分小队改名为躺尸小队……",
+            winner, god, winner);
     }
     if (winner == god) {
-        return format("<prop ffffff00-22>%s<prop ffffffff-22> 在一轮激战中，一马当先，拿下三杀！活生生将一场3V3演变成1V3！！！", god);
+        return format(
+            "<prop ffffff00-22>%s<prop ffffffff-22> "
+            "在一轮激战中，一马当先，拿下三杀！活生生将一场3V3演变成1V3！！！",
+            god);
     }
-    return format("<prop ffffff00-22>%s<prop ffffffff-22> 抱着 <prop ff00ff7c-22>%s<prop ffffffff-22> 的大腿，吃着火锅唱着歌，"
-                  "看着 <prop ff00ff7c-22>%s<prop ffffffff-22> 一个人把对面撕成碎片，获得了强力腿毛的称号！",
-                  winner, god, god);
+    return format(
+        "<prop ffffff00-22>%s<prop ffffffff-22> 抱着 <prop ff00ff7c-22>%s<prop ffffffff-22> "
+        "的大腿，吃着火锅唱着歌，"
+        "看着 <prop ff00ff7c-22>%s<prop ffffffff-22> 一个人把对面撕成碎片，获得了强力腿毛的称号！",
+        winner, god, god);
 }
 
 }  // namespace
 
 // A team member
 
-Vey_3v3MatchTeamMemberUnit::Vey_3v3MatchTeamMemberUnit(const Vey_3v3MatchMember& member, int order, Info info, std::string_view layout)
+Vey_3v3MatchTeamMemberUnit::Vey_3v3MatchTeamMemberUnit(const Vey_3v3MatchMember& member, int order, Info info,
+                                                       std::string_view layout)
     : roleId_(member.roleID), info_(info) {
     loadLayout(layout);
     setOrder(order);
@@ -85,7 +95,8 @@ void Vey_3v3MatchTeamMemberUnit::bind(LayoutBinder& layout) {
 void Vey_3v3MatchTeamMemberUnit::setOrder(int order) {
     const Vey_3v3MatchConfig& pictures = findEntrance<Vey_3v3MatchInterface>()->getConfig();
     pictures.readOrderResule();
-    if (const Vey_Data3v3File* badge = pictures.getOrder(order)) NSGameHelper::setSpriteFrame(order_, badge->fileName);
+    if (const Vey_Data3v3File* badge = pictures.getOrder(order))
+        NSGameHelper::setSpriteFrame(order_, badge->fileName);
 }
 
 void Vey_3v3MatchTeamMemberUnit::setFightPower(uint64_t power) {
@@ -98,7 +109,8 @@ void Vey_3v3MatchTeamMemberUnit::setDead(bool dead) {
 }
 
 void Vey_3v3MatchTeamMemberUnit::onRoleInfoClicked() const {
-    if (info_ == Info::allowed && mayCompareWith(roleId_)) Zan_TeamData::getInstance()->cs_team_view_other(roleId_);
+    if (info_ == Info::allowed && mayCompareWith(roleId_))
+        Zan_TeamData::getInstance()->cs_team_view_other(roleId_);
 }
 
 // A row of the ranking
@@ -138,7 +150,8 @@ Vey_3v3ReportUnit::Vey_3v3ReportUnit(uint32_t time, std::vector<uint64_t> replay
     time_->setText(days <= 0 ? "今日" : format("%d天前", days));
 }
 
-Vey_3v3ReportUnit::Vey_3v3ReportUnit(const Vey_3v3Record& record) : Vey_3v3ReportUnit(record.time, record.replayIDs, true) {
+Vey_3v3ReportUnit::Vey_3v3ReportUnit(const Vey_3v3Record& record)
+    : Vey_3v3ReportUnit(record.time, record.replayIDs, true) {
     result_->setText(record.isWin ? "3V3挑战成功" : "3V3挑战失败");
     result_->setColor(record.isWin ? winColor : lossColor);
     ownNames_->setText(record.getSelfNameList());
@@ -146,7 +159,8 @@ Vey_3v3ReportUnit::Vey_3v3ReportUnit(const Vey_3v3Record& record) : Vey_3v3Repor
     reward_->setText(format("经验x%d,金币x%d,积分x%d", record.addExp, record.addCoin, record.addScore));
 }
 
-Vey_3v3ReportUnit::Vey_3v3ReportUnit(const Vey_1v3Record& record) : Vey_3v3ReportUnit(record.time, record.replayIDs, false) {
+Vey_3v3ReportUnit::Vey_3v3ReportUnit(const Vey_1v3Record& record)
+    : Vey_3v3ReportUnit(record.time, record.replayIDs, false) {
     title_->setText(format("%s 的1V3战报", record.godName));
     RichBox::showIn(*story_, storyOf(record));
 }

@@ -17,7 +17,8 @@ void Vey_Layer3v3MatchResult::Team::show(const std::vector<Vey_3v3MatchMember2>&
     power->setText(format("%llu", total));
 }
 
-Vey_Layer3v3MatchResult::Vey_Layer3v3MatchResult(const GroupBattleSetup& match, std::function<void()> watchAgain)
+Vey_Layer3v3MatchResult::Vey_Layer3v3MatchResult(const GroupBattleSetup& match,
+                                                 std::function<void()> watchAgain)
     : watchAgain_(std::move(watchAgain)) {
     loadLayout("ccbfiles/gui_3v3_result.ccbi");
     showTeams(match);
@@ -61,7 +62,8 @@ void Vey_Layer3v3MatchResult::showGain(const Vey_3v3GainResult& gain) {
     score_->setText(format("积分x%d", gain.addScore));
 }
 
-Vey_Layer3v3MatchReportResult::Vey_Layer3v3MatchReportResult(const GroupBattleSetup& match, std::function<void()> watchAgain)
+Vey_Layer3v3MatchReportResult::Vey_Layer3v3MatchReportResult(const GroupBattleSetup& match,
+                                                             std::function<void()> watchAgain)
     : Vey_Layer3v3MatchResult(std::move(watchAgain)) {
     loadLayout("ccbfiles/gui_3v3_resultreport.ccbi");
     showTeams(match);

@@ -30,7 +30,8 @@ void Vey_RankRewardUnit::bind(LayoutBinder& layout) {
 void Vey_RankRewardUnit::showItem(size_t slot, const PropInfo& item) {
     const NSGameHelper::IconWidgets icon{pictures_[slot], names_[slot], frames_[slot]};
     const int typeId = static_cast<int>(item.templateId);
-    if (!NSGameHelper::setItemIconDetailByTid(typeId, 0, icon)) NSGameHelper::setMonsterIconDetailByTid(typeId, 0, icon);
+    if (!NSGameHelper::setItemIconDetailByTid(typeId, 0, icon))
+        NSGameHelper::setMonsterIconDetailByTid(typeId, 0, icon);
     icon.name->setText(format("%s*%d", icon.name->getText(), item.count));
 }
 
@@ -39,10 +40,12 @@ void decorateRankRow(uint32_t rank, bool ownRow, Sprite& crown, NinePatch& backg
     pictures.readPileumResule();
     pictures.readBackgroundResule();
     const Vey_Data3v3File* mark = rank <= Vey_3v3MatchConfig::lastCrownedRank ? pictures.getPileumByNum(rank)
-                                  : ownRow ? pictures.getPileumByNum(Vey_3v3MatchConfig::ownRowPileum) : nullptr;
+                                  : ownRow ? pictures.getPileumByNum(Vey_3v3MatchConfig::ownRowPileum)
+                                           : nullptr;
     crown.setVisible(mark != nullptr);
     if (mark) NSGameHelper::setSpriteFrame(&crown, mark->fileName);
-    if (const Vey_Data3v3File* plate = pictures.getBackground(std::min(rank, Vey_3v3MatchConfig::plainBackground))) {
+    if (const Vey_Data3v3File* plate =
+            pictures.getBackground(std::min(rank, Vey_3v3MatchConfig::plainBackground))) {
         const Size size = background.getContentSize();
         if (const auto frame = NSGameHelper::createSpriteFrame(plate->fileName)) background.setFrame(frame);
         background.setContentSize(size);

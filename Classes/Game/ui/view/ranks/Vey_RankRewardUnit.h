@@ -16,7 +16,6 @@ private:
 
     void bind(LayoutBinder& layout) override;
     void showItem(size_t slot, const PropInfo& item);
-    
 
     Member<Label> rank_;
     Member<Sprite> crown_;
