@@ -18,6 +18,7 @@
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
 #include "Game/social/data/Vey_SystemDataManager.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
+#include "Game/items/Vey_PackageInterface.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void insertEntrances(Vey_FunctionOperator& functions) {
     insert<Vey_EquipInterface>(functions);
     insert<Vey_ComposeInterface>(functions);
     insert<Vey_EmailInterface>(functions);
-    // insert<Vey_PackageInterface>(functions);
+    insert<Vey_PackageInterface>(functions);
     // insert<Vey_SpriteKingInterface>(functions);
     // insert<Vey_FeedBackInterface>(functions);
     // insert<Vey_VipPackInterface>(functions);
@@ -83,7 +84,6 @@ void insertEntrances(Vey_FunctionOperator& functions) {
 void destroyEntranceServices() {
     Vey_ActivatyManager::destroyInstance();
     Vey_GlobelModalDlgMsgQueue::destroyInstance();
-    // Vey_RechargeSystem::destroyInstance();
     Vey_SynopsisConfig::destroyInstance();
     Vey_SystemDataManager::destroyInstance();
     Vey_FunctionRule::destroyInstance();

@@ -6,6 +6,7 @@
 #include "Game/player/view/entries/CommandEntries.h"
 #include "Game/player/view/entries/TownEntries.h"
 #include "Game/ui/notYetAvailable.h"
+#include "Game/items/view/bag/Zan_LayerListEquip.h"
 
 Ref<Zan_LayerWindow> Vey_CommandFriend::createEntryDialog() {
     return make<Vey_NodeFriendEntry>();
@@ -43,8 +44,7 @@ Ref<Zan_LayerWindow> Vey_EquipInterface::createEntryDialog() {
 }
 
 Ref<Zan_LayerWindow> Vey_EquipInterface::createFunctionDialog() {
-    notYetAvailable("Zan_LayerListEquip");  // With 0.
-    return nullptr;
+    return make<Zan_LayerListEquip>();
 }
 
 Ref<Zan_LayerWindow> Vey_EmailInterface::createEntryDialog() {

@@ -5,8 +5,9 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/goToRecharge.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "engine/controls/Button.h"
+#include "Game/items/Vey_RechargeSystem.h"
+#include "Game/player/CCFunctionInterface.h"
 
 struct Zan_RoleData::RefillTexts {
     std::string diamondsTitle;
@@ -47,8 +48,7 @@ void showRefusal(std::string text) {
 }  // namespace
 
 bool Zan_RoleData::offerEnergyItems() {
-    quietly::notYetAvailable("Vey_RechargeSystem");
-    return false;
+    return Vey_RechargeSystem::showRechargeWndByType(ItemUseType::energy, NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd());
 }
 
 int Zan_RoleData::getNeedGoldByTime(kBuyTimesType kind, int count) const {

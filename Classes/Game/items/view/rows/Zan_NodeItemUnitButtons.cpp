@@ -14,6 +14,7 @@
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
+#include "Game/items/view/bag/Vey_LayerMutilUseRecharge.h"
 
 namespace {
 
@@ -160,8 +161,13 @@ void Zan_NodeItemUnit::useLimitedItem(const ItemData& item) {
     if (ItemManager::getInstance()->getUseItemLastTimesByTID(item.itemID) <= 0)
         return Zan_Message::showMessage("今日使用次数已达上限，请明日再使用");
     if (item.itemType != ItemType::potion || item.itemNumber <= 1) return useItem(1);
-    notYetAvailable(
-        "Vey_LayerMutilUseRecharge");  // On the bag, or on the refill list with this row as delegate.
+    if (Zan_LayerWindow* bag = enclosingWindow<BagRowHost>(*this)) {
+        bag->addChild(make<Vey_LayerMutilUseRecharge>(uid_));
+    } else if (Zan_LayerWindow* list = enclosingWindow<RefillRowHost>(*this)) {
+        list->addChild(make<Vey_LayerMutilUseRecharge>(uid_))->setDelegate(this);
+    } else {
+        useItem(1);
+    }
 }
 
 void Zan_NodeItemUnit::useItem(uint8_t count) {

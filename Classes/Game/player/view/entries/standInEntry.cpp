@@ -11,7 +11,6 @@ Ref<Zan_LayerWindow> standInEntry(int type) {
         case emperor: return make<Vey_NodeSpriteKingEntry>();
         case shop: return make<Vey_NodeNormalShopEntry>();
         case achievements: return make<Vey_AchievementEntry>();
-        case bag: return make<Vey_NodePackageEntry>();
         case adventure: return make<Vey_NodeCommandEntrance>(type);
         case nanMan: return make<Vey_NodeResearchInstituteEntry>();
         case huaRong: return make<Vey_NodeAbssyEntry>();

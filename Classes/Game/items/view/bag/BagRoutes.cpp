@@ -1,0 +1,28 @@
+#include "Game/items/view/bag/BagRoutes.h"
+
+#include "Game/items/data/ItemManager.h"
+#include "Game/items/view/bag/Vey_LayerSale.h"
+#include "Game/player/CCFunctionInterface.h"
+#include "Game/shop/data/Zan_ShopManager.h"
+#include "Game/ui/RunningScene.h"
+#include "Game/ui/notYetAvailable.h"
+#include "Game/ui/showRewards.h"
+#include "Game/ui/view/rewards/Zan_LayerRewardOne.h"
+#include "engine/scene/Director.h"
+
+void openCollection(Zan_LayerWindow& /*window*/, CollectionKind /*kind*/) {
+    notYetAvailable("Zan_LayerShowPic");
+}
+
+void openFormulaSale() {
+    if (Zan_LayerWindow* current = NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd()) current->replaceLayer(make<Vey_LayerSale>(), BackStack::keep);
+}
+
+void showOpenedBox() {
+    if (showRewards(Zan_ShopManager::getInstance()->takeRewardArray())) completeOpenTutorialStep();
+}
+
+void showComposed(RewardKind kind, uint16_t pieceTid) {
+    const ItemTemplete* piece = ItemManager::getInstance()->getItemTempleteByID(pieceTid);
+    if (Scene* scene = engine::runningScene(); scene && piece) scene->addChild(Zan_LayerRewardOne::createGer({kind, piece->composeItemID, 1}), ZOrder::detail);
+}

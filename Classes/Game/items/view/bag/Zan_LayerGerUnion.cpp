@@ -1,0 +1,51 @@
+#include "Game/items/view/bag/Zan_LayerGerUnion.h"
+
+#include "Game/items/data/BagLists.h"
+#include "Game/items/data/ItemManager.h"
+#include "Game/items/view/bag/BagRoutes.h"
+#include "Game/player/Vey_FunctionManager.h"
+#include "Game/ui/notYetAvailable.h"
+#include "engine/controls/MenuItem.h"
+#include "engine/nodes/Label.h"
+
+Zan_LayerGerUnion::Zan_LayerGerUnion() : RowListWindow("scrollsize2") {
+    loadLayout("ccbfiles/gui_main_generallist1.ccbi");
+    ownTab_->setEnabled(false);
+    listen<ItemCompoundResult>([this](const ItemCompoundResult& reply) {
+        if (reply.result != itemResultOk) return;
+        dirty();
+        showComposed(RewardKind::monster, reply.pieceTid);
+    });
+}
+
+void Zan_LayerGerUnion::bind(LayoutBinder& layout) {
+    RowListWindow::bind(layout);
+    layout.member("Union", ownTab_);
+    layout.member("now_show_node", count_);
+    layout.members("m_pComonGerPiece{}Num", summary_.universalCounts, 3);
+    layout.member("m_pNodeGer", summary_.badge);
+    layout.member("m_pGerNumber", summary_.badgeText);
+    layout.button("OnClickPreson", &Zan_LayerGerUnion::OnClickPreson);
+}
+
+void Zan_LayerGerUnion::onResetWnd() {
+    RowListWindow::onResetWnd();
+    count_->setText(std::to_string(list_.getCount()));
+    summary_.show(ItemId::universalMonsterPiece, ItemManager::getInstance()->getCanComposGerNum());
+}
+
+std::vector<uint64_t> Zan_LayerGerUnion::listedIds() {
+    return BagLists::monsterPieces();
+}
+
+Ref<Node> Zan_LayerGerUnion::makeRow(uint64_t uid) {
+    return make<Zan_LayerItemUnionUnit>(uid);
+}
+
+void Zan_LayerGerUnion::OnClickPreson() {
+    notYetAvailable("Zan_NodeGerList");  // With 0, 0 and 1, replacing this window.
+}
+
+void Zan_LayerGerUnion::onCloseClicked() {
+    Vey_FunctionManager::getInstance()->goFunction(FunctionType::home, this);
+}

@@ -1,0 +1,29 @@
+#include "Game/ui/view/CountStepper.h"
+
+#include <algorithm>
+
+#include "engine/nodes/Label.h"
+
+void CountStepper::bind(LayoutBinder& layout) {
+    layout.member("m_pBuyNumber", label_);
+    layout.button("onBuyInc1", [this] { step(1); });
+    layout.button("onBuyInc10", [this] { step(10); });
+    layout.button("onBuyDes1", [this] { step(-1); });
+    layout.button("onBuyDes10", [this] { step(-10); });
+}
+
+void CountStepper::setMaximum(int maximum) {
+    maximum_ = std::max(maximum, 1);
+    setCount(count_);
+}
+
+void CountStepper::step(int amount) {
+    if (amount > 0 && count_ == maximum_ && onExceeded_) return onExceeded_();
+    setCount(int64_t{count_} + amount);
+}
+
+void CountStepper::setCount(int64_t count) {
+    const int former = std::exchange(count_, static_cast<int>(std::clamp<int64_t>(count, 1, maximum_)));
+    label_->setText(std::to_string(count_));
+    if (count_ != former && onChanged_) onChanged_();
+}
