@@ -3,6 +3,7 @@
 #include "Game/player/Vey_FunctionManager.h"
 
 Vey_LayerPackage::Vey_LayerPackage() {
+    showRoleInfoPanel_ = true;
     loadLayout("ccbfiles/gui_package_index.ccbi");
     auto* functions = Vey_FunctionManager::getInstance();
     functions->bindEntry2Target(FunctionType::bag, bag_);

@@ -9,6 +9,7 @@
 #include "engine/nodes/Label.h"
 
 Zan_LayerGerUnion::Zan_LayerGerUnion() : RowListWindow("scrollsize2") {
+    showRoleInfoPanel_ = true;
     loadLayout("ccbfiles/gui_main_generallist1.ccbi");
     ownTab_->setEnabled(false);
     listen<ItemCompoundResult>([this](const ItemCompoundResult& reply) {

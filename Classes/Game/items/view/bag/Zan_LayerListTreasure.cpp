@@ -15,6 +15,7 @@ constexpr int treasureHuntScreen = 17;
 }  // namespace
 
 Zan_LayerListTreasure::Zan_LayerListTreasure() : RowListWindow("SubItemPositionSign") {
+    showRoleInfoPanel_ = true;
     loadLayout("ccbfiles/gui_main_itemlist2.ccbi");
     showPieces(false);
 }
