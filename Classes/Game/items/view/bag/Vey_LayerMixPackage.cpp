@@ -102,6 +102,7 @@ void Vey_LayerMixPackage::listenToStore() {
         return [this, showContents] {
             Zan_Message::removeALLMessage();
             dirty();
+            redrawIfDirty();  // Icons that are made after the pop-up would get touches through its shield.
             showContents();
         };
     };

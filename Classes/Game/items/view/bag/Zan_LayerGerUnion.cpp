@@ -14,7 +14,7 @@ Zan_LayerGerUnion::Zan_LayerGerUnion() : RowListWindow("scrollsize2") {
     ownTab_->setEnabled(false);
     listen<ItemCompoundResult>([this](const ItemCompoundResult& reply) {
         if (reply.result != itemResultOk) return;
-        dirty();
+        redrawNow();
         showComposed(RewardKind::monster, reply.pieceTid);
     });
 }

@@ -15,7 +15,7 @@ Zan_LayerListEquip::Zan_LayerListEquip(Tab tab) : RowListWindow("scrollsize2"), 
     loadLayout("ccbfiles/gui_main_itemlist1.ccbi");
     listen<ItemCompoundResult>([this](const ItemCompoundResult& reply) {
         if (reply.result != itemResultOk) return;
-        dirty();
+        redrawNow();
         showComposed(RewardKind::item, reply.pieceTid);
     });
 }

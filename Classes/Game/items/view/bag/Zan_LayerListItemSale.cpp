@@ -65,7 +65,7 @@ void Zan_LayerListItemSale::onSaleClicked() {
 }
 
 void Zan_LayerListItemSale::sc_item_sell(const ItemSellResult& reply) {
-    dirty();  // After a failure too, since the store has cleared the marks.
+    redrawNow();  // After a failure too, since the store has cleared the marks.
     if (!reply.proceeds || reply.proceeds->rewards.empty()) return;
     const RewardValues rewards(reply.proceeds->rewards.begin(), reply.proceeds->rewards.end());
     pushLayer(make<Zan_LayerRewardMore>(rewards), Push::onTop);

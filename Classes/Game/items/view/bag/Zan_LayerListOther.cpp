@@ -25,7 +25,7 @@ Zan_LayerListOther::Zan_LayerListOther() : RowListWindow("scrollsize") {
 
     Zan_ShopManager::getInstance();  // It must hear a box's reply first.
     onArrival({BoxItemResult::id}, [this] {
-        dirty();
+        redrawNow();
         showOpenedBox();
     });
     onArrival({BoxItemMultiResult::id}, [this] {

@@ -31,6 +31,12 @@ protected:
 
     Node& listHolder() const { return *holder_; }
 
+    /// Call it before opening a pop-up: rows that are made after it would get touches through its shield.
+    void redrawNow() {
+        dirty();
+        redrawIfDirty();
+    }
+
     RowList list_;
 
 private:
