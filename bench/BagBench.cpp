@@ -1,6 +1,6 @@
+#include "Common/net/SocketClient.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/bag/Vey_LayerMixPackage.h"
-#include "Common/net/SocketClient.h"
 #include "Game/player/CCFunctionInterface.h"
 #include "bench/Bench.h"
 #include "desktop/headless/Folders.h"
@@ -13,7 +13,7 @@ namespace {
 void fillBag(size_t count) {
     constexpr uint16_t tids[] = {22001, 10101, 20011, 10401, 20001, 10503, 22003, 10302, 20012, 10601};
     ItemBagPage page{1, 1, std::vector<BagItemRecord>(count)};
-    for (uint64_t index = 0; ItemData& item : page.items) {
+    for (uint64_t index = 0; ItemData & item : page.items) {
         item = {100'000 + index, tids[index % std::size(tids)], 1, 0, 1};
         ++index;
     }
@@ -35,6 +35,7 @@ bench::Work openingWith(size_t count) {
     };
 }
 
-const bench::Ratio opening("Opening the bag with 5,000 items / with 50", openingWith(5'000), openingWith(50), 3);
+const bench::Ratio opening("Opening the bag with 5,000 items / with 50", openingWith(5'000), openingWith(50),
+                           3);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Game/growth/Vey_ComposeInterface.h"
 #include "Game/growth/Vey_EnchantInterface.h"
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
+#include "Game/items/Vey_PackageInterface.h"
 #include "Game/player/ActivityEntrances.h"
 #include "Game/player/MainEntrances.h"
 #include "Game/player/Vey_CommandHome.h"
@@ -18,7 +19,6 @@
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
 #include "Game/social/data/Vey_SystemDataManager.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
-#include "Game/items/Vey_PackageInterface.h"
 
 namespace {
 

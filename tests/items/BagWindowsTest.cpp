@@ -140,7 +140,8 @@ TEST_F(BagTest, EveryListOutlivesItsItems) {
     };
     ItemBagPage full{1, 1, {stack(0, unknownType)}};
     for (int copy = 0; copy < 40; ++copy) {
-        for (const int tid : {10101, 20011, 14001, 34050, 40401, 11404}) full.items.push_back(stack(full.items.size(), static_cast<uint16_t>(tid)));
+        for (const int tid : {10101, 20011, 14001, 34050, 40401, 11404})
+            full.items.push_back(stack(full.items.size(), static_cast<uint16_t>(tid)));
     }
     for (const auto& opener : openers) {
         receive(full);
@@ -170,8 +171,12 @@ protected:
     }
 
     static ViewedLineUp rival(int level) {
-        ViewedLineUp lineUp{.name = "远方的阿岚", .trainer = {.sex = 1, .titleId = 2}, .attackBonus = 1250, .roleLevel = level};
-        for (int index = 0; index < int{teamSize}; ++index) lineUp.add(Zan_TeamData::getInstance()->getTeamData(index));
+        ViewedLineUp lineUp{.name = "远方的阿岚",
+                            .trainer = {.sex = 1, .titleId = 2},
+                            .attackBonus = 1250,
+                            .roleLevel = level};
+        for (int index = 0; index < int{teamSize}; ++index)
+            lineUp.add(Zan_TeamData::getInstance()->getTeamData(index));
         for (const ItemData* item : ItemManager::getInstance()->getItems(ItemList::worn)) {
             if (ItemPosition::isOnTrainer(item->itemPos)) lineUp.trainer.items[item->itemPos] = *item;
         }

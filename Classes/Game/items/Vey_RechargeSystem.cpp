@@ -18,15 +18,18 @@ struct RefillTexts {
 
 constexpr RefillTexts refillTexts[] = {
     {ItemUseType::energy, "补充体力", "亲！使用体力药剂可以恢复体力哟", "亲！您的体力用完了，请恢复体力"},
-    {ItemUseType::exploreTries, "补充探险次数", "亲！使用行动药剂可以恢复探险次数哟", "亲！您的探险次数用完了，请恢复探险次数"},
-    {ItemUseType::challengeTries, "增加挑战次数", "亲，使用挑战书可以恢复挑战次数哟", "亲，您的挑战次数用完了，请恢复挑战次数"},
+    {ItemUseType::exploreTries, "补充探险次数", "亲！使用行动药剂可以恢复探险次数哟",
+     "亲！您的探险次数用完了，请恢复探险次数"},
+    {ItemUseType::challengeTries, "增加挑战次数", "亲，使用挑战书可以恢复挑战次数哟",
+     "亲，您的挑战次数用完了，请恢复挑战次数"},
 };
 
 std::vector<uint64_t> usableToday(ItemUseType kind) {
     const ItemManager* store = ItemManager::getInstance();
     std::vector<uint64_t> uids;
     for (const uint16_t tid : store->getUseItemTidByType(kind)) {
-        if (store->getUseItemLastTimesByTID(tid) != 0) std::ranges::copy(NSGameHelper::getOtherItemByTypeID(tid), std::back_inserter(uids));
+        if (store->getUseItemLastTimesByTID(tid) != 0)
+            std::ranges::copy(NSGameHelper::getOtherItemByTypeID(tid), std::back_inserter(uids));
     }
     return uids;
 }

@@ -1,12 +1,12 @@
 #include "Game/player/MainEntrances.h"
 
+#include "Game/items/view/bag/Zan_LayerListEquip.h"
 #include "Game/monsters/view/lineup/Zan_LayerGerCommand.h"
 #include "Game/player/view/Vey_LayerWorld.h"
 #include "Game/player/view/entries/BannerEntries.h"
 #include "Game/player/view/entries/CommandEntries.h"
 #include "Game/player/view/entries/TownEntries.h"
 #include "Game/ui/notYetAvailable.h"
-#include "Game/items/view/bag/Zan_LayerListEquip.h"
 
 Ref<Zan_LayerWindow> Vey_CommandFriend::createEntryDialog() {
     return make<Vey_NodeFriendEntry>();

@@ -37,7 +37,8 @@ Uids inPieceOrder(const ItemRefs& pieces, uint16_t (ItemStore::*composable)(cons
         using Key = std::tuple<bool, int64_t, int, uint16_t>;
         const ItemTemplete* kind = piece.getTemplete();
         if (!kind) return Key{true, 1, 0, 0};
-        if ((ItemManager::getInstance()->*composable)(piece) > 0) return Key{false, 0, 0, kind->composeItemID};
+        if ((ItemManager::getInstance()->*composable)(piece) > 0)
+            return Key{false, 0, 0, kind->composeItemID};
         return Key{true, -int64_t{piece.itemNumber}, -pieceTargetStar(*kind), kind->composeItemID};
     });
 }
@@ -58,7 +59,8 @@ Uids unworn(ItemList list) {
 
 Uids monsters() {
     Uids uids;
-    for (const GerData* monster : Zan_GerManager::getInstance()->getGerDataArray()) uids.push_back(monster->gerID);
+    for (const GerData* monster : Zan_GerManager::getInstance()->getGerDataArray())
+        uids.push_back(monster->gerID);
     return uids;
 }
 
@@ -68,7 +70,8 @@ Uids goods() {
     std::erase_if(items, [](const ItemData* item) { return item->itemID == ItemId::activityPoints; });
     return sortedBy(items, [](const ItemData& item) {
         static constexpr std::array leadingTypes{ItemType::box, ItemType::potion, ItemType::goods};
-        return std::pair(std::ranges::find(leadingTypes, item.itemType) - leadingTypes.begin(), -item.getTemplateStar());
+        return std::pair(std::ranges::find(leadingTypes, item.itemType) - leadingTypes.begin(),
+                         -item.getTemplateStar());
     });
 }
 
@@ -91,7 +94,8 @@ Uids equipmentPieces() {
 }  // namespace BagLists
 
 int pieceTargetStar(const ItemTemplete& piece) {
-    if (piece.itemType != ItemType::monsterPiece) return ItemManager::getInstance()->getItemQualityByTid(piece.composeItemID);
+    if (piece.itemType != ItemType::monsterPiece)
+        return ItemManager::getInstance()->getItemQualityByTid(piece.composeItemID);
     const GerTemplete* target = Zan_GerManager::getInstance()->getGerTempleteByID(piece.composeItemID);
     return target ? target->star : 0;
 }
@@ -99,9 +103,10 @@ int pieceTargetStar(const ItemTemplete& piece) {
 PieceState pieceState(const ItemTemplete& piece, uint32_t owned) {
     if (owned >= piece.composeNum) return PieceState::enough;
     // For monsters the universal pieces are counted by the target's star, though spent by the piece's.
-    const uint16_t universal = piece.itemType == ItemType::monsterPiece
-                                   ? ItemId::universalPieceOfStar(ItemId::universalMonsterPiece, pieceTargetStar(piece))
-                                   : universalPieceSpentOn(piece);
+    const uint16_t universal =
+        piece.itemType == ItemType::monsterPiece
+            ? ItemId::universalPieceOfStar(ItemId::universalMonsterPiece, pieceTargetStar(piece))
+            : universalPieceSpentOn(piece);
     const uint32_t spare = universal != 0 ? ItemManager::getInstance()->getItemEntityCount(universal) : 0;
     return composableCount(piece, owned, spare) > 0 ? PieceState::enoughWithUniversal : PieceState::tooFew;
 }

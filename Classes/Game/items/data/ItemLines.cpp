@@ -7,6 +7,7 @@
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/Zan_StoneData.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/Zan_RoleData.h"
 
 namespace {
 
@@ -103,5 +104,8 @@ std::string treasureExpText(const ItemData& treasure) {
 }
 
 std::string wornByText(const ItemData& item) {
-    return format("已被\"%s\"装备", Zan_GerManager::getInstance()->getGerRealName(item.itemGerID));
+    const bool onTrainer = item.itemGerID == ItemPosition::trainerOwner;
+    return format("已被\"%s\"装备", onTrainer
+                                        ? Zan_RoleData::getInstance()->getName()
+                                        : Zan_GerManager::getInstance()->getGerRealName(item.itemGerID));
 }

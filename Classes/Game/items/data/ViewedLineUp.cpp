@@ -41,7 +41,8 @@ DestinyState ViewedLineUp::stateOf(const Zan_DestinyData& destiny, const ViewedM
     const auto allAmong = [&](const std::vector<uint16_t>& types) {
         const auto& kinds = Zan_GerManager::getInstance()->getGerTempleteMap();
         return std::ranges::all_of(destiny.destinyNeeds, [&](int32_t id) {
-            return !std::in_range<uint16_t>(id) || !kinds.contains(static_cast<uint16_t>(id)) || contains(types, id);
+            return !std::in_range<uint16_t>(id) || !kinds.contains(static_cast<uint16_t>(id)) ||
+                   contains(types, id);
         });
     };
     std::vector<uint16_t> team;
@@ -57,12 +58,14 @@ void WornTotals::add(const ItemData& item) {
     for (const auto& [type, base] : kind->atrributeMap) {
         if (isRune) {
             const StoneGrowth& growth = Zan_StoneData::getInstance()->growthOf(kind->itemType);
-            attributes[type] += static_cast<float>(std::max(0, growth.valueOf(type, kind->itemStar, item.itemLevel)));
+            attributes[type] +=
+                static_cast<float>(std::max(0, growth.valueOf(type, kind->itemStar, item.itemLevel)));
         } else {
             attributes[type] += kind->getAtrribute(type, &item);
         }
     }
-    if (const auto* bonus = ItemManager::getInstance()->getRankAddByStarAndRank(kind->itemStar, item.itemRank)) {
+    if (const auto* bonus =
+            ItemManager::getInstance()->getRankAddByStarAndRank(kind->itemStar, item.itemRank)) {
         attackBonus += bonus->attackAdd;
         lifeBonus += bonus->hpAdd;
     }

@@ -19,11 +19,12 @@ void HeadStrip::show(size_t count, MakeHead makeHead) {
     leftArrow_->setVisible(count > mostHeadsWithoutArrows);
     rightArrow_->setVisible(count > mostHeadsWithoutArrows);
     const Size view = holder_->getContentSize();
-    list_.show(holder_, {view.width / headsInView, view.height}, count, [this, makeHead = std::move(makeHead)](int index) -> Ref<Node> {
-        const Ref<Zan_NodeGerAid> head = makeHead(index);
-        if (head) head->setIsSelect(index == selected_);
-        return head;
-    });
+    list_.show(holder_, {view.width / headsInView, view.height}, count,
+               [this, makeHead = std::move(makeHead)](int index) -> Ref<Node> {
+                   const Ref<Zan_NodeGerAid> head = makeHead(index);
+                   if (head) head->setIsSelect(index == selected_);
+                   return head;
+               });
 }
 
 void HeadStrip::changeSelect(int index) {

@@ -9,7 +9,8 @@
 
 TrainerHead TrainerHead::ofPlayer() {
     const Zan_RoleData* role = Zan_RoleData::getInstance();
-    return {role->getTitle(), role->isMale(), Vey_RoleSkinData::getInstance()->getCurrentSkinID(), role->getLevel()};
+    return {role->getTitle(), role->isMale(), Vey_RoleSkinData::getInstance()->getCurrentSkinID(),
+            role->getLevel()};
 }
 
 Zan_NodeGerAid::Zan_NodeGerAid(OnTap onTap) : onTap_(std::move(onTap)) {
@@ -27,7 +28,8 @@ Zan_NodeGerAid::Zan_NodeGerAid(const TrainerHead& trainer, OnTap onTap) : Zan_No
     lock_->setVisible(trainer.level < 1);
     NSGameHelper::setRoleIcon(face_, trainer.isMale, 0, trainer.titleId);
     if (trainer.skinId == 0) return;
-    if (const auto* skin = Vey_RoleSkinData::getInstance()->getRoleSkinTempletBySkinID(trainer.skinId)) NSGameHelper::setSpriteFrame(face_, skin->head);
+    if (const auto* skin = Vey_RoleSkinData::getInstance()->getRoleSkinTempletBySkinID(trainer.skinId))
+        NSGameHelper::setSpriteFrame(face_, skin->head);
 }
 
 void Zan_NodeGerAid::bind(LayoutBinder& layout) {

@@ -2,12 +2,12 @@
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/items/Vey_RechargeSystem.h"
+#include "Game/player/CCFunctionInterface.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/goToRecharge.h"
 #include "Game/ui/Zan_Message.h"
 #include "engine/controls/Button.h"
-#include "Game/items/Vey_RechargeSystem.h"
-#include "Game/player/CCFunctionInterface.h"
 
 struct Zan_RoleData::RefillTexts {
     std::string diamondsTitle;
@@ -48,7 +48,8 @@ void showRefusal(std::string text) {
 }  // namespace
 
 bool Zan_RoleData::offerEnergyItems() {
-    return Vey_RechargeSystem::showRechargeWndByType(ItemUseType::energy, NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd());
+    return Vey_RechargeSystem::showRechargeWndByType(
+        ItemUseType::energy, NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd());
 }
 
 int Zan_RoleData::getNeedGoldByTime(kBuyTimesType kind, int count) const {

@@ -1,4 +1,5 @@
-// A count from 1 to a maximum, with the buttons that step it by one and by ten. A window keeps one as a member.
+// A count from 1 to a maximum, with the buttons that step it by one and by ten. A window keeps one as a
+// member.
 #pragma once
 
 #include "Game/ui/view/LayoutBinder.h"

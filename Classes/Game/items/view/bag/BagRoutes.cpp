@@ -15,7 +15,8 @@ void openCollection(Zan_LayerWindow& /*window*/, CollectionKind /*kind*/) {
 }
 
 void openFormulaSale() {
-    if (Zan_LayerWindow* current = NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd()) current->replaceLayer(make<Vey_LayerSale>(), BackStack::keep);
+    if (Zan_LayerWindow* current = NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd())
+        current->replaceLayer(make<Vey_LayerSale>(), BackStack::keep);
 }
 
 void showOpenedBox() {
@@ -24,5 +25,6 @@ void showOpenedBox() {
 
 void showComposed(RewardKind kind, uint16_t pieceTid) {
     const ItemTemplete* piece = ItemManager::getInstance()->getItemTempleteByID(pieceTid);
-    if (Scene* scene = engine::runningScene(); scene && piece) scene->addChild(Zan_LayerRewardOne::createGer({kind, piece->composeItemID, 1}), ZOrder::detail);
+    if (Scene* scene = engine::runningScene(); scene && piece)
+        scene->addChild(Zan_LayerRewardOne::createGer({kind, piece->composeItemID, 1}), ZOrder::detail);
 }

@@ -24,8 +24,8 @@
 #include "Game/ui/view/rewards/Vey_Layermultiboxshow.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/core/Notifications.h"
-#include "engine/platform/Settings.h"
 #include "engine/nodes/Label.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -50,7 +50,8 @@ constexpr TabKind tabKinds[] = {
 
 void showOpenedBoxes() {
     RewardValues merged;
-    for (const RewardTempleteValue& reward : Zan_ShopManager::getInstance()->getMultiRewardArray()) mergeReward(merged, reward);
+    for (const RewardTempleteValue& reward : Zan_ShopManager::getInstance()->getMultiRewardArray())
+        mergeReward(merged, reward);
     if (!merged.empty()) pushOverMainScene(*make<Vey_Layermultiboxshow>(std::move(merged)));
 }
 
@@ -114,8 +115,10 @@ void Vey_LayerMixPackage::onEnter() {
     Zan_LayerWindow::onEnter();
     Vey_FunctionMainWnd::setRoleInfoPanelVisable(false);
     const Scene* scene = engine::runningScene();
-    if (Node* commandBar = scene ? scene->getChildByTag(Tag::commandBar) : nullptr) commandBar->setVisible(true);
-    engine::observe(this, Vey_BagNodeIcon::selectionChanged, [this](std::string_view payload) { onReciveMessage(payload); });
+    if (Node* commandBar = scene ? scene->getChildByTag(Tag::commandBar) : nullptr)
+        commandBar->setVisible(true);
+    engine::observe(this, Vey_BagNodeIcon::selectionChanged,
+                    [this](std::string_view payload) { onReciveMessage(payload); });
 }
 
 void Vey_LayerMixPackage::onExit() {
@@ -144,9 +147,7 @@ void Vey_LayerMixPackage::clearNewCount() {
         case monsters: return Zan_GerManager::getInstance()->setNewGerNum(0);
         case equipment: return store->setNewEquipNum(0);
         case trainerEquipment: return store->setNewRoleEquipNum(0);
-        default:
-            store->setNewTreasureNum(0);
-            store->setNewFormulaNum(0);
+        default: store->setNewTreasureNum(0); store->setNewFormulaNum(0);
     }
 }
 
@@ -183,7 +184,8 @@ void Vey_LayerMixPackage::updateTableMenu(size_t count) {
 void Vey_LayerMixPackage::updateUI() {
     const ItemManager* store = ItemManager::getInstance();
     const int news[tabCount] = {store->getNewTreasureNum(), Zan_GerManager::getInstance()->getNewGerNum(),
-                                store->getNewEquipNum() + store->getNewFormulaNum(), store->getNewRoleEquipNum()};
+                                store->getNewEquipNum() + store->getNewFormulaNum(),
+                                store->getNewRoleEquipNum()};
     for (size_t tab = 0; tab < tabCount; ++tab) {
         tabs_[tab].badge->setVisible(news[tab] != 0);
         tabs_[tab].badgeText->setText(std::to_string(news[tab]));
@@ -194,10 +196,12 @@ void Vey_LayerMixPackage::showGrid(std::vector<uint64_t> uids) {
     TableView* table = grid_.getTable();
     const std::optional<Tab> former = std::exchange(shownTab_, tab_);
     if (former && former != tab_) {
-        if (const auto key = tabKinds[*former].offsetKey; !key.empty()) engine::settings().setFloat(key, table->getOffset().y);
+        if (const auto key = tabKinds[*former].offsetKey; !key.empty())
+            engine::settings().setFloat(key, table->getOffset().y);
         grid_.show(gridHolder_, 0, {});  // Back to the top, without drawing the former tab again.
     }
-    grid_.show(gridHolder_, Vey_BagNodeIcon::cellSize, std::move(uids), [this](uint64_t uid) { return makeIcon(uid); });
+    grid_.show(gridHolder_, Vey_BagNodeIcon::cellSize, std::move(uids),
+               [this](uint64_t uid) { return makeIcon(uid); });
 
     const std::string_view key = tabKinds[tab_].offsetKey;
     if (former == tab_ || key.empty()) return;
@@ -210,7 +214,8 @@ Ref<Node> Vey_LayerMixPackage::makeIcon(uint64_t uid) const {
     constexpr auto use = Vey_BagNodeIcon::Use::grid;
     Ref<Vey_BagNodeIcon> icon;
     if (shownTab_ == monsters) {
-        if (const GerData* monster = Zan_GerManager::getInstance()->getGerDataByUID(uid)) icon = make<Vey_BagSpriteIcon>(*monster, use);
+        if (const GerData* monster = Zan_GerManager::getInstance()->getGerDataByUID(uid))
+            icon = make<Vey_BagSpriteIcon>(*monster, use);
     } else if (const ItemData* item = ItemManager::getInstance()->getItemDataByUID(uid)) {
         if (shownTab_ == goods) {
             icon = make<Vey_BagItemIcon>(*item, use);
@@ -240,6 +245,8 @@ Ref<Node> Vey_LayerMixPackage::makeDetail() const {
     }
     const ItemData* item = ItemManager::getInstance()->getItemDataByUID(selected_);
     if (!item) return nullptr;
-    if (item->itemType == ItemType::formula) return Vey_NodeSaleUnit::createFormula(selected_, Vey_NodeSaleUnit::Icon::bag);
-    return make<Zan_NodeItemUnit>(tab_ == goods ? ItemRowType::consumable : ItemRowType::equipment, selected_, Zan_NodeItemUnit::Icon::bag);
+    if (item->itemType == ItemType::formula)
+        return Vey_NodeSaleUnit::createFormula(selected_, Vey_NodeSaleUnit::Icon::bag);
+    return make<Zan_NodeItemUnit>(tab_ == goods ? ItemRowType::consumable : ItemRowType::equipment, selected_,
+                                  Zan_NodeItemUnit::Icon::bag);
 }

@@ -48,7 +48,8 @@ void Vey_LayerSale::onSaleUnitChecked(uint64_t uid) {
 }
 
 void Vey_LayerSale::dropVanished() {
-    std::erase_if(selection_, [](uint64_t uid) { return !ItemManager::getInstance()->getItemDataByUID(uid); });
+    std::erase_if(selection_,
+                  [](uint64_t uid) { return !ItemManager::getInstance()->getItemDataByUID(uid); });
 }
 
 void Vey_LayerSale::showTotals() {

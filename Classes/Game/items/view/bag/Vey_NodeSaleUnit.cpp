@@ -78,7 +78,8 @@ void Vey_NodeSaleUnit::updataFormula(const ItemData& item, Icon icon) {
     } else {
         addCentered(*iconHolder_, Zan_NodeItem::create(typeId_));
     }
-    if (const auto* formula = Vey_ComposeMgr::getInstance()->getComposeTemplateByID(typeId_)) showMaterials(*formula);
+    if (const auto* formula = Vey_ComposeMgr::getInstance()->getComposeTemplateByID(typeId_))
+        showMaterials(*formula);
 }
 
 void Vey_NodeSaleUnit::showMaterials(const Vey_ComposeTemplate& formula) {

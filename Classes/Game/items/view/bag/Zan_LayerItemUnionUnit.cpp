@@ -50,8 +50,9 @@ void Zan_LayerItemUnionUnit::showComposeState(const ItemTemplete& piece, uint32_
     need_->setVisible(state != PieceState::enough && universal != 0);
     if (!need_->isVisible()) return;
     const std::string name = ItemManager::getInstance()->getItemNameByTid(universal);
-    need_->setText(state == PieceState::tooFew ? format("最多只能使用%d个%s", piece.composeCommonMaxNum, name)
-                                               : format("额外消耗%d个%s可以合成", piece.composeNum - owned, name));
+    need_->setText(state == PieceState::tooFew
+                       ? format("最多只能使用%d个%s", piece.composeCommonMaxNum, name)
+                       : format("额外消耗%d个%s可以合成", piece.composeNum - owned, name));
 }
 
 void Zan_LayerItemUnionUnit::onSoldClick() {
@@ -67,7 +68,8 @@ void Zan_LayerItemUnionUnit::onCheckClick() {
 }
 
 void PieceSummary::show(uint16_t firstUniversalPiece, int composable) {
-    for (uint32_t tid = firstUniversalPiece; Label* count : universalCounts) count->setText(std::to_string(ItemManager::getInstance()->getItemEntityCount(tid++)));
+    for (uint32_t tid = firstUniversalPiece; Label * count : universalCounts)
+        count->setText(std::to_string(ItemManager::getInstance()->getItemEntityCount(tid++)));
     badge->setVisible(composable > 0);
     badgeText->setText(std::to_string(composable));
 }

@@ -1,4 +1,5 @@
-// The row of a monster's or an equipment's pieces: how many there are, what is missing, and the compose button.
+// The row of a monster's or an equipment's pieces: how many there are, what is missing, and the compose
+// button.
 #pragma once
 
 #include "Game/ui/view/StarRow.h"
@@ -23,7 +24,8 @@ private:
     uint16_t pieceTid_ = 0;
 };
 
-/// The head of a list of pieces: the owned universal pieces of three stars, and how many wholes could be composed.
+/// The head of a list of pieces: the owned universal pieces of three stars, and how many wholes could be
+/// composed.
 struct PieceSummary {
     std::array<Member<Label>, 3> universalCounts;
     Member<Node> badge;

@@ -12,7 +12,8 @@ constexpr int highestAutoSaleStar = 2;
 
 }  // namespace
 
-Zan_LayerListItemSale::Zan_LayerListItemSale(ItemRowType subType) : RowListWindow("scrollsize"), subType_(subType) {
+Zan_LayerListItemSale::Zan_LayerListItemSale(ItemRowType subType)
+    : RowListWindow("scrollsize"), subType_(subType) {
     loadLayout("ccbfiles/gui_main_itemsale.ccbi");
     ItemManager::getInstance()->clearItemForSell();
     listen(&Zan_LayerListItemSale::sc_item_sell);
@@ -54,7 +55,8 @@ void Zan_LayerListItemSale::refreshCount() {
 void Zan_LayerListItemSale::onAutoClicked() {
     ItemManager* store = ItemManager::getInstance();
     for (const uint64_t uid : listedIds()) {
-        if (store->getItemDataByUID(uid)->getTemplateStar() <= highestAutoSaleStar) store->setReadyForSell(uid, true);
+        if (store->getItemDataByUID(uid)->getTemplateStar() <= highestAutoSaleStar)
+            store->setReadyForSell(uid, true);
     }
     dirty();
 }

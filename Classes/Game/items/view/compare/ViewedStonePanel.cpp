@@ -13,13 +13,14 @@
 
 namespace {
 
-constexpr std::array runePositions{ItemPosition::runes[0], ItemPosition::runes[1], ItemPosition::runes[2], ItemPosition::essenceRune};
+constexpr std::array runePositions{ItemPosition::runes[0], ItemPosition::runes[1], ItemPosition::runes[2],
+                                   ItemPosition::essenceRune};
 constexpr int perfectGemRank = 10;
 
 }  // namespace
 
 void ViewedStonePanel::bind(LayoutBinder& layout) {
-    for (int number = 1; Slot& slot : slots_) {
+    for (int number = 1; Slot & slot : slots_) {
         layout.member(format("m_pStoneNode%d", number), slot.holder);
         layout.member(format("m_pUnlockNode%d", number), slot.open);
         layout.member(format("m_pLockNode%d", number), slot.locked);
@@ -27,7 +28,7 @@ void ViewedStonePanel::bind(LayoutBinder& layout) {
         layout.member(format("m_pStoneTip%d", number), slot.tip);
         layout.member(format("m_pLockStoneTip%d", number++), slot.lockTip);
     }
-    for (int number = 0; ReportRow& row : report_) {
+    for (int number = 0; ReportRow & row : report_) {
         layout.member(format("m_pStoneAttriReport%d", number), row.row);
         layout.member(format("m_pStoneAttriReportSp%d", number), row.icon);
         layout.member(format("m_pStoneAttriReportValue%d", number++), row.value);
@@ -59,14 +60,16 @@ void ViewedStonePanel::showGems(const WornItems& items) {
         const ItemData* gem = valueAt(items, position);
         Ref<Node> icon;
         if (gem) {
-            icon = make<Vey_BagEquipIcon>(*gem, Vey_BagNodeIcon::Use::plain, Vey_BagEquipIcon::WornMark::hidden);
+            icon =
+                make<Vey_BagEquipIcon>(*gem, Vey_BagNodeIcon::Use::plain, Vey_BagEquipIcon::WornMark::hidden);
             totals.add(*gem);
         }
         Slot& slot = slots_[index++];
         slot.show(gem, icon, gem && gem->itemRank >= perfectGemRank ? "[完美]" : "", "还未装备宝石");
         slot.setLock(0, 0);
     }
-    showReport(totals, getTrainerAttributeCommon, [](eItem_Attribute_Type, float total) { return format("%.1f%%", total / 100); });
+    showReport(totals, getTrainerAttributeCommon,
+               [](eItem_Attribute_Type, float total) { return format("%.1f%%", total / 100); });
 }
 
 void ViewedStonePanel::showReport(const WornTotals& totals, EntryOf entryOf, TextOf textOf) {
@@ -77,11 +80,13 @@ void ViewedStonePanel::showReport(const WornTotals& totals, EntryOf entryOf, Tex
         if (next == totals.attributes.end()) continue;
         const auto [type, total] = *next++;
         row.value->setText(textOf(type, total));
-        if (const auto* entry = entryOf(type)) ItemManager::setSpriteFrame(row.icon, entry->queryValue("Icon").toString());
+        if (const auto* entry = entryOf(type))
+            ItemManager::setSpriteFrame(row.icon, entry->queryValue("Icon").toString());
     }
 }
 
-void ViewedStonePanel::Slot::show(const ItemData* stone, const Ref<Node>& icon, std::string_view topPrefix, std::string_view emptyText) {
+void ViewedStonePanel::Slot::show(const ItemData* stone, const Ref<Node>& icon, std::string_view topPrefix,
+                                  std::string_view emptyText) {
     const ItemTemplete* kind = stone ? stone->getTemplete() : nullptr;
     holder->removeAllChildren();
     name->setVisible(kind != nullptr);

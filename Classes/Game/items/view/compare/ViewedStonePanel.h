@@ -18,7 +18,8 @@ private:
         Member<Label> name, tip, lockTip;
 
         /// Shows the text in place of a stone that is absent.
-        void show(const ItemData* stone, const Ref<Node>& icon, std::string_view topPrefix, std::string_view emptyText);
+        void show(const ItemData* stone, const Ref<Node>& icon, std::string_view topPrefix,
+                  std::string_view emptyText);
         void setLock(int level, int neededLevel);
     };
     struct ReportRow : AttributeSlot {

@@ -32,14 +32,10 @@ struct TrainerTotal {
 };
 
 constexpr TrainerTotal trainerTotals[] = {
-    {"m_pTrainerAttack", 1, false},
-    {"m_pTrainerBlood", 2, false},
-    {"m_pTrainerAoYi", 17, false},
-    {"m_pAoyiPercentage", 18, true},
-    {"m_pAttackToAoyiPercentage", 19, true},
-    {"m_pBloodToAoyiPercentage", 20, true},
-    {"m_pAttackPercentage", 21, true},
-    {"m_pABloodPercentage", 22, true},
+    {"m_pTrainerAttack", 1, false},          {"m_pTrainerBlood", 2, false},
+    {"m_pTrainerAoYi", 17, false},           {"m_pAoyiPercentage", 18, true},
+    {"m_pAttackToAoyiPercentage", 19, true}, {"m_pBloodToAoyiPercentage", 20, true},
+    {"m_pAttackPercentage", 21, true},       {"m_pABloodPercentage", 22, true},
 };
 
 std::string bonusText(int64_t hundredths) {
@@ -54,7 +50,8 @@ Zan_LayerEqCompare::Zan_LayerEqCompare(ViewedLineUp lineUp, int startIndex)
     title_->setText(lineUp_.name);
     const int start = elementAt(lineUp_.monsters, startIndex) ? startIndex : 0;
     pager_.setPage(firstMonsterPage_ + start);
-    pager_.show(pageHolder_, firstMonsterPage_ + lineUp_.monsters.size(), [this](int page) { return makePage(page); });
+    pager_.show(pageHolder_, firstMonsterPage_ + lineUp_.monsters.size(),
+                [this](int page) { return makePage(page); });
     pager_.setOnPageChanged([this](int page) {
         heads_.changeSelect(page - firstMonsterPage_);
         heads_.revealSelected();
@@ -103,25 +100,33 @@ void Zan_LayerEqCompare::bindAttributes(LayoutBinder& layout) {
     layout.member("m_pTrainerRank", trainerTitle_);
     layout.member("m_pTrainerItemAttackEx", trainerAttackBonus_);
     layout.member("m_pTrainerItemHpEx", trainerLifeBonus_);
-    for (size_t index = 0; index < trainerTotals_.size(); ++index) layout.member(trainerTotals[index].label, trainerTotals_[index]);
+    for (size_t index = 0; index < trainerTotals_.size(); ++index)
+        layout.member(trainerTotals[index].label, trainerTotals_[index]);
 }
 
 // Pages
 
 void Zan_LayerEqCompare::showHeads() {
     const TrainerEquipCompare& trainer = lineUp_.trainer;
-    const TrainerHead head = lineUp_.isSelf ? TrainerHead::ofPlayer() : TrainerHead{trainer.titleId, trainer.sex == maleSex, lineUp_.skinId, lineUp_.roleLevel};
+    const TrainerHead head = lineUp_.isSelf ? TrainerHead::ofPlayer()
+                                            : TrainerHead{trainer.titleId, trainer.sex == maleSex,
+                                                          lineUp_.skinId, lineUp_.roleLevel};
     trainerHead_ = make<Zan_NodeGerAid>(head, [this] { moveToIndex(0); });
     addCentered(*trainerHeadHolder_, trainerHead_);
     heads_.show(lineUp_.monsters.size(), [this](int index) {
-        return make<Zan_NodeGerAid>(lineUp_.monsters[index].ger, [this, index] { moveToIndex(firstMonsterPage_ + index); });
+        return make<Zan_NodeGerAid>(lineUp_.monsters[index].ger,
+                                    [this, index] { moveToIndex(firstMonsterPage_ + index); });
     });
 }
 
 Ref<Node> Zan_LayerEqCompare::makePage(int page) const {
-    if (const ViewedMonster* monster = elementAt(lineUp_.monsters, page - firstMonsterPage_)) return Zan_NodeGerCard::create(monster->ger.typeID, monster->ger.quallity, monster->records());
+    if (const ViewedMonster* monster = elementAt(lineUp_.monsters, page - firstMonsterPage_))
+        return Zan_NodeGerCard::create(monster->ger.typeID, monster->ger.quallity, monster->records());
     const TrainerEquipCompare& trainer = lineUp_.trainer;
-    const auto card = make<Vey_NodeRoleCard>(TrainerLook{static_cast<int32_t>(trainer.trainerId), static_cast<int32_t>(trainer.specialization), trainer.sex, lineUp_.skin()}, "");
+    const auto card = make<Vey_NodeRoleCard>(
+        TrainerLook{static_cast<int32_t>(trainer.trainerId), static_cast<int32_t>(trainer.specialization),
+                    trainer.sex, lineUp_.skin()},
+        "");
     card->setNameVisible(false);
     card->setScale(0.9f);  // Its pedestal reaches below it.
     return card;
@@ -178,9 +183,10 @@ void Zan_LayerEqCompare::showMonster(const ViewedMonster& monster) {
 }
 
 void Zan_LayerEqCompare::showDestinies(const ViewedMonster& monster, const GerTemplete* kind) {
-    for (size_t index = 0; Label* label : destinies_) {
+    for (size_t index = 0; Label * label : destinies_) {
         const int32_t id = kind ? kind->destinyIDs[index++] : 0;
-        const Zan_DestinyData* destiny = id != 0 ? Zan_DestinyManager::getInstance()->getDestinyDataByID(id) : nullptr;
+        const Zan_DestinyData* destiny =
+            id != 0 ? Zan_DestinyManager::getInstance()->getDestinyDataByID(id) : nullptr;
         label->setVisible(destiny != nullptr);
         if (!destiny) continue;
         label->setText(format("[%s]", destiny->destinyName));
@@ -195,7 +201,9 @@ void Zan_LayerEqCompare::showTrainer() {
     trainerTitle_->setText(title ? title->titleName : "");
     level_->setText(std::to_string(lineUp_.level()));
     stars_.show(0);
-    for (size_t index = 0; index < itemHolders_.size(); ++index) setItemShow(index, valueAt(trainer.items, ItemPosition::trainerEquipment[index]), trainerSlotNames[index], nullptr);
+    for (size_t index = 0; index < itemHolders_.size(); ++index)
+        setItemShow(index, valueAt(trainer.items, ItemPosition::trainerEquipment[index]),
+                    trainerSlotNames[index], nullptr);
 
     WornTotals totals;
     for (const auto& [position, item] : trainer.items) {
@@ -205,12 +213,14 @@ void Zan_LayerEqCompare::showTrainer() {
     trainerLifeBonus_->setText(bonusText(totals.lifeBonus));
     for (size_t index = 0; const TrainerTotal& row : trainerTotals) {
         const float total = totals.attributes[eItem_Attribute_Type{row.attribute}];
-        trainerTotals_[index++]->setText(row.isPercentage ? format("%.1f%%", total / 100) : format("%.0f", total));
+        trainerTotals_[index++]->setText(row.isPercentage ? format("%.1f%%", total / 100)
+                                                          : format("%.0f", total));
     }
     if (stonesOpen_) stones_.showGems(trainer.items);
 }
 
-void Zan_LayerEqCompare::setItemShow(size_t index, const ItemData* piece, std::string_view slotName, const TeamDataStruct* slot) {
+void Zan_LayerEqCompare::setItemShow(size_t index, const ItemData* piece, std::string_view slotName,
+                                     const TeamDataStruct* slot) {
     Node& holder = *itemHolders_[index];
     Label* label = itemNames_[index];
     const ItemTemplete* kind = piece ? piece->getTemplete() : nullptr;
@@ -219,8 +229,10 @@ void Zan_LayerEqCompare::setItemShow(size_t index, const ItemData* piece, std::s
     if (!kind) return label->setColor({255, 255, 255});
 
     NSGameHelper::setQualityColor(label, kind->itemStar);
-    addCentered(holder, make<Vey_BagEquipIcon>(*piece, Vey_BagNodeIcon::Use::plain, Vey_BagEquipIcon::WornMark::hidden));
-    if (slot && Zan_TeamData::checkSuitActivate(*piece, *slot)) addCentered(holder, engine::readLayout("ccbfiles/efc_taozhuang_01.ccbi").root);
+    addCentered(holder, make<Vey_BagEquipIcon>(*piece, Vey_BagNodeIcon::Use::plain,
+                                               Vey_BagEquipIcon::WornMark::hidden));
+    if (slot && Zan_TeamData::checkSuitActivate(*piece, *slot))
+        addCentered(holder, engine::readLayout("ccbfiles/efc_taozhuang_01.ccbi").root);
 }
 
 // The sub-page
@@ -228,7 +240,8 @@ void Zan_LayerEqCompare::setItemShow(size_t index, const ItemData* piece, std::s
 void Zan_LayerEqCompare::onStoneChangeClick() {
     const int needed = Zan_StoneData::getInstance()->getUnLockLevel();
     if (stonesOpen_ || lineUp_.level() >= needed) return toggleStones();
-    Zan_Message::showMessage(format(lineUp_.isSelf ? "角色达到%d级开放符文系统" : "对手达到%d级开放符文系统", needed));
+    Zan_Message::showMessage(
+        format(lineUp_.isSelf ? "角色达到%d级开放符文系统" : "对手达到%d级开放符文系统", needed));
 }
 
 void Zan_LayerEqCompare::toggleStones() {

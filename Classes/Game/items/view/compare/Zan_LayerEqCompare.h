@@ -1,4 +1,5 @@
-// A trainer's line-up with all that it wears, as swiped pages: the trainer first, then a page for each monster.
+// A trainer's line-up with all that it wears, as swiped pages: the trainer first, then a page for each
+// monster.
 #pragma once
 
 #include "Game/items/view/compare/ViewedStonePanel.h"
@@ -29,7 +30,8 @@ private:
     void showDestinies(const ViewedMonster& monster, const GerTemplete* kind);
     void showTrainer();
     /// The slot is that of the monster that wears it, for the glow of a suit.
-    void setItemShow(size_t index, const ItemData* piece, std::string_view slotName, const TeamDataStruct* slot);
+    void setItemShow(size_t index, const ItemData* piece, std::string_view slotName,
+                     const TeamDataStruct* slot);
     void onStoneChangeClick();
     void toggleStones();
 
@@ -45,7 +47,8 @@ private:
     Member<Node> pageHolder_, trainerHeadHolder_, equipmentPanel_, stonePanel_, monsterPanel_, trainerPanel_;
     Member<Button> runesButton_, gemsButton_;
     Member<Label> title_, name_, level_, trainerTitle_, attack_, life_, fightPower_, proMean_;
-    Member<Label> itemAttackBonus_, itemLifeBonus_, attackBonus_, lifeBonus_, trainerAttackBonus_, trainerLifeBonus_;
+    Member<Label> itemAttackBonus_, itemLifeBonus_, attackBonus_, lifeBonus_, trainerAttackBonus_,
+        trainerLifeBonus_;
     std::array<Member<Node>, 6> itemHolders_;
     std::array<Member<Label>, 6> itemNames_;
     std::array<Member<Label>, 4> destinies_;

@@ -4,6 +4,7 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/view/bag/Vey_LayerMutilUseRecharge.h"
 #include "Game/items/view/forge/Zan_LayerItemEnhance.h"
 #include "Game/items/view/forge/Zan_LayerItemUpdate.h"
 #include "Game/items/view/forge/Zan_LayerTreasureEnhance.h"
@@ -14,7 +15,6 @@
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
-#include "Game/items/view/bag/Vey_LayerMutilUseRecharge.h"
 
 namespace {
 
