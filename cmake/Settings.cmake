@@ -23,3 +23,5 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/settings/BuildSettings.h CONTENT [[
 #define LARKVANE_LOGIN_KEY_SALT "@LARKVANE_LOGIN_KEY_SALT@"
 #define LARKVANE_TABLE_MASK @LARKVANE_TABLE_MASK@
 ]])
+
+option(LARKVANE_DEVELOPER "Build the developer tools and their program, larkvane-dev" OFF)
