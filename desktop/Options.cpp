@@ -47,12 +47,17 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
         ->excludes(server);
 
     CLI::Option* script = add("--script", "FILE", options.script, "Play a journey")->check(CLI::ExistingFile);
-    add("--shots", "DIR", options.shots, "Save the journey's shots there")->needs(script);
+    add("--shots", "DIR", options.shots, "Save the journey's shots there");
     app.add_flag("--veteran", options.veteran, "Skip the login, as the sample player who has everything")
         ->excludes(server, script);
 
+    CLI::Option* monkey = add("--monkey", "STEPS", options.monkeySteps, "Tap, drag and type at random");
+    monkey->check(CLI::PositiveNumber)->excludes(server, script, "--data-dir", "--veteran");
+    add("--seed", "N", options.seed, "The same seed repeats the monkey's run (1)")->needs(monkey);
+    app.add_flag("--hostile", options.hostile, "Have the sandbox also garble its replies")->needs(monkey);
+
     CLI::Option* gallery = add("--gallery", "DIR", options.gallery, "Draw every layout to a PNG file there");
-    gallery->excludes(script);
+    gallery->excludes(script, monkey);
     add("--only", "PATTERN", options.only, "Only the layouts whose path has this in it")->needs(gallery);
 
     try {

@@ -20,6 +20,9 @@ struct Options {
     std::filesystem::path wireLog;
     std::filesystem::path script;
     std::filesystem::path shots;
+    int monkeySteps = 0;
+    uint32_t seed = 1;
+    bool hostile = false;
     std::filesystem::path gallery;
     std::string only;
 };

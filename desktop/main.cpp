@@ -6,6 +6,7 @@
 #include "desktop/Host.h"
 #include "desktop/headless/Folders.h"
 #include "desktop/journey/playJourney.h"
+#include "desktop/monkey/playMonkey.h"
 #include "engine/scene/Director.h"
 
 namespace desktop {
@@ -33,6 +34,8 @@ bool run(const Options& options) {
         return drawn;
     }
 
+    if (options.monkeySteps > 0) return playMonkey(options);
+
     std::unique_ptr<Window> window;
     if (!options.headless && !(window = Window::open(options.size))) return false;
     if (!options.script.empty()) return playJourney(options, std::move(window));
@@ -41,10 +44,10 @@ bool run(const Options& options) {
 }
 
 bool mountAndRun(Options options) {
-    // Journeys and the gallery start from nothing and leave the player's own files alone.
+    // Journeys, the monkey and the gallery start from nothing and leave the player's own files alone.
     std::optional<TemporaryFolder> scratch;
     if (options.dataDir.empty()) {
-        const bool playing = options.script.empty() && options.gallery.empty();
+        const bool playing = options.script.empty() && options.gallery.empty() && options.monkeySteps == 0;
         options.dataDir = playing ? defaultDataDir() : scratch.emplace().path();
     }
     if (mountFolders(options.assets, options.dataDir)) return run(options);

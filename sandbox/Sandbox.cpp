@@ -27,6 +27,12 @@ struct Refusal {
     bool appliesTo(MessageId request) const { return id ? request == *id : request != AccountHeart::id; }
 };
 
+struct Question {
+    std::weak_ptr<SocketSession> sender;
+    SeenRequest request;
+    std::optional<int> refusal;
+};
+
 }  // namespace
 
 struct Sandbox::State {
@@ -35,6 +41,7 @@ struct Sandbox::State {
     void serveSockets();
     void acceptSessions();
     void takeIn(const std::shared_ptr<SocketSession>& session, SeenRequest request);
+    void answerOldest();
     std::optional<int> takeRefusal(MessageId request);
     HttpAnswer answerHttp(const HttpCall& call);
     bool isLevelWith(const LinkProgress& client) const;
@@ -49,7 +56,9 @@ struct Sandbox::State {
     std::vector<Refusal> refusals;
     bool silent = false;
     std::optional<std::string> outage;
-    int unanswered = 0;
+    std::deque<Question> unanswered;
+    double stalledUntil = 0;
+    Tampering tampering;
     double lastSave = 0;
     std::vector<SeenRequest> requests;
     std::vector<std::string> problems;
@@ -68,7 +77,7 @@ void Sandbox::State::serveSockets() {
 void Sandbox::State::acceptSessions() {
     while (engine::Descriptor socket = acceptFrom(listener)) {
         sessions.push_back(
-            std::make_shared<SocketSession>(std::move(socket), wireLog.is_open() ? &wireLog : nullptr));
+            std::make_shared<SocketSession>(std::move(socket), wireLog.is_open() ? &wireLog : nullptr, tampering));
         if (directPlayer) server.logIn(*sessions.back(), *directPlayer);
     }
 }
@@ -76,14 +85,16 @@ void Sandbox::State::acceptSessions() {
 void Sandbox::State::takeIn(const std::shared_ptr<SocketSession>& session, SeenRequest request) {
     requests.push_back(request);
     if (silent) return;
-    ++unanswered;
-    const std::optional<int> refusal = takeRefusal(request.id);
-    server.after(answerDelaySeconds, [this, sender = std::weak_ptr(session), request, refusal] {
-        --unanswered;
-        const auto session = sender.lock();
-        if (!session) return;
-        if (auto problem = server.handle(*session, request.id, request.fields, refusal)) report(*problem);
-    });
+    unanswered.push_back({session, request, takeRefusal(request.id)});
+    server.after(std::max<double>(answerDelaySeconds, stalledUntil - server.elapsed()), [this] { answerOldest(); });
+}
+
+void Sandbox::State::answerOldest() {
+    const auto [sender, request, refusal] = std::move(unanswered.front());
+    unanswered.pop_front();
+    const auto session = sender.lock();
+    if (!session) return;
+    if (auto problem = server.handle(*session, request.id, request.fields, refusal)) report(*problem);
 }
 
 std::optional<int> Sandbox::State::takeRefusal(MessageId request) {
@@ -165,7 +176,7 @@ bool Sandbox::settle(const std::function<LinkProgress()>& client, const std::fun
 }
 
 bool Sandbox::isBusy() const {
-    return state_->unanswered > 0;
+    return !state_->unanswered.empty();
 }
 
 Player& Sandbox::logInDirectly(Profile profile) {
@@ -196,6 +207,10 @@ bool Sandbox::pushHex(MessageId id, std::string_view fields) {
     return true;
 }
 
+void Sandbox::pushRaw(std::span<const uint8_t> bytes) {
+    for (const auto& session : state_->sessions) session->pushRaw(bytes);
+}
+
 void Sandbox::drop() {
     for (const auto& session : state_->sessions) session->close();
 }
@@ -204,8 +219,22 @@ void Sandbox::setSilent(bool silent) {
     state_->silent = silent;
 }
 
+void Sandbox::stall(double seconds) {
+    state_->stalledUntil = server().elapsed() + seconds;
+}
+
+void Sandbox::setTampering(Tampering tampering) {
+    state_->tampering = std::move(tampering);
+}
+
 void Sandbox::setOutage(std::optional<std::string> path) {
     state_->outage = std::move(path);
+}
+
+std::vector<std::string> Sandbox::pushNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, action] : state_->server.offeredPushes_) names.push_back(name);
+    return names;
 }
 
 const std::vector<SeenRequest>& Sandbox::requests() const {

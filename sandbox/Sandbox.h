@@ -31,6 +31,8 @@ struct SeenRequest {
     SerBuffer fields;
 };
 
+using Tampering = std::function<void(MessageId id, std::vector<uint8_t>& fields)>;
+
 class Sandbox {
 public:
     static constexpr const char* host = "127.0.0.1";
@@ -67,15 +69,23 @@ public:
     bool push(std::string_view name);
     /// Sends fields written in hex to every connection. False when they are not hex.
     bool pushHex(MessageId id, std::string_view fields);
+    /// Sends bytes that need not be a frame.
+    void pushRaw(std::span<const uint8_t> bytes);
     /// Closes every connection, behind what has been pushed.
     void drop();
     /// While silent, requests are seen but never answered.
     void setSilent(bool silent);
+    /// Requests of the coming seconds are answered when those are over, in their order.
+    void stall(double seconds);
+    /// Sees, and may change, the fields of every frame that goes out.
+    void setTampering(Tampering tampering);
     /// HTTP calls whose path starts so are answered with status 503, until this is called with none.
     void setOutage(std::optional<std::string> path);
 
     // What it can ask.
 
+    /// What `push` takes.
+    std::vector<std::string> pushNames() const;
     /// Oldest first, heartbeats included.
     const std::vector<SeenRequest>& requests() const;
     void forgetRequests();

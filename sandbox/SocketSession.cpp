@@ -21,15 +21,21 @@ SerBuffer replyFrame(MessageId id, const SerBuffer& fields) {
     return frame;
 }
 
-SocketSession::SocketSession(engine::Descriptor socket, std::ostream* wireLog)
-    : socket_(std::move(socket)), peerPort_(peerPortOf(socket_)), wireLog_(wireLog) {}
+SocketSession::SocketSession(engine::Descriptor socket, std::ostream* wireLog, const Tampering& tampering)
+    : socket_(std::move(socket)), peerPort_(peerPortOf(socket_)), wireLog_(wireLog), tampering_(tampering) {}
 
 void SocketSession::pushBytes(MessageId id, const SerBuffer& fields) {
+    if (!tampering_) return pushRaw(replyFrame(id, fields).bytes());
+    std::vector<uint8_t> changed(fields.bytes().begin(), fields.bytes().end());
+    tampering_(id, changed);
+    pushRaw(replyFrame(id, SerBuffer(std::move(changed))).bytes());
+}
+
+void SocketSession::pushRaw(std::span<const uint8_t> bytes) {
     if (closing_) return;
-    const SerBuffer frame = replyFrame(id, fields);
-    log('<', frame.bytes());
-    outgoing_.append(frame.bytes());
-    bytesPushed_ += frame.bytes().size();
+    log('<', bytes);
+    outgoing_.append(bytes);
+    bytesPushed_ += bytes.size();
 }
 
 std::vector<SeenRequest> SocketSession::serve() {

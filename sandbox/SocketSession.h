@@ -14,10 +14,11 @@ SerBuffer replyFrame(MessageId id, const SerBuffer& fields);
 
 class SocketSession final : public Session {
 public:
-    /// The wire log may be null.
-    SocketSession(engine::Descriptor socket, std::ostream* wireLog);
+    /// The wire log may be null. Both it and the tampering outlive the session.
+    SocketSession(engine::Descriptor socket, std::ostream* wireLog, const Tampering& tampering);
 
     void pushBytes(MessageId id, const SerBuffer& fields) override;
+    void pushRaw(std::span<const uint8_t> bytes);
     void close() override { closing_ = true; }
 
     /// Writes what has been pushed, and answers the requests that have arrived whole.
@@ -35,6 +36,7 @@ private:
     engine::Descriptor socket_;
     uint16_t peerPort_;
     std::ostream* wireLog_;
+    const Tampering& tampering_;
     SerBuffer incoming_;
     SerBuffer outgoing_;
     uint64_t bytesRead_ = 0;

@@ -21,12 +21,6 @@ bool is(const Node* node) {
     return dynamic_cast<const T*>(node) != nullptr;
 }
 
-std::string classOf(const Node& node) {
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
-    return name.get();
-}
-
 bool isInside(const Node* node, const Node* ancestor) {
     while (node && node != ancestor) node = node->getParent();
     return node != nullptr;
@@ -59,6 +53,12 @@ bool isCover(const Layer* layer) {
 }
 
 }  // namespace
+
+std::string classOf(const Node& node) {
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+    return name.get();
+}
 
 Screen::Screen() {
     if (Scene* scene = engine::runningScene()) collect(*scene, {{}, engine::windowSize()});
@@ -107,6 +107,17 @@ std::vector<std::string> Screen::windows() const {
 bool Screen::showsWindow(std::string_view className) const {
     return std::ranges::any_of(items_,
                                [className](const Item& item) { return classOf(*item.node) == className; });
+}
+
+std::vector<Tappable*> Screen::controls() const {
+    std::vector<Tappable*> controls;
+    for (const Item& item : items_) {
+        auto* control = dynamic_cast<Tappable*>(item.node.get());
+        if (!control || item.area.empty()) continue;
+        if (is<Shield>(control) && item.area.size == engine::windowSize()) controls.clear();
+        if (control->isEnabled() && control->hasTapHandler()) controls.push_back(control);
+    }
+    return controls;
 }
 
 Node* Screen::find(const Target& target) const {

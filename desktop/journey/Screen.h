@@ -8,6 +8,8 @@
 
 namespace desktop {
 
+std::string classOf(const engine::Node& node);
+
 class Screen {
 public:
     Screen();
@@ -19,6 +21,8 @@ public:
     /// The classes of the shown game windows.
     std::vector<std::string> windows() const;
     bool showsWindow(std::string_view className) const;
+    /// The enabled controls that do something, but for those behind a pop-up's shield.
+    std::vector<engine::Tappable*> controls() const;
 
     /// Of several that fit, those in front of a pop-up's shield win, then whole captions, then controls;
     /// the ordinal counts the winners in reading order. Null when there are too few.

@@ -35,6 +35,15 @@ void finish(Journey& journey) {
 
 }  // namespace
 
+void reportScreen(Journey& journey) {
+    printState(journey);
+    try {
+        journey.shoot("failure");
+    } catch (const Failure& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+    }
+}
+
 bool playJourney(const Options& options, std::unique_ptr<Window> window) {
     Journey journey(options, std::move(window));
     std::ifstream script(options.script);
@@ -52,12 +61,7 @@ bool playJourney(const Options& options, std::unique_ptr<Window> window) {
     } catch (const Failure& failure) {
         fmt::print(stderr, "{}:{}: {}\n    {}\n", options.script.string(), number, text, failure.what());
     }
-    printState(journey);
-    try {
-        journey.shoot("failure");
-    } catch (const Failure& failure) {
-        fmt::print(stderr, "{}\n", failure.what());
-    }
+    reportScreen(journey);
     return false;
 }
 

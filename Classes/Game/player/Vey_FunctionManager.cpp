@@ -34,6 +34,12 @@ Vey_FunctionOperator::Entrance* Vey_FunctionOperator::queryFunctionByType(int ty
     return entrance ? entrance->get() : nullptr;
 }
 
+std::vector<int> Vey_FunctionOperator::functionTypes() const {
+    std::vector<int> types;
+    for (const auto& [type, entrance] : entrances_) types.push_back(type);
+    return types;
+}
+
 Vey_FunctionManager::Vey_FunctionManager() : day_(featureDay()) {
     insertEntrances(*this);
     // Timers stand still in the background and hurry in a fast battle, so the clock is asked instead.

@@ -19,6 +19,8 @@ public:
     void insertFunction(Ref<Entrance> entrance);
     void removeFunction(int type) { entrances_.erase(type); }
     Entrance* queryFunctionByType(int type) const;
+    /// Ascending.
+    std::vector<int> functionTypes() const;
 
     /// The first entrance of that class, or null.
     template <class T>
