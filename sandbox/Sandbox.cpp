@@ -76,8 +76,8 @@ void Sandbox::State::serveSockets() {
 
 void Sandbox::State::acceptSessions() {
     while (engine::Descriptor socket = acceptFrom(listener)) {
-        sessions.push_back(
-            std::make_shared<SocketSession>(std::move(socket), wireLog.is_open() ? &wireLog : nullptr, tampering));
+        sessions.push_back(std::make_shared<SocketSession>(
+            std::move(socket), wireLog.is_open() ? &wireLog : nullptr, tampering));
         if (directPlayer) server.logIn(*sessions.back(), *directPlayer);
     }
 }
@@ -86,7 +86,8 @@ void Sandbox::State::takeIn(const std::shared_ptr<SocketSession>& session, SeenR
     requests.push_back(request);
     if (silent) return;
     unanswered.push_back({session, request, takeRefusal(request.id)});
-    server.after(std::max<double>(answerDelaySeconds, stalledUntil - server.elapsed()), [this] { answerOldest(); });
+    server.after(std::max<double>(answerDelaySeconds, stalledUntil - server.elapsed()),
+                 [this] { answerOldest(); });
 }
 
 void Sandbox::State::answerOldest() {

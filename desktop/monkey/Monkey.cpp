@@ -16,7 +16,18 @@ using engine::TouchPhase;
 constexpr int stepsUntilBlocked = 600;
 
 constexpr const char* typedTexts[] = {
-    "7", "0", "-1", "99999999999", "monkey123", "小云", "🐒", "%s%n%d", "<font>&[1]", " ", "\xE5\xB0", "\n",
+    "7",
+    "0",
+    "-1",
+    "99999999999",
+    "monkey123",
+    "小云",
+    "🐒",
+    "%s%n%d",
+    "<font>&[1]",
+    " ",
+    "\xE5\xB0",
+    "\n",
     "一段很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长的话\n"};
 
 std::string nameOf(const Tappable& control) {
@@ -31,7 +42,8 @@ std::string describe(std::string_view deed, Point at) {
 
 }  // namespace
 
-Monkey::Monkey(Journey& journey, Dice& dice, Habits& habits) : journey_(journey), dice_(dice), habits_(habits) {
+Monkey::Monkey(Journey& journey, Dice& dice, Habits& habits)
+    : journey_(journey), dice_(dice), habits_(habits) {
     journey_.log().expectError("has no reply to refuse it with");
 }
 
@@ -65,9 +77,10 @@ void Monkey::makeServerHostile() {
 
 std::string Monkey::step() {
     constexpr std::pair<int, std::string (Monkey::*)()> deedsPerThousand[] = {
-        {720, &Monkey::tapControl}, {90, &Monkey::tapAnywhere}, {30, &Monkey::tapTwice}, {10, &Monkey::hold},
-        {80, &Monkey::drag},        {35, &Monkey::linger},      {2, &Monkey::leaveApp},  {20, &Monkey::refuse},
-        {8, &Monkey::stall},        {4, &Monkey::push},         {1, &Monkey::drop}};
+        {720, &Monkey::tapControl}, {90, &Monkey::tapAnywhere}, {30, &Monkey::tapTwice},
+        {10, &Monkey::hold},        {80, &Monkey::drag},        {35, &Monkey::linger},
+        {2, &Monkey::leaveApp},     {20, &Monkey::refuse},      {8, &Monkey::stall},
+        {4, &Monkey::push},         {1, &Monkey::drop}};
 
     // Often too soon for the last tap's reply, or for its window to have opened.
     constexpr int pauseFrames[] = {0, 1, 3, 8, 8, 20};
@@ -86,7 +99,9 @@ void Monkey::checkNotBlocked() {
     if (++stepsInPlace_ % stepsBetweenLooks != 0) return;
     std::vector<std::string> windows = Screen().windows();
     // Toasts come and go over a dead end too.
-    std::erase_if(windows, [](const std::string& name) { return name.ends_with("Zan_MessageBox4") || name.ends_with("Zan_MessageUnit"); });
+    std::erase_if(windows, [](const std::string& name) {
+        return name.ends_with("Zan_MessageBox4") || name.ends_with("Zan_MessageUnit");
+    });
     if (windows != std::exchange(windows_, windows)) stepsInPlace_ = 0;
     if (stepsInPlace_ >= stepsUntilBlocked) throw Failure("nothing leads away from this screen");
 }

@@ -8,7 +8,8 @@ constexpr size_t frontBytes = 64;
 
 void overwriteValue(std::vector<uint8_t>& fields, Dice& dice) {
     constexpr size_t widths[] = {1, 1, 2, 4, 4, 8};
-    constexpr std::pair<uint8_t, uint8_t> firstAndOtherBytes[] = {{0, 0}, {0xFF, 0xFF}, {0x7F, 0xFF}, {0x80, 0}};
+    constexpr std::pair<uint8_t, uint8_t> firstAndOtherBytes[] = {
+        {0, 0}, {0xFF, 0xFF}, {0x7F, 0xFF}, {0x80, 0}};
 
     const size_t at = dice.below(dice.oneIn(2) ? fields.size() : std::min(fields.size(), frontBytes));
     if (dice.oneIn(3)) {

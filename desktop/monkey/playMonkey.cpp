@@ -49,7 +49,8 @@ bool playMonkey(const Options& options) {
         const int objects = engine::Object::liveCount();
         if (!playInstall(options, dice, habits, step)) return false;
         if (const int leaked = engine::Object::liveCount() - objects; leaked > 0) {
-            fmt::print(stderr, "seed {}: {} objects outlive the app that started at step {}\n", options.seed, leaked, step);
+            fmt::print(stderr, "seed {}: {} objects outlive the app that started at step {}\n", options.seed,
+                       leaked, step);
             return false;
         }
     }

@@ -57,8 +57,9 @@ TEST_F(DeveloperTools, AFightReadsAsText) {
     const sc_fight fight{.fighters = {{.typeID = 4010, .position = -1, .hp = 5, .hpMax = 9}},
                          .actions = {{.actor = -1, .actionID = 3, .targets = {1, 2}, .hpDelta = -4}},
                          .result = 1};
-    EXPECT_EQ(NSDebugSpace::describeFight(fight),
-              "result 1\nfighter at -1: type 4010 hp 5/9 sp 0/0\naction 3 by -1: hp -4 sp +0 flags 0x0 on 1 2\n");
+    EXPECT_EQ(
+        NSDebugSpace::describeFight(fight),
+        "result 1\nfighter at -1: type 4010 hp 5/9 sp 0/0\naction 3 by -1: hp -4 sp +0 flags 0x0 on 1 2\n");
 }
 
 TEST_F(DeveloperTools, TheTestWindowsDraw) {

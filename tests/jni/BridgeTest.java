@@ -27,7 +27,7 @@ public class BridgeTest {
         onUiThread(ProjectZan::palyover);
         expectCalls();
         render();
-        expectCalls("playMusic[true, true]");
+        expectCalls("playMusic[true, true]", "setNotLogin");
 
         GameRenderer.nativeOnPause();
         GameRenderer.nativeInit(640, 960);
@@ -42,7 +42,7 @@ public class BridgeTest {
         onUiThread(() -> CommonSdkManager.login("login?uid=1", "1"));
         onUiThread(CommonSdkManager::toGameLogout);
         render();
-        expectCalls("playMusic[true, true]");
+        expectCalls("playMusic[true, true]", "setNotLogin");
 
         for (Class<?> type : List.of(WeiboManager.class, CommonSDKManager.class)) {
             for (Method method : type.getDeclaredMethods()) {

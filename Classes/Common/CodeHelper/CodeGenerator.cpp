@@ -20,7 +20,8 @@ std::string identifier(std::string_view name) {
 
 /// "m_pTextCost" becomes "textCost_".
 std::string fieldName(std::string_view member) {
-    const bool isPointerName = member.size() > 3 && member.starts_with("m_p") && std::isupper(member[3] & 0x7F);
+    const bool isPointerName =
+        member.size() > 3 && member.starts_with("m_p") && std::isupper(member[3] & 0x7F);
     if (member.starts_with("m_")) member.remove_prefix(isPointerName ? 3 : 2);
     std::string field = identifier(member) + '_';
     field.front() = static_cast<char>(std::tolower(field.front()));
@@ -29,18 +30,20 @@ std::string fieldName(std::string_view member) {
 
 std::string header(const CcbWindowClass& window, std::string_view name, Base base) {
     const bool isEx = base == Base::windowEx;
-    std::string text = fmt::format(
-        "// The window over {0}.\n#pragma once\n\n#include \"Game/ui/view/{1}.h\"\n",
-        window.layoutFile, isEx ? "Zan_LayerWindowEx" : "Zan_LayerWindow");
+    std::string text =
+        fmt::format("// The window over {0}.\n#pragma once\n\n#include \"Game/ui/view/{1}.h\"\n",
+                    window.layoutFile, isEx ? "Zan_LayerWindowEx" : "Zan_LayerWindow");
     std::set<std::string_view> headers;
     for (const CcbAssignedMember& member : window.members) headers.insert(member.header);
     for (const std::string_view each : headers) text += fmt::format("#include \"{}\"\n", each);
 
-    text += fmt::format("\nclass {0} : public Zan_LayerWindow{1} {{\npublic:\n    {0}();\n", name, isEx ? "Ex" : "");
+    text += fmt::format("\nclass {0} : public Zan_LayerWindow{1} {{\npublic:\n    {0}();\n", name,
+                        isEx ? "Ex" : "");
     if (isEx) text += "\n    void onMessage(int message, engine::Object* argument) override;\n";
     text += "\nprivate:\n    void bind(LayoutBinder& layout) override;\n    void onResetWnd() override;\n";
     if (isEx) text += "    void onInitDidFinish() override;\n";
-    for (const std::string& selector : window.selectors) text += fmt::format("    void {}();\n", identifier(selector));
+    for (const std::string& selector : window.selectors)
+        text += fmt::format("    void {}();\n", identifier(selector));
     if (!window.members.empty()) text += '\n';
     for (const CcbAssignedMember& member : window.members) {
         text += fmt::format("    Member<{}> {};\n", member.kind, fieldName(member.name));

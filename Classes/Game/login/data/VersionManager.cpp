@@ -18,7 +18,6 @@ constexpr std::string_view miniList = "MiniVer.xml";
 constexpr std::string_view newList = "NewVer.xml";
 /// What the downloaded files amount to.
 constexpr std::string_view currentList = "Ver.xml";
-constexpr std::string_view backupList = "OldVer.xml";
 constexpr std::string_view packageList = "Res.xml";
 constexpr std::string_view downloadFolder = "Res";
 
@@ -37,12 +36,6 @@ std::optional<VerFileInfo> readList(std::string_view name, std::string_view comp
 bool removePath(const fs::path& path) {
     std::error_code error;
     return fs::remove(path, error);
-}
-
-bool renameList(std::string_view from, std::string_view to) {
-    std::error_code error;
-    fs::rename(writablePath(from), writablePath(to), error);
-    return !error;
 }
 
 /// Hidden files are not ours, and stay. Links are not followed.
@@ -75,16 +68,12 @@ void removeOldFiles() {
     if (!removePath(writablePath(miniList))) logInfo("miniver.xml remove failed.");
 }
 
+/// One rename, and no backup before it: there is no moment without a current list.
 bool saveVerFile() {
-    const bool backedUp = renameList(currentList, backupList);
-    if (!backedUp) logInfo("backup ver file failed!");
-    if (!renameList(newList, currentList)) {
-        if (backedUp) renameList(backupList, currentList);
-        return false;
-    }
-    if (!removePath(writablePath(backupList))) logInfo("old ver delete failed.");
-    logInfo("ver manage complete!");
-    return true;
+    std::error_code error;
+    fs::rename(writablePath(newList), writablePath(currentList), error);
+    if (!error) logInfo("ver manage complete!");
+    return !error;
 }
 
 bool store(std::string_view name, std::string_view bytes) {

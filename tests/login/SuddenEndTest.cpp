@@ -1,0 +1,168 @@
+// The app is killed at any moment, or its disk is full. The next start finds each file as it was before
+// the write, or as it was to be after it.
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <random>
+
+#include "Common/text/Format.h"
+#include "Game/login/data/Account.h"
+#include "Game/login/data/VersionManager.h"
+#include "Game/social/data/ChatFiles.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
+#include "tests/support/game/GameTest.h"
+
+namespace {
+
+/// Edition n of a file's content: long enough for a write to be caught half-way.
+std::string edition(int number) {
+    return std::to_string(number) + std::string(50'000, 'a' + number % 26) + ".";
+}
+
+/// Zero for anything but a whole edition.
+int editionOf(const std::string& content) {
+    const int number = std::atoi(content.c_str());
+    return content == edition(number) ? number : 0;
+}
+
+std::string writable(std::string_view name) {
+    return engine::files().getWritableFolder() + std::string(name);
+}
+
+void writeAccount(int number) {
+    storeAccount({edition(number), "digest"});
+}
+
+int readAccount() {
+    return editionOf(loadStoredAccount().value_or(Account{}).name);
+}
+
+void writeSettings(int number) {
+    engine::settings().setString("key", edition(number));
+}
+
+int readSettings() {
+    engine::settings().open(writable(engine::Settings::fileName));
+    return editionOf(engine::settings().getString("key"));
+}
+
+void writeChat(int number) {
+    ChatFiles(1).writeHistory({{.contactID = 2, .lines = {{.message = edition(number), .roleID = 2}}}});
+}
+
+int readChat() {
+    const auto history = ChatFiles(1).readHistory();
+    return history.empty() || history[0].lines.empty() ? 0 : editionOf(history[0].lines[0].message);
+}
+
+constexpr const char* resources[] = {"Res/a.txt", "Res/b.txt", "Res/deep/c.txt"};
+/// Newer than the package, and of one length, since versions compare as text.
+constexpr int firstVersion = 900'000;
+
+void updateResources(int number) {
+    static sandbox::Sandbox sandbox;
+    std::string entries;
+    for (const char* name : resources)
+        entries += format(R"(<File Name="%s" Size="1" Version="%d" CheckSum="x"/>)", name, number);
+    sandbox.server().route("/cdn/*", [&](const sandbox::HttpCall& call) {
+        if (!call.path.ends_with(".xml")) return sandbox::HttpAnswer{edition(number)};
+        return sandbox::HttpAnswer{
+            format(R"(<Signature Version="%d">%s</Signature>)", firstVersion + number, entries)};
+    });
+    const auto finishRequests = [] {
+        while (engine::http().isBusy()) {
+            sandbox.advance(0);
+            engine::director().runFrame(0);
+        }
+    };
+    VersionManager manager(sandbox.httpUrl() + "cdn/");
+    finishRequests();
+    manager.download();
+    finishRequests();
+}
+
+/// The current list's edition, provided that no file is broken or older than the list says.
+int readResources() {
+    const int listed =
+        std::atoi(VerFileInfo::formatWithVerFile("Ver.xml").value_or(VerFileInfo{}).version.c_str()) -
+        firstVersion;
+    const bool holds = std::ranges::all_of(resources, [&](const char* name) {
+        return editionOf(engine::readFile(writable(name)).value_or("")) >= listed;
+    });
+    return holds ? std::max(listed, 0) : 0;
+}
+
+struct Store {
+    const char* name;
+    void (*write)(int edition);
+    int (*read)();
+};
+
+void PrintTo(const Store& store, std::ostream* out) {
+    *out << store.name;
+}
+
+class SuddenEnd : public GameTest, public testing::WithParamInterface<Store> {
+protected:
+    SuddenEnd() {
+        EXPECT_EQ(pipe(progress_), 0);
+        waitpid(startApp([] { GetParam().write(1); }), nullptr, 0);
+    }
+    ~SuddenEnd() override {
+        for (const int end : progress_) close(end);
+    }
+
+    static pid_t startApp(const std::function<void()>& work) {
+        const pid_t app = fork();
+        if (app != 0) return app;
+        work();
+        _exit(EXIT_SUCCESS);
+    }
+
+    int progress_[2] = {};
+};
+
+TEST_P(SuddenEnd, AKillLeavesTheOldFileOrTheNew) {
+    std::mt19937 dice(1);
+    int stored = GetParam().read();
+    for (int round = 0; round < 25; ++round) {
+        const pid_t app = startApp([&] {
+            GetParam().write(++stored);
+            std::ignore = write(progress_[1], "!", 1);
+            for (;;) GetParam().write(++stored);
+        });
+        char started = 0;
+        ASSERT_EQ(read(progress_[0], &started, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(dice() % 30'000));
+        kill(app, SIGKILL);
+        waitpid(app, nullptr, 0);
+
+        const int found = GetParam().read();
+        ASSERT_GT(found, stored) << "round " << round;
+        stored = found;
+    }
+}
+
+TEST_P(SuddenEnd, AFullDiskLeavesTheOldFile) {
+    int status = -1;
+    const pid_t app = startApp([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit room{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &room);
+        GetParam().write(2);
+    });
+    waitpid(app, &status, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(GetParam().read(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, SuddenEnd,
+                         testing::Values(Store{"account", writeAccount, readAccount},
+                                         Store{"settings", writeSettings, readSettings},
+                                         Store{"chat", writeChat, readChat},
+                                         Store{"resources", updateResources, readResources}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
