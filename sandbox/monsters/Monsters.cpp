@@ -1,6 +1,7 @@
 #include "sandbox/monsters/Monsters.h"
 
 #include "Common/Lookup.h"
+#include "Game/monsters/data/GerDetailMessages.h"
 #include "Game/monsters/data/GerMessages.h"
 #include "Game/monsters/data/GerRules.h"
 #include "sandbox/Server.h"
@@ -97,6 +98,19 @@ GerInfoReply listMonsters(Player& player, const GerInfo&) {
     return page;
 }
 
+/// The talents of its kind, and its rank for every other attribute. All 0 for a monster that is not owned.
+GerDetailReply describeMonster(Player& player, const GerDetail& request) {
+    GerDetailReply reply{request.value};
+    const GerData* monster = findMonster(player, request.value);
+    if (!monster) return reply;
+    const auto& talents = gerTables().templates.at(monster->typeID).talentList;
+    for (size_t i = 0; i < reply.values.size(); ++i) {
+        const auto* talent = findBy(talents, &Zan_DestinyAttribute::type, GerDetailReply::types[i]);
+        reply.values[i] = static_cast<int16_t>(talent ? talent->value : monster->quallity);
+    }
+    return reply;
+}
+
 }  // namespace
 
 const GerTables& gerTables() {
@@ -165,6 +179,7 @@ void updateMonster(Player& player, GerData& monster) {
 
 void serveMonsters(Server& server) {
     server.answer(listMonsters);
+    server.answer(describeMonster);
     server.offerPush("new-monster", [](Player& player) { giveMonster(player, surpriseKind); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "Game/items/view/bag/Zan_LayerListEquip.h"
 #include "Game/monsters/view/lineup/Zan_LayerGerCommand.h"
+#include "Game/monsters/view/list/Zan_NodeGerList.h"
 #include "Game/player/view/Vey_LayerWorld.h"
 #include "Game/player/view/entries/BannerEntries.h"
 #include "Game/player/view/entries/CommandEntries.h"
@@ -35,8 +36,7 @@ Ref<Zan_LayerWindow> Vey_SpriteRoomInterface::createEntryDialog() {
 }
 
 Ref<Zan_LayerWindow> Vey_SpriteRoomInterface::createFunctionDialog() {
-    notYetAvailable("Zan_NodeGerList");  // With (0, 0, 1).
-    return nullptr;
+    return Zan_NodeGerList::create(GerRowType::growth);
 }
 
 Ref<Zan_LayerWindow> Vey_EquipInterface::createEntryDialog() {

@@ -52,6 +52,15 @@ bool isInLineUp(const GerData& monster) {
     return Zan_TeamData::getInstance()->checkInTeam(monster.gerID);
 }
 
+/// Neither in the line-up nor in the homeland, the store's last first.
+Uids spareMonstersWhere(auto fits) {
+    Uids found = uidsOf(monstersWhere([&](const GerData& monster) {
+        return !monster.isHomelandGer && !isInLineUp(monster) && fits(monster.gerID);
+    }));
+    std::ranges::reverse(found);
+    return found;
+}
+
 Uids cheapestFirst(ItemRefs items) {
     std::ranges::stable_sort(items, {}, [](const ItemData* item) {
         return std::tuple(item->itemRank, item->itemLevel, item->enchantType != 0, item->enchantLevel);
@@ -135,6 +144,10 @@ Uids forMonsterRankUp(uint64_t targetUid, uint16_t targetTid) {
     return uidsOf(found);
 }
 
+Uids forMonsterLevelUp(uint64_t targetUid) {
+    return spareMonstersWhere([&](uint64_t uid) { return uid != targetUid; });
+}
+
 Uids forTreasureRefine(uint64_t targetUid) {
     Uids uids = uidsOf(itemsWhere(ItemList::treasures, [&](const ItemData& item) {
         return item.itemGerID == 0 && item.getTemplateStar() <= highestTreasureFoodStar &&
@@ -153,26 +166,15 @@ Uids monsterEquipment() {
 }
 
 Uids monsters(MonsterFilter filter) {
-    Monsters found = monstersWhere([&](const GerData& monster) {
+    Zan_GerManager::getInstance()->sortGerDataArray();
+    return uidsOf(monstersWhere([&](const GerData& monster) {
         return (filter.withExperienceMonsters || !isExperienceGerType(monster.typeID)) &&
                (filter.withLineUp || !isInLineUp(monster));
-    });
-    std::ranges::stable_sort(found, {}, [](const GerData* monster) {
-        const bool inLineUp = isInLineUp(*monster);
-        const int grade = monster->getTemplateStar() * 100 + monster->quallity;
-        return std::tuple(!inLineUp, inLineUp && monster->pos == 0, isExperienceGerType(monster->typeID),
-                          -grade, -monster->quallity, -monster->level, monster->typeID);
-    });
-    return uidsOf(found);
+    }));
 }
 
 Uids spareMonstersAmong(const Uids& uids) {
-    Uids found = uidsOf(monstersWhere([&](const GerData& monster) {
-        return !monster.isHomelandGer && !isInLineUp(monster) &&
-               std::ranges::find(uids, monster.gerID) != uids.end();
-    }));
-    std::ranges::reverse(found);
-    return found;
+    return spareMonstersWhere([&](uint64_t uid) { return std::ranges::find(uids, uid) != uids.end(); });
 }
 
 }  // namespace Candidates

@@ -23,6 +23,8 @@ Uids forTrainerRankUp(uint64_t targetUid, bool sameName);
 Uids forExchange(uint16_t targetTid, std::span<const uint64_t> taken);
 /// Spare monsters of the star of the given kind, that kind first.
 Uids forMonsterRankUp(uint64_t targetUid, uint16_t targetTid);
+/// Every other spare monster.
+Uids forMonsterLevelUp(uint64_t targetUid);
 
 /// Spare treasures of up to four stars, from the store's last to its first.
 Uids forTreasureRefine(uint64_t targetUid);

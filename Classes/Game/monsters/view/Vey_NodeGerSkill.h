@@ -1,17 +1,9 @@
 // One skill in a monster's introduction: its name, and under it its kind and what it does.
 #pragma once
 
+#include "Game/monsters/data/GerBonuses.h"
 #include "Game/monsters/data/Zan_SkillManager.h"
 #include "Game/ui/view/Widget.h"
-
-/// What a monster in the line-up adds to a skill.
-struct SkillBonuses {
-    /// In per cent.
-    float enchant = 0;
-    /// These two in hundredths of a per cent.
-    float awakening = 0;
-    float specialization = 0;
-};
 
 /// 520x60, or 520x86 when the text needs its second line. Its position is its middle.
 class Vey_NodeGerSkill : public Widget {

@@ -1,11 +1,11 @@
 #include "Game/monsters/view/openGerDetail.h"
 
-#include "Game/ui/notYetAvailable.h"
+#include "Game/monsters/view/detail/Vey_LayerGerDetail.h"
 
-void openGerDetail(uint64_t /*uid*/) {
-    notYetAvailable("Zan_LayerGerDetail");  // createWithGerID, on the running scene at ZOrder::detail.
+void openGerDetail(uint64_t uid) {
+    Zan_LayerGerDetail::createWithGerID(uid)->showOnScene();
 }
 
-void openGerDetailByType(uint16_t /*typeId*/) {
-    notYetAvailable("Vey_LayerGerDetail");  // Of form 1, on the running scene at ZOrder::detail.
+void openGerDetailByType(uint16_t typeId, int form) {
+    Zan_LayerGerDetail::create(typeId, form)->showOnScene();
 }

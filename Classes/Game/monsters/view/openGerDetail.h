@@ -5,5 +5,5 @@
 
 /// Of an owned monster.
 void openGerDetail(uint64_t uid);
-/// Of a kind, in its first form.
-void openGerDetailByType(uint16_t typeId);
+/// Of a kind, in one of its forms.
+void openGerDetailByType(uint16_t typeId, int form = 1);

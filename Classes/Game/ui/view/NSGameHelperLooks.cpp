@@ -93,6 +93,14 @@ void getHeadEffectsByRank(Sprite* sprite, int rank) {
     replaceGlow(*sprite, shape < 2 ? nullptr : engine::readLayout(file).root);
 }
 
+void setActiveGlow(Node& frame, bool glows) {
+    constexpr int tag = 10;
+    if (!glows) return frame.removeChildByTag(tag);
+    if (frame.getChildByTag(tag)) return;
+    if (Node* glow = frame.addChild(engine::readLayout("ccbfiles/efc_taozhuang_01.ccbi").root, 1, tag))
+        glow->setPosition(frame.getContentSize().center());
+}
+
 void centerStars(const std::vector<Node*>& stars, int shown) {
     const int count = static_cast<int>(stars.size());
     if (shown >= count || count <= 2) return;

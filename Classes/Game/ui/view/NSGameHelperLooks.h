@@ -21,6 +21,8 @@ void setRankFrame(Sprite* sprite, int star, int rank);
 void setHeadFrame(Sprite* sprite, int star, HeadFrame kind, int rank = 0);
 /// Replaces the sprite's children by the glow of the rank, if it has one.
 void getHeadEffectsByRank(Sprite* sprite, int rank);
+/// The golden glow on the frame of an icon whose suit or destiny is active.
+void setActiveGlow(Node& frame, bool glows);
 
 /// Hides the stars beyond those shown and moves the rest to the middle of the row. It moves them on every
 /// call and shows none again, so it suits a fresh layout only.

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
-#include "Common/text/Zan_TextMgr.h"
 #include "Game/growth/view/Vey_NodeSelect.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/PickerCandidates.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/monsters/view/list/Zan_NodeGerUnit.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperQueries.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/Menu.h"
@@ -195,33 +194,11 @@ Ref<Node> Vey_LayerGeneralItemList::makeDetailRow(uint64_t uid) const {
         case allEquipment: return itemRow(ItemRowType::anyEquipment);
         case exchangeCost: return itemRow(ItemRowType::exchangeCost);
         default:
-            quietly::notYetAvailable(
-                "Zan_NodeGerUnit");  // With the bag icon, and the team type as its unit type.
-            return nullptr;
+            return Zan_NodeGerUnit::create(uid, GerRowType{pick_.teamType}, Zan_NodeGerUnit::Icon::bag);
     }
 }
 
 // Picks
-
-void Vey_LayerGeneralItemList::cs_ger_standup(uint64_t uid) {
-    Zan_Message::showWait();
-    auto* team = Zan_TeamData::getInstance();
-    const auto position = static_cast<uint8_t>(pick_.teamPos + 1);
-    pick_.gerListType != 0 ? team->cs_ger_lieu_standup(position, uid) : team->cs_ger_standup(position, uid);
-}
-
-bool Vey_LayerGeneralItemList::cs_ger_unload(uint64_t uid) {
-    auto* team = Zan_TeamData::getInstance();
-    if (std::ranges::count_if(team->getTeam(), [](const TeamSlot& slot) { return slot.gerID != 0; }) <= 1) {
-        Zan_Message::showMessage(getText("20000353"));
-        return false;
-    }
-    if (team->IsInMainTeam(uid)) {
-        Zan_Message::showWait();
-        team->cs_ger_unload(static_cast<uint8_t>(team->getGerPosByGerID(uid) + 1));
-    }
-    return true;
-}
 
 void Vey_LayerGeneralItemList::onNodeSelected(uint64_t uid, ComposeKind kind) {
     auto* delegate = dynamic_cast<Vey_NodeSelectDelegate*>(delegate_.get());

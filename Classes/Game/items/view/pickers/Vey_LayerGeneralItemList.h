@@ -5,6 +5,7 @@
 #include "Game/growth/data/Vey_NodeSelectDelegate.h"
 #include "Game/items/view/rows/RowHosts.h"
 #include "Game/items/view/rows/Zan_NodeItemUnit.h"
+#include "Game/monsters/view/list/GerRowHosts.h"
 #include "Game/ui/view/RowList.h"
 
 enum class GeneralType {
@@ -50,7 +51,8 @@ class Vey_LayerGeneralItemList : public Zan_LayerWindow,
                                  public Vey_NodeSelectDelegate,
                                  public SlotPicker,
                                  public EquipmentRowHost,
-                                 public MaterialPicker {
+                                 public MaterialPicker,
+ public StandUpPicker {
 public:
     explicit Vey_LayerGeneralItemList(GeneralPick pick);
 
@@ -60,12 +62,6 @@ public:
     uint8_t getItemPos() const override { return pick_.itemPos; }
     const GeneralPick& getPick() const { return pick_; }
     uint64_t getLastSelectUID() const { return selected_; }
-
-    // For the monster row.
-
-    void cs_ger_standup(uint64_t uid);
-    /// False for the line-up's last monster.
-    bool cs_ger_unload(uint64_t uid);
 
     void onNodeSelected(uint64_t uid, ComposeKind kind) override;
     void popLayerAndRefreshParent() { popLayer(Reset::yes); }
@@ -77,6 +73,7 @@ private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
     void listenToReplies();
+    Place placeToFill() const override { return {pick_.teamPos, pick_.gerListType != 0}; }
 
     bool isCompose() const;
     bool listsMonsters() const;

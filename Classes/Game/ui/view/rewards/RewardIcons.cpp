@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::string_view namedLayout = "ccbfiles/obj_item_suit1.ccbi";
 constexpr std::string_view countedLayout = "ccbfiles/obj_item_mail.ccbi";
-constexpr int suitGlowTag = 10;
 
 }  // namespace
 
@@ -34,14 +33,11 @@ void Vey_NodeItemBook::bind(LayoutBinder& layout) {
 }
 
 void Vey_NodeItemBook::activateSuitEffective() {
-    if (frame_->getChildByTag(suitGlowTag)) return;
-    if (Node* glow =
-            frame_->addChild(engine::readLayout("ccbfiles/efc_taozhuang_01.ccbi").root, 1, suitGlowTag))
-        glow->setPosition(frame_->getContentSize().center());
+    NSGameHelper::setActiveGlow(*frame_, true);
 }
 
 void Vey_NodeItemBook::unActivateSuitEffective() {
-    frame_->removeChildByTag(suitGlowTag);
+    NSGameHelper::setActiveGlow(*frame_, false);
 }
 
 Vey_NodeRewardItem::Vey_NodeRewardItem(uint16_t typeId, uint32_t count) : typeId_(typeId) {
