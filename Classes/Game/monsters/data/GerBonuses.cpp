@@ -24,7 +24,8 @@ float enchantBonus(const GerData& monster, const ItemData* piece) {
     const GerTemplete* kind = monster.getTemplete();
     if (!piece || !kind || piece->enchantType != kind->enchantType) return 0;
     return Vey_EnchantManage::getInstance()->getEnchantAddValue(
-        Vey_EnchantManage::getEnchantAddTypeByEquipType(static_cast<int>(piece->itemType)), piece->enchantLevel);
+        Vey_EnchantManage::getEnchantAddTypeByEquipType(static_cast<int>(piece->itemType)),
+        piece->enchantLevel);
 }
 
 }  // namespace
@@ -33,7 +34,8 @@ StatBonus equipmentRankBonus(const TeamDataStruct& slot) {
     StatBonus sum;
     for (size_t position = 1; position <= equipmentCount; ++position) {
         if (const ItemData* piece = slot.items[position])
-            add(sum, ItemManager::getInstance()->getRankAddByStarAndRank(piece->getTemplateStar(), piece->itemRank));
+            add(sum, ItemManager::getInstance()->getRankAddByStarAndRank(piece->getTemplateStar(),
+                                                                         piece->itemRank));
     }
     return sum;
 }

@@ -2,16 +2,16 @@
 
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/bag/Vey_LayerSale.h"
+#include "Game/monsters/view/handbook/Zan_LayerShowPic.h"
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/RunningScene.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/showRewards.h"
 #include "Game/ui/view/rewards/Zan_LayerRewardOne.h"
 #include "engine/scene/Director.h"
 
-void openCollection(Zan_LayerWindow& /*window*/, CollectionKind /*kind*/) {
-    notYetAvailable("Zan_LayerShowPic");
+void openCollection(Zan_LayerWindow& window, Zan_DataShowPic::Page page) {
+    window.pushLayer(make<Zan_LayerShowPic>(page), Push::inPlace);
 }
 
 void openFormulaSale() {

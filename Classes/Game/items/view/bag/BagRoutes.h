@@ -1,14 +1,13 @@
 // What several of the bag's windows open.
 #pragma once
 
+#include "Game/monsters/data/Zan_DataShowPic.h"
 #include "Game/player/data/RewardTempleteValue.h"
 
 class Zan_LayerWindow;
 
-enum class CollectionKind { monsters = 0, equipment = 1, goods = 2, trainerEquipment = 3 };
-
 /// The handbook, in the window's place.
-void openCollection(Zan_LayerWindow& window, CollectionKind kind);
+void openCollection(Zan_LayerWindow& window, Zan_DataShowPic::Page page);
 /// In place of the main scene's feature window.
 void openFormulaSale();
 /// Takes what a box gave from the shop manager; nothing opens after a refusal.

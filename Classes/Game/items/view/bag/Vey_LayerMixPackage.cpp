@@ -12,13 +12,13 @@
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/items/view/rows/Zan_NodeItemUnit.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/monsters/view/list/Zan_NodeGerUnit.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/StoredSettings.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/showRewards.h"
 #include "Game/ui/view/placement.h"
 #include "Game/ui/view/rewards/Vey_Layermultiboxshow.h"
@@ -38,14 +38,14 @@ struct TabKind {
     std::string_view captionId;
     /// Where its scroll offset is stored, if it is.
     std::string_view offsetKey;
-    CollectionKind collection;
+    Zan_DataShowPic::Page collection;
 };
 
 constexpr TabKind tabKinds[] = {
-    {"Treasure", "Treasure", {}, {}, CollectionKind::goods},
-    {"Sprite", "Sp", "20000343", SettingKey::gerListPosition, CollectionKind::monsters},
-    {"Equip", "Equip", "20000344", SettingKey::itemListPosition, CollectionKind::equipment},
-    {"Formula", "Formula", "20000345", {}, CollectionKind::trainerEquipment},
+    {"Treasure", "Treasure", {}, {}, Zan_DataShowPic::Page::treasures},
+    {"Sprite", "Sp", "20000343", SettingKey::gerListPosition, Zan_DataShowPic::Page::monsters},
+    {"Equip", "Equip", "20000344", SettingKey::itemListPosition, Zan_DataShowPic::Page::equipment},
+    {"Formula", "Formula", "20000345", {}, Zan_DataShowPic::Page::roleEquipment},
 };
 
 void showOpenedBoxes() {
@@ -238,11 +238,8 @@ void Vey_LayerMixPackage::displaySelectedDetailInfo() {
 }
 
 Ref<Node> Vey_LayerMixPackage::makeDetail() const {
-    if (tab_ == monsters) {
-        // Of unit type 0, with the bag icon, and told whether the monster stands in the line-up.
-        quietly::notYetAvailable("Zan_NodeGerUnit");
-        return nullptr;
-    }
+    if (tab_ == monsters)
+        return Zan_NodeGerUnit::create(selected_, GerRowType::growth, Zan_NodeGerUnit::Icon::bag);
     const ItemData* item = ItemManager::getInstance()->getItemDataByUID(selected_);
     if (!item) return nullptr;
     if (item->itemType == ItemType::formula)

@@ -3,8 +3,8 @@
 #include "Game/items/data/BagLists.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/bag/BagRoutes.h"
+#include "Game/monsters/view/list/Zan_NodeGerList.h"
 #include "Game/player/Vey_FunctionManager.h"
-#include "Game/ui/notYetAvailable.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
 
@@ -12,6 +12,7 @@ Zan_LayerGerUnion::Zan_LayerGerUnion() : RowListWindow("scrollsize2") {
     showRoleInfoPanel_ = true;
     loadLayout("ccbfiles/gui_main_generallist1.ccbi");
     ownTab_->setEnabled(false);
+    listTools_->setVisible(false);
     listen<ItemCompoundResult>([this](const ItemCompoundResult& reply) {
         if (reply.result != itemResultOk) return;
         redrawNow();
@@ -22,6 +23,7 @@ Zan_LayerGerUnion::Zan_LayerGerUnion() : RowListWindow("scrollsize2") {
 void Zan_LayerGerUnion::bind(LayoutBinder& layout) {
     RowListWindow::bind(layout);
     layout.member("Union", ownTab_);
+    layout.member("listcmd", listTools_);
     layout.member("now_show_node", count_);
     layout.members("m_pComonGerPiece{}Num", summary_.universalCounts, 3);
     layout.member("m_pNodeGer", summary_.badge);
@@ -44,7 +46,7 @@ Ref<Node> Zan_LayerGerUnion::makeRow(uint64_t uid) {
 }
 
 void Zan_LayerGerUnion::OnClickPreson() {
-    notYetAvailable("Zan_NodeGerList");  // With 0, 0 and 1, replacing this window.
+    replaceLayer(Zan_NodeGerList::create(GerRowType::growth), BackStack::keep);
 }
 
 void Zan_LayerGerUnion::onCloseClicked() {

@@ -193,8 +193,7 @@ Ref<Node> Vey_LayerGeneralItemList::makeDetailRow(uint64_t uid) const {
         case refineMaterial: return itemRow(ItemRowType::refineMaterial);
         case allEquipment: return itemRow(ItemRowType::anyEquipment);
         case exchangeCost: return itemRow(ItemRowType::exchangeCost);
-        default:
-            return Zan_NodeGerUnit::create(uid, GerRowType{pick_.teamType}, Zan_NodeGerUnit::Icon::bag);
+        default: return Zan_NodeGerUnit::create(uid, GerRowType{pick_.teamType}, Zan_NodeGerUnit::Icon::bag);
     }
 }
 

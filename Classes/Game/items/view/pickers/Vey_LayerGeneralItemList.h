@@ -52,7 +52,7 @@ class Vey_LayerGeneralItemList : public Zan_LayerWindow,
                                  public SlotPicker,
                                  public EquipmentRowHost,
                                  public MaterialPicker,
- public StandUpPicker {
+                                 public StandUpPicker {
 public:
     explicit Vey_LayerGeneralItemList(GeneralPick pick);
 

@@ -83,7 +83,8 @@ Vey_NodeDestinyContainer::Vey_NodeDestinyContainer(const GerData& monster) {
     // The cells close ranks, so that none is left in a row that is dropped.
     size_t count = 0;
     for (int index = 0; index < std::ssize(holders_); ++index) {
-        if (const auto cell = Vey_NodeDestinyUnit::create(monster, index)) addCentered(*holders_[count++], cell);
+        if (const auto cell = Vey_NodeDestinyUnit::create(monster, index))
+            addCentered(*holders_[count++], cell);
     }
     if (count <= cellsPerRow) grow(-Vey_NodeDestinyUnit::getNodeSize().height);
 }

@@ -48,8 +48,9 @@ void GerAttributeOpener::open(uint64_t uid) {
     const GerData* monster = Zan_GerManager::getInstance()->getGerDataByUID(uid);
     if (!monster) return;
     if (monster->attributeList.empty()) return cs_ger_detail(uid);
-    window_.pushLayer(make<Vey_LayerGerAttribute>(monster->attributeList, monster->hpMax, monster->attack, uid),
-                      Push::onTop);
+    window_.pushLayer(
+        make<Vey_LayerGerAttribute>(monster->attributeList, monster->hpMax, monster->attack, uid),
+        Push::onTop);
 }
 
 // It listens only while it waits, or every window that has an opener would answer the reply with a pop-up.

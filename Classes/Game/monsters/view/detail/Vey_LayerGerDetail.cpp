@@ -29,7 +29,8 @@ Vey_LayerGerDetail::Vey_LayerGerDetail(uint64_t uid, uint16_t typeId, int form)
       form_(form) {
     loadLayout("ccbfiles/gui_general_information1.ccbi");
     fillHolder(*introductionHolder_, scrollView_);
-    std::ranges::transform(stars_, starPositions_.begin(), [](const auto& star) { return star->getPosition(); });
+    std::ranges::transform(stars_, starPositions_.begin(),
+                           [](const auto& star) { return star->getPosition(); });
     redrawIfDirty();
     redrawOn({GerDel::id});
 }
@@ -91,7 +92,8 @@ void Vey_LayerGerDetail::resetByData(const GerData& monster, const GerTemplete& 
     attack_->setText(format("%d", monster.attack));
     hp_->setText(format("%llu", monster.hpMax));
     talents_->setText(talentSummary(kind));
-    expBar_->setPercentage(gerExpPercent(Zan_GerManager::getInstance()->tables(), monster.level, monster.exp));
+    expBar_->setPercentage(
+        gerExpPercent(Zan_GerManager::getInstance()->tables(), monster.level, monster.exp));
     showStars(kind.star);
     showForms(kind, monster.form());
     cardHolder_->removeAllChildren();

@@ -12,7 +12,9 @@ struct GerTemplete;
 
 class Vey_LayerGerDetail : public Vey_FunctionMainWnd {
 public:
-    static Ref<Vey_LayerGerDetail> createWithGerID(uint64_t uid) { return make<Vey_LayerGerDetail>(uid, 0, 1); }
+    static Ref<Vey_LayerGerDetail> createWithGerID(uint64_t uid) {
+        return make<Vey_LayerGerDetail>(uid, 0, 1);
+    }
     static Ref<Vey_LayerGerDetail> create(uint16_t typeId, int form) {
         return make<Vey_LayerGerDetail>(0, typeId, form);
     }

@@ -28,8 +28,9 @@ constexpr Tab tabs[] = {{"btGer", "onGerClicked"},
                         {"bRoleEquip", "onRoleEquipClicked"}};
 
 bool hasTemplate(Page page, uint16_t id) {
-    const bool known = page == Page::monsters ? Zan_GerManager::getInstance()->getGerTempleteMap().contains(id)
-                                              : ItemManager::getInstance()->getItemTempleteByID(id) != nullptr;
+    const bool known = page == Page::monsters
+                           ? Zan_GerManager::getInstance()->getGerTempleteMap().contains(id)
+                           : ItemManager::getInstance()->getItemTempleteByID(id) != nullptr;
     if (!known) logInfo("unkown gerTemplete: {}", id);
     return known;
 }

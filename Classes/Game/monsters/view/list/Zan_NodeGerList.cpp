@@ -3,13 +3,13 @@
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/PickerCandidates.h"
+#include "Game/items/view/bag/Zan_LayerGerUnion.h"
 #include "Game/monsters/view/handbook/Zan_LayerShowPic.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/FunctionType.h"
 #include "Game/player/data/TeamMessages.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
 
@@ -44,7 +44,6 @@ void Zan_NodeGerList::bind(LayoutBinder& layout) {
     layout.member("nodePiece", pieceTools_);
     layout.member("m_pNodeGer", pieceBadge_);
     layout.member("m_pGerNumber", pieceCount_);
-    layout.button("OnClickPreson", [] {});
     layout.button("OnClickUnion", &Zan_NodeGerList::OnClickUnion);
     layout.button("onGerPicClicked", &Zan_NodeGerList::onGerPicClicked);
 }
@@ -57,7 +56,8 @@ void Zan_NodeGerList::onEnter() {
 // Drawing
 
 std::vector<uint64_t> Zan_NodeGerList::listedIds() {
-    if (rowType() == GerRowType::rankUpMaterial) return Candidates::forMonsterRankUp(targetUid_, targetTypeId_);
+    if (rowType() == GerRowType::rankUpMaterial)
+        return Candidates::forMonsterRankUp(targetUid_, targetTypeId_);
     return Candidates::monsters({.withExperienceMonsters = isCollection()});
 }
 
@@ -106,7 +106,7 @@ void Zan_NodeGerList::onCloseClicked() {
 }
 
 void Zan_NodeGerList::OnClickUnion() {
-    notYetAvailable("Zan_LayerGerUnion");  // It replaces this window and keeps its back stack.
+    replaceLayer(make<Zan_LayerGerUnion>(), BackStack::keep);
 }
 
 void Zan_NodeGerList::onGerPicClicked() {

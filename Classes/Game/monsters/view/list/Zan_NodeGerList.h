@@ -5,7 +5,8 @@
 
 class Zan_NodeGerList : public GerListWindow, public GerRowHost, public MaterialPicker, public StandUpPicker {
 public:
-    /// `growth` is the collection. The lists of targets are pushed in place of the window that takes the choice.
+    /// `growth` is the collection. The lists of targets are pushed in place of the window that takes the
+    /// choice.
     static Ref<Zan_NodeGerList> create(GerRowType layerType) { return make<Zan_NodeGerList>(layerType); }
     /// Fills the place with that index in the line-up, or among the partners.
     static Ref<Zan_NodeGerList> createStandUp(GerRowType layerType, int pos, bool forPartner);
