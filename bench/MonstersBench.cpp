@@ -2,7 +2,12 @@
 
 #include "Common/net/SocketClient.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/FunctionType.h"
 #include "bench/Bench.h"
+#include "desktop/headless/Folders.h"
+#include "desktop/journey/Steps.h"
+#include "engine/scene/Director.h"
 #include "sandbox/monsters/Monsters.h"
 
 namespace {
@@ -16,10 +21,11 @@ std::vector<SocketResponse> listOf(int monsters) {
     for (const auto& [typeID, kind] : sandbox::gerTables().templates) kinds.push_back(typeID);
     std::minstd_rand dice;
     std::vector<SocketResponse> pages;
-    GerInfoReply page{.pageCount = static_cast<uint8_t>(monsters / monstersPerPage)};
+    const int perPage = std::min(monsters, monstersPerPage);
+    GerInfoReply page{.pageCount = static_cast<uint8_t>(monsters / perPage)};
     for (uint64_t gerID = firstID; page.page < page.pageCount;) {
         ++page.page;
-        page.monsters.resize(monstersPerPage);
+        page.monsters.resize(perPage);
         for (GerData& monster : page.monsters) {
             monster =
                 sandbox::makeMonster(kinds[dice() % kinds.size()], dice() % maxGerRank, dice() % maxGerLevel);
@@ -61,6 +67,29 @@ bench::Work lookingUp(int monsters) {
     };
 }
 
+/// From the tap to the frame that shows the first rows.
+bench::Work openingList(int monsters) {
+    return [monsters](benchmark::State& state) {
+        const desktop::TemporaryFolder data;
+        desktop::mountFolders(LARKVANE_PACKAGE, data.path());
+        desktop::Journey journey(desktop::Options{}, nullptr);
+        runStep(journey, desktop::Line("start veteran"));
+        takeIn(listOf(monsters));
+        const auto go = [](int function) {
+            Vey_FunctionManager::getInstance()->goFunction(function);
+            engine::director().runFrame(0);
+        };
+        for (auto _ : state) {
+            go(FunctionType::monsterList);
+            state.PauseTiming();
+            go(FunctionType::home);
+            state.ResumeTiming();
+        }
+    };
+}
+
+const bench::Ratio opening("Opening the list of 2,000 monsters / of 50", openingList(2'000), openingList(50),
+                           3);
 const bench::Ratio intake("Taking in 10,000 monsters / 1,000", takingIn(10'000), takingIn(1'000), 15);
 const bench::Ratio lookUp("Finding a monster among 100,000 / among 1,000", lookingUp(100'000),
                           lookingUp(1'000), 1.5);
