@@ -14,6 +14,7 @@
 #include "Game/player/Vey_CommandHome.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/view/Vey_FunctionRule.h"
+#include "Game/pve/Vey_AdventureEntry.h"
 #include "Game/pve/data/Vey_AbsolvedInterface.h"
 #include "Game/pvp/Vey_StoneWarInterface.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
@@ -33,7 +34,7 @@ void insert(Vey_FunctionOperator& functions) {
 // A row in a comment keeps the place of a feature that the library does not have yet.
 void insertEntrances(Vey_FunctionOperator& functions) {
     insert<Vey_AbsolvedInterface>(functions);
-    // insert<Vey_AdventureEntry>(functions);
+    insert<Vey_AdventureEntry>(functions);
     insert<Vey_CommandFriend>(functions);
     insert<Vey_CommandFormation>(functions);
     insert<Vey_CommandActivaty>(functions);

@@ -273,6 +273,10 @@ void serveTrainer(Server& server) {
     server.answer([](Player&, const RoleChangeLocation&) {});
 
     server.offerPush("level-up", gainLevel);
+    server.offerPush("almost-level-15", [](Player& player) {
+        const auto almost = static_cast<uint64_t>(roleTables().levels.expByLevel(14)) - 1;
+        gainExperience(player, almost - std::min(almost, trainer(player).exp));
+    });
     server.offerPush("vip-up", [](Player& player) {
         const RoleRecord& role = trainer(player);
         recharge(player, static_cast<int32_t>(roleTables().vip.missingPay(role.vipLevel, role.goldPay)));

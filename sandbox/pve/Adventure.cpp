@@ -160,6 +160,9 @@ void serveAdventure(Server& server) {
     server.answer(challenge);
     server.answer(giveUp);
     server.answer(claimPassReward);
+    server.offerPush("adventure-six-tries", [](Player& player) {
+        gainTries(player, kBuyTimesType::discovery, 6 - trainer(player).discovery.left);
+    });
 }
 
 }  // namespace sandbox

@@ -1,10 +1,12 @@
 #include "Game/items/data/ItemManager.h"
+#include "Game/pve/data/AdventureRules.h"
 #include "Game/login/data/Zan_NotificationManager.h"
 #include "Game/player/data/StoredSettings.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pve/data/Zan_ExplorerManager.h"
 #include "engine/platform/Settings.h"
 #include "tests/support/game/GameTest.h"
+#include "Game/pve/data/AdventureRules.h"
 
 namespace {
 
@@ -191,6 +193,22 @@ TEST_F(AdventureTest, OnlyARefreshOfItsOwnShopsUsesATicket) {
     EXPECT_EQ(items.getItemEntityCount(ItemId::refreshTicket), 3u);
     receiveHex(10721, "02");
     EXPECT_EQ(toastText(), "钻石不足");
+}
+
+TEST(AdventureRules, OnlyALevyOfCoinsHasToRipen) {
+    const auto ready = [](uint8_t type, uint32_t collectType, int32_t endsIn) {
+        Zan_ExplorerData encounter;
+        encounter.type = type;
+        encounter.collectType = collectType;
+        encounter.collectEndTime = 1000 + endsIn;
+        return isReadyToCollect(encounter, 1000);
+    };
+    EXPECT_TRUE(ready(EncounterType::levy, 20007, 15));
+    EXPECT_FALSE(ready(EncounterType::levy, 20007, 16));
+    EXPECT_TRUE(ready(EncounterType::levy, 1, 500));
+    EXPECT_FALSE(ready(EncounterType::treasureHunt, 1, 0));
+    EXPECT_TRUE(isOverCapacity(8, 2, false));
+    EXPECT_FALSE(isOverCapacity(8, 2, true));
 }
 
 }  // namespace

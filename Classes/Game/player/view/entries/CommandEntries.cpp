@@ -46,3 +46,11 @@ Vey_AbsolvedEntranceWnd::Vey_AbsolvedEntranceWnd()
 int Vey_AbsolvedEntranceWnd::getCount() const {
     return Zan_RoleData::getInstance()->getEnergy();
 }
+
+Vey_AdventureEntranceWnd::Vey_AdventureEntranceWnd() : Vey_NodeCommandEntrance(FunctionType::adventure) {
+    redrawOn({RoleBuyEnergyResult::id, RoleUpdateLevel::id, RoleUpdateDiscoveryTimes::id});
+}
+
+int Vey_AdventureEntranceWnd::getCount() const {
+    return isLocked() ? 0 : Zan_RoleData::getInstance()->getDiscoveryTimes();
+}

@@ -50,3 +50,12 @@ private:
     int getCount() const override;
     void onResetWnd() override { showNews(); }
 };
+
+/// The adventure's button: it counts the tries that are left.
+class Vey_AdventureEntranceWnd : public Vey_NodeCommandEntrance {
+public:
+    Vey_AdventureEntranceWnd();
+
+private:
+    int getCount() const override;
+};

@@ -1,0 +1,47 @@
+// The adventure: the tries that are left, the two mode switches, and the explore button over a moving land.
+#pragma once
+
+#include "Game/player/view/Vey_FunctionMainWnd.h"
+#include "Game/player/view/profile/RoleLevelUpPanel.h"
+#include "Game/pve/data/AdventureRules.h"
+#include "engine/controls/MenuItem.h"
+#include "engine/nodes/Particles.h"
+
+class Zan_NodeQuickSearch;
+
+class Vey_AdventureWnd : public Vey_FunctionMainWnd {
+public:
+    Vey_AdventureWnd();
+
+    /// The one on show in the main scene, or null.
+    static Vey_AdventureWnd* running();
+    /// In automatic mode, taps the explore button of the one on show.
+    static void continueAutoExplore();
+
+    Zan_NodeQuickSearch* getQuick() const;
+    /// Flies the airship, then shows what a one-key exploration paid.
+    void Playanimation(RoleBeforeLevelUp before);
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void onResetWnd() override;
+    void tick(float seconds) override;
+    void showTries();
+
+    void onAotuResearchClick();
+    void onOneKeyResearchClick();
+    void toggle(ExploreMode mode, int vipLimit, int levelLimit, std::string_view refusal);
+
+    void goForwardAni();
+    void stopParticles();
+    void showExploreAllReward(RoleBeforeLevelUp before);
+    void checkLevelUp(RoleBeforeLevelUp before);
+
+    Member<Label> tries_, recovery_, vipLimit_, autoHint_;
+    Member<Node> buttonHolder_;
+    Member<MenuItem> autoSwitch_, oneKeySwitch_;
+    std::array<Member<engine::Particles>, 7> particles_;
+    Ref<Node> airship_;
+    /// How often the land has moved.
+    int stretches_ = 0;
+};
