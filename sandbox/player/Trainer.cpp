@@ -134,6 +134,12 @@ void greet(Player& player) {
     player.push(caps);
 }
 
+/// To one point of experience before the level's end.
+void almostPass(Player& player, int level) {
+    const auto almost = static_cast<uint64_t>(roleTables().levels.expByLevel(level)) - 1;
+    gainExperience(player, almost - std::min(almost, trainer(player).exp));
+}
+
 void gainLevel(Player& player) {
     const RoleRecord& role = trainer(player);
     const auto levelEnd = static_cast<uint64_t>(roleTables().levels.expByLevel(role.level));
@@ -273,10 +279,8 @@ void serveTrainer(Server& server) {
     server.answer([](Player&, const RoleChangeLocation&) {});
 
     server.offerPush("level-up", gainLevel);
-    server.offerPush("almost-level-15", [](Player& player) {
-        const auto almost = static_cast<uint64_t>(roleTables().levels.expByLevel(14)) - 1;
-        gainExperience(player, almost - std::min(almost, trainer(player).exp));
-    });
+    server.offerPush("almost-level-up", [](Player& player) { almostPass(player, trainer(player).level); });
+    server.offerPush("almost-level-15", [](Player& player) { almostPass(player, 14); });
     server.offerPush("vip-up", [](Player& player) {
         const RoleRecord& role = trainer(player);
         recharge(player, static_cast<int32_t>(roleTables().vip.missingPay(role.vipLevel, role.goldPay)));

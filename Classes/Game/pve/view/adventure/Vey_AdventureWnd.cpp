@@ -1,17 +1,17 @@
 #include "Game/pve/view/adventure/Vey_AdventureWnd.h"
 
 #include "Common/text/Format.h"
+#include "Common/text/Zan_TextMgr.h"
+#include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/view/profile/Zan_LayerRoleLevelUp.h"
 #include "Game/pve/data/Zan_ExplorerManager.h"
 #include "Game/pve/view/adventure/Zan_NodeQuickSearch.h"
 #include "Game/ui/RunningScene.h"
+#include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/rewards/Zan_LayerRewardMore.h"
 #include "engine/layout/Timelines.h"
-#include "Common/text/Zan_TextMgr.h"
-#include "Game/player/data/Zan_RoleData.h"
-#include "Game/ui/Zan_Message.h"
 #include "engine/nodes/Label.h"
 
 namespace {

@@ -2,16 +2,16 @@
 
 #include "Common/text/Format.h"
 #include "Game/items/Vey_RechargeSystem.h"
+#include "Game/items/data/ItemTables.h"
 #include "Game/player/CCFunctionInterface.h"
+#include "Game/player/data/RoleRecord.h"
+#include "Game/player/data/Zan_RoleData.h"
 #include "Game/pve/data/Zan_ExplorerManager.h"
 #include "Game/pve/view/adventure/ExploreResultWindows.h"
 #include "Game/pve/view/adventure/Vey_AdventureWnd.h"
-#include "engine/layout/Timelines.h"
-#include "Game/items/data/ItemTables.h"
-#include "Game/player/data/RoleRecord.h"
-#include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
+#include "engine/layout/Timelines.h"
 
 namespace {
 
@@ -28,26 +28,25 @@ Zan_ExplorerManager& explorer() {
 
 /// Refill items, diamonds, or a higher VIP level.
 void offerTries() {
-    if (Vey_RechargeSystem::showRechargeWndByType(ItemUseType::exploreTries,
-                                                  NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd()))
+    if (Vey_RechargeSystem::showRechargeWndByType(
+            ItemUseType::exploreTries, NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd()))
         return;
     const int limit = role().getNowBuyLimit(kBuyTimesType::discovery);
     const int bought = role().getDiscoveryBuyTimes();
     if (bought < limit) {
-        Zan_Message::showConfirm(
-            {.title = "购买探险次数",
-             .text = format("训练师，您是否需要花费 %d 钻石，购买 %d 次探险次数?\n"
-                            "这是今日的第%d次购买，当前VIP等级每日购买的次数上限是%d次",
-                            role().getNeedGoldByTime(kBuyTimesType::discovery),
-                            role().getDiscoveryRecoveryTimes(), bought + 1, limit),
-             .cancel = "取消",
-             .onOk = [] { role().goBuyDiscoveryTimes(); }});
+        Zan_Message::showConfirm({.title = "购买探险次数",
+                                  .text = format("训练师，您是否需要花费 %d 钻石，购买 %d 次探险次数?\n"
+                                                 "这是今日的第%d次购买，当前VIP等级每日购买的次数上限是%d次",
+                                                 role().getNeedGoldByTime(kBuyTimesType::discovery),
+                                                 role().getDiscoveryRecoveryTimes(), bought + 1, limit),
+                                  .cancel = "取消",
+                                  .onOk = [] { role().goBuyDiscoveryTimes(); }});
     } else if (role().getVipLevel() > lastVipLevelWithOffer) {
         Zan_Message::showMessage("今日的探险次数已经达到上限");
     } else {
-        Zan_RoleData::offerRecharge(
-            "购买次数达到上限",
-            "训练师，您的探险次数不足了，并且今日的探险次数恢复的次数已经使用完毕，充值成为更高级的VIP，可以立马增加恢复次数");
+        Zan_RoleData::offerRecharge("购买次数达到上限",
+                                    "训练师，您的探险次数不足了，并且今日的探险次数恢复的次数已经使用完毕，充"
+                                    "值成为更高级的VIP，可以立马增加恢复次数");
     }
 }
 
