@@ -7,6 +7,7 @@
 #include "Game/events/view/Vey_ActivatyManager.h"
 #include "Game/growth/Vey_ComposeInterface.h"
 #include "Game/growth/Vey_EnchantInterface.h"
+#include "Game/growth/Vey_ResolveInterface.h"
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/items/Vey_PackageInterface.h"
 #include "Game/player/ActivityEntrances.h"
@@ -51,7 +52,7 @@ void insertEntrances(Vey_FunctionOperator& functions) {
     // insert<Vey_ChargeInterface>(functions);
     // insert<Vey_AchievementInterface>(functions);
     insert<Vey_DailyInterface>(functions);
-    // insert<Vey_ResolveInterface>(functions);
+    insert<Vey_ResolveInterface>(functions);
     // insert<Vey_GroupInterface>(functions);
     // insert<Vey_Championship>(functions);
     insert<Vey_SpriteRoomInterface>(functions);

@@ -59,6 +59,8 @@ public:
     void cs_item_decompose_again_cost();
     void cs_item_decompose_by_money();
     void cs_item_decompose_by_money_cost();
+    /// For a player whose diamonds do not pay a decompose by money.
+    static void offerRechargeForResolve();
 
     uint64_t getDecomposeID() const { return decomposeId_; }
     /// The diamonds that a decompose by money costs.

@@ -59,8 +59,12 @@ void ItemManager::sc_item_decompose_by_money(const ItemDecomposeByMoneyResult& r
     Zan_Message::removeALLMessage();
     if (reply.result == itemResultOk) {
         showRewards(reply.rewards.values());
-        return;
+    } else {
+        offerRechargeForResolve();
     }
+}
+
+void ItemManager::offerRechargeForResolve() {
     Zan_Message::showConfirm({.title = getText("20000280"),
                               .text = getText("20000281"),
                               .ok = getText("10000098"),

@@ -101,11 +101,13 @@ float ItemTables::calculateItemValue(ResolveKind kind, int star, uint8_t rank) c
     return value ? *value * static_cast<float>(rank + 1) : 0;
 }
 
+int ItemTables::getResolveGrade(int value) const {
+    const auto above =
+        std::ranges::find_if(resolveBands_, [&](const auto& band) { return value < band.exp; });
+    return static_cast<int>(above - resolveBands_.begin()) - 1;
+}
+
 std::string ItemTables::getResolveValueDesc(int value) const {
-    std::string description;
-    for (const ResolveQualityInfo& band : resolveBands_) {
-        if (value < band.exp) break;
-        description = band.description;
-    }
-    return description;
+    const ResolveQualityInfo* band = elementAt(resolveBands_, getResolveGrade(value));
+    return band ? band->description : std::string();
 }

@@ -107,6 +107,8 @@ public:
     // Resolving.
 
     float calculateItemValue(ResolveKind kind, int star, uint8_t rank) const;
+    /// The index of the band that the value falls in; -1 below the first.
+    int getResolveGrade(int value) const;
     /// The text of the band that the value falls in; empty below the first.
     std::string getResolveValueDesc(int value) const;
 

@@ -2,6 +2,7 @@
 
 #include "Game/player/view/Vey_FunctionRule.h"
 #include "Game/ui/view/placement.h"
+#include "engine/scene/Director.h"
 
 Vey_LayerFunctionRule::Vey_LayerFunctionRule(int ruleType) {
     loadLayout("ccbfiles/gui_function_rule.ccbi");
@@ -19,4 +20,9 @@ void Vey_LayerFunctionRule::setRuleType(int ruleType) {
     if (!rule) return;
     ruleArea_->removeAllChildren();
     addCentered(*ruleArea_, rule);
+}
+
+void showFunctionRule(int ruleType) {
+    constexpr int zOrder = 6;
+    if (Scene* scene = engine::runningScene()) scene->addChild(make<Vey_LayerFunctionRule>(ruleType), zOrder);
 }

@@ -15,3 +15,6 @@ private:
 
     Member<Node> ruleArea_;
 };
+
+/// Opens it over the running scene.
+void showFunctionRule(int ruleType);

@@ -1,9 +1,9 @@
 #include "Game/items/view/detail/Vey_LayerSuitDetail.h"
 
+#include "Game/growth/view/perfect/PerfectStages.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/detail/SuitPanels.h"
 #include "Game/ui/data/NSGameHelperQueries.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/rewards/RewardIcons.h"
 
 Ref<Vey_LayerSuitDetail> Vey_LayerSuitDetail::create(uint64_t uid) {
@@ -45,8 +45,7 @@ bool Vey_LayerSuitDetail::resetByTID(uint16_t typeId) {
     if (!suit) return false;
 
     removeAllChildren();
-    if (hasPerfectRefine(typeId))
-        quietly::notYetAvailable("Vey_NodePerfectEnhanceItemDetail");  // The first child.
+    if (hasPerfectRefine(typeId)) addChild(make<Vey_NodePerfectEnhanceItemDetail>(uid_, typeId));
     addChild(make<Vey_NodeSuitName>())->setName(suit->suitName, suit->getSuitStar());
 
     int lit = 0;

@@ -4,6 +4,7 @@
 #include "Common/audio/Vey_RoleSoundSystem.h"
 #include "Common/audio/Zan_Audio.h"
 #include "Common/text/Format.h"
+#include "Game/growth/view/perfect/Vey_PerfectEnhanceMain.h"
 #include "Game/items/data/ForgeRules.h"
 #include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemManager.h"
@@ -232,8 +233,10 @@ void Zan_LayerItemEnhance::bind(LayoutBinder& layout) {
     layout.member("m_pPerfectEnhanceNode", perfectBlock_);
     layout.button("onItemRestoreClicked",
                   [] { notYetAvailable("Vey_LayerItemRestore"); });  // Replaces this window.
-    layout.button("OnPerfectEnhanceClick",
-                  [] { notYetAvailable("Vey_PerfectEnhanceMain"); });  // Likewise; its flag false.
+    layout.button("OnPerfectEnhanceClick", [this] {
+        replaceLayer(make<Vey_PerfectEnhanceMain>(uid_, Vey_PerfectEnhanceMain::From::refineWindow),
+                     BackStack::keep);
+    });
 }
 
 bool Zan_LayerItemEnhance::accepts(ItemType type) const {

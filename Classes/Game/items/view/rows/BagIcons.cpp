@@ -17,12 +17,10 @@
 #include "engine/core/Notifications.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/render/Pictures.h"
 
 namespace {
 
 constexpr std::string_view equipmentLayout = "ccbfiles/obj_bag_equip_icon.ccbi";
-constexpr int perfectRank = 10;
 constexpr int ranksPerForm = 10;
 
 }  // namespace
@@ -114,7 +112,7 @@ Vey_BagEquipIcon::Vey_BagEquipIcon(const ItemData& item, Use use, WornMark wornM
     showItem(item);
     Vey_EnchantEffect::addTo(*frame_, item);
     level_->setText(std::to_string(item.itemLevel));
-    showRank(item.itemRank);
+    rank_.show(item.itemRank);
     wornMark_->setVisible(wornMark == WornMark::shown && item.itemGerID != 0);
 }
 
@@ -122,7 +120,7 @@ Vey_BagEquipIcon::Vey_BagEquipIcon(uint16_t typeId)
     : Vey_BagNodeIcon(0, Use::grid), typeId_(typeId), isKind_(true) {
     loadLayout(equipmentLayout);
     showKind(ItemManager::getInstance()->getItemTempleteByID(typeId));
-    showRank(0);
+    rank_.show(0);
     levelBadge_->setVisible(false);
     wornMark_->setVisible(false);
 }
@@ -131,23 +129,8 @@ void Vey_BagEquipIcon::bind(LayoutBinder& layout) {
     Vey_BagNodeIcon::bind(layout);
     layout.member("m_pLevelNode", levelBadge_);
     layout.member("m_pLevel", level_);
-    layout.member("m_pRankNode", rankBadge_);
-    layout.member("m_pRank", rank_);
-    layout.member("m_pPerfectFlag", perfectMark_);
-    layout.member("m_pPlus", plus_);
-    layout.member("m_pPerfectRank", perfectRank_);
+    rank_.bind(layout);
     layout.member("m_pEquipedFlag", wornMark_);
-}
-
-void Vey_BagEquipIcon::showRank(int rank) {
-    rank_->setText(format("+%d", rank));
-    rankBadge_->setVisible(rank > 0 && rank < perfectRank);
-    perfectMark_->setVisible(rank >= perfectRank);
-    plus_->setVisible(rank > perfectRank);
-    perfectRank_->setVisible(rank > perfectRank);
-    if (rank <= perfectRank) return;
-    engine::loadSheet("number_vip.plist");
-    NSGameHelper::setSpriteFrameWithFrameCache(perfectRank_, format("level_%d.png", rank - perfectRank));
 }
 
 const ItemData* Vey_BagEquipIcon::getItemData() const {

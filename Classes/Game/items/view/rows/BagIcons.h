@@ -2,6 +2,7 @@
 // others; a plain one only shows its item or monster.
 #pragma once
 
+#include "Game/items/view/rows/EquipRankMarks.h"
 #include "Game/ui/view/Widget.h"
 
 struct GerData;
@@ -87,11 +88,10 @@ public:
 private:
     void bind(LayoutBinder& layout) override;
     uint64_t value() const override { return isKind_ ? static_cast<uint64_t>(getTag()) : getUID(); }
-    void showRank(int rank);
 
-    Member<Node> levelBadge_, rankBadge_, perfectMark_, plus_, wornMark_;
-    Member<Label> level_, rank_;
-    Member<Sprite> perfectRank_;
+    Member<Node> levelBadge_, wornMark_;
+    Member<Label> level_;
+    EquipRankMarks rank_;
     uint16_t typeId_;
     bool isKind_ = false;
     bool opensDetail_ = false;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/growth/view/perfect/Vey_PerfectEnhanceMain.h"
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/bag/Vey_LayerMutilUseRecharge.h"
@@ -60,7 +61,8 @@ void Zan_NodeItemUnit::onEnhanceClicked() {
     if (isTrainerEquipment(item->itemType)) {
         host->pushLayer(make<Vey_LayerRoleItemEnhance>(uid_), Push::inPlace);
     } else if (item->itemRank >= perfectRank && hasPerfectRefine(item->itemID)) {
-        notYetAvailable("Vey_PerfectEnhanceMain");  // With its flag true.
+        host->pushLayer(make<Vey_PerfectEnhanceMain>(uid_, Vey_PerfectEnhanceMain::From::list),
+                        Push::inPlace);
     } else if (item->itemRank <= perfectRank) {
         host->pushLayer(make<Zan_LayerItemEnhance>(uid_), Push::inPlace);
     }

@@ -20,6 +20,11 @@ public:
     Vey_EnchantEntry() : Vey_FunctionEntranceWnd(FunctionType::enchant) {}
 };
 
+class Vey_ResolveEntry : public Vey_FunctionEntranceWnd {
+public:
+    Vey_ResolveEntry() : Vey_FunctionEntranceWnd(FunctionType::resolve) {}
+};
+
 class Vey_NodeNormalShopEntry : public Vey_FunctionEntranceWnd {
 public:
     Vey_NodeNormalShopEntry() : Vey_FunctionEntranceWnd(FunctionType::shop) {}
