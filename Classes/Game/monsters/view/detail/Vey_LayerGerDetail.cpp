@@ -32,7 +32,7 @@ Vey_LayerGerDetail::Vey_LayerGerDetail(uint64_t uid, uint16_t typeId, int form)
     std::ranges::transform(stars_, starPositions_.begin(),
                            [](const auto& star) { return star->getPosition(); });
     redrawIfDirty();
-    redrawOn({GerDel::id});
+    redrawOn({GerDel::id, GerInfoReply::id});
 }
 
 void Vey_LayerGerDetail::bind(LayoutBinder& layout) {
