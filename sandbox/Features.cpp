@@ -39,6 +39,7 @@ Feature serveBag, serveWearing, serveItemGrowth, serveItemTrade, serveResolving,
 // growth
 Feature serveCompose;
 Feature serveMirror;
+Feature serveRestore;
 Feature serveSkins;
 Feature serveSpecialization;
 Feature serveMagicBook;
@@ -129,6 +130,7 @@ constexpr Feature* features[] = {
     // growth
     serveCompose,
     serveMirror,
+    serveRestore,
     serveSkins,
     serveSpecialization,
     serveMagicBook,

@@ -38,6 +38,8 @@ constexpr Stock veteranStock[] = {
     {7010, 7010, 40}, {7020, 7020, 40}, {7030, 7030, 40}, {7060, 7060, 1}, {7070, 7070, 40}, {23001, 23003, 300},
     // For monsters' forms and awakening.
     {21300, 21303, 300},
+    // For the down-rank of equipment.
+    {14, 17, 5},
 };
 // clang-format on
 

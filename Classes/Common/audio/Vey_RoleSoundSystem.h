@@ -46,6 +46,8 @@ enum : int {
     compose = 16,
     equipRankUp = 17,
     gerRankUp = 18,
+    gerSecondForm = 19,
+    gerThirdForm = 20,
 };
 }  // namespace Voice
 

@@ -48,6 +48,7 @@ int64_t CostCell::ownedCount(uint16_t itemTypeId) {
     switch (itemTypeId) {
         case CurrencyItem::coins: return Zan_RoleData::getInstance()->getCoin();
         case CurrencyItem::reputation: return Zan_RoleData::getInstance()->getReputation();
+        case CurrencyItem::diamonds: return Zan_RoleData::getInstance()->getDiamonds();
         default: return ItemManager::getInstance()->getItemEntityCount(itemTypeId);
     }
 }

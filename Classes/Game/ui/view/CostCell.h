@@ -16,7 +16,8 @@ public:
     /// "1万/2万", red while too little is owned and else green.
     void showCounts(int64_t owned, int64_t needed);
 
-    /// Of the item in the bag, or the player's coins or reputation for the items that stand for them.
+    /// Of the item in the bag, or the player's coins, diamonds or reputation for the items that stand for
+    /// them.
     static int64_t ownedCount(uint16_t itemTypeId);
 
 protected:

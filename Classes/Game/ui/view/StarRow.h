@@ -14,9 +14,13 @@ public:
     void show(int count) { showRange(0, count); }
     /// Around the fourth; an even count has one more on the left.
     void showFromMiddle(int count) { showRange(length / 2 - count / 2, count); }
-    /// From the left, and moved to the middle of the row. Once only.
+    /// From the left, and moved to the middle of the row.
     void showCentered(int count) {
         show(count);
+        for (int place = 0; place < length; ++place) {
+            if (!laidOutAt_[place]) laidOutAt_[place] = stars_[place]->getPosition();
+            stars_[place]->setPosition(*laidOutAt_[place]);
+        }
         NSGameHelper::centerStars(stars_, count);
     }
 
@@ -27,4 +31,5 @@ private:
     }
 
     std::array<Member<Node>, length> stars_;
+    std::array<std::optional<Point>, length> laidOutAt_;
 };

@@ -3,12 +3,12 @@
 #include "Game/growth/data/PerfectRules.h"
 #include "Game/growth/view/perfect/PerfectStages.h"
 #include "Game/growth/view/perfect/Vey_OrderNodeEquipPerfectEnhance.h"
+#include "Game/growth/view/restore/Vey_LayerItemRestore.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/forge/Zan_LayerItemEnhance.h"
 #include "Game/monsters/view/awakening/Vey_AwakeConsumeIcon.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "Game/ui/view/placement.h"
@@ -111,7 +111,8 @@ void Vey_PerfectEnhanceMain::sc_item_pft_uprank(const ItemPftUprankResult& reply
 void Vey_PerfectEnhanceMain::onRestoreClick() {
     const ItemData* piece = getEquipData();
     if (!piece || piece->itemRank != perfectItemRank || getSubLayer()) return;
-    notYetAvailable("Vey_LayerItemRestore");  // Replaces this window, after bringBarsBack.
+    bringBarsBack();
+    replaceLayer(make<Vey_LayerItemRestore>(uid_), BackStack::keep);
 }
 
 void Vey_PerfectEnhanceMain::onCloseClick() {

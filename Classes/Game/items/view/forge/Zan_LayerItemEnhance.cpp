@@ -5,6 +5,7 @@
 #include "Common/audio/Zan_Audio.h"
 #include "Common/text/Format.h"
 #include "Game/growth/view/perfect/Vey_PerfectEnhanceMain.h"
+#include "Game/growth/view/restore/Vey_LayerItemRestore.h"
 #include "Game/items/data/ForgeRules.h"
 #include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemManager.h"
@@ -18,7 +19,6 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/Button.h"
@@ -231,8 +231,9 @@ void Zan_LayerItemEnhance::bind(LayoutBinder& layout) {
     layout.member("m_pHpEx2", hpBonus_[1]);
     layout.member("m_pRestoreButton", restoreButton_);
     layout.member("m_pPerfectEnhanceNode", perfectBlock_);
-    layout.button("onItemRestoreClicked",
-                  [] { notYetAvailable("Vey_LayerItemRestore"); });  // Replaces this window.
+    layout.button("onItemRestoreClicked", [this] {
+        if (!getSubLayer()) replaceLayer(make<Vey_LayerItemRestore>(uid_), BackStack::keep);
+    });
     layout.button("OnPerfectEnhanceClick", [this] {
         replaceLayer(make<Vey_PerfectEnhanceMain>(uid_, Vey_PerfectEnhanceMain::From::refineWindow),
                      BackStack::keep);

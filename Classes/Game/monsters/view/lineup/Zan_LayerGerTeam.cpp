@@ -2,10 +2,11 @@
 
 #include "Game/items/view/pickers/Vey_LayerGeneralItemList.h"
 #include "Game/monsters/data/GerData.h"
+#include "Game/monsters/view/growth/Zan_LayerGerEnhance.h"
+#include "Game/monsters/view/growth/Zan_LayerGerUpdate.h"
 #include "Game/monsters/view/lineup/Zan_LayerGerCommand.h"
 #include "Game/monsters/view/openGerDetail.h"
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/MainSceneLayer.h"
 
 namespace {
@@ -84,11 +85,13 @@ void Zan_LayerGerTeam::onDetailClicked() {
 void Zan_LayerGerTeam::onLevelClicked() {
     if (!selectedMonster()) return;
     completeOpenTutorialStep();
-    notYetAvailable("Zan_LayerGerUpdate");  // For that monster, pushed in place.
+    pushLayer(Zan_LayerGerUpdate::create(selectedMonster()->gerID, Zan_LayerGerUpdate::From::team),
+              Push::inPlace);
 }
 
 void Zan_LayerGerTeam::onQualityClicked() {
-    if (selectedMonster()) notYetAvailable("Zan_LayerGerEnhance");  // With entry kind 1, pushed in place.
+    if (const GerData* monster = selectedMonster())
+        pushLayer(make<Zan_LayerGerEnhance>(monster->gerID), Push::inPlace);
 }
 
 void Zan_LayerGerTeam::onGerClicked() {

@@ -5,10 +5,11 @@
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/CardDressing.h"
 #include "Game/monsters/view/Zan_NodeGer.h"
+#include "Game/monsters/view/growth/Zan_LayerGerEnhance.h"
+#include "Game/monsters/view/growth/Zan_LayerGerUpdate.h"
 #include "Game/monsters/view/list/GerRowHosts.h"
 #include "Game/monsters/view/openGerDetail.h"
 #include "Game/player/data/Zan_TeamData.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -119,13 +120,14 @@ void Zan_NodeGerUnit::onGerClick() {
 }
 
 void Zan_NodeGerUnit::onUpdateClick() {
-    if (enclosingWindow<GerRowHost>(*this) && findMonster())
-        notYetAvailable("Zan_LayerGerUpdate");  // For this monster, pushed in place of the host.
+    Zan_LayerWindow* host = enclosingWindow<GerRowHost>(*this);
+    if (host && findMonster())
+        host->pushLayer(Zan_LayerGerUpdate::create(uid_, Zan_LayerGerUpdate::From::elsewhere), Push::inPlace);
 }
 
 void Zan_NodeGerUnit::onEnhanceClick() {
-    if (enclosingWindow<GerRowHost>(*this) && findMonster())
-        notYetAvailable("Zan_LayerGerEnhance");  // With entry kind 1, pushed in place of the host.
+    Zan_LayerWindow* host = enclosingWindow<GerRowHost>(*this);
+    if (host && findMonster()) host->pushLayer(make<Zan_LayerGerEnhance>(uid_), Push::inPlace);
 }
 
 // Picking

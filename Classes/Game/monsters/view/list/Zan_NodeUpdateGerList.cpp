@@ -3,6 +3,7 @@
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
 #include "Game/items/data/PickerCandidates.h"
+#include "Game/monsters/data/GerGrowth.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/ui/Zan_Message.h"
@@ -38,12 +39,12 @@ void Zan_NodeUpdateGerList::onResetWnd() {
 }
 
 void Zan_NodeUpdateGerList::showCount() {
-    count_->setText(format("%d/%d", selection_->size(), mostChosen));
+    count_->setText(format("%d/%d", selection_->size(), mostGerFood));
 }
 
 bool Zan_NodeUpdateGerList::changeSelect(uint64_t uid) {
     const bool wasChosen = std::erase(*selection_, uid) != 0;
-    if (!wasChosen && selection_->size() >= mostChosen) {
+    if (!wasChosen && selection_->size() >= mostGerFood) {
         Zan_Message::showMessage("只能选择20个精灵");
         return false;
     }

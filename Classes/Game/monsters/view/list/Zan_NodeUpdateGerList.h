@@ -7,7 +7,6 @@
 
 class Zan_NodeUpdateGerList : public GerListWindow, public FoodPicker {
 public:
-    static constexpr size_t mostChosen = 20;
     /// The ids in the order of their choice. The opener sees every change at once.
     using Selection = std::shared_ptr<std::vector<uint64_t>>;
 
