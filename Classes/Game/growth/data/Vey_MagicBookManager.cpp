@@ -58,6 +58,23 @@ std::vector<uint64_t> Vey_MagicBookManager::candidatesFor(const Vey_MagicBookGer
     return candidates;
 }
 
+bool Vey_MagicBookManager::isLastBookOpen() const {
+    const Vey_MagicBookData* book = elementAt(books_, lastBookID_ - 1);
+    return book && isOpen(*book);
+}
+
+FormState Vey_MagicBookManager::stateOfForm(const Vey_MagicBookGerData& entry, int form) const {
+    if (form < entry.formsCollected()) return FormState::collected;
+    if (!entry.canFeed(form, isLastBookOpen())) return FormState::waiting;
+    const bool picked = std::ranges::count(candidatesFor(entry, form), entry.toEatGerID) > 0;
+    return picked ? FormState::picked : FormState::wantsMonster;
+}
+
+bool Vey_MagicBookManager::hasMonsterFor(const Vey_MagicBookGerData& entry) const {
+    const bool unclaimed = entry.state >= 0 && entry.state <= entry.formCount;
+    return unclaimed && isLastBookOpen() && !candidatesFor(entry, entry.state).empty();
+}
+
 void Vey_MagicBookManager::setLastRoleLevel(int32_t level) {
     for (Vey_MagicBookData& book : books_) book.lastRoleLevel = level;
 }

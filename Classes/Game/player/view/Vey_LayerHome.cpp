@@ -4,6 +4,7 @@
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/growth/data/Vey_MagicBookManager.h"
+#include "Game/growth/view/book/Vey_LayerMagicBook.h"
 #include "Game/homeland/data/Vey_HomeLandManager.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
@@ -104,7 +105,7 @@ void onGoldenEggClick() {
 
 void onMagicBookClick() {
     if (passLevel(Vey_MagicBookManager::getInstance()->getLevelLimit(), {"20000389"}))
-        notYetAvailable("Vey_LayerMagicBook");
+        Vey_LayerMagicBook::open();
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ void Zan_NodeGerUnit::bindButtons(LayoutBinder& layout) {
     layout.button("onChangeClick", &Zan_NodeGerUnit::onChangeClick);
     layout.button("onDownClick", &Zan_NodeGerUnit::onDownClick);
     layout.button("onChooseClick", &Zan_NodeGerUnit::onChooseClick);
-    layout.button("onChooseMegaClick", &Zan_NodeGerUnit::onChooseNoneClick);
+    layout.button("onChooseMegaClick", &Zan_NodeGerUnit::onChooseMegaClick);
     layout.button("onChooseNoneClick", &Zan_NodeGerUnit::onChooseNoneClick);
 }
 

@@ -56,6 +56,7 @@ private:
     void onChangeClick();
     void onDownClick();
     void onChooseNoneClick();
+    virtual void onChooseMegaClick() { onChooseNoneClick(); }
     void onChooseClick();
     void handOver(Zan_LayerWindow* opener) const;
 

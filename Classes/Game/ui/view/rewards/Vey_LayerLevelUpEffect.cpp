@@ -3,7 +3,7 @@
 #include "Common/description/Zan_DescriptionCommonTable.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/items/data/ItemAttribute.h"
+#include "Game/items/data/attributeGainText.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
 
@@ -22,19 +22,6 @@ int effectOf(int breakKind) {
         case 4: return 5;
         default: return breakKind;
     }
-}
-
-/// These are in hundredths of a per cent.
-bool isPercentage(int attribute) {
-    return attribute == 13 || attribute == 14 || (attribute >= 18 && attribute <= 26);
-}
-
-std::string describeGain(int attribute, int64_t gain) {
-    const DescriptionCommonUnit* entry = getItemAttributeCommon(static_cast<eItem_Attribute_Type>(attribute));
-    if (!entry) return {};
-    const std::string& name = entry->queryValue("Name").toString();
-    return isPercentage(attribute) ? format("%s：+%0.2f%%", name, static_cast<double>(gain) / 100)
-                                   : format("%s：+%lld", name, gain);
 }
 
 }  // namespace
@@ -57,7 +44,7 @@ void Vey_LayerLevelUpEffect::showGains(const Gains& gains) {
     float top = 0;
     float wait = 0;
     for (const auto& [attribute, gain] : gains) {
-        Label* line = lines_->addChild(make<Label>(describeGain(attribute, gain), fontSize));
+        Label* line = lines_->addChild(make<Label>(attributeGainText(attribute, gain), fontSize));
         const float height = line->getContentSize().height;
         const Point goal{0, top - height / 2};
         line->setPosition(goal - Point{0, riseHeight});
