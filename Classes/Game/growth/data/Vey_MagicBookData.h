@@ -50,7 +50,9 @@ struct Vey_MagicBookGerData {
         return state == form && form < formCount && (form > 0 || bookOpen);
     }
     /// None in a state that the client does not know.
-    int formsCollected() const { return isClaimed() ? formCount : state >= 0 && state <= formCount ? state : 0; }
+    int formsCollected() const {
+        return isClaimed() ? formCount : state >= 0 && state <= formCount ? state : 0;
+    }
     bool isClaimable() const { return state == formCount; }
     bool isClaimed() const { return state == magicBookClaimed; }
 

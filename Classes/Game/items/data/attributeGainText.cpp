@@ -1,8 +1,8 @@
 #include "Game/items/data/attributeGainText.h"
 
+#include "Common/description/Zan_DescriptionCommonTable.h"
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemAttribute.h"
-#include "Common/description/Zan_DescriptionCommonTable.h"
 
 namespace {
 

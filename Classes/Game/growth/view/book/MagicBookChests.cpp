@@ -64,7 +64,8 @@ void Vey_NodeMagicBookInsideBox::bind(LayoutBinder& layout) {
 void Vey_NodeMagicBookInsideBox::setObject(const Vey_MagicBookGerData& entry) {
     order_ = entry.orderID;
     if (const GerTemplete* kind = Zan_GerManager::getInstance()->getGerTempleteByID(entry.gerType))
-        NSGameHelper::setNameByStar(name_, format(getText("20000488"), kind->getGerName(gerFormCount)), kind->star);
+        NSGameHelper::setNameByStar(name_, format(getText("20000488"), kind->getGerName(gerFormCount)),
+                                    kind->star);
     showLook(entry.chest);
 }
 
@@ -82,5 +83,7 @@ Chest Vey_NodeMagicBookInsideBox::describe() const {
             .rewards = &entry->rewardArray,
             .earned = entry->isClaimable() || entry->isClaimed(),
             .claimed = entry->isClaimed(),
-            .onClaim = [order = order_] { manager().cs_magicbook_picture_reward(manager().getLastBookID(), order); }};
+            .onClaim = [order = order_] {
+                manager().cs_magicbook_picture_reward(manager().getLastBookID(), order);
+            }};
 }

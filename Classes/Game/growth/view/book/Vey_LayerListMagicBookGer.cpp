@@ -38,6 +38,7 @@ Ref<Node> Vey_LayerListMagicBookGer::makeRow(uint64_t gerID) {
 }
 
 void Vey_LayerListMagicBookGer::onChooseClick(uint64_t gerID) {
-    if (auto* entry = Vey_MagicBookManager::getInstance()->findLastBookEntry(order_)) entry->toEatGerID = gerID;
+    if (auto* entry = Vey_MagicBookManager::getInstance()->findLastBookEntry(order_))
+        entry->toEatGerID = gerID;
     popLayer(Reset::yes);
 }

@@ -155,7 +155,8 @@ void Vey_LayerMagicBook::onCardClick() {
     const Vey_MagicBookData* book = selectedBook();
     if (!book) return;
     const auto bookID = static_cast<int8_t>(book->type);
-    if (Zan_RoleData::getInstance()->getLevel() >= book->level) return manager().cs_magicBook_book_info(bookID);
+    if (Zan_RoleData::getInstance()->getLevel() >= book->level)
+        return manager().cs_magicBook_book_info(bookID);
     manager().setLastBookID(bookID);
     openLastBook();
 }
