@@ -36,7 +36,8 @@ Vey_AdventureWnd::Vey_AdventureWnd() {
     showRoleInfoPanel_ = true;
     setTag(Tag::exploration);
     loadLayout("ccbfiles/gui_main_chapter_1.ccbi");
-    if ((airship_ = loadResource("ccbfiles/gui_main_chapter_1_airship.ccbi"))) {
+    airship_ = loadResource("ccbfiles/gui_main_chapter_1_airship.ccbi");
+    if (airship_) {
         airship_->setVisible(false);
         airship_->setTag(airshipTag);
         addChild(airship_);

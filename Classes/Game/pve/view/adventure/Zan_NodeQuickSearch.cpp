@@ -55,7 +55,8 @@ void offerTries() {
 Zan_NodeQuickSearch::Zan_NodeQuickSearch(std::function<void()> onSearch) : onSearch_(std::move(onSearch)) {
     setTag(tag);
     find_ = loadLayout("ccbfiles/obj_chapter1_find.ccbi");
-    if ((buy_ = loadResource("ccbfiles/obj_chapter1_buy.ccbi"))) addChild(buy_);
+    buy_ = loadResource("ccbfiles/obj_chapter1_buy.ccbi");
+    addChild(buy_);
     onResetWnd();
 }
 
