@@ -54,6 +54,7 @@ Feature serveHuaRong;
 
 // pvp
 Feature serveArena;
+Feature serveDoubleBattle;
 Feature serveTeamPk;
 Feature serveStoneWar;
 
@@ -145,6 +146,7 @@ constexpr Feature* features[] = {
 
     // pvp
     serveArena,
+    serveDoubleBattle,
     serveTeamPk,
     serveStoneWar,
 

@@ -4,6 +4,7 @@
 
 #include "Common/Lookup.h"
 #include "Common/net/AccountMessages.h"
+#include "Game/login/data/LoginMessages.h"
 #include "engine/core/Log.h"
 #include "sandbox/Features.h"
 #include "sandbox/Hex.h"
@@ -22,9 +23,8 @@ constexpr int serviceUnavailable = 503;
 
 struct Refusal {
     int code = 0;
+    /// Without one, the next request that can be refused.
     std::optional<MessageId> id;
-
-    bool appliesTo(MessageId request) const { return id ? request == *id : request != AccountHeart::id; }
 };
 
 struct Question {
@@ -99,8 +99,11 @@ void Sandbox::State::answerOldest() {
 }
 
 std::optional<int> Sandbox::State::takeRefusal(MessageId request) {
-    const auto found =
-        std::ranges::find_if(refusals, [&](const Refusal& one) { return one.appliesTo(request); });
+    // What was meant for a feature must not spoil the requests of the next login.
+    if (request == AccountLogin::id) std::erase_if(refusals, [](const Refusal& one) { return !one.id; });
+    const bool anyWillDo = request != AccountHeart::id && server.canRefuse(request);
+    const auto found = std::ranges::find_if(
+        refusals, [&](const Refusal& one) { return one.id ? one.id == request : anyWillDo; });
     if (found == refusals.end()) return {};
     const int code = found->code;
     refusals.erase(found);

@@ -1,6 +1,7 @@
 #include "sandbox/Server.h"
 
 #include "Common/Lookup.h"
+#include "Game/login/data/Account.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
@@ -20,6 +21,11 @@ void Server::offerPush(std::string name, PlayerAction action) {
 
 void Server::route(std::string path, HttpHandler handler) {
     routes_[std::move(path)] = std::move(handler);
+}
+
+bool Server::canRefuse(MessageId id) const {
+    const Answer* answer = valueAt(answers_, id);
+    return answer && (answer->refusal || refusals_.contains(id));
 }
 
 std::optional<std::string> Server::handle(Session& session, MessageId id, SerBuffer request,

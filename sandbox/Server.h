@@ -107,6 +107,8 @@ private:
         std::string savedBytes;
     };
 
+    /// Whether the request has a reply to refuse it with.
+    bool canRefuse(MessageId id) const;
     /// Answers what was wrong with the request, if anything.
     std::optional<std::string> handle(Session& session, MessageId id, SerBuffer request,
                                       std::optional<int> refusalCode);

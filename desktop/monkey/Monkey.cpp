@@ -1,6 +1,7 @@
 #include "desktop/monkey/Monkey.h"
 
 #include "Game/player/Vey_FunctionManager.h"
+#include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "desktop/journey/Screen.h"
 #include "desktop/monkey/garble.h"
@@ -43,9 +44,7 @@ std::string describe(std::string_view deed, Point at) {
 }  // namespace
 
 Monkey::Monkey(Journey& journey, Dice& dice, Habits& habits)
-    : journey_(journey), dice_(dice), habits_(habits) {
-    journey_.log().expectError("has no reply to refuse it with");
-}
+    : journey_(journey), dice_(dice), habits_(habits) {}
 
 Monkey::~Monkey() {
     journey_.sandbox().setTampering({});
@@ -186,6 +185,8 @@ std::string Monkey::leaveApp() {
 }
 
 std::string Monkey::refuse() {
+    // The loading layer waits for good when one of its replies is missing.
+    if (!MainSceneLayer::running()) return linger();
     const int code = dice_.oneIn(8) ? 99 : dice_.between(2, 8);
     journey_.sandbox().refuseNext(code);
     return fmt::format("refuse with {}", code);

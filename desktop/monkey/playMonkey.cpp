@@ -3,6 +3,8 @@
 #include "desktop/headless/Folders.h"
 #include "desktop/journey/playJourney.h"
 #include "desktop/monkey/Monkey.h"
+#include "engine/layout/Layout.h"
+#include "engine/render/Pictures.h"
 
 namespace desktop {
 namespace {
@@ -14,6 +16,13 @@ void note(int step, std::string_view deed) {
     fmt::print("{}: {}\n", step, deed);
     // A sanitizer ends the program without flushing.
     std::fflush(stdout);
+}
+
+/// Pictures that are only cached do not count.
+int countObjects() {
+    engine::dropLayoutCache();
+    engine::purgeUnusedPictures();
+    return engine::Object::liveCount();
 }
 
 bool playInstall(const Options& options, Dice& dice, Monkey::Habits& habits, int firstStep) {
@@ -46,9 +55,9 @@ bool playMonkey(const Options& options) {
     Dice dice(options.seed);
     Monkey::Habits habits;
     for (int step = 0; step < options.monkeySteps; step += stepsPerInstall) {
-        const int objects = engine::Object::liveCount();
+        const int objects = countObjects();
         if (!playInstall(options, dice, habits, step)) return false;
-        if (const int leaked = engine::Object::liveCount() - objects; leaked > 0) {
+        if (const int leaked = countObjects() - objects; leaked > 0) {
             fmt::print(stderr, "seed {}: {} objects outlive the app that started at step {}\n", options.seed,
                        leaked, step);
             return false;
