@@ -3,11 +3,10 @@
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/growth/view/compose/Vey_LayerComposeMain.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/view/entries/TownEntries.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
-#include "Game/ui/view/Zan_LayerWindow.h"
 
 constexpr int topStar = 7;
 constexpr size_t maxLuckyStars = 7;
@@ -23,8 +22,7 @@ Ref<Zan_LayerWindow> Vey_ComposeInterface::createEntryDialog() {
 }
 
 Ref<Zan_LayerWindow> Vey_ComposeInterface::createFunctionDialog() {
-    notYetAvailable("Vey_LayerComposeMain");
-    return nullptr;
+    return make<Vey_LayerComposeMain>();
 }
 
 void Vey_ComposeInterface::onLoadingScene() {

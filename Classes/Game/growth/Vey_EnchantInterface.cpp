@@ -1,17 +1,15 @@
 #include "Game/growth/Vey_EnchantInterface.h"
 
+#include "Game/growth/view/enchant/Vey_EnchantMain.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/view/entries/TownEntries.h"
-#include "Game/ui/notYetAvailable.h"
-#include "Game/ui/view/Zan_LayerWindow.h"
 
 Ref<Zan_LayerWindow> Vey_EnchantInterface::createEntryDialog() {
     return make<Vey_EnchantEntry>();
 }
 
 Ref<Zan_LayerWindow> Vey_EnchantInterface::createFunctionDialog() {
-    notYetAvailable("Vey_EnchantMain");
-    return nullptr;
+    return make<Vey_EnchantMain>();
 }
 
 void Vey_EnchantInterface::onEntryClicked(Node*) {

@@ -97,8 +97,10 @@ struct CombineDoMega {
     void fields(auto& io) { io(configID, material); }
 };
 
-/// 1 is success.
 using CombineDoMegaResult = ResultMessage<13213>;
+
+inline constexpr uint8_t megaComposed = 1;
+inline constexpr ResultText combineMegaFailures[] = {{2, TextId{"30000038"}}, {3, TextId{"30000039"}}};
 
 using GerMirrorInfo = EmptyMessage<10479>;
 

@@ -5,6 +5,7 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/growth/data/Vey_MagicBookManager.h"
 #include "Game/growth/view/book/Vey_LayerMagicBook.h"
+#include "Game/growth/view/exchange/Vey_LayerExchangeEquipMain.h"
 #include "Game/homeland/data/Vey_HomeLandManager.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
@@ -151,7 +152,8 @@ void Vey_LayerHome::bind(LayoutBinder& layout) {
     // The chat's own button will take the place of this one.
     layout.button("onChatClick", [] { notYetAvailable("Zan_LayerChatMain"); });
     // These two go into the sub-layer slot; the friends' window becomes the page.
-    layout.button("onExchangeClick", [] { notYetAvailable("Vey_LayerExchangeEquipMain"); });
+    layout.button("onExchangeClick", [] {
+ NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(make<Vey_LayerExchangeEquipMain>()); });
     layout.button("onEmailClick", [] { notYetAvailable("Vey_LayerMailView"); });
     layout.button("onOpenPackageClicked", [] { notYetAvailable("Vey_LayerFriend"); });
 }

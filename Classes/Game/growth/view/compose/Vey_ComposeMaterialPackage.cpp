@@ -1,0 +1,31 @@
+#include "Game/growth/view/compose/Vey_ComposeMaterialPackage.h"
+
+#include "Game/growth/view/Vey_NodeSelect.h"
+#include "Game/growth/view/compose/Vey_LayerComposeMain.h"
+#include "Game/ui/notYetAvailable.h"
+
+Ref<Vey_ComposeMaterialPackage> Vey_ComposeMaterialPackage::create(const p_ger_unit& needed) {
+    std::vector<uint64_t> uids = ComposeMaterials::forMega(needed);
+    if (uids.empty()) return nullptr;
+    return make<Vey_ComposeMaterialPackage>(std::move(uids), Rows::monsterRows);
+}
+
+Ref<Vey_ComposeMaterialPackage> Vey_ComposeMaterialPackage::create(std::vector<uint64_t> uids) {
+    std::erase_if(uids, [](uint64_t uid) { return !ComposeMaterials::isSpare(ComposeKind::monster, uid); });
+    return make<Vey_ComposeMaterialPackage>(std::move(uids), Rows::selectionCells);
+}
+
+Vey_ComposeMaterialPackage::Vey_ComposeMaterialPackage(std::vector<uint64_t> uids, Rows rows)
+    : RowListWindow("container"), uids_(std::move(uids)), rows_(rows) {
+    loadLayout("ccbfiles/gui_general_resourcelist.ccbi");
+}
+
+Ref<Node> Vey_ComposeMaterialPackage::makeRow(uint64_t uid) {
+    if (rows_ == Rows::monsterRows) quietly::notYetAvailable("Zan_NodeGerUnit");  // Of the mega material type.
+    return Vey_NodeSelect::create(ComposeKind::monster, uid);
+}
+
+void Vey_ComposeMaterialPackage::onNodeSelected(uint64_t uid, ComposeKind) {
+    if (auto* hub = dynamic_cast<Vey_LayerComposeMain*>(getLogicParent())) hub->resetMegaMaterialGerID(uid);
+    popLayer(Reset::no);
+}

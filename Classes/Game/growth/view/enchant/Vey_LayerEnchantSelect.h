@@ -1,0 +1,28 @@
+// Picks the piece to enchant: a carousel of the line-up, and under it what the monster in front wears.
+#pragma once
+
+#include "Game/ui/view/Zan_LayerWindow.h"
+
+class Vey_LayerEnchantSelect : public Zan_LayerWindow {
+public:
+    /// Starts at that monster and piece, or else at the line-up's first.
+    Vey_LayerEnchantSelect(uint64_t gerUid, uint64_t itemUid);
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void addCarousel(uint64_t startGer);
+    /// For the card in front, which is null with an empty line-up.
+    void showWearer(const Node* card);
+    void OnOKClick();
+
+    /// The carousel's left end, middle and right end.
+    std::array<Member<Node>, 3> marks_;
+    std::array<Member<Node>, 6> equipNodes_;
+    Member<Label> gerName_, gerType_;
+    uint64_t givenItem_;
+    uint64_t selectedItem_ = 0;
+    uint8_t wearerType_ = 0;
+};
