@@ -2,7 +2,7 @@
 
 #include "Game/growth/view/Vey_NodeSelect.h"
 #include "Game/growth/view/compose/Vey_LayerComposeMain.h"
-#include "Game/ui/notYetAvailable.h"
+#include "Game/monsters/view/list/Zan_NodeGerUnit.h"
 
 Ref<Vey_ComposeMaterialPackage> Vey_ComposeMaterialPackage::create(const p_ger_unit& needed) {
     std::vector<uint64_t> uids = ComposeMaterials::forMega(needed);
@@ -21,8 +21,10 @@ Vey_ComposeMaterialPackage::Vey_ComposeMaterialPackage(std::vector<uint64_t> uid
 }
 
 Ref<Node> Vey_ComposeMaterialPackage::makeRow(uint64_t uid) {
-    if (rows_ == Rows::monsterRows) quietly::notYetAvailable("Zan_NodeGerUnit");  // Of the mega material type.
-    return Vey_NodeSelect::create(ComposeKind::monster, uid);
+    if (rows_ == Rows::selectionCells) return Vey_NodeSelect::create(ComposeKind::monster, uid);
+    const auto row = Zan_NodeGerUnit::create(uid, GerRowType::megaMaterial);
+    row->setIsHeadCanClick(false);
+    return row;
 }
 
 void Vey_ComposeMaterialPackage::onNodeSelected(uint64_t uid, ComposeKind) {

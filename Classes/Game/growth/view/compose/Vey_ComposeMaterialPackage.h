@@ -1,11 +1,12 @@
-// The list from which the player picks the monster that mega compose turns. It is pushed in place of the hub.
+// The list from which the player picks the monster that mega compose turns. It is pushed on top of the hub.
 #pragma once
 
 #include "Game/growth/data/Vey_NodeSelectDelegate.h"
 #include "Game/growth/data/p_sell_reward_unit.h"
+#include "Game/items/view/rows/RowHosts.h"
 #include "Game/items/view/rows/RowListWindow.h"
 
-class Vey_ComposeMaterialPackage : public RowListWindow, public Vey_NodeSelectDelegate {
+class Vey_ComposeMaterialPackage : public RowListWindow, public MaterialPicker, public Vey_NodeSelectDelegate {
 public:
     enum class Rows { selectionCells = 1, monsterRows = 2 };
 
@@ -16,7 +17,7 @@ public:
 
     Vey_ComposeMaterialPackage(std::vector<uint64_t> uids, Rows rows);
 
-    /// Hands the monster to the hub, and closes.
+    /// For the selection cells: hands the monster to the hub, and closes.
     void onNodeSelected(uint64_t uid, ComposeKind kind) override;
 
 private:

@@ -239,7 +239,7 @@ void Vey_LayerComposeMain::onMegaPutClick() {
     const p_ger_unit* needed = megaMaterialKind();
     const auto list = needed ? Vey_ComposeMaterialPackage::create(*needed) : nullptr;
     if (!list) return Zan_Message::showMessage(getText("30000034"));
-    pushLayer(list, Push::inPlace);
+    pushLayer(list, Push::onTop);
 }
 
 void Vey_LayerComposeMain::onMegaClick() {
@@ -272,10 +272,10 @@ void Vey_LayerComposeMain::onCallbackAnimation(uint16_t product) {
 
 void Vey_LayerComposeMain::onMirrorClick() {
     Vey_ComposeMgr::getInstance()->cs_ger_mirror_info();
-    notYetAvailable("Vey_LayerMirrorMain");  // Pushed on top.
+    notYetAvailable("Vey_LayerMirrorMain");  // Pushed in place.
 }
 
 void Vey_LayerComposeMain::onResolveClick() {
     if (!passFunctionLevelGate(FunctionType::resolve, getText("30000024"))) return;
-    pushLayer(Vey_FunctionManager::getInstance()->getFunctionMainWndByType(FunctionType::resolve), Push::onTop);
+    pushLayer(Vey_FunctionManager::getInstance()->getFunctionMainWndByType(FunctionType::resolve), Push::inPlace);
 }

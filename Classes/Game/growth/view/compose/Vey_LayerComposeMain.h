@@ -2,10 +2,11 @@
 #pragma once
 
 #include "Game/growth/data/ComposeMaterials.h"
+#include "Game/monsters/view/list/GerRowHosts.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/ui/view/RowList.h"
 
-class Vey_LayerComposeMain : public Vey_FunctionMainWnd {
+class Vey_LayerComposeMain : public Vey_FunctionMainWnd, public MegaMaterialTaker {
 public:
     Vey_LayerComposeMain();
 
@@ -24,7 +25,9 @@ public:
 
     /// Also takes the material out.
     void resetMegaTargetGerTypeID(uint16_t typeID);
-    void resetMegaMaterialGerID(uint64_t uid);
+    void resetMegaMaterialGerID(uint64_t uid) override;
+    /// Shows the parts of the open tab.
+    void updatebtn() override;
 
     void onEnter() override;
 
@@ -36,7 +39,6 @@ private:
     void openTab(Tab tab);
     void showTable(const Ref<Zan_LayerWindow>& table);
     void onResetWnd() override;
-    void updatebtn();
 
     const p_compose_mega_config* megaConfig() const;
     /// The monster that the selected target is made from, or null.

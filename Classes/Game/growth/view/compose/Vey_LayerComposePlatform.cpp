@@ -195,7 +195,7 @@ void Vey_LayerComposePlatform::goSelectItem() {
     const auto list = make<Vey_LayerSelectMaterial>(std::move(candidates), inputs_.getUids()[selected_], getType());
     list->setTitle(getType() == ComposeKind::monster ? "请选择要放入的精灵材料" : "请选择要放入的道具材料");
     list->setDelegate(this);
-    pushLayer(list, Push::inPlace);
+    pushLayer(list, Push::onTop);
 }
 
 std::vector<uint64_t> Vey_LayerComposePlatform::randomCandidates() const {

@@ -2,12 +2,14 @@
 
 #include "Common/text/Format.h"
 #include "Game/growth/data/Vey_ComposeMgr.h"
+#include "Game/growth/view/compose/Vey_LayerComposePlatform.h"
 #include "Game/items/data/BagLists.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/Zan_NodeItem.h"
+#include "Game/items/view/bag/Vey_LayerMixPackage.h"
+#include "Game/items/view/bag/Zan_LayerListOther.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/monsters/data/Zan_GerManager.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
@@ -116,6 +118,9 @@ void Vey_NodeSaleUnit::onCheck_Clicked() {
 
 void Vey_NodeSaleUnit::onFormulaClicked() {
     if (!Vey_ComposeMgr::getInstance()->getComposeTemplateByID(typeId_)) return;
-    // With the formula's id and 3: on top of an enclosing Zan_LayerListOther, or in place of the bag.
-    notYetAvailable("Vey_LayerComposePlatform");
+    if (auto* list = findAncestor<Zan_LayerListOther>()) {
+        list->pushLayer(Vey_LayerComposePlatform::create(typeId_), Push::onTop);
+    } else if (auto* bag = findAncestor<Vey_LayerMixPackage>()) {
+        bag->pushLayer(Vey_LayerComposePlatform::create(typeId_), Push::inPlace);
+    }
 }
