@@ -5,11 +5,15 @@
 #include "engine/nodes/Label.h"
 
 void CountStepper::bind(LayoutBinder& layout) {
-    layout.member("m_pBuyNumber", label_);
+    bindLabel(layout, "m_pBuyNumber");
     layout.button("onBuyInc1", [this] { step(1); });
     layout.button("onBuyInc10", [this] { step(10); });
     layout.button("onBuyDes1", [this] { step(-1); });
     layout.button("onBuyDes10", [this] { step(-10); });
+}
+
+void CountStepper::bindLabel(LayoutBinder& layout, std::string_view name) {
+    layout.member(name, label_);
 }
 
 void CountStepper::setMaximum(int maximum) {

@@ -9,7 +9,7 @@ public:
     /// The label "m_pBuyNumber" and the selectors "onBuyInc1", "onBuyInc10", "onBuyDes1" and "onBuyDes10".
     void bind(LayoutBinder& layout);
     /// Instead, for a window whose own buttons call `step`.
-    void bindLabel(LayoutBinder& layout, std::string_view name) { layout.member(name, label_); }
+    void bindLabel(LayoutBinder& layout, std::string_view name);
 
     /// A maximum below 1 counts as 1. It also shows the count, so call it once the layout is read.
     void setMaximum(int maximum);

@@ -45,7 +45,9 @@ std::string_view slotLayoutOf(const ComposeInputs& inputs) {
 Ref<Vey_LayerComposePlatform> Vey_LayerComposePlatform::create(uint16_t composeID, ComposeKind kind) {
     const auto table = build<Vey_LayerComposePlatform>(composeID, ComposeMode::randomOfFive, kind,
                                                        "ccbfiles/gui_main_compose.ccbi");
-    if (table) Vey_FunctionMainWnd::setRoleInfoPanelVisable(true);
+    if (!table) return nullptr;
+    table->showRoleInfoPanel_ = true;
+    Vey_FunctionMainWnd::setRoleInfoPanelVisable(true);
     return table;
 }
 
