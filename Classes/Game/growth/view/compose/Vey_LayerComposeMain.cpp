@@ -75,7 +75,10 @@ void Vey_LayerComposeMain::bind(LayoutBinder& layout) {
     layout.button("onComposeClicked", [this] { pushLayer(make<Vey_LayerComposeAllMain>(), Push::onTop); });
     layout.button("onRuleClicked", [this] { showFunctionRule(tab_ == randomTab ? randomRule : advancedRule); });
     layout.button("onCloseClick", NSGameFunction::CCFunctionInterface::goFunctionHome);
-    layout.button("onSaleClicked", openFormulaSale);
+    layout.button("onSaleClicked", [] {
+ setCommandBarVisible(true);
+ openFormulaSale();
+});
     layout.button("onMirrorClick", &Vey_LayerComposeMain::onMirrorClick);
     layout.button("onResolveClick", &Vey_LayerComposeMain::onResolveClick);
     bindMega(layout);

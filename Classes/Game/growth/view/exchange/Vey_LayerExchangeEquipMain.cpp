@@ -2,12 +2,12 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
+#include "Game/growth/view/perfect/Vey_OrderNodeEquipPerfectEnhance.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/pickers/Vey_LayerGeneralItemList.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
@@ -96,7 +96,7 @@ void Vey_LayerExchangeEquipMain::updataContentOffset() {
 
 void Vey_LayerExchangeEquipMain::onResetWnd() {
     picture_->removeAllChildren();
-    if (offer_.target != 0) quietly::notYetAvailable("Vey_OrderNodeEquipPerfectEnhance");
+    if (offer_.target != 0) addCentered(*picture_, make<Vey_OrderNodeEquipPerfectEnhance>(offer_.target));
     offer_.dropUnusable();
     for (size_t slot = 0; Node* holder : costNodes_) {
         holder->removeAllChildren();
