@@ -101,11 +101,7 @@ void Vey_LayerComposeMain::bindMega(LayoutBinder& layout) {
     layout.member("MegaPutText", putText_);
     layout.members("Material{}", costSlots_);
 
-    layout.button("onMegaCompose", [this] {
-        resetMegaTargetGerTypeID(megaConfigs().empty() ? 0 : megaConfigs().front().configID);
-        targets_.setScroll(0);
-        openTab(megaTab);
-    });
+    layout.button("onMegaCompose", &Vey_LayerComposeMain::onMegaClicked);
     layout.button("onMegaPutClick", &Vey_LayerComposeMain::onMegaPutClick);
     layout.button("onChangeClick", &Vey_LayerComposeMain::onMegaPutClick);
     layout.button("onMegaClick", &Vey_LayerComposeMain::onMegaClick);
@@ -171,6 +167,12 @@ void Vey_LayerComposeMain::updatebtn() {
 }
 
 // Mega compose
+
+void Vey_LayerComposeMain::onMegaClicked() {
+        resetMegaTargetGerTypeID(megaConfigs().empty() ? 0 : megaConfigs().front().configID);
+        targets_.setScroll(0);
+        openTab(megaTab);
+}
 
 void Vey_LayerComposeMain::resetMegaTargetGerTypeID(uint16_t typeID) {
     megaTarget_ = typeID;

@@ -40,6 +40,7 @@ private:
     void showTable(const Ref<Zan_LayerWindow>& table);
     void onResetWnd() override;
 
+    void onMegaClicked();
     const p_compose_mega_config* megaConfig() const;
     /// The monster that the selected target is made from, or null.
     const p_ger_unit* megaMaterialKind() const;
