@@ -3,6 +3,7 @@
 #include "Game/growth/view/Vey_NodeSelect.h"
 #include "Game/growth/view/compose/Vey_LayerComposeMain.h"
 #include "Game/monsters/view/list/Zan_NodeGerUnit.h"
+#include "Game/ui/view/NSGameHelperWidgets.h"
 
 Ref<Vey_ComposeMaterialPackage> Vey_ComposeMaterialPackage::create(const p_ger_unit& needed) {
     std::vector<uint64_t> uids = ComposeMaterials::forMega(needed);
@@ -17,6 +18,7 @@ Ref<Vey_ComposeMaterialPackage> Vey_ComposeMaterialPackage::create(std::vector<u
 
 Vey_ComposeMaterialPackage::Vey_ComposeMaterialPackage(std::vector<uint64_t> uids, Rows rows)
     : RowListWindow("container"), uids_(std::move(uids)), rows_(rows) {
+    addChild(NSGameHelper::createDisableTouchLayer());
     loadLayout("ccbfiles/gui_general_resourcelist.ccbi");
 }
 

@@ -14,12 +14,12 @@
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/Zan_NodeGer.h"
 #include "Game/monsters/view/Zan_NodeGerCard.h"
+#include "Game/monsters/view/mirror/Vey_LayerMirrorMain.h"
 #include "Game/monsters/view/openGerDetail.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
@@ -35,6 +35,12 @@ constexpr uint8_t missingMaterialOpacity = 100;
 
 const std::vector<p_compose_mega_config>& megaConfigs() {
     return findEntrance<Vey_ComposeInterface>()->getMegaConfigs();
+}
+
+/// The hub takes the whole screen; its neighbours lie between the role header and the command bar.
+void showBars(bool visible) {
+    setCommandBarVisible(visible);
+    Vey_FunctionMainWnd::setRoleInfoPanelVisable(visible);
 }
 
 Ref<Node> makeCostIcon(const MegaCost& cost) {
@@ -76,7 +82,7 @@ void Vey_LayerComposeMain::bind(LayoutBinder& layout) {
     layout.button("onRuleClicked", [this] { showFunctionRule(tab_ == randomTab ? randomRule : advancedRule); });
     layout.button("onCloseClick", NSGameFunction::CCFunctionInterface::goFunctionHome);
     layout.button("onSaleClicked", [] {
- setCommandBarVisible(true);
+ showBars(true);
  openFormulaSale();
 });
     layout.button("onMirrorClick", &Vey_LayerComposeMain::onMirrorClick);
@@ -112,7 +118,7 @@ void Vey_LayerComposeMain::bindMega(LayoutBinder& layout) {
 
 void Vey_LayerComposeMain::onEnter() {
     Vey_FunctionMainWnd::onEnter();
-    setCommandBarVisible(false);
+    showBars(false);
     openTab(tab_);
 }
 
@@ -277,10 +283,12 @@ void Vey_LayerComposeMain::onCallbackAnimation(uint16_t product) {
 
 void Vey_LayerComposeMain::onMirrorClick() {
     Vey_ComposeMgr::getInstance()->cs_ger_mirror_info();
-    notYetAvailable("Vey_LayerMirrorMain");  // Pushed in place.
+    showBars(true);
+    pushLayer(make<Vey_LayerMirrorMain>(), Push::inPlace);
 }
 
 void Vey_LayerComposeMain::onResolveClick() {
     if (!passFunctionLevelGate(FunctionType::resolve, getText("30000024"))) return;
+    showBars(true);
     pushLayer(Vey_FunctionManager::getInstance()->getFunctionMainWndByType(FunctionType::resolve), Push::inPlace);
 }
