@@ -27,7 +27,9 @@ protected:
             settle();
         }
     }
-    void openHub() { open(Vey_FunctionManager::getInstance()->getFunctionMainWndByType(FunctionType::compose)); }
+    void openHub() {
+        open(Vey_FunctionManager::getInstance()->getFunctionMainWndByType(FunctionType::compose));
+    }
 };
 
 TEST_F(ComposeWindowsTest, ThreeLastFormsComposeUnlessOneLeavesWhileThePlayerIsAsked) {
@@ -79,8 +81,9 @@ TEST_F(ComposeWindowsTest, AFormulaShowsWhatIsMissingAndMarksACrit) {
 }
 
 TEST_F(ComposeWindowsTest, RefusesTablesThatThereAreNot) {
-    writeTable("xml/item/combine.xml",
-               R"(<Composes><compose id="5" type="1" material="1"/><compose id="6" type="3" material="1,2"/></Composes>)");
+    writeTable(
+        "xml/item/combine.xml",
+        R"(<Composes><compose id="5" type="1" material="1"/><compose id="6" type="3" material="1,2"/></Composes>)");
     EXPECT_FALSE(Vey_LayerComposePlatform::create(5));
     EXPECT_FALSE(Vey_LayerComposePlatform::create(6));
     EXPECT_FALSE(Vey_RandomComposePlatformEx::create(ComposeKind::unknown));
@@ -117,7 +120,8 @@ TEST_F(ComposeWindowsTest, TheListsWithoutAnOpenerWork) {
     EXPECT_THAT(shownText(), HasSubstr("装备+?"));
 
     open(make<Vey_LayerComposeRule>(Vey_LayerComposeRule::Of::randomCompose));
-    const auto* formulas = MainSceneLayer::running()->addChild(make<Vey_LayerFormulaList>(Size{640, 370}), 200);
+    const auto* formulas =
+        MainSceneLayer::running()->addChild(make<Vey_LayerFormulaList>(Size{640, 370}), 200);
     settle();
     screenshot("compose-formulas");
     EXPECT_THAT(textIn(formulas), HasSubstr(Zan_GerManager::getInstance()->getGerRealNameWithType(6020)));

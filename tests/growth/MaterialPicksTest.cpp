@@ -25,7 +25,8 @@ protected:
 
     /// The ids count up from 101, for monsters and items alike.
     void giveMonsters(uint16_t typeID, int count, uint16_t rank = 0) {
-        while (count-- > 0) receive(GerNew{{.gerID = ++lastUid_, .typeID = typeID, .quallity = rank, .level = 1}});
+        while (count-- > 0)
+            receive(GerNew{{.gerID = ++lastUid_, .typeID = typeID, .quallity = rank, .level = 1}});
     }
     void giveItems(ItemData item, int count = 1) {
         item.itemNumber = 1;
@@ -89,7 +90,8 @@ TEST_P(ClaimedMaterialTest, IsNeverPickedAndLeavesWhereItWasPut) {
     EXPECT_THAT(formula.getUids(), ElementsAre(103, 102));
     EXPECT_FALSE(contains(offer.slots, 101u));
     EXPECT_THAT(ComposeMaterials::ofStar(kind, 5), ElementsAre(102, 103, 104, 105, 106));
-    EXPECT_EQ(ComposeMaterials::forMega({.gerTypeID = 5010, .gerQuality = 20}).size(), kind == monster ? 5u : 0u);
+    EXPECT_EQ(ComposeMaterials::forMega({.gerTypeID = 5010, .gerQuality = 20}).size(),
+              kind == monster ? 5u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, ClaimedMaterialTest,
@@ -143,7 +145,8 @@ TEST_F(MaterialPicksTest, TheTableOfThreeTakesOnlyLastForms) {
 
 TEST_F(MaterialPicksTest, AMegaPriceCountsItsFirstFiveParts) {
     giveMonsters(5010, 2);
-    const p_sell_reward_unit price{1, UINT64_MAX, 3, {{7000, 1}}, {{6010, 1}, {5010, 2}, {5020, 1}, {5030, 1}}};
+    const p_sell_reward_unit price{
+        1, UINT64_MAX, 3, {{7000, 1}}, {{6010, 1}, {5010, 2}, {5020, 1}, {5030, 1}}};
     std::vector<std::pair<int, bool>> parts;
     for (const MegaCost& cost : megaCosts(price)) parts.emplace_back(cost.typeID, cost.isCovered());
     EXPECT_THAT(parts, ElementsAre(FieldsAre(20007, false), FieldsAre(20008, false), FieldsAre(20006, false),
@@ -180,7 +183,8 @@ TEST_F(MaterialPicksTest, AnEnchantRaisesItsOwnTypeAndRestartsWithAnother) {
     EXPECT_TRUE(same.costs.back().isStone);
 
     piece.enchantLevel = 20;
-    EXPECT_THAT(previewEnchant(piece, 2), FieldsAre(raise, 21, testing::_, "已经达到附魔最高等级", testing::IsEmpty()));
+    EXPECT_THAT(previewEnchant(piece, 2),
+                FieldsAre(raise, 21, testing::_, "已经达到附魔最高等级", testing::IsEmpty()));
     piece.itemType = ItemType{3};
     EXPECT_EQ(previewEnchant(piece, 4).after, "");
 }

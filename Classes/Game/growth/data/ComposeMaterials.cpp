@@ -111,7 +111,8 @@ int batchLimit(size_t materials) {
 std::vector<MegaCost> megaCosts(const p_sell_reward_unit& price) {
     std::vector<MegaCost> costs;
     const auto addCurrency = [&](uint16_t item, uint64_t needed, int64_t owned) {
-        if (needed != 0) costs.push_back({false, item, needed, static_cast<uint64_t>(std::max<int64_t>(owned, 0))});
+        if (needed != 0)
+            costs.push_back({false, item, needed, static_cast<uint64_t>(std::max<int64_t>(owned, 0))});
     };
     const Zan_RoleData* role = Zan_RoleData::getInstance();
     addCurrency(CurrencyItem::coins, price.coinNum, role->getCoin());
@@ -135,7 +136,8 @@ std::vector<MegaCost> megaCosts(const p_sell_reward_unit& price) {
 
 static std::vector<Vey_RewardDataDetail> detailsOf(const auto& products, Vey_RewardDataDetail::Kind kind) {
     std::vector<Vey_RewardDataDetail> details;
-    for (const auto& product : products) details.push_back({product.typeID, kind, product.rank, product.level});
+    for (const auto& product : products)
+        details.push_back({product.typeID, kind, product.rank, product.level});
     return details;
 }
 

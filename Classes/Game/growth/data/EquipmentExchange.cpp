@@ -8,8 +8,10 @@
 std::vector<uint16_t> ExchangeTier::targets() const {
     std::vector<uint16_t> ids;
     for (const uint16_t part : suitParts) {
-        const ItemTemplete* kind = part != 0 ? ItemManager::getInstance()->getItemTempleteByID(part) : nullptr;
-        const auto* suit = kind ? Vey_SuitEquipmentMgr::getInstance()->getSuitTemplateBy(kind->suitID) : nullptr;
+        const ItemTemplete* kind =
+            part != 0 ? ItemManager::getInstance()->getItemTempleteByID(part) : nullptr;
+        const auto* suit =
+            kind ? Vey_SuitEquipmentMgr::getInstance()->getSuitTemplateBy(kind->suitID) : nullptr;
         if (suit) ids.insert(ids.end(), suit->parts.begin(), suit->parts.end());
     }
     return ids;
@@ -24,7 +26,8 @@ std::vector<uint64_t> ExchangeOffer::costs() const {
 bool ExchangeOffer::fill(const ExchangeTier& tier) {
     const Candidates::Uids spares = Candidates::forExchange(target, {});
     slots = {};
-    for (size_t i = 0; i < std::min(tier.slotCount, spares.size()); ++i) slots[tier.firstSlot + i] = spares[i];
+    for (size_t i = 0; i < std::min(tier.slotCount, spares.size()); ++i)
+        slots[tier.firstSlot + i] = spares[i];
     return !spares.empty();
 }
 

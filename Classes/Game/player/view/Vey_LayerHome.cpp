@@ -153,7 +153,8 @@ void Vey_LayerHome::bind(LayoutBinder& layout) {
     layout.button("onChatClick", [] { notYetAvailable("Zan_LayerChatMain"); });
     // These two go into the sub-layer slot; the friends' window becomes the page.
     layout.button("onExchangeClick", [] {
- NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(make<Vey_LayerExchangeEquipMain>()); });
+        NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(make<Vey_LayerExchangeEquipMain>());
+    });
     layout.button("onEmailClick", [] { notYetAvailable("Vey_LayerMailView"); });
     layout.button("onOpenPackageClicked", [] { notYetAvailable("Vey_LayerFriend"); });
 }

@@ -6,7 +6,9 @@
 #include "Game/items/view/rows/RowHosts.h"
 #include "Game/items/view/rows/RowListWindow.h"
 
-class Vey_ComposeMaterialPackage : public RowListWindow, public MaterialPicker, public Vey_NodeSelectDelegate {
+class Vey_ComposeMaterialPackage : public RowListWindow,
+                                   public MaterialPicker,
+                                   public Vey_NodeSelectDelegate {
 public:
     enum class Rows { selectionCells = 1, monsterRows = 2 };
 

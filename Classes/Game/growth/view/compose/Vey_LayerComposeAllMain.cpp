@@ -31,7 +31,8 @@ constexpr const char* layoutWord(ComposeKind kind) {
 
 Vey_LayerComposeAllMain::Vey_LayerComposeAllMain() : star_(lowestBatchStar(ComposeKind::monster)) {
     for (const ComposeKind kind : kinds) {
-        for (int star = lowestBatchStar(kind); star <= highestBatchStar; ++star) choices_.push_back({kind, star});
+        for (int star = lowestBatchStar(kind); star <= highestBatchStar; ++star)
+            choices_.push_back({kind, star});
     }
     loadLayout("ccbfiles/gui_itemcompose_all.ccbi");
     setCommandBarVisible(false);
@@ -47,7 +48,8 @@ void Vey_LayerComposeAllMain::bind(LayoutBinder& layout) {
         layout.member(format("m_p%sMenuImage", layoutWord(kind)), tab.button);
         layout.member(format("m_p%sStarNode", layoutWord(kind)), tab.stars);
         layout.member(format("m_p%sNumNode", layoutWord(kind)), tab.counts);
-        layout.button(format("On%sClick", layoutWord(kind)), [this, kind] { choose(kind, lowestBatchStar(kind)); });
+        layout.button(format("On%sClick", layoutWord(kind)),
+                      [this, kind] { choose(kind, lowestBatchStar(kind)); });
     }
     for (StarChoice& choice : choices_) {
         const std::string name = format("%sStar%d", layoutWord(choice.kind), choice.star);
@@ -108,8 +110,8 @@ void Vey_LayerComposeAllMain::StepButton::setEnabled(bool enabled) {
 }
 
 void Vey_LayerComposeAllMain::caculateConsumeCoin() {
-    const uint64_t cost =
-        Vey_ComposeMgr::getInstance()->getRandomCombine(star_, kind_) * static_cast<uint64_t>(stepper_.getCount());
+    const uint64_t cost = Vey_ComposeMgr::getInstance()->getRandomCombine(star_, kind_) *
+                          static_cast<uint64_t>(stepper_.getCount());
     NSGameHelper::LabelFormatNumber2(cost_, static_cast<int64_t>(cost));
     NSGameHelper::LabelFormatNumber2(coins_, Zan_RoleData::getInstance()->getCoin());
     cost_->setColor(coinCostColor(cost));

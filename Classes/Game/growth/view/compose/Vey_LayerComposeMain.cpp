@@ -46,8 +46,8 @@ void showBars(bool visible) {
 Ref<Node> makeCostIcon(const MegaCost& cost) {
     if (!cost.isMonster)
         return Zan_NodeItem::create(cost.typeID, cost.needed, cost.owned, Zan_NodeItem::Tap::opensDetail);
-    const auto icon = Zan_NodeGer::createwithname2(cost.typeID, static_cast<uint32_t>(cost.needed), cost.level,
-                                                   cost.rank, Zan_NodeGer::Style::material);
+    const auto icon = Zan_NodeGer::createwithname2(cost.typeID, static_cast<uint32_t>(cost.needed),
+                                                   cost.level, cost.rank, Zan_NodeGer::Style::material);
     if (icon) icon->setNameVisible(true);
     return icon;
 }
@@ -79,12 +79,13 @@ void Vey_LayerComposeMain::bind(LayoutBinder& layout) {
     layout.button("onMonsterComposeClicked", [this] { goComposePlatform(ComposeKind::monster); });
     layout.button("onCardComposeClicked", [this] { goComposePlatform(ComposeKind::equipment); });
     layout.button("onComposeClicked", [this] { pushLayer(make<Vey_LayerComposeAllMain>(), Push::onTop); });
-    layout.button("onRuleClicked", [this] { showFunctionRule(tab_ == randomTab ? randomRule : advancedRule); });
+    layout.button("onRuleClicked",
+                  [this] { showFunctionRule(tab_ == randomTab ? randomRule : advancedRule); });
     layout.button("onCloseClick", NSGameFunction::CCFunctionInterface::goFunctionHome);
     layout.button("onSaleClicked", [] {
- showBars(true);
- openFormulaSale();
-});
+        showBars(true);
+        openFormulaSale();
+    });
     layout.button("onMirrorClick", &Vey_LayerComposeMain::onMirrorClick);
     layout.button("onResolveClick", &Vey_LayerComposeMain::onResolveClick);
     bindMega(layout);
@@ -166,7 +167,7 @@ void Vey_LayerComposeMain::onResetWnd() {
 }
 
 void Vey_LayerComposeMain::updatebtn() {
-    for (int tab = 0; MenuItem* button : tabButtons_) button->setSelected(tab++ == tab_);
+    for (int tab = 0; MenuItem * button : tabButtons_) button->setSelected(tab++ == tab_);
     for (Node* part : tableParts_) part->setVisible(tab_ != megaTab);
     for (Node* part : megaParts_) part->setVisible(tab_ == megaTab);
     batchRow_->setVisible(tab_ == randomTab);
@@ -175,9 +176,9 @@ void Vey_LayerComposeMain::updatebtn() {
 // Mega compose
 
 void Vey_LayerComposeMain::onMegaClicked() {
-        resetMegaTargetGerTypeID(megaConfigs().empty() ? 0 : megaConfigs().front().configID);
-        targets_.setScroll(0);
-        openTab(megaTab);
+    resetMegaTargetGerTypeID(megaConfigs().empty() ? 0 : megaConfigs().front().configID);
+    targets_.setScroll(0);
+    openTab(megaTab);
 }
 
 void Vey_LayerComposeMain::resetMegaTargetGerTypeID(uint16_t typeID) {
@@ -266,7 +267,8 @@ void Vey_LayerComposeMain::sc_combine_do_mega(const CombineDoMegaResult& reply) 
     resetMegaMaterialGerID(0);
     megaEffect_->setVisible(true);
     // The player may select another target meanwhile.
-    timelines()->setOnComplete(guarded(this, [this, product = megaTarget_] { onCallbackAnimation(product); }));
+    timelines()->setOnComplete(
+        guarded(this, [this, product = megaTarget_] { onCallbackAnimation(product); }));
     timelines()->play("mega");
 }
 
@@ -290,5 +292,6 @@ void Vey_LayerComposeMain::onMirrorClick() {
 void Vey_LayerComposeMain::onResolveClick() {
     if (!passFunctionLevelGate(FunctionType::resolve, getText("30000024"))) return;
     showBars(true);
-    pushLayer(Vey_FunctionManager::getInstance()->getFunctionMainWndByType(FunctionType::resolve), Push::inPlace);
+    pushLayer(Vey_FunctionManager::getInstance()->getFunctionMainWndByType(FunctionType::resolve),
+              Push::inPlace);
 }

@@ -55,7 +55,8 @@ std::optional<ComposeInputs> Vey_LayerComposePlatform::inputsFor(uint16_t compos
                                                                  ComposeKind kind) {
     const Vey_ComposeTemplate* formula = Vey_ComposeMgr::getInstance()->getComposeTemplateByID(composeID);
     ComposeInputs inputs = formula ? ComposeInputs(*formula) : ComposeInputs(mode, kind);
-    const bool hasKind = inputs.getKind() == ComposeKind::monster || inputs.getKind() == ComposeKind::equipment;
+    const bool hasKind =
+        inputs.getKind() == ComposeKind::monster || inputs.getKind() == ComposeKind::equipment;
     if (!hasKind || slotLayoutOf(inputs).empty()) return std::nullopt;
     return inputs;
 }
@@ -86,7 +87,7 @@ void Vey_LayerComposePlatform::bind(LayoutBinder& layout) {
     layout.member("ttf_target_name", forecastName_);
     layout.member("ttf_target_star", forecastStar_);
     layout.member("eff", effect_);
-    for (int number = 1; ComposeUint& slot : slots_) {
+    for (int number = 1; ComposeUint & slot : slots_) {
         layout.member(format("name%d", number), slot.name);
         layout.member(format("icon%d", number), slot.icon);
         layout.member(format("frame%d", number), slot.frame);
@@ -174,7 +175,8 @@ void Vey_LayerComposePlatform::showCost(uint64_t cost, Color color) {
 
 void Vey_LayerComposePlatform::showForecast(std::string_view name, int star) {
     const bool isKnown = inputs_.getIsInputComplate();
-    forecastName_->setText(std::string(name) + (isKnown ? format("+%d", inputs_.calcTargetComposedRank()) : "+?"));
+    forecastName_->setText(std::string(name) +
+                           (isKnown ? format("+%d", inputs_.calcTargetComposedRank()) : "+?"));
     forecastStar_->setText(format("%d星", star));
     forecastStar_->setVisible(star > 0);
 }
@@ -194,7 +196,8 @@ void Vey_LayerComposePlatform::onSelectItemClicked(Node* sender) {
 void Vey_LayerComposePlatform::goSelectItem() {
     std::vector<uint64_t> candidates = inputs_.formulaCandidates(selected_);
     if (candidates.empty()) return Zan_Message::showMessage("没有找到对应的材料");
-    const auto list = make<Vey_LayerSelectMaterial>(std::move(candidates), inputs_.getUids()[selected_], getType());
+    const auto list =
+        make<Vey_LayerSelectMaterial>(std::move(candidates), inputs_.getUids()[selected_], getType());
     list->setTitle(getType() == ComposeKind::monster ? "请选择要放入的精灵材料" : "请选择要放入的道具材料");
     list->setDelegate(this);
     pushLayer(list, Push::onTop);

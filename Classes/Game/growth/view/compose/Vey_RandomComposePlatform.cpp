@@ -83,20 +83,23 @@ void Vey_RandomComposePlatformEx::resetRandom() {
 }
 
 void Vey_RandomComposePlatformEx::goSelectItemRandom() {
-    if (ComposeMaterials::all(ComposeKind::monster).empty() && ComposeMaterials::all(ComposeKind::equipment).empty())
+    if (ComposeMaterials::all(ComposeKind::monster).empty() &&
+        ComposeMaterials::all(ComposeKind::equipment).empty())
         return Zan_Message::showMessage("已经没有可放入的材料了");
-    if (inputs_.getInputItemStar() != ComposeInputs::noStar) return Vey_RandomComposePlatform::goSelectItemRandom();
+    if (inputs_.getInputItemStar() != ComposeInputs::noStar)
+        return Vey_RandomComposePlatform::goSelectItemRandom();
     openGeneralList({.type = GeneralType::randomCompose});
 }
 
 void Vey_RandomComposePlatformEx::goSelectItem72() {
     std::vector<uint64_t> grown;
     for (int star = ComposeInputs::lowestStarOfThree; star <= ComposeMaterials::highestStar; ++star) {
-        std::ranges::copy(NSGameHelper::getMonstersFromGerManagerByStarAndRank(star, ComposeInputs::finalFormRank,
-                                                                              LineUpFilter::all),
+        std::ranges::copy(NSGameHelper::getMonstersFromGerManagerByStarAndRank(
+                              star, ComposeInputs::finalFormRank, LineUpFilter::all),
                           std::back_inserter(grown));
     }
     if (grown.empty()) return Zan_Message::showMessage(getText("30000040"));
-    if (inputs_.getInputItemStar() != ComposeInputs::noStar) return Vey_RandomComposePlatform::goSelectItem72();
+    if (inputs_.getInputItemStar() != ComposeInputs::noStar)
+        return Vey_RandomComposePlatform::goSelectItem72();
     openGeneralList({.type = GeneralType::spareMonsterPick, .uids = std::move(grown)});
 }

@@ -1,5 +1,5 @@
-// The tables without a formula, which lie in the compose hub: five materials of one star, or three monsters in
-// their last form, for something of the next star.
+// The tables without a formula, which lie in the compose hub: five materials of one star, or three monsters
+// in their last form, for something of the next star.
 #pragma once
 
 #include "Game/growth/view/compose/Vey_LayerComposePlatform.h"

@@ -16,7 +16,7 @@
 
 Vey_EnchantMain::Vey_EnchantMain() {
     loadLayout("ccbfiles/gui_main_enchant.ccbi");
-    for (int type = 1; Node* holder : typeNodes_) {
+    for (int type = 1; Node * holder : typeNodes_) {
         const auto icon = make<Vey_NodeEnchantIcon>(type, Vey_NodeEnchantIcon::Use::choice);
         icon->setTag(type++);
         addCentered(*holder, icon);
@@ -80,7 +80,8 @@ void Vey_EnchantMain::onResetWnd() {
     if (!item) return;
 
     // The frame stays: the enchantment's glow lies on it.
-    addCentered(*putNode_, make<Vey_BagEquipIcon>(*item, Vey_BagNodeIcon::Use::plain, Vey_BagEquipIcon::WornMark::hidden));
+    addCentered(*putNode_, make<Vey_BagEquipIcon>(*item, Vey_BagNodeIcon::Use::plain,
+                                                  Vey_BagEquipIcon::WornMark::hidden));
     NSGameHelper::setQualityColor(name_, item->getTemplateStar());
     if (!std::exchange(keepsType_, false)) chosenType_ = wearerType_;
     showChosenType();
@@ -90,7 +91,7 @@ void Vey_EnchantMain::onResetWnd() {
 }
 
 void Vey_EnchantMain::showChosenType() {
-    for (int type = 1; Node* holder : typeNodes_)
+    for (int type = 1; Node * holder : typeNodes_)
         holder->getChildByTag<Vey_NodeEnchantIcon>(type++)->checkIsSelct(chosenType_);
     typeName_->setText(Vey_EnchantManage::convertEnchantTypeToChinese(chosenType_));
     typeName_->setColor(Vey_EnchantManage::getEnchantTypeColor(chosenType_));
@@ -111,8 +112,9 @@ void Vey_EnchantMain::showCosts(const EnchantPreview& preview) {
     using Amount = Vey_NodeEnchantConsume::Cost;
     costsNode_->setVisible(!preview.isAtTop());
     for (size_t place = 0; const EnchantPreview::Cost& cost : preview.costs) {
-        addCentered(*needNodes_[place++], make<Vey_NodeEnchantConsume>(cost.itemID, preview.nextLevel,
-                                                                       cost.isStone ? Amount::stones : Amount::material));
+        addCentered(*needNodes_[place++],
+                    make<Vey_NodeEnchantConsume>(cost.itemID, preview.nextLevel,
+                                                 cost.isStone ? Amount::stones : Amount::material));
     }
 }
 
@@ -121,7 +123,8 @@ void Vey_EnchantMain::showCosts(const EnchantPreview& preview) {
 void Vey_EnchantMain::onPutClick() {
     const ItemData* item = currentItem();
     keepsType_ = false;
-    pushLayer(make<Vey_LayerEnchantSelect>(item ? item->itemGerID : 0, item ? item->itemUID : 0), Push::onTop);
+    pushLayer(make<Vey_LayerEnchantSelect>(item ? item->itemGerID : 0, item ? item->itemUID : 0),
+              Push::onTop);
 }
 
 void Vey_EnchantMain::onStartEnchantClick() {

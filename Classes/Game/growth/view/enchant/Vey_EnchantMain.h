@@ -35,7 +35,8 @@ private:
 
     std::array<Member<Node>, typeCount> typeNodes_;
     std::array<Member<Node>, EnchantPreview::maxCosts> needNodes_;
-    Member<Node> putNode_, emptyTip_, currentNode_, firstNode_, enchantedNode_, changeNode_, costsNode_, animation_;
+    Member<Node> putNode_, emptyTip_, currentNode_, firstNode_, enchantedNode_, changeNode_, costsNode_,
+        animation_;
     Member<Label> name_, typeName_, firstBonus_, before_, after_, nextLevelTip_, changedBonus_;
     uint64_t itemUid_ = 0;
     uint8_t chosenType_ = 1;

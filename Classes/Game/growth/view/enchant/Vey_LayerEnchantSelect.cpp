@@ -53,9 +53,11 @@ void Vey_LayerEnchantSelect::addCarousel(uint64_t startGer) {
 
     constexpr float headroom = 400;
     constexpr int framesPerTurn = 10;
-    const Point left = marks_[0]->toWorld({}), middle = marks_[1]->toWorld({}), right = marks_[2]->toWorld({});
+    const Point left = marks_[0]->toWorld({}), middle = marks_[1]->toWorld({}),
+                right = marks_[2]->toWorld({});
     const Size ellipse{right.x - left.x, 2 * (right.y - middle.y)};
-    auto* carousel = addChild(make<Zan_LayerCireCleChange>(ellipse, cards.front()->getContentSize(), start, cards));
+    auto* carousel =
+        addChild(make<Zan_LayerCireCleChange>(ellipse, cards.front()->getContentSize(), start, cards));
     carousel->setAddHieght(headroom);
     carousel->setSpeed(framesPerTurn);
     carousel->setPosition(middle - carousel->getContentSize().center());
@@ -64,13 +66,14 @@ void Vey_LayerEnchantSelect::addCarousel(uint64_t startGer) {
 }
 
 void Vey_LayerEnchantSelect::showWearer(const Node* card) {
-    const TeamDataStruct slot = card ? Zan_TeamData::getInstance()->getTeamData(card->getTag()) : TeamDataStruct{};
+    const TeamDataStruct slot =
+        card ? Zan_TeamData::getInstance()->getTeamData(card->getTag()) : TeamDataStruct{};
     const auto pieces = std::span(slot.items).subspan(1, equipNodes_.size());
     selectedItem_ = 0;
     for (const ItemData* piece : pieces) {
         if (piece && (selectedItem_ == 0 || piece->itemUID == givenItem_)) selectedItem_ = piece->itemUID;
     }
-    for (size_t position = 0; Node* holder : equipNodes_) {
+    for (size_t position = 0; Node * holder : equipNodes_) {
         holder->removeAllChildren();
         const ItemData* piece = pieces[position++];
         if (!piece) continue;
@@ -85,7 +88,8 @@ void Vey_LayerEnchantSelect::showWearer(const Node* card) {
     gerName_->setVisible(kind != nullptr);
     gerType_->setVisible(kind != nullptr);
     if (!kind) return;
-    NSGameHelper::setNameByStar(gerName_, Zan_GerManager::getInstance()->getGerRealName(slot.ger->gerID), kind->star);
+    NSGameHelper::setNameByStar(gerName_, Zan_GerManager::getInstance()->getGerRealName(slot.ger->gerID),
+                                kind->star);
     gerType_->setText(Vey_EnchantManage::convertEnchantTypeToChinese(wearerType_) + "精灵");
     gerType_->setColor(Vey_EnchantManage::getEnchantTypeColor(wearerType_));
 }

@@ -40,8 +40,10 @@ void Vey_LayerExchangeEquipMain::bind(LayoutBinder& layout) {
                                         : format("m_pMuchNeedNode%d", slot - slotsOfTwo + 1),
                       costNodes_[slot]);
     }
-    layout.buttons("OnStarMenu{}Click", exchangeTiers.size(), [this](int tier) { showTier(static_cast<size_t>(tier)); });
-    layout.buttons("OnAddClick{}", ExchangeOffer::slotCount, [this](int slot) { OnAddClick(static_cast<size_t>(slot)); });
+    layout.buttons("OnStarMenu{}Click", exchangeTiers.size(),
+                   [this](int tier) { showTier(static_cast<size_t>(tier)); });
+    layout.buttons("OnAddClick{}", ExchangeOffer::slotCount,
+                   [this](int slot) { OnAddClick(static_cast<size_t>(slot)); });
     layout.button("OnAutoAddClick", &Vey_LayerExchangeEquipMain::OnAutoAddClick);
     layout.button("OnExchangeClick", &Vey_LayerExchangeEquipMain::OnExchangeClick);
     layout.button("OnRuleClick", [] { showFunctionRule(exchangeRule); });
@@ -66,7 +68,7 @@ void Vey_LayerExchangeEquipMain::onExit() {
 
 void Vey_LayerExchangeEquipMain::showTier(size_t tier) {
     tier_ = tier;
-    for (size_t index = 0; MenuItem* button : tierButtons_) button->setEnabled(index++ != tier);
+    for (size_t index = 0; MenuItem * button : tierButtons_) button->setEnabled(index++ != tier);
     twoCosts_->setVisible(exchangeTiers[tier].slotCount == slotsOfTwo);
     fourCosts_->setVisible(exchangeTiers[tier].slotCount != slotsOfTwo);
 
@@ -98,7 +100,7 @@ void Vey_LayerExchangeEquipMain::onResetWnd() {
     picture_->removeAllChildren();
     if (offer_.target != 0) addCentered(*picture_, make<Vey_OrderNodeEquipPerfectEnhance>(offer_.target));
     offer_.dropUnusable();
-    for (size_t slot = 0; Node* holder : costNodes_) {
+    for (size_t slot = 0; Node * holder : costNodes_) {
         holder->removeAllChildren();
         const uint64_t uid = offer_.slots[slot++];
         if (const ItemData* piece = uid != 0 ? ItemManager::getInstance()->getItemDataByUID(uid) : nullptr)
@@ -111,7 +113,8 @@ void Vey_LayerExchangeEquipMain::onResetWnd() {
 // In place, so that this window does not take the list's selections for its own.
 void Vey_LayerExchangeEquipMain::OnAddClick(size_t slot) {
     slotBeingFilled_ = slot;
-    const GeneralPick pick{.type = GeneralType::exchangeCost, .typeId = offer_.target, .uids = offer_.costs()};
+    const GeneralPick pick{
+        .type = GeneralType::exchangeCost, .typeId = offer_.target, .uids = offer_.costs()};
     pushLayer(make<Vey_LayerGeneralItemList>(pick), Push::inPlace);
 }
 
