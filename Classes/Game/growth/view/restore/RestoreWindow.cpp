@@ -5,6 +5,7 @@
 #include "Game/ui/view/placement.h"
 #include "Game/ui/view/rewards/RewardIcons.h"
 #include "Game/ui/view/rewards/Zan_LayerRewardMore.h"
+#include "Game/ui/view/MainSceneLayer.h"
 #include "engine/controls/Button.h"
 #include "engine/layout/Timelines.h"
 #include "engine/nodes/Label.h"
@@ -32,7 +33,9 @@ void RestoreWindow::setUid(uint64_t uid) {
 }
 
 void RestoreWindow::onExit() {
-    showRewards(std::exchange(refund_, {}));
+    // The refund shows over whatever window comes next, once that is in place.
+    if (MainSceneLayer* mainScene = MainSceneLayer::running(); mainScene && !refund_.empty())
+        mainScene->timers().once("refund", 0, [refund = std::exchange(refund_, {})] { showRewards(refund); });
     Zan_LayerWindow::onExit();
 }
 
