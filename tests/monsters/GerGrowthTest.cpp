@@ -109,7 +109,8 @@ TEST_F(GerGrowthTest, RankUpStaysInTheFormAndCostsTheDifference) {
 TEST_F(GerGrowthTest, AwakeningSlotsOpenByRankAndCloseWithIt) {
     using enum AwakeSlotState;
     const auto states = [](const GerData& monster) {
-        return std::vector{awakeSlotState(monster, 1), awakeSlotState(monster, 2), awakeSlotState(monster, 3)};
+        return std::vector{awakeSlotState(monster, 1), awakeSlotState(monster, 2),
+                           awakeSlotState(monster, 3)};
     };
     EXPECT_THAT(states(::awakened(plainSeven, 12, 1)), ElementsAre(awakened, next, locked));
     EXPECT_THAT(states(::awakened(megaKind, 4, 0)), ElementsAre(next, locked, locked));

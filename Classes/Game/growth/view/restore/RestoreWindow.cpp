@@ -2,10 +2,10 @@
 
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/ui/showRewards.h"
+#include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/placement.h"
 #include "Game/ui/view/rewards/RewardIcons.h"
 #include "Game/ui/view/rewards/Zan_LayerRewardMore.h"
-#include "Game/ui/view/MainSceneLayer.h"
 #include "engine/controls/Button.h"
 #include "engine/layout/Timelines.h"
 #include "engine/nodes/Label.h"
