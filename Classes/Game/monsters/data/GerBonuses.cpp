@@ -3,6 +3,7 @@
 #include "Game/growth/data/Vey_EnchantManage.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/GerData.h"
+#include "Game/monsters/data/PartnerRules.h"
 #include "Game/monsters/data/Zan_DestinyManager.h"
 #include "Game/player/data/Zan_TeamData.h"
 
@@ -41,13 +42,9 @@ StatBonus equipmentRankBonus(const TeamDataStruct& slot) {
 }
 
 StatBonus partnerBonus() {
-    const auto* team = Zan_TeamData::getInstance();
     StatBonus sum;
-    for (const LieutenantData& place : team->getLieutenants()) {
-        const GerData* partner = place.getGer();
-        if (!partner || !std::in_range<uint8_t>(partner->quallity)) continue;
-        add(sum, team->getAidAddByStarAndRank(static_cast<uint8_t>(partner->getTemplateStar()),
-                                              static_cast<uint8_t>(partner->quallity)));
+    for (const LieutenantData& place : Zan_TeamData::getInstance()->getLieutenants()) {
+        if (const GerData* partner = place.getGer()) add(sum, partnerBonusOf(*partner));
     }
     return sum;
 }

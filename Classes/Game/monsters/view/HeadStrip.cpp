@@ -1,8 +1,9 @@
 #include "Game/monsters/view/HeadStrip.h"
 
+#include "Game/player/data/TeamSlots.h"
+
 namespace {
 
-constexpr float headsInView = 4;
 constexpr int headsBeforeSelected = 2;
 constexpr size_t mostHeadsWithoutArrows = 5;
 constexpr float slideSeconds = 0.1f;
@@ -16,13 +17,18 @@ void HeadStrip::bind(LayoutBinder& layout) {
 }
 
 void HeadStrip::show(size_t count, MakeHead makeHead) {
-    leftArrow_->setVisible(count > mostHeadsWithoutArrows);
-    rightArrow_->setVisible(count > mostHeadsWithoutArrows);
+    if (std::cmp_less(headsInView_, teamSize)) {
+        leftArrow_->setVisible(count > mostHeadsWithoutArrows);
+        rightArrow_->setVisible(count > mostHeadsWithoutArrows);
+    }
     const Size view = holder_->getContentSize();
-    list_.show(holder_, {view.width / headsInView, view.height}, count,
-               [this, makeHead = std::move(makeHead)](int index) -> Ref<Node> {
+    const float cellWidth = view.width / static_cast<float>(headsInView_);
+    list_.show(holder_, {cellWidth, view.height}, count,
+               [this, cellWidth, makeHead = std::move(makeHead)](int index) -> Ref<Node> {
                    const Ref<Zan_NodeGerAid> head = makeHead(index);
-                   if (head) head->setIsSelect(index == selected_);
+                   if (!head) return nullptr;
+                   head->setIsSelect(index == selected_);
+                   head->setScale(std::min(1.f, cellWidth / Zan_NodeGerAid::getAllSize().width));
                    return head;
                });
 }

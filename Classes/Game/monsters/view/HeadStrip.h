@@ -8,7 +8,10 @@ class HeadStrip {
 public:
     using MakeHead = std::function<Ref<Zan_NodeGerAid>(int index)>;
 
-    /// The holder "m_pNodeScroller", four heads wide, and the arrows "m_pSpLeft" and "m_pSpRight".
+    explicit HeadStrip(int headsInView = 4) : headsInView_(headsInView) {}
+
+    /// The holder "m_pNodeScroller" and, unless all heads are in view, the arrows "m_pSpLeft" and
+    /// "m_pSpRight".
     void bind(LayoutBinder& layout);
     /// Heads are made as they come into view, as in a RowList.
     void show(size_t count, MakeHead makeHead);
@@ -22,5 +25,6 @@ public:
 private:
     Member<Node> holder_, leftArrow_, rightArrow_;
     RowList list_ = RowList::horizontal();
+    int headsInView_;
     int selected_ = -1;
 };

@@ -26,6 +26,8 @@ enum class GeneralType {
 struct GeneralPick {
     /// The team type of a list of rank-up materials.
     static constexpr uint8_t materialTeamType = 4;
+    /// That of a list which the equipment page or a head opens to fill a team slot.
+    static constexpr uint8_t pageTeamType = 7;
 
     GeneralType type{};
     /// The monster whose slot is filled, or the one that ranks up.

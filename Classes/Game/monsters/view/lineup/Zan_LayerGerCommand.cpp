@@ -2,8 +2,8 @@
 
 #include "Common/text/Format.h"
 #include "Game/growth/data/Vey_RoleSkinData.h"
+#include "Game/monsters/view/equipment/Zan_LayerGerEquipment.h"
 #include "Game/monsters/view/lineup/Zan_LayerGerTeam.h"
-#include "Game/ui/notYetAvailable.h"
 
 Zan_LayerGerCommand::Zan_LayerGerCommand(int page) {
     Zan_TeamData::getInstance()->setNowGer(0);
@@ -22,9 +22,7 @@ void Zan_LayerGerCommand::enterTeamPage() {
 
 void Zan_LayerGerCommand::enterGerEquip() {
     Vey_RoleSkinData::getInstance()->cs_skin_info();
-    // To become showPage(equipmentPage, ...) for getNowGer(). Until then the line-up page stands in.
-    if (getSubLayer()) return notYetAvailable("Zan_LayerGerEquipment");
-    enterTeamPage();
+    showPage(equipmentPage, make<Zan_LayerGerEquipment>(Zan_TeamData::getInstance()->getNowGer()));
 }
 
 void Zan_LayerGerCommand::onTeamClicked() {

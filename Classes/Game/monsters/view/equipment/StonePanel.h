@@ -1,16 +1,31 @@
-// The sub-page of Zan_LayerEqCompare: a monster's four runes or the trainer's three gems, and their sum.
+// The sub-page of a line-up page: a monster's four runes or the trainer's three gems, and their sum.
 #pragma once
 
 #include "Game/items/data/ViewedLineUp.h"
 #include "Game/items/view/rows/AttributeSlot.h"
 
-class ViewedStonePanel {
+class StonePanel {
 public:
-    void bind(LayoutBinder& layout);
+    static constexpr size_t slotCount = 4;
+    static constexpr std::array runePositions{ItemPosition::runes[0], ItemPosition::runes[1],
+                                              ItemPosition::runes[2], ItemPosition::essenceRune};
+
+    /// What the empty slots say.
+    struct Tips {
+        std::string_view rune, essenceRune, gem;
+    };
+
+    explicit StonePanel(const Tips& tips) : tips_(tips) {}
+
+    /// With the name of the heading over the sum.
+    void bind(LayoutBinder& layout, std::string_view sumHeading);
 
     /// The level is that of the monster's trainer, and opens the slots.
     void showRunes(const WornItems& items, int level);
     void showGems(const WornItems& items);
+    /// Until the slots are shown anew. An empty slot has no effect to play.
+    void playPlacing(size_t slot);
+    void playPlacingOnAll();
 
 private:
     struct Slot {
@@ -30,7 +45,8 @@ private:
 
     void showReport(const WornTotals& totals, EntryOf entryOf, TextOf textOf);
 
-    std::array<Slot, 4> slots_;
+    Tips tips_;
+    std::array<Slot, slotCount> slots_;
     std::array<ReportRow, 7> report_;
     Member<Node> essencePlace_, reportTitle_;
 };

@@ -1,4 +1,4 @@
-#include "Game/items/view/compare/ViewedStonePanel.h"
+#include "Game/monsters/view/equipment/StonePanel.h"
 
 #include "Common/description/Zan_GameInfo.h"
 #include "Common/text/Format.h"
@@ -13,13 +13,11 @@
 
 namespace {
 
-constexpr std::array runePositions{ItemPosition::runes[0], ItemPosition::runes[1], ItemPosition::runes[2],
-                                   ItemPosition::essenceRune};
 constexpr int perfectGemRank = 10;
 
 }  // namespace
 
-void ViewedStonePanel::bind(LayoutBinder& layout) {
+void StonePanel::bind(LayoutBinder& layout, std::string_view sumHeading) {
     for (int number = 1; Slot & slot : slots_) {
         layout.member(format("m_pStoneNode%d", number), slot.holder);
         layout.member(format("m_pUnlockNode%d", number), slot.open);
@@ -34,17 +32,18 @@ void ViewedStonePanel::bind(LayoutBinder& layout) {
         layout.member(format("m_pStoneAttriReportValue%d", number++), row.value);
     }
     layout.member("m_pStoneNodePos4", essencePlace_);
-    layout.member("m_pAttributeSum", reportTitle_);
+    layout.member(sumHeading, reportTitle_);
 }
 
-void ViewedStonePanel::showRunes(const WornItems& items, int level) {
+void StonePanel::showRunes(const WornItems& items, int level) {
     essencePlace_->setVisible(true);
     WornTotals totals;
     for (int index = 0; const uint8_t position : runePositions) {
         const ItemData* rune = valueAt(items, position);
         const bool flawless = rune && rune->itemLevel >= StoneTables::maxLevel;
         Slot& slot = slots_[index];
-        slot.show(rune, make<Zan_NodeStone>(rune), flawless ? "[无暇]" : "", "还未装备符文");
+        slot.show(rune, make<Zan_NodeStone>(rune), flawless ? "[无暇]" : "",
+                  position == ItemPosition::essenceRune ? tips_.essenceRune : tips_.rune);
         slot.setLock(level, Zan_StoneData::getInstance()->getUnLockLevel(index++));
         if (rune) totals.add(*rune);
     }
@@ -53,7 +52,7 @@ void ViewedStonePanel::showRunes(const WornItems& items, int level) {
     });
 }
 
-void ViewedStonePanel::showGems(const WornItems& items) {
+void StonePanel::showGems(const WornItems& items) {
     essencePlace_->setVisible(false);
     WornTotals totals;
     for (size_t index = 0; const uint8_t position : ItemPosition::badges) {
@@ -65,14 +64,24 @@ void ViewedStonePanel::showGems(const WornItems& items) {
             totals.add(*gem);
         }
         Slot& slot = slots_[index++];
-        slot.show(gem, icon, gem && gem->itemRank >= perfectGemRank ? "[完美]" : "", "还未装备宝石");
+        slot.show(gem, icon, gem && gem->itemRank >= perfectGemRank ? "[完美]" : "", tips_.gem);
         slot.setLock(0, 0);
     }
     showReport(totals, getTrainerAttributeCommon,
                [](eItem_Attribute_Type, float total) { return format("%.1f%%", total / 100); });
 }
 
-void ViewedStonePanel::showReport(const WornTotals& totals, EntryOf entryOf, TextOf textOf) {
+void StonePanel::playPlacing(size_t slot) {
+    Node& holder = *slots_[slot].holder;
+    if (!holder.getChildren().empty())
+        addCentered(holder, engine::readLayout("ccbfiles/efc_stone_equipment.ccbi").root);
+}
+
+void StonePanel::playPlacingOnAll() {
+    for (size_t slot = 0; slot < slotCount; ++slot) playPlacing(slot);
+}
+
+void StonePanel::showReport(const WornTotals& totals, EntryOf entryOf, TextOf textOf) {
     reportTitle_->setVisible(!totals.attributes.empty());
     auto next = totals.attributes.begin();
     for (ReportRow& row : report_) {
@@ -85,20 +94,19 @@ void ViewedStonePanel::showReport(const WornTotals& totals, EntryOf entryOf, Tex
     }
 }
 
-void ViewedStonePanel::Slot::show(const ItemData* stone, const Ref<Node>& icon, std::string_view topPrefix,
-                                  std::string_view emptyText) {
+void StonePanel::Slot::show(const ItemData* stone, const Ref<Node>& icon, std::string_view topPrefix,
+                            std::string_view emptyText) {
     const ItemTemplete* kind = stone ? stone->getTemplete() : nullptr;
     holder->removeAllChildren();
     name->setVisible(kind != nullptr);
     tip->setVisible(kind == nullptr);
     if (!kind) return tip->setText(emptyText);
     addCentered(*holder, icon);
-    addCentered(*holder, engine::readLayout("ccbfiles/efc_stone_equipment.ccbi").root);
     name->setText(std::string(topPrefix) + kind->name);
     NSGameHelper::setQualityColor(name, kind->itemStar);
 }
 
-void ViewedStonePanel::Slot::setLock(int level, int neededLevel) {
+void StonePanel::Slot::setLock(int level, int neededLevel) {
     open->setVisible(level >= neededLevel);
     locked->setVisible(level < neededLevel);
     lockTip->setText(format("%d级解锁", neededLevel));
