@@ -49,6 +49,14 @@ protected:
     void leaveByTap() {
         ASSERT_TRUE(runUntil([&] { return battle_->getChildren().empty(); }));
         tap(Point{320, 480});
+        expectHome();
+    }
+    void leaveByButton(const char* selector) {
+        runSeconds(2);
+        tapButton(selector);
+        expectHome();
+    }
+    void expectHome() {
         runFrames(2);
         EXPECT_EQ(scene(), home_);
         EXPECT_EQ(engine::director().getTimeScale(), 1);
@@ -115,8 +123,29 @@ TEST_F(BattleSceneTest, HostileRecordsEndAndCanBeLeft) {
 
     open([&] { startDoubleBattle(FightKind::doubleBattle, {fight, {0, 255}}); });
     playOut();
-    open([&] { startGroupBattle({}); });
-    playOut();
+    leaveByTap();
+
+    GroupBattleSetup match{.fights = {fight}};
+    match.selfSide.resize(9);
+    for (const GroupBattleSetup& hostile : {GroupBattleSetup{}, match}) {
+        open([&] { startGroupBattle(hostile); });
+        playOut();
+        leaveByButton("onBackClicked");
+    }
+
+    // Skipped, into each result window.
+    const std::pair<FightKind, const char*> exits[] = {
+        {FightKind::campaign, "onBackClick"},   {FightKind::arena, "onBackClicked"},
+        {FightKind::huLao, "onCallGerClick"},   {FightKind::huaRong, "onCallGerClick"},
+        {FightKind::replay, "onBackClicked"},   {FightKind::worldKing, "onBackClicked"},
+        {FightKind::unionWar, "onBackClicked"}, {FightKind::winOrLose, "onBackClicked"}};
+    fight.actions.resize(300);
+    for (const auto& [kind, button] : exits) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        start({.fight = fight, .reward = p_reward{.levelBefore = INT16_MAX}}, kind);
+        battle_->onMainOver();
+        leaveByButton(button);
+    }
 }
 
 TEST_F(BattleSceneTest, ARecordCutShortAnywhereEndsAndCanBeLeft) {

@@ -2,7 +2,9 @@
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/pve/data/BountyTables.h"
+#include "Game/pve/data/ChapterDungeons.h"
 #include "Game/pve/data/Vey_AbsolvedConfigure.h"
+#include "Game/pve/data/Vey_ChapterInterface.h"
 #include "Game/pve/data/Zan_ChapterManager.h"
 #include "Game/pve/data/Zan_EventData2.h"
 #include "Game/pve/data/Zan_ExplorerData.h"
@@ -143,6 +145,15 @@ TEST_F(StageTablesTest, ChapterFilesCountAttributesOnlyInTheirOrder) {
     EXPECT_FALSE(store.getDungeonArrayByChapterID(77));
     writeTable("xml/chapter/chapter_77.xml", "<Dungeons/>");
     EXPECT_TRUE(store.getDungeonArrayByChapterID(77));
+}
+
+TEST_F(StageTablesTest, TheDungeonMapTakesAttributesInAnyOrder) {
+    writeTable("xml/chapter/chapter_1.xml", R"(<Dungeons>
+        <Dungeon ID="11" activeneedpass="10" Name="gate" note="x" coin="70" maxtimes="5"/></Dungeons>)");
+    const ChapterDungeons map(
+        *Vey_AbsolvedConfigure::getInstance()->getChapterInterface(1, ChapterType::easy));
+    const Zan_DungeonData& dungeon = map.all().at(0);
+    EXPECT_EQ(std::tuple(dungeon.name, dungeon.coin, dungeon.leftTime), std::tuple("gate", 70, 5));
 }
 
 TEST_F(StageTablesTest, BountyChainsFollowTheTableAndSkipUnknownKinds) {

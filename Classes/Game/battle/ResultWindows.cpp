@@ -1,5 +1,6 @@
 #include "Game/battle/ResultWindows.h"
 
+#include "Game/battle/view/results/Vey_LayerKarosFightResult.h"
 #include "Game/battle/view/results/Zan_LayerResultHuLao.h"
 #include "Game/battle/view/results/Zan_LayerResultHuaRong.h"
 #include "Game/battle/view/results/Zan_LayerResultPVPRanking.h"
@@ -23,10 +24,10 @@ Ref<Node> resultWindowOf(const FightOutcome& outcome) {
         case FightKind::worldKingOwnReplay: return make<Zan_LayerResultRepLay>(outcome);
         case FightKind::worldKing: return make<Vey_LayerResultWorldKingRanking>(battle);
         case FightKind::unionWar: return make<Zan_LayerResultUnionWar>(outcome.won(), battle.table);
+        case FightKind::winOrLose: return make<Vey_LayerKarosFightResult>(outcome.won());
         case FightKind::unionWorship: notYetAvailable("Zan_LayerUnionOrzResult"); break;
         case FightKind::stoneWar: notYetAvailable("Vey_LayerStoneWarResult"); break;
         case FightKind::freePvp: notYetAvailable("Vey_LayerResultPVPFree"); break;
-        case FightKind::winOrLose: quietly::notYetAvailable("Vey_LayerKarosFightResult"); break;
         case FightKind::unionChapter: notYetAvailable("Zan_LayerUnionChapterResult"); break;
         case FightKind::raidBoss: notYetAvailable("Vey_LayerDragonResult"); break;
         case FightKind::homeland: notYetAvailable("Vey_LayerHomeMotengResult"); break;

@@ -5,7 +5,7 @@
 #include "engine/scene/Director.h"
 
 void startBattle(FightKind kind, BattleSetup battle) {
-    constexpr float slideSeconds = 0.3f;
+    constexpr float slideSeconds = 0.2f;
     battle.fight.fightKind = kind;
     logInfo("battle of kind {}, {}", static_cast<int>(kind), battle.fight.won() ? "won" : "lost");
     const bool slides = battle.slideIn;

@@ -15,7 +15,7 @@ Ref<Zan_LayerWindow> Vey_AdventureEntry::createFunctionDialog() {
 
 void Vey_AdventureEntry::onEntryClicked(Node* /*sender*/) {
     constexpr int adventureCampaign = 14;
-    if (!passFunctionLevelGate(getFunctionType())) return;
+    if (!passFunctionLevelGate(getFunctionType(), "训练师. 此功能%d级开放")) return;
     const auto frame = make<Zan_LayerMainCampaign>(adventureCampaign);
     frame->pushFunctionLayer(createFunctionDialog());
     replaceMainSceneSubLayer(frame);

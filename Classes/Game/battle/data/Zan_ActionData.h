@@ -75,8 +75,8 @@ struct Zan_Action {
     std::string actionFlipName;
     /// The row and column of the delay table.
     int actionType = 0;
+    // The playback uses none of these four: its pauses are the delay table's, and figures keep their slots.
     float actionTime = 0;
-    /// Before the hit-point numbers show.
     float delayTime = 0;
     float moveTime = 0;
     int8_t moveType = 0;

@@ -85,11 +85,16 @@ void offerEnergyRefill(const EnergyOfferTexts& texts) {
     if (purchasesLeft >= 1) {
         Zan_Message::showConfirm({.title = texts.title,
                                   .text = format(texts.offer, role->getNeedGold(), purchasesLeft),
-                                  .cancel = "取消",
+                                  .ok = texts.buy,
+                                  .cancel = texts.cancel,
                                   .onOk = [] { Zan_RoleData::getInstance()->goBuyEnergy(); }});
     } else if (role->getVipLevel() > lastVipLevelWithOffer) {
         Zan_Message::showMessage(texts.topLimit);
     } else {
-        Zan_RoleData::offerRecharge(texts.title, texts.limit);
+        Zan_Message::showConfirm({.title = texts.title,
+                                  .text = texts.limit,
+                                  .ok = texts.recharge,
+                                  .cancel = texts.cancel,
+                                  .onOk = &Zan_RoleData::goCharge});
     }
 }

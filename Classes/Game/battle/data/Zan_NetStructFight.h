@@ -43,6 +43,10 @@ struct EnergyOfferTexts {
         "次数";
     /// For a player whom no higher VIP level would help.
     std::string topLimit = "今日的购买体力次数已经达到上限";
+    // The buttons.
+    std::string buy = "确定";
+    std::string recharge = "充值";
+    std::string cancel = "取消";
 };
 
 /// Tells a player without energy how to get more: refill items, diamonds, or a higher VIP level.

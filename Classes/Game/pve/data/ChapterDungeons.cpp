@@ -12,9 +12,9 @@ void spend(Count& left, int used) {
 }  // namespace
 
 ChapterDungeons::ChapterDungeons(Vey_ChapterInterface& chapter)
-    : chapter_(&chapter), finished_(chapter.complated()) {
-    if (auto rows = readChapterDungeons(static_cast<uint16_t>(chapter.getChapterId())))
-        dungeons_ = std::move(*rows);
+    : chapter_(&chapter),
+      dungeons_(readChapterDungeonsByName(static_cast<uint16_t>(chapter.getChapterId()))),
+      finished_(chapter.complated()) {
     for (Zan_DungeonData& dungeon : dungeons_) updateDungeonData(dungeon);
 }
 

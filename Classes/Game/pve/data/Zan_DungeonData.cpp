@@ -13,6 +13,10 @@ AttributeCursor readEntryFee(const Zan_XmlNode& node, Zan_DungeonData& dungeon) 
     return cursor.read("maxtimes", dungeon.maxTimes);
 }
 
+auto readChapterFile(uint16_t chapterId) {
+    return Zan_XmlReader::readXml(format("xml/chapter/chapter_%d.xml", chapterId));
+}
+
 }  // namespace
 
 void Zan_DungeonData::init(const Zan_XmlNode& node) {
@@ -26,6 +30,14 @@ void Zan_DungeonData::init(const Zan_XmlNode& node) {
     leftTime = static_cast<int16_t>(maxTimes);
 }
 
+void Zan_DungeonData::initByName(const Zan_XmlNode& node) {
+    node.read("ID", id).read("Number", number).read("Name", name).read("activeneedpass", activeNeedPass);
+    node.read("costenergy", costEnergy).read("maxtimes", maxTimes).read("coin", coin);
+    node.read("exprole", expRole).read("expgeneral", expGeneral).read("addMorale", addMorale);
+    node.read("dropitem1", dropItem1).read("dropitem2", dropItem2).read("boss_postion", bossPosition);
+    node.read("dungeon_icon", dungeonIcon).read("dungeon_level", dungeonLevel);
+}
+
 void Zan_DungeonData::initHuaRongFloor(const Zan_XmlNode& node) {
     AttributeCursor cursor = readEntryFee(node, *this);
     cursor.read("coin", coin).read("exprole", expRole).read("expgeneral", expGeneral);
@@ -34,7 +46,16 @@ void Zan_DungeonData::initHuaRongFloor(const Zan_XmlNode& node) {
 }
 
 std::optional<std::vector<Zan_DungeonData>> readChapterDungeons(uint16_t chapterId) {
-    const auto document = Zan_XmlReader::readXml(format("xml/chapter/chapter_%d.xml", chapterId));
+    const auto document = readChapterFile(chapterId);
     if (!document || document->children.empty()) return std::nullopt;
     return stageRows<Zan_DungeonData>(document->children.front(), "Dungeon");
+}
+
+std::vector<Zan_DungeonData> readChapterDungeonsByName(uint16_t chapterId) {
+    std::vector<Zan_DungeonData> dungeons;
+    if (const auto document = readChapterFile(chapterId)) {
+        for (const Zan_XmlNode* node : document->queryNodesByName("Dungeons|Dungeon"))
+            dungeons.emplace_back().initByName(*node);
+    }
+    return dungeons;
 }

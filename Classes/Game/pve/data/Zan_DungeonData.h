@@ -40,8 +40,10 @@ struct Zan_DungeonData {
     int16_t leftTime = 0;
     bool isCanTouch = false;
 
-    /// From a chapter file.
+    /// From a chapter file, as far as the attributes are in their usual order.
     void init(const Zan_XmlNode& node);
+    /// From a chapter file, in any order; without the enemies.
+    void initByName(const Zan_XmlNode& node);
     void initHuaRongFloor(const Zan_XmlNode& node);
 };
 
@@ -56,3 +58,5 @@ struct Zan_ExpDungeonData : Zan_DungeonData {
 
 /// A chapter's dungeons in file order; none when it has no file, which is no fault: the id may be a server's.
 std::optional<std::vector<Zan_DungeonData>> readChapterDungeons(uint16_t chapterId);
+/// The same as the dungeon map reads them.
+std::vector<Zan_DungeonData> readChapterDungeonsByName(uint16_t chapterId);

@@ -1,10 +1,11 @@
 #include "Game/pve/view/Zan_LayerMainCampaign.h"
 
+#include "Game/ui/RunningScene.h"
 #include "engine/layout/Timelines.h"
 
 Zan_LayerMainCampaign::Zan_LayerMainCampaign(int campaignType) : campaignType_(campaignType) {
     showRoleInfoPanel_ = true;
-    setTag(tag);
+    setTag(Tag::campaign);
     loadLayout("ccbfiles/gui_main_adventure.ccbi");
     timelines()->play("open");
 }

@@ -5,9 +5,6 @@
 
 class Zan_LayerMainCampaign : public Zan_LayerWindow {
 public:
-    /// Its tag in the main scene's layer.
-    static constexpr int tag = 102;
-
     /// The type is only recorded.
     explicit Zan_LayerMainCampaign(int campaignType);
 

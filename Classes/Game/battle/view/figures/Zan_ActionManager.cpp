@@ -199,8 +199,8 @@ std::vector<Zan_ActionManager::Flight> Zan_ActionManager::flightsOf(const p_acti
     const Point actor = placeOf(figure_);
     switch (placement) {
         case EffectPlacement::atActor: return stillAt(actor);
-        case EffectPlacement::opposingCentre: return stillAt(scene_.getCenterOfSide(-step.actor));
-        case EffectPlacement::ownCentre: return stillAt(scene_.getCenterOfSide(step.actor));
+        case EffectPlacement::opposingCentre: return stillAt(scene_.getCenterByType(-step.actor));
+        case EffectPlacement::ownCentre: return stillAt(scene_.getCenterByType(step.actor));
         case EffectPlacement::towardTargets:
         case EffectPlacement::atTargets: break;
         default: return {};

@@ -70,8 +70,8 @@ std::vector<p_fighter> Armies::fightersOf(int side) const {
     return fighters;
 }
 
-bool Armies::hasSurvivor() const {
-    return !std::ranges::all_of(monsters(), &Zan_NodeShow::isDead);
+bool Armies::noSurvivor() const {
+    return std::ranges::all_of(monsters(), &Zan_NodeShow::isDead);
 }
 
 std::vector<Zan_NodeCommonShow*> Armies::marchingOrder(int side) const {

@@ -27,7 +27,7 @@ public:
     std::vector<Zan_NodeRoleShow*> trainers() const;
     /// A side's monsters as they are now, in the order of their slots.
     std::vector<p_fighter> fightersOf(int side) const;
-    bool hasSurvivor() const;
+    bool noSurvivor() const;
 
     /// Lets the next figure of each side walk in. False when all are in.
     bool enterNext();

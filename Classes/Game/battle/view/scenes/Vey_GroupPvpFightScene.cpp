@@ -72,7 +72,7 @@ void Vey_GroupPvpFightScene::markBeaten() {
 }
 
 void Vey_GroupPvpFightScene::ready4NextRound() {
-    clearField();
+    cleanScene();
     ++round_;
     applyStoredSpeed();
     showRound();
@@ -97,7 +97,7 @@ void Vey_GroupPvpFightScene::startRound() {
 }
 
 void Vey_GroupPvpFightScene::delayOver() {
-    const bool bothFell = !armies_.hasSurvivor();
+    const bool bothFell = armies_.noSurvivor();
     if (bothFell || getFightData().won()) ++upperIndex_;
     if (bothFell || !getFightData().won()) ++lowerIndex_;
     markBeaten();

@@ -64,7 +64,7 @@ void Vey_LayerFightScene::loadLayout(std::string_view file, int topSpeed) {
     showSpeed();
     showNumberSwitch();
     showNamePanels(false);
-    clearField();
+    cleanScene();
 }
 
 void Vey_LayerFightScene::setBattleBackground(std::string_view picture) {
@@ -81,7 +81,7 @@ void Vey_LayerFightScene::playBattleMusic() const {
     playMusic(bossFight ? Music::bossBattle : Music::battle);
 }
 
-void Vey_LayerFightScene::clearField() {
+void Vey_LayerFightScene::cleanScene() {
     phase_ = Phase::idle;
     isDelayOver_ = false;
     timers().cancelAll();
@@ -102,7 +102,7 @@ void Vey_LayerFightScene::setCenterOfSide(int position, const Node& frontSlot, c
     (position > 0 ? ownCenterY_ : enemyCenterY_) = middle.y;
 }
 
-Point Vey_LayerFightScene::getCenterOfSide(int position) const {
+Point Vey_LayerFightScene::getCenterByType(int position) const {
     return {engine::windowSize().width / 2, position > 0 ? ownCenterY_ : enemyCenterY_};
 }
 

@@ -13,7 +13,7 @@ public:
     virtual const sc_fight& getFightData() const = 0;
     const Armies& armies() const { return armies_; }
     /// The middle of the own side for a positive position, else of the enemy's.
-    Point getCenterOfSide(int position) const;
+    Point getCenterByType(int position) const;
     bool isOver() const { return phase_ == Phase::over; }
 
     /// For a cut-in: stops the walk and the player's touches that long.
@@ -40,7 +40,7 @@ protected:
     /// Plays getFightData() from its beginning.
     void startFight();
     /// Back to an empty field without a skip button, on which nothing happens until startFight.
-    void clearField();
+    void cleanScene();
     void playBattleMusic() const;
     void applyStoredSpeed() const;
 

@@ -47,7 +47,7 @@ Vey_AdventureWnd::Vey_AdventureWnd() {
                               explorer().getAutoExplorerLevelLimit()));
     showTries();
     buttonHolder_->addChild(make<Zan_NodeQuickSearch>(guarded(this, &Vey_AdventureWnd::goForwardAni)));
-    timelines()->setOnComplete(guarded(this, &Vey_AdventureWnd::stopParticles));
+    timelines()->setOnComplete(guarded(this, &Vey_AdventureWnd::AnimationCallBack));
     goForwardAni();
 }
 
@@ -129,20 +129,20 @@ void Vey_AdventureWnd::goForwardAni() {
     timelines()->play(format("adventure0%d", stretches_++ % stretchCount + 1));
 }
 
-void Vey_AdventureWnd::stopParticles() {
+void Vey_AdventureWnd::AnimationCallBack() {
     for (const auto& emitter : particles_) emitter->stop();
 }
 
 void Vey_AdventureWnd::Playanimation(RoleBeforeLevelUp before) {
     Timelines* flight = Timelines::of(airship_);
-    if (!flight) return showExploreAllReward(before);
+    if (!flight) return AnimationCallBack2(before);
     airship_->setVisible(true);
     if (!getChildByTag(touchBlockTag)) addChild(NSGameHelper::createDisableTouchLayer(), 0, touchBlockTag);
-    flight->setOnComplete(guarded(this, [this, before] { showExploreAllReward(before); }));
+    flight->setOnComplete(guarded(this, [this, before] { AnimationCallBack2(before); }));
     flight->play("adventure06");
 }
 
-void Vey_AdventureWnd::showExploreAllReward(RoleBeforeLevelUp before) {
+void Vey_AdventureWnd::AnimationCallBack2(RoleBeforeLevelUp before) {
     removeChildByTag(touchBlockTag);
     if (auto* popUp = dynamic_cast<Zan_LayerRewardMore*>(explorer().getExploreAllReward().showReward()))
         popUp->setCallBack(guarded(this, [this, before] { checkLevelUp(before); }));

@@ -33,8 +33,10 @@ private:
     void toggle(ExploreMode mode, int vipLimit, int levelLimit, std::string_view refusal);
 
     void goForwardAni();
-    void stopParticles();
-    void showExploreAllReward(RoleBeforeLevelUp before);
+    /// The land has stopped moving.
+    void AnimationCallBack();
+    /// The airship has landed.
+    void AnimationCallBack2(RoleBeforeLevelUp before);
     void checkLevelUp(RoleBeforeLevelUp before);
 
     Member<Label> tries_, recovery_, vipLimit_, autoHint_;

@@ -133,7 +133,10 @@ void Vey_LayerDoungenDetail::onSweepClick() {
         return offerEnergyRefill({.title = getText("20000446"),
                                   .offer = getText("20000445"),
                                   .limit = getText("20000447"),
-                                  .topLimit = getText("20000448")});
+                                  .topLimit = getText("20000448"),
+                                  .buy = getText("10000014"),
+                                  .recharge = getText("10000098"),
+                                  .cancel = getText("10000003")});
     }
     if (dungeon_.leftTime < 1) return Zan_Message::showMessage(getText("20000451"));
     Zan_Message::showConfirm({.title = getText("20000450"),
