@@ -16,6 +16,7 @@
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/view/Vey_FunctionRule.h"
 #include "Game/pve/Vey_AdventureEntry.h"
+#include "Game/pve/EventEntrances.h"
 #include "Game/pve/data/Vey_AbsolvedInterface.h"
 #include "Game/pvp/Vey_StoneWarInterface.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
@@ -56,9 +57,9 @@ void insertEntrances(Vey_FunctionOperator& functions) {
     // insert<Vey_GroupInterface>(functions);
     // insert<Vey_Championship>(functions);
     insert<Vey_SpriteRoomInterface>(functions);
-    // insert<Vey_AbssyInterface>(functions);
+    insert<Vey_AbssyInterface>(functions);
     insert<Vey_LLTowerInterface>(functions);
-    // insert<Vey_ResearchInstituteInterface>(functions);
+    insert<Vey_ResearchInstituteInterface>(functions);
     // insert<Vey_PerfectRaceInterface>(functions);
     insert<Vey_HomeLandInterface>(functions);
     insert<Vey_CommandHome>(functions);

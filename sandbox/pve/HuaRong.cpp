@@ -116,8 +116,8 @@ void answerFight(Player& player, const HronFight& request) {
     const HronFightResult reply = fight(player, request);
     player.push(reply);
     if (reply.result != 1) return;
-    if (!reply.fight.won()) player.push(HronRankReply{runOf(player).standing()});
     player.push(runOf(player).run);
+    if (!reply.fight.won()) player.push(HronRankReply{runOf(player).standing()});
 }
 
 HronBuyResult buyBuff(Player& player, const HronBuy& request) {

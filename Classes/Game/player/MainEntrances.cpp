@@ -7,6 +7,7 @@
 #include "Game/player/view/entries/BannerEntries.h"
 #include "Game/player/view/entries/CommandEntries.h"
 #include "Game/player/view/entries/TownEntries.h"
+#include "Game/pve/view/bosses/Zan_NodeHuLao.h"
 #include "Game/ui/notYetAvailable.h"
 
 Ref<Zan_LayerWindow> Vey_CommandFriend::createEntryDialog() {
@@ -61,8 +62,7 @@ Ref<Zan_LayerWindow> Vey_LLTowerInterface::createEntryDialog() {
 }
 
 Ref<Zan_LayerWindow> Vey_LLTowerInterface::createFunctionDialog() {
-    notYetAvailable("Zan_NodeHuLao");
-    return nullptr;
+    return make<Zan_NodeHuLao>();
 }
 
 void Vey_LLTowerInterface::onEntryClicked(Node* /*sender*/) {

@@ -169,8 +169,20 @@ struct BossFightResult {
     }
 };
 
+inline constexpr ResultText huLaoFightFailures[] = {
+    {2, TextId{"10000087"}}, {3, TextId{"10000107"}}, {4, TextId{"10000108"}},
+    {5, TextId{"10000091"}}, {6, "未知错误"},
+};
+inline constexpr ResultText nanManFightFailures[] = {
+    {2, TextId{"10000087"}}, {3, TextId{"10000089"}}, {4, TextId{"10000090"}},
+    {5, TextId{"10000091"}}, {6, "未知错误"},
+};
+
 using BossReborn = EmptyMessage<11241>;
 using BossRebornResult = ResultMessage<11242>;
+
+inline constexpr ResultText huLaoRebornFailures[] = {{2, TextId{"10000092"}}, {3, TextId{"10000107"}}};
+inline constexpr ResultText nanManRebornFailures[] = {{2, TextId{"10000092"}}, {3, TextId{"10000093"}}};
 
 struct BossOfflinePlayResult {
     static constexpr MessageId id = 11244;
@@ -199,6 +211,13 @@ struct NanManOpenBoxResult {
         io(result);
         if (result == 1) io(rewards);
     }
+};
+
+inline constexpr ResultText nanManBoxFailures[] = {
+    {2, TextId{"60000064"}},
+    {3, TextId{"60000065"}},
+    {4, TextId{"60000066"}},
+    {5, TextId{"60000067"}},
 };
 
 struct BossOnlinePush {

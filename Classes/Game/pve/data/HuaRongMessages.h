@@ -63,6 +63,12 @@ struct HronRunState {
 
 using HronStartRefused = ResultMessage<11306>;
 
+inline constexpr ResultText hronStartFailures[] = {
+    {1, "活动未开始"},
+    {2, "你探险次数不够"},
+    {3, "你正在进行活动中，请继续上一次探险"},
+};
+
 struct HronRankList {
     uint8_t star = 0;
     std::vector<Zan_EventRole> roles;
@@ -105,6 +111,10 @@ struct HronFightResult {
         io(result);
         if (result == 1) io(wire::Unused{2}, fight, reward);
     }
+};
+
+inline constexpr ResultText hronFightFailures[] = {
+    {2, "活动结束了"}, {3, "当前不拥有该关卡"}, {5, "未知原因"}, {6, "剩余生命不足"}, {7, "你已经通关"},
 };
 
 struct HronStanding {

@@ -109,14 +109,19 @@ void Zan_EventManager::listenToHuaRong() {
         run.star = reply.star;
         run.isSelected = reply.selected == 1;
     });
+    // Either of these two says that no run is under way, whatever floor an earlier one ended on.
     listen<HronOpenInfo>([&run](const auto& reply) {
         run.challengeTimes = reply.challengeTimes;
         run.bestScore = reply.bestScore;
         run.star = reply.star;
         run.beginTime = 0;
+        run.curDungeonNum = 0;
         run.isSelected = reply.selected == 1;
     });
-    listen<HronClosedInfo>([&run](const auto& reply) { run.beginTime = reply.beginTime; });
+    listen<HronClosedInfo>([&run](const auto& reply) {
+        run.beginTime = reply.beginTime;
+        run.curDungeonNum = 0;
+    });
     listen<HronSelectResult>([&run](const auto& reply) { run.isSelected |= reply.result == 1; });
     listen<HronPassReply>([&run](const auto& reply) {
         run.vipNeed = reply.vipNeed;

@@ -35,7 +35,7 @@ std::string magnitudeText(int64_t value) {
 
 bool BattlePopUp::show(std::string_view file, std::string_view timeline) {
     LayoutBinder binder(*this);
-    binder.member("number", number_);
+    bind(binder);
     const engine::Layout layout = binder.read(file);
     if (!layout) {
         runAction(engine::actions::removeSelf());

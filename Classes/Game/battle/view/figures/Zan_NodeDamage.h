@@ -5,12 +5,12 @@
 
 class BattlePopUp : public Node {
 protected:
+    virtual void bind(LayoutBinder& layout) { layout.member("number", number_); }
     /// False when the layout cannot be read; the empty node then goes in its first frame.
     bool show(std::string_view file, std::string_view timeline);
     /// Centres a row of pictures on the layout's "number" node: the icon, if any, and one for each character.
     void showNumber(std::string_view text, Color color, std::string_view icon = {});
 
-private:
     Member<Node> number_;
 };
 

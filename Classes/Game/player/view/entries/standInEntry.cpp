@@ -12,8 +12,6 @@ Ref<Zan_LayerWindow> standInEntry(int type) {
         case shop: return make<Vey_NodeNormalShopEntry>();
         case achievements: return make<Vey_AchievementEntry>();
         case adventure: return make<Vey_NodeCommandEntrance>(type);
-        case nanMan: return make<Vey_NodeResearchInstituteEntry>();
-        case huaRong: return make<Vey_NodeAbssyEntry>();
         case championship: return make<Vey_NodeBannerEntry>(type);
         case kingRace: return make<Vey_PerfectRaceEntrance>();
         case worldKing: return make<Vey_NodeWorldWarEntry>();

@@ -1,0 +1,28 @@
+// The entrances of Nan Man and of the Hua Rong run.
+#pragma once
+
+#include "Game/player/CCFunctionInterface.h"
+
+class Vey_ResearchInstituteInterface : public NSGameFunction::CCFunctionInterface {
+public:
+    Vey_ResearchInstituteInterface() : CCFunctionInterface(FunctionType::nanMan) {}
+
+    Ref<Zan_LayerWindow> createEntryDialog() override;
+    Ref<Zan_LayerWindow> createFunctionDialog() override;
+    /// Completes no step of the guide.
+    void onEntryClicked(Node* sender) override;
+};
+
+class Vey_AbssyInterface : public NSGameFunction::CCFunctionInterface {
+public:
+    Vey_AbssyInterface() : CCFunctionInterface(FunctionType::huaRong) {}
+
+    Ref<Zan_LayerWindow> createEntryDialog() override;
+    /// The choice of the difficulty.
+    Ref<Zan_LayerWindow> createFunctionDialog() override;
+    /// Asks the server first, and goes straight to the stage screen of a run that is under way.
+    void onEntryClicked(Node* sender) override;
+
+private:
+    void onInfo();
+};
