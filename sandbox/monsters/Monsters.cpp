@@ -126,8 +126,11 @@ GerData makeMonster(uint16_t typeID, uint16_t rank, uint16_t level) {
 }
 
 uint16_t randomMonsterKind(Player& player, int star, uint16_t except) {
+    // These only guard the abyss: they have no pieces and no page in the handbook.
+    constexpr uint16_t neverOwned[] = {3130, 7220, 7280};
     std::vector<uint16_t> kinds;
     for (const auto& [id, kind] : gerTables().templates) {
+        if (contains(neverOwned, id)) continue;
         if (kind.star == star && id != except && !isExperienceGerType(id)) kinds.push_back(id);
     }
     return kinds.empty() ? 0 : *elementAt(kinds, player.random(0, static_cast<int>(kinds.size()) - 1));

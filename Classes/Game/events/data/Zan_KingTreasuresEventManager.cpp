@@ -1,10 +1,10 @@
 #include "Game/events/data/Zan_KingTreasuresEventManager.h"
 
 #include "Common/Lookup.h"
-#include "Common/description/Zan_GameInfo.h"
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/ui/data/qualityColor.h"
 
 namespace {
 
@@ -14,12 +14,7 @@ struct PrizeName {
 };
 
 Color colorOfStar(uint8_t star) {
-    const DescriptionCommonUnit* row = Zan_GameInfo::GetConfigCommon("quality.xml", star);
-    if (!row) return colors::white;
-    const auto channel = [&](std::string_view key) {
-        return static_cast<uint8_t>(row->queryValue(key).toInt());
-    };
-    return {channel("r"), channel("g"), channel("b")};
+    return qualityColor(star).value_or(colors::white);
 }
 
 PrizeName nameOfPrize(const p_treaHouse_card& card) {

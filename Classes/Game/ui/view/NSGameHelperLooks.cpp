@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "Common/description/Zan_GameInfo.h"
 #include "Common/text/Format.h"
 #include "Game/growth/data/Vey_RoleSkinData.h"
 #include "Game/growth/view/Vey_EnchantEffect.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/ui/data/qualityColor.h"
 #include "Game/player/data/Zan_TitleManager.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "Game/ui/view/placement.h"
@@ -50,13 +50,8 @@ void dressCard(const CardWidgets& card, std::string_view picture, std::string_vi
 // Stars and ranks
 
 void setQualityColor(Node* node, int quality) {
-    const DescriptionCommonUnit* entry =
-        Zan_GameInfo::GetConfigCommon("quality.xml", static_cast<uint16_t>(quality));
-    if (!node || !entry) return;
-    const auto part = [&](std::string_view key) {
-        return static_cast<uint8_t>(entry->queryValue(key).toInt());
-    };
-    node->setColor({part("r"), part("g"), part("b")});
+    const std::optional<Color> color = qualityColor(quality);
+    if (node && color) node->setColor(*color);
 }
 
 void setColorByStar(Node* node, int star) {

@@ -145,7 +145,7 @@ void BossScreen::countToNextPhase() {
 }
 
 void BossScreen::sc_stopped(const BossStopped& push) {
-    // The state's arrival removes every box, so the message waits for it, but not for ever.
+    // Each arrival of the state removes every box, so the message follows it, or comes late without it.
     constexpr float patienceSeconds = 5;
     stop_ = push;
     revivalCountdown_.stop();
@@ -157,11 +157,13 @@ void BossScreen::sc_stopped(const BossStopped& push) {
 // The timer rests during a battle, so the message comes when the player is back.
 void BossScreen::showStopMessageIn(float seconds) {
     timers().once("showStopMessage", seconds, [this] {
-        const BossStopped stop = *std::exchange(stop_, std::nullopt);
+        if (!stop_) return;
+        const BossStopped& stop = *stop_;
         const std::string text = stop.killed == 1
                                      ? format(getText(description_.bossKilled), stop.harm, stop.reputation, stop.coin)
                                      : getText(description_.bossSurvived);
-        Zan_Message::showConfirm({.title = getText("10000103"), .text = text, .ok = getText("10000088")});
+        Zan_Message::showConfirm({.title = getText("10000103"), .text = text, .ok = getText("10000088"),
+ .onOk = guarded(this, [this] { stop_.reset(); })});
     });
 }
 

@@ -87,7 +87,7 @@ private:
     Ref<Timelines> bossTimelines_, buffTimelines_;
     Weak<Node> buffPopUp_;
     Countdown revivalCountdown_{*this};
-    /// Until its message has been shown.
+    /// Until the player has dismissed its message.
     std::optional<BossStopped> stop_;
     uint8_t buffKind_ = 0;
     bool autoBattle_;
