@@ -206,7 +206,8 @@ TEST_F(EventScreensTest, ALostAutomaticFightIsToldEvenWithoutTheStanding) {
 }
 
 TEST_F(EventScreensTest, ARewardCardTurnsOverAndClaimsOnce) {
-    show(make<Zan_NodeHuarongCard>(RewardTempleteValue{RewardKind::monster, 4010, 2}))->setPosition({320, 480});
+    show(make<Zan_NodeHuarongCard>(RewardTempleteValue{RewardKind::monster, 4010, 2}))
+        ->setPosition({320, 480});
     for (int taps = 0; taps < 2; ++taps) {
         tapButton("onCardClick");
         runSeconds(0.5f);

@@ -66,6 +66,7 @@ RewardValues passRewardItems(const Zan_RewardData& reward) {
                         {RewardKind::item, CurrencyItem::diamonds, reward.gold},
                         {RewardKind::item, CurrencyItem::reputation, reward.reputation}};
     std::erase_if(values, [](const RewardTempleteValue& amount) { return amount.number == 0; });
-    for (const p_item_view_& item : reward.items) values.push_back({RewardKind::item, item.typeID, item.count});
+    for (const p_item_view_& item : reward.items)
+        values.push_back({RewardKind::item, item.typeID, item.count});
     return values;
 }

@@ -99,7 +99,8 @@ void BossScreen::bind(LayoutBinder& layout) {
     layout.button("onBufferThreeClick", [this] { buyBuff(3); });
     layout.button("onDetailCloseClick", &BossScreen::closeBuffPopUp);
     layout.button("onReportClicked", &BossScreen::onReportClicked);
-    layout.button("onRuleClicked", [this] { pushLayer(make<Vey_LayerFunctionRule>(functionType()), Push::onTop); });
+    layout.button("onRuleClicked",
+                  [this] { pushLayer(make<Vey_LayerFunctionRule>(functionType()), Push::onTop); });
     layout.button("downinfoClose", &BossScreen::onClose);
 }
 
@@ -159,11 +160,13 @@ void BossScreen::showStopMessageIn(float seconds) {
     timers().once("showStopMessage", seconds, [this] {
         if (!stop_) return;
         const BossStopped& stop = *stop_;
-        const std::string text = stop.killed == 1
-                                     ? format(getText(description_.bossKilled), stop.harm, stop.reputation, stop.coin)
-                                     : getText(description_.bossSurvived);
-        Zan_Message::showConfirm({.title = getText("10000103"), .text = text, .ok = getText("10000088"),
- .onOk = guarded(this, [this] { stop_.reset(); })});
+        const std::string text =
+            stop.killed == 1 ? format(getText(description_.bossKilled), stop.harm, stop.reputation, stop.coin)
+                             : getText(description_.bossSurvived);
+        Zan_Message::showConfirm({.title = getText("10000103"),
+                                  .text = text,
+                                  .ok = getText("10000088"),
+                                  .onOk = guarded(this, [this] { stop_.reset(); })});
     });
 }
 

@@ -81,7 +81,8 @@ private:
 
     const BossDescription& description_;
     Member<Label> title_, level_, hp_, rank_, buffPercent_, revivalTime_;
-    Member<Node> bossHolder_, active_, alive_, dead_, vipOnly_, damageBack_, damageZone_, buffBought_, buffOffered_;
+    Member<Node> bossHolder_, active_, alive_, dead_, vipOnly_, damageBack_, damageZone_, buffBought_,
+        buffOffered_;
     std::array<Member<ProgressTimer>, 4> hpBars_;
     std::array<Member<MenuItem>, 2> autoButtons_;
     Ref<Timelines> bossTimelines_, buffTimelines_;

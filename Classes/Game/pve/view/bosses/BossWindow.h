@@ -1,4 +1,5 @@
-// What a world boss's screen and its report window share: the record, and giving way to a report that arrives.
+// What a world boss's screen and its report window share: the record, and giving way to a report that
+// arrives.
 #pragma once
 
 #include "Game/player/view/Vey_FunctionMainWnd.h"

@@ -59,8 +59,8 @@ void Zan_NodeHuLaoPreReport::showLast() {
     const Zan_EventLastReport& last = record().eventLastReport;
     const bool isHuLao = event_ == huLaoEvent;
     showBossTitle(last.gerTypeID, last.bossLevel);
-    lifetime_->setText(
-        format(getText("20000454"), last.interValSec / secondsPerMinute, last.interValSec % secondsPerMinute));
+    lifetime_->setText(format(getText("20000454"), last.interValSec / secondsPerMinute,
+                              last.interValSec % secondsPerMinute));
     ranked_->setVisible(!last.huaInfoList.empty());
     unranked_->setVisible(last.huaInfoList.empty());
     if (last.huaInfoList.empty()) {

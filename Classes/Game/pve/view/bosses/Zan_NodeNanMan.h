@@ -21,7 +21,8 @@ private:
     void OnGetRewardClick();
     void sc_open_box(const NanManOpenBoxResult& reply);
 
-    Member<Node> waiting_, hpPanel_, bossPanel_, bossEffect_, comingEffect_, rewardPanel_, failure_, reinforcements_;
+    Member<Node> waiting_, hpPanel_, bossPanel_, bossEffect_, comingEffect_, rewardPanel_, failure_,
+        reinforcements_;
     Member<Sprite> bossCard_;
     Member<MenuItem> box_;
     Member<Label> phaseCaption_;

@@ -290,7 +290,8 @@ void Zan_NodeHuaRong::onBuffBought() {
 void Zan_NodeHuaRong::onBackClick() {
     auto* frame = findAncestor<Zan_LayerMainCampaign>();
     if (isRankingOpen() || !frame) return;
-    for (const MessageId id : {HronRunState::id, HronCurRankListReply::id, HronLastRankListReply::id, HronStopped::id})
+    for (const MessageId id :
+         {HronRunState::id, HronCurRankListReply::id, HronLastRankListReply::id, HronStopped::id})
         stopListening(id);
     frame->dirty();
 }
