@@ -51,15 +51,17 @@ protected:
         tapButton(button);
         settle();
     }
-    static const GerData& monster(uint64_t uid) { return *Zan_GerManager::getInstance()->getGerDataByUID(uid); }
+    static const GerData& monster(uint64_t uid) {
+        return *Zan_GerManager::getInstance()->getGerDataByUID(uid);
+    }
 };
 
 TEST_F(EquipmentPage, OpensOnTheMonsterAndLeavesItOnlyWhenOneIsTakenOut) {
     startAs(Profile::veteran);
-    const std::pair<uint64_t, uint64_t> openings[] = {{0, veteranLineUp[0]},
-                                                      {trainerGerID, veteranLineUp[0]},
-                                                      {sandbox::veteranPartners[0], trainerGerID}};
-    for (const auto& [asked, shown] : openings) EXPECT_EQ(open<Zan_LayerGerEquipment>(asked)->getCurrentUid(), shown);
+    const std::pair<uint64_t, uint64_t> openings[] = {
+        {0, veteranLineUp[0]}, {trainerGerID, veteranLineUp[0]}, {sandbox::veteranPartners[0], trainerGerID}};
+    for (const auto& [asked, shown] : openings)
+        EXPECT_EQ(open<Zan_LayerGerEquipment>(asked)->getCurrentUid(), shown);
 
     const auto* page = open<Zan_LayerGerEquipment>(veteranLineUp[2]);
     receive(GerUnloadResult{.result = 2});
@@ -71,7 +73,10 @@ TEST_F(EquipmentPage, OpensOnTheMonsterAndLeavesItOnlyWhenOneIsTakenOut) {
 }
 
 TEST_F(EquipmentPage, TellsABeginnerWhatIsStillLocked) {
-    startAs(Profile::newcomer);
+    startAs(Profile::veteran);
+    receive(RoleUpdateLevel{9});
+    for (uint8_t position = 3; position <= teamSize; ++position)
+        receive(GerUnloadResult{teamSuccess, position});
     open<Zan_LayerGerEquipment>(uint64_t{0});
     EXPECT_THAT(shownText(), HasSubstr("Lv.10\n开启"));
     screenshot("equipment-beginner");
@@ -115,10 +120,11 @@ TEST_F(EquipmentPage, OpensEveryGrowthWindowAndComesBack) {
         settle();
         EXPECT_TRUE(page->isRunning());
     };
-    for (const char* button : {"onLevelUpClick", "onQualityUpClick", "onGerRestoreClicked", "onWakeClick"}) visit(button);
+    for (const char* button : {"onLevelUpClick", "onQualityUpClick", "onGerRestoreClicked", "onWakeClick"})
+        visit(button);
     press("m_pTrainerIconNode");
     for (const char* button : {"onTRSpecialClick", "onWearSkinClick", "onAllEnhanceClick"}) visit(button);
-    press("onIconClick#2");
+    page->moveToIndex(1);
     press("onComposeClick");
     EXPECT_THAT(shownText(), HasSubstr("组队"));
 }
@@ -138,14 +144,16 @@ TEST_F(EquipmentPage, PartnersComeFromTheBenchAndGlowForTheMonsterOfTheirDestiny
 TEST_F(EquipmentPage, EachWindowOutlivesEveryMonster) {
     sandbox::Player& player = startAs(Profile::veteran);
     std::vector<Node*> windows;
-    for (const Ref<Node>& window : std::initializer_list<Ref<Node>>{make<Zan_LayerGerEquipment>(veteranLineUp[5]),
-             make<Zan_LayerGerAid>(veteranLineUp[5]), make<Zan_LayerGerAidList>(0)})
+    for (const Ref<Node>& window : std::initializer_list<Ref<Node>>{
+             make<Zan_LayerGerEquipment>(veteranLineUp[5]), make<Zan_LayerGerAid>(veteranLineUp[5]),
+             make<Zan_LayerGerAidList>(0)})
         windows.push_back(engine::runningScene()->addChild(window));
     settle();
     std::vector<uint64_t> all;
     for (const GerData& owned : sandbox::monstersOf(player)) all.push_back(owned.gerID);
     sandbox::takeMonsters(player, all);
     settle();
+    runSeconds(1);  // The old bonuses blink first.
     EXPECT_THAT(textIn(windows[0]), HasSubstr("云雀"));
     EXPECT_THAT(textIn(windows[1]), HasSubstr("+0.0%"));
     EXPECT_THAT(textIn(windows[2]), Not(HasSubstr("%")));
