@@ -1,12 +1,14 @@
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/player/data/PowerCount.h"
+#include "Game/player/data/Vey_RewardView.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_RoleTalentManager.h"
 #include "Game/player/view/profile/Zan_LayerRoleLevelUp.h"
 #include "Game/player/view/settings/SettingRows.h"
 #include "Game/player/view/talents/Zan_LayerRoleTalent.h"
 #include "Game/ui/showRewards.h"
+#include "Game/ui/view/MainSceneLayer.h"
 #include "desktop/journey/Screen.h"
 #include "tests/support/game/SandboxTest.h"
 
@@ -37,6 +39,22 @@ protected:
 TEST_F(ProfileWindows, SettingRowsFollowTheServersBytes) {
     const size_t platformRows = settingRowsFor({}).size();
     EXPECT_EQ(settingRowsFor({6, 3, 6, 1, 4, 5, 200}).size(), platformRows + 3);
+}
+
+TEST_F(ProfileWindows, ATypedRewardListPicksItsPopUpByItsLength) {
+    const TypedReward coins{TypedReward::Kind::coins, 500}, unknown{TypedReward::Kind{9}, 1};
+    const std::pair<Vey_RewardView, std::string_view> cases[] = {
+        {{{unknown}}, ""},
+        {{{coins, unknown}}, "Zan_LayerRewardOne"},
+        {{{coins, coins}}, "Zan_LayerRewardMore"},
+    };
+    for (const auto& [list, expected] : cases) {
+        list.showRewardMoreWithSerbuffer(MainSceneLayer::running()->getSubLayer());
+        runSeconds(1);
+        for (const auto popUp : {"Zan_LayerRewardOne", "Zan_LayerRewardMore"})
+            EXPECT_EQ(desktop::Screen().showsWindow(popUp), popUp == expected) << popUp;
+        if (!expected.empty()) press("onCommitClicked");
+    }
 }
 
 TEST_F(ProfileWindows, ATalentIsStudiedAndTakenBack) {

@@ -7,6 +7,7 @@
 #include "Game/player/data/LevelBreak.h"
 #include "Game/player/data/Zan_ChangeNameManager.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/view/Vey_LayerCommand.h"
 #include "Game/player/view/Zan_SceneMain.h"
 #include "Game/player/view/profile/Zan_LayerRoleDetail.h"
 #include "Game/player/view/profile/Zan_LayerRoleLevelUp.h"
@@ -26,6 +27,7 @@ protected:
     TrainerSheet() { startAs(Profile::veteran); }
 
     static bool shows(std::string_view window) { return desktop::Screen().showsWindow(window); }
+    bool showsBar() { return scene()->getChildByTag<Vey_LayerCommand>(Tag::commandBar)->getIsVisible(); }
 
     void letItOpen() {
         settle();
@@ -114,11 +116,12 @@ TEST_F(TrainerSheet, TheChannelsRowsReachItsSdk) {
         EXPECT_THAT(bridge().calls, Contains(HasSubstr(call))) << source;
     }
     EXPECT_THAT(shownText(), HasSubstr("进入用户中心"));
+    EXPECT_FALSE(showsBar());
     screenshot("settings-channel");
     press("onFAQClick");
     EXPECT_THAT(bridge().calls, Contains(HasSubstr("openFAQ")));
     press("onSoldClick");
-    EXPECT_TRUE(shows("Vey_LayerHome"));
+    EXPECT_TRUE(shows("Vey_LayerHome") && showsBar());
 }
 
 TEST_F(TrainerSheet, ALevelUpLeadsToTheTipOfWhatItUnlocks) {

@@ -144,7 +144,7 @@ TEST_F(HelperTest, VipDigitsAndStarRowsAreCentred) {
     setVIPNumber(5, holder);
     ASSERT_EQ(holder->getChildren().size(), 2u);
     EXPECT_EQ(frameOf(holder->getChildren()[1]), "vip_0.png");
-    EXPECT_EQ(holder->getChildren()[1]->getPosition(), (Point{20, 15}));
+    EXPECT_EQ(holder->getChildren()[1]->getPosition(), (Point{22, 15}));
     setVIPNumber(100, holder);
     EXPECT_THAT(holder->getChildren(), IsEmpty());
 

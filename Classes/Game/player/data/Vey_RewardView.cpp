@@ -49,6 +49,6 @@ RewardValues Vey_RewardView::values() const {
     return values;
 }
 
-void Vey_RewardView::showRewardMore(Zan_LayerWindow* window) const {
+void Vey_RewardView::showRewardMoreWithSerbuffer(Zan_LayerWindow* window) const {
     if (window) showRewardsOn(*window, values());
 }

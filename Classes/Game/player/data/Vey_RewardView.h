@@ -32,5 +32,5 @@ struct Vey_RewardView {
     RewardValues values() const;
     /// Pushes the pop-up for one reward, or the one for many, onto the window, which redraws when it
     /// closes. Shows nothing without a window or a reward.
-    void showRewardMore(Zan_LayerWindow* window) const;
+    void showRewardMoreWithSerbuffer(Zan_LayerWindow* window) const;
 };

@@ -146,10 +146,14 @@ void Zan_SceneMain::onEnterLayerMap() {
 
 // Fixed screens
 
-void Zan_SceneMain::enterLayer(MainScreen main, int sub) {
+void Zan_SceneMain::updateLayerStatus(MainScreen main, int sub) {
     mainStatus_ = main;
     subStatus_ = sub;
     onCloseCommander();
+}
+
+void Zan_SceneMain::enterLayer(MainScreen main, int sub) {
+    updateLayerStatus(main, sub);
     switch (main) {
         case MainScreen::page: return replaceMainLayer(mainWindowOf(FunctionType::home));
         case MainScreen::campaign: return replaceSubLayer(make<Zan_LayerMainCampaign>(sub), true);
@@ -157,7 +161,9 @@ void Zan_SceneMain::enterLayer(MainScreen main, int sub) {
         case MainScreen::monsters: return replaceSubLayer(make<Zan_LayerGerCommand>(sub), true);
         case MainScreen::shop: return openShopOverPage();
         case MainScreen::allEvents: return notYetAvailable("Zan_LayerAllEvent");
-        case MainScreen::settings: return replaceSubLayer(make<Zan_LayerSettingMain>(), true);
+        case MainScreen::settings:
+            replaceSubLayer(make<Zan_LayerSettingMain>(), true);
+            return setCommandBarVisible(false);  // They fill the screen. The home page brings the bar back.
     }
     logInfo("{}", format("enter layer failed. maintype:%d, subtype:%d", static_cast<int>(main), sub));
 }

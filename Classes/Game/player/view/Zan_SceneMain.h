@@ -50,6 +50,7 @@ private:
 
     void addOverlays(Scene& scene);
     void onEnterLayerMap();
+    void updateLayerStatus(MainScreen main, int sub);
     void openShopOverPage();
     void openPendingWindow(kSceneTipLayerType pending);
     void ShowDiscountLayer();

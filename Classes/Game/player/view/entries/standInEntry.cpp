@@ -1,7 +1,6 @@
 #include "Game/player/view/entries/standInEntry.h"
 
 #include "Game/player/view/entries/BannerEntries.h"
-#include "Game/player/view/entries/CommandEntries.h"
 #include "Game/player/view/entries/TownEntries.h"
 
 // A case goes when its entrance gets a row in Game/Entrances.cpp.
@@ -11,7 +10,6 @@ Ref<Zan_LayerWindow> standInEntry(int type) {
         case emperor: return make<Vey_NodeSpriteKingEntry>();
         case shop: return make<Vey_NodeNormalShopEntry>();
         case achievements: return make<Vey_AchievementEntry>();
-        case adventure: return make<Vey_NodeCommandEntrance>(type);
         case championship: return make<Vey_NodeBannerEntry>(type);
         case kingRace: return make<Vey_PerfectRaceEntrance>();
         case worldKing: return make<Vey_NodeWorldWarEntry>();

@@ -69,10 +69,13 @@ void Zan_LayerRoleLevelUp::onConfirmClicked() {
 }
 
 void Zan_LayerRoleLevelUp::goClose() {
-    const bool showsUnlockTip = !std::exchange(passedOn_, true) &&
-                                Vey_FunctionManager::getInstance()->onRoleLevelUp(role().getLevel());
-    if (!showsUnlockTip) redrawExploration();
+    if (!goCheck()) redrawExploration();
     removeFromParent();
+}
+
+bool Zan_LayerRoleLevelUp::goCheck() {
+    return !std::exchange(passedOn_, true) &&
+           Vey_FunctionManager::getInstance()->onRoleLevelUp(role().getLevel());
 }
 
 void Zan_LayerRoleLevelUp::onShareClick() {

@@ -21,6 +21,8 @@ private:
     void onConfirmClicked();
     void onShareClick();
     void goClose();
+    /// Passes the level on to the features, once; answers whether one of them shows its unlock tip.
+    bool goCheck();
 
     RoleBeforeLevelUp before_;
     RoleLevelUpPanel panel_;

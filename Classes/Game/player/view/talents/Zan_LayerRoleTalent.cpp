@@ -132,7 +132,7 @@ void Zan_LayerRoleTalent::onResetWnd() {
     restPoints_->setText(format("%d", manager().getRestPoint()));
     spentPoints_->setText(format("%d", manager().getSpentPoint()));
     for (const auto& [natureID, icon] : icons_) {
-        icon->showState();
+        icon->setProssesVisiable();
         icon->setIsSelect(natureID == selectedID_);
     }
     const Zan_NatureTemplete* selected = manager().getTempleteByNature(selectedID_);

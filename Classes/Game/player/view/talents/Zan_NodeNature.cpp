@@ -43,7 +43,7 @@ void Zan_NodeNature::bind(LayoutBinder& layout) {
     });
 }
 
-void Zan_NodeNature::showState() {
+void Zan_NodeNature::setProssesVisiable() {
     const Zan_NatureTemplete* talent = talentOf(natureID_);
     if (!talent) return;
     menu_->setEnabled(true);

@@ -12,7 +12,7 @@ public:
 
     void setIsSelect(bool selected) { selectionMark_->setVisible(selected); }
     /// Draws the talent as it stands now. From then on a tap selects it in the talent window.
-    void showState();
+    void setProssesVisiable();
 
 private:
     void bind(LayoutBinder& layout) override;
