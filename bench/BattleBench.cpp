@@ -49,7 +49,7 @@ private:
 
 /// Each frame counts with its best time of several battles, which leaves out the machine's own pauses.
 double slowestFrameOverMedian() {
-    constexpr int repeats = 5;
+    constexpr int repeats = 25;
     Battles battles;
     std::vector<double> best = battles.play();
     for (int i = 1; i < repeats; ++i) {
