@@ -53,7 +53,7 @@ TEST_F(ProfileWindows, ATypedRewardListPicksItsPopUpByItsLength) {
         runSeconds(1);
         for (const auto popUp : {"Zan_LayerRewardOne", "Zan_LayerRewardMore"})
             EXPECT_EQ(desktop::Screen().showsWindow(popUp), popUp == expected) << popUp;
-        if (!expected.empty()) press("onCommitClicked");
+        if (!expected.empty()) press("确定");
     }
 }
 
