@@ -3,8 +3,7 @@
 #include "Game/items/view/bag/Vey_LayerMixPackage.h"
 #include "Game/player/CCFunctionInterface.h"
 #include "bench/Bench.h"
-#include "desktop/headless/Folders.h"
-#include "desktop/journey/Steps.h"
+#include "bench/Playing.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -23,14 +22,12 @@ void fillBag(size_t count) {
 /// From the window's creation to its first redraw.
 bench::Work openingWith(size_t count) {
     return [count](benchmark::State& state) {
-        const desktop::TemporaryFolder data;
-        desktop::mountFolders(LARKVANE_PACKAGE, data.path());
-        desktop::Journey journey({}, nullptr);
-        runStep(journey, desktop::Line("start veteran"));
+        bench::Playing game;
+        game.step("start veteran");
         fillBag(count);
         for (auto _ : state) {
             NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(make<Vey_LayerMixPackage>());
-            runStep(journey, desktop::Line("wait 0.02"));
+            game.step("wait 0.02");
         }
     };
 }

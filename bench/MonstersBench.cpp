@@ -5,8 +5,7 @@
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/FunctionType.h"
 #include "bench/Bench.h"
-#include "desktop/headless/Folders.h"
-#include "desktop/journey/Steps.h"
+#include "bench/Playing.h"
 #include "engine/scene/Director.h"
 #include "sandbox/monsters/Monsters.h"
 
@@ -70,10 +69,8 @@ bench::Work lookingUp(int monsters) {
 /// From the tap to the frame that shows the first rows.
 bench::Work openingList(int monsters) {
     return [monsters](benchmark::State& state) {
-        const desktop::TemporaryFolder data;
-        desktop::mountFolders(LARKVANE_PACKAGE, data.path());
-        desktop::Journey journey(desktop::Options{}, nullptr);
-        runStep(journey, desktop::Line("start veteran"));
+        bench::Playing game;
+        game.step("start veteran");
         takeIn(listOf(monsters));
         const auto go = [](int function) {
             Vey_FunctionManager::getInstance()->goFunction(function);

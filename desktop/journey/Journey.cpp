@@ -34,6 +34,7 @@ void Journey::runFrame() {
         requests_.insert(requests_.end(), box->requests().begin(), box->requests().end());
         box->forgetRequests();
     }
+    if (onFrame_) onFrame_();
 }
 
 void Journey::wait(float seconds) {

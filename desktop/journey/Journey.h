@@ -31,6 +31,8 @@ public:
     LogWatch& log() { return log_; }
 
     void runFrame();
+    /// Called at the end of every frame.
+    void setOnFrame(std::function<void()> observer) { onFrame_ = std::move(observer); }
     void wait(float seconds);
     /// Runs frames until the condition holds, or fails with the complaint.
     void waitUntil(const std::function<bool()>& condition, const std::string& complaint);
@@ -48,6 +50,7 @@ public:
     void forgetRequests();
     /// Ticks off one request with the id and, if given, exactly these fields.
     bool takeRequest(MessageId id, const std::optional<SerBuffer>& fields = {});
+    const std::vector<sandbox::SeenRequest>& requests() const { return requests_; }
     /// Fails on the first error, unanswered request or undecoded reply that was not expected.
     void checkErrors();
 
@@ -58,6 +61,7 @@ private:
     Finger finger_{[this] { runFrame(); }};
     /// Only when someone watches, or the server runs in real time.
     std::optional<FramePacer> pacer_;
+    std::function<void()> onFrame_;
     std::filesystem::path shots_;
     std::vector<sandbox::SeenRequest> requests_;
 };

@@ -1,0 +1,89 @@
+// What the main scene costs while the player comes and goes, or does nothing.
+#include <fstream>
+
+#include "Common/net/AccountMessages.h"
+#include "Game/player/Vey_FunctionManager.h"
+#include "bench/Bench.h"
+#include "bench/Playing.h"
+#include "desktop/headless/Screenshot.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Pictures.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+double countObjectsLeftByVisits() {
+    constexpr int visits = 100;
+    bench::Playing game;
+    game.step("start veteran");
+    const auto visit = [&](int type) {
+        Vey_FunctionManager::getInstance()->goFunction(type);
+        game.journey().waitForReplies();
+        NSGameFunction::CCFunctionInterface::goFunctionHome();
+        game.journey().waitForReplies();
+    };
+    const auto countAtRest = [&] {
+        game.step("wait 5");
+        engine::purgeUnusedPictures();
+        return engine::Object::liveCount();
+    };
+    int left = 0;
+    for (const int type : Vey_FunctionManager::getInstance()->functionTypes()) {
+        visit(type);
+        const int before = countAtRest();
+        for (int round = 0; round < visits; ++round) visit(type);
+        const int more = countAtRest() - before;
+        if (more > 0) fmt::print("    {} after function {}\n", more, type);
+        left += std::max(more, 0);
+    }
+    return left;
+}
+
+double countIdleRequests() {
+    bench::Playing game;
+    game.step("start veteran");
+    game.step("wait 5");
+    game.journey().forgetRequests();
+    game.journey().wait(600);
+    int others = 0;
+    for (const sandbox::SeenRequest& request : game.journey().requests()) {
+        if (request.id == AccountHeart::id) continue;
+        fmt::print("    request {}\n", request.id);
+        ++others;
+    }
+    return others;
+}
+
+double residentPages() {
+    double all = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> all >> resident;
+    return resident;
+}
+
+/// The sandbox runs in this process and counts as the game's.
+double compareResidentMemory() {
+    engine::director().setSurfaceSize({640, 960});
+    engine::director().setDesignSize({640, 960});
+    // One dot, since a software driver maps most of itself only when it first compiles a shader.
+    const auto scene = engine::make<engine::Scene>();
+    scene->addChild(engine::make<engine::Sprite>(
+        engine::make<engine::SpriteFrame>(engine::make<engine::Texture>(engine::Image(2, 2)))));
+    engine::director().runScene(scene);
+    desktop::takeScreenshot();
+    const double empty = residentPages();
+    engine::director().reset();
+
+    bench::Playing game;
+    game.step("start veteran");
+    game.step("wait 1");
+    desktop::takeScreenshot();
+    return residentPages() / empty;
+}
+
+const bench::Count visits("Objects left by 100 visits to every feature", countObjectsLeftByVisits, 0);
+const bench::Count idle("Requests other than heartbeats in ten idle minutes", countIdleRequests, 0);
+// Its name sorts first, so that it runs before other figures have grown the process.
+const bench::Count memory("(Main scene / a GL surface with one dot) resident memory", compareResidentMemory,
+                          1.5);
+
+}  // namespace
