@@ -1,7 +1,10 @@
 #include "Game/monsters/data/LineUpPlaces.h"
 #include "Game/monsters/data/PartnerRules.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/monsters/view/detail/Vey_LayerGerDetail.h"
 #include "Game/monsters/view/equipment/Zan_LayerGerEquipment.h"
+#include "Game/monsters/view/growth/GerGrowthWindow.h"
+#include "Game/monsters/view/lineup/Zan_LayerGerCommand.h"
 #include "Game/monsters/view/partners/Zan_LayerGerAid.h"
 #include "Game/monsters/view/partners/Zan_LayerGerAidList.h"
 #include "Game/player/data/RoleMessages.h"
@@ -139,6 +142,38 @@ TEST_F(EquipmentPage, PartnersComeFromTheBenchAndGlowForTheMonsterOfTheirDestiny
                       Not(Contains(veteranLineUp[0])), Not(Contains(sandbox::veteranPartners[0]))));
     EXPECT_TRUE(sharesDestiny(monster(whale), monster(veteranLineUp[0])));
     EXPECT_FALSE(sharesDestiny(monster(whale), monster(veteranLineUp[1])));
+}
+
+TEST_F(EquipmentPage, TheBoardsCommandsAreForTheSelectedPlace) {
+    startAs(Profile::veteran);
+    Zan_TeamData::getInstance()->setCurIndex(3);
+    auto* pages = open<Zan_LayerGerCommand>(Zan_LayerGerCommand::teamPage);
+    runSeconds(1);
+    screenshot("line-up-commands");
+    for (const char* button : {"onLevelClicked", "onQualityClicked"}) {
+        press(button);
+        const auto* window = dynamic_cast<GerGrowthWindow*>(pages->getSubLayer());
+        ASSERT_TRUE(window) << button;
+        EXPECT_EQ(window->getGerData(), &monster(veteranLineUp[3]));
+        press("onCloseClick");
+    }
+    press("onGerClicked");
+    press("上 阵");
+    EXPECT_NE(Zan_TeamData::getInstance()->getTeam()[3].gerID, veteranLineUp[3]);
+}
+
+TEST_F(EquipmentPage, APushedListTakesItsAbsenteesOffEveryWindow) {
+    startAs(Profile::veteran);
+    const std::string name = monster(veteranLineUp[0]).getTemplete()->getGerName(gerFormCount);
+    const Ref<Node> windows[] = {make<Zan_LayerGerEquipment>(veteranLineUp[0]),
+                                 make<Zan_LayerGerCommand>(Zan_LayerGerCommand::teamPage),
+                                 Zan_LayerGerDetail::createWithGerID(veteranLineUp[0])};
+    for (const Ref<Node>& window : windows) engine::runningScene()->addChild(window);
+    settle();
+    for (const Ref<Node>& window : windows) EXPECT_THAT(textIn(window), HasSubstr(name));
+    receive(GerInfoReply::pushId, GerInfoReply{1, 1, {monster(veteranLineUp[1])}});
+    settle();
+    for (const Ref<Node>& window : windows) EXPECT_THAT(textIn(window), Not(HasSubstr(name)));
 }
 
 TEST_F(EquipmentPage, EachWindowOutlivesEveryMonster) {

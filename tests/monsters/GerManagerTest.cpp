@@ -128,6 +128,10 @@ TEST_F(GerManagerTest, AMonsterSentAgainReplacesItself) {
     EXPECT_THAT(order(), ElementsAre(1, 2, 3));
     EXPECT_THAT(std::tie(monster(1).typeID, monster(1).pos, monster(1).isNew), FieldsAre(fox, 1, true));
     EXPECT_EQ(manager->getNewGerNum(), 2);
+
+    // The line-up is not sent again with the whole list.
+    own({ger(2), ger(1)});
+    EXPECT_EQ(monster(1).pos, 1);
 }
 
 TEST_F(GerManagerTest, AShortMessageLosesNoMonsterAndChangesNoneByHalves) {

@@ -1,5 +1,6 @@
 #include "Game/monsters/data/GerBonuses.h"
 
+#include "Common/text/Format.h"
 #include "Game/growth/data/Vey_EnchantManage.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/GerData.h"
@@ -30,6 +31,10 @@ float enchantBonus(const GerData& monster, const ItemData* piece) {
 }
 
 }  // namespace
+
+std::string statBonusText(int64_t hundredths) {
+    return format("+%0.1f%%", static_cast<double>(hundredths) / 100);
+}
 
 StatBonus equipmentRankBonus(const TeamDataStruct& slot) {
     StatBonus sum;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 enum class DestinyState;
 struct GerData;
@@ -14,6 +15,9 @@ struct StatBonus {
     int64_t attack = 0;
     int64_t hp = 0;
 };
+
+/// "+12.5%" for 1250.
+std::string statBonusText(int64_t hundredths);
 
 /// Of the ranks of the slot's six pieces of equipment.
 StatBonus equipmentRankBonus(const TeamDataStruct& slot);

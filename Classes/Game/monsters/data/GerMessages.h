@@ -56,6 +56,10 @@ struct GerIdsMessage {
 };
 
 using GerDel = GerIdsMessage<10430>;
+/// After these a monster may be gone, unasked, from under an open window.
+inline constexpr std::initializer_list<MessageId> gerRemovals{GerDel::id, GerInfoReply::id,
+                                                              GerInfoReply::pushId};
+
 using GerSell = GerIdsMessage<10414>;
 using GerSellResult = ResultMessage<10415>;
 

@@ -11,6 +11,8 @@ inline constexpr int maxGerLevel = 280;
 inline constexpr int maxGerRank = 20;
 inline constexpr int gerRanksPerForm = 10;
 inline constexpr int gerFormCount = 3;
+/// Monsters of fewer stars cannot awaken.
+inline constexpr int awakeningStar = 7;
 
 /// 1 to 3.
 constexpr int gerFormOfRank(int rank) {

@@ -30,6 +30,16 @@ const std::string& GerTemplete::getGerCard(int form) const {
     return textOfForm(gerCards, form, "getGerCard");
 }
 
+int32_t GerTemplete::getSkillIDByIndex(int index) const {
+    const int32_t* id = elementAt(skillIDs, index);
+    return id ? *id : 0;
+}
+
+int32_t GerTemplete::getDestinyByIndex(int index) const {
+    const int32_t* id = elementAt(destinyIDs, index);
+    return id ? *id : 0;
+}
+
 std::string GerTemplete::nameAtRank(int rank, std::string_view beforeStep) const {
     const std::string& name = getGerName(gerFormOfRank(rank));
     const int step = gerStepOfRank(rank);

@@ -39,6 +39,9 @@ struct GerTemplete {
     const std::string& getGerFace(int form = 1) const;
     const std::string& getGerCard(int form = 1) const;
 
+    // 0 for an index that there is not.
+    int32_t getSkillIDByIndex(int index) const;
+    int32_t getDestinyByIndex(int index) const;
     /// The name of the rank's form and its step: "岩角羊 +3".
     std::string nameAtRank(int rank, std::string_view beforeStep = " ") const;
     int32_t attackAt(uint16_t level, uint16_t rank) const;

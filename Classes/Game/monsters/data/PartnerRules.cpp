@@ -20,10 +20,6 @@ const RankAddTempLete* partnerBonusOf(const GerData& monster) {
         static_cast<uint8_t>(monster.getTemplateStar()), static_cast<uint8_t>(monster.quallity));
 }
 
-std::string partnerBonusText(int64_t hundredths) {
-    return format("+%0.1f%%", static_cast<double>(hundredths) / 100);
-}
-
 std::optional<std::string> partnerStepText(uint8_t star) {
     const RankAddTempLete* first = Zan_TeamData::getInstance()->getAidAddByStarAndRank(star, 1);
     const RankAddTempLete* second = Zan_TeamData::getInstance()->getAidAddByStarAndRank(star, 2);

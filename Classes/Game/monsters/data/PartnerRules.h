@@ -11,8 +11,6 @@ struct RankAddTempLete;
 
 /// Null when the table has no row for its star and rank.
 const RankAddTempLete* partnerBonusOf(const GerData& monster);
-/// "+12.5%" for 1250.
-std::string partnerBonusText(int64_t hundredths);
 /// What each rank adds at that star; nothing when the table lacks its first rank.
 std::optional<std::string> partnerStepText(uint8_t star);
 

@@ -161,7 +161,8 @@ void Zan_GerManager::store(GerData monster) {
     if (monster.gerID == trainerGerID) return Vey_TrainerData::getInstance()->setTrainer(std::move(monster));
     Owned& owned = owned_[monster.gerID];
     // A monster that is sent again still stands or works where it did.
-    monster.pos = owned.monster.pos;
+    const size_t slot = Zan_TeamData::getInstance()->getGerPosByGerID(monster.gerID);
+    monster.pos = slot < teamSize ? static_cast<uint8_t>(slot + 1) : 0;
     monster.isHomelandGer = owned.monster.isHomelandGer;
     owned = {std::move(monster), ++turns_};
     sortGerDataArray();

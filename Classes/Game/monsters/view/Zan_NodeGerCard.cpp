@@ -35,13 +35,13 @@ TeamDataStruct slotOf(const Vey_DoubleMatch_Team_Ger_Info& member) {
 
 Ref<Zan_NodeGerCard> Zan_NodeGerCard::create(uint16_t typeId, int rank) {
     const auto card = make<Zan_NodeGerCard>(usualLayout);
-    card->showKind(typeId, rank);
+    card->initWithType(typeId, rank);
     return card;
 }
 
 Ref<Zan_NodeGerCard> Zan_NodeGerCard::create(uint16_t typeId, int rank, int count) {
     const auto card = make<Zan_NodeGerCard>("ccbfiles/obj_general_card_nd.ccbi");
-    card->showStarsCentered(card->showKind(typeId, rank));
+    card->showStarsCentered(card->initWithType(typeId, rank));
     card->count_.show(count);
     return card;
 }
@@ -57,7 +57,7 @@ Ref<Zan_NodeGerCard> Zan_NodeGerCard::create(uint64_t uid) {
     const auto card = make<Zan_NodeGerCard>(usualLayout);
     if (uid == trainerGerID) {
         const auto* role = Zan_RoleData::getInstance();
-        card->showTrainer(role->getTitle(), role->isMale());
+        card->initTrainer(role->getTitle(), role->isMale());
         if (monster) card->typeId_ = monster->typeID;
         if (const GerTemplete* kind = monster ? monster->getTemplete() : nullptr)
             CardDressing::showKingdom(*card->kingdom_, kind->kingdom);
@@ -65,7 +65,7 @@ Ref<Zan_NodeGerCard> Zan_NodeGerCard::create(uint64_t uid) {
     }
     card->breathe();
     if (!monster) return card;
-    card->showKind(monster->typeID, monster->quallity);
+    card->initWithType(monster->typeID, monster->quallity);
     const auto* team = Zan_TeamData::getInstance();
     TeamDataStruct slot = team->getTeamData(static_cast<int>(team->getGerPosByGerID(uid)));
     slot.ger = monster;
@@ -83,7 +83,7 @@ Ref<Zan_NodeGerCard> Zan_NodeGerCard::createDoubleMatchNode(const Vey_DoubleMatc
 
 Ref<Zan_NodeGerCard> Zan_NodeGerCard::createWithFirstType(uint16_t typeId) {
     const auto card = make<Zan_NodeGerCard>("ccbfiles/obj_general_card3.ccbi");
-    const int star = card->showKind(typeId, 0);
+    const int star = card->initWithType(typeId, 0);
     card->stars_.show(star);
     NSGameHelper::setNameByStar(card->name_, Zan_GerManager::getInstance()->getGerRealNameWithType(typeId),
                                 star);
@@ -92,7 +92,7 @@ Ref<Zan_NodeGerCard> Zan_NodeGerCard::createWithFirstType(uint16_t typeId) {
 
 Ref<Zan_NodeGerCard> Zan_NodeGerCard::createEnemyTrainer(uint8_t title, bool isMale) {
     const auto card = make<Zan_NodeGerCard>(usualLayout);
-    card->showTrainer(title, isMale);
+    card->initTrainer(title, isMale);
     return card;
 }
 
@@ -118,7 +118,7 @@ void Zan_NodeGerCard::bind(LayoutBinder& layout) {
     stars_.bind(layout);
 }
 
-int Zan_NodeGerCard::showKind(uint16_t typeId, int rank) {
+int Zan_NodeGerCard::initWithType(uint16_t typeId, int rank) {
     const GerTemplete* kind = Zan_GerManager::getInstance()->getGerTempleteByID(typeId);
     if (!kind) return 0;
     typeId_ = typeId;
@@ -130,7 +130,7 @@ int Zan_NodeGerCard::showKind(uint16_t typeId, int rank) {
     return kind->star;
 }
 
-void Zan_NodeGerCard::showTrainer(uint8_t titleId, bool isMale) {
+void Zan_NodeGerCard::initTrainer(uint8_t titleId, bool isMale) {
     for (Sprite* part : std::initializer_list<Sprite*>{base_, qualityFrame_, rankFrame_})
         part->setVisible(false);
     if (const auto* title = Zan_TitleManager::getInstance()->getTitleByID(titleId))

@@ -45,8 +45,8 @@ public:
 private:
     void bind(LayoutBinder& layout) override;
     /// Answers the kind's star, or 0 without a template.
-    int showKind(uint16_t typeId, int rank);
-    void showTrainer(uint8_t title, bool isMale);
+    int initWithType(uint16_t typeId, int rank);
+    void initTrainer(uint8_t title, bool isMale);
     void showStarsCentered(int star);
     void showGlows(const TeamDataStruct& slot);
     void breathe();

@@ -18,7 +18,7 @@ constexpr int costItemBase = 19;
 Vey_LayerGerRestore::Vey_LayerGerRestore(uint64_t uid) : RestoreWindow(uid) {
     loadLayout("ccbfiles/gui_enhance_gerrestore.ccbi");
     listen(&Vey_LayerGerRestore::sc_ger_down_rank);
-    redrawOn({GerDel::id, GerInfoReply::id});
+    redrawOn(gerRemovals);
 }
 
 void Vey_LayerGerRestore::bind(LayoutBinder& layout) {

@@ -12,8 +12,7 @@
 namespace {
 
 const Zan_SkillData* skillAt(const GerTemplete& kind, int index) {
-    const int32_t* id = elementAt(kind.skillIDs, index);
-    return id ? Zan_SkillManager::getInstance()->getSkillDataByID(*id) : nullptr;
+    return Zan_SkillManager::getInstance()->getSkillDataByID(kind.getSkillIDByIndex(index));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "Game/monsters/view/detail/Vey_LayerGerAttribute.h"
 
-#include "Common/text/Format.h"
 #include "Game/monsters/data/GerBonuses.h"
 #include "Game/monsters/data/GerDetailMessages.h"
 #include "Game/monsters/data/Zan_GerManager.h"
@@ -11,8 +10,8 @@
 namespace {
 
 void showBonus(const StatBonus& bonus, Label& attack, Label& hp) {
-    attack.setText(format("+%0.1f%%", static_cast<double>(bonus.attack) / 100));
-    hp.setText(format("+%0.1f%%", static_cast<double>(bonus.hp) / 100));
+    attack.setText(statBonusText(bonus.attack));
+    hp.setText(statBonusText(bonus.hp));
 }
 
 }  // namespace

@@ -29,10 +29,8 @@ Vey_LayerGerDetail::Vey_LayerGerDetail(uint64_t uid, uint16_t typeId, int form)
       form_(form) {
     loadLayout("ccbfiles/gui_general_information1.ccbi");
     fillHolder(*introductionHolder_, scrollView_);
-    std::ranges::transform(stars_, starPositions_.begin(),
-                           [](const auto& star) { return star->getPosition(); });
     redrawIfDirty();
-    redrawOn({GerDel::id, GerInfoReply::id});
+    redrawOn(gerRemovals);
 }
 
 void Vey_LayerGerDetail::bind(LayoutBinder& layout) {
@@ -46,7 +44,7 @@ void Vey_LayerGerDetail::bind(LayoutBinder& layout) {
     layout.member("m_pHp", hp_);
     layout.member("m_pTalent", talents_);
     layout.member("m_pExpBar", expBar_);
-    layout.members("star{}", stars_);
+    stars_.bind(layout);
     layout.members("m_pShapeName{}", formNames_);
     layout.members("m_pShapeNameDesc{}", formCaptions_);
     layout.members("m_pNodeShape{}", formHolders_);
@@ -94,20 +92,12 @@ void Vey_LayerGerDetail::resetByData(const GerData& monster, const GerTemplete& 
     talents_->setText(talentSummary(kind));
     expBar_->setPercentage(
         gerExpPercent(Zan_GerManager::getInstance()->tables(), monster.level, monster.exp));
-    showStars(kind.star);
+    stars_.showCentered(kind.star);
     showForms(kind, monster.form());
     cardHolder_->removeAllChildren();
     addCentered(*cardHolder_, Zan_NodeGerCard::create(kind.typeID, monster.quallity));
     scrollView_->setContainer(make<Vey_LayerGerIntroduction>(monster));
     scrollView_->scrollToTop();
-}
-
-void Vey_LayerGerDetail::showStars(int count) {
-    for (size_t place = 0; place < stars_.size(); ++place) {
-        stars_[place]->setVisible(true);
-        stars_[place]->setPosition(starPositions_[place]);
-    }
-    NSGameHelper::centerStars(stars_, count);
 }
 
 void Vey_LayerGerDetail::showForms(const GerTemplete& kind, int presentForm) {

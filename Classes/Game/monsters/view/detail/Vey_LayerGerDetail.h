@@ -35,15 +35,13 @@ private:
     /// The owned monster, or a specimen of the kind. Empty when there is no such monster or kind.
     std::optional<GerData> shownMonster() const;
     void resetByData(const GerData& monster, const GerTemplete& kind);
-    void showStars(int count);
     void showForms(const GerTemplete& kind, int presentForm);
     void onAttributeClicked();
 
     Member<Node> contents_, emptyNote_, cardHolder_, introductionHolder_;
     Member<Label> name_, level_, attack_, hp_, talents_;
     Member<engine::ProgressTimer> expBar_;
-    std::array<Member<Node>, StarRow::length> stars_;
-    std::array<Point, StarRow::length> starPositions_;
+    StarRow stars_;
     std::array<Member<Label>, gerFormCount> formNames_, formCaptions_;
     std::array<Member<Node>, gerFormCount> formHolders_;
     Ref<ScrollView> scrollView_;

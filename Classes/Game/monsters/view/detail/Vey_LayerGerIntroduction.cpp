@@ -4,11 +4,10 @@
 #include "Game/monsters/view/detail/GerSections.h"
 
 Vey_LayerGerIntroduction::Vey_LayerGerIntroduction(const GerData& monster) {
-    constexpr int firstAwakeningStar = 7;
     const GerTemplete* kind = monster.getTemplete();
     if (!kind) return;
     addChild(make<Vey_NodeGerDescription>(kind->gerDescription));
-    if (kind->star >= firstAwakeningStar) addChild(make<Vey_NodeGerAwakeSkillContainer>(monster));
+    if (kind->star >= awakeningStar) addChild(make<Vey_NodeGerAwakeSkillContainer>(monster));
     addChild(make<Vey_NodeGerTalentContainer>(*kind, monster.quallity));
     addChild(make<Vey_NodeDestinyContainer>(monster));
     addChild(make<Vey_NodeGerSkillContainer>(*kind, &monster));

@@ -22,9 +22,9 @@ constexpr Color backedNameColor{67, 248, 255}, backedCoverColor{255, 38, 0};
 
 Ref<Vey_NodeDestinyUnit> Vey_NodeDestinyUnit::create(const GerData& monster, int index) {
     const GerTemplete* kind = monster.getTemplete();
-    const int32_t* id = kind ? elementAt(kind->destinyIDs, index) : nullptr;
     const Zan_DestinyData* destiny =
-        id ? Zan_DestinyManager::getInstance()->getDestinyDataByID(*id) : nullptr;
+        kind ? Zan_DestinyManager::getInstance()->getDestinyDataByID(kind->getDestinyByIndex(index))
+             : nullptr;
     return destiny ? make<Vey_NodeDestinyUnit>(monster, *destiny) : nullptr;
 }
 

@@ -32,7 +32,7 @@ constexpr TrainerTotal trainerTotals[] = {
 };
 
 std::string bonusText(int64_t hundredths) {
-    return format("(+%0.1f%%)", static_cast<double>(hundredths) / 100);
+    return "(" + statBonusText(hundredths) + ")";
 }
 
 }  // namespace
@@ -94,8 +94,8 @@ void EquipmentSheet::showMonster(const TeamDataStruct& slot, StatBonus partners,
 }
 
 void EquipmentSheet::showDestinies(const GerTemplete* kind, const StateOf& stateOf) {
-    for (size_t index = 0; Label * label : destinies_) {
-        const int32_t id = kind ? kind->destinyIDs[index++] : 0;
+    for (int index = 0; Label * label : destinies_) {
+        const int32_t id = kind ? kind->getDestinyByIndex(index++) : 0;
         const Zan_DestinyData* destiny =
             id != 0 ? Zan_DestinyManager::getInstance()->getDestinyDataByID(id) : nullptr;
         label->setVisible(destiny != nullptr);

@@ -27,7 +27,6 @@ constexpr std::array monsterControlNames{"m_pGerStoneMenu",    "m_pPartnerButton
 constexpr std::array trainerControlNames{"m_pTrainerAoyiMenu", "m_pButtonTalent", "m_pTrainerLeftPic",
                                          "m_pTrainerRightPic", "m_pTRSpecial",    "m_pNodeRoleSkin"};
 
-constexpr size_t commonAwakenings = 3, megaAwakenings = 5;
 constexpr float entryCopyDelay = 0.1f;
 
 }  // namespace
@@ -186,9 +185,10 @@ void Zan_LayerGerEquipment::onResetMain() {
 }
 
 void Zan_LayerGerEquipment::showAwakening(const GerData* monster) {
-    const size_t steps = monster ? monster->awakeMap.size() : 0;
-    const bool isMega = monster && Vey_AwakeManager::getInstance()->getMegaGerMap().contains(monster->typeID);
-    const size_t most = isMega ? megaAwakenings : commonAwakenings;
+    wakeProgress_->setVisible(false);
+    if (!monster) return;
+    const auto steps = std::ssize(monster->awakeMap);
+    const int most = Vey_AwakeManager::getInstance()->tables().slotCount(monster->typeID);
     wakeProgress_->setVisible(steps > 0 && steps <= most);
     wakeSteps_->setVisible(steps < most);
     wakeComplete_->setVisible(steps == most);

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int awakeningStar = 7;
 constexpr size_t destinySection = 2;
 constexpr float partnersWaitSeconds = 16;
 
@@ -102,7 +101,7 @@ void Zan_LayerGerEquipment::listenToReplies() {
         pager_.setPage(trainerCount_);
         dirty();
     });
-    redrawOn({GerDel::id});
+    redrawOn(gerRemovals);
 }
 
 // Wearing

@@ -8,7 +8,7 @@
 GerGrowthWindow::GerGrowthWindow(uint64_t uid) : uid_(uid) {
     // The store has to hear of a change before any window does.
     Zan_GerManager::getInstance();
-    onArrival({GerDel::id, GerInfoReply::id}, [this] { onCollectionChanged(); });
+    onArrival(gerRemovals, [this] { onCollectionChanged(); });
 }
 
 const GerData* GerGrowthWindow::getGerData() const {

@@ -5,6 +5,7 @@
 #include "Game/items/data/ItemTables.h"
 #include "Game/items/view/forge/ForgeLooks.h"
 #include "Game/items/view/pickers/Vey_LayerGeneralItemList.h"
+#include "Game/monsters/data/GerBonuses.h"
 #include "Game/monsters/data/GerGrowth.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/Zan_NodeGer.h"
@@ -154,8 +155,8 @@ void Zan_LayerGerEnhance::showMaterial(const GerData* material, int star) {
 void Zan_LayerGerEnhance::PartnerBonus::show(int star, int rank) {
     const RankAddTempLete* bonus = Zan_TeamData::getInstance()->getAidAddByStarAndRank(
         static_cast<uint8_t>(star), static_cast<uint8_t>(rank));
-    attack->setText(format("+%0.1f%%", bonus ? bonus->attackAdd / 100.0 : 0.0));
-    hp->setText(format("+%0.1f%%", bonus ? bonus->hpAdd / 100.0 : 0.0));
+    attack->setText(statBonusText(bonus ? bonus->attackAdd : 0));
+    hp->setText(statBonusText(bonus ? bonus->hpAdd : 0));
 }
 
 // Buttons

@@ -6,6 +6,7 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/growth/data/Vey_ComposeMgr.h"
 #include "Game/monsters/data/GerDetailRules.h"
+#include "Game/monsters/data/LineUpPlaces.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/Zan_NodeGer1.h"
 #include "Game/monsters/view/Zan_NodeGerCard.h"
@@ -13,7 +14,6 @@
 #include "Game/monsters/view/list/Zan_NodeUpdateGerList.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/player/data/Zan_TeamData.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
@@ -41,9 +41,8 @@ float levelPercent(const GerData& monster) {
 
 GerIds teamMonsters() {
     GerIds uids;
-    for (const TeamSlot& slot : Zan_TeamData::getInstance()->getTeam()) {
-        if (Zan_GerManager::getInstance()->isGerExist(slot.gerID)) uids.push_back(slot.gerID);
-    }
+    for (const LineUpPlaces places = LineUpPlaces::ofPlayer(); const auto& place : places.occupied)
+        uids.push_back(place.gerID);
     return uids;
 }
 

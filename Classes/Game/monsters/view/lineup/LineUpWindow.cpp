@@ -27,6 +27,7 @@ Zan_TeamData& team() {
 LineUpWindow::LineUpWindow(AddMarks marks) : addMarks_(marks) {
     listen(&LineUpWindow::sc_ger_move_pos);
     onArrival({GerRefreshPower::id, GerUpdate::id}, [this] { showFightPower(); });
+    redrawOn(gerRemovals);
 }
 
 void LineUpWindow::loadBoard() {
@@ -49,7 +50,7 @@ void LineUpWindow::bind(LayoutBinder& layout) {
         layout.member(format("m_pLock%d", number - 1), place.lock);
         ++number;
     }
-    layout.buttons("ger{}Change", teamSize, &LineUpWindow::onPlaceTapped);
+    layout.buttons("ger{}Change", teamSize, &LineUpWindow::check_posAndChangeCand);
     layout.button("onCloseClick", &LineUpWindow::onCloseClicked);
 }
 
@@ -59,9 +60,9 @@ void LineUpWindow::onEnter() {
 }
 
 bool LineUpWindow::isTeamFull() {
-    const auto filled =
+    const auto memberCount =
         std::ranges::count_if(team().getTeam(), [](const TeamSlot& slot) { return slot.getGer(); });
-    return filled >= Zan_TeamData::getLimitGer();
+    return memberCount >= Zan_TeamData::getLimitGer();
 }
 
 void LineUpWindow::setLockText(std::string_view text) {
@@ -132,7 +133,7 @@ void LineUpWindow::onTouchEnded(const Touch& touch) {
     if (!from) return;
     const std::optional<int> to = itemForTouch(touch);
     slideCard(*from, to.value_or(*from));
-    if (to == from) return onPlaceTapped(*from);
+    if (to == from) return check_posAndChangeCand(*from);
     if (!to || !places_[*from].card) return;
     team().cs_ger_move_pos(static_cast<uint8_t>(*from + 1), static_cast<uint8_t>(*to + 1));
     Zan_Message::showWait(Zan_Message::usualWaitSeconds, guarded(this, [this] { dirty(); }));

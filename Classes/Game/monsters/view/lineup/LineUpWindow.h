@@ -25,7 +25,7 @@ protected:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
     virtual void onCloseClicked() = 0;
-    virtual void onPlaceTapped(int /*place*/) {}
+    virtual void check_posAndChangeCand(int /*place*/) {}
 
     void setLockText(std::string_view text);
     /// As many monsters stand in it as the player's level allows.

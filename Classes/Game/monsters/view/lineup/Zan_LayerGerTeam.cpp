@@ -51,7 +51,7 @@ void Zan_LayerGerTeam::onResetWnd() {
     commands_->setVisible(selectedMonster() != nullptr);
 }
 
-void Zan_LayerGerTeam::onPlaceTapped(int place) {
+void Zan_LayerGerTeam::check_posAndChangeCand(int place) {
     Zan_TeamData& team = *Zan_TeamData::getInstance();
     if (const GerData* monster = team.getTeamData(place).ger) {
         team.setNowGer(monster->gerID);

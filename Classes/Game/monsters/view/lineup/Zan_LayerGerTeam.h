@@ -12,7 +12,7 @@ public:
 private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
-    void onPlaceTapped(int place) override;
+    void check_posAndChangeCand(int place) override;
     void onCloseClicked() override;
 
     void onEnterNodeGerList(int place);

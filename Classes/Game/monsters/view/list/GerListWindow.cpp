@@ -4,7 +4,7 @@
 
 GerListWindow::GerListWindow(std::string_view holderName, GerRowType rowType)
     : RowListWindow(holderName), rowType_(rowType) {
-    redrawOn({GerDel::id, GerInfoReply::id});
+    redrawOn(gerRemovals);
 }
 
 void GerListWindow::bind(LayoutBinder& layout) {

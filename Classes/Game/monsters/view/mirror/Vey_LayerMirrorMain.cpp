@@ -36,7 +36,7 @@ Vey_LayerMirrorMain::Vey_LayerMirrorMain() {
     listen(&Vey_LayerMirrorMain::sc_ger_mirror_convert);
     listen(&Vey_LayerMirrorMain::sc_ger_mirror_commit);
     redrawOn({GerMirrorInfoReply::id});
-    onArrival({GerDel::id, GerInfoReply::id}, [this] {
+    onArrival(gerRemovals, [this] {
         if (!deciding_) dirty();
     });
 }

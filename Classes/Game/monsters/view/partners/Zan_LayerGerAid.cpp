@@ -48,7 +48,7 @@ Zan_LayerGerAid::Zan_LayerGerAid(uint64_t uid) {
         pager_.setPage(0);
         dirty();
     });
-    redrawOn({GerDel::id});
+    redrawOn(gerRemovals);
 }
 
 void Zan_LayerGerAid::bind(LayoutBinder& layout) {
@@ -150,7 +150,7 @@ void Zan_LayerGerAid::goChage(int slot) {
 void Zan_LayerGerAid::showFigures(const GerData* monster) {
     const bool isFirstDrawing = bonuses_.texts[0].empty();
     const StatBonus bonus = partnerBonus();
-    bonuses_.texts = {partnerBonusText(bonus.attack), partnerBonusText(bonus.hp)};
+    bonuses_.texts = {statBonusText(bonus.attack), statBonusText(bonus.hp)};
     values_.texts = {std::to_string(monster ? monster->attack : 0),
                      std::to_string(monster ? monster->hpMax : 0)};
     if (isFirstDrawing || !bonuses_.differFromLabels()) return setAttackHPString();

@@ -27,7 +27,7 @@ Zan_LayerGerAidList::Zan_LayerGerAidList(int slot)
     };
     listen<GerLieuStandupResult>(closeOnSuccess);
     listen<GerLieuDequeueResult>(closeOnSuccess);
-    redrawOn({GerDel::id});
+    redrawOn(gerRemovals);
 }
 
 void Zan_LayerGerAidList::bind(LayoutBinder& layout) {

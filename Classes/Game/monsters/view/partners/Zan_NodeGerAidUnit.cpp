@@ -1,6 +1,7 @@
 #include "Game/monsters/view/partners/Zan_NodeGerAidUnit.h"
 
 #include "Game/items/data/ItemTables.h"
+#include "Game/monsters/data/GerBonuses.h"
 #include "Game/monsters/data/PartnerRules.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/Zan_NodeGer.h"
@@ -30,8 +31,8 @@ Zan_NodeGerAidUnit::Zan_NodeGerAidUnit(uint64_t uid, Role role) : uid_(uid), rol
     NSGameHelper::setQualityColor(name_, star);
     stars_.show(star);
     const RankAddTempLete* bonus = partnerBonusOf(*monster);
-    attackBonus_->setText(partnerBonusText(bonus ? bonus->attackAdd : 0));
-    hpBonus_->setText(partnerBonusText(bonus ? bonus->hpAdd : 0));
+    attackBonus_->setText(statBonusText(bonus ? bonus->attackAdd : 0));
+    hpBonus_->setText(statBonusText(bonus ? bonus->hpAdd : 0));
     if (const auto note = partnerStepText(static_cast<uint8_t>(star))) stepNote_->setText(*note);
 }
 
