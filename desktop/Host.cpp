@@ -1,7 +1,6 @@
 #include "desktop/Host.h"
 
 #include "Common/Deployment.h"
-#include "Common/bridge/JniDataExchangeHelp.h"
 #include "Common/net/SocketClient.h"
 #include "Common/net/SocketHeartBit.h"
 #include "Game/LoadingList.h"
@@ -109,10 +108,8 @@ void Host::setInBackground(bool inBackground) {
     if (std::exchange(inBackground_, inBackground) == inBackground) return;
     if (inBackground) {
         application_.applicationDidEnterBackground();
-        JniDataExchangeHelp::EnterBackGroud();
     } else {
         application_.applicationWillEnterForeground();
-        JniDataExchangeHelp::EnterFront();
     }
 }
 

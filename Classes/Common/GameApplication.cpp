@@ -2,6 +2,7 @@
 
 #include "Common/GameHooks.h"
 #include "Common/audio/SoundDelegate.h"
+#include "Common/bridge/JniDataExchangeHelp.h"
 #include "Common/bridge/OCandCppHelper.h"
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Common/net/SocketClient.h"
@@ -42,6 +43,7 @@ void GameApplication::applicationDidEnterBackground() {
     director().stop();
     engine::audio().pause();
     if (isGameInitOver()) hooks::saveEventState();
+    JniDataExchangeHelp::EnterBackGroud();
     leftAt_ = engine::now();
 }
 
@@ -49,6 +51,7 @@ void GameApplication::applicationWillEnterForeground() {
     director().resume();
     // What the switches forbid was never started, so there is nothing to hold back.
     engine::audio().resume();
+    JniDataExchangeHelp::EnterFront();
     const auto leftAt = std::exchange(leftAt_, std::nullopt);
     if (leftAt && SocketClient::isAlive()) {
         SocketClient::getInstance()->getHeartBit().onForeground(engine::now() - *leftAt);
@@ -57,7 +60,8 @@ void GameApplication::applicationWillEnterForeground() {
 
 void GameApplication::configure() {
     director().setDesignSize(designSizeFor(director().getSurfaceSize()));
-    engine::files().addSearchPath("resources-iphonehd");
+    // The updater downloads into "Res", where a file hides the package's of the same name.
+    engine::files().setSearchPaths({"Res/resources-iphonehd", "Res", "resources-iphonehd"});
     engine::Tappable::setClickSoundHook(SoundDelegate::execute);
     setGameInitOver(false);
     engine::settings().setBool("ischeckedupdate", false);

@@ -5,6 +5,8 @@
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Common/net/SocketClient.h"
 #include "Common/net/SocketHeartBit.h"
+#include "Game/login/data/Zan_NotificationManager.h"
+#include "engine/platform/Settings.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -66,13 +68,29 @@ TEST_F(ApplicationTest, NotificationsLieInTheFutureAndEndOnReturnToTheGame) {
     EXPECT_FALSE(OCandCppHelper::setLocalTips("text", 0, "name"));
     EXPECT_TRUE(OCandCppHelper::setLocalTips("text", 60, "name"));
     GameApplication::setGameInitOver(false);
-    OCandCppHelper::EnterFront();
+    application.applicationWillEnterForeground();
     GameApplication::setGameInitOver(true);
     NSDataExchange::g_bInCharge = true;
-    OCandCppHelper::EnterFront();
+    application.applicationWillEnterForeground();
     EXPECT_FALSE(NSDataExchange::g_bInCharge);
     EXPECT_THAT(bridge().calls, ElementsAre(R"(PushMessageManager.pushMessage("name", 60, "text"))",
                                             "PushMessageManager.removeAllMessage()"));
+}
+
+TEST_F(ApplicationTest, LeavingTheGameSchedulesNotificationsUnlessItIsToPay) {
+    GameApplication::setGameInitOver(true);
+    engine::settings().setBool("adventure", true);
+    Zan_NotificationManager::getInstence()->setLocalTips("text", 600, "name");
+    const auto scheduled = testing::Contains(testing::HasSubstr("pushMessage"));
+
+    NSDataExchange::g_bInCharge = true;
+    application.applicationDidEnterBackground();
+    application.applicationWillEnterForeground();
+    EXPECT_THAT(bridge().calls, testing::Not(scheduled));
+
+    application.applicationDidEnterBackground();
+    application.applicationWillEnterForeground();
+    EXPECT_THAT(bridge().calls, scheduled);
 }
 
 TEST_F(ApplicationTest, TheChannelChoosesTheServicesAndTheCurrency) {

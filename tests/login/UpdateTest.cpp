@@ -1,12 +1,14 @@
 #include <filesystem>
 
 #include "Common/Deployment.h"
+#include "Common/GameApplication.h"
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
 #include "Game/login/data/StoreUpdate.h"
 #include "Game/login/data/VersionManager.h"
 #include "Game/login/view/Zan_SceneLoginBackground.h"
 #include "Game/login/view/Zan_SceneStart.h"
+#include "engine/layout/Layout.h"
 #include "engine/platform/Files.h"
 #include "tests/support/game/SandboxTest.h"
 
@@ -178,6 +180,21 @@ TEST_F(UpdateTest, AnOptionalUpdateAndADownloadWithoutWifiCanBePutOff) {
     tapButton("继续更新");
     EXPECT_TRUE(comesToShow("开始游戏"));
     EXPECT_EQ(stored("Res/a"), "a");
+}
+
+TEST_F(UpdateTest, ADownloadTakesThePlaceOfAFileThatWasReadAlready) {
+    GameApplication::configure();
+    const auto layoutWidth = [] {
+        return engine::readLayout("ccbfiles/sample.ccbi").root->getContentSize().width;
+    };
+    writeFile("ccbfiles/sample.ccbi", R"(<stack size="10"/>)");
+    ASSERT_EQ(layoutWidth(), 10);
+
+    publish("3", entry("Res/ccbfiles/sample.ccbi"));
+    served_["Res/ccbfiles/sample.ccbi"] = {R"(<stack size="20"/>)"};
+    openTitle(R"({"type":"0"})");
+    ASSERT_TRUE(comesToShow("开始游戏"));
+    EXPECT_EQ(layoutWidth(), 20);
 }
 
 TEST_F(UpdateTest, AMalformedStoreReplyCountsAsNoAnswer) {

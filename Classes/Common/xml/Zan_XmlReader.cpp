@@ -45,7 +45,7 @@ std::optional<engine::SaxError> parseInto(Zan_XmlNode& document, std::string_vie
 }
 
 std::optional<std::string> readPlainBytes(std::string_view path) {
-    const std::string twin = Zan_XmlReader::twinName(path);
+    const std::string twin = Zan_XmlReader::parseFileName(path);
     auto scrambled = engine::files().read(twin);
     if (!scrambled) scrambled = engine::readFile(twin);
     if (scrambled && !scrambled->empty()) return Zan_Aescypt::decrypt_stream(std::move(*scrambled));
@@ -68,6 +68,6 @@ Zan_XmlNode Zan_XmlReader::readFromString(std::string_view text) {
     return document;
 }
 
-std::string Zan_XmlReader::twinName(std::string_view path) {
+std::string Zan_XmlReader::parseFileName(std::string_view path) {
     return std::filesystem::path(path).replace_extension("xb");
 }

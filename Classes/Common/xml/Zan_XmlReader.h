@@ -14,5 +14,5 @@ struct Zan_XmlReader {
     static Zan_XmlNode readFromString(std::string_view text);
 
     /// "xml/a.b.xml" has the twin "xml/a.b.xb".
-    static std::string twinName(std::string_view path);
+    static std::string parseFileName(std::string_view path);
 };

@@ -142,5 +142,5 @@ void GameTest::tapButton(const std::string& captionOrName) {
 }
 
 void GameTest::writeTable(std::string_view file, std::string xml) {
-    writeFile(Zan_XmlReader::twinName(file), Zan_Aescypt::encrypt_stream(std::move(xml)));
+    writeFile(Zan_XmlReader::parseFileName(file), Zan_Aescypt::encrypt_stream(std::move(xml)));
 }

@@ -26,6 +26,10 @@ Zan_ServerList& servers() {
     return *Zan_ServerList::getInstance();
 }
 
+void onConnectTimeout() {
+    Zan_Message::showMessage(getText("10000051"));
+}
+
 void showOutageNotice(const std::optional<std::string>& notice) {
     if (!notice) return Zan_Message::showMessage(getText("10000153"));
     Zan_Message::showConfirm({.title = "提示:", .text = *notice});
@@ -242,7 +246,7 @@ void Zan_LayerFirstLogin::onGuestOrSdkLoginFail(int result) {
 void Zan_LayerFirstLogin::cs_version() {
     const ServerEntry* server = servers().getServerListByID(shownServerId_);
     if (!server) return;
-    Zan_Message::showWait(connectWaitSeconds, [] { Zan_Message::showMessage(getText("10000051")); });
+    Zan_Message::showWait(connectWaitSeconds, onConnectTimeout);
 
     if (loading_) loading_->removeFromParent();
     logInfo("{}", SocketClient::isAlive() ? "socket is old" : "socket is new");

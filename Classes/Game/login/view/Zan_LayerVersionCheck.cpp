@@ -5,8 +5,10 @@
 #include "Game/login/view/Zan_LayerFirstLogin.h"
 #include "Game/ui/Zan_Message.h"
 #include "engine/controls/MenuItem.h"
+#include "engine/layout/Layout.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
+#include "engine/render/Pictures.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ void Zan_LayerVersionCheck::tick(float seconds) {
 }
 
 void Zan_LayerVersionCheck::updateStatus() {
-    if (manager_->isDone()) return replaceLayer(make<Zan_LayerFirstLogin>(), BackStack::drop);
+    if (manager_->isDone()) return enterLogin();
     switch (manager_->getStatus()) {
         case VersionManager::Status::started: return;
         case VersionManager::Status::comparing:
@@ -60,6 +62,13 @@ void Zan_LayerVersionCheck::updateStatus() {
     const uint64_t total = manager_->getTotalSize();
     showProgress(format("下载中，进度：%.1fMB/%.1fMB。", megabytes(complete), megabytes(total)), complete,
                  total);
+}
+
+void Zan_LayerVersionCheck::enterLogin() {
+    // Showing the title has read the theme and the sheets' lists, which the update may have replaced.
+    engine::dropLayoutCache();
+    engine::forgetPictures();
+    replaceLayer(make<Zan_LayerFirstLogin>(), BackStack::drop);
 }
 
 void Zan_LayerVersionCheck::askToDownload() {

@@ -18,6 +18,7 @@ private:
     void tick(float seconds) override;
 
     void updateStatus();
+    void enterLogin();
     void askToDownload();
     void onCommit();
     void offerRetry(std::string_view text);

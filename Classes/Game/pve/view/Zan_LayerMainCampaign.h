@@ -1,9 +1,10 @@
 // The frame in which the main scene shows the adventure's window.
 #pragma once
 
+#include "Common/audio/Vey_RoleSoundSystem.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
-class Zan_LayerMainCampaign : public Zan_LayerWindow {
+class Zan_LayerMainCampaign : public Zan_LayerWindow, public Voiced<Voice::campaign> {
 public:
     /// The type is only recorded.
     explicit Zan_LayerMainCampaign(int campaignType);

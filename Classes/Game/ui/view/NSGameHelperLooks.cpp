@@ -176,6 +176,7 @@ bool setItemIconDetailByUid(uint64_t uid, const IconWidgets& icon) {
 
 bool setRoleIcon(Sprite* sprite, bool isMale, uint32_t headId, int titleId) {
     if (headId == 0) {
+        engine::loadSheet("pic_2.plist");
         const auto* title = Zan_TitleManager::getInstance()->getTitleByID(static_cast<uint8_t>(titleId));
         if (title) setSpriteFrame(sprite, title->faceFrame(isMale));
         return title != nullptr;

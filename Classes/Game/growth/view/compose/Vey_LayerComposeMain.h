@@ -1,12 +1,15 @@
 // The compose hub: the two random tables and mega compose as tabs, and the way to its neighbours.
 #pragma once
 
+#include "Common/audio/Vey_RoleSoundSystem.h"
 #include "Game/growth/data/ComposeMaterials.h"
 #include "Game/monsters/view/list/GerRowHosts.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/ui/view/RowList.h"
 
-class Vey_LayerComposeMain : public Vey_FunctionMainWnd, public MegaMaterialTaker {
+class Vey_LayerComposeMain : public Vey_FunctionMainWnd,
+                             public MegaMaterialTaker,
+                             public Voiced<Voice::compose> {
 public:
     Vey_LayerComposeMain();
 

@@ -1,9 +1,10 @@
 // The line-up feature's main window, which shows one of its two pages.
 #pragma once
 
+#include "Common/audio/Vey_RoleSoundSystem.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
-class Zan_LayerGerCommand : public Zan_LayerWindow {
+class Zan_LayerGerCommand : public Zan_LayerWindow, public Voiced<Voice::gerCommand> {
 public:
     static constexpr int teamPage = 21;
     static constexpr int equipmentPage = 22;

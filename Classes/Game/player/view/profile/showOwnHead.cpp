@@ -3,11 +3,9 @@
 #include "Game/player/data/HeadChoices.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
-#include "engine/render/Pictures.h"
 
 void showOwnHead(Sprite& portrait) {
     const Zan_RoleData& role = *Zan_RoleData::getInstance();
-    engine::loadSheet("pic_2.plist");
     // In this order the title's face also stays when the head's picture cannot be loaded.
     for (const uint32_t head : {HeadCode::byTitle, role.getHead()})
         NSGameHelper::setRoleIcon(&portrait, role.isMale(), head, role.getTitle());
