@@ -28,7 +28,7 @@ enum RewardRefusal : uint8_t { notEarned = 1, claimedBefore = 2, noReward = 3 };
 /// The client's records, of which only the states are saved.
 struct Library {
     static constexpr auto name = "magicbook";
-    std::vector<Vey_MagicBookData> books = Vey_MagicBookData::loadAll();
+    std::vector<Vey_MagicBookData> books = MagicBookTable::load().books;
 
     void start(Player& player) {
         if (!player.isVeteran()) return;

@@ -47,6 +47,21 @@ TEST_F(ComposeWindowsTest, ThreeLastFormsComposeUnlessOneLeavesWhileThePlayerIsA
     tapAll({"合成", "继续"});
     EXPECT_THAT(sent<CombineDo>(), testing::FieldsAre(ComposeMode::randomOfThree, 1, ComposeKind::monster,
                                                       testing::ElementsAre(first + 3, first + 1, first + 2)));
+    runSeconds(1.5f);
+    tapAll({"确定", "自动放入装备"});
+    EXPECT_THAT(shownText(), HasSubstr("装备+20"));
+}
+
+TEST_F(ComposeWindowsTest, TheProductsShowAfterAResultOfSuccess) {
+    startAs(Profile::veteran);
+    openHub();
+    tapAll({"自动放入精灵"});
+    tapButton("合成");
+    receive(CombineFail{0});
+    EXPECT_EQ(toastText(), "合成成功");
+    settle();
+    runSeconds(1.5f);
+    EXPECT_THAT(shownText(), HasSubstr("等级:1"));
 }
 
 TEST_F(ComposeWindowsTest, ABatchEndsAtAHundredComposes) {
@@ -63,7 +78,6 @@ TEST_F(ComposeWindowsTest, AFormulaShowsWhatIsMissingAndMarksACrit) {
     sandbox::Player& player = startAs(Profile::veteran);
     open(Vey_LayerComposePlatform::create(14003));
     tapAll({"合成", "继续"});
-    receive(CombineGer{{{6020, 1, 0}}});  // Nobody asked for this one.
     runSeconds(1.5f);
     EXPECT_THAT(shownText(), Not(HasSubstr("暴击")));
     tapAll({"确定", "合成"});
@@ -73,8 +87,7 @@ TEST_F(ComposeWindowsTest, AFormulaShowsWhatIsMissingAndMarksACrit) {
     sandbox::giveMonster(player, 5010);
     sandbox::giveMonster(player, 5030, 0, 1, 2);
     settle();
-    tapAll({"onResetClicked", "合成"});
-    tapButton("继续");
+    tapAll({"onResetClicked", "合成", "继续"});
     receive(CombineGer{{{6020, 1, 0}, {6020, 1, 0}}});
     runSeconds(1.5f);
     EXPECT_THAT(shownText(), HasSubstr("暴击"));

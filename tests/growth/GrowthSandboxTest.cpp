@@ -91,7 +91,7 @@ TEST_F(GrowthSamplesTest, TrainersAndBooksReferToWhatExists) {
     for (const auto& [id, description] : descriptions)
         expectPictures({description.normal, description.select});
 
-    for (const Vey_MagicBookData& book : Vey_MagicBookData::loadAll()) {
+    for (const Vey_MagicBookData& book : MagicBookTable::load().books) {
         expectChest(book);
         for (const auto& entry : book.entries) {
             expectMonster(entry.gerType);

@@ -7,7 +7,7 @@
 
 enum class ComposeMode : uint8_t { formula = 1, randomOfFive = 2, randomOfThree = 3, batch = 4 };
 
-/// Answered by one of CombineFail, CombineGer and CombineEquip.
+/// Answered by CombineGer or CombineEquip, and by CombineFail, whose result 0 may accompany either.
 struct CombineDo {
     static constexpr MessageId id = 13201;
     ComposeMode mode = ComposeMode::formula;

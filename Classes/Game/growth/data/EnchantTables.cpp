@@ -18,6 +18,8 @@ EnchantTables EnchantTables::load() {
 
 void EnchantTables::initEnchantIcon() {
     const Zan_XmlNode root = readTable("xml/item/EnchantTypeIcon.xml");
+    for (const Zan_XmlNode* group : root.queryNodesByName("Icon"))
+        group->read("plist", enchantAttributePlist);
     icons = indexBy(&Vey_EnchantTypeIcon::enchantAttributeType, root.rows<Vey_EnchantTypeIcon>("Icon|type"));
 }
 

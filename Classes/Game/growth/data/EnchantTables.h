@@ -65,6 +65,8 @@ struct EnchantTables {
     std::vector<Vey_Enchant_Equip_Add_Data> bonuses;
     Costs costs;
     std::map<uint8_t, Vey_EnchantTypeIcon> icons;
+    /// The sheet that holds the icons.
+    std::string enchantAttributePlist;
 
     static EnchantTables load();
 

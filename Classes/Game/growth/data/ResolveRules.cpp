@@ -112,7 +112,7 @@ ResolveChoices inSlotOrder(ResolveChoices choices) {
     return choices;
 }
 
-bool isChosenToResolve(ResolveChoice choice) {
+bool isInSelectedArray(ResolveChoice choice) {
     return contains(selection(), choice);
 }
 

@@ -21,7 +21,7 @@ ResolveChoices inSlotOrder(ResolveChoices choices);
 
 // The selection.
 
-bool isChosenToResolve(ResolveChoice choice);
+bool isInSelectedArray(ResolveChoice choice);
 /// When all slots are taken, a new choice takes the place of the latest.
 void toggleResolveChoice(ResolveChoice choice);
 /// The selection outlives the screen, so what it names may since have been sold or put to use.

@@ -81,7 +81,9 @@ const Vey_EnchantTypeIcon* Vey_EnchantManage::picturesOf(int type) const {
 
 engine::SpriteFrame* Vey_EnchantManage::getEnchantAttributeIconfile(int type) const {
     const Vey_EnchantTypeIcon* pictures = picturesOf(type);
-    return pictures ? engine::findFrame(pictures->iconFile) : nullptr;
+    if (!pictures) return nullptr;
+    if (!tables_.enchantAttributePlist.empty()) engine::loadSheet(tables_.enchantAttributePlist);
+    return engine::findFrame(pictures->iconFile);
 }
 
 std::string Vey_EnchantManage::getEnchantAttributeEquipEffectfile(int type) const {

@@ -41,8 +41,9 @@ void Vey_MagicBookData::init(const Zan_XmlNode& node) {
     for (size_t i = 0; i < entries.size(); ++i) entries[i].orderID = static_cast<int8_t>(i + 1);
 }
 
-std::vector<Vey_MagicBookData> Vey_MagicBookData::loadAll() {
-    return readRows<Vey_MagicBookData>("xml/magicbook.xml", "*|MagicBook");
+MagicBookTable MagicBookTable::load() {
+    const Zan_XmlNode root = readTable("xml/magicbook.xml");
+    return {root.queryAttributeByName("Resource"), root.rows<Vey_MagicBookData>("MagicBook")};
 }
 
 int64_t Vey_MagicBookData::getAttriNum(int16_t kind) const {

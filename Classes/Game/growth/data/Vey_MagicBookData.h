@@ -89,5 +89,12 @@ struct Vey_MagicBookData {
     void setEntryStates(std::string_view digits);
 
     void init(const Zan_XmlNode& node);
-    static std::vector<Vey_MagicBookData> loadAll();
+};
+
+struct MagicBookTable {
+    /// The sheet that holds the chests.
+    std::string resFile;
+    std::vector<Vey_MagicBookData> books;
+
+    static MagicBookTable load();
 };

@@ -34,7 +34,7 @@ Vey_MagicBookManager::Vey_MagicBookManager() {
 }
 
 Vey_MagicBookData* Vey_MagicBookManager::findBook(int bookID) {
-    return elementAt(books_, bookID - 1);
+    return elementAt(table_.books, bookID - 1);
 }
 
 Vey_MagicBookGerData* Vey_MagicBookManager::findEntry(int bookID, int order) {
@@ -44,7 +44,7 @@ Vey_MagicBookGerData* Vey_MagicBookManager::findEntry(int bookID, int order) {
 
 bool Vey_MagicBookManager::isOpen(const Vey_MagicBookData& book) const {
     if (Zan_RoleData::getInstance()->getLevel() < book.level) return false;
-    const Vey_MagicBookData* previous = elementAt(books_, book.type - 2);
+    const Vey_MagicBookData* previous = elementAt(table_.books, book.type - 2);
     return book.type <= 1 || (previous && previous->isComplete());
 }
 
@@ -59,7 +59,7 @@ std::vector<uint64_t> Vey_MagicBookManager::candidatesFor(const Vey_MagicBookGer
 }
 
 bool Vey_MagicBookManager::isLastBookOpen() const {
-    const Vey_MagicBookData* book = elementAt(books_, lastBookID_ - 1);
+    const Vey_MagicBookData* book = elementAt(table_.books, lastBookID_ - 1);
     return book && isOpen(*book);
 }
 
@@ -76,7 +76,7 @@ bool Vey_MagicBookManager::hasMonsterFor(const Vey_MagicBookGerData& entry) cons
 }
 
 void Vey_MagicBookManager::setLastRoleLevel(int32_t level) {
-    for (Vey_MagicBookData& book : books_) book.lastRoleLevel = level;
+    for (Vey_MagicBookData& book : table_.books) book.lastRoleLevel = level;
 }
 
 void Vey_MagicBookManager::cs_magicbook_summary() {
@@ -84,12 +84,12 @@ void Vey_MagicBookManager::cs_magicbook_summary() {
 }
 
 void Vey_MagicBookManager::sc_magicbook_summary(const MagicBookSummaryReply& reply) {
-    for (size_t i = 0; i < std::min(reply.books.size(), books_.size()); ++i) {
-        Vey_MagicBookData& book = books_[i];
+    for (size_t i = 0; i < std::min(reply.books.size(), table_.books.size()); ++i) {
+        Vey_MagicBookData& book = table_.books[i];
         book.level = reply.books[i].level;
         book.state = reply.books[i].state;
         book.process = book.lastProcess = reply.books[i].process;
-        book.preUnlock = i == 0 || books_[i - 1].isComplete();
+        book.preUnlock = i == 0 || table_.books[i - 1].isComplete();
     }
 }
 

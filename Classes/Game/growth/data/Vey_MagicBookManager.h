@@ -14,7 +14,8 @@ class Vey_MagicBookManager : public Singleton<Vey_MagicBookManager>, private Mes
 public:
     Vey_MagicBookManager();
 
-    const std::vector<Vey_MagicBookData>& getArray() const { return books_; }
+    const std::vector<Vey_MagicBookData>& getArray() const { return table_.books; }
+    const std::string& getResFile() const { return table_.resFile; }
     /// Both count from 1; null when there is none. The windows note in them what was picked and shown.
     Vey_MagicBookData* findBook(int bookID);
     Vey_MagicBookGerData* findEntry(int bookID, int order);
@@ -58,7 +59,7 @@ private:
     void sc_magicbook_picture_reward(const MagicBookPictureRewardResult& reply);
     void sc_magicBook_book_reward(const MagicBookBookRewardResult& reply);
 
-    std::vector<Vey_MagicBookData> books_ = Vey_MagicBookData::loadAll();
+    MagicBookTable table_ = MagicBookTable::load();
     int16_t levelLimit_ = 0;
     int8_t lastBookID_ = 0;
     int8_t boxBookID_ = 0;

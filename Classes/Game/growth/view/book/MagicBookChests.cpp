@@ -8,6 +8,7 @@
 #include "Game/ui/view/NSGameHelper.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
+#include "engine/render/Pictures.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void MagicBookChestNode::bind(LayoutBinder& layout) {
 }
 
 void MagicBookChestNode::showLook(const MagicBookChest& frames) {
+    if (!manager().getResFile().empty()) engine::loadSheet(manager().getResFile());
     const Chest chest = describe();
     const std::string& earnedLook = chest.claimed ? frames.empty : frames.open;
     NSGameHelper::setMenuItemImage4AllState(button_, chest.earned ? earnedLook : frames.close);

@@ -4,6 +4,7 @@
 #include "Common/audio/Zan_Audio.h"
 #include "Common/text/Format.h"
 #include "Game/growth/data/Vey_ComposeMgr.h"
+#include "Game/growth/view/compose/Vey_LayerComposeAllMain.h"
 #include "Game/growth/view/compose/Vey_LayerComposeMain.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/bag/Vey_LayerMixPackage.h"
@@ -63,15 +64,14 @@ std::optional<ComposeInputs> Vey_LayerComposePlatform::inputsFor(uint16_t compos
 
 Vey_LayerComposePlatform::Vey_LayerComposePlatform(uint16_t composeID, ComposeInputs inputs)
     : inputs_(std::move(inputs)), composeID_(composeID) {
-    const auto isOwn = [this] { return std::exchange(awaitsReply_, false); };
-    listen<CombineFail>([isOwn](const CombineFail& reply) {
-        if (isOwn()) showCombineResult(reply);
+    listen<CombineFail>([this](const CombineFail& reply) {
+        if (!isUnderBatch()) showCombineResult(reply);
     });
-    listen<CombineGer>([this, isOwn](const CombineGer& reply) {
-        if (isOwn()) onProducts(ComposeKind::monster, productsOf(reply));
+    listen<CombineGer>([this](const CombineGer& reply) {
+        if (!isUnderBatch()) onProducts(ComposeKind::monster, productsOf(reply));
     });
-    listen<CombineEquip>([this, isOwn](const CombineEquip& reply) {
-        if (isOwn()) onProducts(ComposeKind::equipment, productsOf(reply));
+    listen<CombineEquip>([this](const CombineEquip& reply) {
+        if (!isUnderBatch()) onProducts(ComposeKind::equipment, productsOf(reply));
     });
 }
 
@@ -125,6 +125,10 @@ const Vey_ComposeTemplate* Vey_LayerComposePlatform::formula() const {
 Zan_LayerWindow& Vey_LayerComposePlatform::host() {
     Zan_LayerWindow* hub = findAncestor<Vey_LayerComposeMain>();
     return hub ? *hub : *this;
+}
+
+bool Vey_LayerComposePlatform::isUnderBatch() {
+    return dynamic_cast<Vey_LayerComposeAllMain*>(host().getSubLayer()) != nullptr;
 }
 
 // Drawing
@@ -280,7 +284,6 @@ void Vey_LayerComposePlatform::onComposeClicked() {
 void Vey_LayerComposePlatform::goCompose() {
     if (!checkComplete()) return;
     Zan_Message::showWait();
-    awaitsReply_ = true;
     Vey_ComposeMgr::getInstance()->cs_combine_do(inputs_.getMode(), composeID_, getType(), inputs_.getUids());
 }
 

@@ -54,6 +54,8 @@ private:
     const Vey_ComposeTemplate* formula() const;
     /// What its lists and pop-ups lie on: the hub around it, or else the table itself.
     Zan_LayerWindow& host();
+    /// A batch has the same replies, and shows them itself.
+    bool isUnderBatch();
     void reloadComposeUnit();
 
     void onResetWnd() override;
@@ -80,7 +82,5 @@ private:
     std::vector<Vey_RewardDataDetail> products_;
     const uint16_t composeID_;
     size_t selected_ = 0;
-    /// A batch that is composed over this table has the same replies.
-    bool awaitsReply_ = false;
     bool busy_ = false;
 };

@@ -28,11 +28,6 @@ void Vey_RandomComposePlatform::bind(LayoutBinder& layout) {
     bindIdle(layout, "onEquipAutopickClicked", [this] { onAutopickClicked(ComposeKind::equipment); });
 }
 
-void Vey_RandomComposePlatform::resetRandom() {
-    Vey_LayerComposePlatform::resetRandom();
-    equipmentAutopick_->setEnabled(inputs_.getMode() != ComposeMode::randomOfThree);
-}
-
 void Vey_RandomComposePlatform::setType(ComposeKind kind) {
     inputs_.setKind(kind);
     dirty();

@@ -17,7 +17,6 @@ public:
 
 protected:
     void bind(LayoutBinder& layout) override;
-    void resetRandom() override;
     void onProducts(ComposeKind kind, std::vector<Vey_RewardDataDetail> products) override;
 
 private:

@@ -63,8 +63,14 @@ void Vey_LayerResolveMain::bind(LayoutBinder& layout) {
     layout.button("onAutoInsertClicked", &Vey_LayerResolveMain::onAutoInsertClicked);
     layout.button("onCleanClicked", &Vey_LayerResolveMain::onCleanClicked);
     layout.button("onResolveClicked", &Vey_LayerResolveMain::onResolveClicked);
-    // The home page made way for this window, so a mere pop would leave the scene blank.
-    layout.button("onCloseClicked", &NSGameFunction::CCFunctionInterface::goFunctionHome);
+    layout.button("onCloseClicked", &Vey_LayerResolveMain::onCloseClicked);
+}
+
+// Unless another window pushed this one, the home page made way for it and a pop would leave the scene blank.
+void Vey_LayerResolveMain::onCloseClicked() {
+    const Node* previous = getLogicParent();
+    if (previous && previous != getParent()) return popLayer(Reset::no);
+    NSGameFunction::CCFunctionInterface::goFunctionHome();
 }
 
 void Vey_LayerResolveMain::onExit() {

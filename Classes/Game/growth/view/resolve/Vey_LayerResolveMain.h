@@ -17,6 +17,7 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
+    void onCloseClicked();
     void onResetWnd() override;
     void showSlot(size_t slot, const ResolveChoice* choice);
     void showValue();

@@ -27,7 +27,7 @@ void Vey_LayerResolvePackage::bind(LayoutBinder& layout) {
 void Vey_LayerResolvePackage::onResetWnd() {
     for (size_t tab = 0; tab < tabs_.size(); ++tab) tabs_[tab]->setSelected(tab == tab_);
     ResolveChoices listed = resolveCandidates(resolveKinds[tab_]);
-    std::ranges::stable_partition(listed, isChosenToResolve);
+    std::ranges::stable_partition(listed, isInSelectedArray);
     emptyHint_->setVisible(listed.empty());
     grid_.show(holder_, std::move(listed), [this](ResolveChoice choice) {
         return make<Vey_NodeResolveIcon>(choice, guarded(this, &Vey_LayerResolvePackage::showTicks));

@@ -50,7 +50,7 @@ void Vey_NodeResolveIcon::showItem() {
 }
 
 void Vey_NodeResolveIcon::showTick() {
-    tick_->setVisible(isChosenToResolve(choice_));
+    tick_->setVisible(isInSelectedArray(choice_));
 }
 
 void Vey_NodeResolveIcon::onIconClicked() {
