@@ -3,6 +3,7 @@
 #include "Game/items/data/ItemGrowthMessages.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/ItemMessages.h"
+#include "Game/items/data/Zan_StoneData.h"
 #include "Game/items/view/forge/Vey_LayerAllItemEnhance.h"
 #include "Game/items/view/forge/Zan_LayerItemEnhance.h"
 #include "Game/items/view/forge/Zan_LayerItemUpdate.h"
@@ -160,6 +161,22 @@ TEST_F(Forge, ARuneIsNeverItsOwnFood) {
     press("继续");
     EXPECT_THAT(sent<StoneEat>().materials, ElementsAre(second));
     EXPECT_GT(item(third).exp, 0);
+}
+
+TEST_F(Forge, AutomaticFoodShrinksToWhatTheNewMainRuneNeeds) {
+    const uint64_t young = give(rune), nearlyDone = give(rune);
+    const uint32_t goal = Zan_StoneData::getInstance()->getExpByLevelAndStar(StoneTables::maxLevel, 4);
+    ItemData grown = item(nearlyDone);
+    grown.itemLevel = StoneTables::maxLevel - 1;
+    grown.exp = static_cast<uint16_t>(goal - 1);
+    receive(ItemNew{{{grown}}});
+
+    auto* window = open<Zan_LayerStoneLevelUp>(young);
+    press("onAutoAdd");
+    window->setItemId(nearlyDone);
+    settle();
+    press("onLevelUp");
+    EXPECT_EQ(sent<StoneEat>().materials.size(), 1u);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Game/items/data/ItemLines.h"
 #include "Game/items/data/PickerCandidates.h"
 #include "Game/items/view/detail/Vey_LayerItemDetail.h"
 #include "Game/items/view/pickers/ItemPickerLists.h"
@@ -62,6 +63,12 @@ TEST_F(ItemPickerTest, RowsShowTheirItem) {
     screenshot("item-rows");
     tap(part(row, "m_pNodeUse10"));
     EXPECT_EQ(sent<BoxItemMulti>().count, 100);
+}
+
+TEST_F(ItemPickerTest, ARunesLeechComesFromItsTemplate) {
+    const ItemTemplete kind{
+        .itemType = ItemType::rune1, .itemStar = 4, .atrributeMap = {{eItem_Attribute_Type::lifeSteal, 350}}};
+    EXPECT_EQ(runeAttributes(kind, 3).at(0).value, "3.50%");
 }
 
 TEST_F(ItemPickerTest, DetailsShowTheSuit) {

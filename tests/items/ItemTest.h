@@ -22,11 +22,6 @@ protected:
         return found ? *found : missing;
     }
     static Uids listed(ItemList list = ItemList::all) { return uidsOf(items().getItems(list)); }
-    static Uids uidsOf(const ItemRefs& refs) {
-        Uids uids;
-        for (const ItemData* ref : refs) uids.push_back(ref->itemUID);
-        return uids;
-    }
 
     // A record is written {uid, template, level, rank, count, owner, position}.
 

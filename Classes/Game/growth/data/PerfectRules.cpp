@@ -21,12 +21,8 @@ std::string nameOf(Attribute type) {
     return entry ? entry->queryValue("Name").toString() : std::string();
 }
 
-bool isLeechOrReflection(Attribute type) {
-    return type == Attribute::lifeSteal || type == Attribute::reflection;
-}
-
 std::string furtherAttributeText(const ItemTemplete& kind, Attribute type) {
-    const bool isPercentage = isLeechOrReflection(type) || (type >= Attribute{18} && type <= Attribute{26});
+    const bool isPercentage = isShownAsPercentage(type);
     float value = kind.getAtrribute(type, 1, 0) / (isPercentage ? hundredths : 1);
     if (isTreasure(kind.itemType)) {
         const int index = static_cast<int>(type) - static_cast<int>(Attribute::armorPiercing);

@@ -33,8 +33,7 @@ Node* childOf(const Member<Node>& holder, int tag) {
 }
 
 std::string attributeText(eItem_Attribute_Type type, float value) {
-    const bool isPercentage = isAttrValueDecimal(type) || type > eItem_Attribute_Type::hpPercent;
-    return isPercentage ? format("%.2f%% ", value / 100) : format("%.0f", value);
+    return isShownAsPercentage(type) ? format("%.2f%% ", value / 100) : format("%.0f", value);
 }
 
 }  // namespace

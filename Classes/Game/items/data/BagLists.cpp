@@ -14,12 +14,6 @@ const ItemRefs& stored(ItemList list) {
     return ItemManager::getInstance()->getItems(list);
 }
 
-Uids uidsOf(const ItemRefs& items) {
-    Uids uids(items.size());
-    std::ranges::transform(items, uids.begin(), &ItemData::itemUID);
-    return uids;
-}
-
 /// By rising key, which is worked out once for each item. Equals keep their order.
 Uids sortedBy(const ItemRefs& items, auto keyOf) {
     using Keyed = std::pair<decltype(keyOf(*items.front())), uint64_t>;

@@ -40,12 +40,6 @@ ItemRefs runesIn(std::initializer_list<ItemList> lists) {
     return runes;
 }
 
-std::vector<uint64_t> uidsOf(const ItemRefs& items) {
-    std::vector<uint64_t> uids;
-    std::ranges::transform(items, std::back_inserter(uids), &ItemData::itemUID);
-    return uids;
-}
-
 }  // namespace
 
 std::string refinedName(const ItemData& piece, int rank) {
@@ -116,7 +110,7 @@ void addTreasureFood(const ItemData& treasure, std::vector<uint64_t>& food) {
     }
 }
 
-std::vector<uint64_t> runeFoodCandidates(uint64_t mainRune) {
+std::vector<uint64_t> sortStoneArray(uint64_t mainRune) {
     ItemRefs runes = runesIn({ItemList::runes, ItemList::essenceRunes, ItemList::experienceRunes});
     std::erase_if(runes, [&](const ItemData* rune) { return rune->getUsed() || rune->itemUID == mainRune; });
     std::ranges::stable_sort(runes, {}, [](const ItemData* rune) {
@@ -135,15 +129,18 @@ uint32_t runeFoodExp(std::span<const uint64_t> food) {
     return exp;
 }
 
-RuneFood automaticRuneFood(const ItemData& rune) {
-    const uint32_t goal = growthOf(rune).expFor(StoneTables::maxLevel, rune.getTemplateStar());
-    const std::vector<uint64_t> candidates = runeFoodCandidates(rune.itemUID);
+RuneFood automaticRuneFood(uint64_t mainRune) {
+    const std::vector<uint64_t> candidates = sortStoneArray(mainRune);
     RuneFood food{};
-    for (size_t slot = 0; slot < std::min(food.size(), candidates.size()); ++slot) {
-        food[slot] = candidates[slot];
-        if (rune.exp + runeFoodExp(food) >= goal) break;
-    }
+    std::copy_n(candidates.begin(), std::min(food.size(), candidates.size()), food.begin());
     return food;
+}
+
+void dropSurplusFood(const ItemData& rune, RuneFood& food) {
+    const uint32_t goal = growthOf(rune).expFor(StoneTables::maxLevel, rune.getTemplateStar());
+    for (size_t kept = 1; kept < food.size(); ++kept) {
+        if (rune.exp + runeFoodExp(std::span(food).first(kept)) >= goal) food[kept] = 0;
+    }
 }
 
 bool holdsPreciousRune(std::span<const uint64_t> food) {

@@ -44,10 +44,12 @@ inline constexpr size_t runeFoodSlots = 5;
 using RuneFood = std::array<uint64_t, runeFoodSlots>;
 
 /// Loose runes other than the main one, the least precious first.
-std::vector<uint64_t> runeFoodCandidates(uint64_t mainRune);
+std::vector<uint64_t> sortStoneArray(uint64_t mainRune);
 uint32_t runeFoodExp(std::span<const uint64_t> food);
-/// The first candidates, and no more than it takes to reach the last level.
-RuneFood automaticRuneFood(const ItemData& rune);
+/// The first candidates.
+RuneFood automaticRuneFood(uint64_t mainRune);
+/// Empties the slots after the one with which the rune reaches its last level.
+void dropSurplusFood(const ItemData& rune, RuneFood& food);
 bool holdsPreciousRune(std::span<const uint64_t> food);
 /// How far so much experience fills the rune's present level, from 0 to 100.
 float runeLevelPercent(const ItemData& rune, uint32_t exp);

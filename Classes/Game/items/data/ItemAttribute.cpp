@@ -5,12 +5,11 @@
 
 #include "Common/description/Zan_GameInfo.h"
 #include "Common/text/Format.h"
+#include "Game/items/data/ItemIds.h"
 
 namespace {
 
 using enum eItem_Attribute_Type;
-
-constexpr int lastGrowingRank = 10;
 
 bool grows(eItem_Attribute_Type type) {
     return type == attack || type == hp || (type > stunResistance && type <= hpPercent);
@@ -29,13 +28,22 @@ std::string named(const DescriptionCommonUnit* entry, const std::string& value) 
 }  // namespace
 
 bool isAttrValueDecimal(eItem_Attribute_Type type) {
-    return type == lifeSteal || type == reflection || (type >= eItem_Attribute_Type{18} && type <= hpPercent);
+    return isShownAsPercentage(type) && type <= hpPercent;
+}
+
+bool isShownAsPercentage(eItem_Attribute_Type type) {
+    return isLeechOrReflection(type) ||
+           (type >= eItem_Attribute_Type{18} && type <= eItem_Attribute_Type{26});
+}
+
+bool isLeechOrReflection(eItem_Attribute_Type type) {
+    return type == lifeSteal || type == reflection;
 }
 
 float calculateAttribute(eItem_Attribute_Type type, int level, int rank, int base) {
     if (!grows(type)) return static_cast<float>(base);
     const double byLevel = 1 + (level - 1.0) * 0.1;
-    const double byRank = std::pow(4.0, std::min(rank, lastGrowingRank) / 10.0);
+    const double byRank = std::pow(4.0, std::min(rank, perfectItemRank) / 10.0);
     return static_cast<float>(base * byLevel * byRank);
 }
 

@@ -31,6 +31,9 @@ enum class eItem_Attribute_Type : int {
 
 /// Whether values of the code are hundredths of a percent.
 bool isAttrValueDecimal(eItem_Attribute_Type type);
+/// The same as rows and details judge it, which also know the codes 23 to 26.
+bool isShownAsPercentage(eItem_Attribute_Type type);
+bool isLeechOrReflection(eItem_Attribute_Type type);
 
 /// A base value at a level and rank. Only codes 1, 2 and 17 to 22 grow.
 float calculateAttribute(eItem_Attribute_Type type, int level, int rank, int base);

@@ -34,7 +34,7 @@ void distribute(const ItemRefs& items, auto& lists) {
                  std::stable_partition(consumables.begin(), consumables.end(), standsInFront));
 }
 
-void takeOut(const ItemRefs& items, std::span<ItemRefs> lists) {
+void removeDataByArray(const ItemRefs& items, std::span<ItemRefs> lists) {
     const std::unordered_set<const ItemData*> leaving(items.begin(), items.end());
     for (ItemRefs& list : lists) {
         std::erase_if(list, [&](const ItemData* item) { return leaving.contains(item); });
@@ -42,6 +42,12 @@ void takeOut(const ItemRefs& items, std::span<ItemRefs> lists) {
 }
 
 }  // namespace
+
+std::vector<uint64_t> uidsOf(const ItemRefs& items) {
+    std::vector<uint64_t> uids(items.size());
+    std::ranges::transform(items, uids.begin(), &ItemData::itemUID);
+    return uids;
+}
 
 ItemList homeListOf(const ItemData& item) {
     const ItemType type = item.itemType;
@@ -91,7 +97,7 @@ ItemData& ItemBag::put(const ItemData& record) {
 
 void ItemBag::file(ItemRefs items) {
     sortIfDue();
-    takeOut(items, filedLists(lists_));
+    removeDataByArray(items, filedLists(lists_));
 
     // Those that stand in front keep the order of their arrival.
     std::unordered_set<const ItemData*> seen;
@@ -101,7 +107,7 @@ void ItemBag::file(ItemRefs items) {
 
     Lists arrivals;
     distribute(items, arrivals);
-    for (size_t i = 1; i < lists_.size(); ++i) merge(lists_[i], arrivals[i]);
+    for (size_t i = 1; i < lists_.size(); ++i) sortRuleItem(lists_[i], arrivals[i]);
 }
 
 void ItemBag::sortConsumables() {
@@ -118,7 +124,7 @@ void ItemBag::remove(std::span<const uint64_t> uids) {
         if (const ItemData* item = find(uid)) leaving.push_back(item);
     }
     if (leaving.empty()) return;
-    takeOut(leaving, lists_);
+    removeDataByArray(leaving, lists_);
     for (const uint64_t uid : uids) items_.erase(uid);
 }
 
@@ -150,15 +156,18 @@ void ItemBag::sort(std::span<const ItemData*> items) const {
 
 void ItemBag::sortIfDue() const {
     if (!std::exchange(sortIsDue_, false)) return;
-    ItemRefs& all = at(lists_, ItemList::all);
-    sort(all);
+    sort(at(lists_, ItemList::all));
+    updateSubArray();
+}
+
+void ItemBag::updateSubArray() const {
     for (ItemRefs& list : filedLists(lists_)) list.clear();
-    distribute(all, lists_);
+    distribute(at(lists_, ItemList::all), lists_);
 }
 
 // The list need not be in order, since some changes move no item: each arrival goes before the first
 // entry that it precedes.
-void ItemBag::merge(ItemRefs& list, const ItemRefs& sortedArrivals) const {
+void ItemBag::sortRuleItem(ItemRefs& list, const ItemRefs& sortedArrivals) const {
     if (sortedArrivals.empty()) return;
     const auto precedes = [&](const ItemData* arrival, const ItemData* entry) {
         return standsInFront(arrival) || (!standsInFront(entry) && orderKey(*arrival) < orderKey(*entry));

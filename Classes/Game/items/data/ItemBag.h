@@ -33,6 +33,7 @@ enum class ItemList : uint8_t {
 
 /// Good until the store next changes, so a window keeps uids.
 using ItemRefs = std::vector<const ItemData*>;
+std::vector<uint64_t> uidsOf(const ItemRefs& items);
 
 /// The list that shows the item, `all` when there is none.
 ItemList homeListOf(const ItemData& item);
@@ -70,7 +71,9 @@ private:
     uint64_t orderKey(const ItemData& item) const;
     void sort(std::span<const ItemData*> items) const;
     void sortIfDue() const;
-    void merge(ItemRefs& list, const ItemRefs& sortedArrivals) const;
+    /// Fills the other lists afresh from the one of all items.
+    void updateSubArray() const;
+    void sortRuleItem(ItemRefs& list, const ItemRefs& sortedArrivals) const;
 
     const ItemTables& tables_;
     std::unordered_map<uint64_t, ItemData> items_;

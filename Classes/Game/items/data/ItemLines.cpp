@@ -17,21 +17,18 @@ bool isBase(Attribute type) {
     return type == Attribute::attack || type == Attribute::hp;
 }
 
-bool isLeechOrReflection(Attribute type) {
-    return type == Attribute::lifeSteal || type == Attribute::reflection;
-}
-
 std::string percentText(float hundredths) {
     return format("%.2f%%", hundredths / 100);
 }
 
 std::string valueText(Attribute type, float value) {
     if (isBase(type)) return format("%.0f", value);
-    const bool isPercentage = isLeechOrReflection(type) || (type >= Attribute{18} && type <= Attribute{26});
-    return isPercentage ? percentText(value) : format("%d", static_cast<int64_t>(value));
+    return isShownAsPercentage(type) ? percentText(value) : format("%d", static_cast<int64_t>(value));
 }
 
 std::string runeValueText(const ItemTemplete& rune, Attribute type, int level) {
+    // The rune tables have no rows for these two.
+    if (isLeechOrReflection(type)) return percentText(rune.getAtrribute(type, nullptr));
     const int value =
         Zan_StoneData::getInstance()->growthOf(rune.itemType).valueOf(type, rune.itemStar, level);
     const bool isPercentage = rune.itemType == ItemType::essenceRune && type == Attribute::hpPercent;
@@ -39,12 +36,11 @@ std::string runeValueText(const ItemTemplete& rune, Attribute type, int level) {
 }
 
 std::string detailValueText(const ItemTemplete& kind, Attribute type, const ItemData* item) {
-    if (!isBetween(kind.itemType, ItemType::experienceRune, ItemType::essenceRune))
-        return valueText(type, kind.getAtrribute(type, item));
+    if (!isRune(kind.itemType)) return valueText(type, kind.getAtrribute(type, item));
     if (item) return runeValueText(kind, type, item->itemLevel);
     const int base = kind.atrributeMap.at(type);
-    if (isLeechOrReflection(type)) return percentText(static_cast<float>(base));
-    return kind.itemType == ItemType::essenceRune ? runeValueText(kind, type, 1) : std::to_string(base);
+    const bool isPlain = kind.itemType != ItemType::essenceRune && !isLeechOrReflection(type);
+    return isPlain ? std::to_string(base) : runeValueText(kind, type, 1);
 }
 
 }  // namespace
@@ -101,6 +97,10 @@ std::string treasureExpText(const ItemData& treasure) {
     const int start = rank == 0 ? 0 : items->getExpByRank(rank - 1, star);
     return format("经验：%u/%u", std::max(treasure.exp - start, 0),
                   std::max(items->getExpByRank(rank, star) - start, 0));
+}
+
+std::string runeName(const ItemTemplete& rune, int level) {
+    return (level >= StoneTables::maxLevel ? "[无暇]" : "") + rune.name;
 }
 
 std::string wornByText(const ItemData& item) {

@@ -29,5 +29,7 @@ std::vector<std::string> furtherAttributeTexts(const ItemTemplete& kind, const I
 
 /// The experience gathered within a treasure's rank.
 std::string treasureExpText(const ItemData& treasure);
+/// At its last level a rune is called flawless.
+std::string runeName(const ItemTemplete& rune, int level);
 /// Names the monster that wears the item.
 std::string wornByText(const ItemData& item);

@@ -2,13 +2,8 @@
 
 #include "Common/Engine.h"
 #include "Common/Lookup.h"
+#include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemRules.h"
-
-namespace {
-
-constexpr uint8_t lastBonusRank = 10;
-
-}  // namespace
 
 const ItemTemplete* ItemTables::findTemplete(uint32_t tid) const {
     return tid < templateOfId_.size() ? templateOfId_[tid] : nullptr;
@@ -47,7 +42,7 @@ const RankAddTempLete* ItemTables::getRankAddByStarAndRank(uint8_t star, uint8_t
         logInfo("没找到{}星", star);
         return nullptr;
     }
-    rank = std::min(rank, lastBonusRank);
+    rank = std::min<uint8_t>(rank, perfectItemRank);
     const RankAddTempLete* bonus = valueAt(*ranks, rank);
     if (!bonus) logInfo("没找到品阶{}", rank);
     return bonus;

@@ -64,6 +64,9 @@ constexpr bool isNormalRune(ItemType type) {
     return isBetween(type, ItemType::rune1, ItemType::rune4);
 }
 
+constexpr bool isRune(ItemType type) {
+    return isBetween(type, ItemType::experienceRune, ItemType::essenceRune);
+}
 constexpr bool isBadge(ItemType type) {
     return isBetween(type, ItemType::badge1, ItemType::badge3);
 }

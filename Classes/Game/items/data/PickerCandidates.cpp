@@ -12,7 +12,6 @@ namespace {
 
 using Monsters = std::vector<const GerData*>;
 
-constexpr int highestMaterialRank = 10;
 constexpr int highestTreasureFoodStar = 4;
 
 /// The last two are in the other order than their type codes.
@@ -22,12 +21,6 @@ constexpr std::array trainerSlotTypes{ItemType::trainerWeapon,  ItemType::traine
 
 const ItemManager& store() {
     return *ItemManager::getInstance();
-}
-
-Uids uidsOf(const ItemRefs& items) {
-    Uids uids;
-    for (const ItemData* item : items) uids.push_back(item->itemUID);
-    return uids;
 }
 
 Uids uidsOf(const Monsters& monsters) {
@@ -110,7 +103,7 @@ Uids forRefine(uint64_t targetUid) {
     const ItemData* target = store().getItemDataByUID(targetUid);
     if (!target) return {};
     return cheapestFirst(itemsWhere(ItemList::all, [&](const ItemData& item) {
-        return isSpareTwin(item, *target) && item.itemRank <= highestMaterialRank;
+        return isSpareTwin(item, *target) && item.itemRank <= perfectItemRank;
     }));
 }
 

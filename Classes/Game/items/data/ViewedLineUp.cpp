@@ -54,9 +54,8 @@ DestinyState ViewedLineUp::stateOf(const Zan_DestinyData& destiny, const ViewedM
 void WornTotals::add(const ItemData& item) {
     const ItemTemplete* kind = item.getTemplete();
     if (!kind) return;
-    const bool isRune = isBetween(kind->itemType, ItemType::experienceRune, ItemType::essenceRune);
     for (const auto& [type, base] : kind->atrributeMap) {
-        if (isRune) {
+        if (isRune(kind->itemType)) {
             const StoneGrowth& growth = Zan_StoneData::getInstance()->growthOf(kind->itemType);
             attributes[type] +=
                 static_cast<float>(std::max(0, growth.valueOf(type, kind->itemStar, item.itemLevel)));

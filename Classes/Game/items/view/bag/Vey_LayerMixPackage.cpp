@@ -20,6 +20,7 @@
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/showRewards.h"
+#include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/placement.h"
 #include "Game/ui/view/rewards/Vey_Layermultiboxshow.h"
 #include "engine/controls/MenuItem.h"
@@ -114,9 +115,7 @@ void Vey_LayerMixPackage::listenToStore() {
 void Vey_LayerMixPackage::onEnter() {
     Zan_LayerWindow::onEnter();
     Vey_FunctionMainWnd::setRoleInfoPanelVisable(false);
-    const Scene* scene = engine::runningScene();
-    if (Node* commandBar = scene ? scene->getChildByTag(Tag::commandBar) : nullptr)
-        commandBar->setVisible(true);
+    setCommandBarVisible(true);
     engine::observe(this, Vey_BagNodeIcon::selectionChanged,
                     [this](std::string_view payload) { onReciveMessage(payload); });
 }

@@ -87,5 +87,5 @@ void Vey_LayerSale::sc_item_sell(const ItemSellResult& reply) {
 }
 
 void Vey_LayerSale::onCloseClicked() {
-    findEntrance<Vey_PackageInterface>()->openFunctionDialog();
+    if (auto* bag = findEntrance<Vey_PackageInterface>()) bag->openFunctionDialog();
 }

@@ -58,7 +58,8 @@ void Vey_LayerAllItemEnhance::onEnter() {
 }
 
 void Vey_LayerAllItemEnhance::onExit() {
-    if (slot_ > 0u && engine::runningScene()) Zan_Message::showMessage(getText("20000494"));
+    if (slot_ > 0u && slot_ < slotCount && engine::runningScene())
+        Zan_Message::showMessage(getText("20000494"));
     Zan_LayerWindow::onExit();
 }
 

@@ -235,6 +235,7 @@ void Zan_LayerItemEnhance::bind(LayoutBinder& layout) {
         if (!getSubLayer()) replaceLayer(make<Vey_LayerItemRestore>(uid_), BackStack::keep);
     });
     layout.button("OnPerfectEnhanceClick", [this] {
+        if (getSubLayer()) return;
         replaceLayer(make<Vey_PerfectEnhanceMain>(uid_, Vey_PerfectEnhanceMain::From::refineWindow),
                      BackStack::keep);
     });

@@ -36,7 +36,7 @@ std::vector<uint64_t> piecesBeside(uint64_t uid) {
     for (const ItemData* worn :
          team->getTeamData(static_cast<int>(team->getGerPosByGerID(piece->itemGerID))).items) {
         // Runes have a window of their own.
-        if (worn && (worn == piece || isMonsterEquipment(worn->itemType))) pieces.push_back(worn->itemUID);
+        if (worn && !isRune(worn->itemType)) pieces.push_back(worn->itemUID);
     }
     return contains(pieces, uid) ? pieces : std::vector{uid};
 }

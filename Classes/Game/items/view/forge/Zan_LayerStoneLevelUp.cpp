@@ -36,7 +36,7 @@ void showRune(Node& holder, Label& name, const ItemData* rune) {
     name.setVisible(rune != nullptr);
     if (!rune) return;
     addCentered(holder, make<Zan_NodeStone>(rune));
-    name.setText((rune->itemLevel >= StoneTables::maxLevel ? "[无暇]" : "") + rune->getTemplete()->name);
+    name.setText(runeName(*rune->getTemplete(), rune->itemLevel));
     NSGameHelper::setQualityColor(&name, rune->getTemplateStar());
 }
 
@@ -51,7 +51,8 @@ void showBlinking(Label& label, std::string_view text) {
 
 bool showsGain(eItem_Attribute_Type type) {
     using enum eItem_Attribute_Type;
-    return !contains(std::array{critical, toughness, hit, dodge, stun, stunResistance}, type);
+    return !isLeechOrReflection(type) &&
+           !contains(std::array{critical, toughness, hit, dodge, stun, stunResistance}, type);
 }
 
 }  // namespace
@@ -103,25 +104,27 @@ void Zan_LayerStoneLevelUp::setSmallItemId(int slot, uint64_t material) {
 }
 
 void Zan_LayerStoneLevelUp::onResetWnd() {
-    for (size_t slot = 0; slot < food_.size(); ++slot) {
-        // A rune does not eat itself.
-        if (food_[slot] == uid_ || !findRune(food_[slot])) food_[slot] = 0;
-        showRune(*foodIcons_[slot], *foodNames_[slot], findRune(food_[slot]));
-    }
     const ItemData* main = rune();
+    // A rune does not eat itself.
+    std::ranges::replace_if(
+        food_, [this](uint64_t uid) { return uid == uid_ || !findRune(uid); }, uint64_t{0});
+    if (main && automatic_) dropSurplusFood(*main, food_);
+    for (size_t slot = 0; slot < food_.size(); ++slot)
+        showRune(*foodIcons_[slot], *foodNames_[slot], findRune(food_[slot]));
     showRune(*icon_, *name_, main);
     missingTip_->setVisible(!main);
-    if (!main) return;
+    if (main) caculateAddExp(*main);
+}
 
-    const uint32_t gain = main->itemLevel < StoneTables::maxLevel ? runeFoodExp(food_) : 0;
-    const int reached = gain > 0 ? growthOf(*main).levelAt(main->getTemplateStar(), main->exp + gain) : 0;
-    const int levelAfter = std::max<int>(reached, main->itemLevel);
-    shownLevel_ = main->itemLevel;
-    level_->setText(format("%d", main->itemLevel));
-    showBlinking(*levelGain_,
-                 levelAfter > main->itemLevel ? format(" +%d", levelAfter - main->itemLevel) : "");
-    showExperience(*main, gain, levelAfter);
-    showAttributeRows(*main, levelAfter);
+void Zan_LayerStoneLevelUp::caculateAddExp(const ItemData& main) {
+    const uint32_t gain = main.itemLevel < StoneTables::maxLevel ? runeFoodExp(food_) : 0;
+    const int reached = gain > 0 ? growthOf(main).levelAt(main.getTemplateStar(), main.exp + gain) : 0;
+    const int levelAfter = std::max<int>(reached, main.itemLevel);
+    shownLevel_ = main.itemLevel;
+    level_->setText(format("%d", main.itemLevel));
+    showBlinking(*levelGain_, levelAfter > main.itemLevel ? format(" +%d", levelAfter - main.itemLevel) : "");
+    showExperience(main, gain, levelAfter);
+    showAttributeRows(main, levelAfter);
 }
 
 void Zan_LayerStoneLevelUp::showExperience(const ItemData& main, uint32_t gain, int levelAfter) {
@@ -164,7 +167,8 @@ void Zan_LayerStoneLevelUp::showAttributeRows(const ItemData& main, int levelAft
 }
 
 void Zan_LayerStoneLevelUp::openFoodPicker(int slot) {
-    std::vector<uint64_t> candidates = runeFoodCandidates(uid_);
+    automatic_ = false;
+    std::vector<uint64_t> candidates = sortStoneArray(uid_);
     std::erase_if(candidates, [this](uint64_t uid) { return contains(food_, uid); });
     pushLayer(make<Zan_LayerStoneList>(StoneLevelUpPos{slot + 1}, food_[slot], std::move(candidates)),
               Push::onTop);
@@ -175,7 +179,9 @@ void Zan_LayerStoneLevelUp::onAutoAdd() {
     dirty();
     if (!main) return;
     if (main->itemLevel >= StoneTables::maxLevel) return Zan_Message::showMessage(atLastLevel);
-    food_ = automaticRuneFood(*main);
+    automatic_ = true;
+    food_ = automaticRuneFood(uid_);
+    dropSurplusFood(*main, food_);
     if (food_.front() == 0) Zan_Message::showMessage("没有可供升级的符文");
 }
 

@@ -16,6 +16,8 @@ private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
     const ItemData* rune() const;
+    /// Shows where the rune stands, and where the food would bring it.
+    void caculateAddExp(const ItemData& rune);
     void showAttributeRows(const ItemData& rune, int levelAfter);
     void showExperience(const ItemData& rune, uint32_t gain, int levelAfter);
 
@@ -27,6 +29,8 @@ private:
 
     uint64_t uid_;
     RuneFood food_{};
+    /// The food was not picked by hand, so none of it may be wasted.
+    bool automatic_ = false;
     /// Where the bar starts to climb at the next redraw, after a meal.
     std::optional<float> climbFrom_;
     int shownLevel_ = 0;

@@ -3,6 +3,7 @@
 #include "Common/Lookup.h"
 #include "Common/description/Zan_DescriptionCommonTable.h"
 #include "Common/text/Format.h"
+#include "Game/items/data/ItemLines.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/ItemTables.h"
 #include "Game/items/view/Zan_NodeItem.h"
@@ -32,9 +33,7 @@ std::string attributeLine(eItem_Attribute_Type type, std::string_view name, uint
     const auto valueAt = [type](uint8_t at) {
         const int value = store().getTresureOtherAttributeValue(
             static_cast<int>(type) - static_cast<int>(eItem_Attribute_Type::armorPiercing), at);
-        const bool percent =
-            type == eItem_Attribute_Type::lifeSteal || type == eItem_Attribute_Type::reflection;
-        return percent ? format("%.2f%%", value / 100.0) : format("%d", value);
+        return isLeechOrReflection(type) ? format("%.2f%%", value / 100.0) : format("%d", value);
     };
     return format("%s : %s", name, valueAt(rank)) + (rankAfter ? "->" + valueAt(*rankAfter) : "");
 }
@@ -119,15 +118,14 @@ void Zan_LayerTreasureEnhance::showProgress(const ItemData& item) {
     const uint8_t rank = item.itemRank;
     const uint8_t star = item.getTemplateStar();
     need_->setVisible(rank < lastRank);
+    exp_->setText(treasureExpText(item));
     if (rank >= lastRank) {
-        exp_->setText("经验：--/--");
         rank_->setText(format("品阶：+%u", rank));
         return showAttributeLines(*item.getTemplete(), rank, {});
     }
-    const int start = rank > 0 ? store().getExpByRank(rank - 1, star) : 0;
     const int end = store().getExpByRank(rank, star);
-    const uint8_t after = store().getRankByExp(item.exp + treasureFoodExp(*food_), star > 4 ? 5 : 4);
-    exp_->setText(format("经验：%u/%u", std::max(item.exp - start, 0), std::max(end - start, 0)));
+    const auto exp = static_cast<uint16_t>(std::min<int>(item.exp + treasureFoodExp(*food_), UINT16_MAX));
+    const uint8_t after = store().getRankByExp(exp, star > 4 ? 5 : 4);
     rank_->setText(format("品阶：+%u -> +%u", rank, after));
     need_->setText(format("下阶需要:%u", std::max(end - item.exp, 0)));
     showAttributeLines(*item.getTemplete(), rank, after);

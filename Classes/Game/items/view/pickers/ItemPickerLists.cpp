@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/items/data/ForgeRules.h"
 #include "Game/items/data/ItemMessages.h"
 #include "Game/items/data/PickerCandidates.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
@@ -89,9 +90,8 @@ Ref<Node> Zan_LayerListTreasureEnhance::makeRow(uint64_t uid) {
 }
 
 bool Zan_LayerListTreasureEnhance::changeSelect(uint64_t uid) {
-    constexpr size_t mostMaterials = 4;
     if (!selection_ || std::erase(*selection_, uid) > 0) return false;
-    if (selection_->size() >= mostMaterials) {
+    if (selection_->size() >= treasureFoodSlots) {
         Zan_Message::showMessage("只能选择4个宝物");
         return false;
     }

@@ -6,12 +6,12 @@
 #include "Game/growth/data/Vey_ComposeMgr.h"
 #include "Game/growth/view/Vey_EnchantEffect.h"
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
+#include "Game/items/data/BagLists.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/openItemDetail.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_TeamData.h"
-#include "Game/ui/data/NSGameHelperQueries.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "Game/ui/view/placement.h"
 #include "engine/core/Notifications.h"
@@ -168,9 +168,7 @@ void Vey_BagItemIcon::bind(LayoutBinder& layout) {
 }
 
 bool Vey_BagItemIcon::checkMaterial(const Vey_ComposeTemplate& formula) {
-    return formula.composeType == ComposeKind::equipment
-               ? NSGameHelper::getItemMaterialComplateStatus(formula.composeID)
-               : NSGameHelper::getGerMaterialComplateStatus(formula.composeID);
+    return sMaterialsHelper(formula).enough;
 }
 
 bool Vey_BagItemIcon::canBeComposed(const ItemData& item) {

@@ -17,7 +17,6 @@ namespace {
 
 using enum ItemRowType;
 
-constexpr int perfectRank = 10;
 constexpr int highestComposableSeedStar = 4;
 
 constexpr bool growsItem(ItemRowType type) {
@@ -148,8 +147,8 @@ void Zan_NodeItemUnit::initNormal(const ItemData& item, const ItemTemplete& kind
     addCentered(*iconHolder_, makeIcon(item));
     name_->setText(ItemManager::getInstance()->realName(uid_, true));
     NSGameHelper::setQualityColor(name_, kind.itemStar);
-    refineCaption_->setText(item.itemRank >= perfectRank && hasPerfectRefine(item.itemID) ? "完美精炼"
-                                                                                          : "精 炼");
+    refineCaption_->setText(item.itemRank >= perfectItemRank && hasPerfectRefine(item.itemID) ? "完美精炼"
+                                                                                              : "精 炼");
     showAttributes(attributes_, kind, rowAttributes(kind, item));
     stars_.show(kind.itemStar);
 

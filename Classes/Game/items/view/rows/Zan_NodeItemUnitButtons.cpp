@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int perfectRank = 10;
 constexpr uint32_t mostBoxesAtOnce = 100;
 constexpr float manyBoxesWaitSeconds = 20;
 constexpr int composeWindowTag = 30;
@@ -60,10 +59,10 @@ void Zan_NodeItemUnit::onEnhanceClicked() {
     if (!item || !host) return;
     if (isTrainerEquipment(item->itemType)) {
         host->pushLayer(make<Vey_LayerRoleItemEnhance>(uid_), Push::inPlace);
-    } else if (item->itemRank >= perfectRank && hasPerfectRefine(item->itemID)) {
+    } else if (item->itemRank >= perfectItemRank && hasPerfectRefine(item->itemID)) {
         host->pushLayer(make<Vey_PerfectEnhanceMain>(uid_, Vey_PerfectEnhanceMain::From::list),
                         Push::inPlace);
-    } else if (item->itemRank <= perfectRank) {
+    } else if (item->itemRank <= perfectItemRank) {
         host->pushLayer(make<Zan_LayerItemEnhance>(uid_), Push::inPlace);
     }
 }

@@ -4,7 +4,6 @@
 
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemManager.h"
-#include "Game/items/data/Zan_StoneData.h"
 #include "Game/items/view/forge/Zan_LayerStoneLevelUp.h"
 #include "Game/items/view/openItemDetail.h"
 #include "Game/items/view/rows/RowHosts.h"
@@ -65,7 +64,7 @@ void Zan_NodeStoneUnit::initData() {
     const ItemTemplete* kind = rune ? rune->getTemplete() : nullptr;
     if (!kind) return;
     showButtons(kind->itemType);
-    name_->setText((rune->itemLevel >= StoneTables::maxLevel ? "[无暇]" : "") + kind->name);
+    name_->setText(runeName(*kind, rune->itemLevel));
     NSGameHelper::setQualityColor(name_, kind->itemStar);
     showAttributes(attributes_, *kind, runeAttributes(*kind, rune->itemLevel));
     stars_.show(kind->itemStar);
