@@ -139,6 +139,23 @@ TEST_F(LoginTest, AChannelLogsInThroughItsSdk) {
     EXPECT_FALSE(loadStoredAccount());
 }
 
+TEST_F(LoginTest, AfterTheSdksRefusalTheScreenWaitsForItsNextAnswer) {
+    bridge().answers["getSrcType"] = 100;
+    const auto screen = make<Zan_LayerFirstLogin>(Zan_LayerFirstLogin::SdkLogin::skip);
+    engine::runningScene()->removeAllChildren();
+    engine::runningScene()->addChild(screen);
+    EXPECT_THAT(bridge().calls, Not(testing::Contains(HasSubstr("gologin"))));
+
+    screen->onSdkLoginFail();
+    EXPECT_EQ(bridge().calls.back(), "CommonSdkManager.gologin()");
+    EXPECT_THAT(shownText(), Not(HasSubstr("开始游戏")));
+
+    answer("/sdk", R"({"result":2})");
+    Zan_SDKManager::getInstance()->login("sdk?uid=7", "U");
+    settle();
+    EXPECT_THAT(shownText(), HasSubstr("开始游戏"));
+}
+
 TEST_F(LoginTest, NoSecretReachesTheLog) {
     storeAccount(veteran_);
     openLoginScreen();

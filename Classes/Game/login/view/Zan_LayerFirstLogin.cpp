@@ -202,6 +202,12 @@ void Zan_LayerFirstLogin::onLoginFail() {
     showPanels({.account = true});
 }
 
+void Zan_LayerFirstLogin::onSdkLoginFail() {
+    accountPanel_->setVisible(false);
+    controls_->setVisible(false);
+    sdk().goLogin();
+}
+
 void Zan_LayerFirstLogin::onGusetLoginStart() {
     AccountService::createGuest(awaitReply(&Zan_LayerFirstLogin::onGuestReply));
 }
@@ -233,6 +239,7 @@ void Zan_LayerFirstLogin::onHttpMsgRecv(const AccountReply& reply) {
 }
 
 void Zan_LayerFirstLogin::onGuestOrSdkLoginFail(int result) {
+    controls_->setVisible(true);
     // A list from before has no ticket for this account, so the start button must log in again.
     hasServerList_ = false;
     if (result == AccountReply::unreachable)

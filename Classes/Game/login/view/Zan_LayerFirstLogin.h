@@ -21,6 +21,8 @@ public:
     void onAppAccountLogin(const Account& account);
     /// Zan_ServerList holds a fresh login: shows its account and its preselected server.
     void onLoginSuccess();
+    /// The channel's SDK has refused the player: it is opened again, and the screen waits for it.
+    void onSdkLoginFail();
     void setServerID(int id);
 
 private:
