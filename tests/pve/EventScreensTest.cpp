@@ -1,4 +1,5 @@
 // The event stages' screens against a server that is late, refuses, or answers nonsense.
+#include "Game/battle/view/scenes/Zan_SceneGame.h"
 #include "Game/player/data/StoredSettings.h"
 #include "Game/pve/data/BossRules.h"
 #include "Game/pve/data/HuaRongRules.h"
@@ -133,6 +134,21 @@ TEST_F(EventScreensTest, AnAutomaticFightWaitsForTheBattleAndIsNotRepeatedWhenRe
     EXPECT_EQ(requestsWhileAnswering(refuse), 1u);
 }
 
+TEST_F(EventScreensTest, AnAutomaticBattleOutlivesALostReply) {
+    engine::settings().setBool(SettingKey::autoNanMan, true);
+    show(make<Zan_NodeNanMan>());
+    sentIds();
+    const auto requestsAfterTheState = [&] {
+        nanManFights(0);
+        runSeconds(0.1f);
+        return sentIds();
+    };
+    EXPECT_EQ(requestsAfterTheState(), Ids{12431});
+    EXPECT_EQ(requestsAfterTheState(), Ids{});
+    runSeconds(31);
+    EXPECT_EQ(requestsAfterTheState(), Ids{12431});
+}
+
 TEST_F(EventScreensTest, TheStopMessageOutlastsTheStateAndComesWithoutIt) {
     show(make<Zan_NodeHuLao>());
     receive(BossStopped{1, 7, 8, 9});
@@ -203,6 +219,20 @@ TEST_F(EventScreensTest, ALostAutomaticFightIsToldEvenWithoutTheStanding) {
     EXPECT_TRUE(isWaiting());
     runSeconds(22);
     EXPECT_THAT(shownText(), HasSubstr("观看战斗"));
+}
+
+TEST_F(EventScreensTest, ARoutesBossStandsOutInItsBattle) {
+    receive(HronRunState{.floor = 1, .dungeonIDs = {11, 12, 13}});
+    show(make<Zan_NodeHuaRong>());
+    tapButton("onTwoClick");
+    receive(HronFightResult{1});
+    runSeconds(0.1f);
+    std::string flags;
+    for (const auto& child : engine::runningScene()->getChildren()) {
+        if (const auto* battle = dynamic_cast<const Zan_SceneGame*>(&*child))
+            flags = battle->getFightData().flags;
+    }
+    EXPECT_EQ(flags, "010000");
 }
 
 TEST_F(EventScreensTest, ARewardCardTurnsOverAndClaimsOnce) {

@@ -25,6 +25,8 @@ namespace {
 constexpr float waitSeconds = 30;
 constexpr float buffWaitSeconds = 600;
 constexpr uint8_t coinBuff = 1;
+/// Runs while a fight's reply is awaited.
+constexpr std::string_view fightTimer = "awaitFight";
 
 float randomWithin(float length) {
     return static_cast<float>(engine::randomInt(0, std::max(0, static_cast<int>(length) - 1)));
@@ -234,17 +236,18 @@ void BossScreen::sc_hits(const BossHitsPush& push) {
 
 // Fighting
 
-bool BossScreen::wantsAutoFight() const {
-    return autoBattle_ && !awaitsFight_ && !inBattle_ && !stop_;
+bool BossScreen::wantsAutoFight() {
+    return autoBattle_ && !timers().isScheduled(fightTimer) && !inBattle_ && !stop_;
 }
 
 void BossScreen::fight() {
-    awaitsFight_ = true;
+    // A reply that is lost must not end the automatic battle for good.
+    timers().once(fightTimer, waitSeconds, [] {});
     event_.send(BossFight{});
 }
 
 void BossScreen::sc_fight_result(const BossFightResult& reply) {
-    awaitsFight_ = false;
+    timers().cancel(fightTimer);
     Zan_Message::removeALLMessage();
     if (reply.result != 1) {
         return Zan_Message::showResultBox(getText("10000086"), description_.fightFailures, reply.result,

@@ -43,7 +43,7 @@ protected:
     /// Counts down to the record's begin time, and asks for the state there.
     void countToNextPhase();
     /// Whether an automatic fight may start now.
-    bool wantsAutoFight() const;
+    bool wantsAutoFight();
     void fight();
     static bool isVip();
 
@@ -92,6 +92,5 @@ private:
     std::optional<BossStopped> stop_;
     uint8_t buffKind_ = 0;
     bool autoBattle_;
-    bool awaitsFight_ = false;
     bool inBattle_ = false;
 };

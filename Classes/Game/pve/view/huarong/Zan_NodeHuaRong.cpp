@@ -207,14 +207,17 @@ void Zan_NodeHuaRong::fight(size_t route) {
 void Zan_NodeHuaRong::sc_fight_result(const HronFightResult& reply) {
     Zan_Message::removeALLMessage();
     if (reply.result != 1) return Zan_Message::showResultBox("挑战失败", hronFightFailures, reply.result);
-    lost_ = !reply.fight.won();
+    sc_fight fight = reply.fight;
     p_reward reward = reply.reward;
+    lost_ = !fight.won();
     const Zan_DungeonData* dungeon = huaRongRun().getDungeonByID(foughtDungeon_);
     reward.coin = dungeon ? static_cast<uint32_t>(dungeon->addMorale) : 0;
+    if (dungeon) fight.flags = dungeon->bossPosition;
+    fight.flags.resize(sc_fight::flagCount, '0');
     if (!isAutoBattleOn()) {
-        startBattle(FightKind::huaRong, {.fight = reply.fight, .reward = reward});
+        startBattle(FightKind::huaRong, {.fight = std::move(fight), .reward = reward});
     } else if (lost_) {
-        lostFight_ = reply.fight;
+        lostFight_ = std::move(fight);
         Zan_Message::showWait(standingWaitSeconds, guarded(this, [this] { showLostFight(); }));
     } else {
         Zan_MessageList::showTimedMessageDetail(gainsOf(reward), this);
