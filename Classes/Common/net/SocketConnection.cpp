@@ -52,8 +52,8 @@ SocketConnection::SocketConnection(std::string host, uint16_t port)
       progress_{.state = LinkState::connecting, .serverPort = port} {
     try {
         if (stopEvent_) sendThread_ = std::thread(&SocketConnection::sendThreadMain, this);
-    } catch (const std::system_error&) {
-        // Reported below, like a missing descriptor.
+    } catch (const std::system_error& error) {
+        logInfo("no thread for the socket: {}", error.what());
     }
     if (sendThread_.joinable()) return;
     logInfo("Init SocketRequest Semaphore failed");

@@ -12,7 +12,7 @@ Json::Value parse(std::string_view text) {
     try {
         if (reader->parse(text.data(), text.data() + text.size(), &root, nullptr)) return root;
     } catch (const Json::Exception&) {
-        // Nested too deeply.
+        return {};  // Nested too deeply.
     }
     return {};
 }

@@ -78,7 +78,7 @@ struct Vey_HomeSteadFriendData : Vey_HomeSteadData {
     explicit Vey_HomeSteadFriendData(uint32_t roleID) { friendID_ = roleID; }
     Vey_HomeSteadFriendData() : Vey_HomeSteadFriendData(0) {}
 
-    void fields(auto& io) { io(*friendID_, information, machines); }
+    void fields(auto& io) { io(friendID_ ? *friendID_ : friendID_.emplace(), information, machines); }
 };
 
 /// One entry of the record book.

@@ -26,7 +26,8 @@ struct Tenths {
     void fields(auto& io) {
         auto tenths = static_cast<int16_t>(std::lround(value * 10));
         io(tenths);
-        if (io.reading) value = whole ? static_cast<float>(tenths / 10) : static_cast<float>(tenths) / 10;
+        const float exact = static_cast<float>(tenths) / 10;
+        if (io.reading) value = whole ? std::trunc(exact) : exact;
     }
 };
 
