@@ -90,6 +90,12 @@ const ItemData* RefineWindow::piece() const {
     return item && item->getTemplete() && accepts(item->itemType) ? item : nullptr;
 }
 
+void RefineWindow::resetItemUID(uint64_t uid) {
+    if (std::exchange(uid_, uid) == uid) return;
+    materialUid_ = 0;
+    dirty();
+}
+
 void RefineWindow::resetCostItemUID(uint64_t uid) {
     if (uid == uid_) return;
     materialUid_ = uid;

@@ -9,6 +9,8 @@
 /// What the windows for a monster's and for the trainer's equipment share.
 class RefineWindow : public Zan_LayerWindow, public RefineMaterialTaker {
 public:
+    /// Turns to another piece, and forgets the material.
+    void resetItemUID(uint64_t uid);
     void resetCostItemUID(uint64_t uid) override;
     void onEnter() override;
 

@@ -115,6 +115,9 @@ void Zan_LayerItemUpdate::showCost(uint32_t cost, bool affordable) {
 }
 
 void Zan_LayerItemUpdate::showAttributeLines(const ItemData& piece, const ItemTemplete& kind, int level) {
+    constexpr int lastAnimatedPreview = 99;
+    const bool previews = level < Zan_RoleData::getInstance()->getLevel() &&
+                          !(animating_ && isTrainerEquipment(piece.itemType) && level > lastAnimatedPreview);
     const std::vector<eItem_Attribute_Type> types = leadingAttributes(kind);
     for (size_t line = 0; line < attributeTexts_.size(); ++line) {
         const DescriptionCommonUnit* entry =
@@ -124,8 +127,7 @@ void Zan_LayerItemUpdate::showAttributeLines(const ItemData& piece, const ItemTe
         if (!entry) continue;
         ItemManager::setSpriteFrame(attributeIcons_[line], entry->queryValue("Icon").toString());
         std::string text = attributeText(kind, types[line], level, piece.itemRank);
-        if (level < Zan_RoleData::getInstance()->getLevel())
-            text += "->" + attributeValueText(kind, types[line], level + 1, piece.itemRank);
+        if (previews) text += "->" + attributeValueText(kind, types[line], level + 1, piece.itemRank);
         attributeTexts_[line]->setText(text);
     }
 }
