@@ -38,6 +38,7 @@ class CellScreen {
 public:
     CellScreen() {
         renderer().setBackend(backend_);
+        renderer().setDrawing(true);
         director().setSurfaceSize({640, 960});
         director().setDesignSize({640, 960});
         const Ref<Scene> scene = make<Scene>();

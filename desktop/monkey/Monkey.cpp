@@ -44,7 +44,10 @@ std::string describe(std::string_view deed, Point at) {
 }  // namespace
 
 Monkey::Monkey(Journey& journey, Dice& dice, Habits& habits)
-    : journey_(journey), dice_(dice), habits_(habits) {}
+    : journey_(journey), dice_(dice), habits_(habits) {
+    // A toast takes the lost-connection box away for a moment, in which a tap can still ask for something.
+    journey_.log().expectError("came before the login");
+}
 
 Monkey::~Monkey() {
     journey_.sandbox().setTampering({});
