@@ -100,7 +100,8 @@ void Sandbox::State::answerOldest() {
 
 std::optional<int> Sandbox::State::takeRefusal(MessageId request) {
     // What was meant for a feature must not spoil the requests of the next login.
-    if (request == VersionCheck::id || request == AccountLogin::id) std::erase_if(refusals, [](const Refusal& one) { return !one.id; });
+    if (request == VersionCheck::id || request == AccountLogin::id)
+        std::erase_if(refusals, [](const Refusal& one) { return !one.id; });
     const bool anyWillDo = request != AccountHeart::id && server.canRefuse(request);
     const auto found = std::ranges::find_if(
         refusals, [&](const Refusal& one) { return one.id ? one.id == request : anyWillDo; });

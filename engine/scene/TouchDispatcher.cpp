@@ -1,9 +1,40 @@
 #include "engine/scene/TouchDispatcher.h"
 
+#include "engine/layout/Shield.h"
+
 namespace engine {
 namespace {
 
 constexpr size_t maxFingers = 2;
+
+/// Each node's place among its siblings, from the root down: the greater path is drawn later.
+std::vector<std::ptrdiff_t> pathTo(const Node* node) {
+    std::vector<std::ptrdiff_t> path;
+    for (; node->getParent(); node = node->getParent()) {
+        const std::vector<Ref<Node>>& siblings = node->getParent()->getChildren();
+        path.push_back(std::ranges::find(siblings, node, &Ref<Node>::get) - siblings.begin());
+    }
+    std::ranges::reverse(path);
+    return path;
+}
+
+/// A late reply can open a window, or refill a list, behind a pop-up. Such a layer listens ahead of the
+/// pop-up's shield, and would take the touches that are meant for the pop-up.
+std::vector<Ref<Layer>> withoutShielded(std::vector<Ref<Layer>> layers, Point location) {
+    std::map<int, std::vector<std::ptrdiff_t>> foremostByPriority;
+    for (const Ref<Layer>& layer : layers) {
+        const auto* shield = dynamic_cast<const Shield*>(layer.get());
+        if (!shield || !shield->isEnabled() || !shield->swallowsTouches() || !shield->isHitBy(location))
+            continue;
+        auto& foremost = foremostByPriority[shield->getTouchPriority()];
+        foremost = std::max(foremost, pathTo(shield));
+    }
+    std::erase_if(layers, [&](const Ref<Layer>& layer) {
+        const auto foremost = foremostByPriority.find(layer->getTouchPriority());
+        return foremost != foremostByPriority.end() && pathTo(layer.get()) < foremost->second;
+    });
+    return layers;
+}
 
 }  // namespace
 
@@ -30,7 +61,7 @@ void TouchDispatcher::begin(int id, Point location) {
     if (fingers_.size() >= maxFingers) return;
     const Touch touch{id, location, location, location};
     fingers_[id].touch = touch;
-    for (const Ref<Layer>& layer : copyListeners()) {
+    for (const Ref<Layer>& layer : withoutShielded(copyListeners(), location)) {
         if (!listens(layer) || !layer->onTouchBegan(touch)) continue;
         const auto finger = fingers_.find(id);
         if (finger == fingers_.end()) return layer->onTouchCancelled(touch);
@@ -88,7 +119,7 @@ void TouchDispatcher::deliver(int id, std::optional<Point> location, Handler han
 }
 
 void TouchDispatcher::turnWheel(Point location, float notches) {
-    for (const Ref<Layer>& layer : copyListeners()) {
+    for (const Ref<Layer>& layer : withoutShielded(copyListeners(), location)) {
         if (listens(layer) && layer->onWheel(location, notches)) return;
     }
 }

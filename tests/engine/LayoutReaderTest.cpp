@@ -62,6 +62,21 @@ TEST_F(LayoutTest, AShieldBlocksWhatCameBeforeItUnlessThatHasPriority) {
     EXPECT_EQ(member<Tappable>("over")->getSelector(), "over");
 }
 
+TEST_F(LayoutTest, WhatBeginsToListenBehindAShieldIsBlockedAllTheSame) {
+    open(R"(<node size="fill">
+              <button name="under" tap="under" size="50" dock="left"/>
+              <shield name="behind"/>
+              <shield/>
+              <item name="over" tap="over" size="50" dock="right"/>
+            </node>)");
+    for (const char* name : {"behind", "under"}) {
+        member<Layer>(name)->setTouchEnabled(false);
+        member<Layer>(name)->setTouchEnabled(true);
+    }
+    for (const char* name : {"under", "over"}) tap(member(name));
+    EXPECT_THAT(taps_, ElementsAre("over"));
+}
+
 TEST_F(LayoutTest, SwitchPropertiesReachItsParts) {
     open(R"(<switch name="music" tap="flip" MaskFrame="wide.png" onFrame="wide.png" offFrame="wide.png"
               thumbFrame="wide.png" onLabelstring="开" offstring="关" offfontSize="12" oncolor="1,2,3"
