@@ -167,7 +167,7 @@ void BossScreen::showStopMessageIn(float seconds) {
                              : getText(description_.bossSurvived);
         Zan_Message::showConfirm({.title = getText("10000103"),
                                   .text = text,
-                                  .ok = getText("10000088"),
+                                  .ok = resultText({&description_.stopButton, 1}, otherResult),
                                   .onOk = guarded(this, [this] { stop_.reset(); })});
     });
 }

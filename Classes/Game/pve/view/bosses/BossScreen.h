@@ -19,6 +19,8 @@ struct BossDescription {
     std::string_view bossKilled, bossSurvived;
     /// The title of the offer to recharge, and the button of the box that refuses a buff.
     std::string_view noDiamonds, buffRefusedButton;
+    /// The button of the message that the event has stopped.
+    ResultText stopButton;
 };
 
 class BossScreen : public BossWindow {

@@ -22,6 +22,7 @@ constexpr BossDescription huLao{
     .bossSurvived = "10000106",
     .noDiamonds = "10000092",
     .buffRefusedButton = "10000014",
+    .stopButton = {otherResult, "确定"},
 };
 
 }  // namespace

@@ -30,6 +30,7 @@ constexpr BossDescription nanMan{
     .bossSurvived = "10000085",
     .noDiamonds = "10000096",
     .buffRefusedButton = "10000088",
+    .stopButton = {otherResult, TextId{"10000088"}},
 };
 
 /// From the first phase.
