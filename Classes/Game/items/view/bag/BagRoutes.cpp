@@ -1,5 +1,6 @@
 #include "Game/items/view/bag/BagRoutes.h"
 
+#include "Common/Engine.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/bag/Vey_LayerSale.h"
 #include "Game/monsters/view/handbook/Zan_LayerShowPic.h"
@@ -20,7 +21,9 @@ void openFormulaSale() {
 }
 
 void showOpenedBox() {
-    if (showRewards(Zan_ShopManager::getInstance()->takeRewardArray())) completeOpenTutorialStep();
+    const RewardValues rewards = Zan_ShopManager::getInstance()->takeRewardArray();
+    if (rewards.empty()) return logInfo("rewardValue is null");
+    if (showRewards(rewards)) completeOpenTutorialStep();
 }
 
 void showComposed(RewardKind kind, uint16_t pieceTid) {
