@@ -97,6 +97,26 @@ TEST_F(Forge, TheTrainersEquipmentIsLevelledAndRefinedForBadges) {
     EXPECT_EQ(item(uid).itemRank, 1);
 }
 
+TEST_F(Forge, TheTrainersRefineWantsAnExactTwinAndStopsAtTheLastRank) {
+    // The veteran's only master's staff: the staves and gloves of four stars are no twins of it.
+    constexpr uint16_t masterStaff = 13504;
+    const uint64_t uid = ItemManager::getInstance()->getItemEntityUID(masterStaff, 1);
+    ItemManager::getInstance()->setItemRank(uid, 3);
+    open<Vey_LayerRoleItemEnhance>(uid);
+    const std::string name = item(uid).getTemplete()->name;
+    EXPECT_THAT(shownText(), HasSubstr("5星" + name + "不足"));
+    EXPECT_THAT(shownText(), HasSubstr("品阶：4"));
+    press("精炼");
+    EXPECT_EQ(toastText(), "训练师装备精炼需要吞噬一张完全相同的装备卡。");
+    EXPECT_EQ(sentHex(), "");
+
+    const uint64_t perfect = give(trainerGear, 1, 10);
+    open<Vey_LayerRoleItemEnhance>(perfect);
+    EXPECT_THAT(shownText(), HasSubstr("[完美]" + item(perfect).getTemplete()->name + "\n"));
+    EXPECT_THAT(shownText(), testing::Not(HasSubstr("徽章:")));
+    EXPECT_THAT(shownText(), testing::Not(HasSubstr("\n精炼\n")));
+}
+
 TEST_F(Forge, ARefineWarnsOfAGrownMaterialAndSurvivesItsPieceVanishing) {
     const uint64_t uid = give(sword), grown = give(sword, 5, 2);
     open<Zan_LayerItemEnhance>(uid)->resetCostItemUID(grown);

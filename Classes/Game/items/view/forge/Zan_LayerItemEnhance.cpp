@@ -117,7 +117,10 @@ void RefineWindow::onResetWnd() {
     const ItemData* item = piece();
     commit_->setEnabled(item != nullptr);
     changeMaterial_->setEnabled(item != nullptr);
-    if (!item) return showEmpty();
+    if (!item) {
+        logMissingPiece();
+        return showEmpty();
+    }
 
     const bool perfect = item->itemRank >= perfectItemRank;
     lastRankMark_->setVisible(perfect);
@@ -166,8 +169,13 @@ void RefineWindow::showMaterial(const ItemData& item, const ItemData* material) 
                                 kind.itemStar);
 }
 
+void RefineWindow::logMissingPiece() const {
+    const ItemData* item = store().getItemDataByUID(uid_);
+    if (!item || !item->getTemplete()) return logInfo("itemUID:{} not exist.", uid_);
+    logError("not a equip itemid:{}", item->itemID);
+}
+
 void RefineWindow::showEmpty() {
-    logInfo("itemUID:{} not exist.", uid_);
     for (Column* column : {&before_, &after_}) {
         for (Label* label : {column->name.get(), column->rank.get(), column->attributes[0].get(),
                              column->attributes[1].get()})
@@ -217,6 +225,7 @@ void RefineWindow::sc_item_up_rank(const ItemUpRankResult& reply) {
 }
 
 void RefineWindow::onChangeCostClicked() {
+    if (!piece()) return;
     if (!store().getItemDataByUID(materialUid_)) return Zan_Message::showMessage("没有升级材料。");
     pushLayer(makeMaterialPicker(), Push::inPlace);
 }

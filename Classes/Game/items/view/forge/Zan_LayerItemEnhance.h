@@ -51,6 +51,7 @@ private:
     const ItemData* getCostItem();
     void showColumn(Column& column, const ItemData& piece, int level, int rank, std::string_view rankPattern);
     void showMaterial(const ItemData& piece, const ItemData* material);
+    void logMissingPiece() const;
     void showEmpty();
     void onCommitClicked();
     void onCommit();
