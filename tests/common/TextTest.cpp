@@ -88,6 +88,7 @@ TEST_F(TextTest, Md5OfBytesAndFiles) {
     const std::string path = writeFile("file", content);
     EXPECT_EQ(GetFileMD5Code(path, size), GetMD5Code(content));
     EXPECT_EQ(GetFileMD5Code(path + ".none", size), std::nullopt);
+    EXPECT_EQ(GetFileMD5Code(std::filesystem::path(path).parent_path(), size), std::nullopt);
     EXPECT_EQ(size, 5001u);
 }
 
