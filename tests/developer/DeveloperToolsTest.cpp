@@ -27,13 +27,13 @@ TEST_F(DeveloperTools, GeneratedWindowsCompileAndBindTheirButtons) {
 TEST_F(DeveloperTools, TheGeneratorNeverOverwritesAndReportsAMissingLayout) {
     const std::filesystem::path folder = engine::files().getWritableFolder();
     writeFile("Mine.cpp", "hand-written");
-    expectError("Mine is written already");
     EXPECT_FALSE(CodeGenerator::generateCodeByCcbFile("testlist.ccbi", "Mine", {}, folder));
+    EXPECT_TRUE(logged("Mine is written already"));
     EXPECT_EQ(engine::readFile(folder / "Mine.cpp"), "hand-written");
 
     expectError("nowhere.ccbi");
-    expectError("cannot open file!");
     EXPECT_FALSE(CodeGenerator::generateCodeByCcbFile("nowhere.ccbi", "Other", {}, folder));
+    EXPECT_TRUE(logged("cannot open file!"));
 }
 
 TEST_F(DeveloperTools, NamedWindowsOpenOnceToggleAndOutliveTheirRelease) {

@@ -84,12 +84,12 @@ bool CodeGenerator::generateCodeByCcbFile(std::string_view layoutName, std::stri
     const std::filesystem::path sourceFile = folder / (name + ".cpp");
     std::error_code ignored;
     if (exists(headerFile, ignored) || exists(sourceFile, ignored)) {
-        logError("{} is written already", name);
+        logInfo("{} is written already", name);
         return false;
     }
     const auto window = CcbWindowResolver::resolve(layoutName);
     const bool written = window && engine::replaceFile(headerFile, header(*window, name, base)) &&
                          engine::replaceFile(sourceFile, source(*window, name, base));
-    if (!written) logError("cannot open file!");
+    if (!written) logInfo("cannot open file!");
     return written;
 }
