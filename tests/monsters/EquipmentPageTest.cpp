@@ -41,6 +41,15 @@ TEST(LineUpPlacesTest, ListsTheMonstersThenTheOpenPlacesThenTheLocks) {
     EXPECT_THAT(overfull.lockLevels, ElementsAre(30));
 }
 
+/// The first descendant that the layout gave this name.
+const Node* part(const Node& root, std::string_view name) {
+    for (const Node* child : root.getChildren()) {
+        if (child->getLayoutName() == name) return child;
+        if (const Node* found = part(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 class EquipmentPage : public SandboxTest {
 protected:
     template <class Window>
@@ -192,6 +201,35 @@ TEST_F(EquipmentPage, EachWindowOutlivesEveryMonster) {
     EXPECT_THAT(textIn(windows[0]), HasSubstr("云雀"));
     EXPECT_THAT(textIn(windows[1]), HasSubstr("+0.0%"));
     EXPECT_THAT(textIn(windows[2]), Not(HasSubstr("%")));
+}
+
+TEST_F(EquipmentPage, TheRunePagePlaysThePlacingEffectOncePerPlacing) {
+    startAs(Profile::veteran);
+    auto* page = open<Zan_LayerGerEquipment>(veteranLineUp[0]);
+    // A holder has the rune's icon, and over it the effect while it plays.
+    const auto holders = [page] {
+        std::string drawn;
+        for (const char* name : {"m_pStoneNode1", "m_pStoneNode2", "m_pStoneNode3", "m_pStoneNode4"})
+            drawn += std::to_string(part(*page, name)->getChildren().size());
+        return drawn;
+    };
+    const auto redraw = [&] {
+        page->dirty();
+        settle();
+        return holders();
+    };
+    press("onStoneChangeClick");
+    EXPECT_EQ(holders(), "2202");
+    EXPECT_EQ(redraw(), "1101");
+
+    page->setStonePos(2);
+    EXPECT_EQ(redraw(), "1201");
+    EXPECT_EQ(redraw(), "1101");
+
+    press("onChangeAllEquip");
+    EXPECT_EQ(sentIds().back(), ItemAutoUpEquip::id);
+    EXPECT_EQ(holders(), "2222");
+    EXPECT_EQ(redraw(), "1111");
 }
 
 }  // namespace
