@@ -1,6 +1,6 @@
 #include "Game/Entrances.h"
-#include "Game/pve/data/Vey_SynopsisConfig.h"
 
+#include "Common/Lookup.h"
 #include "Game/events/Vey_DailyInterface.h"
 #include "Game/events/Vey_TaskSystemInterface.h"
 #include "Game/events/Vey_TurnTableInterface.h"
@@ -18,6 +18,7 @@
 #include "Game/pve/EventEntrances.h"
 #include "Game/pve/Vey_AdventureEntry.h"
 #include "Game/pve/data/Vey_AbsolvedInterface.h"
+#include "Game/pve/data/Vey_SynopsisConfig.h"
 #include "Game/pvp/Vey_StoneWarInterface.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
 #include "Game/social/data/Vey_SystemDataManager.h"
@@ -25,63 +26,82 @@
 
 namespace {
 
-template <class Entrance>
-void insert(Vey_FunctionOperator& functions) {
-    functions.insertFunction(make<Entrance>());
+using Entrance = NSGameFunction::CCFunctionInterface;
+
+struct EntranceRow {
+    int type;
+    std::string_view className;
+    /// Null while the library does not have the feature.
+    Ref<Entrance> (*build)();
+};
+
+template <class T>
+Ref<Entrance> build() {
+    return make<T>();
 }
+
+// They are built in this order, which is also the order in which they hear a reply that several listen to.
+constexpr EntranceRow entrances[] = {
+    {FunctionType::campaign, "Vey_AbsolvedInterface", build<Vey_AbsolvedInterface>},
+    {FunctionType::adventure, "Vey_AdventureEntry", build<Vey_AdventureEntry>},
+    {FunctionType::friends, "Vey_CommandFriend", build<Vey_CommandFriend>},
+    {FunctionType::lineUp, "Vey_CommandFormation", build<Vey_CommandFormation>},
+    {FunctionType::activityHub, "Vey_CommandActivaty", build<Vey_CommandActivaty>},
+    {FunctionType::summonShop, "Vey_CallShopInterface", nullptr},
+    {FunctionType::shop, "Vey_NormalShopInterface", nullptr},
+    {FunctionType::tasks, "Vey_TaskSystemInterface", build<Vey_TaskSystemInterface>},
+    {FunctionType::equipmentList, "Vey_EquipInterface", build<Vey_EquipInterface>},
+    {FunctionType::compose, "Vey_ComposeInterface", build<Vey_ComposeInterface>},
+    {FunctionType::mail, "Vey_EmailInterface", build<Vey_EmailInterface>},
+    {FunctionType::bag, "Vey_PackageInterface", build<Vey_PackageInterface>},
+    {FunctionType::emperor, "Vey_SpriteKingInterface", nullptr},
+    {FunctionType::feedback, "Vey_FeedBackInterface", nullptr},
+    {FunctionType::vipPacks, "Vey_VipPackInterface", nullptr},
+    {FunctionType::recharge, "Vey_ChargeInterface", nullptr},
+    {FunctionType::achievements, "Vey_AchievementInterface", nullptr},
+    {FunctionType::dailyRewards, "Vey_DailyInterface", build<Vey_DailyInterface>},
+    {FunctionType::resolve, "Vey_ResolveInterface", build<Vey_ResolveInterface>},
+    {FunctionType::party, "Vey_GroupInterface", nullptr},
+    {FunctionType::championship, "Vey_Championship", nullptr},
+    {FunctionType::monsterList, "Vey_SpriteRoomInterface", build<Vey_SpriteRoomInterface>},
+    {FunctionType::huaRong, "Vey_AbssyInterface", build<Vey_AbssyInterface>},
+    {FunctionType::huLao, "Vey_LLTowerInterface", build<Vey_LLTowerInterface>},
+    {FunctionType::nanMan, "Vey_ResearchInstituteInterface", build<Vey_ResearchInstituteInterface>},
+    {FunctionType::kingRace, "Vey_PerfectRaceInterface", nullptr},
+    {FunctionType::homeland, "Vey_HomeLandInterface", build<Vey_HomeLandInterface>},
+    {FunctionType::home, "Vey_CommandHome", build<Vey_CommandHome>},
+    {FunctionType::worldHub, "Vey_FunctionBigWorldInterface", build<Vey_FunctionBigWorldInterface>},
+    {FunctionType::energyRecovery, "Vey_RecoveryEnergyInterface", build<Vey_RecoveryEnergyInterface>},
+    {FunctionType::coinExchange, "Vey_ChangeCoinInterface", build<Vey_ChangeCoinInterface>},
+    {FunctionType::configuredActivities, "Vey_ConfigActivatyInterface", nullptr},
+    {FunctionType::kingTreasure, "Vey_DemonTreasureInterface", build<Vey_DemonTreasureInterface>},
+    {FunctionType::fireCracker, "Zan_FireCrackerManager", nullptr},
+    {FunctionType::panicBuy, "Vey_NodePanicBuyInterface", build<Vey_NodePanicBuyInterface>},
+    {FunctionType::monthCard, "Vey_MonthCardData", nullptr},
+    {FunctionType::turnTable, "Vey_TurnTableInterface", build<Vey_TurnTableInterface>},
+    {FunctionType::vipShop, "Vey_VIPShopInterface", nullptr},
+    {FunctionType::levelMatch, "Zan_LevelMatchManager", nullptr},
+    {FunctionType::dedovodade, "Vey_DedovodadeManager", nullptr},
+    {FunctionType::growthFund, "Vey_FoundationInterface", nullptr},
+    {FunctionType::worldKing, "Vey_WorldKingInterface", nullptr},
+    {FunctionType::match3v3, "Vey_3v3MatchInterface", build<Vey_3v3MatchInterface>},
+    {FunctionType::stoneWar, "Vey_StoneWarInterface", build<Vey_StoneWarInterface>},
+    {FunctionType::unionHall, "Vey_UnionFunctionInterface", nullptr},
+    {FunctionType::enchant, "Vey_EnchantInterface", build<Vey_EnchantInterface>},
+    {FunctionType::airport, "Vey_FlyInterface", nullptr},
+};
 
 }  // namespace
 
-// They are built in this order, which is also the order in which they hear a reply that several listen to.
-// A row in a comment keeps the place of a feature that the library does not have yet.
 void insertEntrances(Vey_FunctionOperator& functions) {
-    insert<Vey_AbsolvedInterface>(functions);
-    insert<Vey_AdventureEntry>(functions);
-    insert<Vey_CommandFriend>(functions);
-    insert<Vey_CommandFormation>(functions);
-    insert<Vey_CommandActivaty>(functions);
-    // insert<Vey_CallShopInterface>(functions);
-    // insert<Vey_NormalShopInterface>(functions);
-    insert<Vey_TaskSystemInterface>(functions);
-    insert<Vey_EquipInterface>(functions);
-    insert<Vey_ComposeInterface>(functions);
-    insert<Vey_EmailInterface>(functions);
-    insert<Vey_PackageInterface>(functions);
-    // insert<Vey_SpriteKingInterface>(functions);
-    // insert<Vey_FeedBackInterface>(functions);
-    // insert<Vey_VipPackInterface>(functions);
-    // insert<Vey_ChargeInterface>(functions);
-    // insert<Vey_AchievementInterface>(functions);
-    insert<Vey_DailyInterface>(functions);
-    insert<Vey_ResolveInterface>(functions);
-    // insert<Vey_GroupInterface>(functions);
-    // insert<Vey_Championship>(functions);
-    insert<Vey_SpriteRoomInterface>(functions);
-    insert<Vey_AbssyInterface>(functions);
-    insert<Vey_LLTowerInterface>(functions);
-    insert<Vey_ResearchInstituteInterface>(functions);
-    // insert<Vey_PerfectRaceInterface>(functions);
-    insert<Vey_HomeLandInterface>(functions);
-    insert<Vey_CommandHome>(functions);
-    insert<Vey_FunctionBigWorldInterface>(functions);
-    insert<Vey_RecoveryEnergyInterface>(functions);
-    insert<Vey_ChangeCoinInterface>(functions);
-    // insert<Vey_ConfigActivatyInterface>(functions);
-    insert<Vey_DemonTreasureInterface>(functions);
-    // insert<Zan_FireCrackerManager>(functions);
-    insert<Vey_NodePanicBuyInterface>(functions);
-    // insert<Vey_MonthCardData>(functions);
-    insert<Vey_TurnTableInterface>(functions);
-    // insert<Vey_VIPShopInterface>(functions);
-    // insert<Zan_LevelMatchManager>(functions);
-    // insert<Vey_DedovodadeManager>(functions);
-    // insert<Vey_FoundationInterface>(functions);
-    // insert<Vey_WorldKingInterface>(functions);
-    insert<Vey_3v3MatchInterface>(functions);
-    insert<Vey_StoneWarInterface>(functions);
-    // insert<Vey_UnionFunctionInterface>(functions);
-    insert<Vey_EnchantInterface>(functions);
-    // insert<Vey_FlyInterface>(functions);
+    for (const EntranceRow& row : entrances) {
+        if (row.build) functions.insertFunction(row.build());
+    }
+}
+
+std::string_view unbuiltEntrance(int type) {
+    const EntranceRow* row = findBy(entrances, &EntranceRow::type, type);
+    return row && !row->build ? row->className : std::string_view{};
 }
 
 void destroyEntranceServices() {

@@ -74,7 +74,16 @@ TEST_F(FunctionManagerTest, AFeatureOpensFromItsNeedLevelOn) {
     add(903);
     EXPECT_TRUE(functions()->goFunction(903));
     EXPECT_FALSE(main_->getSubLayer()) << "a feature that the table lacks stays shut";
+}
+
+TEST_F(FunctionManagerTest, OnlyAKnownFeatureSaysThatItIsNotAvailable) {
     EXPECT_FALSE(functions()->goFunction(999));
+    EXPECT_EQ(toastText(), "");
+    EXPECT_FALSE(logged("not yet available"));
+
+    EXPECT_FALSE(functions()->goFunction(FunctionType::shop));
+    EXPECT_EQ(toastText(), "该功能暂未开放");
+    EXPECT_TRUE(logged("not yet available: Vey_NormalShopInterface"));
 }
 
 TEST_F(FunctionManagerTest, FullPagesGoIntoTheMainLayerAndOnlyHomeIsAnnounced) {

@@ -3,7 +3,6 @@
 #include "Common/text/Format.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/view/Vey_FunctionActivatedTip.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "engine/render/Pictures.h"
 
@@ -14,7 +13,6 @@ Ref<Zan_LayerWindow> CCFunctionInterface::createEntryDialog() {
 }
 
 Ref<Zan_LayerWindow> CCFunctionInterface::createFunctionDialog() {
-    notYetAvailable(format("the main window of function %d", type_));
     return nullptr;
 }
 

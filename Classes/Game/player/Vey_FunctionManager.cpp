@@ -53,7 +53,8 @@ Vey_FunctionManager::~Vey_FunctionManager() {
 
 bool Vey_FunctionManager::goFunction(int type, Node* sender) {
     Entrance* entrance = queryFunctionByType(type);
-    if (!entrance) notYetAvailable(format("the entrance of function %d", type));
+    if (const std::string_view unbuilt = unbuiltEntrance(type); !entrance && !unbuilt.empty())
+        notYetAvailable(unbuilt);
     if (contains(fullPages, type)) return openPage(type);
     if (entrance) entrance->onEntryClicked(sender);
     return entrance != nullptr;

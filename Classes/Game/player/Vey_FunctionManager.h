@@ -64,7 +64,7 @@ private:
     int64_t day_;
 };
 
-/// `findEntrance<Vey_HomeLandInterface>()`: never null for a class that has a row in Game/Entrances.cpp.
+/// `findEntrance<Vey_HomeLandInterface>()`: never null for a class that Game/Entrances.cpp builds.
 template <class T>
 T* findEntrance() {
     return Vey_FunctionManager::getInstance()->queryFunction<T>();

@@ -3,7 +3,7 @@
 #include "Game/player/view/entries/BannerEntries.h"
 #include "Game/player/view/entries/TownEntries.h"
 
-// A case goes when its entrance gets a row in Game/Entrances.cpp.
+// A case goes when Game/Entrances.cpp builds its entrance.
 Ref<Zan_LayerWindow> standInEntry(int type) {
     using namespace FunctionType;
     switch (type) {
