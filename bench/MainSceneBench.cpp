@@ -2,8 +2,8 @@
 #include <fstream>
 
 #include "Common/net/AccountMessages.h"
-#include "Game/player/Vey_FunctionManager.h"
 #include "bench/Bench.h"
+#include "bench/EveryWindow.h"
 #include "bench/Playing.h"
 #include "desktop/headless/Screenshot.h"
 #include "engine/nodes/Sprite.h"
@@ -16,24 +16,24 @@ double countObjectsLeftByVisits() {
     constexpr int visits = 100;
     bench::Playing game;
     game.step("start veteran");
-    const auto visit = [&](int type) {
-        Vey_FunctionManager::getInstance()->goFunction(type);
-        game.journey().waitForReplies();
-        NSGameFunction::CCFunctionInterface::goFunctionHome();
-        game.journey().waitForReplies();
-    };
+    const bench::Rest home(game.journey());
     const auto countAtRest = [&] {
         game.step("wait 5");
         engine::purgeUnusedPictures();
         return engine::Object::liveCount();
     };
     int left = 0;
-    for (const int type : Vey_FunctionManager::getInstance()->functionTypes()) {
-        visit(type);
+    for (const bench::WindowOpener& window : bench::everyWindow()) {
+        const auto visit = [&] {
+            window.open();
+            game.journey().waitForReplies();
+            home.restore();
+        };
+        visit();
         const int before = countAtRest();
-        for (int round = 0; round < visits; ++round) visit(type);
+        for (int round = 0; round < visits; ++round) visit();
         const int more = countAtRest() - before;
-        if (more > 0) fmt::print("    {} after function {}\n", more, type);
+        if (more > 0) fmt::print("    {} after {}\n", more, window.name);
         left += std::max(more, 0);
     }
     return left;
@@ -80,7 +80,8 @@ double compareResidentMemory() {
     return residentPages() / empty;
 }
 
-const bench::Count visits("Objects left by 100 visits to every feature", countObjectsLeftByVisits, 0);
+const bench::Count visits("Objects left by opening and closing every window 100 times",
+                          countObjectsLeftByVisits, 0);
 const bench::Count idle("Requests other than heartbeats in ten idle minutes", countIdleRequests, 0);
 // Its name sorts first, so that it runs before other figures have grown the process.
 const bench::Count memory("(Main scene / a GL surface with one dot) resident memory", compareResidentMemory,
