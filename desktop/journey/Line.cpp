@@ -107,6 +107,12 @@ Target Line::target() {
     const Word word = take("a caption, name or point");
     Target target{word.text, word.quoted, word.ordinal};
     if (!word.quoted && word.text.find(',') != word.text.npos) target.point = parsePoint(word.text);
+    if (!target.point && accept("in")) {
+        const Word row = take("a caption");
+        if (!row.quoted) throw Failure(fmt::format("{} needs double quotes", row.text));
+        target.row = row.text;
+        target.rowOrdinal = row.ordinal;
+    }
     return target;
 }
 

@@ -16,12 +16,14 @@ struct Failure : std::runtime_error {
 };
 
 /// What a finger aims at: `"caption"`, a member's or selector's name, either with `#2` for the second
-/// such, or a point `x,y`.
+/// such, or a point `x,y`. `in "caption"` keeps to the list row or cell that holds that caption.
 struct Target {
     std::string text;
     bool isCaption = false;
     int ordinal = 1;
     std::optional<engine::Point> point;
+    std::string row;
+    int rowOrdinal = 1;
 };
 
 /// Whatever does not fit throws Failure.

@@ -46,6 +46,17 @@ bool isOnSpot(const Node& node, std::string_view name) {
     return spot && spot->getWorldBounds().empty();
 }
 
+/// How deep in the tree the innermost node lies that holds both.
+ptrdiff_t sharedDepth(const Node* a, const Node* b) {
+    std::vector<const Node*> lineage;
+    for (; b; b = b->getParent()) lineage.push_back(b);
+    for (; a; a = a->getParent()) {
+        const auto found = std::ranges::find(lineage, a);
+        if (found != lineage.end()) return lineage.end() - found;
+    }
+    return 0;
+}
+
 /// An unseen touch area over a card's caption is how the card is tapped, and no cover.
 bool isCover(const Layer* layer) {
     const auto* control = dynamic_cast<const Tappable*>(layer);
@@ -121,19 +132,37 @@ std::vector<Tappable*> Screen::controls() const {
 }
 
 Node* Screen::find(const Target& target) const {
-    std::vector<const Item*> winners;
-    std::tuple<int, bool, bool> best;
+    const Node* row = nullptr;
+    if (!target.row.empty()) {
+        row = find({.text = target.row, .isCaption = true, .ordinal = target.rowOrdinal});
+        if (!row) return nullptr;
+    }
+
+    // Each that fits, with the number of pop-up shields drawn before it.
+    std::vector<std::pair<const Item*, int>> fits;
     int shields = 0;
     for (const Item& item : items_) {
         if (item.area.empty()) continue;
         if (is<Shield>(item.node)) ++shields;
-        if (target.isCaption ? item.text.find(target.text) == item.text.npos
-                             : !hasName(*item.node, target.text) && !isOnSpot(*item.node, target.text)) {
-            continue;
+        if (target.isCaption ? item.text.find(target.text) != item.text.npos
+                             : hasName(*item.node, target.text) || isOnSpot(*item.node, target.text)) {
+            fits.emplace_back(&item, shields);
         }
-        const std::tuple rank{shields, item.text == target.text, controlOf(item.node) != nullptr};
+    }
+    if (row) {
+        // The row's own control shares a deeper holder with its caption than those of the other rows.
+        const auto nearness = [row](const auto& fit) { return sharedDepth(fit.first->node.get(), row); };
+        ptrdiff_t nearest = 0;
+        for (const auto& fit : fits) nearest = std::max(nearest, nearness(fit));
+        std::erase_if(fits, [&](const auto& fit) { return nearness(fit) < nearest; });
+    }
+
+    std::vector<const Item*> winners;
+    std::tuple<int, bool, bool> best;
+    for (const auto& [item, shieldsBefore] : fits) {
+        const std::tuple rank{shieldsBefore, item->text == target.text, controlOf(item->node) != nullptr};
         if (rank > best) winners.clear();
-        if (rank >= best) winners.push_back(&item);
+        if (rank >= best) winners.push_back(item);
         best = std::max(best, rank);
     }
     std::ranges::stable_sort(winners, {}, [](const Item* item) {

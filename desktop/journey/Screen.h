@@ -25,7 +25,8 @@ public:
     std::vector<engine::Tappable*> controls() const;
 
     /// Of several that fit, those in front of a pop-up's shield win, then whole captions, then controls;
-    /// the ordinal counts the winners in reading order. Null when there are too few.
+    /// the ordinal counts the winners in reading order. With a row caption, only those count that share
+    /// the deepest holder with it. Null when there are too few.
     engine::Node* find(const Target& target) const;
     /// The middle of the part of it that is on the screen.
     engine::Point pointOf(const engine::Node* node) const;

@@ -23,6 +23,11 @@ protected:
               <button text="界外" pos="-500,0"/>
               <node size="40" clip="true"><label text="剪掉" pos="200,0"/></node>
             </column>)");
+        writeFile("ccbfiles/rows.ccbi", R"(
+            <column size="100%" gap="20">
+              <row gap="20"><label text="苹果"/><button text="选择" tap="onPick" enabled="false"/></row>
+              <row gap="20"><label text="梨"/><button text="选择" tap="onPick"/></row>
+            </column>)");
         writeFile("ccbfiles/popup.ccbi", R"(
             <stack size="100%">
               <row dock="top"><button text="{确定|返回}"/><label text="标题"/></row>
@@ -58,6 +63,8 @@ TEST_F(JourneyTest, FindsTargetsAndExcusesWhatItExpects) {
         hold m_pField for 0.2
         type "a \"#\""
         expect text "a \"#\""
+        layout rows.ccbi
+        tap onPick in "梨"   # the first is disabled
         layout popup.ccbi
         tap "确定"
         expect error "10007"
@@ -71,6 +78,9 @@ TEST_F(JourneyTest, FailsOnWhatAPlayerCouldNotDoAndOnWhatGoesWrongUnseen) {
         {"layout shop.ccbi\ntap onBuy", "it is disabled"},
         {"layout shop.ccbi\ntap onBuy#3", "not on the screen"},
         {"layout shop.ccbi\ntap \"界外\"", "not on the screen"},
+        {"layout rows.ccbi\ntap onPick in \"苹果\"", "it is disabled"},
+        {"layout rows.ccbi\ntap onPick in \"桃\"", "not on the screen"},
+        {"layout rows.ccbi\ntap onPick in 梨", "needs double quotes"},
         {"layout popup.ccbi\ntap \"返回\"", "Shield takes the touch"},
         {"layout popup.ccbi\ntap \"标题\"", "Shield takes the touch"},
         {"layout shop.ccbi\nexpect no text \"购买\"", "still on the screen"},
