@@ -1,3 +1,4 @@
+#include "Game/battle/data/FightOutcome.h"
 #include "Game/battle/data/FightReward.h"
 #include "Game/battle/data/startBattle.h"
 #include "Game/battle/view/results/Zan_LayerResultHuaRong.h"
@@ -95,6 +96,20 @@ TEST_F(ResultWindows, OnlyTheArenaIsChallengedAgain) {
     press("onFightClicked");
     EXPECT_THAT(sentIds(), Not(testing::Contains(10804)));
     EXPECT_TRUE(isHome());
+}
+
+TEST_F(ResultWindows, OnlyARankingsResultIsLeftByATapBesideItsButtons) {
+    for (const auto& [kind, leaves] : {std::pair{FightKind::arena, true},
+                                       {FightKind::worldKing, true},
+                                       {FightKind::campaign, false},
+                                       {FightKind::winOrLose, false}}) {
+        play(kind, {.fight = fight(false), .reward = p_reward{}, .ranking = p_result_ranking{}});
+        tap(Point{320, 900});
+        runFrames(2);
+        EXPECT_EQ(isHome(), leaves) << static_cast<int>(kind);
+        if (!isHome()) leaveBattle();
+        runFrames(2);
+    }
 }
 
 TEST_F(ResultWindows, AStreakTitleIsWonOnlyByLandingOnIt) {
