@@ -14,19 +14,20 @@ bool isOwner(Player& player, uint64_t uid) {
     return uid == trainerOwner || findMonster(player, uid);
 }
 
+/// A badge goes into any of the three slots.
 bool fits(ItemType type, uint64_t owner, uint8_t position) {
-    const auto follows = [&](ItemType firstType, uint8_t firstPosition) {
-        return static_cast<int>(type) - static_cast<int>(firstType) == position - firstPosition;
+    using namespace ItemPosition;
+    const auto wantedAt = [&](std::span<const ItemType> types, int index) {
+        const ItemType* wanted = elementAt(types, index);
+        return wanted && *wanted == type;
     };
     if (owner == trainerOwner) {
-        if (isBadge(type)) return follows(ItemType::badge1, ItemPosition::badges[0]);
-        return isTrainerEquipment(type) &&
-               follows(ItemType::trainerWeapon, ItemPosition::trainerEquipment[0]);
+        if (isBadge(type)) return contains(badges, position);
+        return wantedAt(trainerEquipmentTypes, position - trainerEquipment.front());
     }
-    if (isNormalRune(type)) return contains(ItemPosition::runes, position);
-    if (type == ItemType::essenceRune) return position == ItemPosition::essenceRune;
-    const ItemType* wanted = elementAt(ItemPosition::equipmentTypes, position - 1);
-    return wanted && *wanted == type;
+    if (isNormalRune(type)) return contains(runes, position);
+    if (type == ItemType::essenceRune) return position == essenceRune;
+    return wantedAt(equipmentTypes, position - 1);
 }
 
 ItemData* wornAt(Player& player, uint64_t owner, uint8_t position) {
@@ -40,10 +41,19 @@ void takeOff(ItemData& item) {
     item.itemPos = 0;
 }
 
+/// Nobody wears two items of one type.
+bool wearsTwinElsewhere(Player& player, const ItemData& item, uint64_t owner, uint8_t position) {
+    return std::ranges::any_of(itemsWornBy(player, owner), [&](const ItemData& worn) {
+        return worn.itemType == item.itemType && worn.itemPos != position && worn.itemUID != item.itemUID;
+    });
+}
+
 ItemUpEquipResult putOn(Player& player, const ItemUpEquip& request) {
     ItemData* item = findItem(player, request.itemUid);
     if (!item || !isOwner(player, request.ownerUid)) return {2};
-    if (!fits(item->itemType, request.ownerUid, request.position)) return {3};
+    if (!fits(item->itemType, request.ownerUid, request.position) ||
+        wearsTwinElsewhere(player, *item, request.ownerUid, request.position))
+        return {3};
     if (ItemData* replaced = wornAt(player, request.ownerUid, request.position)) takeOff(*replaced);
     item->itemGerID = request.ownerUid;
     item->itemPos = request.position;
@@ -69,7 +79,7 @@ std::vector<uint8_t> positionsOf(const ItemAutoUpEquip& request) {
     return {1, 2, 3, 4, 5, 6};
 }
 
-/// The best of what is worn there and what lies in the bag. Nobody wears two items of one type.
+/// The best of what is worn there and what lies in the bag.
 const ItemData* bestFor(Player& player, uint64_t owner, uint8_t position) {
     const auto worth = [](const ItemData& item) {
         return std::tuple(kindOf(item).itemStar, item.itemRank, item.itemLevel);

@@ -1,4 +1,5 @@
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/data/PickerCandidates.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "sandbox/items/Items.h"
@@ -87,6 +88,31 @@ TEST_F(ItemSandboxTest, WearingMovesItemsInTheLineUp) {
     settleInStep();
     EXPECT_EQ(sandbox::itemsWornBy(player_, last).size(), 10u);
     EXPECT_EQ(sandbox::itemsWornBy(player_, ItemPosition::trainerOwner).size(), 9u);
+}
+
+TEST_F(ItemSandboxTest, TheTrainerWearsWhatItsPickersOffer) {
+    using namespace ItemPosition;
+    std::vector<uint8_t> positions(trainerEquipment.begin(), trainerEquipment.end());
+    positions.insert(positions.end(), badges.begin(), badges.end());
+    for (const uint8_t position : positions) {
+        const ItemData* worn = items_.getWornItem(trainerOwner, position);
+        const Candidates::Uids offered = Candidates::forSlot(position, worn ? worn->itemUID : 0);
+        ASSERT_FALSE(offered.empty()) << int{position};
+        items_.cs_item_up_equip(trainerOwner, position, offered.front(), 0);
+        settleInStep();
+        const ItemData* now = items_.getWornItem(trainerOwner, position);
+        ASSERT_TRUE(now) << int{position};
+        EXPECT_EQ(now->itemUID, offered.front()) << int{position};
+    }
+    EXPECT_NE(items_.getWornItem(trainerOwner, trainerEquipment[4])->getTemplete()->name.find("腕表"),
+              std::string::npos);
+
+    // A second badge of one type is refused.
+    const uint64_t twin =
+        Candidates::forSlot(badges[0], items_.getWornItem(trainerOwner, badges[0])->itemUID)[0];
+    items_.cs_item_up_equip(trainerOwner, badges[2], twin, 0);
+    settleInStep();
+    EXPECT_FALSE(item(twin).getUsed());
 }
 
 TEST_F(ItemSandboxTest, ItemsGrow) {

@@ -38,8 +38,8 @@ enum class ItemType : uint8_t {
     trainerGloves = 51,
     trainerClothes = 52,
     trainerGlasses = 53,
-    trainerWatch = 54,
-    trainerShoes = 55,
+    trainerShoes = 54,
+    trainerWatch = 55,
 };
 
 constexpr bool isBetween(ItemType type, ItemType first, ItemType last) {
@@ -73,7 +73,7 @@ constexpr bool isBadge(ItemType type) {
 
 /// Badges included.
 constexpr bool isTrainerEquipment(ItemType type) {
-    return isBetween(type, ItemType::badge1, ItemType::trainerShoes);
+    return isBetween(type, ItemType::badge1, ItemType::trainerWatch);
 }
 
 /// How the resolve table and the decompose request class what is resolved.
@@ -101,6 +101,10 @@ inline constexpr uint8_t essenceRune = 15;
 
 /// Weapon, gloves, clothes, glasses, watch, shoes.
 inline constexpr std::array<uint8_t, 6> trainerEquipment{121, 122, 123, 124, 125, 126};
+/// What the trainer wears at those positions: the last two are in the other order than their codes.
+inline constexpr std::array trainerEquipmentTypes{ItemType::trainerWeapon,  ItemType::trainerGloves,
+                                                  ItemType::trainerClothes, ItemType::trainerGlasses,
+                                                  ItemType::trainerWatch,   ItemType::trainerShoes};
 inline constexpr std::array<uint8_t, 3> badges{131, 132, 133};
 
 constexpr bool isOnTrainer(uint8_t position) {

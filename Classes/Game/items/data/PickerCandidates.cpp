@@ -14,11 +14,6 @@ using Monsters = std::vector<const GerData*>;
 
 constexpr int highestTreasureFoodStar = 4;
 
-/// The last two are in the other order than their type codes.
-constexpr std::array trainerSlotTypes{ItemType::trainerWeapon,  ItemType::trainerGloves,
-                                      ItemType::trainerClothes, ItemType::trainerGlasses,
-                                      ItemType::trainerShoes,   ItemType::trainerWatch};
-
 const ItemManager& store() {
     return *ItemManager::getInstance();
 }
@@ -85,7 +80,8 @@ ItemRefs badgesFor(uint8_t position) {
 ItemRefs itemsFor(uint8_t position) {
     if (const ItemType* type = elementAt(ItemPosition::equipmentTypes, position - 1))
         return store().getItemsOfType(*type);
-    if (const ItemType* type = elementAt(trainerSlotTypes, position - ItemPosition::trainerEquipment.front()))
+    if (const ItemType* type =
+            elementAt(ItemPosition::trainerEquipmentTypes, position - ItemPosition::trainerEquipment.front()))
         return store().getItemsOfType(*type);
     return ItemPosition::isOnTrainer(position) ? badgesFor(position) : ItemRefs{};
 }
