@@ -54,13 +54,20 @@ ItemMaxReinforceResult reinforceFully(Player& player, const ItemMaxReinforce& re
     return reinforce(player, request.itemUid, SIZE_MAX);
 }
 
+/// As the refine windows offer them: a piece of the same part and star, for the trainer of the same name.
+bool canBeEaten(const ItemData& material, const ItemData& item) {
+    const ItemTemplete &eaten = kindOf(material), &eater = kindOf(item);
+    if (material.itemType != item.itemType || eaten.itemStar != eater.itemStar) return false;
+    return !isPaidInReputation(item) || eaten.name == eater.name;
+}
+
 ItemUpRankResult rankUp(Player& player, const ItemUpRank& request) {
     ItemData* item = findItem(player, request.mainUid);
     const ItemData* material = findItem(player, request.materialUid);
     if (!item) return {3};
     if (!material || material == item) return {4};
     if (!canBeEnhanced(kindOf(*item))) return {7};
-    if (material->itemID != item->itemID) return {5};
+    if (!canBeEaten(*material, *item)) return {5};
     if (item->itemRank >= lastPlainRank) return {2};
     if (material->itemRank > lastPlainRank) return {10};
     const auto* cost = itemTables().getQualityCost(kindOf(*item), item->itemRank);

@@ -142,6 +142,22 @@ TEST_F(ItemSandboxTest, ItemsGrow) {
               std::tuple(1, 5, 11));
 }
 
+TEST_F(ItemSandboxTest, ARefineEatsWhatItsWindowOffers) {
+    const uint64_t sword = spare(10501);
+    const uint64_t sameStar = sandbox::giveItem(player_, 10519),
+                   otherStar = sandbox::giveItem(player_, 10601);
+    settle();
+    const Candidates::Uids offered = Candidates::forRefine(sword);
+    EXPECT_TRUE(contains(offered, sameStar));
+    EXPECT_FALSE(contains(offered, otherStar));
+
+    items_.cs_item_up_rank(sword, otherStar, 0, 0);
+    items_.cs_item_up_rank(sword, sameStar, 0, 0);
+    settleInStep();
+    EXPECT_EQ(item(sword).itemRank, 1);
+    EXPECT_FALSE(items_.getItemDataByUID(sameStar));
+}
+
 TEST_F(ItemSandboxTest, ItemsTurnIntoOtherThings) {
     items_.cs_item_use(spare(20012), 5);
     items_.cs_item_use(spare(20012), 1);
