@@ -28,7 +28,7 @@ int ranksPerSlot(const GerData& monster) {
 }
 
 size_t openSlots(const GerData& monster) {
-    return static_cast<size_t>(monster.quallity / ranksPerSlot(monster) + 1);
+    return static_cast<size_t>(monster.quallity / ranksPerSlot(monster)) + 1;
 }
 
 }  // namespace

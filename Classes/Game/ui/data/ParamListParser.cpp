@@ -7,7 +7,7 @@
 namespace {
 
 /// Template and texts both come from the server, and their product could exhaust the memory.
-constexpr size_t maxFilledLength = 256 * 1024;
+constexpr size_t maxFilledLength = size_t{256} * 1024;
 
 struct Placeholder {
     size_t begin;

@@ -12,5 +12,5 @@ inline constexpr int secondsPerDay = 24 * secondsPerHour;
 
 /// The number of the day in the server's zone on which a Unix time falls.
 constexpr int64_t serverDayOf(int64_t time) {
-    return (time + nServerZone * secondsPerHour) / secondsPerDay;
+    return (time + int64_t{nServerZone} * secondsPerHour) / secondsPerDay;
 }

@@ -18,8 +18,9 @@ public:
     void showCentered(int count) {
         show(count);
         for (int place = 0; place < length; ++place) {
-            if (!laidOutAt_[place]) laidOutAt_[place] = stars_[place]->getPosition();
-            stars_[place]->setPosition(*laidOutAt_[place]);
+            std::optional<Point>& home = laidOutAt_[place];
+            if (!home) home = stars_[place]->getPosition();
+            stars_[place]->setPosition(*home);
         }
         NSGameHelper::centerStars(stars_, count);
     }

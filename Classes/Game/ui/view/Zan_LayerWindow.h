@@ -58,6 +58,8 @@ protected:
     /// Every frame while the window is on the scene. An override calls its base.
     virtual void tick(float seconds);
     virtual void onCheckTutorial() { anchors_.showDueSteps(); }
+    /// For a window without a tick: enters the scene as a plain layer, with no tutorial check and no tick.
+    void enterAsPlainLayer() { Layer::onEnter(); }
 
     /// Reads the window's own layout, adds it, takes its size and timelines, and marks the window dirty.
     /// Called in the constructor; a base class that leaves bind to its subclasses calls it in init.

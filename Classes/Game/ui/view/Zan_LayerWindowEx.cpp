@@ -16,7 +16,7 @@ void Zan_LayerWindowEx::init() {
 }
 
 void Zan_LayerWindowEx::onEnter() {
-    Layer::onEnter();  // Not the window's own, which would check the tutorial and start the tick.
+    enterAsPlainLayer();
     timelines()->setOnComplete(guarded(this, &Zan_LayerWindowEx::onAnimationComplette));
     dirty();
 }

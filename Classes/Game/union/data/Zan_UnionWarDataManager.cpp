@@ -89,7 +89,7 @@ const Zan_UnionFighter* Zan_UnionWarDataManager::getIFighter() const {
 }
 
 void Zan_UnionWarDataManager::spendOwnAttack() {
-    if (!sidesAreCurrent_) return;
+    if (!sidesAreCurrent_ || !own_) return;
     auto* fighter = findBy(own_->fighters, &Zan_UnionFighter::roleId, Zan_RoleData::getInstance()->getUID());
     if (fighter && fighter->attackTimes > 0) --fighter->attackTimes;
 }

@@ -80,7 +80,7 @@ void Vey_LayerGerDetail::onResetWnd() {
     const GerTemplete* kind = monster ? monster->getTemplete() : nullptr;
     contents_->setVisible(kind != nullptr);
     emptyNote_->setVisible(kind == nullptr);
-    if (kind) resetByData(*monster, *kind);
+    if (monster && kind) resetByData(*monster, *kind);
 }
 
 void Vey_LayerGerDetail::resetByData(const GerData& monster, const GerTemplete& kind) {
