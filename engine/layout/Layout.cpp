@@ -29,12 +29,13 @@ Cache& cache() {
 }
 
 const Definitions& theme() {
-    if (!cache().theme) {
+    std::optional<Definitions>& stored = cache().theme;
+    if (!stored) {
         Definitions definitions;
         if (files().exists(themePath)) definitions.import(themePath, nullptr);
-        cache().theme = std::move(definitions);
+        stored = std::move(definitions);
     }
-    return *cache().theme;
+    return *stored;
 }
 
 Expanded expanded(std::string_view path) {

@@ -8,7 +8,7 @@ namespace engine::layout {
 namespace {
 
 constexpr int64_t mostCopies = 1000;
-constexpr size_t longestValue = 64 * 1024;
+constexpr size_t longestValue = size_t{64} * 1024;
 constexpr size_t none = std::string_view::npos;
 
 /// A repetition, and where it stands in the value of one attribute.

@@ -39,7 +39,8 @@ void DigitLabel::draw(Renderer& renderer, const Transform& world) {
     for (size_t i = 0; i < text_.size(); ++i) {
         const int cell = uint8_t(text_[i]) - uint8_t(firstCharacter_);
         if (cell < 0 || cell >= cellCount) continue;
-        const Point low{float(cell % columns) * share.x, 1 - float(cell / columns + 1) * share.y};
+        const int row = cell / columns;
+        const Point low{float(cell % columns) * share.x, 1 - float(row + 1) * share.y};
         renderer.drawQuad(frame_->getTexture(), world, {{float(i) * cell_.width, 0}, cell_},
                           frame_->texelsBetween(low, low + share), {getColor(), getOpacity()});
     }

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -20,6 +21,14 @@ using Clock = std::chrono::steady_clock;
 
 constexpr long maxRedirects = 5;
 constexpr int pollMilliseconds = 50;
+
+/// Header names compare without regard to case.
+bool sameHeaderName(std::string_view one, std::string_view other) {
+    const auto lower = [](unsigned char letter) {
+        return letter >= 'A' && letter <= 'Z' ? letter | 0x20 : letter;
+    };
+    return std::ranges::equal(one, other, {}, lower, lower);
+}
 
 template <auto Free>
 struct FreeWith {
@@ -194,7 +203,7 @@ private:
 
 std::optional<std::string_view> HttpResponse::header(std::string_view name) const {
     for (const auto& [key, value] : headers) {
-        if (key.size() == name.size() && strncasecmp(key.data(), name.data(), key.size()) == 0) return value;
+        if (sameHeaderName(key, name)) return value;
     }
     return std::nullopt;
 }
@@ -207,9 +216,9 @@ struct HttpClient::State {
     RequestId lastId = 0;
     std::optional<Worker> worker;
 
-    void startWorker() {
+    Worker& startWorker() {
         [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
-        worker.emplace([weak = std::weak_ptr(handlers)](RequestId id, HttpResponse response) {
+        return worker.emplace([weak = std::weak_ptr(handlers)](RequestId id, HttpResponse response) {
             engine::post([weak, id, response = std::move(response)] {
                 const auto waiting = weak.lock();
                 if (!waiting) return;
@@ -227,10 +236,11 @@ HttpClient::~HttpClient() {
 }
 
 HttpClient::RequestId HttpClient::send(HttpRequest request, Handler handler) {
-    if (!state_->worker) state_->startWorker();
+    std::optional<Worker>& running = state_->worker;
+    Worker& worker = running ? *running : state_->startWorker();
     const RequestId id = ++state_->lastId;
     state_->handlers->emplace(id, std::move(handler));
-    state_->worker->add(id, std::move(request));
+    worker.add(id, std::move(request));
     return id;
 }
 
@@ -245,7 +255,7 @@ HttpClient::RequestId HttpClient::post(std::string url, std::string body, Handle
 // In both, a handler leaves the map before it is destroyed: it may own something that cancels in turn.
 void HttpClient::cancel(RequestId id) {
     const auto entry = state_->handlers->extract(id);
-    if (entry) state_->worker->cancel(id);
+    if (std::optional<Worker>& worker = state_->worker; entry && worker) worker->cancel(id);
 }
 
 void HttpClient::shutdown() {
@@ -258,7 +268,8 @@ bool HttpClient::isBusy() const {
 }
 
 bool HttpClient::waitForReplies(std::chrono::milliseconds limit) {
-    return !state_->worker || state_->worker->waitUntilIdle(limit);
+    std::optional<Worker>& worker = state_->worker;
+    return !worker || worker->waitUntilIdle(limit);
 }
 
 HttpClient& http() {

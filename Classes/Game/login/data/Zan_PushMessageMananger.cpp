@@ -124,11 +124,11 @@ void Zan_PushMessageMananger::schedule(const AwayFacts& facts) {
 int64_t Zan_PushMessageMananger::gettime_tWithServerZone(int hour, int minute, int second) {
     const int64_t utcMidnight = serverTime() - serverTime() % secondsPerDay;
     const int utcHour = (hour - nServerZone + hoursPerDay) % hoursPerDay;
-    return utcMidnight + utcHour * secondsPerHour + minute * secondsPerMinute + second;
+    return utcMidnight + int64_t{utcHour} * secondsPerHour + int64_t{minute} * secondsPerMinute + second;
 }
 
 int Zan_PushMessageMananger::getwadWithServerZone() {
-    return engine::utcTime(int64_t{serverTime()} + nServerZone * secondsPerHour).tm_wday;
+    return engine::utcTime(serverTime() + int64_t{nServerZone} * secondsPerHour).tm_wday;
 }
 
 int Zan_PushMessageMananger::getseflzone() {

@@ -70,7 +70,9 @@ void Zan_LayerAccoutManager::Reset() {
         panels_[index]->setVisible(isCurrent);
         tabs_[index]->setEnabled(!isCurrent);
     }
-    if (mode_ != Mode::login || !(stored_ = loadStoredAccount())) return;
+    if (mode_ != Mode::login) return;
+    stored_ = loadStoredAccount();
+    if (!stored_) return;
     account_->setText(stored_->name);
     password_->setText(storedPasswordStandIn);
 }

@@ -47,19 +47,21 @@ void Zan_LayerVersionCheck::tick(float seconds) {
 }
 
 void Zan_LayerVersionCheck::updateStatus() {
-    if (manager_->isDone()) return enterLogin();
-    switch (manager_->getStatus()) {
+    if (!manager_) return;
+    const VersionManager& manager = *manager_;
+    if (manager.isDone()) return enterLogin();
+    switch (manager.getStatus()) {
         case VersionManager::Status::started: return;
         case VersionManager::Status::comparing:
-            return showProgress(checkingText, manager_->getCheckedCount(), manager_->getTotalCount());
+            return showProgress(checkingText, manager.getCheckedCount(), manager.getTotalCount());
         case VersionManager::Status::failed:
             return offerRetry("请检查您的网络,点击屏幕任意位置可尝试重新连接");
         case VersionManager::Status::filesToDownload: break;
     }
-    if (download_ == Download::notAsked) askToDownload();
+    if (download_ == Download::notAsked) askToDownload(manager.getTotalSize());
     if (download_ != Download::running) return;
-    const uint64_t complete = manager_->getCompleteSize();
-    const uint64_t total = manager_->getTotalSize();
+    const uint64_t complete = manager.getCompleteSize();
+    const uint64_t total = manager.getTotalSize();
     showProgress(format("下载中，进度：%.1fMB/%.1fMB。", megabytes(complete), megabytes(total)), complete,
                  total);
 }
@@ -71,13 +73,13 @@ void Zan_LayerVersionCheck::enterLogin() {
     replaceLayer(make<Zan_LayerFirstLogin>(), BackStack::drop);
 }
 
-void Zan_LayerVersionCheck::askToDownload() {
+void Zan_LayerVersionCheck::askToDownload(uint64_t bytes) {
     download_ = Download::waiting;
     if (OCandCppHelper::isconnectWIFI()) return onCommit();
     Zan_Message::showConfirm(
         {.text =
              format("您当前未使用wifi连接，2G网络更新较慢，此次更新的大小为%.1fMB，请问您是否需要继续更新？",
-                    megabytes(manager_->getTotalSize())),
+                    megabytes(bytes)),
          .ok = "继续更新",
          .cancel = "稍后更新",
          .onOk = guarded(this, [this] { onCommit(); }),
@@ -87,7 +89,7 @@ void Zan_LayerVersionCheck::askToDownload() {
 
 void Zan_LayerVersionCheck::onCommit() {
     download_ = Download::running;
-    manager_->download();
+    if (manager_) manager_->download();
 }
 
 void Zan_LayerVersionCheck::offerRetry(std::string_view text) {

@@ -19,7 +19,7 @@ private:
 
     void updateStatus();
     void enterLogin();
-    void askToDownload();
+    void askToDownload(uint64_t bytes);
     void onCommit();
     void offerRetry(std::string_view text);
     void showProgress(std::string_view text, uint64_t part, uint64_t whole);

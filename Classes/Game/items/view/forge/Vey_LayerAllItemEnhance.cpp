@@ -34,7 +34,8 @@ Vey_LayerAllItemEnhance::Vey_LayerAllItemEnhance(uint64_t monsterUid) : monsterU
     loadLayout("ccbfiles/gui_enhance_itemlevel_all.ccbi");
     const engine::Layout effect = engine::readLayout("ccbfiles/efc_enhance_all2.ccbi");
     effectHolder_->addChild(effect.root);
-    if ((effect_ = effect.timelines)) effect_->play("Untitled Timeline");
+    effect_ = effect.timelines;
+    if (effect_) effect_->play("Untitled Timeline");
     trainerMark_->setVisible(isTrainers());
     monsterMark_->setVisible(!isTrainers());
     listen(&Vey_LayerAllItemEnhance::sc_item_max_reinforce);
@@ -91,22 +92,23 @@ void Vey_LayerAllItemEnhance::onEnhanceClick() {
     hint_->setVisible(false);
     menu_->setEnabled(false);
     log_.clear();
-    slot_ = 0;
     if (effect_) effect_->play(Timelines::defaultName);
-    sendNextRequest();
+    sendNextRequest(0);
 }
 
-void Vey_LayerAllItemEnhance::sendNextRequest() {
-    while (*slot_ < slotCount && !pieceAt(*slot_)) ++*slot_;
-    if (*slot_ == slotCount) {
+void Vey_LayerAllItemEnhance::sendNextRequest(size_t from) {
+    size_t slot = from;
+    while (slot < slotCount && !pieceAt(slot)) ++slot;
+    if (slot == slotCount) {
         slot_.reset();
         log_.emplace_back("强化完成");
         menu_->setEnabled(true);
         if (effect_) effect_->play("Untitled Timeline");
         return showLog();
     }
+    slot_ = slot;
     auto* items = ItemManager::getInstance();
-    const ItemData& piece = *pieceAt(*slot_);
+    const ItemData& piece = *pieceAt(slot);
     startLevel_ = piece.itemLevel;
     awaitsReply_ = true;
     items->setbRemoveMessage(true);
@@ -118,20 +120,22 @@ void Vey_LayerAllItemEnhance::sendNextRequest() {
 
 void Vey_LayerAllItemEnhance::sc_item_max_reinforce(const ItemMaxReinforceResult& reply) {
     constexpr uint8_t cannotPay = 2;
-    if (!std::exchange(awaitsReply_, false)) return;
+    if (!std::exchange(awaitsReply_, false) || !slot_) return;
+    const size_t slot = *slot_;
     Zan_Message::removeALLMessage();
     if (reply.result != itemResultOk) {
         log_.emplace_back(failed);
         const std::string reason = reply.result == cannotPay ? (isTrainers() ? "徽章不足" : "金币不足")
                                                              : resultText(reasons, reply.result);
         if (!reason.empty()) log_.push_back(reason);
-    } else if (const ItemData* piece = pieceAt(*slot_); piece && piece->itemUID == reply.itemUid) {
+    } else if (const ItemData* piece = pieceAt(slot); piece && piece->itemUID == reply.itemUid) {
         logSuccess(*piece);
-        flashSlot();
+        flashSlot(slot);
     }
-    ++*slot_;
+    slot_ = slot + 1;
     showLog();
-    timers().once("sendNextRequest", secondsBetweenPieces, [this] { sendNextRequest(); });
+    timers().once("sendNextRequest", secondsBetweenPieces,
+                  [this, next = slot + 1] { sendNextRequest(next); });
 }
 
 void Vey_LayerAllItemEnhance::logSuccess(const ItemData& piece) {
@@ -145,11 +149,11 @@ void Vey_LayerAllItemEnhance::logSuccess(const ItemData& piece) {
     dirty();
 }
 
-void Vey_LayerAllItemEnhance::flashSlot() {
+void Vey_LayerAllItemEnhance::flashSlot(size_t slot) {
     const engine::Layout flash = engine::readLayout("ccbfiles/efc_enhance_all.ccbi");
     if (!flash) return;
     flash.root->setZOrder(1);
-    addCentered(*slots_[*slot_], flash.root);
+    addCentered(*slots_[slot], flash.root);
     flash.timelines->setOnComplete([root = flash.root.get()] { root->removeFromParent(); });
 }
 

@@ -21,10 +21,10 @@ private:
     bool isTrainers() const { return monsterUid_ == 0; }
     const ItemData* pieceAt(size_t slot) const;
     void onEnhanceClick();
-    void sendNextRequest();
+    void sendNextRequest(size_t from);
     void sc_item_max_reinforce(const ItemMaxReinforceResult& reply);
     void logSuccess(const ItemData& piece);
-    void flashSlot();
+    void flashSlot(size_t slot);
     void showLog();
 
     uint64_t monsterUid_;
@@ -34,7 +34,8 @@ private:
     Ref<Timelines> effect_;
     RowList logList_;
     std::vector<std::string> log_;
-    /// The slot that is being worked on; none between runs.
+    /// The slot that is being worked on, or the next one while the run pauses between pieces; none between
+    /// runs.
     std::optional<size_t> slot_;
     bool awaitsReply_ = false;
     uint16_t startLevel_ = 0;

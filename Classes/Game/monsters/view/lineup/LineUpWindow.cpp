@@ -123,7 +123,8 @@ void LineUpWindow::onTouchMoved(const Touch& touch) {
 
 std::optional<int> LineUpWindow::letGo(const Touch& touch) {
     if (!drag_ || drag_->finger != touch.id) return std::nullopt;
-    const int from = std::exchange(drag_, std::nullopt)->from;
+    const int from = drag_->from;
+    drag_.reset();
     if (Node* card = places_[from].card) card->setZOrder(0);
     return from;
 }

@@ -234,7 +234,8 @@ void Zan_NodeHuaRong::onStanding(const HronStanding& standing) {
 
 void Zan_NodeHuaRong::showLostFight() {
     if (!lostFight_) return;
-    const BattleSetup battle{.fight = *std::exchange(lostFight_, std::nullopt)};
+    const BattleSetup battle{.fight = std::move(*lostFight_)};
+    lostFight_.reset();
     addChild(make<Zan_LayerResultHuaRong>(battle, false), 0, resultTag);
     lost_ = false;
 }
