@@ -9,21 +9,16 @@
 namespace sandbox {
 namespace {
 
-/// Gives tries or a currency. One with neither is used up for an effect that the sandbox does not keep.
+/// Gives tries. One without is used up for an effect that the sandbox does not keep.
 struct Potion {
     uint16_t tid;
     int amount;
     kBuyTimesType tries = kBuyTimesType::none;
-    Currency currency = Currency::none;
 };
 
 constexpr Potion potions[] = {
-    {20011, 20, kBuyTimesType::energy},
-    {20012, 60, kBuyTimesType::energy},
-    {20013, 5, kBuyTimesType::discovery},
-    {20014, 5, kBuyTimesType::pvp},
-    {.tid = 20015, .amount = 10'000, .currency = Currency::coins},
-    {.tid = 20016, .amount = 50, .currency = Currency::diamonds},
+    {20011, 20, kBuyTimesType::energy},   {20012, 60, kBuyTimesType::energy},
+    {20013, 5, kBuyTimesType::discovery}, {20014, 5, kBuyTimesType::pvp},
     {ItemId::plunderProtection, 0},
 };
 
@@ -66,7 +61,6 @@ ItemUseResult use(Player& player, const ItemUse& request) {
     takeItemSilently(player, potion->tid, request.count);
     const int amount = potion->amount * request.count;
     if (potion->tries != kBuyTimesType::none) gainTries(player, potion->tries, amount);
-    if (potion->currency != Currency::none) gain(player, potion->currency, amount);
     return {itemResultOk, request.itemUid, request.count};
 }
 
