@@ -1,3 +1,5 @@
+#include "Common/text/Format.h"
+#include "Game/items/view/pickers/Vey_LayerGeneralItemList.h"
 #include "Game/monsters/data/LineUpPlaces.h"
 #include "Game/monsters/data/PartnerRules.h"
 #include "Game/monsters/data/Zan_GerManager.h"
@@ -5,10 +7,12 @@
 #include "Game/monsters/view/equipment/Zan_LayerGerEquipment.h"
 #include "Game/monsters/view/growth/GerGrowthWindow.h"
 #include "Game/monsters/view/lineup/Zan_LayerGerCommand.h"
+#include "Game/monsters/view/lineup/Zan_LayerGerTeam.h"
 #include "Game/monsters/view/partners/Zan_LayerGerAid.h"
 #include "Game/monsters/view/partners/Zan_LayerGerAidList.h"
 #include "Game/player/data/RoleMessages.h"
 #include "Game/ui/view/MainSceneLayer.h"
+#include "engine/nodes/Label.h"
 #include "sandbox/Player.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Trainer.h"
@@ -169,6 +173,66 @@ TEST_F(EquipmentPage, TheBoardsCommandsAreForTheSelectedPlace) {
     press("onGerClicked");
     press("上 阵");
     EXPECT_NE(Zan_TeamData::getInstance()->getTeam()[3].gerID, veteranLineUp[3]);
+}
+
+TEST_F(EquipmentPage, TheBoardOffersTheOpenPlacesUntilTheyAreFilledAndThenTellsTheLocks) {
+    struct Case {
+        uint16_t level;
+        size_t monsters;
+        std::string_view lockText;
+        /// Whether the empty places invite a monster, or show their locks.
+        bool invites;
+    };
+    startAs(Profile::veteran);
+    // Each case has fewer monsters than the one before, and a player of a lower level.
+    for (const auto& [level, monsters, lockText, invites] : {
+             Case{30, 5, " ", true},
+             Case{29, 4, "30级解锁", true},
+             Case{15, 4, "20级解锁", false},
+             Case{9, 3, "10级解锁", false},
+             Case{9, 2, "10级解锁", true},
+         }) {
+        SCOPED_TRACE(testing::Message() << "level " << level << ", " << monsters << " monsters");
+        receive(RoleUpdateLevel{level});
+        for (auto position = static_cast<uint8_t>(teamSize); position > monsters; --position)
+            receive(GerUnloadResult{teamSuccess, position});
+        auto* pages = open<Zan_LayerGerCommand>(Zan_LayerGerCommand::teamPage);
+        for (size_t place = 0; place < teamSize; ++place) {
+            const bool empty = place >= monsters;
+            const auto* lock = dynamic_cast<const Label*>(part(*pages, format("m_pLock%d", place)));
+            ASSERT_TRUE(lock);
+            EXPECT_EQ(lock->getText(), lockText);
+            EXPECT_EQ(lock->isShown(), empty && !invites) << place;
+            EXPECT_EQ(part(*pages, format("m_pItem%d", place + 1))->isShown(), empty && invites) << place;
+        }
+
+        press(format("ger%dChange", monsters + 1));
+        const auto* picker = dynamic_cast<Vey_LayerGeneralItemList*>(pages->getSubLayer());
+        EXPECT_EQ(picker != nullptr, invites);
+        if (picker) EXPECT_EQ(picker->getPick().teamPos, monsters);
+    }
+}
+
+TEST_F(EquipmentPage, AFilledPlaceLeadsToItsMonstersEquipmentAndTheTabsToTheOtherPage) {
+    startAs(Profile::veteran);
+    auto* pages = open<Zan_LayerGerCommand>(Zan_LayerGerCommand::teamPage);
+    press("ger3Change");
+    EXPECT_EQ(pages->getLayerGerType(), Zan_LayerGerCommand::equipmentPage);
+    const auto* page = dynamic_cast<Zan_LayerGerEquipment*>(pages->getSubLayer());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->getCurrentUid(), veteranLineUp[2]);
+
+    pages->onGerEquipClicked();
+    settle();
+    EXPECT_EQ(pages->getSubLayer(), page);
+    pages->onTeamClicked();
+    settle();
+    EXPECT_EQ(pages->getLayerGerType(), Zan_LayerGerCommand::teamPage);
+    const Node* board = pages->getSubLayer();
+    pages->onTeamClicked();
+    settle();
+    EXPECT_EQ(pages->getSubLayer(), board);
+    EXPECT_TRUE(dynamic_cast<const Zan_LayerGerTeam*>(board));
 }
 
 TEST_F(EquipmentPage, APushedListTakesItsAbsenteesOffEveryWindow) {
