@@ -154,6 +154,31 @@ TEST_F(GerDetailTest, SectionsAreAsManyAndAsHighAsTheKindNeeds) {
     EXPECT_EQ(height(lion) - height(mouse), Vey_NodeDestinyUnit::getNodeSize().height);
 }
 
+TEST_F(GerDetailTest, TheAwakeningSectionHasASlotForEachThatTheKindCanWake) {
+    constexpr uint16_t plainSevenStar = 7150;
+    struct Case {
+        GerData monster;
+        /// A digit for each slot: 1 a skill, 0 the empty icon.
+        std::string_view slots;
+    };
+    const Case cases[] = {
+        {specimenOf(kind(lion), 3), "00000"},
+        {{.gerID = uid, .typeID = lion, .awakeMap = {{1, 103}, {2, 201}}}, "11000"},
+        {{.gerID = uid, .typeID = plainSevenStar, .awakeMap = {{1, 502}, {2, 999}, {3, 305}}}, "101"},
+    };
+    for (const auto& [monster, slots] : cases) {
+        const auto section = make<Vey_NodeGerAwakeSkillContainer>(monster);
+        std::string shown;
+        for (int slot = 1; slot <= 5; ++slot) {
+            const Node* holder = part(section, "m_pNode" + std::to_string(slot));
+            ASSERT_TRUE(holder);
+            if (holder->getChildren().empty()) continue;
+            shown += part(holder, "m_pSkillNode")->isVisible() ? '1' : '0';
+        }
+        EXPECT_EQ(shown, slots) << monster.typeID << " with " << monster.awakeMap.size();
+    }
+}
+
 TEST_F(GerDetailTest, OneAwakeningIconAtATimeIsMarked) {
     const Node* icons[] = {place(make<Vey_NodeAwakeSkill>(103, 1, true)),
                            place(make<Vey_NodeAwakeSkill>(0, 2, true)),
