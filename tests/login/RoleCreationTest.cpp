@@ -102,6 +102,12 @@ TEST_F(RoleCreationTest, AConfirmedChoiceComesWithoutItsSpecialization) {
     screenshot("starter-confirm");
     tapButton("确定");
     EXPECT_EQ(sentHex(), "27C6 0FB4");
+    receiveHex(10183, "");
+    EXPECT_FALSE(isWaiting()) << "a reply without its result ends the wait too";
+    EXPECT_THAT(takeReplyFaults(), testing::SizeIs(1));
+
+    pick->goConfirm(1);
+    tapButton("确定");
     receiveHex(10183, "05");
     EXPECT_FALSE(isWaiting());
     EXPECT_EQ(toastText(), "");

@@ -151,7 +151,9 @@ void Vey_LayerSelectMonster::onMonsterSelectConfirmed(uint16_t choice) {
     cs_role_select_ger(starter->typeID);
 }
 
-void Vey_LayerSelectMonster::sc_role_select_ger(const RoleSelectGerResult& reply) {
+void Vey_LayerSelectMonster::sc_role_select_ger(const Partial<RoleSelectGerResult>& reply) {
     stopListening(RoleSelectGerResult::id);
+    // A reply without its result still ends the wait, and the player may try again.
+    if (!reply.complete) return Zan_Message::removeALLMessage();
     if (reportStarterResult(reply)) addChild(make<Zan_SceneLoading>());
 }

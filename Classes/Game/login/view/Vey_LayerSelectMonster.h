@@ -34,7 +34,7 @@ private:
 
     void onBackClicked();
     void onCommitClick();
-    void sc_role_select_ger(const RoleSelectGerResult& reply);
+    void sc_role_select_ger(const Partial<RoleSelectGerResult>& reply);
 
     Member<Node> monsterView_, selectEffect_;
     std::array<Member<Sprite>, 3> formPictures_, formNames_;
