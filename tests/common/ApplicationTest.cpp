@@ -6,6 +6,7 @@
 #include "Common/net/SocketClient.h"
 #include "Common/net/SocketHeartBit.h"
 #include "Game/login/data/Zan_NotificationManager.h"
+#include "Game/player/data/Zan_RoleData.h"
 #include "engine/platform/Settings.h"
 #include "tests/support/game/GameTest.h"
 
@@ -75,6 +76,25 @@ TEST_F(ApplicationTest, NotificationsLieInTheFutureAndEndOnReturnToTheGame) {
     EXPECT_FALSE(NSDataExchange::g_bInCharge);
     EXPECT_THAT(bridge().calls, ElementsAre(R"(PushMessageManager.pushMessage("name", 60, "text"))",
                                             "PushMessageManager.removeAllMessage()"));
+}
+
+TEST_F(ApplicationTest, ANightMuteHoldsBackWhatWouldSoundFromElevenToEight) {
+    constexpr int hour = 3600, minute = 60;
+    const auto mute = [this](bool on) {
+        Zan_RoleData::getInstance();
+        receive(RolePushSettingResult{1, {PushSwitch::nightMute, static_cast<uint16_t>(on)}});
+    };
+    // From noon.
+    const std::pair<int, bool> delays[] = {{10 * hour + 59 * minute, true},
+                                           {11 * hour, false},
+                                           {11 * hour + 30 * minute, false},
+                                           {19 * hour + 59 * minute, false},
+                                           {20 * hour, true}};
+    mute(true);
+    for (const auto& [seconds, scheduled] : delays)
+        EXPECT_EQ(OCandCppHelper::setLocalTips("text", seconds, "name"), scheduled) << seconds;
+    mute(false);
+    EXPECT_TRUE(OCandCppHelper::setLocalTips("text", 11 * hour + 30 * minute, "name"));
 }
 
 TEST_F(ApplicationTest, LeavingTheGameSchedulesNotificationsUnlessItIsToPay) {
