@@ -9,8 +9,6 @@
 
 class GameApplication : public engine::Application {
 public:
-    static constexpr float frameSeconds = 1.f / 60;
-
     /// `configure`, then the opening that the channel asks for.
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

@@ -55,4 +55,6 @@ void Vey_LayerLevelUpEffect::showGains(const Gains& gains) {
         top -= height;
         wait += secondsBetweenLines;
     }
+    // A layout may keep the holder hidden until it has a line.
+    if (!gains.empty()) lines_->setVisible(true);
 }
