@@ -8,7 +8,7 @@
 #include "engine/nodes/Sprite.h"
 
 Vey_NodeAwakeSkill::Vey_NodeAwakeSkill(uint32_t skillId, int index, bool canClick)
-    : skillId_(skillId), index_(index), canClick_(canClick) {
+    : index_(index), canClick_(canClick) {
     loadLayout("ccbfiles/obj_awake_skillicon.ccbi");
     const Vey_AwakeSkillData* skill = valueAt(Vey_AwakeManager::getInstance()->getAwakeSkillMap(), skillId);
     skill_->setVisible(skill != nullptr);

@@ -13,10 +13,6 @@ public:
     /// An unknown skill, such as 0, gives the empty icon.
     explicit Vey_NodeAwakeSkill(uint32_t skillId, int index = 0, bool canClick = false);
 
-    uint32_t getSkillID() const { return skillId_; }
-    int getIndex() const { return index_; }
-    bool getIsCanClick() const { return canClick_; }
-    void setIsCanClick(bool canClick) { canClick_ = canClick; }
     void setSelected(bool selected);
 
     void onEnter() override;
@@ -29,7 +25,6 @@ private:
 
     Member<Node> mark_, skill_, none_;
     Member<Sprite> icon_, frame_;
-    uint32_t skillId_;
     int index_;
     bool canClick_;
 };

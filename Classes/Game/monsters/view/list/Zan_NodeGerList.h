@@ -15,9 +15,6 @@ public:
 
     explicit Zan_NodeGerList(GerRowType layerType);
 
-    GerRowType getLayerType() const { return rowType(); }
-    int getPos() const { return place_.index; }
-    bool getCanTouch() const { return canTouch_; }
     /// Whether the table scrolls and the heads open details.
     void setTableTouch(bool enabled);
     void reloadGer();
