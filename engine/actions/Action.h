@@ -74,13 +74,10 @@ private:
     bool done_ = false;
 };
 
-/// Runs another action faster or slower; the factor may change on the way.
+/// Runs another action faster or slower.
 class Speed : public Action {
 public:
     Speed(Ref<Action> inner, float factor) : inner_(std::move(inner)), factor_(factor) {}
-
-    float getFactor() const { return factor_; }
-    void setFactor(float factor) { factor_ = factor; }
 
     bool isDone() const override { return inner_->isDone(); }
     Ref<Action> reversed() const override;

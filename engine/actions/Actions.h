@@ -19,7 +19,6 @@ Ref<IntervalAction> scaleBy(float seconds, float factor);
 /// Degrees, clockwise. rotateTo takes the shorter way round.
 Ref<IntervalAction> rotateTo(float seconds, float degrees);
 Ref<IntervalAction> rotateBy(float seconds, float degrees);
-Ref<IntervalAction> fadeTo(float seconds, uint8_t opacity);
 /// From transparent to opaque and the other way, whatever the node's opacity was.
 Ref<IntervalAction> fadeIn(float seconds);
 Ref<IntervalAction> fadeOut(float seconds);
@@ -28,8 +27,6 @@ Ref<IntervalAction> tintBy(float seconds, int red, int green, int blue);
 /// For a ProgressTimer, in percent.
 Ref<IntervalAction> progressTo(float seconds, float percent);
 Ref<IntervalAction> progressFromTo(float seconds, float from, float to);
-/// Calls `update` every frame with the progress, from 0 to exactly 1.
-Ref<IntervalAction> tween(float seconds, std::function<void(float)> update);
 
 // Easing. `rate` is the power of the curve.
 

@@ -117,10 +117,6 @@ Ref<IntervalAction> rotateBy(float seconds, float degrees) {
         [=] { return rotateBy(seconds, -degrees); });
 }
 
-Ref<IntervalAction> fadeTo(float seconds, uint8_t opacity) {
-    return make<Tween>(seconds, [=](Node& node) { return fading(node, node.getOpacity(), opacity); });
-}
-
 Ref<IntervalAction> fadeIn(float seconds) {
     return make<Tween>(
         seconds, [](Node& node) { return fading(node, 0, 255); }, [=] { return fadeOut(seconds); });
@@ -153,10 +149,6 @@ Ref<IntervalAction> progressFromTo(float seconds, float from, float to) {
     return make<Tween>(
         seconds, [=](Node& node) { return progressing(node, from, to); },
         [=] { return progressFromTo(seconds, to, from); });
-}
-
-Ref<IntervalAction> tween(float seconds, std::function<void(float)> update) {
-    return make<Tween>(seconds, [update = std::move(update)](Node&) { return update; });
 }
 
 Ref<IntervalAction> easeIn(Ref<IntervalAction> action, float rate) {

@@ -77,10 +77,6 @@ int randomInt(int low, int high) {
     return static_cast<int>(low + static_cast<int64_t>(randomShare() * count));
 }
 
-float randomFloat(float low, float high) {
-    return std::lerp(low, high, static_cast<float>(randomShare()));
-}
-
 void seedRandom(uint32_t seed) {
     const std::lock_guard lock(world().mutex);
     world().random.seed(seed);

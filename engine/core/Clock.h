@@ -22,7 +22,6 @@ void setTimeZone(std::optional<int> secondsEast);
 
 /// Both ends included.
 int randomInt(int low, int high);
-float randomFloat(float low, float high);
 void seedRandom(uint32_t seed);
 
 }  // namespace engine

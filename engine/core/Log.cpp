@@ -10,7 +10,6 @@ namespace {
 struct Log {
     std::recursive_mutex mutex;
     LogSink sink;
-    AssertionHook assertionHook;
 };
 
 Log& theLog() {
@@ -26,11 +25,6 @@ LogSink setLogSink(LogSink sink) {
     return std::exchange(theLog().sink, std::move(sink));
 }
 
-AssertionHook setAssertionHook(AssertionHook hook) {
-    const std::lock_guard lock(theLog().mutex);
-    return std::exchange(theLog().assertionHook, std::move(hook));
-}
-
 void writeLog(LogLevel level, std::string_view line) {
     const std::lock_guard lock(theLog().mutex);
     if (theLog().sink) {
@@ -42,8 +36,8 @@ void writeLog(LogLevel level, std::string_view line) {
 
 bool verify(bool condition, std::string_view message, std::source_location where) {
     if (condition) return true;
-    const std::lock_guard lock(theLog().mutex);
-    if (theLog().assertionHook) theLog().assertionHook(message);
+    const std::lock_guard lock(theLog().mutex);  // The two lines stay together.
+    logInfo("{}", message);
     logError("{} function:{} line:{}", where.file_name(), where.function_name(), where.line());
     return false;
 }

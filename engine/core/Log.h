@@ -1,4 +1,4 @@
-// The engine's log, and the hook that failed checks go through. Safe to call from any thread.
+// The engine's log, and the check whose failure it records. Safe to call from any thread.
 #pragma once
 
 #include <fmt/core.h>
@@ -17,11 +17,9 @@ enum class LogLevel {
 };
 
 using LogSink = std::function<void(LogLevel, std::string_view line)>;
-using AssertionHook = std::function<void(std::string_view message)>;
 
-/// Each returns the one it replaces. Without a sink, errors go to the standard error stream.
+/// Returns the one it replaces. Without a sink, errors go to the standard error stream.
 LogSink setLogSink(LogSink sink);
-AssertionHook setAssertionHook(AssertionHook hook);
 
 void writeLog(LogLevel level, std::string_view line);
 
@@ -35,8 +33,8 @@ void logError(fmt::format_string<Args...> pattern, Args&&... args) {
     writeLog(LogLevel::error, fmt::vformat(pattern, fmt::make_format_args(args...)));
 }
 
-/// When the condition is false, hands the message to the assertion hook and logs the line
-/// "%s function:%s line:%d" for the caller's place. Execution goes on; returns the condition.
+/// When the condition is false, logs the message, and then as an error the line "%s function:%s line:%d"
+/// for the caller's place. Execution goes on; returns the condition.
 bool verify(bool condition, std::string_view message,
             std::source_location where = std::source_location::current());
 

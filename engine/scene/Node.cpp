@@ -201,10 +201,6 @@ Action* Node::getActionByTag(int tag) const {
     return nullptr;
 }
 
-void Node::stopActionByTag(int tag) {
-    stopAction(getActionByTag(tag));
-}
-
 void Node::stopAllActions() {
     while (!actions_.empty()) stopAction(actions_.back());
 }

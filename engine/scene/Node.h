@@ -118,7 +118,6 @@ public:
     /// Returns the action.
     Action* runAction(Ref<Action> action);
     Action* getActionByTag(int tag) const;
-    void stopActionByTag(int tag);
     void stopAllActions();
     int runningActionCount() const;
     Timers& timers() { return timers_; }

@@ -73,8 +73,6 @@ public:
 
     // Ranks.
 
-    const std::vector<Zan_ItemQualityCostTemplete>& getQualityCosts() const { return qualityCosts_; }
-    const std::vector<Zan_ItemQualityCostTemplete>& getRoleQualityCosts() const { return roleQualityCosts_; }
     /// The row of the list that the item's type uses, or null.
     const Zan_ItemQualityCostTemplete* getQualityCost(const ItemTemplete& kind, uint16_t quality) const;
     /// Ranks above 10 have the bonus of rank 10.

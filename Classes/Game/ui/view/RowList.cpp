@@ -32,10 +32,6 @@ void RowList::show(Node* holder, Size rowSize, size_t count, MakeRow makeRow) {
     if (pendingScroll_) setScroll(*pendingScroll_);
 }
 
-void RowList::refreshRow(int index) {
-    table_->refreshCell(index / columns_);
-}
-
 float RowList::getScroll() const {
     if (count_ == 0) return pendingScroll_.value_or(0);
     const Point offset = table_->clampOffset(table_->getOffset());

@@ -51,7 +51,6 @@ public:
     Row* getRow(int index) const {
         return dynamic_cast<Row*>(findRow(index));
     }
-    void refreshRow(int index);
 
     /// How far the list has scrolled from its start: what to store in order to come back to this place.
     float getScroll() const;
