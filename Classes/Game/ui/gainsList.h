@@ -1,8 +1,11 @@
-// Rewards as the rows of a gains list. Managers may include this.
+// Rewards by name, and as the rows of a gains list. Managers may include this.
 #pragma once
 
 #include "Game/player/data/RewardTempleteValue.h"
 #include "Game/ui/Zan_MessageList.h"
+
+/// The name of the reward's item or monster template; empty without one.
+std::string templateName(const RewardTempleteValue& reward);
 
 /// The pattern takes a name and an amount. A reward without a template gets an empty row.
 Zan_MessageDetails gainsList(std::string_view pattern, const RewardValues& rewards);

@@ -3,25 +3,14 @@
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/items/data/ItemManager.h"
-#include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/shop/data/Vey_GoldenEggInterface.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/gainsList.h"
 
 namespace {
 
 constexpr size_t mysteryShopSize = 8;
-
-/// Null when the reward has no template.
-const std::string* nameOf(const RewardTempleteValue& reward) {
-    if (reward.type == RewardKind::monster) {
-        const GerTemplete* monster = Zan_GerManager::getInstance()->getGerTempleteByID(reward.valueID);
-        return monster ? &monster->getGerName() : nullptr;
-    }
-    const ItemTemplete* item = ItemManager::getInstance()->getItemTempleteByID(reward.valueID);
-    return item ? &item->name : nullptr;
-}
 
 }  // namespace
 
@@ -168,6 +157,7 @@ void Zan_ShopManager::sc_shop_family_lilmit_buy(const ShopFamilyLimitBuyResult& 
     if (!goods) return;
     ++goods->useTimes;
     const RewardValues rewards = goods->rewardArray();
-    if (const std::string* name = rewards.empty() ? nullptr : nameOf(rewards.front()))
-        Zan_Message::showMessage(format(getText("50000113"), *name, rewards.front().number));
+    if (rewards.empty()) return;
+    if (const std::string name = templateName(rewards.front()); !name.empty())
+        Zan_Message::showMessage(format(getText("50000113"), name, rewards.front().number));
 }
