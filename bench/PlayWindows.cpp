@@ -1,0 +1,168 @@
+// Opens the windows of the campaign, of rewards and of fights and their ends.
+#include "Common/GameHooks.h"
+#include "Game/battle/data/FightOutcome.h"
+#include "Game/battle/view/results/Vey_LayerKarosFightResult.h"
+#include "Game/battle/view/results/Zan_LayerResultHuLao.h"
+#include "Game/battle/view/results/Zan_LayerResultHuaRong.h"
+#include "Game/battle/view/results/Zan_LayerResultPVPRanking.h"
+#include "Game/battle/view/results/Zan_LayerResultPve.h"
+#include "Game/battle/view/results/Zan_LayerResultRepLay.h"
+#include "Game/battle/view/results/Zan_LayerResultUnionWar.h"
+#include "Game/login/view/Zan_LoginNotice.h"
+#include "Game/player/CCFunctionInterface.h"
+#include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/FunctionType.h"
+#include "Game/player/data/Vey_FunctionConfigure.h"
+#include "Game/pve/data/Vey_AbsolvedConfigure.h"
+#include "Game/pve/data/Vey_ChapterInterface.h"
+#include "Game/pve/openBountyWindow.h"
+#include "Game/pve/view/adventure/ExploreResultWindows.h"
+#include "Game/pve/view/bosses/Zan_NodeHuLaoPreReport.h"
+#include "Game/pve/view/campaign/Vey_LayerAbsolvedTeam.h"
+#include "Game/pve/view/campaign/Vey_LayerDoungenDetail.h"
+#include "Game/pve/view/campaign/Vey_LayerStoryPlayer.h"
+#include "Game/pve/view/campaign/Zan_LayerSweep.h"
+#include "Game/pve/view/huarong/Zan_LayerHuarongReward.h"
+#include "Game/pvp/data/startTeamBattle.h"
+#include "Game/pvp/view/match3v3/Vey_Layer3v3MatchResult.h"
+#include "Game/ui/Zan_Message.h"
+#include "Game/ui/view/Vey_LayerFunctionRule.h"
+#include "Game/ui/view/Zan_LayerTutorialDialog.h"
+#include "Game/ui/view/ranks/Vey_LayerRankReward.h"
+#include "Game/ui/view/rewards/Vey_LayerLevelUpEffect.h"
+#include "Game/ui/view/rewards/Vey_LayerMysteryBox.h"
+#include "Game/ui/view/rewards/Vey_LayerRewardMoreCard.h"
+#include "Game/ui/view/rewards/Vey_Layermultiboxshow.h"
+#include "Game/ui/view/rewards/Zan_LayerKingBoxInfo.h"
+#include "Game/ui/view/rewards/Zan_LayerRewardMore.h"
+#include "Game/ui/view/rewards/Zan_LayerRewardOne.h"
+#include "SinaWeibo/Zan_LayerWeiboBand.h"
+#include "SinaWeibo/Zan_LayerWeiboShare.h"
+#include "SinaWeibo/Zan_WeChatManager.h"
+#include "bench/WindowOpeners.h"
+#include "engine/scene/Director.h"
+#include "tests/battle/SampleFights.h"
+
+namespace bench {
+namespace {
+
+const RewardValues& rewards() {
+    static const RewardValues some{{RewardKind::item, 20007, 500}, {RewardKind::monster, 1010, 1}};
+    return some;
+}
+
+BattleSetup battle(FightKind kind) {
+    BattleSetup setup{.fight = samples::pitchedBattle(), .reward = p_reward{.coin = 100, .roleExp = 20}};
+    setup.fight.fightKind = kind;
+    setup.ranking = p_result_ranking{.result = 1, .target = {.name = "对手", .level = 30}};
+    return setup;
+}
+
+FightOutcome outcome(FightKind kind) {
+    return {.battle = battle(kind)};
+}
+
+std::vector<Vey_3v3MatchMember2> team() {
+    std::vector<Vey_3v3MatchMember2> members(3);
+    for (Vey_3v3MatchMember2& member : members) member.roleName = "训练师";
+    return members;
+}
+
+NSGameFunction::CCFunctionInterface* functionOf(int type) {
+    return Vey_FunctionManager::getInstance()->queryFunctionByType(type);
+}
+
+int unlockLevelOf(int type) {
+    return Vey_FunctionConfigure::getInstance()->getFunctionLimitLevel(type);
+}
+
+Vey_ChapterInterface* firstChapter() {
+    constexpr int story = 1;
+    auto* campaign = Vey_AbsolvedConfigure::getInstance();
+    return campaign->getChapterInterface(campaign->getChapterArray(story).front().chapterId, story);
+}
+
+}  // namespace
+
+std::vector<WindowOpener> playWindows() {
+    using enum FightKind;
+    return {
+        // Campaign and events
+        {"Vey_LayerBounty", [] { openBountyWindow(); }},
+        {"Vey_LayerDungeonUnit", [] { firstChapter()->enterChapter(); }},
+        {"Zan_LayerAdventureReward",
+         [] {
+             over(make<Zan_LayerAdventureReward>(ExploreOneResult{.result = 1, .coin = 50}, false,
+                                                 RoleBeforeLevelUp{}));
+         }},
+        {"Zan_LayerAdventureCollectReward",
+         [] { onScene(make<Zan_LayerAdventureCollectReward>(Zan_ExplorerData{}, RoleBeforeLevelUp{})); }},
+        {"Vey_LayerAbsolvedTeam", [] { over(make<Vey_LayerAbsolvedTeam>()); }},
+        {"Vey_LayerDoungenDetail",
+         [] { over(make<Vey_LayerDoungenDetail>(Zan_DungeonData{.id = 1, .number = 1})); }},
+        {"Vey_LayerStoryPlayer",
+         [] { onScene(make<Vey_LayerStoryPlayer>(std::vector<Vey_Plot>{{.text = "……"}})); }},
+        {"Zan_LayerSweep", [] { over(make<Zan_LayerSweep>(std::vector<SweepReward>(3))); }},
+        {"Zan_LayerHuarongReward", [] { onScene(make<Zan_LayerHuarongReward>()); }},
+        {"Zan_NodeHuLaoPreReport", [] { over(make<Zan_NodeHuLaoPreReport>(huLaoEvent, BossReport::last)); }},
+        {"Vey_LayerRankReward", [] { over(Vey_LayerRankReward::create(FunctionType::worldKing)); }},
+        {"Vey_FunctionActivatedTip",
+         [] { functionOf(FunctionType::compose)->onRoleLevelUp(unlockLevelOf(FunctionType::compose)); }},
+        // Rewards and boxes
+        {"Zan_LayerRewardOne", [] { over(make<Zan_LayerRewardOne>(rewards().back())); }},
+        {"Zan_LayerRewardMore", [] { over(make<Zan_LayerRewardMore>(rewards())); }},
+        {"Vey_Layermultiboxshow", [] { over(make<Vey_Layermultiboxshow>(rewards())); }},
+        {"Vey_LayerMysteryBox", [] { over(make<Vey_LayerMysteryBox>(rewards())); }},
+        {"Vey_LayerRewardMoreCard",
+         [] {
+             over(make<Vey_LayerRewardMoreCard>(std::vector<Vey_RewardDataDetail>{
+                 {.typeID = monster().typeID, .kind = Vey_RewardDataDetail::Kind::monster}}));
+         }},
+        {"Vey_LayerLevelUpEffect",
+         [] { onScene(make<Vey_LayerLevelUpEffect>(1, Vey_LayerLevelUpEffect::Gains{{1, 50}})); }},
+        {"Zan_LayerKingBoxInfo", [] { over(make<Zan_LayerKingBoxInfo>(0)); }},
+        {"Vey_LayerFunctionRule", [] { showFunctionRule(715); }},
+        {"Zan_LayerTutorialDialog",
+         [] { onScene(make<Zan_LayerTutorialDialog>("……", Zan_LayerTutorialDialog::Speaker::left)); }},
+        {"Zan_LayerWeiboShare", [] { over(make<Zan_LayerWeiboShare>("分享")); }},
+        {"Zan_LayerWeiboBand", [] { Zan_LayerWeiboBand::show(); }},
+        {"Zan_LayerWebChatInvite",
+         [] { Zan_WeChatManager::getInstance()->sendTextAndImage("ABC123", WeChatScene::chat); }},
+        {"Zan_SceneRegist", [] { hooks::showRegistration(); }},
+        {"Zan_LoginNotice", [] { Zan_LoginNotice::showOverlay(); }},
+        {"Zan_MessageBox2",
+         [] { Zan_Message::showConfirm({.title = "提示", .text = "确定吗？", .cancel = "取消"}); }},
+        {"Zan_MessageBox3", [] { Zan_Message::showWait(); }},
+        {"Zan_MessageBox4", [] { Zan_Message::showMessage("提示"); }},
+        {"Zan_MessageBox5",
+         [] { Zan_Message::showEditBox("提示", "名字", "确定", [](std::string_view) {}); }},
+        // Fights and their ends
+        {"Zan_SceneGame", [] { startBattle(FightKind::none, {samples::pitchedBattle()}); }},
+        {"Vey_GroupPvpFightScene",
+         [] {
+             startGroupBattle(
+                 {.fights = {samples::pitchedBattle()}, .selfSide = team(), .otherSide = team()});
+         }},
+        {"Vey_LayerDoubleBattle",
+         [] { startDoubleBattle(doubleBattle, {.fight = samples::pitchedBattle()}); }},
+        {"Zan_LayerResultPve", [] { onScene(make<Zan_LayerResultPve>(battle(campaign))); }},
+        {"Zan_LayerResultPVPRanking", [] { onScene(make<Zan_LayerResultPVPRanking>(battle(arena))); }},
+        {"Vey_LayerResultWorldKingRanking",
+         [] { onScene(make<Vey_LayerResultWorldKingRanking>(battle(worldKing))); }},
+        {"Zan_LayerResultHuLao", [] { onScene(make<Zan_LayerResultHuLao>(outcome(huLao))); }},
+        {"Zan_LayerResultHuaRong", [] { onScene(make<Zan_LayerResultHuaRong>(battle(huaRong), false)); }},
+        {"Zan_LayerResultHuaRong of a run",
+         [] { onScene(make<Zan_LayerResultHuaRong>(battle(huaRong), true)); }},
+        {"Zan_LayerResultRepLay", [] { onScene(make<Zan_LayerResultRepLay>(outcome(replay))); }},
+        {"Zan_LayerResultUnionWar", [] { onScene(make<Zan_LayerResultUnionWar>(true, 3)); }},
+        {"Vey_LayerKarosFightResult", [] { onScene(make<Vey_LayerKarosFightResult>(true)); }},
+        {"Vey_Layer3v3MatchResult",
+         [] {
+             onScene(make<Vey_Layer3v3MatchResult>(GroupBattleSetup{.gain = Vey_3v3GainResult{}}, [] {}));
+         }},
+        {"Vey_Layer3v3MatchReportResult",
+         [] { onScene(make<Vey_Layer3v3MatchReportResult>(GroupBattleSetup{}, [] {})); }},
+    };
+}
+
+}  // namespace bench

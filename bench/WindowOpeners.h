@@ -1,0 +1,26 @@
+// What the openers of every window share: the veteran's first monster and the ways a window comes on screen.
+#pragma once
+
+#include <vector>
+
+#include "Game/monsters/data/GerData.h"
+#include "Game/ui/view/Zan_LayerWindow.h"
+#include "bench/EveryWindow.h"
+
+namespace bench {
+
+const GerData& monster();
+
+/// As a window opens another over itself.
+void over(const Ref<Zan_LayerWindow>& window);
+/// As the battle scene adds its result window, or a manager its pop-up.
+void onScene(const Ref<Node>& node);
+/// As the command bar swaps the main scene's feature window.
+void mainSceneShows(const Ref<Zan_LayerWindow>& window);
+
+/// The monsters', items', growth and trainer windows.
+std::vector<WindowOpener> collectionWindows();
+/// The campaign's and the events' windows, rewards and boxes, fights and their ends.
+std::vector<WindowOpener> playWindows();
+
+}  // namespace bench
