@@ -26,8 +26,12 @@ TEST_F(UnionManagerTest, TheOwnUnionIsReadAndItsDetailsAskedFor) {
     EXPECT_THAT(std::tie(info.createRoleID, info.createRoleName, info.createTime, info.trailingText),
                 FieldsAre(3, "b", 20, "0"));
     ASSERT_TRUE(unions_.getMyFamilyInfo());
-    EXPECT_THAT(*unions_.getMyFamilyInfo(), FieldsAre(self, "e", 8, 9, 10, 11, false, true, 12, 13,
-                                                      UnionTitle::deputy, 14, 15, 16, 17, 18));
+    const Vey_FamilyMember& own = *unions_.getMyFamilyInfo();
+    EXPECT_THAT(
+        std::tie(own.roleID, own.roleName, own.contribution, own.leftContributionTime, own.userGoldTime,
+                 own.title, own.isMale, own.online, own.roleLevel, own.fightPower, own.familyTitle,
+                 own.joinTime, own.weakContribution, own.warShipTime, own.headID, own.offlineTime),
+        FieldsAre(self, "e", 8, 9, 10, 11, false, true, 12, 13, UnionTitle::deputy, 14, 15, 16, 17, 18));
     EXPECT_EQ(unions_.getTimestamp(), 25u);
     EXPECT_THAT(unions_.levelProgress(), FieldsAre(1000, 20000));
     EXPECT_THAT(sentIds(), ElementsAre(13350, 13379, 13374));

@@ -13,6 +13,8 @@ inline constexpr int roleDetail = 112;
 inline constexpr int mainOverlays[] = {chatWindow, 117};
 inline constexpr int achievement = 113;
 inline constexpr int hornBoard = 116;
+/// A social window over the main scene, which gives way to the mail window.
+inline constexpr int socialOverlay = 115;
 inline constexpr int unionTechnology = 118;
 inline constexpr int discount = 120;
 inline constexpr int partyWindow = 122;

@@ -36,6 +36,8 @@ struct Vey_FamilyMember {
     int8_t warShipTime = 0;
     uint32_t headID = 0;
     uint32_t offlineTime = 0;
+    /// When the player last invited him to a party; 0 for never. Only the client keeps it.
+    uint32_t localTime = 0;
 
     void fields(auto& io) {
         io(roleID, roleName, contribution, leftContributionTime, userGoldTime, title);

@@ -2,13 +2,7 @@
 // logic parent of the picker that it is in, and so knows none of those windows by its class.
 #pragma once
 
-#include "Game/ui/view/Zan_LayerWindow.h"
-
-/// The nearest window around the node that has the role, or null.
-template <class Role>
-Zan_LayerWindow* enclosingWindow(const Node& node) {
-    return dynamic_cast<Zan_LayerWindow*>(node.findAncestor<Role>());
-}
+#include "Game/ui/view/enclosingWindow.h"
 
 // Windows that hold rows.
 
