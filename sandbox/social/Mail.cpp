@@ -1,6 +1,8 @@
 #include "Common/Lookup.h"
 #include "Game/social/data/MailMessages.h"
+#include "Game/ui/data/NSGameHelperQueries.h"
 #include "Game/ui/data/ServerZone.h"
+#include "sandbox/battle/Fight.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
 
@@ -13,7 +15,18 @@ constexpr uint16_t welcome = 1001;
 constexpr uint16_t arenaReward = 1002;
 constexpr uint16_t joinedUnion = 1004;
 constexpr uint16_t friendRequest = 1101;
+constexpr uint16_t unionInvitation = 1102;
 }  // namespace Template
+
+namespace Result {
+constexpr uint8_t done = 1;
+constexpr uint8_t noSuchMail = 2;
+constexpr uint8_t noSuchPlayer = 2;
+constexpr uint8_t toSelf = 4;
+}  // namespace Result
+
+/// How long a friend takes to answer a letter.
+constexpr float answerSeconds = 3;
 
 struct MailState {
     static constexpr auto name = "mail";
@@ -32,6 +45,23 @@ struct MailState {
         ++unread[table - 1];
         if (table == kmMailsTableBattle) return reports.push_back({std::move(mail)});
         mails[table - 1].push_back(std::move(mail));
+    }
+
+    /// Of the first three tables.
+    sMailCell* find(uint64_t mailID) {
+        for (auto& table : mails) {
+            if (auto found = std::ranges::find(table, mailID, &sMailCell::mailID); found != table.end()) {
+                return &*found;
+            }
+        }
+        return nullptr;
+    }
+
+    bool remove(uint64_t mailID) {
+        size_t removed = 0;
+        for (auto& table : mails)
+            removed += std::erase_if(table, [&](const auto& mail) { return mail.mailID == mailID; });
+        return removed > 0;
     }
 };
 
@@ -72,6 +102,12 @@ void MailState::start(Player& player) {
                             .templateID = Template::friendRequest,
                             .params = {ParamString{stranger.name}}}),
             hoursAgo(2));
+    const Townsperson& leader = townsperson(6);
+    deliver(kmMailsTableFriend,
+            from(leader, {.kind = MailKind::invitation,
+                          .templateID = Template::unionInvitation,
+                          .params = {ParamString{leader.name}, ParamString{leader.unionName}}}),
+            hoursAgo(4));
 
     using namespace ReportFlag;
     deliver(kmMailsTableBattle, from(townsperson(18), {.flags = ranked | attackerWon, .value = 17}),
@@ -97,11 +133,72 @@ HistGetListReply listReports(Player& player, const HistGetList& request) {
     return {request.table, true, state.reports, std::exchange(state.unread[request.table - 1], 0)};
 }
 
+MailDrawRewardResult takeReward(Player& player, const MailDrawReward& request) {
+    auto& state = player.state<MailState>();
+    const sMailCell* mail = state.find(request.value);
+    if (!mail || mail->kind != MailKind::reward) return {Result::noSuchMail};
+    grant(player,
+          NSGameHelper::mailRewardConvert2ValueTemplateArray(mail->reward.items, mail->reward.monsters));
+    state.remove(request.value);
+    return {Result::done};
+}
+
+/// The addressee writes back a little later.
+MailNewResult sendMail(Player& player, const MailNew& request) {
+    const std::string& name = request.targetName;
+    if (name == trainer(player).name) return {Result::toSelf};
+    const auto people = townsfolk();
+    const auto found = std::ranges::find(people, name, &Townsperson::name);
+    if (found == people.end()) return {Result::noSuchPlayer};
+    player.after(answerSeconds, [found](Player& player) {
+        auto& state = player.state<MailState>();
+        state.deliver(kmMailsTablePerson,
+                      from(*found, {.kind = MailKind::signedLetter, .content = "收到你的信了，谢谢！"}),
+                      player.now());
+        player.push(MailUnreadNumReply{state.unread});
+    });
+    return {Result::done};
+}
+
+/// The fight is played again from the report: the attacker on the left.
+HistReplayResult replay(Player& player, const HistReplay& request) {
+    const auto& reports = player.state<MailState>().reports;
+    const auto report = std::ranges::find(reports, request.mailID, &MailReportRecord::mailID);
+    if (report == reports.end()) return {.result = Result::noSuchMail};
+    const Townsperson* opponent = findTownsperson(report->senderID);
+    std::vector<uint16_t> team;
+    if (opponent) std::ranges::transform(opponent->team, std::back_inserter(team), &Vey_GerView::typeID);
+    const bool attackerWon = report->flags & ReportFlag::attackerWon;
+    return {.result = Result::done,
+            .fightCount = 1,
+            .fight =
+                makeFight(ownSide(player), sideOf(team), attackerWon, static_cast<uint32_t>(request.mailID))};
+}
+
 }  // namespace
 
 void serveMail(Server& server) {
     server.answer(listMails);
     server.answer(listReports);
+    server.answer(takeReward);
+    server.answer(sendMail);
+    server.answer(replay);
+    server.answer([](Player& player, const MailDelete& request) {
+        return MailDeleteResult{player.state<MailState>().remove(request.mailID) ? Result::done
+                                                                                 : Result::noSuchMail};
+    });
+    server.answer([](Player&, const MailMore& request) { return MailMoreReply{1, request.table}; });
+    server.answer([](Player& player, const HistMore& request) {
+        return HistMoreReply{request.table, {}, player.state<MailState>().unread[kmMailsTableBattle - 1]};
+    });
+    server.answer([](Player& player, const MailAgreeFriend& request) {
+        return MailAgreeFriendResult{player.state<MailState>().remove(request.value) ? Result::done
+                                                                                     : Result::noSuchMail};
+    });
+    server.answer([](Player& player, const MailInviteOperate& request) {
+        if (!player.state<MailState>().remove(request.mailID)) return MailInviteOperateResult{6};
+        return MailInviteOperateResult{static_cast<uint8_t>(request.answer)};
+    });
     server.answer([](Player& player, const MailUnreadNum&) {
         return MailUnreadNumReply{player.state<MailState>().unread};
     });

@@ -1,3 +1,4 @@
+#include "Game/social/data/MailActions.h"
 #include "Game/social/data/MailTexts.h"
 #include "Game/social/data/Zan_MailData.h"
 #include "engine/core/Clock.h"
@@ -159,3 +160,32 @@ TEST_F(MailTest, AgeGoesByLocalMidnights) {
 }
 
 }  // namespace
+
+TEST_F(MailTest, RowsOfferWhatTheKindAllows) {
+    using enum MailAction;
+    using ReportFlag::attackerWon, ReportFlag::defended, ReportFlag::itemLost, ReportFlag::ranked;
+    const auto reportOf = [](uint8_t flags) {
+        return sMailCell(decoded<MailReportRecord>(sandbox::encode(MailReportRecord{{.flags = flags}})));
+    };
+    const struct {
+        sMailCell mail;
+        std::vector<MailAction> actions;
+    } cases[] = {
+        {{.kind = MailKind::none}, {}},
+        {{.kind = MailKind::notice}, {remove}},
+        {{.kind = MailKind::reward}, {take}},
+        {{.kind = MailKind::friendRequest}, {agree, refuse}},
+        {{.kind = MailKind::request}, {agree, refuse}},
+        {{.kind = MailKind::invitation}, {agree, refuse}},
+        {{.kind = MailKind::signedLetter}, {reply, remove}},
+        {{.kind = MailKind::letter}, {reply, remove}},
+        {reportOf(ranked | defended | attackerWon), {replay, beatBack}},
+        {reportOf(ranked | defended), {replay}},
+        {reportOf(ranked | attackerWon), {replay}},
+        {reportOf(itemLost), {replay, beatBack}},
+        {reportOf(0), {replay}},
+    };
+    for (const auto& [mail, actions] : cases) {
+        EXPECT_EQ(mailActions(mail), actions) << int(mail.kind) << " " << int(mail.flags);
+    }
+}

@@ -8,6 +8,7 @@
 #include "Game/player/view/entries/CommandEntries.h"
 #include "Game/player/view/entries/TownEntries.h"
 #include "Game/pve/view/bosses/Zan_NodeHuLao.h"
+#include "Game/social/view/mail/Vey_LayerMailView.h"
 #include "Game/ui/notYetAvailable.h"
 
 Ref<Zan_LayerWindow> Vey_CommandFriend::createEntryDialog() {
@@ -53,8 +54,7 @@ Ref<Zan_LayerWindow> Vey_EmailInterface::createEntryDialog() {
 }
 
 Ref<Zan_LayerWindow> Vey_EmailInterface::createFunctionDialog() {
-    notYetAvailable("Vey_LayerMailView");
-    return nullptr;
+    return Vey_LayerMailView::create();
 }
 
 Ref<Zan_LayerWindow> Vey_LLTowerInterface::createEntryDialog() {

@@ -21,6 +21,7 @@
 #include "Game/shop/data/Vey_GoldenEggInterface.h"
 #include "Game/social/data/Zan_FriendManager.h"
 #include "Game/social/data/Zan_MailData.h"
+#include "Game/social/view/mail/Vey_LayerMailView.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/MainSceneLayer.h"
@@ -155,7 +156,9 @@ void Vey_LayerHome::bind(LayoutBinder& layout) {
     layout.button("onExchangeClick", [] {
         NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(make<Vey_LayerExchangeEquipMain>());
     });
-    layout.button("onEmailClick", [] { notYetAvailable("Vey_LayerMailView"); });
+    layout.button("onEmailClick", [] {
+        NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(Vey_LayerMailView::create());
+    });
     layout.button("onOpenPackageClicked", [] { notYetAvailable("Vey_LayerFriend"); });
 }
 
