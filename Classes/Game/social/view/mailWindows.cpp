@@ -1,13 +1,12 @@
 #include "Game/social/view/mailWindows.h"
 
-#include "Game/ui/notYetAvailable.h"
+#include "Game/social/view/mail/Vey_LayerMailView.h"
+#include "Game/social/view/mail/Zan_MailEdit.h"
 
-Ref<Zan_LayerWindow> createMailEditor(std::string_view) {
-    quietly::notYetAvailable("Zan_MailEdit");
-    return nullptr;
+Ref<Zan_LayerWindow> createMailEditor(std::string_view receiver) {
+    return make<Zan_MailEdit>(receiver);
 }
 
 Ref<Zan_LayerWindow> createMailView() {
-    notYetAvailable("Vey_LayerMailView");
-    return nullptr;
+    return Vey_LayerMailView::create();
 }

@@ -4,13 +4,13 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/social/data/MailTexts.h"
 #include "Game/social/data/Zan_MailData.h"
+#include "Game/social/view/board/Zan_LayerChatBoard.h"
 #include "Game/social/view/mail/Zan_MailEdit.h"
 #include "Game/social/view/mail/Zan_MailSubItem.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperQueries.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/gainsList.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "Game/ui/view/RichBox.h"
 #include "Game/ui/view/placement.h"
@@ -93,8 +93,11 @@ void Vey_NodePersonMail::setObjectData(uint64_t mailID) {
 }
 
 void Vey_NodePersonMail::onViewDetailClicked() {
-    if (!mailbox().queryMail(mailID_)) return;
-    quietly::notYetAvailable("Zan_LayerChatBoard");  // Pushed on the mailbox, with the sender's name and id.
+    const sMailCell* mail = mailbox().queryMail(mailID_);
+    auto* view = findAncestor<Zan_MailMainView>();
+    if (!mail || !view) return;
+    view->pushLayer(Zan_LayerChatBoard::create(mail->senderName, static_cast<int32_t>(mail->senderID)),
+                    Push::onTop);
 }
 
 void Vey_NodePersonMail::onReplayClick() {

@@ -5,18 +5,20 @@
 
 #include "Game/player/data/RewardTempleteValue.h"
 #include "Game/social/data/MailMessages.h"
+#include "Game/social/view/board/BoardHosts.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 class Zan_MailList;
 struct sMailCell;
 
-class Zan_MailMainView : public Zan_LayerWindow {
+class Zan_MailMainView : public Zan_LayerWindow, public ChatBoardHost {
 public:
     Zan_MailMainView();
     ~Zan_MailMainView() override;
 
     kmMailsTable getCurrentTable() const { return table_; }
+    MailRoad getMailRoad() const override { return MailRoad::mailWindow; }
 
     /// The take button of a row: what the reply should show once the server gives it.
     void expectRewardOf(const sMailCell& mail);
