@@ -63,7 +63,11 @@
 #include "Game/player/view/settings/Zan_LayerSettingMain.h"
 #include "Game/player/view/talents/Zan_LayerRoleTalent.h"
 #include "Game/shop/data/Zan_ShopManager.h"
+#include "Game/shop/view/Vey_LayerCommonShop.h"
 #include "Game/shop/view/Vey_LayerMultiBuy.h"
+#include "Game/shop/view/Vey_ShopPoints.h"
+#include "Game/shop/view/Zan_ShopMain.h"
+#include "Game/shop/view/Zan_ShopMystery.h"
 #include "Game/ui/view/Zan_LayerTutorial.h"
 #include "Game/ui/view/pickers/Vey_LayerSelectMaterial.h"
 #include "Game/ui/view/ranks/Vey_CommonRankLayer.h"
@@ -183,6 +187,12 @@ std::vector<WindowOpener> collectionWindows() {
              over(make<Vey_LayerMultiBuy>(*resolveGoods(),
                                           make<Vey_ResolveShopUnit>(resolveGoods()->goodsID)));
          }},
+        // Shops
+        {"Zan_ShopMain", [] { mainSceneShows(make<Zan_ShopMain>()); }},
+        {"Zan_ShopMystery", [] { over(make<Zan_ShopMystery>()); }},
+        {"Vey_ShopPoints", [] { over(make<Vey_ShopPoints>()); }},
+        {"Vey_LayerCommonShop", [] { over(make<Vey_LayerCommonShop>()); }},
+        {"Vey_LayerHonorShop", [] { over(make<Vey_LayerHonorShop>()); }},
         {"Vey_LayerMagicBook", [] { over(make<Vey_LayerMagicBook>()); }},
         {"Vey_LayerMagicBookInside", [] { over(make<Vey_LayerMagicBookInside>(1)); }},
         {"Vey_LayerListMagicBookGer",

@@ -21,6 +21,7 @@
 #include "Game/pve/data/Vey_SynopsisConfig.h"
 #include "Game/pvp/Vey_StoneWarInterface.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
+#include "Game/shop/Vey_NormalShopInterface.h"
 #include "Game/social/data/Vey_SystemDataManager.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
 
@@ -48,7 +49,7 @@ constexpr EntranceRow entrances[] = {
     {FunctionType::lineUp, "Vey_CommandFormation", build<Vey_CommandFormation>},
     {FunctionType::activityHub, "Vey_CommandActivaty", build<Vey_CommandActivaty>},
     {FunctionType::summonShop, "Vey_CallShopInterface", nullptr},
-    {FunctionType::shop, "Vey_NormalShopInterface", nullptr},
+    {FunctionType::shop, "Vey_NormalShopInterface", build<Vey_NormalShopInterface>},
     {FunctionType::tasks, "Vey_TaskSystemInterface", build<Vey_TaskSystemInterface>},
     {FunctionType::equipmentList, "Vey_EquipInterface", build<Vey_EquipInterface>},
     {FunctionType::compose, "Vey_ComposeInterface", build<Vey_ComposeInterface>},

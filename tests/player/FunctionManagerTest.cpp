@@ -81,9 +81,9 @@ TEST_F(FunctionManagerTest, OnlyAKnownFeatureSaysThatItIsNotAvailable) {
     EXPECT_EQ(toastText(), "");
     EXPECT_FALSE(logged("not yet available"));
 
-    EXPECT_FALSE(functions()->goFunction(FunctionType::shop));
+    EXPECT_FALSE(functions()->goFunction(FunctionType::kingRace));
     EXPECT_EQ(toastText(), "该功能暂未开放");
-    EXPECT_TRUE(logged("not yet available: Vey_NormalShopInterface"));
+    EXPECT_TRUE(logged("not yet available: Vey_PerfectRaceInterface"));
 }
 
 TEST_F(FunctionManagerTest, FullPagesGoIntoTheMainLayerAndOnlyHomeIsAnnounced) {

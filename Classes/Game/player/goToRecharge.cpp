@@ -2,7 +2,7 @@
 
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/FunctionType.h"
-#include "Game/ui/notYetAvailable.h"
+#include "Game/shop/view/Zan_ShopMain.h"
 #include "Game/ui/view/MainSceneLayer.h"
 
 void goToRecharge() {
@@ -10,5 +10,7 @@ void goToRecharge() {
     if (auto* shop = Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::shop)) {
         shop->onEntryClicked(nullptr);
     }
-    notYetAvailable("Zan_ShopMain");  // If that is now the feature window, it turns to page 3.
+    if (auto* window =
+            dynamic_cast<Zan_ShopMain*>(NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd()))
+        window->go2Page(Zan_ShopMain::recharge);
 }

@@ -8,7 +8,6 @@ Ref<Zan_LayerWindow> standInEntry(int type) {
     using namespace FunctionType;
     switch (type) {
         case emperor: return make<Vey_NodeSpriteKingEntry>();
-        case shop: return make<Vey_NodeNormalShopEntry>();
         case achievements: return make<Vey_AchievementEntry>();
         case championship: return make<Vey_NodeBannerEntry>(type);
         case kingRace: return make<Vey_PerfectRaceEntrance>();
