@@ -24,6 +24,7 @@
 #include "Game/pve/view/campaign/Zan_LayerSweep.h"
 #include "Game/pve/view/huarong/Zan_LayerHuarongReward.h"
 #include "Game/pvp/data/startTeamBattle.h"
+#include "Game/pvp/view/match3v3/Vey_3v3MatchMain.h"
 #include "Game/pvp/view/match3v3/Vey_Layer3v3MatchResult.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
@@ -162,6 +163,8 @@ std::vector<WindowOpener> playWindows() {
          }},
         {"Vey_Layer3v3MatchReportResult",
          [] { onScene(make<Vey_Layer3v3MatchReportResult>(GroupBattleSetup{}, [] {})); }},
+        // Matches between players
+        {"Vey_3v3MatchMain", [] { mainSceneShows(make<Vey_3v3MatchMain>()); }},
     };
 }
 

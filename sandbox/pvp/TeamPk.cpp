@@ -1,37 +1,249 @@
+#include "Common/Lookup.h"
 #include "Game/pvp/data/TeamPkMessages.h"
 #include "Game/ui/data/ServerZone.h"
 #include "sandbox/Server.h"
+#include "sandbox/battle/Fight.h"
 #include "sandbox/player/Townsfolk.h"
+#include "sandbox/player/Trainer.h"
 
 namespace sandbox {
 namespace {
 
 constexpr uint8_t freeDraws = 3;
+constexpr int64_t drawPrice = 20;
+constexpr int rankRows = 50;
+constexpr uint64_t firstReplay = 880001;
+
+/// The player's share of the match: his standing, both teams as indexes of the townsfolk (the player
+/// himself is -1), and his records. Every fight of a record is kept as the seed that makes it again.
+struct TeamPkState {
+    static constexpr auto name = "teampk";
+    bool closed = false;
+    uint32_t rank = 0;
+    uint32_t score = 0;
+    uint8_t refreshSelf = freeDraws;
+    uint8_t refreshOther = freeDraws;
+    std::vector<int32_t> selfTeam;
+    std::vector<int32_t> otherTeam;
+    std::vector<Vey_3v3Record> records;
+    uint64_t nextReplay = firstReplay;
+
+    void start(Player& player) {
+        rank = player.isVeteran() ? 12 : 0;
+        score = player.isVeteran() ? 1860 : 0;
+        selfTeam = {-1, 14, 19};
+        otherTeam = {13, 16, 21};
+    }
+    void fields(auto& io) {
+        io(closed, rank, score, refreshSelf, refreshOther, selfTeam, otherTeam, records, nextReplay);
+    }
+};
+
+TeamPkState& match(Player& player) {
+    return player.state<TeamPkState>();
+}
+
+Townsperson personAt(Player& player, int32_t index) {
+    return index < 0 ? asTownsperson(player) : townsperson(static_cast<size_t>(index));
+}
 
 Vey_3v3MatchMember memberOf(const Townsperson& person) {
     return {person.roleId, person.fightPower, person.isMale, person.title,
             person.head,   person.level,      person.name};
 }
 
-/// The match is always open.
-TeamPkOpen standing(Player& player, const TeamPkInfo&) {
-    const Vey_3v3MatchMember self = memberOf(asTownsperson(player));
-    const auto other = [](size_t index) { return memberOf(townsperson(index)); };
-    return {.fightPower = self.fightPower,
-            .rank = player.isVeteran() ? 12u : 0u,
-            .score = player.isVeteran() ? 1860u : 0u,
-            .refreshSelf = freeDraws,
-            .refreshOther = freeDraws,
-            .selfTeam = {self, other(14), other(19)},
-            .otherTeam = {other(13), other(16), other(21)},
+std::vector<Vey_3v3MatchMember> teamOf(Player& player, const std::vector<int32_t>& indexes) {
+    std::vector<Vey_3v3MatchMember> team;
+    for (const int32_t index : indexes) team.push_back(memberOf(personAt(player, index)));
+    return team;
+}
+
+/// Three townsfolk near the player's strength, none of those in the other team.
+std::vector<int32_t> drawTeam(Player& player, const std::vector<int32_t>& avoid, bool withPlayer) {
+    std::vector<int32_t> team;
+    if (withPlayer) team.push_back(-1);
+    while (team.size() < 3) {
+        const int32_t index = player.random(8, 30);
+        if (std::ranges::find(team, index) == team.end() && std::ranges::find(avoid, index) == avoid.end())
+            team.push_back(index);
+    }
+    return team;
+}
+
+FightSide sideOfPerson(Player& player, int32_t index) {
+    if (index < 0) return ownSide(player);
+    std::vector<uint16_t> types;
+    for (const Vey_GerView& monster : townsperson(static_cast<size_t>(index)).team)
+        types.push_back(monster.typeID);
+    return sideOf(types);
+}
+
+/// The duels of a match, the winner of one staying on for the next, as the fallen marks show them.
+struct Match {
+    std::vector<sc_fight> fights;
+    std::vector<Vey_3v3MatchMember2> selfSide, otherSide;
+    bool won = false;
+};
+
+Match playMatch(Player& player, const std::vector<int32_t>& own, const std::vector<int32_t>& other,
+                uint32_t seed) {
+    Match match;
+    for (const int32_t index : own) match.selfSide.push_back({memberOf(personAt(player, index)), false});
+    for (const int32_t index : other) match.otherSide.push_back({memberOf(personAt(player, index)), false});
+    size_t ours = 0, theirs = 0;
+    while (ours < own.size() && theirs < other.size()) {
+        const bool win = (seed + ours * 7 + theirs * 3) % 5 < 3;
+        match.fights.push_back(makeFight(sideOfPerson(player, own[ours]), sideOfPerson(player, other[theirs]),
+                                         win, seed + static_cast<uint32_t>(match.fights.size())));
+        (win ? match.otherSide[theirs++] : match.selfSide[ours++]).isDead = true;
+    }
+    match.won = theirs == other.size();
+    return match;
+}
+
+uint32_t seedOf(uint64_t replay) {
+    return static_cast<uint32_t>(replay % 1000);
+}
+
+std::vector<std::string> namesOf(const std::vector<Vey_3v3MatchMember2>& side) {
+    std::vector<std::string> names;
+    for (const Vey_3v3MatchMember& member : side) names.push_back(member.roleName);
+    return names;
+}
+
+TeamPkOpen openStanding(Player& player) {
+    TeamPkState& state = match(player);
+    return {.fightPower = asTownsperson(player).fightPower,
+            .rank = state.rank,
+            .score = state.score,
+            .refreshSelf = state.refreshSelf,
+            .refreshOther = state.refreshOther,
+            .selfTeam = teamOf(player, state.selfTeam),
+            .otherTeam = teamOf(player, state.otherTeam),
             .closeTime = player.now() + 2 * secondsPerHour};
+}
+
+/// While the match rests, two featured players of the last round.
+void standing(Player& player, const TeamPkInfo&) {
+    TeamPkState& state = match(player);
+    if (!state.closed) return player.push(openStanding(player));
+    player.push(TeamPkClose{.fightPower = asTownsperson(player).fightPower,
+                            .score = state.score,
+                            .rank = state.rank,
+                            .nextOpenTime = player.now() + secondsPerHour + 754,
+                            .featured = teamOf(player, {0, 1})});
+}
+
+TeamPkRefreshResult redraw(Player& player, const TeamPkRefresh& request) {
+    TeamPkState& state = match(player);
+    if (state.closed) return {request.side, 2};
+    const bool self = request.side == TeamPkSide::self;
+    uint8_t& free = self ? state.refreshSelf : state.refreshOther;
+    if (free > 0) {
+        --free;
+    } else if (!spend(player, Currency::diamonds, drawPrice)) {
+        return {request.side, 1};
+    }
+    std::vector<int32_t>& team = self ? state.selfTeam : state.otherTeam;
+    team = drawTeam(player, self ? state.otherTeam : state.selfTeam, self);
+    return {request.side, 0, teamOf(player, team)};
+}
+
+void fight(Player& player, const TeamPkFight&) {
+    TeamPkState& state = match(player);
+    if (state.closed) return player.push(TeamPkFightError{4});
+    if (!spendTries(player, kBuyTimesType::teamPk)) return player.push(TeamPkFightError{3});
+    const uint64_t replay = state.nextReplay++;
+    const Match played = playMatch(player, state.selfTeam, state.otherTeam, seedOf(replay));
+    TeamPkFightResult reply{
+        .selfSide = played.selfSide, .otherSide = played.otherSide, .fights = played.fights};
+    Vey_3v3GainResult& gain = reply.gain;
+    gain.isWin = played.won;
+    gain.addCoin = played.won ? 30000 : 10000;
+    gain.addExp = played.won ? 1200 : 400;
+    gain.addScore = played.won ? 24 : 6;
+    gain.oldRank = state.rank;
+    gain.newRank = played.won && state.rank > 1 ? state.rank - 1 : state.rank;
+    state.rank = gain.newRank;
+    state.score += gain.addScore;
+    gain.refreshSelf = state.refreshSelf = freeDraws;
+    gain.refreshOther = state.refreshOther = freeDraws;
+    state.otherTeam = drawTeam(player, state.selfTeam, false);
+    reply.newSelfTeam = teamOf(player, state.selfTeam);
+    reply.newOtherTeam = teamOf(player, state.otherTeam);
+    state.records.push_back({player.now(),
+                             played.won,
+                             gain.addExp,
+                             gain.addCoin,
+                             gain.addScore,
+                             namesOf(played.selfSide),
+                             namesOf(played.otherSide),
+                             {replay}});
+    player.push(reply);
+}
+
+TeamPkMoveResult move(Player& player, const TeamPkMove& request) {
+    std::vector<int32_t>& team = match(player).selfTeam;
+    int32_t* from = elementAt(team, request.from - 1);
+    int32_t* to = elementAt(team, request.to - 1);
+    if (!from || !to || from == to) return {1};
+    std::swap(*from, *to);
+    return {0};
+}
+
+/// The best come last on the wire; the player stands at his own rank.
+TeamPkRankReply ranking(Player& player, const TeamPkRank&) {
+    const TeamPkState& state = match(player);
+    TeamPkRankReply reply{state.rank};
+    for (int rank = rankRows; rank >= 1; --rank) {
+        const Townsperson person = static_cast<uint32_t>(rank) == state.rank
+                                       ? asTownsperson(player)
+                                       : townsperson(static_cast<size_t>(rank - 1));
+        reply.rows.push_back(
+            {memberOf(person), static_cast<uint32_t>(4000 - rank * 37), static_cast<uint32_t>(rank)});
+    }
+    return reply;
+}
+
+TeamPkRecordReply highlights(Player& player, const TeamPkRecord&) {
+    const auto name = [](size_t index) { return townsperson(index).name; };
+    return {{{true, player.now() - 3 * secondsPerDay - 1, name(2), name(2), {firstReplay - 3}},
+             {true, player.now() - secondsPerDay, name(5), name(3), {firstReplay - 2}},
+             {false, player.now() - 600, name(9), name(1), {firstReplay - 1}}}};
+}
+
+/// Any replay id of the sandbox's making can be played again; others are gone.
+TeamPkFightReplayResult replay(Player& player, const std::vector<uint64_t>& ids) {
+    if (ids.empty() || ids.front() < firstReplay - 3 || ids.front() >= match(player).nextReplay) return {2};
+    const Match played = playMatch(player, {-1, 14, 19}, {13, 16, 21}, seedOf(ids.front()));
+    return {1, played.fights, played.selfSide, played.otherSide};
 }
 
 }  // namespace
 
 void serveTeamPk(Server& server) {
-    server.answer([](Player&, const TeamPkNewStatus&) { return TeamPkNewStatusReply{.isOpen = true}; });
-    server.answer(standing);
+    server.answer([](Player& player, const TeamPkNewStatus&) {
+        return TeamPkNewStatusReply{.isOpen = !match(player).closed};
+    });
+    server.answer(TeamPkInfo::id, TeamPkOpen::id, standing);
+    server.answer(redraw);
+    server.answer(TeamPkFight::id, TeamPkFightResult::id, fight);
+    server.answer(move);
+    server.answer(ranking);
+    server.answer(highlights);
+    server.answer(
+        [](Player& player, const TeamPkSelfRecord&) { return TeamPkSelfRecordReply{match(player).records}; });
+    server.answer(
+        [](Player& player, const TeamPkFightReplay& request) { return replay(player, request.replayIDs); });
+    server.answer(
+        TeamPkFightReplay::selfId, TeamPkFightReplayResult::selfId,
+        [](Player& player, const TeamPkFightReplay& request) { return replay(player, request.replayIDs); });
+    for (const bool closed : {true, false}) {
+        server.offerPush(closed ? "3v3-closes" : "3v3-opens", [closed](Player& player) {
+            match(player).closed = closed;
+            player.push(TeamPkNewStatusReply{!closed});
+        });
+    }
 }
 
 }  // namespace sandbox

@@ -1,3 +1,4 @@
+#include "Game/pvp/data/Match3v3Rules.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
 #include "tests/pvp/PvpTest.h"
 
@@ -119,6 +120,23 @@ TEST_F(Match3v3Test, RefusalsShowTheirText) {
         {13520, "01"},
         {13521, "0028"},
     });
+}
+
+TEST(Match3v3RulesTest, AListIsAskedForAgainOnlyAfterNineQuietSeconds) {
+    Match3v3ListTimes times;
+    EXPECT_TRUE(times.askNow(Match3v3Page::ranking, 100));
+    EXPECT_TRUE(times.askNow(Match3v3Page::ownRecords, 101));
+    EXPECT_FALSE(times.askNow(Match3v3Page::ranking, 109));
+    EXPECT_TRUE(times.askNow(Match3v3Page::ranking, 110));
+    EXPECT_FALSE(times.askNow(Match3v3Page::ownRecords, 110));
+    EXPECT_TRUE(times.askNow(Match3v3Page::highlights, 110));
+}
+
+TEST(Match3v3RulesTest, APaidDrawNeedsTwoDiamondsAndPurchasesNeverGoBelowNone) {
+    EXPECT_FALSE(canPayRedraw(1));
+    EXPECT_TRUE(canPayRedraw(2));
+    EXPECT_EQ(purchasesLeft(5, 2), 3);
+    EXPECT_EQ(purchasesLeft(2, 5), 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "Game/player/view/entries/BannerEntries.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
-#include "Game/ui/notYetAvailable.h"
+#include "Game/pvp/view/match3v3/Vey_3v3MatchMain.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 Ref<Zan_LayerWindow> Vey_3v3MatchInterface::createEntryDialog() {
@@ -8,9 +8,9 @@ Ref<Zan_LayerWindow> Vey_3v3MatchInterface::createEntryDialog() {
 }
 
 Ref<Zan_LayerWindow> Vey_3v3MatchInterface::createFunctionDialog() {
-    notYetAvailable("Vey_3v3MatchMain");
+    auto window = make<Vey_3v3MatchMain>();
     cs_team_pk_info();
-    return nullptr;
+    return window;
 }
 
 void Vey_3v3MatchInterface::onEntryClicked(Node* /*sender*/) {

@@ -77,6 +77,7 @@ struct TeamPkMove {
 };
 
 using TeamPkMoveResult = ResultMessage<13520>;
+inline constexpr ResultText teamPkMoveFailures[] = {{1, "参数错误"}, {2, "不可移动"}};
 
 // Fighting.
 
