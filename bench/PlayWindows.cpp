@@ -26,6 +26,10 @@
 #include "Game/pvp/data/startTeamBattle.h"
 #include "Game/pvp/view/match3v3/Vey_3v3MatchMain.h"
 #include "Game/pvp/view/match3v3/Vey_Layer3v3MatchResult.h"
+#include "Game/social/view/mail/Vey_LayerMailTalk.h"
+#include "Game/social/view/mail/Vey_LayerMailView.h"
+#include "Game/social/view/mail/Zan_MailEdit.h"
+#include "Game/social/view/mail/Zan_MailList.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "Game/ui/view/Zan_LayerTutorialDialog.h"
@@ -129,6 +133,14 @@ std::vector<WindowOpener> playWindows() {
         {"Zan_LayerWeiboBand", [] { Zan_LayerWeiboBand::show(); }},
         {"Zan_LayerWebChatInvite",
          [] { Zan_WeChatManager::getInstance()->sendTextAndImage("ABC123", WeChatScene::chat); }},
+        // Mail
+        {"Vey_LayerMailView", [] { mainSceneShows(Vey_LayerMailView::create()); }},
+        {"Zan_MailMainView", [] { mainSceneShows(make<Zan_MailMainView>()); }},
+        {"Vey_LayerSystemMailDetail", [] { over(make<Vey_LayerSystemMailDetail>(1)); }},
+        {"Zan_MailEdit", [] { over(make<Zan_MailEdit>("远山客")); }},
+        {"Zan_MailList", [] { over(make<Zan_MailList>()); }},
+        {"Zan_MailEnter", [] { over(make<Zan_MailEnter>()); }},
+        {"Vey_LayerMailTalk", [] { over(make<Vey_LayerMailTalk>(Vey_MailMsgFile::create(1, 2))); }},
         {"Zan_SceneRegist", [] { hooks::showRegistration(); }},
         {"Zan_LoginNotice", [] { Zan_LoginNotice::showOverlay(); }},
         {"Zan_MessageBox2",

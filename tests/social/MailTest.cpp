@@ -1,7 +1,9 @@
 #include "Game/social/data/MailActions.h"
 #include "Game/social/data/MailTexts.h"
+#include "Game/social/data/Vey_MailMsgManager.h"
 #include "Game/social/data/Zan_MailData.h"
 #include "engine/core/Clock.h"
+#include "engine/platform/Files.h"
 #include "tests/social/SocialTest.h"
 
 namespace {
@@ -188,4 +190,25 @@ TEST_F(MailTest, RowsOfferWhatTheKindAllows) {
     for (const auto& [mail, actions] : cases) {
         EXPECT_EQ(mailActions(mail), actions) << int(mail.kind) << " " << int(mail.flags);
     }
+}
+
+TEST_F(MailTest, KeepsAConversationPerPairOfPlayers) {
+    const Vey_MailMsgManager& store = *Vey_MailMsgManager::getInstance();
+    EXPECT_FALSE(store.deleteMsgDataByTargetID(8));
+    EXPECT_THAT(store.querlyMsgDataByTargetID(8).messages(), IsEmpty());
+
+    Vey_MailMsgFile file = store.querlyMsgDataByTargetID(8);
+    file.setName("云雀 & <小溪>");
+    file.messages() = {{"小溪", "你好\"", 5}, {"云雀", "{prop ff}%s", 6}, {"小溪", "", UINT32_MAX}};
+    ASSERT_TRUE(file.saveFile());
+    EXPECT_EQ(engine::readFile(Vey_MailMsgFile::pathOf(self, 8))->find("Msgs"), std::string::npos);
+
+    const Vey_MailMsgFile loaded = store.querlyMsgDataByTargetID(8);
+    EXPECT_EQ(loaded.getName(), "云雀 & <小溪>");
+    EXPECT_THAT(loaded.messages(),
+                ElementsAre(FieldsAre("小溪", "你好\"", 5), FieldsAre("云雀", "{prop ff}%s", 6),
+                            FieldsAre("小溪", "", UINT32_MAX)));
+    EXPECT_THAT(store.querlyMsgDataByTargetID(9).messages(), IsEmpty());
+    EXPECT_TRUE(store.deleteMsgDataByTargetID(8));
+    EXPECT_THAT(store.querlyMsgDataByTargetID(8).messages(), IsEmpty());
 }

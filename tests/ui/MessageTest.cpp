@@ -1,8 +1,10 @@
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_MessageList.h"
+#include "Game/ui/view/EditBoxes.h"
 #include "Game/ui/view/MessageBoxes.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/EditBox.h"
+#include "engine/controls/Keyboard.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace {
@@ -191,6 +193,38 @@ TEST_F(MessageTest, AnEmptyListDoesNotStay) {
     runFrames();
     EXPECT_EQ(screen_->listsRemoved, 1);
     EXPECT_EQ(screen_->getChildren().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MessageTest, AByteLimitKeepsWholeCharactersAndSaysSo) {
+    const auto field = make<engine::TextField>();
+    scene()->addChild(field);
+    limitBytes(*field, 8, "太长了");
+    field->beginEditing();
+    const struct {
+        std::string typed;
+        std::string kept;
+        bool told;
+    } steps[] = {
+        {"ab", "ab", false},
+        {"云雀", "ab云雀", false},  // Exactly 8 bytes.
+        {"x", "ab云雀", true},
+        {"\n", "ab云雀", false},
+    };
+    for (const auto& [typed, kept, told] : steps) {
+        if (toast()) toast()->removeFromParent();
+        engine::keyboard().insertText(typed);
+        EXPECT_EQ(field->getText(), kept) << typed;
+        EXPECT_EQ(toast() != nullptr, told) << typed;
+    }
+    field->setText("a");
+    field->beginEditing();
+    engine::keyboard().insertText("小溪云");
+    EXPECT_EQ(field->getText(), "a小溪");
+    EXPECT_THAT(texts(toast()), ElementsAre("太长了"));
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include "Game/social/data/Vey_MailMsgManager.h"
+
+#include <tinyxml2.h>
+
+#include "Common/text/Format.h"
+#include "Common/xml/Zan_Aescypt.h"
+#include "Common/xml/Zan_XmlReader.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "engine/platform/Files.h"
+
+namespace {
+
+std::string cacheFolder() {
+    return engine::files().getWritableFolder() + "MsgCache";
+}
+
+}  // namespace
+
+void Vey_MailMsgData::init(const Zan_XmlNode& node) {
+    node.read("title", title).read("chat", chat).read("time", time);
+}
+
+void Vey_MailMsgData::saveEmail(tinyxml2::XMLElement& element) const {
+    element.SetAttribute("title", title.c_str());
+    element.SetAttribute("chat", chat.c_str());
+    element.SetAttribute("time", format("%u", time).c_str());
+}
+
+std::string Vey_MailMsgFile::pathOf(uint32_t selfID, uint32_t targetID) {
+    return format("%s/%u/%u.xb", cacheFolder(), selfID, targetID);
+}
+
+Vey_MailMsgFile Vey_MailMsgFile::create(uint32_t selfID, uint32_t targetID) {
+    Vey_MailMsgFile file;
+    file.selfID_ = selfID;
+    file.targetID_ = targetID;
+    file.init();
+    return file;
+}
+
+/// A file that cannot be read leaves the conversation empty: it is only a cache.
+void Vey_MailMsgFile::init() {
+    const std::optional<std::string> bytes = engine::readFile(pathOf(selfID_, targetID_));
+    if (!bytes) return;
+    const Zan_XmlNode document = Zan_XmlReader::readFromString(Zan_Aescypt::decrypt_stream(*bytes));
+    const Zan_XmlNode* root = document.children.empty() ? nullptr : &document.children.front();
+    if (!root || root->name != "Msgs") return;
+    name_ = root->queryAttributeByName("name");
+    messages_.clear();
+    for (const Zan_XmlNode& node : root->children) {
+        if (node.name != "Msg") continue;
+        messages_.emplace_back().init(node);
+    }
+}
+
+bool Vey_MailMsgFile::saveFile() const {
+    if (!engine::makeFolders(format("%s/%u", cacheFolder(), selfID_))) return false;
+    tinyxml2::XMLDocument document;
+    document.InsertEndChild(document.NewDeclaration());
+    tinyxml2::XMLElement* root = document.NewElement("Msgs");
+    document.InsertEndChild(root);
+    root->SetAttribute("name", name_.c_str());
+    for (const Vey_MailMsgData& message : messages_) message.saveEmail(*root->InsertNewChildElement("Msg"));
+    tinyxml2::XMLPrinter printer;
+    document.Print(&printer);
+    return Zan_Aescypt::encrypt_xmlstream2file(printer.CStr(), pathOf(selfID_, targetID_));
+}
+
+Vey_MailMsgFile Vey_MailMsgManager::querlyMsgDataByTargetID(uint32_t targetID) const {
+    return Vey_MailMsgFile::create(Zan_RoleData::getInstance()->getUID(), targetID);
+}
+
+bool Vey_MailMsgManager::deleteMsgDataByTargetID(uint32_t targetID) const {
+    std::error_code error;
+    return std::filesystem::remove(Vey_MailMsgFile::pathOf(Zan_RoleData::getInstance()->getUID(), targetID),
+                                   error);
+}
