@@ -26,6 +26,9 @@
 #include "Game/pvp/data/startTeamBattle.h"
 #include "Game/pvp/view/match3v3/Vey_3v3MatchMain.h"
 #include "Game/pvp/view/match3v3/Vey_Layer3v3MatchResult.h"
+#include "Game/social/view/chat/Zan_LayerChatMain.h"
+#include "Game/social/view/chat/Zan_LayerSiLiaoFriendList.h"
+#include "Game/social/view/chat/Zan_NodeGagUnit.h"
 #include "Game/social/view/mail/Vey_LayerMailTalk.h"
 #include "Game/social/view/mail/Vey_LayerMailView.h"
 #include "Game/social/view/mail/Zan_MailEdit.h"
@@ -141,6 +144,10 @@ std::vector<WindowOpener> playWindows() {
         {"Zan_MailList", [] { over(make<Zan_MailList>()); }},
         {"Zan_MailEnter", [] { over(make<Zan_MailEnter>()); }},
         {"Vey_LayerMailTalk", [] { over(make<Vey_LayerMailTalk>(Vey_MailMsgFile::create(1, 2))); }},
+        // Chat
+        {"Zan_LayerChatList", [] { openChat(ChatChannel::world); }},
+        {"Zan_LayerSiLiaoFriendList", [] { over(make<Zan_LayerSiLiaoFriendList>()); }},
+        {"Zan_LayerGagList", [] { over(make<Zan_LayerGagList>()); }},
         {"Zan_SceneRegist", [] { hooks::showRegistration(); }},
         {"Zan_LoginNotice", [] { Zan_LoginNotice::showOverlay(); }},
         {"Zan_MessageBox2",

@@ -21,18 +21,101 @@ uint32_t timeOfLine(const Player& player, size_t index) {
     return player.now() - secondsPerHour + static_cast<uint32_t>(index) * 5 * secondsPerMinute;
 }
 
+/// As the sample table of the talk interval has it.
+constexpr uint32_t talkPause = 10;
+constexpr size_t tooLongLine = 151;
+/// How often the world channel hears from the townsfolk by itself.
+constexpr float chatterSeconds = 45;
+
+const Script replies = {"收到，谢谢！", "好呀，晚上一起打副本。", "哈哈，我也是这么想的"};
+/// Looks like markup and patterns, and must show as typed.
+const std::string trickyLine = "<b>大家好</b> {color=red} %s%d 100%";
+
 struct ChatState {
     static constexpr auto name = "chat";
     std::vector<Vey_ChatGagData> gags;
     std::vector<TalkWhisper> waiting;
+    uint32_t lastTalk = 0;
+    uint32_t chatter = 0;
+    /// Not stored: one round of chatter for the run.
+    bool chattering = false;
 
     void start(Player& player) {
         if (!player.isVeteran()) return;
         gags.push_back({townsperson(13).name, {player.now() - secondsPerDay}});
         waiting.push_back({townsperson(0).roleId, "体力送你了，记得来领。", timeOfLine(player, 0)});
     }
-    void fields(auto& io) { io(gags, waiting); }
+    void fields(auto& io) { io(gags, waiting, lastTalk, chatter); }
+
+    /// Whether the pause since the last thing said is over; if so, it starts again.
+    bool maySpeak(uint32_t now) {
+        if (lastTalk != 0 && now - lastTalk < talkPause) return false;
+        lastTalk = now;
+        return true;
+    }
 };
+
+TalkRecord lineOf(const Player& player, ChatChannel channel, const Townsperson& person, std::string text) {
+    return {channel,
+            {.roleName = person.name,
+             .message = std::move(text),
+             .location = "青石镇",
+             .title = person.title,
+             .time = player.now(),
+             .roleID = person.roleId,
+             .isMale = person.isMale,
+             .head = person.head,
+             .vip = person.vipLevel}};
+}
+
+/// One of the townsfolk says the next line of the world's talk.
+void chatter(Player& player) {
+    ChatState& state = player.state<ChatState>();
+    const size_t index = state.chatter++;
+    player.push(TalkWorldMessage{
+        lineOf(player, ChatChannel::world, townsperson(index + 20), worldTalk[index % worldTalk.size()])});
+}
+
+void keepChattering(Player& player) {
+    player.state<ChatState>().chattering = true;
+    player.after(chatterSeconds, [](Player& later) {
+        chatter(later);
+        keepChattering(later);
+    });
+}
+
+TalkWorldResult talk(Player& player, const TalkWorld& request) {
+    if (request.text.size() >= tooLongLine) return {4};
+    if (!player.state<ChatState>().maySpeak(player.now())) return {3};
+    // Someone in the channel answers a little later.
+    player.after(3, [channel = request.channel](Player& later) {
+        const size_t index = later.state<ChatState>().chatter++;
+        later.push(TalkWorldMessage{
+            lineOf(later, channel, townsperson(index * 4), replies[index % replies.size()])});
+    });
+    return {1, request.channel};
+}
+
+/// A friend whispers back a moment later.
+TalkSendWhisperResult whisper(Player& player, const TalkSendWhisper& request) {
+    if (!player.state<ChatState>().maySpeak(player.now())) return {2};
+    player.after(2, [roleID = request.roleID](Player& later) {
+        ChatState& state = later.state<ChatState>();
+        state.waiting.push_back({roleID, replies[state.chatter++ % replies.size()], later.now()});
+        later.push(TalkWhisperNotice{});
+    });
+    return {1};
+}
+
+void gag(Player& player, std::string name, bool muted) {
+    auto& gags = player.state<ChatState>().gags;
+    auto known = std::ranges::find(gags, name, &Vey_ChatGagData::roleName);
+    if (known == gags.end()) {
+        if (!muted) return;
+        known = gags.insert(gags.end(), {std::move(name), {}});
+    }
+    if (known->isMutedNow() != muted) known->addTime(player.now());
+}
 
 TalkRecentListReply listRecentTalk(Player& player, const TalkRecentList& request) {
     TalkRecentListReply reply{request.value};
@@ -82,6 +165,27 @@ void serveChat(Server& server) {
     server.answer(listRecentHorns);
     server.answer([](Player& player, const TalkGetGagList&) {
         return TalkGetGagListReply{player.state<ChatState>().gags};
+    });
+    server.answer(talk);
+    server.answer(whisper);
+    server.answer([](Player& player, const TalkGagOne& request) { gag(player, request.value, true); });
+    server.answer([](Player& player, const TalkUngagOne& request) { gag(player, request.value, false); });
+    server.onLogin([](Player& player) {
+        if (!player.state<ChatState>().chattering) keepChattering(player);
+    });
+    server.offerPush("chat-line", chatter);
+    server.offerPush("chat-tricky", [](Player& player) {
+        player.push(TalkWorldMessage{lineOf(player, ChatChannel::world, townsperson(22), trickyLine)});
+    });
+    server.offerPush("chat-again", [](Player& player) {
+        player.push(
+            TalkWorldMessage{lineOf(player, ChatChannel::world, townsperson(22), "我又来了，还是那句话")});
+    });
+    server.offerPush("whisper", [](Player& player) {
+        ChatState& state = player.state<ChatState>();
+        state.waiting.push_back({townsperson(1).roleId, "在吗？明天一起打竞技场吧。", player.now()});
+        state.waiting.push_back({townsperson(2).roleId, "体力已送，记得收。", player.now()});
+        player.push(TalkWhisperNotice{});
     });
     server.answer([](Player& player, const TalkGetWhisper&) {
         return TalkGetWhisperReply{std::exchange(player.state<ChatState>().waiting, {})};

@@ -47,6 +47,8 @@ inline constexpr int unionHall = 403;
 // Activities.
 inline constexpr int energyRecovery = 501;
 inline constexpr int coinExchange = 502;
+/// Not a feature: the level from which the player may talk in the world channel and blow horns.
+inline constexpr int worldChat = 503;
 inline constexpr int configuredActivities = 504;
 inline constexpr int levelMatch = 505;
 inline constexpr int dedovodade = 506;

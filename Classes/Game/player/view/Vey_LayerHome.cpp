@@ -21,10 +21,12 @@
 #include "Game/shop/data/Vey_GoldenEggInterface.h"
 #include "Game/social/data/Zan_FriendManager.h"
 #include "Game/social/data/Zan_MailData.h"
+#include "Game/social/view/chat/Zan_LayerChatMain.h"
 #include "Game/social/view/mail/Vey_LayerMailView.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/MainSceneLayer.h"
+#include "Game/ui/view/placement.h"
 #include "engine/core/Notifications.h"
 #include "engine/nodes/Label.h"
 
@@ -41,6 +43,7 @@ constexpr EntranceAnchor entrances[] = {
 };
 
 constexpr int discountButtonTag = 119;
+constexpr int chatButtonTag = 110;
 
 /// A restriction of "xml/functions.xml", and the text that names its level to a player below it.
 struct Gate {
@@ -150,8 +153,6 @@ void Vey_LayerHome::bind(LayoutBinder& layout) {
     layout.button("onBountyClick", &Vey_LayerHome::onBountyClick);
     layout.button("onDoubleBattleClick", &Vey_LayerHome::onDoubleBattleClick);
     layout.button("onGoldenEggClick", onGoldenEggClick);
-    // The chat's own button will take the place of this one.
-    layout.button("onChatClick", [] { notYetAvailable("Zan_LayerChatMain"); });
     // These two go into the sub-layer slot; the friends' window becomes the page.
     layout.button("onExchangeClick", [] {
         NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(make<Vey_LayerExchangeEquipMain>());
@@ -168,7 +169,9 @@ void Vey_LayerHome::initFunctions() {
     placeEntrance(FunctionType::unionHall, *union_);
     if (auto* party = Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::party))
         addChild(party->createEntryDialog());
-    quietly::notYetAvailable("Zan_LayerChatMain");          // On chat_, with z-order 2 and tag 110.
+    const Ref<Zan_LayerChatMain> chatButton = make<Zan_LayerChatMain>();
+    addCentered(*chat_, chatButton);
+    chatButton->setTag(chatButtonTag);
     quietly::notYetAvailable("Vey_LayerLimitDiscountBtn");  // On discount_, with z-order 2 and its tag.
     onResetBounty();
 }

@@ -1,0 +1,35 @@
+#include "Game/social/view/chat/Zan_ChaterDataSource.h"
+
+#include "Game/social/data/Zan_ChatDataManager.h"
+#include "Game/social/view/chat/Zan_NodeChaterUnit.h"
+#include "Game/social/view/chat/Zan_NodeGagUnit.h"
+
+Zan_ChaterDataSource::Zan_ChaterDataSource(bool openContactOnly) : openContactOnly_(openContactOnly) {
+    updateData();
+}
+
+void Zan_ChaterDataSource::updateData() {
+    const Zan_ChatDataManager& chat = *Zan_ChatDataManager::getInstance();
+    contacts_.clear();
+    muted_.clear();
+    for (const Zan_ChatList& contact : chat.getContacts()) {
+        if (!openContactOnly_ || contact.roleID == chat.getChatroleid()) contacts_.push_back(contact);
+    }
+    if (openContactOnly_) return;
+    for (const Vey_ChatGagData& gag : chat.getGagArray()) {
+        if (gag.isMutedNow()) muted_.push_back(gag.roleName);
+    }
+}
+
+Ref<Node> Zan_ChaterDataSource::rowAt(size_t index) const {
+    if (index < contacts_.size()) return make<Zan_NodeChaterUnit>(contacts_[index], openContactOnly_);
+    if (index - contacts_.size() < muted_.size())
+        return make<Zan_NodeGagUnit>(muted_[index - contacts_.size()]);
+    return nullptr;
+}
+
+void Zan_ChaterDataSource::show(RowList& list, Node* holder, Size rowSize, bool openContactOnly) {
+    auto source = std::make_shared<Zan_ChaterDataSource>(openContactOnly);
+    list.show(holder, rowSize, source->rowCount(),
+              [source](int index) { return source->rowAt(static_cast<size_t>(index)); });
+}

@@ -1,0 +1,32 @@
+// One line of the chat: the sender's head, name, VIP level and time, and what they said in a bubble that
+// fits it. A tap on another player's head opens the actions on him.
+#pragma once
+
+#include <optional>
+
+#include "Game/social/data/Zan_ChatData.h"
+#include "Game/ui/view/Zan_LayerWindow.h"
+
+class Zan_NodeChatInformation : public Zan_LayerWindow {
+public:
+    /// Without a line, an empty row for measuring.
+    explicit Zan_NodeChatInformation(std::optional<Zan_ChatData> line = {});
+
+    Size getNodeSize() const;
+    void updateTIme(uint64_t time);
+
+    /// The bubble's width for a text of that width.
+    static float bubbleWidth(float textWidth) { return std::max(textWidth + 30, 50.0F); }
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void showLine();
+    void onRoleInfoClicked();
+    bool isOwn() const;
+
+    std::optional<Zan_ChatData> line_;
+    Member<Node> size_;
+    Member<Sprite> face_;
+    Member<Label> title_, name_, content_, time_, vip_;
+    Member<NinePatch> bubble_;
+};
