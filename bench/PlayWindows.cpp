@@ -26,6 +26,9 @@
 #include "Game/pvp/data/startTeamBattle.h"
 #include "Game/pvp/view/match3v3/Vey_3v3MatchMain.h"
 #include "Game/pvp/view/match3v3/Vey_Layer3v3MatchResult.h"
+#include "Game/pvp/view/party/Vey_LayerGroupInvite.h"
+#include "Game/pvp/view/party/Vey_LayerGroupMain.h"
+#include "Game/social/view/board/Zan_LayerChatBoard.h"
 #include "Game/social/view/chat/Zan_LayerChatMain.h"
 #include "Game/social/view/chat/Zan_LayerSiLiaoFriendList.h"
 #include "Game/social/view/chat/Zan_NodeGagUnit.h"
@@ -156,6 +159,11 @@ std::vector<WindowOpener> playWindows() {
         {"Zan_MessageBox4", [] { Zan_Message::showMessage("提示"); }},
         {"Zan_MessageBox5",
          [] { Zan_Message::showEditBox("提示", "名字", "确定", [](std::string_view) {}); }},
+        // Parties and other players
+        {"Vey_LayerGroupMain", [] { onScene(Vey_LayerGroupMain::create()); }},
+        {"Vey_LayerGroupInvite", [] { over(Vey_LayerGroupInvite::create()); }},
+        {"Zan_LayerChatBoard", [] { over(Zan_LayerChatBoard::create("训练师", 1000101)); }},
+
         // Fights and their ends
         {"Zan_SceneGame", [] { startBattle(FightKind::none, {samples::pitchedBattle()}); }},
         {"Vey_GroupPvpFightScene",

@@ -57,6 +57,7 @@ Feature serveArena;
 Feature serveDoubleBattle;
 Feature serveTeamPk;
 Feature serveStoneWar;
+Feature serveParty;
 
 // raids
 Feature serveRaids;
@@ -149,6 +150,7 @@ constexpr Feature* features[] = {
     serveDoubleBattle,
     serveTeamPk,
     serveStoneWar,
+    serveParty,
 
     // raids
     serveRaids,

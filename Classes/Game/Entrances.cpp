@@ -19,9 +19,9 @@
 #include "Game/pve/Vey_AdventureEntry.h"
 #include "Game/pve/data/Vey_AbsolvedInterface.h"
 #include "Game/pve/data/Vey_SynopsisConfig.h"
+#include "Game/pvp/Vey_GroupInterface.h"
 #include "Game/pvp/Vey_StoneWarInterface.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
-#include "Game/shop/Vey_CallShopInterface.h"
 #include "Game/shop/Vey_NormalShopInterface.h"
 #include "Game/social/data/Vey_SystemDataManager.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
@@ -49,7 +49,7 @@ constexpr EntranceRow entrances[] = {
     {FunctionType::friends, "Vey_CommandFriend", build<Vey_CommandFriend>},
     {FunctionType::lineUp, "Vey_CommandFormation", build<Vey_CommandFormation>},
     {FunctionType::activityHub, "Vey_CommandActivaty", build<Vey_CommandActivaty>},
-    {FunctionType::summonShop, "Vey_CallShopInterface", build<Vey_CallShopInterface>},
+    {FunctionType::summonShop, "Vey_CallShopInterface", nullptr},
     {FunctionType::shop, "Vey_NormalShopInterface", build<Vey_NormalShopInterface>},
     {FunctionType::tasks, "Vey_TaskSystemInterface", build<Vey_TaskSystemInterface>},
     {FunctionType::equipmentList, "Vey_EquipInterface", build<Vey_EquipInterface>},
@@ -63,7 +63,7 @@ constexpr EntranceRow entrances[] = {
     {FunctionType::achievements, "Vey_AchievementInterface", nullptr},
     {FunctionType::dailyRewards, "Vey_DailyInterface", build<Vey_DailyInterface>},
     {FunctionType::resolve, "Vey_ResolveInterface", build<Vey_ResolveInterface>},
-    {FunctionType::party, "Vey_GroupInterface", nullptr},
+    {FunctionType::party, "Vey_GroupInterface", build<Vey_GroupInterface>},
     {FunctionType::championship, "Vey_Championship", nullptr},
     {FunctionType::monsterList, "Vey_SpriteRoomInterface", build<Vey_SpriteRoomInterface>},
     {FunctionType::huaRong, "Vey_AbssyInterface", build<Vey_AbssyInterface>},

@@ -54,10 +54,31 @@ FriendGetListReply listPeople(Player& player, const FriendGetList& request) {
             state.collectsLeft, dailyCollects};
 }
 
+/// Townsfolk who are not friends yet: the recommendations, or those whose name holds the searched text.
+std::vector<FriendSearchRecord> strangers(Player& player, std::string_view name = {}) {
+    constexpr uint32_t firstStranger = 20, recommended = 6;
+    std::vector<FriendSearchRecord> found;
+    for (uint32_t index = firstStranger; index < townsfolk().size(); ++index) {
+        const Zan_DataFriend person = acquaintance(index, player.now());
+        if (!name.empty() && person.roleName.find(name) == std::string::npos) continue;
+        if (name.empty() && found.size() == recommended) break;
+        FriendSearchRecord record;
+        static_cast<Zan_DataFriend&>(record) = person;
+        record.canAdd = FriendAddState::mayInvite;
+        found.push_back(record);
+    }
+    return found;
+}
+
 }  // namespace
 
 void serveFriends(Server& server) {
     server.answer(listPeople);
+    server.answer(
+        [](Player& player, const FriendGetAddList&) { return FriendGetAddListReply{strangers(player)}; });
+    server.answer([](Player& player, const FriendExplore& request) {
+        return FriendExploreReply{strangers(player, request.value)};
+    });
 }
 
 }  // namespace sandbox

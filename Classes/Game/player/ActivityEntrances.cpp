@@ -1,8 +1,6 @@
 #include "Game/player/ActivityEntrances.h"
 
 #include "Game/events/data/Zan_KingTreasuresEventManager.h"
-#include "Game/events/view/daily/Zan_LayerEventChangeCoin.h"
-#include "Game/events/view/daily/Zan_LayerEventRecoveryEnergy.h"
 #include "Game/player/view/entries/ActivityEntries.h"
 #include "Game/player/view/entries/TownEntries.h"
 #include "Game/shop/data/Vey_DiscountManager.h"
@@ -22,7 +20,8 @@ Ref<Zan_LayerWindow> Vey_RecoveryEnergyInterface::createEntryDialog() {
 }
 
 Ref<Zan_LayerWindow> Vey_RecoveryEnergyInterface::createFunctionDialog() {
-    return make<Zan_LayerEventRecoveryEnergy>();
+    notYetAvailable("Zan_LayerEventRecoveryEnergy");
+    return nullptr;
 }
 
 Ref<Zan_LayerWindow> Vey_ChangeCoinInterface::createEntryDialog() {
@@ -30,7 +29,8 @@ Ref<Zan_LayerWindow> Vey_ChangeCoinInterface::createEntryDialog() {
 }
 
 Ref<Zan_LayerWindow> Vey_ChangeCoinInterface::createFunctionDialog() {
-    return make<Zan_LayerEventChangeCoin>();
+    notYetAvailable("Zan_LayerEventChangeCoin");
+    return nullptr;
 }
 
 bool Vey_DemonTreasureInterface::allowShow() {

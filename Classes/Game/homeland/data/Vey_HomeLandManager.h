@@ -11,8 +11,7 @@ struct GerData;
 struct Vey_HomeLandFriendInfo {
     /// Set by the request, so before the rest has come.
     uint32_t roleID = 0;
-    /// Whose home the stage and the levels are: 0 until the first visit is answered.
-    uint32_t answeredRoleID = 0;
+    /// 0 until the first visit is answered.
     int stage = 0;
     std::vector<Vey_HomeLandStateData> stages;
 };

@@ -82,6 +82,10 @@ void Zan_GroupData::sortGroupMember() {
     std::ranges::stable_sort(party_.members, std::bind_front(&Zan_GroupData::lessSort, this));
 }
 
+void Zan_GroupData::refreshAlone() {
+    if (!isInParty()) party_.members = {selfAsMember()};
+}
+
 void Zan_GroupData::standAlone() {
     party_ = {.members = {selfAsMember()}};
     invitedName_.clear();

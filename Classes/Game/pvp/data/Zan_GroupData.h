@@ -21,6 +21,8 @@ public:
     const Zan_GroupMember* findMember(uint32_t roleID) const;
     /// The player, the leader, the vice leaders, then by position.
     void sortGroupMember();
+    /// Outside a party, takes the player's name, looks and fight power anew.
+    void refreshAlone();
 
     /// Oldest first.
     const std::vector<Zan_InvitedInfo>& getMessages() const { return messages_; }

@@ -63,6 +63,12 @@ void Zan_UnionManager::listenForUnionLife() {
     });
 }
 
+void Zan_UnionManager::setLocalTime(uint32_t roleID, uint32_t time) {
+    for (Vey_FamilyMember& member : info_.members) {
+        if (member.roleID == roleID) member.localTime = time;
+    }
+}
+
 const Vey_FamilyMember* Zan_UnionManager::getMyFamilyInfo() const {
     return info_.getMemberByUID(Zan_RoleData::getInstance()->getUID());
 }

@@ -19,6 +19,8 @@ public:
     bool hasUnion() const { return info_.isHasUnion; }
     /// The player among its members.
     const Vey_FamilyMember* getMyFamilyInfo() const;
+    /// Stamps a party invitation of the member.
+    void setLocalTime(uint32_t roleID, uint32_t time);
     /// As a row to put under a ranking.
     Vey_FamilySummary ownSummary() const { return Vey_FamilySummary::create(info_, ownServerID()); }
     static uint16_t ownServerID();

@@ -1,0 +1,200 @@
+#include "Game/pvp/view/party/Vey_LayerGroupInvite.h"
+
+#include "Common/text/Zan_TextMgr.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/pvp/data/GroupMessages.h"
+#include "Game/social/data/Zan_FriendManager.h"
+#include "Game/social/view/friends/FriendRows.h"
+#include "Game/ui/RunningScene.h"
+#include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/NSGameHelperText.h"
+#include "Game/union/data/Zan_UnionManager.h"
+#include "engine/controls/Button.h"
+#include "engine/controls/EditBox.h"
+#include "engine/controls/Menu.h"
+#include "engine/controls/MenuItem.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+/// Online first; within each, the strongest first. The order among equals is kept.
+template <class Person>
+void sortPeople(std::vector<Person>& people, auto isOnline, auto power) {
+    std::ranges::stable_sort(people, [&](const Person& a, const Person& b) {
+        if (isOnline(a) != isOnline(b)) return isOnline(a);
+        return power(a) > power(b);
+    });
+}
+
+Ref<Node> inviteRow(Ref<Vey_NodeFriendInvite> row) {
+    if (row) row->setMode(Vey_NodeFriendInvite::add);
+    return row;
+}
+
+Node* commandBar() {
+    const Scene* scene = engine::runningScene();
+    return scene ? scene->getChildByTag(Tag::commandBar) : nullptr;
+}
+
+}  // namespace
+
+void sortInvitees(std::vector<Zan_DataFriend>& friends) {
+    sortPeople(
+        friends, [](const Zan_DataFriend& p) { return p.isOnline(); },
+        [](const Zan_DataFriend& p) { return p.fightPower; });
+}
+
+void sortInvitees(std::vector<Vey_FamilyMember>& members) {
+    sortPeople(
+        members, [](const Vey_FamilyMember& m) { return m.online; },
+        [](const Vey_FamilyMember& m) { return m.fightPower; });
+}
+
+// The pages
+
+size_t Vey_SearchFriendDataSource::numberOfCells() const {
+    return Zan_FriendManager::getInstance()->getArrayAdd().size();
+}
+
+Ref<Node> Vey_SearchFriendDataSource::tableCellAtIndex(int index) const {
+    const auto& found = Zan_FriendManager::getInstance()->getArrayAdd();
+    const auto at = static_cast<size_t>(index);
+    return at < found.size() ? inviteRow(Vey_NodeFriendInvite::create(&found[at], true)) : nullptr;
+}
+
+void Vey_GroupFriendDataSource::preReloadData() {
+    friends_ = Zan_FriendManager::getInstance()->getArrayFriend();
+    sortInvitees(friends_);
+}
+
+Ref<Node> Vey_GroupFriendDataSource::tableCellAtIndex(int index) const {
+    const auto at = static_cast<size_t>(index);
+    return at < friends_.size() ? inviteRow(Vey_NodeFriendInvite::create(&friends_[at], true)) : nullptr;
+}
+
+int Vey_GroupFriendDataSource::getIndexByRoleId(uint32_t roleID) const {
+    const auto found = std::ranges::find(friends_, roleID, &Zan_DataFriend::roleID);
+    return found == friends_.end() ? 0 : static_cast<int>(found - friends_.begin());
+}
+
+void Vey_UnionFriendDataSource::preReloadData() {
+    members_ = Zan_UnionManager::getInstance()->getInfo().members;
+    const uint32_t self = Zan_RoleData::getInstance()->getUID();
+    std::erase_if(members_, [self](const Vey_FamilyMember& member) { return member.roleID == self; });
+    if (!members_.empty()) sortInvitees(members_);
+}
+
+Ref<Node> Vey_UnionFriendDataSource::tableCellAtIndex(int index) const {
+    const auto at = static_cast<size_t>(index);
+    return at < members_.size() ? inviteRow(Vey_NodeFriendInvite::createFamilyMember(&members_[at]))
+                                : nullptr;
+}
+
+// The window
+
+Vey_LayerGroupInvite::Vey_LayerGroupInvite() {
+    if (Node* bar = commandBar()) {
+        commandBarWasVisible_ = bar->isVisible();
+        bar->setVisible(false);
+    }
+    sources_ = {std::make_unique<Vey_SearchFriendDataSource>(), std::make_unique<Vey_GroupFriendDataSource>(),
+                std::make_unique<Vey_UnionFriendDataSource>()};
+    loadLayout("ccbfiles/gui_team_addlist.ccbi");
+
+    onArrival(
+        {FriendGetListReply::id, FriendGetAddListReply::id, FriendAddResult::id, FriendExploreReply::id},
+        [this] {
+            Zan_Message::removeALLMessage();
+            dirty();
+        });
+    listen<GeneralTeamCreateResult>([this](const auto& reply) {
+        Zan_Message::removeALLMessage();
+        stampInvitation(reply.result == 1 ? serverTime() : 0);
+    });
+    listen<GeneralTeamInviteResult>([this](const auto& reply) {
+        Zan_Message::removeALLMessage();
+        stampInvitation(reply.result == generalTeamInviteSent ? serverTime() : 0);
+    });
+    OnFriendClick();
+}
+
+void Vey_LayerGroupInvite::bind(LayoutBinder& layout) {
+    layout.member("m_pAddMenu", addMenu_);
+    layout.member("m_pFriendMenu", friendMenu_);
+    layout.member("m_pUnionMenu", unionMenu_);
+    layout.member("m_pAddMenuItem", addItem_);
+    layout.member("m_pFriendMenuItem", friendItem_);
+    layout.member("m_pUnionMenuItem", unionItem_);
+    layout.member("m_pNodeSearch", searchBar_);
+    layout.member("Account", account_);
+    layout.member("m_pSearchButton", search_);
+    layout.member("m_pNodeList1", list1_);
+    layout.member("m_pNodeList2", list2_);
+    layout.button("OnAddClick", &Vey_LayerGroupInvite::OnAddClick);
+    layout.button("OnFriendClick", &Vey_LayerGroupInvite::OnFriendClick);
+    layout.button("OnUnionClick", &Vey_LayerGroupInvite::OnUnionClick);
+    layout.button("OnSearchClick", &Vey_LayerGroupInvite::OnSearchClick);
+    layout.button("OnRefreshClick", &Vey_LayerGroupInvite::OnRefreshClick);
+    layout.button("onCloseClick", &Vey_LayerGroupInvite::onCloseClick);
+}
+
+void Vey_LayerGroupInvite::onResetWnd() {
+    addItem_->setEnabled(page_ != search);
+    friendItem_->setEnabled(page_ != friends);
+    unionItem_->setEnabled(page_ != unionMembers);
+    searchBar_->setVisible(page_ == search);
+    sources_[page_]->preReloadData();
+    reload();
+}
+
+void Vey_LayerGroupInvite::reload() {
+    Vey_GroupDataSouce* source = sources_[page_].get();
+    list_.show(page_ == search ? list1_ : list2_, Vey_NodeFriendInvite::getUISize(), source->numberOfCells(),
+               [source](int index) { return source->tableCellAtIndex(index); });
+    if (std::exchange(needReset_, false)) list_.setScroll(offset_);
+}
+
+void Vey_LayerGroupInvite::showPage(Page page) {
+    page_ = page;
+    needReset_ = false;
+    dirty();
+}
+
+void Vey_LayerGroupInvite::stampInvitation(uint32_t time) {
+    Zan_FriendManager::getInstance()->setLocalTime(selected_, time);
+    Zan_UnionManager::getInstance()->setLocalTime(selected_, time);
+    sources_[page_]->preReloadData();
+    reload();
+}
+
+void Vey_LayerGroupInvite::OnAddClick() {
+    showPage(search);
+    Zan_FriendManager::getInstance()->cs_friend_get_add_list();
+    Zan_Message::showWait();
+}
+
+void Vey_LayerGroupInvite::OnFriendClick() {
+    showPage(friends);
+    Zan_FriendManager::getInstance()->cs_friend_get_list(FriendListKind::friends);
+}
+
+void Vey_LayerGroupInvite::OnUnionClick() {
+    showPage(unionMembers);
+}
+
+void Vey_LayerGroupInvite::OnSearchClick() {
+    const std::string name = NSGameHelper::trim(account_->getText());
+    if (name.empty()) return Zan_Message::showMessage(getText("20000318"));
+    Zan_Message::showWait();
+    Zan_FriendManager::getInstance()->cs_friend_explore(name);
+}
+
+void Vey_LayerGroupInvite::OnRefreshClick() {
+    Zan_FriendManager::getInstance()->cs_friend_get_add_list();
+    Zan_Message::showWait();
+}
+
+void Vey_LayerGroupInvite::onCloseClick() {
+    if (Node* bar = commandBar()) bar->setVisible(commandBarWasVisible_);
+    popLayer(Reset::no);
+}

@@ -1,0 +1,214 @@
+// The party: friends who take an invitation after a moment or turn it down, who answer a line of talk, and a
+// stranger who may invite the player into a party of his own.
+#include "Game/pvp/data/GroupMessages.h"
+#include "sandbox/Server.h"
+#include "sandbox/player/Townsfolk.h"
+
+namespace sandbox {
+namespace {
+
+constexpr float answerSeconds = 1.5f;
+constexpr uint32_t invitationSeconds = 90;
+constexpr size_t mostMembers = 5;
+/// Whoever sits at a place of the town that this divides turns every invitation down.
+constexpr uint32_t refuserEvery = 4;
+
+/// The stranger's name is written so as to try the rich text that shows it.
+const Townsperson& stranger() {
+    static const Townsperson person = [] {
+        Townsperson made = townsperson(25);
+        made.roleId = 1000901;
+        made.name = "<夜猫>{子}";
+        return made;
+    }();
+    return person;
+}
+
+Zan_GroupMember memberOf(const Townsperson& person, uint32_t position) {
+    return {person.roleId, person.name,  person.sex(),      person.head,
+            person.title,  person.level, person.fightPower, position};
+}
+
+struct PartyState {
+    static constexpr auto name = "party";
+    GroupState party;
+    uint64_t nextTeamID = 7001;
+
+    bool inParty() const { return party.members.size() >= 2; }
+    void fields(auto& io) { io(party, nextTeamID); }
+};
+
+const Townsperson* personOf(uint32_t roleID) {
+    if (roleID == 1000901) return &stranger();
+    return findTownsperson(roleID);
+}
+
+void pushParty(Player& player) {
+    player.push(GeneralTeamUpdate{GeneralTeamUpdate::changed, player.state<PartyState>().party});
+}
+
+/// The party that the player leads, made when he first invites someone.
+void leadParty(Player& player, GroupType type) {
+    auto& state = player.state<PartyState>();
+    if (state.inParty()) return;
+    const Townsperson self = asTownsperson(player);
+    state.party = {type, state.nextTeamID++, self.roleId, {}, {memberOf(self, 1)}};
+}
+
+/// The invited friend answers after a moment: most come, and a few decline.
+void answerLater(Player& player, uint32_t roleID) {
+    player.after(answerSeconds, [roleID](Player& later) {
+        const Townsperson* person = personOf(roleID);
+        auto& state = later.state<PartyState>();
+        if (!person) return;
+        const bool refuses = roleID % refuserEvery == 0 || state.party.members.size() >= mostMembers;
+        if (refuses) {
+            return later.push(GeneralTeamInviteResponseResult{GeneralTeamInviteResponseResult::refused,
+                                                              {{memberOf(*person, 0)}}});
+        }
+        const auto position = static_cast<uint32_t>(state.party.members.size() + 1);
+        state.party.members.push_back(memberOf(*person, position));
+        later.push(GeneralTeamInviteResponseResult{GeneralTeamInviteResponseResult::accepted,
+                                                   {{memberOf(*person, position)}}});
+        pushParty(later);
+    });
+}
+
+bool isMember(const PartyState& state, uint32_t roleID) {
+    return std::ranges::any_of(state.party.members, [roleID](const auto& m) { return m.roleID == roleID; });
+}
+
+GeneralTeamCreateResult create(Player& player, const GeneralTeamCreate& request) {
+    constexpr uint8_t created = 1, alreadyInParty = 2, nobody = 3;
+    if (player.state<PartyState>().inParty()) return {alreadyInParty};
+    if (!personOf(request.roleID)) return {nobody};
+    leadParty(player, request.teamType);
+    answerLater(player, request.roleID);
+    return {created};
+}
+
+GeneralTeamInviteResult invite(Player& player, const GeneralTeamInvite& request) {
+    constexpr uint8_t notInParty = 1, full = 3, alreadyMember = 4;
+    const auto& state = player.state<PartyState>();
+    if (!state.inParty()) return {notInParty};
+    if (state.party.members.size() >= mostMembers) return {full};
+    if (isMember(state, request.roleID)) return {alreadyMember};
+    answerLater(player, request.roleID);
+    return {generalTeamInviteSent};
+}
+
+GeneralTeamInviteResponseResult respond(Player& player, const GeneralTeamInviteResponse& request) {
+    constexpr uint8_t expired = 4;
+    auto& state = player.state<PartyState>();
+    const Townsperson* inviter = personOf(request.inviterID);
+    const Townsperson self = asTownsperson(player);
+    if (!inviter) return {expired};
+    if (request.answer == GroupAnswer::refuse)
+        return {GeneralTeamInviteResponseResult::refused, {{memberOf(self, 0)}}};
+    state.party = {
+        request.teamType, request.teamID, inviter->roleId, {}, {memberOf(*inviter, 1), memberOf(self, 2)}};
+    player.after(0, pushParty);
+    return {GeneralTeamInviteResponseResult::accepted, {{memberOf(self, 2)}}};
+}
+
+GeneralTeamTalkResult talk(Player& player, const GeneralTeamTalk& request) {
+    constexpr uint8_t sent = 1, notInParty = 2, empty = 3;
+    const auto& state = player.state<PartyState>();
+    if (!state.inParty()) return {notInParty};
+    if (request.text.empty()) return {empty};
+    const Townsperson self = asTownsperson(player);
+    player.push(GeneralTeamTalkLine{memberOf(self, 1), request.text});
+    const Zan_GroupMember other = state.party.members.back().roleID == self.roleId
+                                      ? state.party.members.front()
+                                      : state.party.members.back();
+    player.after(answerSeconds,
+                 [other](Player& later) { later.push(GeneralTeamTalkLine{other, "收到，马上就来！"}); });
+    return {sent};
+}
+
+void standAlone(Player& player) {
+    player.state<PartyState>().party = {};
+}
+
+}  // namespace
+
+void serveParty(Server& server) {
+    server.answer([](Player& player, const GeneralTeamInfo&) {
+        const auto& state = player.state<PartyState>();
+        if (!state.inParty()) return GeneralTeamInfoReply{GeneralTeamInfoReply::alone};
+        return GeneralTeamInfoReply{GeneralTeamInfoReply::inParty, state.party};
+    });
+    server.answer(create);
+    server.answer(invite);
+    server.answer(respond);
+    server.answer(talk);
+    server.answer([](Player& player, const GeneralTeamLeaveTeam&) {
+        const uint32_t self = asTownsperson(player).roleId;
+        if (!player.state<PartyState>().inParty()) return GeneralTeamLeaveTeamResult{2};
+        standAlone(player);
+        return GeneralTeamLeaveTeamResult{1, self};
+    });
+    server.answer([](Player& player, const GeneralTeamDisbandTeam&) {
+        auto& state = player.state<PartyState>();
+        if (!state.inParty()) return GeneralTeamDisbandTeamResult{2};
+        if (state.party.teamLeaderID != asTownsperson(player).roleId) return GeneralTeamDisbandTeamResult{3};
+        player.push(GeneralTeamUpdate{GeneralTeamUpdate::disbanded});
+        standAlone(player);
+        return GeneralTeamDisbandTeamResult{1};
+    });
+    server.answer([](Player& player, const GeneralTeamKick& request) {
+        auto& state = player.state<PartyState>();
+        const uint32_t self = asTownsperson(player).roleId;
+        if (state.party.teamLeaderID != self) return GeneralTeamKickResult{3};
+        if (request.roleID == self) return GeneralTeamKickResult{5};
+        if (!isMember(state, request.roleID)) return GeneralTeamKickResult{4};
+        std::erase_if(state.party.members, [&](const auto& m) { return m.roleID == request.roleID; });
+        std::erase(state.party.viceLeaders, request.roleID);
+        if (state.party.members.size() < 2) {
+            standAlone(player);
+            player.after(0, [](Player& later) { later.push(GeneralTeamUpdate{GeneralTeamUpdate::brokeUp}); });
+        } else {
+            player.after(0, pushParty);
+        }
+        return GeneralTeamKickResult{1, GroupAct{self, request.roleID}};
+    });
+    server.answer([](Player& player, const GeneralTeamChangeAuthority& request) {
+        auto& state = player.state<PartyState>();
+        const uint32_t self = asTownsperson(player).roleId;
+        if (!state.inParty()) return GeneralTeamChangeAuthorityResult{2};
+        if (state.party.teamLeaderID != self) return GeneralTeamChangeAuthorityResult{3};
+        if (!isMember(state, request.roleID)) return GeneralTeamChangeAuthorityResult{4};
+        if (request.roleID == self) return GeneralTeamChangeAuthorityResult{5};
+        auto& vices = state.party.viceLeaders;
+        switch (request.kind) {
+            case GroupAuthority::handOverLeadership:
+                state.party.teamLeaderID = request.roleID;
+                std::erase(vices, request.roleID);
+                break;
+            case GroupAuthority::makeViceLeader:
+                if (std::ranges::find(vices, request.roleID) == vices.end()) vices.push_back(request.roleID);
+                break;
+            case GroupAuthority::unmakeViceLeader: std::erase(vices, request.roleID); break;
+        }
+        player.after(0, pushParty);
+        return GeneralTeamChangeAuthorityResult{1, std::pair{request.kind, GroupAct{self, request.roleID}}};
+    });
+    server.answer([](Player& player, const GeneralTeamChangeTeamType& request) {
+        constexpr uint8_t notInParty = 2, wrongSize = 6, same = 7;
+        auto& state = player.state<PartyState>();
+        if (!state.inParty()) return GeneralTeamChangeTeamTypeResult{notInParty};
+        if (request.newType == state.party.teamType) return GeneralTeamChangeTeamTypeResult{same};
+        if (request.newType == GroupType::ranked && state.party.members.size() != 2)
+            return GeneralTeamChangeTeamTypeResult{wrongSize};
+        state.party.teamType = request.newType;
+        pushParty(player);
+        return GeneralTeamChangeTeamTypeResult{1, request.newType};
+    });
+    server.offerPush("party-invitation", [](Player& player) {
+        const Townsperson& inviter = stranger();
+        player.push(GeneralTeamInvitation{{memberOf(inviter, 1), GroupType::ordinary, 0, 9001,
+                                           uint64_t{player.now()} + invitationSeconds}});
+    });
+}
+
+}  // namespace sandbox

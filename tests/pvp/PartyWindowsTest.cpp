@@ -1,0 +1,171 @@
+#include "Common/text/Zan_TextMgr.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/pvp/data/Zan_GroupData.h"
+#include "Game/pvp/view/party/PartyCells.h"
+#include "Game/pvp/view/party/Vey_LayerGroupInvite.h"
+#include "Game/pvp/view/party/Vey_LayerGroupMain.h"
+#include "Game/pvp/view/party/Vey_NodeGroupEntrance.h"
+#include "Game/social/data/Zan_FriendManager.h"
+#include "Game/ui/Zan_Message.h"
+#include "engine/controls/MenuItem.h"
+#include "tests/support/game/WidgetTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr uint32_t self = 7;
+
+class PartyWindowsTest : public WidgetTest {
+protected:
+    PartyWindowsTest() {
+        Zan_RoleData::getInstance();
+        Zan_FriendManager::getInstance();
+        receive(RoleInfoReply{{.uid = self, .name = "云雀", .sex = 1, .level = 80}});
+        setServerTime(100000);
+        sentIds();
+    }
+
+    static Zan_GroupData& party() { return *Zan_GroupData::getInstance(); }
+
+    /// With the members "a", "b"... after the player; the first is the leader.
+    void join(std::vector<uint32_t> roleIDs, GroupType type = GroupType::ordinary) {
+        GroupState state{type, 55, roleIDs.front(), {}, {}};
+        for (const uint32_t roleID : roleIDs) {
+            state.members.push_back(
+                {roleID, roleID == self ? "云雀" : std::string(1, char('a' + roleID % 26))});
+        }
+        receive(GeneralTeamUpdate{GeneralTeamUpdate::changed, state});
+    }
+
+    Vey_LayerGroupMain* openWindow() {
+        auto* window = show(Vey_LayerGroupMain::create());
+        runFrames(2);
+        sentIds();
+        return window;
+    }
+};
+
+TEST_F(PartyWindowsTest, TalkIsCheckedBeforeItIsSent) {
+    const struct {
+        std::string line;
+        std::string toast;
+    } cases[] = {
+        {std::string(3, ' '), getText("40000017")},
+        {"好😀", getText("20000095")},
+        {[] {
+             std::string line;
+             for (int i = 0; i < 41; ++i) line += "字";
+             return line;
+         }(),
+         getText("20000235")},
+        {[] {
+             std::string line;
+             for (int i = 0; i < 40; ++i) line += "字";
+             return line;
+         }(),
+         ""},
+    };
+    for (const auto& [line, toast] : cases) {
+        std::string checked = line;
+        Zan_Message::showMessage("");
+        EXPECT_EQ(checkTeamTalk(checked), toast.empty()) << line;
+        EXPECT_EQ(toastText(), toast) << line;
+    }
+}
+
+TEST_F(PartyWindowsTest, OnlineInviteesComeFirstAndThenTheStrongest) {
+    std::vector<Zan_DataFriend> friends{{.roleID = 1, .fightPower = 50, .logoutTime = 9},
+                                        {.roleID = 2, .fightPower = 10},
+                                        {.roleID = 3, .fightPower = 90, .logoutTime = 9},
+                                        {.roleID = 4, .fightPower = 30}};
+    sortInvitees(friends);
+    std::vector<uint32_t> order;
+    for (const auto& person : friends) order.push_back(person.roleID);
+    EXPECT_THAT(order, ElementsAre(4, 2, 3, 1));
+}
+
+TEST_F(PartyWindowsTest, AnInvitationRunsOutAfterItsLastSecond) {
+    receive(
+        GeneralTeamInvitation{{{.roleID = 30, .roleName = "<丸>{子}"}, GroupType::ordinary, 0, 9, 100090}});
+    auto* cell = place(Vey_NodeInvitedGroupUnit::create(&party().getMessages().back()));
+    runFrames(1);
+    EXPECT_THAT(textIn(cell), HasSubstr("90秒后失效"));
+    setServerTime(100090);
+    runFrames(1);
+    EXPECT_TRUE(part(cell, "m_pButtonNode")->isVisible());
+    setServerTime(100091);
+    runFrames(1);
+    EXPECT_FALSE(part(cell, "m_pButtonNode")->isVisible());
+    EXPECT_TRUE(part(cell, "m_pOutNode")->isVisible());
+}
+
+TEST_F(PartyWindowsTest, AnAnsweredInvitationLeavesTheListAtOnce) {
+    receive(GeneralTeamInvitation{{{.roleID = 30, .roleName = "丸子"}, GroupType::ordinary, 0, 9, 100090}});
+    openWindow();
+    tapButton("OnFruseClick");
+    EXPECT_EQ(sentHex(), "501A 02 0000000000000009 0000001E 01 00");
+    EXPECT_THAT(party().getMessages(), IsEmpty());
+
+    join({1, self});
+    receive(GeneralTeamInvitation{{{.roleID = 30}, GroupType::ordinary, 0, 9, 100090}});
+    runFrames(2);
+    tapButton("OnAgreeClick");
+    EXPECT_EQ(toastText(), "您已经在队伍中");
+    EXPECT_THAT(sentIds(), IsEmpty());
+}
+
+TEST_F(PartyWindowsTest, TheListSettlesBelowFiftyMessages) {
+    for (int line = 0; line < 60; ++line) receive(GeneralTeamTalkLine{{.roleName = "a"}, "好"});
+    openWindow();
+    runFrames(20);
+    EXPECT_EQ(party().getMessages().size(), Vey_LayerGroupMain::mostMessages - 1);
+}
+
+TEST_F(PartyWindowsTest, OnlyTheLeaderOfTwoMakesThePartyRanked) {
+    join({self, 1, 2});
+    openWindow();
+    tapButton("OnDoubleClick");
+    EXPECT_EQ(toastText(), "排位赛仅限定2人");
+    join({1, self});
+    runFrames(2);
+    tapButton("OnDoubleClick");
+    EXPECT_EQ(toastText(), "只有队长才有进入组队排位赛的权限");
+    EXPECT_THAT(sentIds(), IsEmpty());
+}
+
+TEST_F(PartyWindowsTest, AMemberWithoutRankMayNotInvite) {
+    join({1, self});
+    openWindow();
+    tapButton("OnaddClick");
+    EXPECT_EQ(toastText(), "您没有邀请的权限");
+}
+
+TEST_F(PartyWindowsTest, TheEntranceCountsTheMembersOfAParty) {
+    auto* entrance = place(make<Vey_NodeGroupEntrance>());
+    runFrames(1);
+    EXPECT_FALSE(part(entrance, "m_pGroupPersonNum")->isVisible());
+    join({self, 1, 2});
+    runFrames(1);
+    EXPECT_TRUE(part(entrance, "m_pGroupPersonNum")->isVisible());
+    EXPECT_EQ(pictureOf(entrance, "m_pGroupPersonNum"), "03.png");
+}
+
+TEST_F(PartyWindowsTest, OnlyASuccessfulInvitationHoldsTheButtonBack) {
+    receive(FriendGetListReply{FriendListKind::friends, {{.roleID = 1, .roleName = "青岚"}}, 5, 20});
+    openWindow();
+    tapButton("OnaddClick");
+    runFrames(2);
+    sentIds();
+    for (const auto [result, mayInviteAgain] : {std::pair{uint8_t{2}, true}, {uint8_t{1}, false}}) {
+        tapButton("onAddClicked");
+        EXPECT_EQ(sentHex(), "5015 00000001 01");
+        receive(GeneralTeamCreateResult{result});
+        runFrames(2);
+        EXPECT_EQ(part<MenuItem>(scene(), "btAdd")->isEnabled(), mayInviteAgain) << int{result};
+    }
+}
+
+}  // namespace
