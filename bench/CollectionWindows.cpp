@@ -68,6 +68,10 @@
 #include "Game/shop/view/Vey_ShopPoints.h"
 #include "Game/shop/view/Zan_ShopMain.h"
 #include "Game/shop/view/Zan_ShopMystery.h"
+#include "Game/shop/view/summon/SummonPage.h"
+#include "Game/shop/view/summon/Vey_CallShop.h"
+#include "Game/shop/view/summon/Zan_LayerRewardTen.h"
+#include "Game/shop/view/summon/Zan_LayerShopBox.h"
 #include "Game/ui/view/Zan_LayerTutorial.h"
 #include "Game/ui/view/pickers/Vey_LayerSelectMaterial.h"
 #include "Game/ui/view/ranks/Vey_CommonRankLayer.h"
@@ -193,6 +197,16 @@ std::vector<WindowOpener> collectionWindows() {
         {"Vey_ShopPoints", [] { over(make<Vey_ShopPoints>()); }},
         {"Vey_LayerCommonShop", [] { over(make<Vey_LayerCommonShop>()); }},
         {"Vey_LayerHonorShop", [] { over(make<Vey_LayerHonorShop>()); }},
+        {"Vey_CallShop", [] { mainSceneShows(make<Vey_CallShop>()); }},
+        {"Vey_ShopCallElf", [] { over(make<Vey_ShopCallElf>()); }},
+        {"Vey_ShopCallEquipment", [] { over(make<Vey_ShopCallEquipment>()); }},
+        {"Vey_TrainerEquipmentShop", [] { over(make<Vey_TrainerEquipmentShop>()); }},
+        {"Zan_LayerRewardTen",
+         [] {
+             over(make<Zan_LayerRewardTen>(RewardValues(10, {RewardKind::monster, monster().typeID, 1}),
+                                           Zan_LayerRewardTen::monsters));
+         }},
+        {"Zan_LayerShopBox", [] { over(make<Zan_LayerShopBox>()); }},
         {"Vey_LayerMagicBook", [] { over(make<Vey_LayerMagicBook>()); }},
         {"Vey_LayerMagicBookInside", [] { over(make<Vey_LayerMagicBookInside>(1)); }},
         {"Vey_LayerListMagicBookGer",

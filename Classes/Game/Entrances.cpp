@@ -22,6 +22,7 @@
 #include "Game/pvp/Vey_GroupInterface.h"
 #include "Game/pvp/Vey_StoneWarInterface.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
+#include "Game/shop/Vey_CallShopInterface.h"
 #include "Game/shop/Vey_NormalShopInterface.h"
 #include "Game/social/data/Vey_SystemDataManager.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
@@ -49,7 +50,7 @@ constexpr EntranceRow entrances[] = {
     {FunctionType::friends, "Vey_CommandFriend", build<Vey_CommandFriend>},
     {FunctionType::lineUp, "Vey_CommandFormation", build<Vey_CommandFormation>},
     {FunctionType::activityHub, "Vey_CommandActivaty", build<Vey_CommandActivaty>},
-    {FunctionType::summonShop, "Vey_CallShopInterface", nullptr},
+    {FunctionType::summonShop, "Vey_CallShopInterface", build<Vey_CallShopInterface>},
     {FunctionType::shop, "Vey_NormalShopInterface", build<Vey_NormalShopInterface>},
     {FunctionType::tasks, "Vey_TaskSystemInterface", build<Vey_TaskSystemInterface>},
     {FunctionType::equipmentList, "Vey_EquipInterface", build<Vey_EquipInterface>},

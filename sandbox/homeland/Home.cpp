@@ -1,7 +1,9 @@
 #include "Game/homeland/data/HomeMessages.h"
 #include "Game/ui/data/ServerZone.h"
+#include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
+#include "sandbox/pve/Stages.h"
 
 namespace sandbox {
 namespace {
@@ -66,6 +68,39 @@ HomeInfoReply showHome(Player& player, const HomeInfo&) {
     return reply;
 }
 
+/// A friend's home is one stage further on every third friend, his buildings a little below the player's.
+HomeFriendReply showFriendHome(Player&, const HomeGetFriend& request) {
+    const Townsperson* person = findTownsperson(request.value);
+    const auto stage = static_cast<uint8_t>(person ? 1 + person->roleId % 3 : 1);
+    HomeFriendReply reply{.stage = stage};
+    for (int32_t index = 1; index <= 3; ++index)
+        reply.buildings.push_back({index, stage * 2 + index, stage * levelsPerStage});
+    return reply;
+}
+
+/// Raising a building costs its level row's price in homeland points.
+HomeBuildResult build(Player& player, const HomeBuild& request) {
+    HomeState& home = player.state<HomeState>();
+    int32_t* level =
+        request.value >= 1 && request.value <= 3 ? &home.buildingLevels[size_t(request.value - 1)] : nullptr;
+    if (!level || *level >= home.stage * levelsPerStage) return {.result = 2};
+    const int price = *level * (100 + (request.value - 1) * 20);
+    if (!addHomelandPoints(player, -price)) return {.result = 3};
+    ++*level;
+    return {homeSuccess, {{request.value, *level, home.stage * levelsPerStage}}};
+}
+
+/// The stage goes up once every building has reached the stage's top level; the new levels come as home info.
+HomeUpStageResult upStage(Player& player, const HomeUpStage&) {
+    HomeState& home = player.state<HomeState>();
+    const bool ready = std::ranges::all_of(
+        home.buildingLevels, [&](int32_t level) { return level >= home.stage * levelsPerStage; });
+    if (!ready || home.stage >= 3 || !addHomelandPoints(player, -home.stage * 1000)) return {2};
+    ++home.stage;
+    player.after(0.1f, [](Player& later) { later.push(showHome(later, {})); });
+    return {homeSuccess};
+}
+
 HomeCirrusInfoReply showMoteng(Player& player, const HomeCirrusInfo&) {
     const int conquered = player.state<HomeState>().conqueredLevels;
     HomeCirrusInfoReply reply;
@@ -86,6 +121,9 @@ HomeCirrusInfoReply showMoteng(Player& player, const HomeCirrusInfo&) {
 void serveHome(Server& server) {
     server.answer(showHome);
     server.answer(showMoteng);
+    server.answer(showFriendHome);
+    server.answer(build);
+    server.answer(upStage);
     server.answer([](Player& player, const HomeTaskInfo&) {
         return HomeTaskInfoReply{player.state<HomeState>().tasks};
     });

@@ -1,6 +1,8 @@
 #include "Game/homeland/data/HomeSteadMessages.h"
 #include "Game/homeland/data/HomeSteadTables.h"
 #include "Game/ui/data/ServerZone.h"
+#include "sandbox/items/Items.h"
+#include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
 
@@ -55,16 +57,68 @@ struct HomeSteadState {
         }
     }
 
-    void fields(auto& io) { io(stead, logs); }
+    /// The friends' fields as the player has changed them with energy.
+    std::vector<Vey_HomeSteadFriendData> friends;
+
+    void fields(auto& io) { io(stead, logs, friends); }
 };
 
-HomeSteadInfoReply showOwn(Player& player, const HomeSteadGetInfo&) {
-    Vey_HomeSteadData& stead = player.state<HomeSteadState>().stead;
-    stead.information.roleName = trainer(player).name;
-    for (Vey_HomeSteadMachine& machine : stead.machines) {
-        if (machine.endSecond <= player.now()) machine.endSecond = 0;
+// The codes of the homestead's errors, by what the texts say.
+namespace Refusal {
+constexpr uint8_t tooLow = 3, noDiamonds = 4, unlocked = 5, notNext = 6, locked = 7, sown = 8, empty = 9,
+                  unripe = 10, noSeed = 11, noMonster = 13, notFriend = 15, petResting = 16, noMatings = 17,
+                  cannotTakeEnergy = 18, noEnergyTimes = 19, noPet = 22, ripeAlready = 24;
+}
+
+std::nullopt_t refuse(Player& player, uint8_t code) {
+    player.push(HomeSteadError{code});
+    return std::nullopt;
+}
+
+HomeSteadState& steadOf(Player& player) {
+    return player.state<HomeSteadState>();
+}
+
+/// A friend's field, as invented for whoever the friend is: his pet, and crops at every stage.
+Vey_HomeSteadFriendData& friendStead(Player& player, const Townsperson& person) {
+    auto& friends = steadOf(player).friends;
+    for (Vey_HomeSteadFriendData& stead : friends) {
+        if (stead.getRoleID() == person.roleId) return stead;
     }
-    return {stead};
+    const uint32_t now = player.now();
+    const uint32_t index = person.roleId % 100;
+    Vey_HomeSteadFriendData& stead = friends.emplace_back(person.roleId);
+    stead.information = {.roleName = person.name,
+                         .matingCoolSecond = index % 5 == 4 ? now + secondsPerDay : 0,
+                         .matingAdd = static_cast<uint8_t>(5 + index % 4),
+                         .monsterTypeId = person.team.front().typeID,
+                         .monsterQuality = static_cast<uint16_t>(index % 12),
+                         .monsterLevel = person.level};
+    stead.machines = {sown(player, 1, coinSeed, now - secondsPerHour),
+                      sown(player, 2, reputationSeed + 1, now - 2 * secondsPerHour),
+                      sown(player, 3, coinSeed + 1, now - secondsPerDay),
+                      {.number = 4}};
+    stead.machines[0].addEnergyStopTime = now - secondsPerMinute;
+    return stead;
+}
+
+void ripen(Vey_HomeSteadData& stead, uint32_t now) {
+    for (Vey_HomeSteadMachine& machine : stead.machines) {
+        if (machine.seedItemID != 0 && machine.endSecond != 0 && machine.endSecond <= now)
+            machine.endSecond = 0;
+    }
+}
+
+/// The crop tells the client that it is ripe when its time has come.
+void pushWhenRipe(Player& player, const Vey_HomeSteadMachine& machine) {
+    const uint32_t wait = machine.endSecond > player.now() ? machine.endSecond - player.now() : 0;
+    player.after(static_cast<float>(wait),
+                 [number = machine.number, seed = machine.seedItemID](Player& later) {
+                     Vey_HomeSteadMachine* held = steadOf(later).stead.queryHomeSteadMachineByNumber(number);
+                     if (!held || held->seedItemID != seed || held->endSecond == 0) return;
+                     held->endSecond = 0;
+                     later.push(HomeSteadUpdateMachine{*held});
+                 });
 }
 
 /// Three seeds make one of the next better kind.
@@ -77,11 +131,187 @@ HomeSteadComposeListReply listRecipes(Player&, const HomeSteadComposeList&) {
     return reply;
 }
 
+HomeSteadInfoReply showOwn(Player& player, const HomeSteadGetInfo&) {
+    Vey_HomeSteadData& stead = steadOf(player).stead;
+    stead.information.roleName = trainer(player).name;
+    ripen(stead, player.now());
+    return {stead};
+}
+
+std::optional<HomeSteadFriendInfoReply> showFriend(Player& player, const HomeSteadGetFriendInfo& request) {
+    const Townsperson* person = findTownsperson(request.value);
+    if (!person) return refuse(player, Refusal::notFriend);
+    Vey_HomeSteadFriendData& stead = friendStead(player, *person);
+    ripen(stead, player.now());
+    return HomeSteadFriendInfoReply{stead};
+}
+
+std::optional<HomeSteadUnlockMachineReply> unlock(Player& player, const HomeSteadUnlockMachine& request) {
+    Vey_HomeSteadData& stead = steadOf(player).stead;
+    const Vey_HomeLandMachineCfg* machine = tables().queryMchineByNumber(request.value);
+    if (!machine) return refuse(player, Refusal::locked);
+    if (stead.queryHomeSteadMachineByNumber(request.value)) return refuse(player, Refusal::unlocked);
+    if (request.value != stead.getMaxMunberUnlocked() + 1) return refuse(player, Refusal::notNext);
+    if (trainer(player).level < machine->unlockLevel) return refuse(player, Refusal::tooLow);
+    if (!spend(player, Currency::diamonds, machine->unlockDiamond))
+        return refuse(player, Refusal::noDiamonds);
+    stead.machines.push_back({.number = request.value});
+    return HomeSteadUnlockMachineReply{stead.machines.back()};
+}
+
+std::optional<HomeSteadSeedingReply> sow(Player& player, const HomeSteadSeeding& request) {
+    Vey_HomeSteadMachine* machine = steadOf(player).stead.queryHomeSteadMachineByNumber(request.number);
+    const Vey_HomeLandSeedCfg* seed = tables().querySeedByTypeID(request.seedTypeID);
+    if (!machine) return refuse(player, Refusal::locked);
+    if (!machine->canSeeding()) return refuse(player, Refusal::sown);
+    if (!seed) return refuse(player, Refusal::noSeed);
+    const bool fromBag = seed->price > 0 && takeItem(player, seed->typeID);
+    if (seed->price > 0 && !fromBag && !spend(player, Currency::diamonds, seed->price))
+        return refuse(player, Refusal::noDiamonds);
+    *machine = sown(player, request.number, request.seedTypeID, player.now());
+    pushWhenRipe(player, *machine);
+    return HomeSteadSeedingReply{*machine};
+}
+
+std::optional<HomeSteadUprootSeedReply> uproot(Player& player, const HomeSteadUprootSeed& request) {
+    Vey_HomeSteadMachine* machine = steadOf(player).stead.queryHomeSteadMachineByNumber(request.value);
+    if (!machine) return refuse(player, Refusal::locked);
+    if (machine->canSeeding()) return refuse(player, Refusal::empty);
+    if (machine->isMature()) return refuse(player, Refusal::ripeAlready);
+    machine->reset();
+    return HomeSteadUprootSeedReply{request.value};
+}
+
+std::optional<HomeSteadHarvestReply> harvest(Player& player, const HomeSteadHarvest& request) {
+    Vey_HomeSteadMachine* machine = steadOf(player).stead.queryHomeSteadMachineByNumber(request.value);
+    if (!machine) return refuse(player, Refusal::locked);
+    if (machine->canSeeding()) return refuse(player, Refusal::empty);
+    ripen(steadOf(player).stead, player.now());
+    if (!machine->isMature()) return refuse(player, Refusal::unripe);
+    const bool coin = tables().isCoinSeed(machine->seedItemID);
+    const uint32_t amount = machine->harvest + machine->harvest * machine->addEnergy / 100;
+    gain(player, coin ? Currency::coins : Currency::reputation, amount);
+    const TypedReward reward{coin ? TypedReward::Kind::coins : TypedReward::Kind::reputation, amount};
+    machine->reset();
+    return HomeSteadHarvestReply{*machine, reward};
+}
+
+std::optional<HomeSteadChangeGerReply> changePet(Player& player, const HomeSteadChangeGer& request) {
+    Vey_HomeSteadInformation& information = steadOf(player).stead.information;
+    if (request.value == 0) {
+        information.monsterUID = 0;
+        information.monsterTypeId = 0;
+        return HomeSteadChangeGerReply{0};
+    }
+    const GerData* monster = findMonster(player, request.value);
+    if (!monster) return refuse(player, Refusal::noMonster);
+    information.monsterUID = monster->gerID;
+    information.monsterTypeId = monster->typeID;
+    information.monsterQuality = monster->quallity;
+    information.monsterLevel = monster->level;
+    return HomeSteadChangeGerReply{monster->gerID};
+}
+
+std::optional<HomeSteadMatingReply> mate(Player& player, const HomeSteadMating& request) {
+    const Townsperson* person = findTownsperson(request.value);
+    if (!person) return refuse(player, Refusal::notFriend);
+    Vey_HomeSteadInformation& own = steadOf(player).stead.information;
+    Vey_HomeSteadInformation& pet = friendStead(player, *person).information;
+    if (pet.monsterTypeId == 0) return refuse(player, Refusal::noPet);
+    if (pet.matingCoolSecond >= player.now()) return refuse(player, Refusal::petResting);
+    if (own.matingTimes == 0) return refuse(player, Refusal::noMatings);
+    --own.matingTimes;
+    pet.matingCoolSecond = player.now() + 4 * secondsPerHour;
+    const Vey_RewardView reward{{TypedReward{TypedReward::Kind::coins, 5000}, TypedReward::item(24101)}};
+    grant(player, reward);
+    return HomeSteadMatingReply{own.matingTimes, reward, request.value, pet.matingCoolSecond, pet.matingAdd};
+}
+
+std::optional<HomeSteadAddEnergyReply> addEnergy(Player& player, const HomeSteadAddEnergy& request) {
+    const Townsperson* person = findTownsperson(request.roleID);
+    if (!person) return refuse(player, Refusal::notFriend);
+    Vey_HomeSteadInformation& own = steadOf(player).stead.information;
+    Vey_HomeSteadMachine* machine =
+        friendStead(player, *person).queryHomeSteadMachineByNumber(request.number);
+    if (!machine || machine->endSecond == 0 || machine->endSecond <= player.now() ||
+        machine->addEnergyStopTime >= player.now())
+        return refuse(player, Refusal::cannotTakeEnergy);
+    if (own.energyTimes == 0) return refuse(player, Refusal::noEnergyTimes);
+    --own.energyTimes;
+    machine->addEnergy += 5;
+    machine->addEnergyStopTime = player.now() + secondsPerHour;
+    const Vey_RewardView reward{{TypedReward{TypedReward::Kind::coins, 2000}}};
+    grant(player, reward);
+    return HomeSteadAddEnergyReply{
+        request.roleID, request.number, own.energyTimes, machine->addEnergy, machine->addEnergyStopTime,
+        reward};
+}
+
+HomeSteadFriendLogReply friendLog(Player& player, const HomeSteadGetFriendLog& request) {
+    HomeSteadFriendLogReply reply{.roleID = request.value};
+    for (uint8_t i = 0; i < 2; ++i) {
+        reply.logs.push_back(
+            {.roleName = townsperson(request.value + i + 1).name,
+             .type = i == 0 ? Vey_HomeSteadLog::Type::mating : Vey_HomeSteadLog::Type::addEnergy,
+             .machineNumber = 2,
+             .monsterName = "小绒球",
+             .addProduct = 5,
+             .trigerTime = player.now() - (i + 1) * secondsPerHour});
+    }
+    return reply;
+}
+
+/// Composes what the bag affords; 0 is success, 1 too few, 2 an unknown recipe.
+HomeSteadComposeResult compose(Player& player, const HomeSteadCompose& request) {
+    const HomeSteadComposeListReply recipes = listRecipes(player, {});
+    const auto recipe =
+        std::ranges::find(recipes.value, request.costTypeID, &Vey_HomeSteadComposeData::costTypeID);
+    if (recipe == recipes.value.end() || request.count == 0) return {2};
+    if (!takeItem(player, recipe->costTypeID, uint32_t{recipe->needNum} * request.count)) return {1};
+    giveItem(player, recipe->targetID, uint32_t{recipe->getNum} * request.count);
+    return {0};
+}
+
+/// Refusals of the homestead come as its error push, in place of the reply.
+template <class Request>
+void refuseAsError(Server& server) {
+    server.refuseWith(Request::id, 0, [](Player& player, const Request&, int code) {
+        player.push(HomeSteadError{static_cast<uint8_t>(code)});
+    });
+}
+
 }  // namespace
 
 void serveHomeStead(Server& server) {
     server.answer(showOwn);
     server.answer(listRecipes);
+    server.answer(showFriend);
+    server.answer(unlock);
+    server.answer(sow);
+    server.answer(uproot);
+    server.answer(harvest);
+    server.answer(changePet);
+    server.answer(mate);
+    server.answer(addEnergy);
+    server.answer(friendLog);
+    server.answer(compose);
+    refuseAsError<HomeSteadGetFriendInfo>(server);
+    refuseAsError<HomeSteadUnlockMachine>(server);
+    refuseAsError<HomeSteadSeeding>(server);
+    refuseAsError<HomeSteadUprootSeed>(server);
+    refuseAsError<HomeSteadHarvest>(server);
+    refuseAsError<HomeSteadChangeGer>(server);
+    refuseAsError<HomeSteadMating>(server);
+    refuseAsError<HomeSteadAddEnergy>(server);
+    // A friend finds the crop ripe at once, and energy from another friend arrives.
+    server.offerPush("homestead-ripe", [](Player& player) {
+        Vey_HomeSteadData& stead = steadOf(player).stead;
+        for (Vey_HomeSteadMachine& machine : stead.machines) {
+            if (machine.seedItemID == 0 || machine.endSecond == 0) continue;
+            machine.endSecond = 0;
+            player.push(HomeSteadUpdateMachine{machine});
+        }
+    });
     server.answer([](Player& player, const HomeSteadGetLog&) {
         return HomeSteadLogReply{player.state<HomeSteadState>().logs};
     });

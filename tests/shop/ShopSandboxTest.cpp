@@ -56,9 +56,11 @@ TEST_F(ShopSandboxTest, SummonsAndBoxesCostAndDeliver) {
         const int64_t diamonds = role_.getDiamonds();
         const uint32_t tickets = items_.getItemEntityCount(box.itemID);
         shop_.cs_box_shop(box.ID, DrawKind::tenByDiamonds);
+        settle();
+        EXPECT_THAT(shop_.takeRewardArray(), SizeIs(10));
         shop_.cs_box_shop(box.ID, DrawKind::oneByTicket);
         settle();
-        EXPECT_THAT(shop_.takeRewardArray(), SizeIs(11));
+        EXPECT_THAT(shop_.takeRewardArray(), SizeIs(1));
         EXPECT_EQ(role_.getDiamonds(), diamonds - box.cost10);
         EXPECT_EQ(items_.getItemEntityCount(box.itemID), tickets - 1);
         EXPECT_EQ(box.needCallTimes, 9);

@@ -151,10 +151,11 @@ TEST_F(ShopTest, SummonBoxesAreFilledByPosition) {
     EXPECT_FALSE(shop_.isFreeDrawReady(SummonBox::equipment));
 }
 
-TEST_F(ShopTest, RewardsGatherUntilTheyAreTaken) {
+// A draw that no page took is not shown as the next one's.
+TEST_F(ShopTest, EachDrawReplacesTheRewardsThatNoPageTook) {
     receiveHex(12004, "01 0003 06 00C80003 09 00000001 01 00000001");
-    receiveHex(12018, "01 0001 02 000001F4");
     EXPECT_THAT(shop_.showRewardFromArray(), Optional(FieldsAre(RewardKind::item, 200, 3)));
+    receiveHex(12018, "01 0001 02 000001F4");
     EXPECT_THAT(shop_.takeRewardArray(), ElementsAre(FieldsAre(RewardKind::item, 20008, 500)));
     EXPECT_FALSE(shop_.showRewardFromArray());
 

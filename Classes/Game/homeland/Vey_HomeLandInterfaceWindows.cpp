@@ -1,11 +1,16 @@
 #include "Common/text/Format.h"
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/homeland/data/openHomeHub.h"
+#include "Game/homeland/view/field/Vey_LayerHomeLandChooseSeed.h"
+#include "Game/homeland/view/field/Vey_LayerHomeLandMain.h"
+#include "Game/homeland/view/field/Vey_LayerHomeLandRecord.h"
+#include "Game/homeland/view/field/Vey_LayerHomelandPetList.h"
+#include "Game/homeland/view/field/Vey_LayerMachineInformation.h"
+#include "Game/homeland/view/field/Vey_NodeHomeLandMachine.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/view/entries/TownEntries.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "engine/scene/Director.h"
 
@@ -56,43 +61,37 @@ Ref<Zan_LayerWindow> Vey_HomeLandInterface::createFunctionDialog() {
     return createHomeStead(own_);
 }
 
-Ref<Zan_LayerWindow> Vey_HomeLandInterface::createMachineByNumber(int number) {
+Ref<Vey_NodeHomeLandMachine> Vey_HomeLandInterface::createMachineByNumber(int number) {
     const Vey_HomeLandMachineCfg* machine = configure_.queryMchineByNumber(number);
     return machine ? createMachineByData(*machine, number == 1) : nullptr;
 }
 
-Ref<Zan_LayerWindow> Vey_HomeLandInterface::createMachineByData(const Vey_HomeLandMachineCfg&,
-                                                                bool /*isFirst*/) {
-    notYetAvailable("Vey_NodeHomeLandMachine");
-    return nullptr;
+Ref<Vey_NodeHomeLandMachine> Vey_HomeLandInterface::createMachineByData(const Vey_HomeLandMachineCfg& machine,
+                                                                        bool isFirst) {
+    return make<Vey_NodeHomeLandMachine>(*this, machine, isFirst);
 }
 
-Ref<Zan_LayerWindow> Vey_HomeLandInterface::createHomeStead(Vey_HomeSteadData&) {
-    notYetAvailable("Vey_LayerHomeLandMain");
-    return nullptr;
+Ref<Zan_LayerWindow> Vey_HomeLandInterface::createHomeStead(Vey_HomeSteadData& stead) {
+    return make<Vey_LayerHomeLandMain>(*this, stead);
 }
 
-Ref<Zan_LayerWindow> Vey_HomeLandInterface::craeteRecordLogDialog(const std::vector<Vey_HomeSteadLog>&) {
-    notYetAvailable("Vey_LayerHomeLandRecord");
-    return nullptr;
+Ref<Zan_LayerWindow> Vey_HomeLandInterface::craeteRecordLogDialog(const std::vector<Vey_HomeSteadLog>& logs) {
+    if (&logs == &logs_) return make<Vey_LayerHomeLandRecord>(*this);
+    return make<Vey_LayerHomeLandRecord>(*this, logs);
 }
 
-Ref<Zan_LayerWindow> Vey_HomeLandInterface::createChooseSeedDialog(int /*number*/) {
-    notYetAvailable("Vey_LayerHomeLandChooseSeed");
-    return nullptr;
+Ref<Zan_LayerWindow> Vey_HomeLandInterface::createChooseSeedDialog(int number) {
+    return make<Vey_LayerHomeLandChooseSeed>(*this, number);
 }
 
-Ref<Zan_LayerWindow> Vey_HomeLandInterface::createUnlockMachineRemindDialog(int /*number*/) {
-    notYetAvailable("Vey_LayerUnLockMachineRemind");
-    return nullptr;
+Ref<Zan_LayerWindow> Vey_HomeLandInterface::createUnlockMachineRemindDialog(int number) {
+    return make<Vey_LayerUnLockMachineRemind>(*this, number);
 }
 
 Ref<Zan_LayerWindow> Vey_HomeLandInterface::createMattingRemindDialog() {
-    notYetAvailable("Vey_LayerMatingRemind");
-    return nullptr;
+    return make<Vey_LayerMatingRemind>(own_.information.matingTimes);
 }
 
-Ref<Zan_LayerWindow> Vey_HomeLandInterface::createMachineInfoByNumber(Vey_HomeSteadData&, int /*number*/) {
-    notYetAvailable("Vey_LayerMachineInformation");
-    return nullptr;
+Ref<Zan_LayerWindow> Vey_HomeLandInterface::createMachineInfoByNumber(Vey_HomeSteadData& stead, int number) {
+    return make<Vey_LayerMachineInformation>(*this, stead, number);
 }

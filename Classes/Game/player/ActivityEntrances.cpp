@@ -1,6 +1,8 @@
 #include "Game/player/ActivityEntrances.h"
 
 #include "Game/events/data/Zan_KingTreasuresEventManager.h"
+#include "Game/events/view/daily/Zan_LayerEventChangeCoin.h"
+#include "Game/events/view/daily/Zan_LayerEventRecoveryEnergy.h"
 #include "Game/player/view/entries/ActivityEntries.h"
 #include "Game/player/view/entries/TownEntries.h"
 #include "Game/shop/data/Vey_DiscountManager.h"
@@ -20,8 +22,7 @@ Ref<Zan_LayerWindow> Vey_RecoveryEnergyInterface::createEntryDialog() {
 }
 
 Ref<Zan_LayerWindow> Vey_RecoveryEnergyInterface::createFunctionDialog() {
-    notYetAvailable("Zan_LayerEventRecoveryEnergy");
-    return nullptr;
+    return make<Zan_LayerEventRecoveryEnergy>();
 }
 
 Ref<Zan_LayerWindow> Vey_ChangeCoinInterface::createEntryDialog() {
@@ -29,8 +30,7 @@ Ref<Zan_LayerWindow> Vey_ChangeCoinInterface::createEntryDialog() {
 }
 
 Ref<Zan_LayerWindow> Vey_ChangeCoinInterface::createFunctionDialog() {
-    notYetAvailable("Zan_LayerEventChangeCoin");
-    return nullptr;
+    return make<Zan_LayerEventChangeCoin>();
 }
 
 bool Vey_DemonTreasureInterface::allowShow() {

@@ -6,6 +6,8 @@
 #include "Game/homeland/data/Vey_HomeLandConfigure.h"
 #include "Game/player/CCFunctionInterface.h"
 
+class Vey_NodeHomeLandMachine;
+
 class Vey_HomeLandInterface : public NSGameFunction::CCFunctionInterface {
 public:
     Vey_HomeLandInterface();
@@ -43,8 +45,9 @@ public:
     Ref<Zan_LayerWindow> createEntryDialog() override;
     Ref<Zan_LayerWindow> createFunctionDialog() override;
     Ref<Zan_LayerWindow> createHomeStead(Vey_HomeSteadData& stead);
-    Ref<Zan_LayerWindow> createMachineByNumber(int number);
-    Ref<Zan_LayerWindow> createMachineByData(const Vey_HomeLandMachineCfg& machine, bool isFirst);
+    Ref<Vey_NodeHomeLandMachine> createMachineByNumber(int number);
+    Ref<Vey_NodeHomeLandMachine> createMachineByData(const Vey_HomeLandMachineCfg& machine, bool isFirst);
+    /// The own book, given `getLogs()`, follows the entries as they come.
     Ref<Zan_LayerWindow> craeteRecordLogDialog(const std::vector<Vey_HomeSteadLog>& logs);
     Ref<Zan_LayerWindow> createChooseSeedDialog(int number);
     Ref<Zan_LayerWindow> createUnlockMachineRemindDialog(int number);

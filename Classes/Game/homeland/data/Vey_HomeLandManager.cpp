@@ -77,6 +77,7 @@ void Vey_HomeLandManager::cs_home_get_friend(uint32_t roleID) {
 void Vey_HomeLandManager::sc_home_get_friend(const HomeFriendReply& reply) {
     Zan_Message::removeALLMessage();
     friend_.stage = reply.stage;
+    friend_.answeredRoleID = friend_.roleID;
     applyLevels(getFriendState(), reply.buildings);
     openHomeHub(friend_.roleID);
 }

@@ -11,7 +11,8 @@ struct GerData;
 struct Vey_HomeLandFriendInfo {
     /// Set by the request, so before the rest has come.
     uint32_t roleID = 0;
-    /// 0 until the first visit is answered.
+    /// Whose home the stage and the levels are: 0 until the first visit is answered.
+    uint32_t answeredRoleID = 0;
     int stage = 0;
     std::vector<Vey_HomeLandStateData> stages;
 };

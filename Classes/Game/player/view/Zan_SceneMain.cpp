@@ -8,12 +8,14 @@
 #include "Common/text/Format.h"
 #include "Game/events/Vey_TaskSystemInterface.h"
 #include "Game/events/data/Zan_MoneyEevntManager.h"
+#include "Game/events/view/allEvents/Zan_LayerAllEvent.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/login/data/Zan_ServerList.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/discountToOffer.h"
 #include "Game/player/view/Vey_LayerCommand.h"
 #include "Game/player/view/Vey_LayerFightPowerChange.h"
+#include "Game/player/view/Vey_LayerHome.h"
 #include "Game/player/view/Zan_LayerRoleInfoHeader.h"
 #include "Game/player/view/Zan_LayerWarningHeader.h"
 #include "Game/player/view/settings/Zan_LayerSettingMain.h"
@@ -30,6 +32,7 @@ namespace {
 
 // Within the scene's layer.
 constexpr int pageHolderTag = 121;
+constexpr int shortcutsZOrder = 1;
 constexpr int hubZOrder = 20;
 constexpr int featureZOrder = 99;
 constexpr int roleHeaderZOrder = 100;
@@ -81,6 +84,8 @@ Zan_SceneMain::Zan_SceneMain(Scene& scene) {
     roleHeader_ = addChild(make<Zan_LayerRoleInfoHeader>(), roleHeaderZOrder);
     warningHeader_ = addChild(make<Zan_LayerWarningHeader>(), warningHeaderZOrder);
     pageHolder_->addChild(mainWindowOf(FunctionType::home));
+    shortcuts_ = loadLayout("ccbfiles/gui_main_scene.ccbi");
+    if (shortcuts_) shortcuts_->setZOrder(shortcutsZOrder);
     timers().every("tickOfRecovery", 1, [this] { tickOfRecovery(); });
     sendInviteCode();
     addOverlays(scene);
@@ -112,6 +117,17 @@ void Zan_SceneMain::bind(LayoutBinder& layout) {
 }
 
 // The two slots
+
+// The shortcuts belong to the home page, and not to the pages and windows that cover it.
+void Zan_SceneMain::tick(float seconds) {
+    MainSceneLayer::tick(seconds);
+    if (!shortcuts_) return;
+    const Zan_LayerWindow* window = getSubLayer();
+    const auto& pages = pageHolder_->getChildren();
+    const bool plain = !window || typeid(*window) == typeid(Zan_LayerWindow);
+    const bool home = !pages.empty() && dynamic_cast<const Vey_LayerHome*>(pages.front().get());
+    shortcuts_->setVisible(plain && home);
+}
 
 void Zan_SceneMain::replaceSubLayer(Ref<Zan_LayerWindow> window, bool adjustsHeader) {
     if (!window) return;
@@ -160,7 +176,7 @@ void Zan_SceneMain::enterLayer(MainScreen main, int sub) {
         case MainScreen::pvp: return notYetAvailable("Zan_LayerPVP");
         case MainScreen::monsters: return replaceSubLayer(make<Zan_LayerGerCommand>(sub), true);
         case MainScreen::shop: return openShopOverPage();
-        case MainScreen::allEvents: return notYetAvailable("Zan_LayerAllEvent");
+        case MainScreen::allEvents: return replaceSubLayer(make<Zan_LayerAllEvent>(sub), true);
         case MainScreen::settings:
             replaceSubLayer(make<Zan_LayerSettingMain>(), true);
             return setCommandBarVisible(false);  // They fill the screen. The home page brings the bar back.

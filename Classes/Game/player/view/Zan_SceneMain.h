@@ -45,6 +45,7 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
+    void tick(float seconds) override;
     template <class Hub>
     void toggleHub();
 
@@ -64,6 +65,8 @@ private:
     Weak<Vey_FunctionPveMain> hub_;
     Ref<Zan_LayerWindow> roleHeader_;
     Ref<Node> warningHeader_;
+    /// Over the home page, of the scene's own layout.
+    Weak<Node> shortcuts_;
     MainScreen mainStatus_ = MainScreen::page;
     int subStatus_ = 0;
 };

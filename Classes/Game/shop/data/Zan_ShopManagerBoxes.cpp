@@ -76,7 +76,9 @@ void Zan_ShopManager::sc_box_free_open(const BoxFreeOpenResult& reply) {
     if (reply.result == freeDrawNotReady) cs_box_free_info();
 }
 
+// What no page took from an earlier draw is not this draw's.
 void Zan_ShopManager::keepDrawn(const Vey_RewardView& rewards) {
+    rewardArray_.clear();
     if (rewards.entries.empty()) logInfo("奖励0个");
     append(rewardArray_, rewards);
 }

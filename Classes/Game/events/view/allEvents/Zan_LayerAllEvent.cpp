@@ -1,0 +1,169 @@
+#include "Game/events/view/allEvents/Zan_LayerAllEvent.h"
+
+#include "Common/text/Format.h"
+#include "Game/events/data/Zan_GiftMoneyManager.h"
+#include "Game/events/data/Zan_KingTreasuresEventManager.h"
+#include "Game/events/data/Zan_MoneyEevntManager.h"
+#include "Game/events/view/activities/Zan_LayerEventDetail.h"
+#include "Game/events/view/allEvents/Zan_LayerEventBtn.h"
+#include "Game/events/view/daily/Zan_LayerEventChangeCoin.h"
+#include "Game/events/view/daily/Zan_LayerEventRecoveryEnergy.h"
+#include "Game/player/CCFunctionInterface.h"
+#include "Game/player/data/RoleMessages.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/view/Vey_FunctionMainWnd.h"
+#include "Game/player/view/Zan_SceneMain.h"
+#include "Game/ui/Zan_Message.h"
+#include "Game/ui/notYetAvailable.h"
+#include "Game/ui/view/NSGameHelperWidgets.h"
+#include "engine/nodes/Label.h"
+
+namespace {
+
+constexpr std::string_view plainButton = "ccbfiles/obj_event_btn.ccbi";
+/// Ends by itself when the details never come.
+constexpr float detailsWaitSeconds = 60;
+/// The emperor's info rebuilds the screen on this sub-layer.
+constexpr int emperorSubLayer = 6;
+
+}  // namespace
+
+Zan_LayerAllEvent::Zan_LayerAllEvent(int subLayerType) {
+    Zan_MoneyEevntManager* events = Zan_MoneyEevntManager::getInstance();
+    Zan_Message::removeALLMessage();
+    loadLayout("ccbfiles/gui_main_event_0.ccbi");
+    hubTabs_->setVisible(false);
+    addFixedPages();
+    pager_.setOnPageChanged([this](int page) { changeSubLayer(page); });
+    if (subLayerType == coinCatSubLayer) current_ = coinIndex_;
+    events->sethasChange(false);
+    timers().once("askForList", 0, [] { Zan_MoneyEevntManager::getInstance()->cs_activity_get_list(); });
+    showMoney();
+
+    onArrival({ActivityListReply::id}, [this] {
+        if (Zan_MoneyEevntManager::getInstance()->gethasChange()) dirty();
+    });
+    onArrival({ActivityInfoReply::id}, [this] {
+        Zan_Message::removeALLMessage();
+        // The page that was empty for want of its details is made again.
+        if (!std::exchange(awaited_, std::nullopt)) return;
+        pager_.show(scroller_, static_cast<size_t>(pager_.getCount()),
+                    [this](int page) { return makePage(page); });
+    });
+    onArrival({ActivitySignEmperorReply::id}, [this] {
+        if (auto* scene = findAncestor<Zan_SceneMain>())
+            scene->enterLayer(MainScreen::allEvents, emperorSubLayer);
+    });
+    onArrival({RoleUpdateCoin::id, RoleUpdateReputation::id, RoleUpdateGold::id, RoleUpdateGoldBonus::id},
+              [this] { showMoney(); });
+}
+
+void Zan_LayerAllEvent::bind(LayoutBinder& layout) {
+    layout.member("m_pNodeNaveigation", navigation_);
+    layout.member("m_pNodeScroller", scroller_);
+    layout.member("m_pCoin", coin_);
+    layout.member("m_pGold", gold_);
+    layout.member("m_pReputation", reputation_);
+    layout.member("hubTabs", hubTabs_);
+    layout.button("onCloseClick", [] { NSGameFunction::CCFunctionInterface::goFunctionHome(); });
+}
+
+void Zan_LayerAllEvent::onEnter() {
+    Zan_LayerWindow::onEnter();
+    Vey_FunctionMainWnd::setRoleInfoPanelVisable(false);
+}
+
+void Zan_LayerAllEvent::onExit() {
+    Zan_LayerWindow::onExit();
+    Vey_FunctionMainWnd::setRoleInfoPanelVisable(true);
+}
+
+// The events whose pages the library does not have yet stay off the screen.
+void Zan_LayerAllEvent::addFixedPages() {
+    fixed_.clear();
+    if (Zan_KingTreasuresEventManager::getInstance()->getIsOpen())
+        quietly::notYetAvailable("Zan_LayerEventKingTreasure");
+    if (Zan_MoneyEevntManager::getInstance()->getSignEmperor().getIsHasEmperor())
+        quietly::notYetAvailable("Zan_LayerEventEmperor");
+    fixed_.push_back(
+        {"ccbfiles/obj_event_btn_3.ccbi", "体力泉水", [] { return make<Zan_LayerEventRecoveryEnergy>(); }});
+    coinIndex_ = static_cast<int>(fixed_.size());
+    fixed_.push_back(
+        {"ccbfiles/obj_event_btn_4.ccbi", "招财喵喵", [] { return make<Zan_LayerEventChangeCoin>(); }});
+    if (Zan_GiftMoneyManager::getInstance()->getIsOpen()) quietly::notYetAvailable("Zan_MainLayerGiftMoney");
+}
+
+std::string Zan_LayerAllEvent::getBtnFileByIndex(int page) const {
+    if (page >= 0 && page < getFixedCount()) return fixed_[page].button;
+    return std::string{plainButton};
+}
+
+std::string Zan_LayerAllEvent::getBtnNameByIndex(int page) const {
+    if (page >= 0 && page < getFixedCount()) return fixed_[page].name;
+    return {};
+}
+
+uint16_t Zan_LayerAllEvent::activityOfPage(int page) const {
+    const auto& activities = Zan_MoneyEevntManager::getInstance()->getEventList();
+    const int index = page - getFixedCount();
+    if (index < 0 || index >= static_cast<int>(activities.size())) return 0;
+    return activities[index].activityID;
+}
+
+void Zan_LayerAllEvent::showMoney() {
+    const Zan_RoleData& role = *Zan_RoleData::getInstance();
+    NSGameHelper::LabelFormatNumber(coin_, role.getCoin(), "金币：");
+    gold_->setText(format("%d", int64_t{role.getGold()} + role.getGoldBoune()));
+    reputation_->setText(format("%d", role.getReputation()));
+}
+
+// A list that gains or loses an activity rebuilds the pages, from the first.
+void Zan_LayerAllEvent::onResetWnd() {
+    Zan_MoneyEevntManager::getInstance()->sethasChange(false);
+    const int total =
+        getFixedCount() + static_cast<int>(Zan_MoneyEevntManager::getInstance()->getEventList().size());
+    if (current_ >= total) current_ = 0;
+    buttons_.show(navigation_, static_cast<size_t>(total), [this](int page) -> Ref<Node> {
+        const auto button = make<Zan_LayerEventBtn>(page, getBtnFileByIndex(page), getBtnNameByIndex(page),
+                                                    activityOfPage(page));
+        button->setSelect(page == current_);
+        return button;
+    });
+    pager_.setPage(current_);
+    pager_.show(scroller_, static_cast<size_t>(total), [this](int page) { return makePage(page); });
+}
+
+Ref<Node> Zan_LayerAllEvent::makePage(int page) const {
+    if (page < getFixedCount()) return fixed_[page].make();
+    const uint16_t activityID = activityOfPage(page);
+    const Zan_MoneyEevntData* activity =
+        Zan_MoneyEevntManager::getInstance()->getEventDataByActivityID(activityID);
+    // Until its details have come, an activity's page is empty.
+    if (!activity || activity->getUnitList().empty()) return make<Node>();
+    Ref<Node> detail = Zan_LayerEventDetail::create(activityID);
+    return detail ? detail : make<Node>();
+}
+
+void Zan_LayerAllEvent::changeSubLayer(int page) {
+    const int total =
+        getFixedCount() + static_cast<int>(Zan_MoneyEevntManager::getInstance()->getEventList().size());
+    if (page >= total) return dirty();
+    const uint16_t activityID = activityOfPage(page);
+    const Zan_MoneyEevntData* activity =
+        Zan_MoneyEevntManager::getInstance()->getEventDataByActivityID(activityID);
+    if (activity && activity->getUnitList().empty() && awaited_ != page) {
+        awaited_ = page;
+        Zan_Message::showWait(detailsWaitSeconds);
+        Zan_MoneyEevntManager::getInstance()->cs_activity_info(activityID);
+    }
+    moveTable(page);
+}
+
+void Zan_LayerAllEvent::moveTable(int page) {
+    current_ = page;
+    for (int index = 0; index < buttons_.getCount(); ++index) {
+        if (auto* button = buttons_.getRow<Zan_LayerEventBtn>(index)) button->setSelect(index == page);
+    }
+    buttons_.scrollToRow(std::max(0, page - 1), 0.2f);
+    if (pager_.getPage() != page) pager_.turnTo(page);
+}

@@ -1,0 +1,95 @@
+#include "Game/events/data/ActivityRules.h"
+#include "Game/events/data/DailyOffers.h"
+#include "Game/player/data/Currency.h"
+#include "tests/support/game/GameTest.h"
+
+namespace {
+
+using testing::ElementsAre, testing::FieldsAre;
+using Cost = Zan_EventReward;
+
+Zan_MoneyEevntUnit exchange(int16_t limit, uint16_t drawn, std::vector<Cost> costs) {
+    return {.maxDrawTimes = limit, .alreadyDrawTimes = drawn, .costs = std::move(costs)};
+}
+
+const OwnedCount sevenApples = [](const Cost& cost) -> int64_t { return cost.typeID == 20035 ? 7 : 1000; };
+
+TEST(ActivityRows, AnExchangeIsLimitedByWhatThePlayerOwns) {
+    // Five left, but seven apples make only two exchanges of three.
+    EXPECT_EQ(exchangeLimit(exchange(8, 3, {{Cost::Kind::item, 3, 20035}}), sevenApples), 2);
+    EXPECT_EQ(exchangeLimit(exchange(-1, 40, {{Cost::Kind::item, 1, 20035}}), sevenApples), 7);
+    // A cost of nothing sets no limit, where it would divide by zero.
+    EXPECT_EQ(exchangeLimit(exchange(-1, 0, {{Cost::Kind::item, 0, 20035}}), sevenApples), 100000);
+    EXPECT_TRUE(canAfford({Cost::Kind::item, 0, 20035}, sevenApples));
+    EXPECT_FALSE(canAfford({Cost::Kind::item, 8, 20035}, sevenApples));
+}
+
+TEST(ActivityRows, DrawsLeftAndTotals) {
+    EXPECT_EQ(drawsLeftText(exchange(-1, 4, {})), "无限");
+    EXPECT_EQ(drawsLeftText(exchange(5, 2, {})), "3/5");
+    EXPECT_EQ(activityTotalText(ActivityPage::rechargeTotal, 1285), "活动期间，已经累计充值128元");
+    EXPECT_EQ(activityTotalText(ActivityPage::diamondsSpent, 300), "活动期间，已经累计消费300钻石");
+    EXPECT_EQ(activityTotalText(ActivityPage::rechargeCount, 4), "活动期间已经累计充值4次");
+    EXPECT_FALSE(activityTotalText(ActivityPage::exchange, 4));
+    EXPECT_EQ(activityRowLayout(ActivityPage::itemExchange), "ccbfiles/obj_event_unit_1_2.ccbi");
+    EXPECT_EQ(activityRowLayout(ActivityPage::diamondsSpent), "ccbfiles/obj_event_unit_7.ccbi");
+    EXPECT_EQ(activityRowLayout(ActivityPage{9}), "ccbfiles/obj_event_unit_9.ccbi");
+}
+
+TEST(ActivityRows, SlotsOfAnExchangeHoldItsCostsAndThenOneGain) {
+    Zan_MoneyEevntUnit unit = exchange(1, 0, {{Cost::Kind::coins, 500}, {Cost::Kind::item, 2, 20035}});
+    unit.costs.push_back({Cost::Kind::diamonds, 0});  // Not shown.
+    unit.reward = {.coin = 10, .gold = 5, .items = {{20011}}};
+    const auto known = [](const ActivityEntry& entry) { return entry.typeID != 20035; };
+    const auto slots = activitySlots(ActivityPage::exchange, unit, known);
+    // The item without a template takes no slot, so the coins' gain is the one that shows.
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_THAT(slots[0].entry, FieldsAre(CurrencyItem::coins, 500, false, 0, 0));
+    EXPECT_EQ(slots[1].slot, 3);
+    EXPECT_THAT(slots[1].entry, FieldsAre(CurrencyItem::coins, 10, false, 0, 0));
+    // An exchange of items shows what it gives from the second slot, and the rewards pages from the first.
+    const auto all = [](const ActivityEntry&) { return true; };
+    EXPECT_EQ(activitySlots(ActivityPage::itemExchange, unit, all)[2].slot, 1);
+    EXPECT_EQ(activitySlots(ActivityPage::rewards, unit, all).size(), 3u);
+}
+
+TEST(ActivityRows, GainTexts) {
+    EXPECT_EQ(activityGainText({CurrencyItem::diamonds, 30}, ""), "兑换成功，获得钻石 * 30");
+    EXPECT_EQ(activityGainText({20011, 0}, "体力药水"), "兑换成功，获得体力药水 * 1");
+    EXPECT_EQ(activityGainText({4020, 0, true}, "火狐"), "兑换成功，获得火狐");
+}
+
+Zan_MoneyEventEnergy window(int fromHour, int toHour, Zan_MoneyEventEnergy::Claim claim) {
+    constexpr int hour = 3600;
+    return {fromHour * hour, toHour * hour, 20, claim};
+}
+
+TEST(EnergySpring, TheBoardTellsTheNextWindow) {
+    using enum Zan_MoneyEventEnergy::Claim;
+    const std::array windows{window(12, 14, open), window(18, 20, open), window(21, 22, claimed),
+                             window(23, 24, open)};
+    const auto at = [&](double hour) { return energyBoard(windows, static_cast<int64_t>(hour * 3600)); };
+    EXPECT_THAT(at(11), FieldsAre(false, 0, std::nullopt));
+    EXPECT_THAT(at(12.5), FieldsAre(true, 0, 0));
+    EXPECT_THAT(at(15), FieldsAre(false, 1, std::nullopt));
+    // Claimed already: the board shows the window after it.
+    EXPECT_THAT(at(21.5), FieldsAre(false, 3, 2));
+    // After the last, tomorrow's first.
+    EXPECT_THAT(at(24.5), FieldsAre(false, 0, std::nullopt));
+}
+
+TEST(CoinCat, MultiModeTakesWhatIsLeft) {
+    const CoinCatTerms terms{.limit = 10,
+                             .boughtToday = 8,
+                             .multiSize = 5,
+                             .coinsPerPurchase = 1000,
+                             .priceAfter = [](int bought) { return 10 * (bought + 1); }};
+    // Two left: the prices that follow eight and nine purchases.
+    EXPECT_THAT(coinCatView(terms, true), FieldsAre(2, 2, 2000, 90 + 100, true));
+    EXPECT_THAT(coinCatView(terms, false), FieldsAre(2, 5, 1000, 90, false));
+    CoinCatTerms spent = terms;
+    spent.boughtToday = 10;
+    EXPECT_FALSE(coinCatView(spent, true).multi);
+}
+
+}  // namespace
