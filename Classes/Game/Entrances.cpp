@@ -1,6 +1,7 @@
 #include "Game/Entrances.h"
 
 #include "Common/Lookup.h"
+#include "Game/events/Vey_ConfigActivatyInterface.h"
 #include "Game/events/Vey_DailyInterface.h"
 #include "Game/events/Vey_TaskSystemInterface.h"
 #include "Game/events/Vey_TurnTableInterface.h"
@@ -76,7 +77,7 @@ constexpr EntranceRow entrances[] = {
     {FunctionType::worldHub, "Vey_FunctionBigWorldInterface", build<Vey_FunctionBigWorldInterface>},
     {FunctionType::energyRecovery, "Vey_RecoveryEnergyInterface", build<Vey_RecoveryEnergyInterface>},
     {FunctionType::coinExchange, "Vey_ChangeCoinInterface", build<Vey_ChangeCoinInterface>},
-    {FunctionType::configuredActivities, "Vey_ConfigActivatyInterface", nullptr},
+    {FunctionType::configuredActivities, "Vey_ConfigActivatyInterface", build<Vey_ConfigActivatyInterface>},
     {FunctionType::kingTreasure, "Vey_DemonTreasureInterface", build<Vey_DemonTreasureInterface>},
     {FunctionType::fireCracker, "Zan_FireCrackerManager", nullptr},
     {FunctionType::panicBuy, "Vey_NodePanicBuyInterface", build<Vey_NodePanicBuyInterface>},

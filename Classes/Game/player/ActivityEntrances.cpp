@@ -3,6 +3,7 @@
 #include "Game/events/data/Zan_KingTreasuresEventManager.h"
 #include "Game/events/view/daily/Zan_LayerEventChangeCoin.h"
 #include "Game/events/view/daily/Zan_LayerEventRecoveryEnergy.h"
+#include "Game/events/view/hub/Vey_ActivatyMainLayer.h"
 #include "Game/player/view/entries/ActivityEntries.h"
 #include "Game/player/view/entries/TownEntries.h"
 #include "Game/shop/data/Vey_DiscountManager.h"
@@ -13,8 +14,7 @@ Ref<Zan_LayerWindow> Vey_CommandActivaty::createEntryDialog() {
 }
 
 Ref<Zan_LayerWindow> Vey_CommandActivaty::createFunctionDialog() {
-    notYetAvailable("Vey_ActivatyMainLayer");  // An ActivityHub, opened on the coin exchange.
-    return nullptr;
+    return make<Vey_ActivatyMainLayer>(FunctionType::coinExchange);
 }
 
 Ref<Zan_LayerWindow> Vey_RecoveryEnergyInterface::createEntryDialog() {

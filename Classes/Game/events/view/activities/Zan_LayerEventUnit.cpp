@@ -80,7 +80,10 @@ void Zan_LayerEventUnit::setActivityAndUnit(int activityID, int drawID) {
     const Zan_MoneyEevntUnit* unit = Zan_MoneyEevntManager::getInstance()->findUnit(activityID_, drawID_);
     if (!unit) return;
     text_->setText(unit->text);
-    if (pickText_) pickText_->setText(format(getText("30000075"), unit->getNum));
+    if (pickText_) {
+        pickText_->setVisible(unit->getNum != 0);
+        pickText_->setText(format(getText("30000075"), unit->getNum));
+    }
     placeIcons(*unit);
     showState();
 }

@@ -1,13 +1,14 @@
 #include "Game/player/view/entries/ActivityEntries.h"
 
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/events/Vey_ConfigActivatyInterface.h"
 #include "Game/events/data/Zan_KingTreasuresEventManager.h"
 #include "Game/events/data/Zan_MoneyEevntManager.h"
 #include "Game/events/view/Vey_ActivatyManager.h"
+#include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/shop/data/Vey_DiscountManager.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Pictures.h"
 
@@ -78,8 +79,8 @@ void Vey_NodeConfigActivatyEntry::onEntranceClicked() {
         activities->cs_activity_info(activityID_);  // The hub shows the reply.
     } else if (activity) {
         Zan_Message::removeALLMessage();
-        if (hub())
-            notYetAvailable("Vey_ConfigActivatyInterface");  // Its window for the id goes into the hub.
+        if (auto* activities = findEntrance<Vey_ConfigActivatyInterface>(); activities && hub())
+            hub()->setCurActivaty(activities->createFunctionDialog(activityID_));
     }
     Vey_ActivatyManager::getInstance()->lockEntry(this);
 }

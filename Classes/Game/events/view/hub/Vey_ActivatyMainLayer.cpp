@@ -1,0 +1,194 @@
+#include "Game/events/view/hub/Vey_ActivatyMainLayer.h"
+
+#include "Game/events/Vey_ConfigActivatyInterface.h"
+#include "Game/events/data/Zan_MoneyEevntManager.h"
+#include "Game/events/view/Vey_ActivatyManager.h"
+#include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/ui/Zan_Message.h"
+#include "Game/ui/notYetAvailable.h"
+#include "Game/ui/view/MainSceneLayer.h"
+#include "Game/ui/view/placement.h"
+#include "engine/controls/MenuItem.h"
+#include "engine/controls/ScrollView.h"
+
+namespace {
+
+/// After the coin cat and the energy spring, each when its entrance allows.
+constexpr int shownWhenAllowed[] = {FunctionType::dedovodade,  FunctionType::kingTreasure,
+                                    FunctionType::fireCracker, FunctionType::levelMatch,
+                                    FunctionType::panicBuy,    FunctionType::turnTable,
+                                    FunctionType::vipShop,     FunctionType::growthFund};
+/// A settings byte of this value gives the player the month card.
+constexpr uint8_t monthCardSetting = 2;
+
+NSGameFunction::CCFunctionInterface* entranceOf(int type) {
+    return Vey_FunctionManager::getInstance()->queryFunctionByType(type);
+}
+
+Vey_ConfigActivatyInterface* configured() {
+    return dynamic_cast<Vey_ConfigActivatyInterface*>(entranceOf(FunctionType::configuredActivities));
+}
+
+}  // namespace
+
+Vey_ActivatyMainLayer::Vey_ActivatyMainLayer(int type) {
+    Vey_ActivatyManager* manager = Vey_ActivatyManager::getInstance();
+    manager->setLastLockedTag(Vey_ActivatyManager::noTag);
+    loadLayout("ccbfiles/gui_main_event_0.ccbi");
+    money_->setVisible(false);
+    scroll_ = make<ScrollView>(strip_->getContentSize(), engine::ScrollDirection::horizontal);
+    scroll_->setContainer(make<Node>());
+    strip_->addChild(scroll_);
+    manager->setScrollView(scroll_);
+    common_->setSelected(true);
+    onResetWnd();
+    Zan_MoneyEevntManager::getInstance()->cs_activity_get_list();
+    quietly::notYetAvailable("Vey_DedovodadeManager");  // Asks for the card event's state here.
+    setCurType(type);
+
+    onArrival({ActivityListReply::id}, [this] {
+        if (Zan_MoneyEevntManager::getInstance()->gethasChange()) onResetWnd();
+    });
+    listen<ActivityInfoReply>([this](const auto& reply) {
+        Zan_Message::removeALLMessage();
+        if (Vey_ConfigActivatyInterface* activities = configured())
+            setCurActivaty(activities->createFunctionDialog(reply.activityID));
+    });
+}
+
+Vey_ActivatyMainLayer::~Vey_ActivatyMainLayer() {
+    Vey_ActivatyManager::getInstance()->setScrollView(nullptr);
+}
+
+void Vey_ActivatyMainLayer::bind(LayoutBinder& layout) {
+    layout.member("nodeNaveigation", strip_);
+    layout.member("nodeActivatyContainer", container_);
+    layout.member("moneyNode", money_);
+    layout.member("m_pCommonMenu", common_);
+    layout.member("m_pChargeMenu", recharge_);
+    layout.member("m_pConsumerMenu", consumption_);
+    layout.button("onCloseClick", [] { NSGameFunction::CCFunctionInterface::goFunctionHome(); });
+    layout.button("onCommonClick", [this] { changeTab(Tab::common); });
+    layout.button("onChargeClick", [this] { changeTab(Tab::recharge); });
+    layout.button("onConsumerClick", [this] { changeTab(Tab::consumption); });
+}
+
+void Vey_ActivatyMainLayer::onEnter() {
+    Vey_FunctionMainWnd::onEnter();
+    setCommandBarVisible(false);
+}
+
+void Vey_ActivatyMainLayer::onExit() {
+    Vey_FunctionMainWnd::onExit();
+    setCommandBarVisible(true);
+}
+
+void Vey_ActivatyMainLayer::setCurActivaty(Ref<Zan_LayerWindow> window) {
+    if (!window) return;
+    container_->removeAllChildren();
+    addCentered(*container_, window);
+}
+
+void Vey_ActivatyMainLayer::setCurType(int type) {
+    NSGameFunction::CCFunctionInterface* entrance = entranceOf(type);
+    if (!entrance) return;
+    setCurActivaty(entrance->createFunctionDialog());
+    Vey_ActivatyManager* manager = Vey_ActivatyManager::getInstance();
+    manager->setLastLockedTag(type);
+    manager->lockEntry(dynamic_cast<Vey_NodeSubActivatyEntry*>(scroll_->getContainer()->getChildByTag(type)));
+}
+
+void Vey_ActivatyMainLayer::onResetWnd() {
+    if (tab_ == Tab::common) return initFunctions();
+    changeFunctions();
+}
+
+void Vey_ActivatyMainLayer::clearStrip() {
+    Vey_ActivatyManager::getInstance()->unlockEntry();
+    scroll_->getContainer()->removeAllChildren();
+    entries_ = 0;
+}
+
+void Vey_ActivatyMainLayer::addEntry(const Ref<Zan_LayerWindow>& entry, int tag) {
+    if (!entry) return;
+    const Size cell = Vey_NodeSubActivatyEntry::getCellSize();
+    scroll_->getContainer()->addChild(entry, 0, tag);
+    entry->setPosition({(static_cast<float>(entries_) + 0.5f) * cell.width, cell.height / 2});
+    ++entries_;
+}
+
+void Vey_ActivatyMainLayer::initFunctions() {
+    clearStrip();
+    for (const int type : {FunctionType::coinExchange, FunctionType::energyRecovery}) {
+        if (NSGameFunction::CCFunctionInterface* entrance = entranceOf(type))
+            addEntry(entrance->createEntryDialog(), type);
+    }
+    const auto& settings = Zan_RoleData::getInstance()->getSettings();
+    if (std::ranges::find(settings, monthCardSetting) != settings.end()) {
+        if (auto* card = entranceOf(FunctionType::monthCard))
+            addEntry(card->createEntryDialog(), FunctionType::monthCard);
+    }
+    for (const int type : shownWhenAllowed) {
+        NSGameFunction::CCFunctionInterface* entrance = entranceOf(type);
+        if (entrance && entrance->allowShow()) addEntry(entrance->createEntryDialog(), type);
+    }
+    Vey_ConfigActivatyInterface* activities = configured();
+    for (const Zan_MoneyEevntData& activity : Zan_MoneyEevntManager::getInstance()->getEventList()) {
+        if (activities && activity.activityType == ActivityTab::common)
+            addEntry(activities->createEntryDialog(activity.activityID), activity.activityID);
+    }
+    Zan_MoneyEevntManager::getInstance()->sethasChange(false);
+    Vey_ActivatyManager* manager = Vey_ActivatyManager::getInstance();
+    Node* locked = scroll_->getContainer()->getChildByTag(manager->getLastLockedTag());
+    if (manager->getLastLockedTag() == Vey_ActivatyManager::noTag || !locked) {
+        setCurType(FunctionType::coinExchange);
+    } else {
+        manager->lockEntry(dynamic_cast<Vey_NodeSubActivatyEntry*>(locked));
+    }
+    finishStrip();
+}
+
+// The recharge and consumption tabs have only the server's activities.
+void Vey_ActivatyMainLayer::changeFunctions() {
+    clearStrip();
+    Vey_ConfigActivatyInterface* activities = configured();
+    for (const Zan_MoneyEevntData& activity : Zan_MoneyEevntManager::getInstance()->getEventList()) {
+        if (activities && static_cast<int>(activity.activityType) == static_cast<int>(tab_))
+            addEntry(activities->createEntryDialog(activity.activityID), activity.activityID);
+    }
+    Zan_MoneyEevntManager::getInstance()->sethasChange(false);
+    Vey_ActivatyManager* manager = Vey_ActivatyManager::getInstance();
+    Node* locked = scroll_->getContainer()->getChildByTag(manager->getLastLockedTag());
+    if (manager->getLastLockedTag() == Vey_ActivatyManager::noTag || !locked) {
+        container_->removeAllChildren();
+        manager->setLastLockedTag(Vey_ActivatyManager::noTag);
+        const auto& entries = scroll_->getContainer()->getChildren();
+        if (!entries.empty()) {
+            if (auto* first = dynamic_cast<Vey_NodeSubActivatyEntry*>(entries.front().get()))
+                first->onEntranceClicked();
+        }
+    } else {
+        manager->lockEntry(dynamic_cast<Vey_NodeSubActivatyEntry*>(locked));
+    }
+    finishStrip();
+}
+
+void Vey_ActivatyMainLayer::finishStrip() {
+    const Size cell = Vey_NodeSubActivatyEntry::getCellSize();
+    scroll_->getContainer()->setContentSize({static_cast<float>(entries_) * cell.width, cell.height});
+    if (builtTab_ != tab_) {
+        scroll_->setOffset({0, 0});
+        builtTab_ = tab_;
+    }
+    Vey_ActivatyManager::getInstance()->updataContentOffset();
+}
+
+void Vey_ActivatyMainLayer::changeTab(Tab tab) {
+    common_->setSelected(tab == Tab::common);
+    recharge_->setSelected(tab == Tab::recharge);
+    consumption_->setSelected(tab == Tab::consumption);
+    if (tab == tab_) return;
+    tab_ = tab;
+    onResetWnd();
+}
