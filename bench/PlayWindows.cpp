@@ -32,6 +32,7 @@
 #include "Game/social/view/chat/Zan_LayerChatMain.h"
 #include "Game/social/view/chat/Zan_LayerSiLiaoFriendList.h"
 #include "Game/social/view/chat/Zan_NodeGagUnit.h"
+#include "Game/social/view/friends/Vey_LayerFriend.h"
 #include "Game/social/view/mail/Vey_LayerMailTalk.h"
 #include "Game/social/view/mail/Vey_LayerMailView.h"
 #include "Game/social/view/mail/Zan_MailEdit.h"
@@ -139,7 +140,9 @@ std::vector<WindowOpener> playWindows() {
         {"Zan_LayerWeiboBand", [] { Zan_LayerWeiboBand::show(); }},
         {"Zan_LayerWebChatInvite",
          [] { Zan_WeChatManager::getInstance()->sendTextAndImage("ABC123", WeChatScene::chat); }},
-        // Mail
+        // Friends and mail
+        {"Vey_LayerFriend", [] { mainSceneShows(Vey_LayerFriend::create()); }},
+        {"Vey_LayerFriend in mail mode", [] { mainSceneShows(Vey_LayerFriend::create(true)); }},
         {"Vey_LayerMailView", [] { mainSceneShows(Vey_LayerMailView::create()); }},
         {"Zan_MailMainView", [] { mainSceneShows(make<Zan_MailMainView>()); }},
         {"Vey_LayerSystemMailDetail", [] { over(make<Vey_LayerSystemMailDetail>(1)); }},

@@ -1,7 +1,9 @@
+#include "Common/Lookup.h"
 #include "Game/social/data/FriendMessages.h"
 #include "Game/ui/data/ServerZone.h"
 #include "sandbox/Server.h"
 #include "sandbox/player/Townsfolk.h"
+#include "sandbox/player/Trainer.h"
 
 namespace sandbox {
 namespace {
@@ -70,6 +72,74 @@ std::vector<FriendSearchRecord> strangers(Player& player, std::string_view name 
     return found;
 }
 
+/// How long a player takes to accept an invitation.
+constexpr float acceptSeconds = 2;
+constexpr uint8_t done = 1;
+
+bool isFriend(const FriendState& state, uint32_t roleID) {
+    return findBy(state.friends, &Zan_DataFriend::roleID, roleID) != nullptr;
+}
+
+FriendSearchRecord candidate(Player& player, const Townsperson& person) {
+    const auto& state = player.state<FriendState>();
+    FriendSearchRecord record;
+    static_cast<Zan_DataFriend&>(record) =
+        acquaintance(static_cast<uint32_t>(&person - townsfolk().data()), player.now());
+    record.canAdd =
+        isFriend(state, person.roleId) ? FriendAddState::alreadyFriend : FriendAddState::mayInvite;
+    return record;
+}
+
+/// The invited player accepts a little later.
+FriendAddResult invite(Player& player, const FriendAdd& request) {
+    const Townsperson* person = findTownsperson(request.value);
+    if (!person) return {3};
+    if (isFriend(player.state<FriendState>(), request.value)) return {2};
+    player.after(acceptSeconds, [person](Player& player) {
+        auto& state = player.state<FriendState>();
+        if (isFriend(state, person->roleId)) return;
+        Zan_DataFriend added = candidate(player, *person);
+        state.friends.push_back(added);
+        player.push(FriendNew{FriendListKind::friends, added});
+    });
+    return {done};
+}
+
+FriendDeleteResult unfriend(Player& player, const FriendDelete& request) {
+    auto& state = player.state<FriendState>();
+    auto& people = request.kind == FriendListKind::friends ? state.friends : state.enemies;
+    if (!std::erase_if(people, [&](const auto& person) { return person.roleID == request.roleID; }))
+        return {2};
+    return {done, {request.kind, request.roleID}};
+}
+
+FriendSendEnergyResult sendEnergy(Player& player, const FriendSendEnergy& request) {
+    auto& friends = player.state<FriendState>().friends;
+    const auto person = std::ranges::find(friends, request.value, &Zan_DataFriend::roleID);
+    if (person == friends.end()) return {2};
+    if (person->canSendEnergy != FriendGiftState::maySend) return {3};
+    person->canSendEnergy = FriendGiftState::sent;
+    return {done, request.value};
+}
+
+/// Each gift collected is one point of energy, and returns the friend a gift.
+FriendGiveEnergyResult collect(Player& player, const std::vector<uint32_t>& roleIDs) {
+    auto& state = player.state<FriendState>();
+    if (state.collectsLeft == 0) return {4};
+    std::vector<uint32_t> collected;
+    for (Zan_DataFriend& person : state.friends) {
+        if (!person.canGiveEnergy || !contains(roleIDs, person.roleID)) continue;
+        if (collected.size() == state.collectsLeft) break;
+        person.canGiveEnergy = false;
+        person.canSendEnergy = FriendGiftState::sent;
+        collected.push_back(person.roleID);
+    }
+    if (collected.empty()) return {3};
+    state.collectsLeft -= static_cast<uint8_t>(collected.size());
+    gainTries(player, kBuyTimesType::energy, static_cast<int>(collected.size()));
+    return {0, collected, state.collectsLeft};
+}
+
 }  // namespace
 
 void serveFriends(Server& server) {
@@ -78,6 +148,17 @@ void serveFriends(Server& server) {
         [](Player& player, const FriendGetAddList&) { return FriendGetAddListReply{strangers(player)}; });
     server.answer([](Player& player, const FriendExplore& request) {
         return FriendExploreReply{strangers(player, request.value)};
+    });
+    server.answer(invite);
+    server.answer(unfriend);
+    server.answer(sendEnergy);
+    server.answer(
+        [](Player& player, const FriendGiveEnergy& request) { return collect(player, request.value); });
+    server.answer([](Player& player, const FriendGiveAllEnergy&) {
+        std::vector<uint32_t> everyone;
+        for (const Zan_DataFriend& person : player.state<FriendState>().friends)
+            everyone.push_back(person.roleID);
+        return collect(player, everyone);
     });
 }
 

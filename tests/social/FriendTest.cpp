@@ -1,3 +1,4 @@
+#include "Game/social/data/FriendOrders.h"
 #include "tests/social/SocialTest.h"
 
 namespace {
@@ -131,3 +132,26 @@ TEST_F(FriendTest, FollowsTheHomesteads) {
 }
 
 }  // namespace
+
+TEST_F(FriendTest, TheWindowsOrders) {
+    const uint32_t now = serverTime();
+    const auto someone = [now](uint32_t id, uint16_t level, bool harvest = false, bool gift = false) {
+        return Zan_DataFriend{.roleID = id,
+                              .level = level,
+                              .canGiveEnergy = gift,
+                              .beginGold = harvest ? now - 1 : 0,
+                              .endGold = harvest ? now + 100 : 0};
+    };
+    const FriendList people = {someone(1, 10),
+                               someone(2, 30),
+                               someone(3, 20, true),
+                               someone(4, 30, false, true),
+                               someone(5, 5, true, true),
+                               someone(6, 20)};
+    EXPECT_THAT(ids(friendTabOrder(people)), ElementsAre(3, 5, 4, 2, 6, 1));
+    EXPECT_THAT(ids(deleteTabOrder(people)), ElementsAre(5, 1, 6, 3, 4, 2));
+    EXPECT_THAT(ids(giftTabOrder(people)), ElementsAre(5, 4));
+    EXPECT_THAT(ids(addTabOrder(people)), ElementsAre(6, 5, 4, 3, 2, 1));
+    EXPECT_THAT(ids(friendTabOrder({someone(7, 1)})), ElementsAre(7));
+    EXPECT_THAT(friendTabOrder({}), IsEmpty());
+}

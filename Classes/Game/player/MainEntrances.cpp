@@ -8,16 +8,15 @@
 #include "Game/player/view/entries/CommandEntries.h"
 #include "Game/player/view/entries/TownEntries.h"
 #include "Game/pve/view/bosses/Zan_NodeHuLao.h"
+#include "Game/social/view/friends/Vey_LayerFriend.h"
 #include "Game/social/view/mail/Vey_LayerMailView.h"
-#include "Game/ui/notYetAvailable.h"
 
 Ref<Zan_LayerWindow> Vey_CommandFriend::createEntryDialog() {
     return make<Vey_NodeFriendEntry>();
 }
 
 Ref<Zan_LayerWindow> Vey_CommandFriend::createFunctionDialog() {
-    notYetAvailable("Vey_LayerFriend");
-    return nullptr;
+    return Vey_LayerFriend::create();
 }
 
 Ref<Zan_LayerWindow> Vey_CommandFormation::createEntryDialog() {

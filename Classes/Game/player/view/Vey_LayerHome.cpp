@@ -22,6 +22,7 @@
 #include "Game/social/data/Zan_FriendManager.h"
 #include "Game/social/data/Zan_MailData.h"
 #include "Game/social/view/chat/Zan_LayerChatMain.h"
+#include "Game/social/view/friends/Vey_LayerFriend.h"
 #include "Game/social/view/mail/Vey_LayerMailView.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
@@ -160,7 +161,9 @@ void Vey_LayerHome::bind(LayoutBinder& layout) {
     layout.button("onEmailClick", [] {
         NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(Vey_LayerMailView::create());
     });
-    layout.button("onOpenPackageClicked", [] { notYetAvailable("Vey_LayerFriend"); });
+    layout.button("onOpenPackageClicked", [] {
+        NSGameFunction::CCFunctionInterface::replaceMainSceneLayer(Vey_LayerFriend::create());
+    });
 }
 
 void Vey_LayerHome::initFunctions() {

@@ -3,10 +3,11 @@
 #include "Common/description/Zan_GameInfo.h"
 #include "Common/text/Zan_DirtyWordsCheck.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/player/CCFunctionInterface.h"
 #include "Game/social/data/Zan_MailData.h"
+#include "Game/social/view/friends/Vey_LayerFriend.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/EditBoxes.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/EditBox.h"
@@ -77,7 +78,7 @@ void Zan_MailEdit::OnClickSend() {
 }
 
 void Zan_MailEdit::OnClickFriend() {
-    notYetAvailable("Vey_LayerFriend");  // In mail mode, in the sub-layer slot with z-order 4.
+    NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(Vey_LayerFriend::create(true));
 }
 
 void Zan_MailEdit::sc_mail_new(const MailNewResult& reply) {
