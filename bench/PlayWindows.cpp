@@ -24,6 +24,9 @@
 #include "Game/pve/view/campaign/Zan_LayerSweep.h"
 #include "Game/pve/view/huarong/Zan_LayerHuarongReward.h"
 #include "Game/pvp/data/startTeamBattle.h"
+#include "Game/pvp/view/doublebattle/DoubleBattleResults.h"
+#include "Game/pvp/view/doublebattle/Vey_LayerDoubleBattleCity.h"
+#include "Game/pvp/view/doublebattle/Vey_LayerDoubleBattleRankList.h"
 #include "Game/pvp/view/match3v3/Vey_3v3MatchMain.h"
 #include "Game/pvp/view/match3v3/Vey_Layer3v3MatchResult.h"
 #include "Game/pvp/view/party/Vey_LayerGroupInvite.h"
@@ -195,6 +198,10 @@ std::vector<WindowOpener> playWindows() {
          [] { onScene(make<Vey_Layer3v3MatchReportResult>(GroupBattleSetup{}, [] {})); }},
         // Matches between players
         {"Vey_3v3MatchMain", [] { mainSceneShows(make<Vey_3v3MatchMain>()); }},
+        {"Vey_LayerDoubleBattleCity", [] { mainSceneShows(make<Vey_LayerDoubleBattleCity>()); }},
+        {"Vey_LayerDoubleBattleRankList", [] { mainSceneShows(make<Vey_LayerDoubleBattleRankList>()); }},
+        {"Vey_LayerResultDoubelBattle", [] { onScene(make<Vey_LayerResultDoubelBattle>(18)); }},
+        {"Vey_LayerResulDoubleBattleReplay", [] { onScene(make<Vey_LayerResulDoubleBattleReplay>(1)); }},
     };
 }
 

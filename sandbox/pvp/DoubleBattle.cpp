@@ -1,20 +1,187 @@
-// The double battle, as far as the home page asks for it: a season in which the player has not fought yet.
+// The double battle: a season of tiers, a sign-up that a match follows a few seconds later, the two
+// ladders and the records of the player's matches, each of which can be watched again.
 #include "Game/pvp/data/DoubleBattleMessages.h"
 #include "sandbox/Server.h"
+#include "sandbox/battle/Fight.h"
+#include "sandbox/player/Townsfolk.h"
+#include "sandbox/player/Trainer.h"
 
 namespace sandbox {
+namespace {
+
+constexpr int32_t maxTries = 10;
+constexpr int32_t seasonSeconds = 7 * 24 * 3600;
+constexpr float secondsToMatch = 3;
+constexpr int32_t tierSpan = 500, levelSpan = 100;
+constexpr uint64_t firstRecord = 7700001;
+/// The player's partner, and the pair they meet.
+constexpr size_t partner = 6, firstRival = 9;
+
+struct DoubleBattleState {
+    static constexpr auto name = "doublebattle";
+    int32_t score = 0;
+    int32_t tries = maxTries;
+    int32_t nextBuyCost = 20;
+    int32_t seasonEnd = 0;
+    bool isSign = false;
+    uint64_t nextRecord = firstRecord;
+    std::vector<Vey_DoubleBattleMacthUnit> records;
+
+    void start(Player& player) {
+        score = player.isVeteran() ? 1240 : 0;
+        seasonEnd = static_cast<int32_t>(player.now()) + seasonSeconds;
+    }
+    void fields(auto& io) { io(score, tries, nextBuyCost, seasonEnd, isSign, nextRecord, records); }
+};
+
+DoubleBattleState& season(Player& player) {
+    return player.state<DoubleBattleState>();
+}
+
+/// The newest of the sandbox's game servers, on which its sample players play; rivals come from any.
+constexpr int32_t homeServer = 5;
+
+/// Tiers of five levels, each level a hundred points; the player has a tier once he has any score.
+void placeOnLadder(Vey_DoubleBattleRole& role) {
+    if (role.score <= 0) return;
+    role.rankType = static_cast<int8_t>(std::min(7, role.score / tierSpan + 1));
+    role.rankLevel = static_cast<int16_t>(5 - std::min(4, role.score % tierSpan / levelSpan));
+}
+
+Vey_DoubleBattleRole roleOf(const Townsperson& person, int32_t server, int32_t score, int16_t position) {
+    Vey_DoubleBattleRole role{.roleID = static_cast<int32_t>(person.roleId),
+                              .name = person.name,
+                              .sex = static_cast<int8_t>(person.sex()),
+                              .title = static_cast<int8_t>(person.title),
+                              .head = static_cast<int32_t>(person.head),
+                              .level = static_cast<int16_t>(person.level),
+                              .serverID = server,
+                              .score = score,
+                              .rankNum = position};
+    placeOnLadder(role);
+    return role;
+}
+
+Vey_DoubleBattleRole selfRole(Player& player) {
+    return roleOf(asTownsperson(player), homeServer, season(player).score, 0);
+}
+
+Vey_DoubleBattleRole townRole(size_t index) {
+    return roleOf(townsperson(index), homeServer - static_cast<int32_t>(index % 3),
+                  3200 - 60 * static_cast<int32_t>(index), static_cast<int16_t>(index + 1));
+}
+
+sc_fight fightOf(Player& player, uint64_t record) {
+    const bool win = record % 3 != 0;
+    return makeFight(ownSide(player), sideOf({2010, 3020, 4010, 1020}), win,
+                     static_cast<uint32_t>(record % 1000));
+}
+
+DoubleMatchFight::Role wireRole(const Vey_DoubleBattleRole& role) {
+    return {static_cast<uint32_t>(role.roleID), role.name, static_cast<uint16_t>(role.level)};
+}
+
+/// The server fights the match by itself and tells both pairs. With `second`, the player's pair is the
+/// second one of the record, and the fight is told from the first pair's side.
+void fightMatch(Player& player, bool second) {
+    DoubleBattleState& state = season(player);
+    state.isSign = false;
+    --state.tries;
+    const uint64_t id = state.nextRecord++;
+    sc_fight fight = fightOf(player, id);
+    const int32_t change = fight.won() ? 18 : -12;
+    state.score = std::max(0, state.score + change);
+    std::vector<Vey_DoubleBattleRole> roles{selfRole(player), townRole(partner), townRole(firstRival),
+                                            townRole(firstRival + 1)};
+    if (second) {
+        std::rotate(roles.begin(), roles.begin() + 2, roles.end());
+        for (p_fighter& fighter : fight.fighters) fighter.position = static_cast<int8_t>(-fighter.position);
+        for (p_action& action : fight.actions) {
+            action.actor = static_cast<int8_t>(-action.actor);
+            for (int8_t& target : action.targets) target = static_cast<int8_t>(-target);
+        }
+        fight.result = fight.won() ? 0 : 1;
+    }
+    state.records.push_back({id, roles, player.now()});
+    DoubleMatchFight push{.startEffects = {1, 2}, .fight = fight, .scoreChange = change};
+    for (const Vey_DoubleBattleRole& role : roles) push.roles.push_back(wireRole(role));
+    player.push(push);
+}
+
+DoubleMatchSignResult signUp(Player& player, const DoubleMatchSign&) {
+    DoubleBattleState& state = season(player);
+    if (state.tries <= 0) return {4};
+    if (state.isSign) return {DoubleMatchSignResult::alreadySignedUp};
+    state.isSign = true;
+    player.after(secondsToMatch, [](Player& later) {
+        if (season(later).isSign) fightMatch(later, false);
+    });
+    return {DoubleMatchSignResult::signedUp};
+}
+
+DoubleMatchRoleInfoReply standing(Player& player, const DoubleMatchRoleInfo&) {
+    const DoubleBattleState& state = season(player);
+    const Vey_DoubleBattleRole self = selfRole(player);
+    return {.result = 1,
+            .rankType = self.rankType,
+            .rankLevel = self.rankLevel,
+            .score = self.score,
+            .triesLeft = state.tries,
+            .nextBuyCost = state.nextBuyCost,
+            .seasonEnd = state.seasonEnd,
+            .rankNum = static_cast<int16_t>(self.score >= 1000 ? 48 : 0),
+            .maxTries = maxTries};
+}
+
+/// Friends come in no order, some of them not on the ladder yet; everyone comes best first.
+DoubleMatchRankInfoReply ladder(Player&, const DoubleMatchRankInfo& request) {
+    DoubleMatchRankInfoReply reply{.result = 1, .list = request.list};
+    if (request.list == DoubleMatchList::friends) {
+        for (const size_t index : {7u, 2u, 30u, 0u, 33u, 12u}) {
+            Vey_DoubleBattleRole role = townRole(index);
+            if (index >= 30) role.rankNum = 0, role.score = static_cast<int32_t>(index) * 10;
+            reply.roles.push_back(role);
+        }
+        return reply;
+    }
+    for (size_t index = 0; index < 30; ++index) reply.roles.push_back(townRole(index));
+    return reply;
+}
+
+DoubleMatchRecordListReply records(Player& player, const DoubleMatchRecordList&) {
+    const DoubleBattleState& state = season(player);
+    if (state.records.empty()) return {2};
+    return {1, state.records};
+}
+
+DoubleMatchReplayResult replay(Player& player, const DoubleMatchReplay& request) {
+    const DoubleBattleState& state = season(player);
+    if (state.records.empty()) return {3};
+    const auto found =
+        std::ranges::find(state.records, request.recordID, &Vey_DoubleBattleMacthUnit::recordID);
+    if (found == state.records.end()) return {2};
+    return {1, fightOf(player, request.recordID), {1, 2}};
+}
+
+}  // namespace
 
 void serveDoubleBattle(Server& server) {
-    server.answer([](Player& player, const DoubleMatchRoleInfo&) {
-        constexpr int32_t tries = 10, seasonSeconds = 7 * 24 * 3600;
-        return DoubleMatchRoleInfoReply{.result = 1,
-                                        .rankType = 1,
-                                        .rankLevel = 1,
-                                        .triesLeft = tries,
-                                        .nextBuyCost = 20,
-                                        .seasonEnd = static_cast<int32_t>(player.now()) + seasonSeconds,
-                                        .maxTries = tries};
+    server.answer(standing);
+    server.answer(signUp);
+    server.answer([](Player& player, const DoubleMatchCancel&) {
+        return DoubleMatchCancelResult{std::exchange(season(player).isSign, false) ? uint8_t{1} : uint8_t{2}};
     });
+    server.answer([](Player& player, const DoubleMatchTimesBuy&) {
+        DoubleBattleState& state = season(player);
+        if (!spend(player, Currency::diamonds, state.nextBuyCost)) return DoubleMatchTimesBuyResult{2};
+        state.tries += 5;
+        state.nextBuyCost += 10;
+        return DoubleMatchTimesBuyResult{1, static_cast<uint16_t>(state.tries), state.nextBuyCost};
+    });
+    server.answer(ladder);
+    server.answer(records);
+    server.answer(replay);
+    server.offerPush("double-match-as-second", [](Player& player) { fightMatch(player, true); });
 }
 
 }  // namespace sandbox

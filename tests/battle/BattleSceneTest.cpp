@@ -123,7 +123,8 @@ TEST_F(BattleSceneTest, HostileRecordsEndAndCanBeLeft) {
 
     open([&] { startDoubleBattle(FightKind::doubleBattle, {fight, {0, 255}}); });
     playOut();
-    leaveByTap();
+    waitForText("积分变化");
+    leaveByButton("onBackClicked");
 
     GroupBattleSetup match{.fights = {fight}};
     match.selfSide.resize(9);

@@ -1,3 +1,4 @@
+#include "Game/pvp/data/DoubleBattleRules.h"
 #include "Game/pvp/data/Vey_DoubleBattleManager.h"
 #include "tests/pvp/PvpTest.h"
 
@@ -116,6 +117,81 @@ TEST_F(DoubleBattleTest, RefusalsShowTheirText) {
         {21226, "03", "您尚未参加排位赛"},
         {21226, "02", "请求失败"},
     });
+}
+
+/// Tiers 1 to 3, each level a hundred points wide, and tier 6 with no levels.
+DoubleBattleTables tiers() {
+    DoubleBattleTables tables;
+    for (const int8_t type : {1, 2, 3, 6}) {
+        Vey_DoubleBattleRankTemplete& tier = tables.tiers[type];
+        tier.rankType = type;
+        for (int number = 1; number <= 5; ++number)
+            tier.levelScores[number] = (type - 1) * 500 + number * 100;
+    }
+    return tables;
+}
+
+TEST(DoubleBattleRulesTest, ProgressRunsFromTheLevelsFloorToItsNextThreshold) {
+    const DoubleBattleTables tables = tiers();
+    struct Case {
+        int8_t tier;
+        int16_t level;
+        int32_t score;
+        int gained, span;
+        double percent;
+    };
+    const Case cases[] = {
+        {1, 5, 50, 50, 100, 50},    // The lowest level of the lowest tier starts at 0.
+        {3, 5, 1050, 50, 100, 50},  // Of a higher tier, at the top of the tier below.
+        {3, 3, 1240, 40, 100, 40},   {2, 1, 1000, 100, 100, 100},  // Full.
+        {2, 1, 1200, 300, 100, 100},                               // Never past full.
+    };
+    for (const Case& each : cases) {
+        const auto progress =
+            tierProgress(tables, {.rankType = each.tier, .rankLevel = each.level, .score = each.score});
+        ASSERT_TRUE(progress);
+        EXPECT_EQ(progress->gained, each.gained) << int{each.tier} << "/" << each.level;
+        EXPECT_EQ(progress->span, each.span);
+        EXPECT_DOUBLE_EQ(progress->percent, each.percent);
+    }
+    EXPECT_TRUE(tierProgress(tables, {.rankType = 2, .rankLevel = 1, .score = 1000})->isFull());
+    EXPECT_FALSE(TierProgress{.percent = 99.5}.isFull());
+    EXPECT_FALSE(tierProgress(tables, {.rankType = 6, .rankLevel = 1, .score = 2900})->hasLevels);
+    EXPECT_FALSE(tierProgress(DoubleBattleTables{}, {}));
+}
+
+TEST(DoubleBattleRulesTest, ALevelThatSpansNothingIsNotDividedBy) {
+    DoubleBattleTables tables;
+    tables.tiers[1].rankType = 1;
+    const auto progress = tierProgress(tables, {.rankType = 1, .rankLevel = 5, .score = 30});
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->span, 0);
+    EXPECT_EQ(progress->percent, 0);
+}
+
+TEST_F(DoubleBattleTest, ARecordsAgeCountsTheDaysByTheLocalHour) {
+    const int64_t now = 10 * 86400;
+    EXPECT_EQ(recordAgeText(now, now - 3 * 3600, 1), "1天前");
+    EXPECT_EQ(recordAgeText(now, now - 3 * 3600, 5), "今天");
+    EXPECT_EQ(recordAgeText(now, now - 50 * 3600, 5), "2天前");
+    EXPECT_EQ(recordAgeText(now, now + 3600, 5), "今天");
+}
+
+TEST(DoubleBattleRulesTest, TurningAFightRoundSwapsTheSidesUpToTheFirstEmptyTarget) {
+    sc_fight fight;
+    fight.fighters.resize(2);
+    fight.fighters[0].position = 3;
+    fight.fighters[1].position = -2;
+    fight.actions.push_back({.actor = 3, .targets = {-2, -4, 0, 5}});
+    fight.result = 1;
+    turnRound(fight);
+    EXPECT_EQ(fight.fighters[0].position, -3);
+    EXPECT_EQ(fight.fighters[1].position, 2);
+    EXPECT_EQ(fight.actions[0].actor, -3);
+    EXPECT_THAT(fight.actions[0].targets, ElementsAre(2, 4, 0, 5));
+    EXPECT_FALSE(fight.won());
+    turnRound(fight);
+    EXPECT_TRUE(fight.won());
 }
 
 }  // namespace

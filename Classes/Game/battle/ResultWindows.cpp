@@ -7,6 +7,7 @@
 #include "Game/battle/view/results/Zan_LayerResultPve.h"
 #include "Game/battle/view/results/Zan_LayerResultRepLay.h"
 #include "Game/battle/view/results/Zan_LayerResultUnionWar.h"
+#include "Game/pvp/view/doublebattle/DoubleBattleResults.h"
 #include "Game/pvp/view/match3v3/Vey_Layer3v3MatchResult.h"
 #include "Game/ui/notYetAvailable.h"
 
@@ -42,10 +43,7 @@ Ref<Node> resultWindowOf(const GroupBattleSetup& match, std::function<void()> wa
 }
 
 Ref<Node> resultWindowOf(const DoubleBattleSetup& match) {
-    if (match.fight.fightKind == FightKind::doubleBattle) {
-        notYetAvailable("Vey_LayerResultDoubelBattle");
-    } else {
-        notYetAvailable("Vey_LayerResulDoubleBattleReplay");
-    }
-    return nullptr;
+    if (match.fight.fightKind == FightKind::doubleBattle)
+        return make<Vey_LayerResultDoubelBattle>(match.resultValue);
+    return make<Vey_LayerResulDoubleBattleReplay>(match.resultValue);
 }

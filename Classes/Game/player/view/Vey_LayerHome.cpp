@@ -14,6 +14,7 @@
 #include "Game/player/view/EntranceAnchor.h"
 #include "Game/pve/data/Vey_BountyManager.h"
 #include "Game/pvp/data/Vey_DoubleBattleManager.h"
+#include "Game/pvp/data/openDoubleBattle.h"
 #include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/raids/data/Vey_GalacticaManager.h"
 #include "Game/raids/data/Vey_KarosManager.h"
@@ -235,6 +236,6 @@ void Vey_LayerHome::onDoubleBattleClick() {
         stopListening(DoubleMatchRoleInfoReply::id);
         Zan_Message::removeALLMessage();
         if (reply.result != 1) return Zan_Message::showMessage("未开放");
-        notYetAvailable("Vey_LayerDoubleBattleCity");
+        openDoubleBattleHub();
     });
 }

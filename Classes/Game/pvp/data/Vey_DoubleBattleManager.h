@@ -20,6 +20,7 @@ public:
     /// The two sheets that hold the tiers' pictures.
     const std::string& getIamge() const { return tables_.image; }
     const std::string& getIamge2() const { return tables_.image2; }
+    const DoubleBattleTables& tables() const { return tables_; }
     const Vey_DoubleBattleRankTemplete* getRankTempleteByType(int8_t type) const {
         return tables_.findTier(type);
     }
