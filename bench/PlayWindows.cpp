@@ -31,6 +31,7 @@
 #include "Game/pvp/view/match3v3/Vey_Layer3v3MatchResult.h"
 #include "Game/pvp/view/party/Vey_LayerGroupInvite.h"
 #include "Game/pvp/view/party/Vey_LayerGroupMain.h"
+#include "Game/social/Vey_FeedBackInterface.h"
 #include "Game/social/view/board/Zan_LayerChatBoard.h"
 #include "Game/social/view/chat/Zan_LayerChatMain.h"
 #include "Game/social/view/chat/Zan_LayerSiLiaoFriendList.h"
@@ -143,7 +144,8 @@ std::vector<WindowOpener> playWindows() {
         {"Zan_LayerWeiboBand", [] { Zan_LayerWeiboBand::show(); }},
         {"Zan_LayerWebChatInvite",
          [] { Zan_WeChatManager::getInstance()->sendTextAndImage("ABC123", WeChatScene::chat); }},
-        // Friends and mail
+        // Friends, mail and feedback
+        {"Vey_LayerFeedBackMain", [] { findEntrance<Vey_FeedBackInterface>()->onEntryClicked(nullptr); }},
         {"Vey_LayerFriend", [] { mainSceneShows(Vey_LayerFriend::create()); }},
         {"Vey_LayerFriend in mail mode", [] { mainSceneShows(Vey_LayerFriend::create(true)); }},
         {"Vey_LayerMailView", [] { mainSceneShows(Vey_LayerMailView::create()); }},

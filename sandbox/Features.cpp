@@ -72,6 +72,7 @@ Feature serveSharing;
 Feature serveFriends;
 Feature serveChat;
 Feature serveMail;
+Feature serveFeedback;
 
 // events
 Feature serveActivities;
@@ -165,6 +166,7 @@ constexpr Feature* features[] = {
     serveFriends,
     serveChat,
     serveMail,
+    serveFeedback,
 
     // events
     serveActivities,

@@ -25,6 +25,7 @@
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
 #include "Game/shop/Vey_CallShopInterface.h"
 #include "Game/shop/Vey_NormalShopInterface.h"
+#include "Game/social/Vey_FeedBackInterface.h"
 #include "Game/social/data/Vey_SystemDataManager.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
 
@@ -59,7 +60,7 @@ constexpr EntranceRow entrances[] = {
     {FunctionType::mail, "Vey_EmailInterface", build<Vey_EmailInterface>},
     {FunctionType::bag, "Vey_PackageInterface", build<Vey_PackageInterface>},
     {FunctionType::emperor, "Vey_SpriteKingInterface", nullptr},
-    {FunctionType::feedback, "Vey_FeedBackInterface", nullptr},
+    {FunctionType::feedback, "Vey_FeedBackInterface", build<Vey_FeedBackInterface>},
     {FunctionType::vipPacks, "Vey_VipPackInterface", nullptr},
     {FunctionType::recharge, "Vey_ChargeInterface", nullptr},
     {FunctionType::achievements, "Vey_AchievementInterface", nullptr},

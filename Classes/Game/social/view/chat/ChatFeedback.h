@@ -1,13 +1,12 @@
 // The feedback form of the chat's GM tab goes through the feedback feature.
 #pragma once
 
-#include <functional>
 #include <string>
 
-class MessageListener;
+#include "Game/social/data/FeedbackMessages.h"
 
 /// Whether the pause since the last feedback is over.
 bool mayFeedBack();
 void sendFeedBack(const std::string& title, const std::string& content);
-/// Shows the server's answer; `onAccepted` empties the form.
-void listenToFeedbackResult(MessageListener& owner, std::function<void()> onAccepted);
+/// Shows the server's answer; true when it accepted the feedback.
+bool showFeedbackResult(const FeedbackResult& reply);

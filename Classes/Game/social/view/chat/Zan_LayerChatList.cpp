@@ -78,7 +78,11 @@ Zan_LayerChatList::Zan_LayerChatList(ChatChannel channel) : channel_(channel), c
 
     listen(&Zan_LayerChatList::sc_talk_world);
     listen(&Zan_LayerChatList::sc_talk_world_message);
-    listenToFeedbackResult(*this, [this] { feedbackTitle_->setText({}), content_->setText({}); });
+    listen<FeedbackResult>([this](const FeedbackResult& reply) {
+        if (!showFeedbackResult(reply)) return;
+        feedbackTitle_->setText({});
+        content_->setText({});
+    });
     listen(&Zan_LayerChatList::sc_talk_get_whisper);
     listen(&Zan_LayerChatList::sc_talk_send_whisper);
     listen(&Zan_LayerChatList::sc_friend_notify_delete);
