@@ -1,3 +1,4 @@
+#include "Common/Lookup.h"
 #include "Game/homeland/data/HomeMessages.h"
 #include "Game/ui/data/ServerZone.h"
 #include "sandbox/monsters/Monsters.h"
@@ -39,6 +40,8 @@ struct HomeState {
     std::vector<Vey_HomeTaskData> tasks;
     std::vector<Vey_HomeTaskData> bounties;
     int32_t conqueredLevels = 0;
+    /// The Moteng's levels as they stand, once they have been shown.
+    std::vector<Vey_HomeCirrusData> moteng;
 
     void start(Player& player) {
         if (!player.isVeteran()) return;
@@ -55,7 +58,7 @@ struct HomeState {
         }
     }
 
-    void fields(auto& io) { io(stage, buildingLevels, tasks, bounties, conqueredLevels); }
+    void fields(auto& io) { io(stage, buildingLevels, tasks, bounties, conqueredLevels, moteng); }
 };
 
 HomeInfoReply showHome(Player& player, const HomeInfo&) {
@@ -101,19 +104,123 @@ HomeUpStageResult upStage(Player& player, const HomeUpStage&) {
     return {homeSuccess};
 }
 
-HomeCirrusInfoReply showMoteng(Player& player, const HomeCirrusInfo&) {
-    const int conquered = player.state<HomeState>().conqueredLevels;
-    HomeCirrusInfoReply reply;
+std::vector<Vey_HomeCirrusData>& motengOf(Player& player) {
+    HomeState& home = player.state<HomeState>();
+    if (!home.moteng.empty()) return home.moteng;
     for (int index = 1; index <= motengLevels; ++index) {
-        const MotengState open = index <= conquered ? MotengState::conquered : MotengState::unconquered;
-        reply.value.push_back({.cirrusIndex = index,
-                               .needRoleLevel = 15 + index * 10,
-                               .needCirrusLevel = index * 2 - 1,
-                               .isWin = index <= conquered + 1 ? open : MotengState::previousUnconquered,
-                               .needTiLi = 5 + index,
-                               .needGold = 10 * index});
+        const MotengState open =
+            index <= home.conqueredLevels ? MotengState::conquered : MotengState::unconquered;
+        home.moteng.push_back(
+            {.cirrusIndex = index,
+             .needRoleLevel = 15 + index * 10,
+             .needCirrusLevel = index * 2 - 1,
+             .isWin = index <= home.conqueredLevels + 1 ? open : MotengState::previousUnconquered,
+             .needTiLi = 5 + index,
+             .needGold = 10 * index});
     }
-    return reply;
+    return home.moteng;
+}
+
+HomeCirrusInfoReply showMoteng(Player& player, const HomeCirrusInfo&) {
+    return {motengOf(player)};
+}
+
+/// The player wins, and the next level opens.
+HomeCirrusFightResult fightMoteng(Player& player, const HomeCirrusFight& request) {
+    auto& levels = motengOf(player);
+    Vey_HomeCirrusData* level =
+        request.value >= 1 && request.value <= motengLevels ? &levels[size_t(request.value - 1)] : nullptr;
+    if (!level || level->isWin == MotengState::previousUnconquered) return {.result = 2};
+    const bool win = winsNextFight(player);
+    if (win && level->isWin == MotengState::unconquered) {
+        level->isWin = MotengState::conquered;
+        if (request.value < motengLevels) levels[size_t(request.value)].isWin = MotengState::unconquered;
+    }
+    return {win ? uint8_t{1} : uint8_t{0}, fightAgainst(player, sideOf({4010, 4020, 4030}), win)};
+}
+
+/// A production lasts ten seconds a level, and gathers coins and chests.
+HomeCirrusOperateResult operateMoteng(Player& player, const HomeCirrusOperate& request) {
+    auto& levels = motengOf(player);
+    Vey_HomeCirrusData* level = request.cirrusIndex >= 1 && request.cirrusIndex <= motengLevels
+                                    ? &levels[size_t(request.cirrusIndex - 1)]
+                                    : nullptr;
+    if (!level || level->isWin != MotengState::conquered) return {2};
+    if (request.operation == MotengOperation::collect) {
+        if (level->gerID == 0) return {2};
+        grant(player, level->reward);
+        level->gerID = 0;
+        level->timeStamp = 0;
+        level->costType = MotengCost::none;
+        return {homeSuccess};
+    }
+    const GerData* monster = findMonster(player, request.gerID);
+    const GerTemplete* kind = monster ? valueAt(gerTables().templates, monster->typeID) : nullptr;
+    if (level->gerID != 0 || !kind || kind->star != 7) return {2};
+    const bool energy = request.operation == MotengOperation::startWithEnergy;
+    const bool paid = energy ? spendTries(player, kBuyTimesType::energy, level->needTiLi)
+                             : spend(player, Currency::diamonds, level->needGold);
+    if (!paid) return {3};
+    level->gerID = request.gerID;
+    level->costType = energy ? MotengCost::energy : MotengCost::diamonds;
+    level->timeStamp = player.now() + static_cast<uint32_t>(level->cirrusIndex) * 10;
+    level->reward = {.coin = static_cast<uint32_t>(2000 * level->cirrusIndex),
+                     .items = {{.typeID = woodenChest, .count = static_cast<uint16_t>(level->cirrusIndex)}}};
+    return {homeSuccess};
+}
+
+/// Starting sends the monsters for the task's time; sharing posts it as a bounty for half its points;
+/// stopping brings them back; accepting a friend's bounty makes it the player's to do.
+HomeTaskOperateResult operateTask(Player& player, const HomeTaskOperate& request) {
+    HomeState& home = player.state<HomeState>();
+    auto own = std::ranges::find(home.tasks, request.taskID, &Vey_HomeTaskData::taskTemplateID);
+    auto bounty = std::ranges::find(home.bounties, request.taskID, &Vey_HomeTaskData::taskTemplateID);
+    Vey_HomeTaskData* task = own != home.tasks.end()         ? &*own
+                             : bounty != home.bounties.end() ? &*bounty
+                                                             : nullptr;
+    if (!task) return {6};
+    const auto send = [&](HomeTaskState state) {
+        if (request.gerUIDs.size() < task->targetNum) return false;
+        for (size_t i = 0; i < Vey_HomeTaskData::slotCount; ++i) {
+            const GerData* monster =
+                i < request.gerUIDs.size() ? findMonster(player, request.gerUIDs[i]) : nullptr;
+            task->gerUIDs[i] = monster ? monster->gerID : 0;
+            task->gerTypeIDs[i] = monster ? monster->typeID : 0;
+            task->gerQualities[i] = monster ? static_cast<uint8_t>(monster->quallity) : 0;
+            task->gerLevels[i] = monster ? monster->level : 0;
+        }
+        task->state = state;
+        task->timeoutTimeStamp = player.now() + static_cast<uint32_t>(task->finishTime);
+        return true;
+    };
+    switch (request.operation) {
+        case HomeTaskOperation::start:
+            if (task->state == HomeTaskState::posted && task->ownerRoleID != trainer(player).uid) {
+                if (!send(HomeTaskState::taken)) return {2};
+                task->dashouName = trainer(player).name;
+                home.tasks.push_back(*task);
+                home.bounties.erase(bounty);
+                break;
+            }
+            if (task->state != HomeTaskState::notStarted) return {3};
+            if (!send(HomeTaskState::running)) return {2};
+            break;
+        case HomeTaskOperation::share:
+            if (task->state != HomeTaskState::notStarted) return {3};
+            if (!addHomelandPoints(player, -task->homeTaskPoint / 2)) return {4};
+            task->state = HomeTaskState::posted;
+            task->timeoutTimeStamp = player.now() + secondsPerDay;
+            home.bounties.push_back(*task);
+            break;
+        case HomeTaskOperation::stop:
+            if (task->state != HomeTaskState::running && task->state != HomeTaskState::taken) return {3};
+            task->state = HomeTaskState::notStarted;
+            task->gerUIDs = {};
+            break;
+    }
+    // The new lists follow the answer.
+    player.after(0.1f, [](Player& later) { later.push(HomeTaskInfoReply{later.state<HomeState>().tasks}); });
+    return {homeSuccess};
 }
 
 }  // namespace
@@ -124,12 +231,17 @@ void serveHome(Server& server) {
     server.answer(showFriendHome);
     server.answer(build);
     server.answer(upStage);
+    server.answer(fightMoteng);
+    server.answer(operateMoteng);
+    server.answer(operateTask);
     server.answer([](Player& player, const HomeTaskInfo&) {
         return HomeTaskInfoReply{player.state<HomeState>().tasks};
     });
     server.answer([](Player& player, const HomeBountyTaskInfo&) {
-        return HomeBountyTaskInfoReply{.tasks = player.state<HomeState>().bounties,
-                                       .acceptMax = bountiesPerDay};
+        const HomeState& home = player.state<HomeState>();
+        const auto accepted = std::ranges::count(home.tasks, HomeTaskState::taken, &Vey_HomeTaskData::state);
+        return HomeBountyTaskInfoReply{
+            .tasks = home.bounties, .acceptNum = static_cast<int32_t>(accepted), .acceptMax = bountiesPerDay};
     });
 }
 

@@ -1,4 +1,5 @@
 #include "Game/homeland/data/HomeRules.h"
+#include "Game/homeland/data/HomeTables.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,52 @@ TEST(HomeRulesTest, QualityColoursCoverSevenQualities) {
     EXPECT_EQ(taskQualityColor(7), (engine::Color{255, 0, 0}));
     EXPECT_FALSE(taskQualityColor(0));
     EXPECT_FALSE(taskQualityColor(8));
+}
+
+}  // namespace
+
+namespace {
+
+Vey_HomeLandStateData stageWithFactoryAt(int level) {
+    Vey_HomeLandStateData stage;
+    stage.functions.resize(2);
+    Vey_HomeLandFunctionData& factory = stage.functions[1];
+    factory.functionName = "黄金工厂";
+    factory.level = level;
+    for (int row = 1; row <= 5; ++row)
+        factory.levelData.push_back({.level = row, .updateNeed = {{24100, 50 * row}}});
+    return stage;
+}
+
+TEST(HomeRulesTest, StageNeedsCountLevelsAndPoints) {
+    const Vey_HomeLandFunctionUpdateNeed factoryAtFive{.type = 2, .num = 5, .isBuild = true};
+    // Level 3 of 5, its next level costing 150: short with 100 points, enough with 200.
+    StageNeedView view = viewStageNeed(stageWithFactoryAt(3), factoryAtFive, 100);
+    EXPECT_EQ(view.have, 3);
+    EXPECT_EQ(view.price, 150);
+    EXPECT_FALSE(view.complete);
+    EXPECT_FALSE(view.canRaise);
+    EXPECT_TRUE(viewStageNeed(stageWithFactoryAt(3), factoryAtFive, 200).canRaise);
+    view = viewStageNeed(stageWithFactoryAt(5), factoryAtFive, 0);
+    EXPECT_TRUE(view.complete);
+    EXPECT_FALSE(view.canRaise);
+
+    const Vey_HomeLandFunctionUpdateNeed points{.type = 24100, .num = 500};
+    EXPECT_TRUE(viewStageNeed(stageWithFactoryAt(1), points, 800).complete);
+    EXPECT_FALSE(viewStageNeed(stageWithFactoryAt(1), points, 499).complete);
+}
+
+TEST(HomeRulesTest, UnknownBuildingsAndLevelsRaiseNothing) {
+    const Vey_HomeLandFunctionUpdateNeed missing{.type = 9, .num = 5, .isBuild = true};
+    EXPECT_EQ(viewStageNeed(stageWithFactoryAt(3), missing, 1000).building, nullptr);
+    EXPECT_FALSE(viewStageNeed(stageWithFactoryAt(3), missing, 1000).canRaise);
+    const Vey_HomeLandFunctionUpdateNeed zero{.type = 0, .num = 5, .isBuild = true};
+    EXPECT_EQ(viewStageNeed(stageWithFactoryAt(3), zero, 1000).building, nullptr);
+    // A level beyond the table's rows has no price.
+    const StageNeedView beyond =
+        viewStageNeed(stageWithFactoryAt(9), {.type = 2, .num = 12, .isBuild = true}, 1000);
+    EXPECT_FALSE(beyond.price);
+    EXPECT_FALSE(beyond.canRaise);
 }
 
 }  // namespace

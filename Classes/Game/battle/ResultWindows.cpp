@@ -7,6 +7,8 @@
 #include "Game/battle/view/results/Zan_LayerResultPve.h"
 #include "Game/battle/view/results/Zan_LayerResultRepLay.h"
 #include "Game/battle/view/results/Zan_LayerResultUnionWar.h"
+#include "Game/homeland/data/Vey_HomeLandManager.h"
+#include "Game/homeland/view/moteng/Vey_LayerHomeMotengProduce.h"
 #include "Game/pvp/view/doublebattle/DoubleBattleResults.h"
 #include "Game/pvp/view/match3v3/Vey_Layer3v3MatchResult.h"
 #include "Game/ui/notYetAvailable.h"
@@ -31,7 +33,10 @@ Ref<Node> resultWindowOf(const FightOutcome& outcome) {
         case FightKind::freePvp: notYetAvailable("Vey_LayerResultPVPFree"); break;
         case FightKind::unionChapter: notYetAvailable("Zan_LayerUnionChapterResult"); break;
         case FightKind::raidBoss: notYetAvailable("Vey_LayerDragonResult"); break;
-        case FightKind::homeland: notYetAvailable("Vey_LayerHomeMotengResult"); break;
+        // The Moteng's fight reply carries no rewards.
+        case FightKind::homeland:
+            return make<Vey_LayerHomeMotengResult>(Vey_HomeLandManager::getInstance()->getMotengLayer2(),
+                                                   outcome.won(), RewardValues{});
         default: break;
     }
     return nullptr;

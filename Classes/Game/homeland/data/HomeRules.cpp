@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Common/text/Format.h"
+#include "Game/homeland/data/HomeTables.h"
 #include "Game/social/data/Zan_DataFriend.h"
 #include "engine/core/Clock.h"
 
@@ -120,4 +121,23 @@ engine::Color taskChanceColor(float chance) {
 
 std::string motengTimeLeft(int64_t remaining) {
     return format("%02ld:%02ld:%02ld", remaining / 3600, remaining % 3600 / 60, remaining % 60);
+}
+
+StageNeedView viewStageNeed(const Vey_HomeLandStateData& stage, const Vey_HomeLandFunctionUpdateNeed& need,
+                            uint32_t homelandPoints) {
+    StageNeedView view{.isBuilding = need.isBuild, .need = need.num};
+    const auto points = static_cast<int64_t>(homelandPoints);
+    if (!need.isBuild) {
+        view.have = static_cast<int>(std::min<int64_t>(points, INT32_MAX));
+        view.complete = points >= need.num;
+        return view;
+    }
+    view.building = stage.getFunction(need.type);
+    if (!view.building) return view;
+    view.have = view.building->level;
+    view.complete = view.have >= need.num;
+    const Vey_HomeLandFunctionLevel* row = view.building->getLevelRow(view.building->level);
+    if (row && !row->updateNeed.empty()) view.price = row->updateNeed.front().num;
+    view.canRaise = !view.complete && view.price && points >= *view.price;
+    return view;
 }

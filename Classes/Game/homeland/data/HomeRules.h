@@ -11,6 +11,9 @@
 #include "engine/core/Geometry.h"
 
 struct Zan_DataFriend;
+struct Vey_HomeLandFunctionData;
+struct Vey_HomeLandFunctionUpdateNeed;
+struct Vey_HomeLandStateData;
 
 // The field.
 
@@ -76,3 +79,23 @@ inline bool isMotengLevelOpen(int roleLevel, int motengLevel, int needRoleLevel,
 }
 /// "01:02:05".
 std::string motengTimeLeft(int64_t remaining);
+
+// Stages.
+
+/// How far one need of a stage is met. A building need counts the building's level, an item need the
+/// player's homeland points.
+struct StageNeedView {
+    bool isBuilding = false;
+    /// Null when the need names a building that the stage lacks.
+    const Vey_HomeLandFunctionData* building = nullptr;
+    int have = 0;
+    int need = 0;
+    /// What raising the building by one level costs; none at a level that the table lacks.
+    std::optional<int> price;
+    bool complete = false;
+    /// A building below the level, with the points for its next level.
+    bool canRaise = false;
+};
+
+StageNeedView viewStageNeed(const Vey_HomeLandStateData& stage, const Vey_HomeLandFunctionUpdateNeed& need,
+                            uint32_t homelandPoints);

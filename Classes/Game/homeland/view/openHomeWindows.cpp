@@ -1,9 +1,11 @@
 #include "Game/homeland/view/openHomeWindows.h"
 
 #include "Game/homeland/data/openHomeHub.h"
+#include "Game/homeland/view/book/Vey_LayerHomeLandBook.h"
 #include "Game/homeland/view/hub/Vey_LayerHomeMainStruct.h"
+#include "Game/homeland/view/moteng/Vey_LayerHomeMoTengMain.h"
+#include "Game/homeland/view/tasks/Vey_LayerHomeTastMain.h"
 #include "Game/player/CCFunctionInterface.h"
-#include "Game/ui/notYetAvailable.h"
 
 namespace {
 
@@ -19,13 +21,13 @@ void openHomeHub(uint32_t roleID) {
 }
 
 void openTaskHall() {
-    notYetAvailable("Vey_LayerHomeTastMain");
+    showPage(make<Vey_LayerHomeTastMain>());
 }
 
 void openMoteng() {
-    notYetAvailable("Vey_LayerHomeMoTengMain");
+    showPage(make<Vey_LayerHomeMoTengMain>());
 }
 
 void openLevelUpBook() {
-    notYetAvailable("Vey_LayerHomeLandBook");
+    showPage(make<Vey_LayerHomeLandBook>());
 }

@@ -1,0 +1,229 @@
+#include "Game/homeland/view/tasks/Vey_LayerHomeTastMain.h"
+
+#include "Common/Lookup.h"
+#include "Common/text/Format.h"
+#include "Game/growth/data/Vey_EnchantManage.h"
+#include "Game/homeland/data/HomeRules.h"
+#include "Game/homeland/data/Vey_HomeLandManager.h"
+#include "Game/homeland/data/openHomeHub.h"
+#include "Game/homeland/view/tasks/Vey_LayerHomeTaskDetail.h"
+#include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/ui/view/MainSceneLayer.h"
+#include "Game/ui/view/Vey_LayerFunctionRule.h"
+#include "engine/controls/MenuItem.h"
+#include "engine/layout/Layout.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+constexpr int taskHallRule = 713;
+
+bool isOwnersTask(const Vey_HomeTaskData& task) {
+    return task.ownerRoleID == Zan_RoleData::getInstance()->getUID();
+}
+
+}  // namespace
+
+std::vector<const Vey_HomeTaskData*> mergedTasks() {
+    Vey_HomeLandManager& home = *Vey_HomeLandManager::getInstance();
+    std::vector<const Vey_HomeTaskData*> tasks;
+    for (const Vey_HomeTaskData& task : home.getTaskList()) tasks.push_back(&task);
+    for (const Vey_HomeTaskData& task : home.getBountyTaskList()) {
+        if (!findBy(home.getTaskList(), &Vey_HomeTaskData::taskTemplateID, task.taskTemplateID))
+            tasks.push_back(&task);
+    }
+    return tasks;
+}
+
+const Vey_HomeTaskData* findTask(int32_t taskID) {
+    for (const Vey_HomeTaskData* task : mergedTasks()) {
+        if (task->taskTemplateID == taskID) return task;
+    }
+    return nullptr;
+}
+
+// The hall.
+
+Vey_LayerHomeTastMain::Vey_LayerHomeTastMain() {
+    loadLayout("ccbfiles/gui_home_main_task.ccbi");
+    setCommandBarVisible(false);
+}
+
+void Vey_LayerHomeTastMain::bind(LayoutBinder& layout) {
+    layout.member("m_pHomelandPoint", points_);
+    layout.member("m_pHomeNotice", homeNotice_);
+    layout.member("m_pShareNotice", shareNotice_);
+    layout.button("onCloseClick", [] { openHomeHub(0); });
+    layout.button("onHomeTaskOwn",
+                  [this] { pushLayer(make<Vey_LayerHomeTask>(Vey_LayerHomeTask::Mode::own), Push::onTop); });
+    layout.button("onHomeTaskShare", [this] {
+        pushLayer(make<Vey_LayerHomeTask>(Vey_LayerHomeTask::Mode::shared), Push::onTop);
+    });
+    layout.button("onRuleClicked",
+                  [] { engine::runningScene()->addChild(make<Vey_LayerFunctionRule>(taskHallRule), 4); });
+}
+
+void Vey_LayerHomeTastMain::onResetWnd() {
+    points_->setText(format("%d", Zan_RoleData::getInstance()->getHomelandPoint()));
+    const auto tasks = mergedTasks();
+    const auto inState = [&](HomeTaskState state) {
+        return std::ranges::any_of(tasks, [state](const auto* task) { return task->state == state; });
+    };
+    homeNotice_->setVisible(inState(HomeTaskState::notStarted));
+    shareNotice_->setVisible(inState(HomeTaskState::posted));
+}
+
+// The list.
+
+Vey_LayerHomeTask::Vey_LayerHomeTask(Mode mode) : mode_(mode) {
+    loadLayout(mode == Mode::own ? "ccbfiles/gui_home_task_own.ccbi" : "ccbfiles/gui_home_task_share.ccbi");
+    firstTab_->setZoomsOnPress(false);
+    secondTab_->setZoomsOnPress(false);
+    redrawOn({HomeTaskInfoReply::id, HomeBountyTaskInfoReply::id});
+    Vey_HomeLandManager::getInstance()->cs_home_bounty_task_info();
+}
+
+void Vey_LayerHomeTask::bind(LayoutBinder& layout) {
+    layout.member("node_task_container", container_);
+    layout.member("dailytask_menuitem", firstTab_);
+    layout.member("union_menuitem", secondTab_);
+    if (mode_ == Mode::shared) layout.member("m_pTaskNum", taskNum_);
+    layout.button("onCloseClicked", [this] { popLayer(Reset::yes); });
+    layout.button("onEverydayTaskClicked", [this] { showTab(0); });
+    layout.button("onUnionClicked", [this] { showTab(1); });
+}
+
+// The shared tab asks the server again; the others show at once.
+void Vey_LayerHomeTask::showTab(int tab) {
+    if (tab == tab_) return;
+    tab_ = tab;
+    if (mode_ == Mode::shared && tab == 0)
+        return Vey_HomeLandManager::getInstance()->cs_home_bounty_task_info();
+    onResetWnd();
+}
+
+std::vector<const Vey_HomeTaskData*> Vey_LayerHomeTask::tasksOfTab(Mode mode, int tab) {
+    std::vector<const Vey_HomeTaskData*> shown;
+    for (const Vey_HomeTaskData* task : mergedTasks()) {
+        const bool mine = isOwnersTask(*task);
+        bool wanted = false;
+        switch (task->state) {
+            case HomeTaskState::notStarted: wanted = mode == Mode::own && tab == 0; break;
+            case HomeTaskState::running: wanted = mode == Mode::own && tab == 1; break;
+            case HomeTaskState::posted: wanted = mode == Mode::shared && (tab == 0 || mine); break;
+            case HomeTaskState::taken:
+                wanted = mine ? mode == Mode::shared && tab == 1 : mode == Mode::own && tab == 1;
+                break;
+            default: break;
+        }
+        if (wanted) shown.push_back(task);
+    }
+    std::ranges::stable_sort(shown, [](const auto* a, const auto* b) {
+        return std::tie(a->taskQuality, a->taskLevel) > std::tie(b->taskQuality, b->taskLevel);
+    });
+    return shown;
+}
+
+void Vey_LayerHomeTask::onResetWnd() {
+    Vey_HomeLandManager& home = *Vey_HomeLandManager::getInstance();
+    if (mode_ == Mode::shared) {
+        const int left = home.getAcceptMax() - home.getAcceptNum();
+        taskNum_->setText(format("剩余悬赏任务：%d/%d", left, home.getAcceptMax()));
+        taskNum_->setColor(home.getAcceptMax() == home.getAcceptNum() ? colors::red : colors::green);
+    }
+    firstTab_->setSelected(tab_ == 0);
+    secondTab_->setSelected(tab_ == 1);
+    std::vector<int32_t> ids;
+    for (const Vey_HomeTaskData* task : tasksOfTab(mode_, tab_)) ids.push_back(task->taskTemplateID);
+    list_.show(container_, Vey_HomeTaskUnit::getUnitSize(), std::move(ids),
+               [](int32_t id) { return make<Vey_HomeTaskUnit>(id); });
+}
+
+void Vey_LayerHomeTask::openDetail(int32_t taskID) {
+    if (findTask(taskID)) pushLayer(make<Vey_LayerHomeTaskDetail>(taskID), Push::inPlace);
+}
+
+// A row.
+
+Vey_HomeTaskUnit::Vey_HomeTaskUnit(int32_t taskID) : taskID_(taskID) {
+    loadLayout("ccbfiles/obj_home_task_unit.ccbi");
+    const Vey_HomeTaskData* task = findTask(taskID);
+    if (!task) return;
+    time_->setText(format("(%d 小时)", task->finishTime / 3600));
+    if (task->state != HomeTaskState::notStarted)
+        countdown_.start(
+            task->timeoutTimeStamp, [this](int left) { onSecond(left); }, [this] { onExpired(); });
+    redrawIfDirty();
+}
+
+Size Vey_HomeTaskUnit::getUnitSize() {
+    static const Size size = [] {
+        const engine::Layout layout = engine::readLayout("ccbfiles/obj_home_task_unit.ccbi");
+        return layout.root ? layout.root->getContentSize() : Size{};
+    }();
+    return size;
+}
+
+void Vey_HomeTaskUnit::bind(LayoutBinder& layout) {
+    layout.member("m_pNodeFinished", finished_);
+    layout.member("m_pTaskLevel", level_);
+    layout.member("m_pTaskName", name_);
+    layout.member("m_pTime", time_);
+    layout.member("m_pNum", points_);
+    layout.member("m_pReardTIme", expiry_);
+    layout.member("m_pRewardName", rewardName_);
+    layout.members("m_pProperty{}", targetTypes_);
+    layout.members("m_pNodeProperty{}", targetFrames_);
+    layout.member("size", size_);
+    layout.button("onClick", [this] {
+        if (auto* list = findAncestor<Vey_LayerHomeTask>()) list->openDetail(taskID_);
+    });
+}
+
+void Vey_HomeTaskUnit::onResetWnd() {
+    const Vey_HomeTaskData* task = findTask(taskID_);
+    if (!task) return;
+    points_->setText(format("%d", task->homeTaskPoint));
+    level_->setText(format("%d", task->taskLevel));
+    name_->setText(task->texts.name);
+    if (const auto color = taskQualityColor(task->taskQuality)) {
+        name_->setColor(*color);
+        level_->setColor(*color);
+    }
+    const bool underWay = task->state == HomeTaskState::running || task->state == HomeTaskState::taken;
+    finished_->setVisible(underWay);
+    expiry_->setVisible(task->state == HomeTaskState::posted);
+    rewardName_->setVisible(task->state == HomeTaskState::posted || task->state == HomeTaskState::taken);
+    if (task->state == HomeTaskState::posted) rewardName_->setText(format("悬赏者：%s", task->ownerName));
+    if (task->state == HomeTaskState::taken) rewardName_->setText(format("打手：%s", task->dashouName));
+    for (size_t i = 0; i < Vey_HomeTaskData::slotCount; ++i) {
+        targetFrames_[i]->setVisible(i < task->targetNum);
+        const GerTemplete* kind =
+            task->targetTypeIDs[i] != 0
+                ? Zan_GerManager::getInstance()->getGerTempleteByID(task->targetTypeIDs[i])
+                : nullptr;
+        if (engine::SpriteFrame* icon =
+                kind ? Vey_EnchantManage::getInstance()->getEnchantAttributeIconfile(kind->enchantType)
+                     : nullptr)
+            targetTypes_[i]->setFrame(icon);
+    }
+}
+
+void Vey_HomeTaskUnit::onSecond(int remaining) {
+    const Vey_HomeTaskData* task = findTask(taskID_);
+    if (!task) return;
+    if (task->state == HomeTaskState::posted) expiry_->setText(taskCountdownText(remaining, true));
+    if (task->state == HomeTaskState::running || task->state == HomeTaskState::taken)
+        time_->setText(taskCountdownText(remaining, false));
+}
+
+// An expired task leaves the lists, the shared one first, and the list shows what is left.
+void Vey_HomeTaskUnit::onExpired() {
+    Vey_HomeLandManager& home = *Vey_HomeLandManager::getInstance();
+    const auto sameTask = [this](const Vey_HomeTaskData& task) { return task.taskTemplateID == taskID_; };
+    if (std::erase_if(home.getBountyTaskList(), sameTask) == 0) std::erase_if(home.getTaskList(), sameTask);
+    if (auto* list = findAncestor<Vey_LayerHomeTask>()) list->dirty();
+}
