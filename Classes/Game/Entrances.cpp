@@ -1,6 +1,7 @@
 #include "Game/Entrances.h"
 
 #include "Common/Lookup.h"
+#include "Game/events/Vey_AchievementInterface.h"
 #include "Game/events/Vey_ConfigActivatyInterface.h"
 #include "Game/events/Vey_DailyInterface.h"
 #include "Game/events/Vey_TaskSystemInterface.h"
@@ -63,7 +64,7 @@ constexpr EntranceRow entrances[] = {
     {FunctionType::feedback, "Vey_FeedBackInterface", build<Vey_FeedBackInterface>},
     {FunctionType::vipPacks, "Vey_VipPackInterface", nullptr},
     {FunctionType::recharge, "Vey_ChargeInterface", nullptr},
-    {FunctionType::achievements, "Vey_AchievementInterface", nullptr},
+    {FunctionType::achievements, "Vey_AchievementInterface", build<Vey_AchievementInterface>},
     {FunctionType::dailyRewards, "Vey_DailyInterface", build<Vey_DailyInterface>},
     {FunctionType::resolve, "Vey_ResolveInterface", build<Vey_ResolveInterface>},
     {FunctionType::party, "Vey_GroupInterface", build<Vey_GroupInterface>},

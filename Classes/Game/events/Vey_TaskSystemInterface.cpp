@@ -1,7 +1,8 @@
 #include "Game/events/Vey_TaskSystemInterface.h"
 
+#include "Game/events/view/tasks/Vey_LayerAchievementItem.h"
+#include "Game/events/view/tasks/Vey_LayerTaskMain.h"
 #include "Game/player/view/entries/TownEntries.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 namespace {
@@ -9,9 +10,8 @@ namespace {
 constexpr std::string_view announceTimer = "announce";
 constexpr float announceDelaySeconds = 2;
 
-Ref<Node> makeAchievementPopUp(const Vey_TaskServerData&) {
-    quietly::notYetAvailable("Vey_AchievementComplate");
-    return nullptr;
+Ref<Node> makeAchievementPopUp(const Vey_TaskServerData& achievement) {
+    return Vey_AchievementComplate::create(achievement);
 }
 
 }  // namespace
@@ -29,8 +29,7 @@ Ref<Zan_LayerWindow> Vey_TaskSystemInterface::createEntryDialog() {
 }
 
 Ref<Zan_LayerWindow> Vey_TaskSystemInterface::createFunctionDialog() {
-    notYetAvailable("Vey_LayerTaskMain");
-    return nullptr;
+    return make<Vey_LayerTaskMain>();
 }
 
 void Vey_TaskSystemInterface::cs_task_get_info() {

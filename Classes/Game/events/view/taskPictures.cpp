@@ -1,6 +1,6 @@
 #include "Game/events/view/taskPictures.h"
 
-#include "Game/ui/notYetAvailable.h"
+#include "Game/events/view/tasks/Vey_TaskRewardNode.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "Game/union/data/Zan_UnionManager.h"
 #include "engine/nodes/Sprite.h"
@@ -10,9 +10,8 @@ namespace {
 /// From one reward to the next, in widths of a reward.
 constexpr float rewardPitch = 0.9f;
 
-Ref<Node> createRewardNode(const Vey_TaskReward&) {
-    quietly::notYetAvailable("Vey_TaskRewardNode");
-    return make<Node>();
+Ref<Node> createRewardNode(const Vey_TaskReward& reward) {
+    return make<Vey_TaskRewardNode>(reward.rewardType, reward.typeID, reward.value);
 }
 
 }  // namespace
@@ -39,7 +38,7 @@ Ref<Node> createRewardNode(const Vey_TaskData& task) {
     float x = 0;
     for (const Vey_TaskReward& reward : task.shownRewards(isInUnion)) {
         const Ref<Node> widget = createRewardNode(reward);
-        widget->setPosition({x, 0});
+        widget->setPosition({x + widget->getContentSize().width / 2, widget->getContentSize().height / 2});
         strip->addChild(widget);
         x += widget->getContentSize().width * rewardPitch;
     }

@@ -68,8 +68,8 @@ int Vey_NodeTaskEntry::getCount() const {
 
 int Vey_AchievementEntry::getCount() const {
     constexpr int most = 99;
-    return std::min(most,
-                    static_cast<int>(findEntrance<Vey_TaskSystemInterface>()->getAchievementCompleteCount()));
+    const auto* tasks = findEntrance<Vey_TaskSystemInterface>();
+    return tasks ? std::min(most, static_cast<int>(tasks->getAchievementCompleteCount())) : 0;
 }
 
 Vey_DailyEntry::Vey_DailyEntry() : Vey_NodeHoverEntry(FunctionType::dailyRewards) {
