@@ -37,6 +37,9 @@
 #include "Game/social/view/chat/Zan_LayerSiLiaoFriendList.h"
 #include "Game/social/view/chat/Zan_NodeGagUnit.h"
 #include "Game/social/view/friends/Vey_LayerFriend.h"
+#include "Game/social/view/horn/Zan_LayerHornMain.h"
+#include "Game/social/view/horn/Zan_LayerRedPaper.h"
+#include "Game/social/view/horn/Zan_NodeHornNotice.h"
 #include "Game/social/view/mail/Vey_LayerMailTalk.h"
 #include "Game/social/view/mail/Vey_LayerMailView.h"
 #include "Game/social/view/mail/Zan_MailEdit.h"
@@ -159,6 +162,10 @@ std::vector<WindowOpener> playWindows() {
         {"Zan_LayerChatList", [] { openChat(ChatChannel::world); }},
         {"Zan_LayerSiLiaoFriendList", [] { over(make<Zan_LayerSiLiaoFriendList>()); }},
         {"Zan_LayerGagList", [] { over(make<Zan_LayerGagList>()); }},
+        {"Zan_LayerHornMain", [] { openHornWindow(HornKind::little); }},
+        {"Zan_LayerRedPaper", [] { over(make<Zan_LayerRedPaper>(RedPaperMode::itemView, HornKind::big)); }},
+        {"Zan_NodeHornNotice",
+         [] { onScene(make<Zan_NodeHornNotice>(Zan_HornData{.type = HornKind::big})); }},
         {"Zan_SceneRegist", [] { hooks::showRegistration(); }},
         {"Zan_LoginNotice", [] { Zan_LoginNotice::showOverlay(); }},
         {"Zan_MessageBox2",

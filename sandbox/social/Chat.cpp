@@ -1,8 +1,10 @@
 // The chat channels and the horns, on which the townsfolk have been talking for the last hour.
 #include "Game/social/data/ChatMessages.h"
+#include "Game/social/data/FriendMessages.h"
 #include "Game/social/data/HornMessages.h"
 #include "Game/ui/data/ServerZone.h"
 #include "sandbox/Server.h"
+#include "sandbox/items/Items.h"
 #include "sandbox/player/Townsfolk.h"
 
 namespace sandbox {
@@ -53,6 +55,39 @@ struct ChatState {
         lastTalk = now;
         return true;
     }
+};
+
+/// The horn items, and the red-paper items of the same kinds.
+constexpr uint16_t littleHornItem = 20021, bigHornItem = 20022, littleRedPaperItem = 20023,
+                   bigRedPaperItem = 20024;
+constexpr uint32_t paperShares = 5;
+constexpr uint32_t paperSum = 500;
+/// The townsfolk's red paper in the history of the little horns.
+constexpr uint32_t townPaper = 7;
+
+struct RedPaper {
+    HornKind kind{};
+    Zan_RedPaperData paper;
+    void fields(auto& io) { io(kind, paper); }
+};
+
+struct HornState {
+    static constexpr auto name = "horns";
+    std::vector<RedPaper> papers;
+    uint32_t nextPaper = townPaper + 1;
+
+    void start(Player& player) {
+        Zan_RedPaperData paper{.paperId = townPaper,
+                               .totalAmount = paperSum,
+                               .leftAmount = paperSum - 180,
+                               .totalNumber = paperShares,
+                               .divied = 2,
+                               .timestamp = player.now()};
+        paper.receivers = {{1, townsperson(3).roleId, townsperson(3).name, 100},
+                           {1, townsperson(4).roleId, townsperson(4).name, 80}};
+        papers.push_back({HornKind::little, std::move(paper)});
+    }
+    void fields(auto& io) { io(papers, nextPaper); }
 };
 
 TalkRecord lineOf(const Player& player, ChatChannel channel, const Townsperson& person, std::string text) {
@@ -155,7 +190,86 @@ TrumpetRecentListReply listRecentHorns(Player& player, const TrumpetRecentList& 
                                .head = person.head,
                                .isMale = person.isMale});
     }
+    if (request.value == HornKind::little) {
+        const Townsperson& giver = townsperson(6);
+        reply.horns.push_back({.type = HornKind::little,
+                               .serverId = 1,
+                               .roleName = giver.name,
+                               .level = static_cast<int16_t>(giver.level),
+                               .content = "新年快乐，红包拿好！",
+                               .title = giver.title,
+                               .time = player.now() - 60,
+                               .roleID = giver.roleId,
+                               .head = giver.head,
+                               .isMale = giver.isMale,
+                               .paperID = townPaper});
+    }
     return reply;
+}
+
+Zan_HornData hornOf(Player& player, const TrumpetMessage& request, uint32_t paperID) {
+    const Townsperson self = asTownsperson(player);
+    return {.type = request.kind,
+            .serverId = request.serverId,
+            .roleName = self.name,
+            .level = static_cast<int16_t>(self.level),
+            .content = request.text,
+            .title = self.title,
+            .time = player.now(),
+            .roleID = self.roleId,
+            .head = self.head,
+            .isMale = self.isMale,
+            .paperID = paperID};
+}
+
+/// Every one of the horn's listeners hears it, the sender too.
+TrumpetMessageResult blowHorn(Player& player, const TrumpetMessage& request) {
+    const bool big = request.kind == HornKind::big;
+    const uint16_t horn = request.withPaper ? (big ? bigRedPaperItem : littleRedPaperItem)
+                                            : (big ? bigHornItem : littleHornItem);
+    if (!takeItem(player, horn)) return {request.withPaper ? uint8_t{6} : uint8_t{2}};
+    uint32_t paperID = 0;
+    if (request.withPaper) {
+        HornState& state = player.state<HornState>();
+        paperID = state.nextPaper++;
+        state.papers.push_back({request.kind,
+                                {.paperId = paperID,
+                                 .totalAmount = paperSum,
+                                 .leftAmount = paperSum,
+                                 .totalNumber = paperShares,
+                                 .timestamp = player.now()}});
+    }
+    player.push(TrumpetNew{hornOf(player, request, paperID)});
+    return {1, request.kind, paperID};
+}
+
+/// The first try takes a share; any later one tells what the player got.
+void unpack(Player& player, const TrumpetGetBonus& request) {
+    constexpr uint8_t alreadyGot = 4, emptied = 1;
+    auto& papers = player.state<HornState>().papers;
+    const auto known =
+        std::ranges::find(papers, request.paperID, [](const RedPaper& red) { return red.paper.paperId; });
+    if (known == papers.end()) {
+        return player.push(
+            TrumpetGetBonusFailed{request.kind, {.paperId = request.paperID, .reason = emptied}});
+    }
+    Zan_RedPaperData& paper = known->paper;
+    const uint32_t self = asTownsperson(player).roleId;
+    if (std::ranges::find(paper.receivers, self, &PaperInfo::roleId) != paper.receivers.end()) {
+        Zan_RedPaperData told = paper;
+        told.reason = alreadyGot;
+        return player.push(TrumpetGetBonusFailed{known->kind, told});
+    }
+    if (paper.divied >= paper.totalNumber) {
+        Zan_RedPaperData told = paper;
+        told.reason = emptied;
+        return player.push(TrumpetGetBonusFailed{known->kind, told});
+    }
+    const uint32_t share = paper.divied + 1 == paper.totalNumber ? paper.leftAmount : paper.leftAmount / 3;
+    paper.leftAmount -= share;
+    ++paper.divied;
+    paper.receivers.push_back({1, self, asTownsperson(player).name, share});
+    player.push(TrumpetGetBonusReply{known->kind, share, paper});
 }
 
 }  // namespace
@@ -165,6 +279,21 @@ void serveChat(Server& server) {
     server.answer(listRecentHorns);
     server.answer([](Player& player, const TalkGetGagList&) {
         return TalkGetGagListReply{player.state<ChatState>().gags};
+    });
+    server.answer(blowHorn);
+    server.answer(unpack);
+    server.offerPush("horn", [](Player& player) {
+        const Townsperson& person = townsperson(9);
+        player.push(TrumpetNew{{.type = HornKind::little,
+                                .serverId = 1,
+                                .roleName = person.name,
+                                .level = static_cast<int16_t>(person.level),
+                                .content = "今晚八点公会战，大家准时上线！",
+                                .title = person.title,
+                                .time = player.now(),
+                                .roleID = person.roleId,
+                                .head = person.head,
+                                .isMale = person.isMale}});
     });
     server.answer(talk);
     server.answer(whisper);
@@ -180,6 +309,9 @@ void serveChat(Server& server) {
     server.offerPush("chat-again", [](Player& player) {
         player.push(
             TalkWorldMessage{lineOf(player, ChatChannel::world, townsperson(22), "我又来了，还是那句话")});
+    });
+    server.offerPush("unfriended", [](Player& player) {
+        player.push(FriendNotifyDelete{{FriendListKind::friends, townsperson(2).roleId}});
     });
     server.offerPush("whisper", [](Player& player) {
         ChatState& state = player.state<ChatState>();

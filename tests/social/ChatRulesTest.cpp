@@ -4,6 +4,8 @@
 #include "Game/social/data/ChatTimeStamp.h"
 #include "Game/social/data/FriendSearch.h"
 #include "Game/social/data/TalkText.h"
+#include "Game/social/view/chat/Vey_TalkDataSource.h"
+#include "Game/social/view/horn/Zan_LayerHornNoticeBorad.h"
 #include "engine/core/Clock.h"
 #include "tests/support/game/ManagerTest.h"
 
@@ -64,6 +66,41 @@ TEST_F(ChatRulesTest, FriendsAreFoundByAnyPartOfTheName) {
     const std::vector<Zan_DataFriend> people{
         {.roleName = "青岚"}, {.roleName = "远山客"}, {.roleName = "山岚"}};
     EXPECT_EQ(friendsNamed(people, "岚").size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatRulesTest, AFinishedNoticeTakesOnlyItsOwnEntryOffTheQueue) {
+    const auto board = make<Zan_LayerHornNoticeBorad>();
+    const Zan_HornData first{.type = HornKind::big, .content = "A", .time = 1};
+    const Zan_HornData second{.type = HornKind::big, .content = "B", .time = 2};
+    board->queue(first);
+    board->queue(second);
+    board->clearQueue(HornKind::big);
+    board->queue(second);
+    // The notice of the first horn was on screen when its notices were switched off, and ends now.
+    board->onNoticeOver(first);
+    EXPECT_THAT(board->getBigNoticeArray(), ElementsAre(second));
+    board->onNoticeOver(second);
+    EXPECT_TRUE(board->getBigNoticeArray().empty());
+    // Of a kind that has no queue: kept nowhere.
+    board->queue({.type = HornKind{9}});
+    EXPECT_TRUE(board->getSmallNoticeArray().empty());
+}
+
+TEST_F(ChatRulesTest, TheTalkPanelKeepsFiftyLinesOfEachPublicChannel) {
+    Vey_TalkDataSource source;
+    TalkRecentListReply world{ChatChannel::world};
+    for (uint64_t time = 1; time <= 51; ++time) world.records.push_back({ChatChannel::world, {.time = time}});
+    receive(world);
+    receive(TalkRecentListReply{ChatChannel::guild, {{ChatChannel::guild, {.message = "公会"}}}});
+    receive(TalkRecentListReply{ChatChannel::feedback, {{ChatChannel::feedback, {.message = "?"}}}});
+    ASSERT_EQ(source.getWorldMessages().size(), 50u);
+    EXPECT_EQ(source.getWorldMessages().front().getTimeStamp(), 2u);
+    ASSERT_EQ(source.getGuildMessages().size(), 1u);
+    EXPECT_EQ(source.getGuildMessages().front().getMessage(), "公会");
 }
 
 }  // namespace

@@ -8,11 +8,14 @@ inline constexpr int mainScene = 101;
 inline constexpr int campaign = 102, exploration = 108;
 inline constexpr int commandBar = 107;
 inline constexpr int chatWindow = 111;
+inline constexpr int hornWindow = 117;
 inline constexpr int roleDetail = 112;
 /// An achievement pop-up goes above these two overlays of the main scene.
-inline constexpr int mainOverlays[] = {chatWindow, 117};
+inline constexpr int mainOverlays[] = {chatWindow, hornWindow};
 inline constexpr int achievement = 113;
 inline constexpr int hornBoard = 116;
+/// The sliding notices of the big and the little horns.
+inline constexpr int bigHornNotice = 8000, littleHornNotice = 8001;
 /// A social window over the main scene, which gives way to the mail window.
 inline constexpr int socialOverlay = 115;
 inline constexpr int unionTechnology = 118;

@@ -20,6 +20,7 @@
 #include "Game/player/view/Zan_LayerWarningHeader.h"
 #include "Game/player/view/settings/Zan_LayerSettingMain.h"
 #include "Game/pve/data/Zan_EventManager.h"
+#include "Game/social/view/horn/Zan_LayerHornNoticeBorad.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
@@ -95,7 +96,7 @@ void Zan_SceneMain::addOverlays(Scene& scene) {
     quietly::notYetAvailable(
         "Zan_LayerUnionTechnologyAnimation");  // ZOrder::mainOverlay, Tag::unionTechnology
     scene.addChild(make<Vey_LayerFightPowerChange>(), ZOrder::mainOverlay);
-    quietly::notYetAvailable("Zan_LayerHornNoticeBorad");  // ZOrder::mainOverlay, Tag::hornBoard
+    scene.addChild(make<Zan_LayerHornNoticeBorad>(), ZOrder::mainOverlay, Tag::hornBoard);
 }
 
 void Zan_SceneMain::bind(LayoutBinder& layout) {

@@ -20,6 +20,8 @@ struct Zan_HornData {
     /// 0 for a plain horn.
     uint32_t paperID = 0;
 
+    bool operator==(const Zan_HornData&) const = default;
+
     void fields(auto& io) {
         io(type, serverId, roleName, level, content, title, time, roleID, head, isMale, paperID);
     }

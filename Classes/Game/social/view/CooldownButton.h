@@ -14,7 +14,7 @@ public:
 
 private:
     void update();
-    void enable();
+    void enableTalk();
 
     Node& owner_;
     const TalkCooldown& cooldown_;

@@ -119,6 +119,9 @@ void Zan_NodeItemUnit::showConsumableActions(const ItemData& item) {
         usesLeftCaption_->setVisible(left >= 0);
         use_->setVisible(true);
     } else if (item.itemType == ItemType::goods) {
+        // Horns and red papers are used in the horn window, which the use button opens.
+        const ItemUseType use = ItemManager::getInstance()->getUseItemType(item.itemID);
+        use_->setVisible(use >= ItemUseType::littleHorn && use <= ItemUseType::bigRedPaper);
         showComposeActions(item.itemID);
     }
 }

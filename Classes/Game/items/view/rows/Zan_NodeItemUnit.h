@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Game/items/view/rows/AttributeSlot.h"
+#include "Game/social/data/HornMessages.h"
 #include "Game/ui/view/StarRow.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
@@ -73,7 +74,7 @@ private:
     void onComposeClicked();
     void onResolveClicked();
     void useLimitedItem(const ItemData& item);
-    void openHorn();
+    void openHorn(HornKind kind);
     void redrawOnce(MessageId reply);
     void sc_item_use(const ItemUseResult& reply);
 

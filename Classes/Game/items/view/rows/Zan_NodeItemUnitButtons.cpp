@@ -14,6 +14,7 @@
 #include "Game/items/view/rows/Zan_NodeItemUnit.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/shop/data/Zan_ShopManager.h"
+#include "Game/social/view/horn/Zan_LayerHornMain.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
 
@@ -151,9 +152,9 @@ void Zan_NodeItemUnit::onUseClicked() {
         case ItemUseType::exploreTries:
         case ItemUseType::challengeTries: return useLimitedItem(*item);
         case ItemUseType::littleHorn:
-        case ItemUseType::littleRedPaper:
+        case ItemUseType::littleRedPaper: return openHorn(HornKind::little);
         case ItemUseType::bigHorn:
-        case ItemUseType::bigRedPaper: return openHorn();
+        case ItemUseType::bigRedPaper: return openHorn(HornKind::big);
         default: logInfo("ERROR Zan_NodeItemUnit::onUseClicked");
     }
 }
@@ -185,9 +186,8 @@ void Zan_NodeItemUnit::sc_item_use(const ItemUseResult& reply) {
     if (auto* list = findAncestor<RefillRowHost>()) list->onItemUsed(uid_);
 }
 
-void Zan_NodeItemUnit::openHorn() {
-    // Of kind 1 for the little horn and red paper, 2 for the big: on the scene, with z-order 6 and tag 117.
-    notYetAvailable("Zan_LayerHornMain");
+void Zan_NodeItemUnit::openHorn(HornKind kind) {
+    openHornWindow(kind);
     if (auto* bag = findAncestor<BagRowHost>()) bag->onCloseClicked();
 }
 

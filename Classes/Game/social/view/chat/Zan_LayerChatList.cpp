@@ -351,7 +351,7 @@ void Zan_LayerChatList::setText() {
 void Zan_LayerChatList::selectButton() {
     if (std::ranges::find(chatChannelViews, channel_, &ChatChannelView::channel) ==
         std::end(chatChannelViews))
-        return logInfo("illegal status {}", static_cast<int>(channel_));
+        return logInfo("{}", format("illegal status %d", static_cast<int>(channel_)));
     const ChatChannel tab = viewOfChannel(channel_).tab;
     for (size_t index = 0; index < tabs_.size(); ++index) tabs_[index]->setSelected(chatTabs[index] == tab);
     if (channel_ == world) chat().setWorldMessageCount(0);
@@ -474,8 +474,10 @@ void Zan_LayerChatList::onChooseFriend() {
 
 void Zan_LayerChatList::onSendClicked() {
     if (!mayFeedBack()) return Zan_Message::showMessage(getText("40000020"));
-    const std::string& title = feedbackTitle_->getText();
-    const std::string& content = content_->getText();
+    chenkFeedBack(feedbackTitle_->getText(), content_->getText());
+}
+
+void Zan_LayerChatList::chenkFeedBack(const std::string& title, const std::string& content) {
     if (title.empty()) return Zan_Message::showMessage(getText("40000028"));
     if (content.empty()) return Zan_Message::showMessage(getText("40000029"));
     Zan_Message::showWait();

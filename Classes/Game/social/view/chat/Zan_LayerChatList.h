@@ -39,6 +39,7 @@ public:
     void setText();
     void selectButton();
     void resetStatus();
+    void chenkFeedBack(const std::string& title, const std::string& content);
 
     /// The contacts and muted players have changed.
     void reloadContacts();

@@ -36,7 +36,10 @@ Zan_LayerSiLiaoFriendList::Zan_LayerSiLiaoFriendList() {
         showRows();
     });
     // Asked for once, when the picker opens; the friend manager itself keeps a minute between two asks.
-    if (friends().cs_friend_get_list()) Zan_Message::showWait(listWaitSeconds);
+    if (friends().cs_friend_get_list()) {
+        Zan_Message::showMessage("获取好友列表...");
+        Zan_Message::showWait(listWaitSeconds);
+    }
 }
 
 void Zan_LayerSiLiaoFriendList::bind(LayoutBinder& layout) {

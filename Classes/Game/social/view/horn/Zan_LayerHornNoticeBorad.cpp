@@ -1,0 +1,70 @@
+#include "Game/social/view/horn/Zan_LayerHornNoticeBorad.h"
+
+#include "Game/player/data/StoredSettings.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/social/data/Zan_HornDataManager.h"
+#include "Game/social/view/horn/Zan_NodeHornNotice.h"
+#include "Game/ui/RunningScene.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+/// Over everything but the boxes.
+constexpr int noticeZOrder = 22;
+
+bool noticesOff(HornKind kind) {
+    return engine::settings().getBool(kind == HornKind::big ? SettingKey::bigHornOff
+                                                            : SettingKey::smallHornOff);
+}
+
+}  // namespace
+
+int noticeTagOf(HornKind kind) {
+    return kind == HornKind::big ? Tag::bigHornNotice : Tag::littleHornNotice;
+}
+
+Zan_LayerHornNoticeBorad::Zan_LayerHornNoticeBorad() {
+    listen<TrumpetNew>([this](const TrumpetNew& push) {
+        const bool own = push.paperID == 0 && push.roleID == Zan_RoleData::getInstance()->getUID() &&
+                         push.serverId == Zan_HornDataManager::ownServer();
+        if (own || noticesOff(push.type)) return;
+        queue(push);
+    });
+}
+
+Zan_LayerHornNoticeBorad* Zan_LayerHornNoticeBorad::running() {
+    const Scene* scene = engine::runningScene();
+    return scene ? scene->getChildByTag<Zan_LayerHornNoticeBorad>(Tag::hornBoard) : nullptr;
+}
+
+std::deque<Zan_HornData>* Zan_LayerHornNoticeBorad::queueOf(HornKind kind) {
+    return kind == HornKind::big ? &bigNotices : kind == HornKind::little ? &smallNotices : nullptr;
+}
+
+void Zan_LayerHornNoticeBorad::queue(const Zan_HornData& horn) {
+    std::deque<Zan_HornData>* notices = queueOf(horn.type);
+    if (!notices) return;
+    notices->push_back(horn);
+    showHead(horn.type);
+}
+
+void Zan_LayerHornNoticeBorad::clearQueue(HornKind kind) {
+    if (std::deque<Zan_HornData>* notices = queueOf(kind)) notices->clear();
+}
+
+void Zan_LayerHornNoticeBorad::showHead(HornKind kind) {
+    Scene* scene = engine::runningScene();
+    const std::deque<Zan_HornData>* notices = queueOf(kind);
+    if (!scene || !notices || notices->empty() || !scene->getChildByTag(Tag::mainScene)) return;
+    if (scene->getChildByTag(noticeTagOf(kind))) return;
+    scene->addChild(make<Zan_NodeHornNotice>(notices->front()), noticeZOrder, noticeTagOf(kind));
+}
+
+void Zan_LayerHornNoticeBorad::onNoticeOver(const Zan_HornData& horn) {
+    std::deque<Zan_HornData>* notices = queueOf(horn.type);
+    // Only its own entry: the queue may have been emptied, and filled again, meanwhile.
+    if (!notices || notices->empty() || notices->front() != horn) return;
+    notices->pop_front();
+    if (!noticesOff(horn.type)) showHead(horn.type);
+}

@@ -1,0 +1,98 @@
+#include "Game/social/view/horn/Zan_NodeHornMessage.h"
+
+#include "Common/text/Format.h"
+#include "Common/text/Zan_TextMgr.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/Zan_TitleManager.h"
+#include "Game/social/data/Zan_HornDataManager.h"
+#include "Game/social/view/chat/Zan_NodeChatInformation.h"
+#include "Game/social/view/horn/Zan_LayerHornMain.h"
+#include "Game/social/view/horn/Zan_NodeHornNotice.h"
+#include "Game/social/view/openChatBoard.h"
+#include "Game/ui/view/NSGameHelperLooks.h"
+#include "Game/ui/view/NSGameHelperWidgets.h"
+#include "engine/controls/Button.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/NinePatch.h"
+#include "engine/nodes/Sprite.h"
+
+namespace {
+
+constexpr float bubblePadding = 14;
+
+bool isOwn(const Zan_HornData& horn) {
+    return horn.roleID == Zan_RoleData::getInstance()->getUID() &&
+           horn.serverId == Zan_HornDataManager::ownServer();
+}
+
+}  // namespace
+
+Zan_NodeHornMessage::Zan_NodeHornMessage(std::optional<Zan_HornData> horn) : horn_(std::move(horn)) {
+    loadLayout(!horn_ || isOwn(*horn_) ? "ccbfiles/obj_chat_hornunit2.ccbi"
+                                       : "ccbfiles/obj_chat_hornunit1.ccbi");
+    if (horn_) showHorn();
+}
+
+void Zan_NodeHornMessage::bind(LayoutBinder& layout) {
+    layout.member("size", size_);
+    layout.member("nodeRedPaper", paperNode_);
+    layout.member("m_pNodeFace", face_);
+    layout.member("m_pTitle", title_);
+    layout.member("m_pRoleName", name_);
+    layout.member("m_pMsgContent", content_);
+    layout.member("m_pBackBorad", bubble_);
+    layout.member("m_pLevel", level_);
+    layout.member("Text", paperText_);
+    layout.member("RedPaperButton", paperButton_);
+    layout.button("onRoleInfoClicked", &Zan_NodeHornMessage::onClickRole);
+    layout.button("onGetPaper", &Zan_NodeHornMessage::onGetPaper);
+}
+
+void Zan_NodeHornMessage::showHorn() {
+    const bool paper = horn_->paperID != 0;
+    paperNode_->setVisible(paper);
+    bubble_->setVisible(!paper);
+    content_->setVisible(!paper);
+    if (paper) {
+        paperText_->setText(horn_->content);
+        logInfo("Get Paper State");
+        if (Zan_HornDataManager::isPaperOpened(horn_->type, horn_->paperID)) {
+            logInfo("{}", format("%s isopend", horn_->roleName));
+            showPaperOpened();
+        }
+    }
+    NSGameHelper::setRoleIcon(face_, horn_->isMale, horn_->head, horn_->title);
+    name_->setText(horn_->roleName);
+    level_->setText(format("%d", horn_->level));
+    const auto* title = Zan_TitleManager::getInstance()->getTitleByID(horn_->title);
+    const std::string titleName = title ? title->titleName : "";
+    title_->setText(horn_->type == HornKind::big ? format(getText("20000239"), titleName, horn_->serverId,
+                                                          hornServerName(horn_->serverId))
+                                                 : format(getText("20000238"), titleName));
+    if (paper) return;
+
+    // As in the chat's lines: one line when it fits, else wrapped in the room.
+    const float room = content_->getDimensions().width;
+    content_->setDimensions({});
+    content_->setText(horn_->content);
+    if (content_->getContentSize().width > room) content_->setDimensions({room, 0});
+    const Size text = content_->getContentSize();
+    bubble_->setContentSize(
+        {Zan_NodeChatInformation::bubbleWidth(text.width), text.height + 2 * bubblePadding});
+}
+
+void Zan_NodeHornMessage::showPaperOpened() {
+    NSGameHelper::setControlButtonTitleAllState(paperButton_, getText("30000020"));
+}
+
+void Zan_NodeHornMessage::onGetPaper() {
+    if (!horn_) return;
+    showPaperOpened();
+    Zan_HornDataManager::getInstance()->cs_trumpet_get_bonus(horn_->type, horn_->paperID);
+}
+
+void Zan_NodeHornMessage::onClickRole() {
+    if (!horn_ || isOwn(*horn_) || horn_->type == HornKind::big) return;
+    if (auto* window = findAncestor<Zan_LayerHornMain>())
+        openChatBoard(*window, horn_->roleName, horn_->roleID);
+}
