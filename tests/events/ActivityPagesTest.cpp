@@ -1,5 +1,6 @@
 #include "Game/events/data/ActivityRules.h"
 #include "Game/events/data/DailyOffers.h"
+#include "Game/events/data/SignInRules.h"
 #include "Game/player/data/Currency.h"
 #include "tests/support/game/GameTest.h"
 
@@ -90,6 +91,26 @@ TEST(CoinCat, MultiModeTakesWhatIsLeft) {
     CoinCatTerms spent = terms;
     spent.boughtToday = 10;
     EXPECT_FALSE(coinCatView(spent, true).multi);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SignInWindow, TheMonthDecidesTheBoxesAndTheBar) {
+    EXPECT_THAT(signBoxRow(30), FieldsAre(1, 6));
+    EXPECT_THAT(signBoxRow(28), FieldsAre(7, 5));
+    EXPECT_EQ(signRows(28), 6);
+    EXPECT_EQ(signPercent(21, 30), 70);
+    EXPECT_EQ(signPercent(3, 0), 0);
+    const Vey_SingleSignReward tenDays{.signCount = 10};
+    EXPECT_EQ(signBoxLook(tenDays, 9), SignBoxLook::unreached);
+    EXPECT_EQ(signBoxLook(tenDays, 10), SignBoxLook::claimable);
+    EXPECT_EQ(signBoxLook({.signCount = 10, .isGet = true}, 10), SignBoxLook::taken);
+    EXPECT_EQ(signBoxFrame(3, SignBoxLook::claimable), "pic_box_21.png");
+    EXPECT_EQ(signBoxFrame(6, SignBoxLook::taken), "pic_box_42.png");
+    EXPECT_EQ(signCountText(20007, 25000), "x2万");
+    EXPECT_EQ(signCountText(20006, 25000), "x25000");
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "Game/events/data/SignInRules.h"
+
+#include "Common/text/Format.h"
+#include "Game/player/data/Currency.h"
+
+SignBoxRow signBoxRow(size_t slots) {
+    constexpr size_t longMonth = 30;
+    return slots >= longMonth ? SignBoxRow{1, 6} : SignBoxRow{7, 5};
+}
+
+int signPercent(int signedDays, size_t slots) {
+    if (slots == 0) return 0;
+    return std::min(100, signedDays * 100 / static_cast<int>(slots));
+}
+
+int signRows(size_t slots) {
+    return static_cast<int>((slots + signSlotsPerRow - 1) / signSlotsPerRow);
+}
+
+SignBoxLook signBoxLook(const Vey_SingleSignReward& box, int signedDays) {
+    if (box.isGet) return SignBoxLook::taken;
+    return signedDays < box.signCount ? SignBoxLook::unreached : SignBoxLook::claimable;
+}
+
+std::string signBoxFrame(int place, SignBoxLook look) {
+    // The places share four pictures, the last ones the biggest box.
+    constexpr int pictureOfPlace[] = {1, 2, 2, 3, 4, 4};
+    const int picture = pictureOfPlace[std::clamp(place, 1, 6) - 1];
+    return format("pic_box_%d%d.png", picture, static_cast<int>(look));
+}
+
+std::string signCountText(uint16_t typeID, uint32_t count) {
+    constexpr uint32_t tenThousand = 10000;
+    if (count >= tenThousand && typeID != CurrencyItem::reputation)
+        return format("x%d万", count / tenThousand);
+    return format("x%d", count);
+}

@@ -1,0 +1,168 @@
+#include "Game/events/view/signIn/Vey_DailyRewardMainLayer.h"
+
+#include "Common/text/Format.h"
+#include "Common/text/Zan_TextMgr.h"
+#include "Game/items/view/openItemDetail.h"
+#include "Game/monsters/view/openGerDetail.h"
+#include "Game/player/CCFunctionInterface.h"
+#include "Game/ui/Tutorial.h"
+#include "Game/ui/view/MainSceneLayer.h"
+#include "Game/ui/view/NSGameHelperLooks.h"
+#include "Game/ui/view/NSGameHelperWidgets.h"
+#include "Game/ui/view/rewards/Zan_LayerRewardMore.h"
+#include "engine/actions/Actions.h"
+#include "engine/controls/MenuItem.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Pictures.h"
+
+namespace {
+
+Vey_DailyRewardDataManager& signIn() {
+    return *Vey_DailyRewardDataManager::getInstance();
+}
+
+std::vector<Vey_SingleSignReward> sortedDays() {
+    std::vector<Vey_SingleSignReward> days = signIn().getMonthSignArray();
+    std::ranges::stable_sort(days, {}, &Vey_SingleSignReward::signCount);
+    return days;
+}
+
+}  // namespace
+
+Vey_DailyRewardMainLayer::Vey_DailyRewardMainLayer() {
+    addChild(NSGameHelper::createDisableTouchLayer());
+    loadLayout("ccbfiles/gui_reward_daily.ccbi");
+    dailyOnly_->setVisible(false);
+    redrawOn({SignRewardInfoReply::id, SignRewardResult::id});
+}
+
+void Vey_DailyRewardMainLayer::bind(LayoutBinder& layout) {
+    layout.member("m_pContainer", slots_);
+    layout.member("m_pNewProgressTTF", progress_);
+    layout.member("m_pProgressBarFront", bar_);
+    layout.member("m_pNormalNode", normalRow_);
+    layout.member("m_pSecondMonthNode", shortRow_);
+    layout.members("m_pMenuItemImage{}", boxItems_);
+    layout.member("getRow", dailyOnly_);
+    layout.button("onCloseClicked", [] {
+        logInfo("onCloseClicked");
+        completeOpenTutorialStep();
+        NSGameFunction::CCFunctionInterface::goFunctionHome();
+    });
+    for (int item = 1; item <= 11; ++item)
+        layout.button(format("OnMenuClick%d", item), [this, item] { openBox(item); });
+}
+
+void Vey_DailyRewardMainLayer::onEnter() {
+    Zan_LayerWindow::onEnter();
+    setCommandBarVisible(false);
+}
+
+void Vey_DailyRewardMainLayer::onExit() {
+    Zan_LayerWindow::onExit();
+    setCommandBarVisible(true);
+}
+
+void Vey_DailyRewardMainLayer::onResetWnd() {
+    const std::vector<Vey_SingleSignReward> days = sortedDays();
+    const int signedDays = signIn().getSumSignCount();
+    progress_->setText(format("%d/%d", signedDays, days.size()));
+    const int percent = signPercent(signedDays, days.size());
+    bar_->stopAllActions();
+    bar_->runAction(engine::actions::progressFromTo(0.01f, static_cast<float>(percentShown_),
+                                                    static_cast<float>(percent)));
+    percentShown_ = percent;
+    const bool longMonth = signBoxRow(days.size()).firstBox == 1;
+    normalRow_->setVisible(longMonth);
+    shortRow_->setVisible(!longMonth);
+    grid_.show(slots_, days, [](const Vey_SingleSignReward& day) {
+        return make<Vey_NodeDailyReward>(day, signIn().statusOfDay(day.signCount));
+    });
+    // From the twenty-first day the grid opens on the second row.
+    constexpr int scrolledFrom = 20;
+    if (signedDays > scrolledFrom && !std::exchange(scrolled_, true)) grid_.scrollToRow(signSlotsPerRow);
+    showBoxes(signIn().getSumSignArray());
+}
+
+// A box past the last cumulative reward stays closed and empty, and rewards past the last box are not shown.
+void Vey_DailyRewardMainLayer::showBoxes(const std::vector<Vey_SingleSignReward>& boxes) {
+    engine::loadSheet("pic_3.plist");
+    const SignBoxRow row = signBoxRow(sortedDays().size());
+    for (int place = 1; place <= row.boxes; ++place) {
+        MenuItem* item = boxItems_[row.firstBox + place - 2];
+        const bool hasSlot = place <= static_cast<int>(boxes.size());
+        item->setEnabled(hasSlot);
+        const SignBoxLook look =
+            hasSlot ? signBoxLook(boxes[place - 1], signIn().getSumSignCount()) : SignBoxLook::unreached;
+        NSGameHelper::setMenuItemImage4AllState(item, signBoxFrame(place, look));
+    }
+}
+
+void Vey_DailyRewardMainLayer::openBox(int item) {
+    const SignBoxRow row = signBoxRow(sortedDays().size());
+    const int place = item - row.firstBox + 1;
+    const auto& boxes = signIn().getSumSignArray();
+    if (place < 1 || place > std::min<int>(row.boxes, static_cast<int>(boxes.size()))) return;
+    const Vey_SingleSignReward box = boxes[place - 1];
+    const auto popUp = make<Zan_LayerRewardMore>(box.rewards.values());
+    const bool claimable = signIn().canClaim(box);
+    popUp->setButtonName(getText(box.isGet ? "10000157" : "10000158"), claimable);
+    popUp->setClostButtonVisible(true);
+    if (claimable) {
+        popUp->setCallBack(
+            [signCount = box.signCount] { signIn().cs_sign_reward(SignRewardKind::cumulative, signCount); });
+    }
+    pushLayer(popUp, Push::onTop);
+}
+
+// A day's slot
+
+Vey_NodeDailyReward::Vey_NodeDailyReward(const Vey_SingleSignReward& slot, DailyRewardStatus status)
+    : dayNumber_(slot.signCount), status_(status) {
+    loadLayout("ccbfiles/obj_reward_dailyunit.ccbi");
+    const RewardValues rewards = slot.rewards.values();
+    canGet_->setVisible(status == DailyRewardStatus::today);
+    taken_->setVisible(status == DailyRewardStatus::taken);
+    day_->setText(format("第%d天", slot.signCount));
+    // A day that the server sends without a reward shows only its number.
+    countNode_->setVisible(!rewards.empty());
+    if (rewards.empty()) return;
+    reward_ = rewards.front();
+    const NSGameHelper::IconWidgets widgets{icon_, nullptr, frame_};
+    if (reward_->type == RewardKind::monster) {
+        NSGameHelper::setMonsterIconDetailByTid(reward_->valueID, 0, widgets);
+    } else {
+        NSGameHelper::setItemIconDetailByTid(reward_->valueID, 0, widgets);
+    }
+    count_->setText(signCountText(reward_->valueID, reward_->number));
+    timelines()->play("Default Timeline");
+}
+
+void Vey_NodeDailyReward::bind(LayoutBinder& layout) {
+    layout.member("ItemIcon", icon_);
+    layout.member("IconFrame", frame_);
+    layout.member("m_pNum", count_);
+    layout.member("m_pNumNode", countNode_);
+    layout.member("m_pCanGetNode", canGet_);
+    layout.member("m_pNotCanGetNode", taken_);
+    layout.member("m_pDayNum", day_);
+    layout.member("m_pDayNumNode", dayNode_);
+    layout.button("onIconClick", &Vey_NodeDailyReward::onIconClick);
+}
+
+void Vey_NodeDailyReward::setIsInSumRewardNode(bool inBox) {
+    dayNode_->setVisible(!inBox);
+}
+
+void Vey_NodeDailyReward::onIconClick() {
+    if (status_ == DailyRewardStatus::today) {
+        signIn().cs_sign_reward(SignRewardKind::today, dayNumber_);
+        if (dayNumber_ == 1) completeOpenTutorialStep();
+        return;
+    }
+    if (!reward_) return;
+    if (reward_->type == RewardKind::monster) return openGerDetailByType(reward_->valueID);
+    openItemDetailByType(reward_->valueID);
+}
