@@ -282,19 +282,21 @@ void serveChat(Server& server) {
     });
     server.answer(blowHorn);
     server.answer(unpack);
-    server.offerPush("horn", [](Player& player) {
-        const Townsperson& person = townsperson(9);
-        player.push(TrumpetNew{{.type = HornKind::little,
-                                .serverId = 1,
-                                .roleName = person.name,
-                                .level = static_cast<int16_t>(person.level),
-                                .content = "今晚八点公会战，大家准时上线！",
-                                .title = person.title,
-                                .time = player.now(),
-                                .roleID = person.roleId,
-                                .head = person.head,
-                                .isMale = person.isMale}});
-    });
+    for (const HornKind kind : {HornKind::little, HornKind::big}) {
+        server.offerPush(kind == HornKind::big ? "big-horn" : "horn", [kind](Player& player) {
+            const Townsperson& person = townsperson(9);
+            player.push(TrumpetNew{{.type = kind,
+                                    .serverId = 1,
+                                    .roleName = person.name,
+                                    .level = static_cast<int16_t>(person.level),
+                                    .content = "今晚八点公会战，大家准时上线！",
+                                    .title = person.title,
+                                    .time = player.now(),
+                                    .roleID = person.roleId,
+                                    .head = person.head,
+                                    .isMale = person.isMale}});
+        });
+    }
     server.answer(talk);
     server.answer(whisper);
     server.answer([](Player& player, const TalkGagOne& request) { gag(player, request.value, true); });
