@@ -40,6 +40,7 @@
 #include "Game/social/view/horn/Zan_LayerHornMain.h"
 #include "Game/social/view/horn/Zan_LayerRedPaper.h"
 #include "Game/social/view/horn/Zan_NodeHornNotice.h"
+#include "Game/social/view/invite/Zan_LayerInviteHelp.h"
 #include "Game/social/view/mail/Vey_LayerMailTalk.h"
 #include "Game/social/view/mail/Vey_LayerMailView.h"
 #include "Game/social/view/mail/Zan_MailEdit.h"
@@ -147,7 +148,10 @@ std::vector<WindowOpener> playWindows() {
         {"Zan_LayerWeiboBand", [] { Zan_LayerWeiboBand::show(); }},
         {"Zan_LayerWebChatInvite",
          [] { Zan_WeChatManager::getInstance()->sendTextAndImage("ABC123", WeChatScene::chat); }},
-        // Friends, mail and feedback
+        // Friends, mail, invitations and feedback
+        {"Zan_LayerInviteHelp", [] { over(make<Zan_LayerInviteHelp>()); }},
+        {"Zan_LayerInvite",
+         [] { over(make<Zan_LayerInvite>(std::vector<inviteData>(3, {.name = "小溪"}))); }},
         {"Vey_LayerFeedBackMain", [] { findEntrance<Vey_FeedBackInterface>()->onEntryClicked(nullptr); }},
         {"Vey_LayerFriend", [] { mainSceneShows(Vey_LayerFriend::create()); }},
         {"Vey_LayerFriend in mail mode", [] { mainSceneShows(Vey_LayerFriend::create(true)); }},

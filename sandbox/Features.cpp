@@ -73,6 +73,7 @@ Feature serveFriends;
 Feature serveChat;
 Feature serveMail;
 Feature serveFeedback;
+Feature serveInvitations;
 
 // events
 Feature serveActivities;
@@ -167,6 +168,7 @@ constexpr Feature* features[] = {
     serveChat,
     serveMail,
     serveFeedback,
+    serveInvitations,
 
     // events
     serveActivities,

@@ -1,6 +1,5 @@
-// The broadcasts that a journey can ask for, and the invite code that the main scene sends.
+// The broadcasts that a journey can ask for.
 #include "Game/player/data/BroadcastMessages.h"
-#include "Game/player/data/MainSceneMessages.h"
 #include "sandbox/Server.h"
 #include "sandbox/monsters/Monsters.h"
 
@@ -15,11 +14,6 @@ void serveBroadcasts(Server& server) {
                               {{.tag = BroadcastValue::string, .text = "小岚"},
                                {.tag = BroadcastValue::monster, .record = {.rewardValue = monster}}}});
         player.push(BroadcastEvolved{"阿澈", 2, monster});
-    });
-    server.answer([](Player&, const InviteInputCode& request) {
-        const bool known =
-            std::ranges::all_of(request.value, [](unsigned char c) { return std::isdigit(c); });
-        return InviteInputCodeResult{static_cast<uint8_t>(known ? 1 : 2), "小岚"};
     });
 }
 

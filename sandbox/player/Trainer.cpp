@@ -271,9 +271,6 @@ void serveTrainer(Server& server) {
     server.answer(
         [](Player&, const BattleWorld&) { return BattleWorldReply{.maxLevel = 96, .n = 10, .diff = 5}; });
     server.answer([](Player&, const PlunderProtectTime&) { return PlunderProtectTimeReply{0, 24}; });
-    server.answer([](Player& player, const InviteInfo&) {
-        return InviteInfoReply{.invitedNum = player.isVeteran() ? uint16_t{3} : uint16_t{0}};
-    });
     server.answer(setPush);
     server.answer([](Player&, const RoleToken&) { return RoleTokenReply{}; });
     server.answer([](Player&, const RoleChangeLocation&) {});

@@ -101,10 +101,10 @@ TEST_F(MainScene, SendsAnInviteCodeOnce) {
     comeBack();
     EXPECT_THAT(sentIds(), testing::Not(Contains(InviteInputCode::id)));
 
-    Zan_ServerList::getInstance()->setInviteCode("1234");
+    Zan_ServerList::getInstance()->setInviteCode("loflzz");
     comeBack();
     EXPECT_TRUE(role().getisInputInviteCode());
-    EXPECT_EQ(role().getInviterName(), "小岚");
+    EXPECT_EQ(role().getInviterName(), "青岚");
 }
 
 TEST_F(MainScene, ANewDayRestoresItemLimitsThoughNoTickSawMidnight) {

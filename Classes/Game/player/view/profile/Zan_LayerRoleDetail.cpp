@@ -11,10 +11,10 @@
 #include "Game/player/view/profile/showOwnHead.h"
 #include "Game/player/view/settings/SettingRows.h"
 #include "Game/player/view/settings/Zan_LayerSettingMain.h"
+#include "Game/social/view/invite/Zan_LayerInviteHelp.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperPlatform.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -93,7 +93,7 @@ void Zan_LayerRoleDetail::bindButtons(LayoutBinder& layout) {
                   [] { Zan_ChangeNameManager::getInstance()->beginRename(RenameKind::trainer); });
     layout.button("onChangeHeadClicked", [this] { pushLayer(make<Vey_ChangeHead>(), Push::onTop); });
     layout.button("onScrollSettingClicked", [this] { pushLayer(make<Zan_LayerSettingMain>(), Push::onTop); });
-    layout.button("onInviteClicked", [] { notYetAvailable("Zan_LayerInviteHelp"); });  // Pushed on top.
+    layout.button("onInviteClicked", [this] { pushLayer(make<Zan_LayerInviteHelp>(), Push::onTop); });
     layout.button("onWarningInfoClick", &Zan_LoginNotice::showOverlay);
 }
 

@@ -8,8 +8,8 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/view/profile/SoundSwitches.h"
 #include "Game/player/view/settings/Zan_LayerSettingMain.h"
+#include "Game/social/view/invite/Zan_LayerInviteHelp.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/Settings.h"
 
@@ -35,7 +35,10 @@ private:
 
 struct Zan_NodeUnitInvite : ServiceRow {
     Zan_NodeUnitInvite() : ServiceRow("ccbfiles/obj_setting_unit02.ccbi", "onRewardDetailClick") {}
-    void onClick() override { notYetAvailable("Zan_LayerInviteHelp"); }  // In place of the settings window.
+    void onClick() override {
+        if (auto* settings = findAncestor<Zan_LayerSettingMain>())
+            settings->pushLayer(make<Zan_LayerInviteHelp>(), Push::inPlace);
+    }
 };
 
 struct Zan_NodeUnitCode : ServiceRow {
