@@ -82,6 +82,7 @@ Feature serveTasks;
 Feature serveTreasureHunt;
 Feature serveTurnTable;
 Feature serveGiftMoney;
+Feature serveGrowthFund;
 
 // shop
 Feature serveShops;
@@ -177,6 +178,7 @@ constexpr Feature* features[] = {
     serveTreasureHunt,
     serveTurnTable,
     serveGiftMoney,
+    serveGrowthFund,
 
     // shop
     serveShops,

@@ -4,6 +4,7 @@
 #include "Game/events/Vey_AchievementInterface.h"
 #include "Game/events/Vey_ConfigActivatyInterface.h"
 #include "Game/events/Vey_DailyInterface.h"
+#include "Game/events/Vey_FoundationInterface.h"
 #include "Game/events/Vey_TaskSystemInterface.h"
 #include "Game/events/Vey_TurnTableInterface.h"
 #include "Game/events/view/Vey_ActivatyManager.h"
@@ -88,7 +89,7 @@ constexpr EntranceRow entrances[] = {
     {FunctionType::vipShop, "Vey_VIPShopInterface", nullptr},
     {FunctionType::levelMatch, "Zan_LevelMatchManager", nullptr},
     {FunctionType::dedovodade, "Vey_DedovodadeManager", nullptr},
-    {FunctionType::growthFund, "Vey_FoundationInterface", nullptr},
+    {FunctionType::growthFund, "Vey_FoundationInterface", build<Vey_FoundationInterface>},
     {FunctionType::worldKing, "Vey_WorldKingInterface", nullptr},
     {FunctionType::match3v3, "Vey_3v3MatchInterface", build<Vey_3v3MatchInterface>},
     {FunctionType::stoneWar, "Vey_StoneWarInterface", build<Vey_StoneWarInterface>},
