@@ -121,9 +121,11 @@ void pushWhenRipe(Player& player, const Vey_HomeSteadMachine& machine) {
                  });
 }
 
-/// Three seeds make one of the next better kind.
+/// Three seeds make one of the next better kind, and thirty pieces of a mega stone make the stone.
 HomeSteadComposeListReply listRecipes(Player&, const HomeSteadComposeList&) {
     HomeSteadComposeListReply reply;
+    for (uint16_t piece = 7200; piece <= 7201; ++piece)
+        reply.value.push_back({piece, 30, 1, uint16_t(piece - 200)});
     for (const Vey_HomeLandSeedCfg& seed : tables().seeds) {
         const auto* better = tables().querySeedByTypeID(seed.typeID + 1);
         if (better) reply.value.push_back({seed.typeID, 3, 1, better->typeID});
@@ -303,7 +305,40 @@ void serveHomeStead(Server& server) {
     refuseAsError<HomeSteadChangeGer>(server);
     refuseAsError<HomeSteadMating>(server);
     refuseAsError<HomeSteadAddEnergy>(server);
-    // A friend finds the crop ripe at once, and energy from another friend arrives.
+    // A friend adds energy to a growing machine, and another mates the pet.
+    server.offerPush("homestead-energy", [](Player& player) {
+        Vey_HomeSteadData& stead = steadOf(player).stead;
+        Vey_HomeSteadMachine* machine = stead.queryHomeSteadMachineByNumber(2);
+        if (!machine) return;
+        machine->addEnergy += 5;
+        machine->addEnergyStopTime = player.now() + secondsPerHour;
+        const Vey_HomeSteadLog log{.roleName = townsperson(4).name,
+                                   .type = Vey_HomeSteadLog::Type::addEnergy,
+                                   .machineNumber = 2,
+                                   .addProduct = 5,
+                                   .trigerTime = player.now()};
+        steadOf(player).logs.push_back(log);
+        player.push(HomeSteadEnergyFromFriend{2, log, machine->addEnergyStopTime, machine->addEnergy});
+    });
+    server.offerPush("homestead-mated", [](Player& player) {
+        Vey_HomeSteadInformation& own = steadOf(player).stead.information;
+        own.matingCoolSecond = player.now() + 4 * secondsPerHour;
+        own.matingAdd = static_cast<uint8_t>(own.matingAdd + 5);
+        const Vey_HomeSteadLog log{.roleName = townsperson(5).name,
+                                   .type = Vey_HomeSteadLog::Type::mating,
+                                   .monsterName = "小绒球",
+                                   .addProduct = 5,
+                                   .trigerTime = player.now()};
+        steadOf(player).logs.push_back(log);
+        player.push(HomeSteadMatedByFriend{log, own.matingCoolSecond, own.matingAdd});
+    });
+    // The friend's crops change; a field that shows them asks again.
+    server.offerPush("friend-field-changed", [](Player& player) {
+        const uint32_t now = player.now();
+        player.push(
+            HomeSteadSyncAddEnergy{townsperson(0).roleId, now - secondsPerHour, now + secondsPerDay, 0, 0});
+    });
+    // Every crop is ripe at once.
     server.offerPush("homestead-ripe", [](Player& player) {
         Vey_HomeSteadData& stead = steadOf(player).stead;
         for (Vey_HomeSteadMachine& machine : stead.machines) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Common/Engine.h"
 #include "Common/text/Format.h"
 #include "Game/homeland/data/HomeTables.h"
 #include "Game/social/data/Zan_DataFriend.h"
@@ -95,17 +96,24 @@ std::string taskCountdownText(int64_t remaining, bool expires) {
 float taskChance(int roleLevel, int taskLevel, int targetCount, const std::vector<TaskFighter>& fighters) {
     if (fighters.empty() || targetCount < 1) return 0;
     const float base = std::max(0.0f, static_cast<float>(roleLevel + 50 - taskLevel));
+    logInfo("{}", format("Base = %f", base));
     float ranks = 0, levels = 0, attributes = 0;
     for (const TaskFighter& fighter : fighters) {
-        ranks += static_cast<float>(fighter.rank * 0.5);
-        levels += static_cast<float>(std::max(0, (fighter.level + 30 - taskLevel) / targetCount));
-        if (!fighter.hasTemplates) continue;
-        double attribute = fighter.star * 5.0 / targetCount;
+        const auto rank = static_cast<float>(fighter.rank * 0.5);
+        const auto level = static_cast<float>(std::max(0, (fighter.level + 30 - taskLevel) / targetCount));
+        double attribute = fighter.hasTemplates ? fighter.star * 5.0 / targetCount : 0;
         if (fighter.restrain == 1) attribute *= 2;
         if (fighter.restrain == 2) attribute /= 2;
+        logInfo("{}", format("a = %f", rank));
+        logInfo("{}", format("b = %f", level));
+        logInfo("{}", format("c = %f", attribute));
+        ranks += rank;
+        levels += level;
         attributes += static_cast<float>(attribute);
     }
-    return std::clamp(base + ranks + levels + attributes, 0.0f, 100.0f);
+    const float total = base + ranks + levels + attributes;
+    logInfo("{}", format("Total = %f", total));
+    return std::clamp(total, 0.0f, 100.0f);
 }
 
 engine::Color taskChanceColor(float chance) {

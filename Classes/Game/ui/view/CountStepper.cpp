@@ -31,3 +31,8 @@ void CountStepper::setCount(int64_t count) {
     label_->setText(std::to_string(count_));
     if (count_ != former && onChanged_) onChanged_();
 }
+
+void CountStepper::showNone() {
+    count_ = 0;
+    label_->setText("0");
+}

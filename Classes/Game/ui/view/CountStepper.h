@@ -17,6 +17,8 @@ public:
     /// Kept between 1 and the maximum.
     void setCount(int64_t count);
     void step(int amount);
+    /// For a count of which none can be had: shows and answers 0 until the next `setCount` or `step`.
+    void showNone();
 
     void setOnChanged(std::function<void()> callback) { onChanged_ = std::move(callback); }
     /// Called when the player asks for more than the maximum that the count has reached.

@@ -201,6 +201,8 @@ void Vey_LayerHomeTaskDetail::addPos() {
         const GerTemplete* target = monsters.getGerTempleteByID(shown.targetTypeIDs[k - 1]);
         TaskFighter fighter{.rank = monster.quallity, .level = monster.level, .hasTemplates = mine && target};
         if (mine && target) {
+            logInfo("{}", format("boss id = %d ,type = %d || myger id = %d ,type = %d ", target->typeID,
+                                 target->enchantType, mine->typeID, mine->enchantType));
             fighter.star = mine->star;
             fighter.restrain =
                 static_cast<int>(Vey_EnchantManage::CheckRestrain(mine->enchantType, target->enchantType));
@@ -237,7 +239,6 @@ void Vey_LayerHomeTaskDetail::addPos() {
     }
     const float chance =
         taskChance(Zan_RoleData::getInstance()->getLevel(), shown.taskLevel, static_cast<int>(n), fighters);
-    logInfo("{}", format("Total = %f", chance));
     success_->setText(fighters.empty() ? "0.0 %" : format("%0.2f %%", chance));
     success_->setColor(taskChanceColor(chance));
 }

@@ -4,6 +4,7 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/growth/view/perfect/Vey_PerfectEnhanceMain.h"
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
+#include "Game/homeland/view/compose/Vey_LayerHomelandCompose.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/bag/Vey_LayerMutilUseRecharge.h"
 #include "Game/items/view/forge/Zan_LayerItemEnhance.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr uint32_t mostBoxesAtOnce = 100;
 constexpr float manyBoxesWaitSeconds = 20;
-constexpr int composeWindowTag = 30;
 
 }  // namespace
 
@@ -202,7 +202,9 @@ void Zan_NodeItemUnit::onComposeClicked() {
 }
 
 void Zan_NodeItemUnit::onResolveClicked() {
-    const Zan_LayerWindow* bag = enclosingWindow<BagRowHost>(*this);
-    if (!bag || bag->getChildByTag(composeWindowTag)) return;
-    notYetAvailable("Vey_LayerHomelandCompose");  // Pushed on top of the bag, with that tag.
+    Zan_LayerWindow* bag = enclosingWindow<BagRowHost>(*this);
+    if (!bag || bag->getChildByTag(Vey_LayerHomelandCompose::bagTag)) return;
+    const auto compose = make<Vey_LayerHomelandCompose>(uid_);
+    bag->pushLayer(compose, Push::onTop);
+    compose->setTag(Vey_LayerHomelandCompose::bagTag);
 }
