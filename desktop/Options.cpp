@@ -36,7 +36,8 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
 
     app.add_flag("--headless", options.headless, "Run without a window or sound");
     app.add_option_function<std::string>(
-           "--size", [&](const std::string& text) { options.size = parseSize(text); }, "The screen (640x960)")
+           "--size", [&](const std::string& text) { options.size = parseSize(text); },
+           "The screen (640x960); a window shrinks to fit the display, and says so")
         ->option_text("WxH");
     add("--assets", "DIR", options.assets, "The app package (the built sample)")
         ->check(CLI::ExistingDirectory);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "desktop/BackKey.h"
 #include "engine/controls/Keyboard.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -58,7 +59,7 @@ void handleKey(const SDL_Keysym& key) {
         case SDLK_BACKSPACE: return keyboard().deleteBackward();
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return keyboard().pressReturn();
-        case SDLK_ESCAPE: return keyboard().close();
+        case SDLK_ESCAPE: pressBackKey(); return;
         case SDLK_v:
             if (key.mod & KMOD_CTRL) paste();
     }
@@ -69,7 +70,12 @@ void handleKey(const SDL_Keysym& key) {
 std::unique_ptr<Window> Window::open(Size size) {
     SDL_Window* window = nullptr;
     if (startVideo()) {
+        const Size asked = size;
         size = fitToDisplay(size);
+        if (size != asked) {
+            fmt::print("The display has no room for {}x{}, so the window is {}x{}, of the same shape.\n",
+                       int(asked.width), int(asked.height), int(size.width), int(size.height));
+        }
         window = SDL_CreateWindow("Larkvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
                                   int(size.height),
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -115,6 +121,7 @@ void Window::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT: handleWindowEvent(event.window.event); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_X1 && event.type == SDL_MOUSEBUTTONUP) pressBackKey();
             if (event.button.button != SDL_BUTTON_LEFT) break;
             handleMouseButton(event.type == SDL_MOUSEBUTTONDOWN, pixel(event.button.x, event.button.y));
             break;

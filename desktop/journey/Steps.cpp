@@ -1,6 +1,7 @@
 #include "desktop/journey/Steps.h"
 
 #include "Game/player/Vey_FunctionManager.h"
+#include "desktop/BackKey.h"
 #include "desktop/Gallery.h"
 #include "desktop/journey/Screen.h"
 #include "engine/controls/ScrollView.h"
@@ -115,6 +116,11 @@ void erase(Journey& journey, Line&) {
     journey.runFrame();
 }
 
+void back(Journey& journey, Line&) {
+    require(pressBackKey(), "there is no keyboard and no window that the back key closes");
+    journey.runFrame();
+}
+
 // The server
 
 void refuse(Journey& journey, Line& line) {
@@ -220,6 +226,7 @@ constexpr Step steps[] = {
     {"swipe", acts, [](Journey& journey, Line& line) { moveFinger(journey, line, 0); }},
     {"scroll", acts, scroll},
     {"type", acts, type},
+    {"back", acts, back},
     {"erase", acts, erase},
 
     {"refuse", acts, refuse},

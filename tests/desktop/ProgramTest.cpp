@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/platform/Files.h"
 #include "tests/desktop/Shell.h"
 #include "tests/support/engine/EngineTest.h"
@@ -23,6 +25,19 @@ TEST_F(ProgramTest, NamesWhatIsWrongWithItsOptions) {
         const Outcome outcome = larkvane(arguments);
         EXPECT_EQ(outcome.exitCode, exitCode) << arguments;
         EXPECT_THAT(outcome.output, HasSubstr(text));
+    }
+}
+
+TEST_F(ProgramTest, PlayListsEveryOptionOfTheGame) {
+    const std::filesystem::path play = buildFolder().parent_path().parent_path() / "play";
+    const Outcome listed = shell("'" + play.string() + "' --help");
+    EXPECT_EQ(listed.exitCode, 0) << listed.output;
+
+    const std::string options = larkvane("--help").output;
+    const std::regex option("--[a-z-]+");
+    for (auto found = std::sregex_iterator(options.begin(), options.end(), option);
+         found != std::sregex_iterator(); ++found) {
+        EXPECT_THAT(listed.output, HasSubstr(found->str()));
     }
 }
 

@@ -9,6 +9,8 @@
 #include "engine/controls/EditBox.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/nodes/ColorLayer.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Texture.h"
 #include "tests/desktop/Shell.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -111,6 +113,43 @@ TEST_F(WindowTest, ClicksTypesScrollsAndResizes) {
     const Image picture = screenshot();
     EXPECT_EQ(picture.at(450, 20).r, 255);
     EXPECT_EQ(picture.at(100, 20).r, 0) << "a bar beside the design area";
+}
+
+TEST_F(WindowTest, EscAndTheMouseBackButtonPutTheKeyboardAwayAndThenCloseTheFrontWindow) {
+    show(make<ColorLayer>(colors::red));
+    int closes = 0;
+    Button* close = place<Button>({120, 800});
+    close->setBackground(ButtonState::normal,
+                         make<Sprite>(make<SpriteFrame>(make<Texture>(Image(8, 8)), "close.png")));
+    close->setOnTap([&](Node*) { ++closes; });
+    EditBox* box = place<EditBox>({320, 500});
+
+    xdotool("windowfocus --sync %1");
+    click(box);
+    ASSERT_TRUE(waitUntil([&] { return box->isEditing(); }));
+    xdotool("key --window %1 Escape");
+    EXPECT_TRUE(waitUntil([&] { return !box->isEditing(); }));
+    EXPECT_EQ(closes, 0) << "the first press only puts the keyboard away";
+
+    xdotool("key --window %1 Escape");
+    EXPECT_TRUE(waitUntil([&] { return closes == 1; }));
+    constexpr int backButton = 8;
+    click(box, backButton);
+    EXPECT_TRUE(waitUntil([&] { return closes == 2; }));
+    EXPECT_FALSE(box->isEditing()) << "the back button is no finger";
+}
+
+class WindowSizeTest : public EngineTest {
+    VirtualDisplay display_;
+};
+
+TEST_F(WindowSizeTest, AWindowTooLargeForTheDisplaySaysWhatSizeItTook) {
+    testing::internal::CaptureStdout();
+    const std::unique_ptr<Window> window = Window::open({720, 1280});
+    const std::string said = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(window);
+    EXPECT_THAT(said, testing::HasSubstr("no room for 720x1280, so the window is "));
+    EXPECT_THAT(said, testing::HasSubstr("of the same shape"));
 }
 
 }  // namespace
