@@ -144,6 +144,12 @@ TEST_F(TrainerSheet, AGuestIsAskedToRegisterFromLevelTen) {
     EXPECT_THAT(boxText(), HasSubstr("训练师，注册正式帐号"));
     press("取消");
     EXPECT_FALSE(shows("Zan_LayerRoleLevelUp"));
+
+    levelUpTo(11);
+    press("onConfirmClicked");
+    press("注册");
+    EXPECT_THAT(bridge().calls, Contains(HasSubstr("goRegist")));
+    EXPECT_FALSE(shows("Zan_LayerRoleLevelUp")) << "the window closes once the registration has started";
 }
 
 TEST_F(TrainerSheet, ASharedLevelUpIsRewardedAndComesBack) {

@@ -63,7 +63,11 @@ void Zan_LayerRoleLevelUp::onResetWnd() {
 }
 
 void Zan_LayerRoleLevelUp::onConfirmClicked() {
-    if (!offerRegistration(guarded(this, [this] { registering_ = true; }),
+    if (!offerRegistration(guarded(this,
+                                   [this] {
+                                       registering_ = true;
+                                       dirty();
+                                   }),
                            guarded(this, &Zan_LayerRoleLevelUp::goClose)))
         goClose();
 }
