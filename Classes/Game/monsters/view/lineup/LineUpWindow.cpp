@@ -73,6 +73,12 @@ void LineUpWindow::onResetWnd() {
     for (size_t index = 0; index < teamSize; ++index)
         showPlace(places_[index], team().getTeam()[index].getGer());
     showFightPower();
+    // The monster that had to make room slides over from its old place.
+    if (const std::optional<Swap> swap = std::exchange(swapToShow_, std::nullopt)) {
+        if (Node* displaced = places_[swap->from].card)
+            displaced->setPosition(places_[swap->to].spot->getPosition());
+        slideCard(swap->from, swap->from);
+    }
 }
 
 void LineUpWindow::showPlace(Place& place, const GerData* monster) {
@@ -151,7 +157,7 @@ void LineUpWindow::slideCard(int place, int to) {
 
 void LineUpWindow::sc_ger_move_pos(const GerMovePosResult& reply) {
     Zan_Message::removeALLMessage();
-    onResetWnd();
+    dirty();
     if (reply.result != 1) return;
     const int from = reply.from - 1;
     const int to = reply.to - 1;
@@ -159,7 +165,5 @@ void LineUpWindow::sc_ger_move_pos(const GerMovePosResult& reply) {
         return logInfo("{}", format("m_nTagItem = %d, m_SelItem = %d\n", to, from));
 
     if (team().getCurIndex() == from) team().setCurIndex(to);
-    // The monster that had to make room slides over from its old place.
-    if (Node* displaced = places_[from].card) displaced->setPosition(places_[to].spot->getPosition());
-    slideCard(from, from);
+    swapToShow_ = Swap{from, to};
 }

@@ -46,6 +46,10 @@ private:
         int finger;
         int from;
     };
+    struct Swap {
+        int from;
+        int to;
+    };
 
     void showPlace(Place& place, const GerData* monster);
     void showFightPower();
@@ -59,5 +63,7 @@ private:
     Member<Menu> menu_;
     Member<Label> fightPower_;
     std::optional<Drag> drag_;
+    /// A swap that the server made, for the next redraw to show.
+    std::optional<Swap> swapToShow_;
     AddMarks addMarks_;
 };

@@ -54,6 +54,8 @@ void Zan_LayerGerTeam::onResetWnd() {
 void Zan_LayerGerTeam::check_posAndChangeCand(int place) {
     Zan_TeamData& team = *Zan_TeamData::getInstance();
     if (const GerData* monster = team.getTeamData(place).ger) {
+        // The commands under the board are for this place when the player comes back to it.
+        team.setCurIndex(place);
         team.setNowGer(monster->gerID);
         onEquipClicked2();
     } else if (!isTeamFull()) {
