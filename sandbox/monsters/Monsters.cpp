@@ -157,7 +157,7 @@ std::vector<uint64_t> spareMonsters(Player& player, uint16_t typeID, size_t coun
 
 uint64_t giveMonster(Player& player, uint16_t typeID, uint16_t rank, uint16_t level, int count) {
     if (count <= 0 || !gerTables().templates.contains(typeID)) return 0;
-    gather(player, GatherKind::monsters, GatherValue::of(typeID, gerFormOfRank(rank)));
+    gather(player, GatherKind::monsters, GatherValue::of(typeID, NSGameHelper::getShapeTypeByRank(rank)));
     const GerNewList push{player.state<MonsterState>().add({typeID, rank, level, count})};
     player.push(push);
     return push.monsters.front().gerID;

@@ -47,7 +47,7 @@ struct GerData {
     /// The details as last fetched; emptied when the monster changes.
     std::vector<Zan_DestinyAttribute> attributeList;
 
-    int form() const { return gerFormOfRank(quallity); }
+    int form() const { return NSGameHelper::getShapeTypeByRank(quallity); }
     /// Null when the monster manager has no such template.
     const GerTemplete* getTemplete() const;
     /// 0 without a template.

@@ -4,20 +4,17 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "Game/ui/data/NSGameHelperShapes.h"
+
 /// Stands for the trainer wherever a monster's id is expected.
 inline constexpr uint64_t trainerGerID = 1000;
 
 inline constexpr int maxGerLevel = 280;
 inline constexpr int maxGerRank = 20;
-inline constexpr int gerRanksPerForm = 10;
+inline constexpr int gerRanksPerForm = NSGameHelper::ranksPerShape;
 inline constexpr int gerFormCount = 3;
 /// Monsters of fewer stars cannot awaken.
 inline constexpr int awakeningStar = 7;
-
-/// 1 to 3.
-constexpr int gerFormOfRank(int rank) {
-    return std::clamp(rank / gerRanksPerForm + 1, 1, gerFormCount);
-}
 
 /// The "+3" after a name.
 constexpr int gerStepOfRank(int rank) {
@@ -31,7 +28,7 @@ constexpr bool isLastRankOfForm(int rank) {
 
 /// A card adds its own rank and one, but never leads out of the form.
 constexpr int gerRankAfter(int rank, int materialRank) {
-    const int lastOfForm = std::min(gerFormOfRank(rank) * gerRanksPerForm - 1, maxGerRank);
+    const int lastOfForm = std::min(NSGameHelper::getShapeTypeByRank(rank) * gerRanksPerForm - 1, maxGerRank);
     return std::min(rank + materialRank + 1, lastOfForm);
 }
 

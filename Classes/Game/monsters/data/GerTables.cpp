@@ -107,6 +107,6 @@ int64_t GerTables::calRankUpCoins(int star, int rank, int materialStar, int mate
 
 const Zan_GerQualityCostSpecialTemplete* GerTables::findGodCost(const GerTemplete& kind, int rank) const {
     if (!isLastRankOfForm(rank)) return nullptr;
-    const uint16_t costID = gerFormOfRank(rank) == 1 ? kind.rankGodID : kind.rankSaintID;
+    const uint16_t costID = NSGameHelper::getShapeTypeByRank(rank) == 1 ? kind.rankGodID : kind.rankSaintID;
     return findBy(godCostList, &Zan_GerQualityCostSpecialTemplete::costID, costID);
 }

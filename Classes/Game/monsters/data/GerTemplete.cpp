@@ -41,7 +41,7 @@ int32_t GerTemplete::getDestinyByIndex(int index) const {
 }
 
 std::string GerTemplete::nameAtRank(int rank, std::string_view beforeStep) const {
-    const std::string& name = getGerName(gerFormOfRank(rank));
+    const std::string& name = getGerName(NSGameHelper::getShapeTypeByRank(rank));
     const int step = gerStepOfRank(rank);
     return step == 0 ? name : format("%s%s+%d", name, beforeStep, step);
 }

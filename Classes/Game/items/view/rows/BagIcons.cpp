@@ -21,7 +21,6 @@
 namespace {
 
 constexpr std::string_view equipmentLayout = "ccbfiles/obj_bag_equip_icon.ccbi";
-constexpr int ranksPerForm = 10;
 
 }  // namespace
 
@@ -189,7 +188,7 @@ Vey_BagSpriteIcon::Vey_BagSpriteIcon(const GerData& monster, Use use) : Vey_BagN
         NSGameHelper::setSpriteFrame(picture_, kind->getGerFace(monster.form()));
         NSGameHelper::setHeadFrame(frame_, kind->star, HeadFrame::monster, monster.quallity);
     }
-    const int step = monster.quallity % ranksPerForm;
+    const int step = gerStepOfRank(monster.quallity);
     level_->setText(std::to_string(monster.level));
     rank_->setText(format("+%d", step));
     rankBadge_->setVisible(step != 0);

@@ -24,8 +24,8 @@ void RankUpWindow::bind(LayoutBinder& layout) {
 
 bool RankUpWindow::showPartOfRank(int rank) {
     const bool changesForm = isLastRankOfForm(rank);
-    godPart_->setVisible(changesForm && gerFormOfRank(rank) == 1);
-    saintPart_->setVisible(changesForm && gerFormOfRank(rank) == 2);
+    godPart_->setVisible(changesForm && NSGameHelper::getShapeTypeByRank(rank) == 1);
+    saintPart_->setVisible(changesForm && NSGameHelper::getShapeTypeByRank(rank) == 2);
     topRankPart_->setVisible(rank >= maxGerRank);
     return changesForm || rank >= maxGerRank;
 }

@@ -112,7 +112,8 @@ void Zan_LayerGerEnhanceSpecial::showForms(const GerTemplete& kind) {
 void Zan_LayerGerEnhanceSpecial::showCosts(const GerTemplete& kind, int rank) {
     const auto* price = Zan_GerManager::getInstance()->tables().findGodCost(kind, rank);
     if (!price || price->items.empty()) {
-        const uint16_t costID = gerFormOfRank(rank) == 1 ? kind.rankGodID : kind.rankSaintID;
+        const uint16_t costID =
+            NSGameHelper::getShapeTypeByRank(rank) == 1 ? kind.rankGodID : kind.rankSaintID;
         return logInfo("Ger rank up err! rank:{}", isLastRankOfForm(rank) ? costID : 0);
     }
     hideCosts();
