@@ -35,6 +35,11 @@ struct Hub : Zan_LayerWindow, ActivityHub {
     int rebuilt = 0;
 };
 
+/// Stands for the entrance of a feature whose window is there.
+struct OpeningFeature : NSGameFunction::CCFunctionInterface {
+    explicit OpeningFeature(int type) : CCFunctionInterface(type) {}
+};
+
 /// Tells whether a button's mark is up.
 template <class Entry>
 struct Marked : Entry {
@@ -116,6 +121,7 @@ TEST_F(EntrancesTest, TheEnergyMarkPassesOverALaterWindowThatWasSeen) {
     Zan_MoneyEevntManager::getInstance();
     receive(ActivityEnergyReply{
         {{0, 10, 5, open}, {10, 20, 5, open}, {900, 2000, 5, claimed}, {900, 2000, 5, open}}});
+    functions()->insertFunction(make<OpeningFeature>(FunctionType::energyRecovery));
     const auto* entry = place(make<Marked<Vey_NodeRecoveryEnergyEntry>>());
     EXPECT_FALSE(entry->marked());
     engine::settings().setBool("isClickEnergy2_2", true);

@@ -8,6 +8,7 @@
 #include "Game/player/view/Vey_LayerCommand.h"
 #include "Game/player/view/Zan_SceneMain.h"
 #include "Game/pvp/data/DoubleBattleMessages.h"
+#include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/ServerZone.h"
 #include "desktop/journey/Screen.h"
 #include "engine/platform/Settings.h"
@@ -17,6 +18,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Stands in for the entrance of its type, with a window that hides the header and the bar.
 struct FullScreenFeature : NSGameFunction::CCFunctionInterface {
@@ -52,6 +54,26 @@ protected:
         settle();
     }
 };
+
+// A button that announces news invites a tap, so its feature must open something.
+TEST_F(MainScene, OnlyAFeatureThatOpensAWindowAnnouncesNewsOnItsButton) {
+    Vey_FunctionManager& functions = *Vey_FunctionManager::getInstance();
+    for (const int type : functions.functionTypes()) {
+        NSGameFunction::CCFunctionInterface* entrance = functions.queryFunctionByType(type);
+        Zan_Message::removeALLMessage();
+        if (Node* toast = scene()->getChildByTag(Tag::toast)) toast->removeFromParent();
+        entrance->onEntryClicked(nullptr);
+        settle();
+        EXPECT_EQ(toastText() == "该功能暂未开放", !entrance->opensWindow())
+            << "function type " << type << " says it opens "
+            << (entrance->opensWindow() ? "a window" : "nothing");
+        main().goLayerHome();
+        settle();
+    }
+    const std::vector<std::string> town = desktop::Screen().texts();
+    EXPECT_THAT(town, Not(Contains("5"))) << "the task button's count";
+    EXPECT_THAT(town, Contains("96")) << "the campaign button's count";
+}
 
 TEST_F(MainScene, AFeatureTakesTheTownsPlaceUntilThePlayerGoesHome) {
     const auto feature = install(FunctionType::mail);

@@ -40,6 +40,9 @@ public:
     virtual Ref<Zan_LayerWindow> createFunctionDialog();
     /// Whether the button may be placed now.
     virtual bool allowShow() { return true; }
+    /// False while the feature's window is not in the library yet: its button then announces nothing,
+    /// since a tap would open nothing.
+    virtual bool opensWindow() const { return true; }
 
     /// Completes the guide's open step, checks the need level and opens the main window. The sender may be
     /// null.

@@ -10,8 +10,8 @@ bool EntryWnd::setDataSource(NSGameFunction::CCFunctionDataSource* source) {
 }
 
 void EntryWnd::showNews() {
-    mark_->setVisible(hasNews());
-    const int count = getCount();
+    mark_->setVisible(opensWindow() && hasNews());
+    const int count = opensWindow() ? getCount() : 0;
     badge_->setVisible(count > 0);
     if (count > 0) badgeText_->setText(format("%d", count));
 }
@@ -27,6 +27,11 @@ void EntryWnd::loadButton(std::string_view layout) {
 
 NSGameFunction::CCFunctionInterface* EntryWnd::entrance() const {
     return Vey_FunctionManager::getInstance()->queryFunctionByType(type_);
+}
+
+bool EntryWnd::opensWindow() const {
+    const NSGameFunction::CCFunctionInterface* feature = entrance();
+    return feature && feature->opensWindow();
 }
 
 const Vey_FunctionItem* EntryWnd::item() const {

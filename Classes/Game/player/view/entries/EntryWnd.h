@@ -32,6 +32,8 @@ protected:
     void loadButton(std::string_view layout);
     /// Null for a feature that the library does not have yet.
     NSGameFunction::CCFunctionInterface* entrance() const;
+    /// Only then is there news to announce.
+    bool opensWindow() const;
     /// The feature's row of the function table, or null.
     const Vey_FunctionItem* item() const;
     bool isLocked() const;

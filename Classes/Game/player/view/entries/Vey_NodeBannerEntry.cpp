@@ -45,7 +45,7 @@ void Vey_NodeBannerEntry::onResetWnd() {
 }
 
 void Vey_NodeBannerEntry::showNews() {
-    const bool on = isClickable() && hasNews();
+    const bool on = isClickable() && opensWindow() && hasNews();
     if (on != sparkling_) showActivities(on);
 }
 
