@@ -189,4 +189,66 @@ sc_fight makeFight(const FightSide& own, const FightSide& other, bool win, uint3
     return fight;
 }
 
+sc_fight makeBossFight(const FightSide& own, const BossTarget& boss, uint32_t seed) {
+    constexpr int8_t bossPlace = -2;
+    constexpr size_t bossReach = 3;
+    constexpr int turnsToFell = 3;
+    const bool falls = boss.harm >= boss.hp;
+    Army ours = lineUp(own, 1, falls);
+    sc_fight fight{.result = falls};
+    if (ours.trainer) fight.fighters.push_back(*ours.trainer);
+    fight.fighters.insert(fight.fighters.end(), ours.monsters.begin(), ours.monsters.end());
+    fight.fighters.push_back({.typeID = boss.typeID,
+                              .position = bossPlace,
+                              .hp = boss.hp,
+                              .hpMax = boss.hpMax,
+                              .spMax = fullSpirit,
+                              .rank = boss.rank});
+
+    std::minstd_rand dice(seed + boss.typeID);
+    // The boss's wounds by their place in the record, and their weights: a critical one counts double.
+    std::vector<std::pair<size_t, int64_t>> wounds;
+    for (int turn = 0; !ours.monsters.empty() && !(falls && turn == turnsToFell); ++turn) {
+        fight.actions.push_back({.actor = 1, .actionID = ActionId::turnMarker});
+        for (const Monster& attacker : ours.monsters) {
+            fight.actions.push_back(
+                {.actor = attacker.position, .actionID = ActionId::plainAttack, .targets = {bossPlace}});
+            const bool critical = dice() % 4 == 0;
+            wounds.emplace_back(fight.actions.size(), critical ? 2 : 1);
+            fight.actions.push_back({.actor = bossPlace,
+                                     .actionID = hurt,
+                                     .flags = static_cast<uint16_t>(critical ? ActionFlag::critical : 0)});
+        }
+
+        const auto victims = std::span(ours.monsters).first(std::min(bossReach, ours.monsters.size()));
+        p_action& blow = fight.actions.emplace_back(
+            p_action{.actor = bossPlace,
+                     .actionID = static_cast<uint16_t>(firstSkill + boss.typeID / 10 % skillCount)});
+        for (const Monster& victim : victims) blow.targets.push_back(victim.position);
+        for (Monster& victim : victims) {
+            // Against a boss that falls, the line-up stands to the end.
+            const int64_t lost = std::min(falls ? victim.hp / 8 : victim.hpMax / 5 * 2 + 1, victim.hp);
+            victim.hp -= lost;
+            fight.actions.push_back({.actor = victim.position,
+                                     .actionID = hurt,
+                                     .hpDelta = -lost,
+                                     .flags = static_cast<uint16_t>(victim.hp == 0 ? ActionFlag::dies : 0)});
+        }
+        std::erase_if(ours.monsters, [](const Monster& one) { return one.hp == 0; });
+    }
+
+    int64_t weights = 0;
+    for (const auto& [place, weight] : wounds) weights += weight;
+    int64_t dealt = 0;
+    for (size_t i = 0; i < wounds.size(); ++i) {
+        const auto& [place, weight] = wounds[i];
+        const bool last = i + 1 == wounds.size();
+        const int64_t share = last ? boss.harm - dealt : boss.harm * weight / weights;
+        dealt += share;
+        fight.actions[place].hpDelta = -share;
+        if (last && falls) fight.actions[place].flags |= ActionFlag::dies;
+    }
+    return fight;
+}
+
 }  // namespace sandbox

@@ -32,4 +32,20 @@ FightSide ownSide(Player& player);
 /// The sides trade blows until all of the losing one have fallen. An empty side gets one small monster.
 sc_fight makeFight(const FightSide& own, const FightSide& other, bool win, uint32_t seed = 0);
 
+/// A world boss as one fight against it finds it, and what the fight takes from it.
+struct BossTarget {
+    uint16_t typeID = 0;
+    /// Chooses the form that the fight shows.
+    uint8_t rank = 0;
+    int64_t hpMax = 0;
+    /// Before the fight.
+    int64_t hp = 0;
+    /// At most its hp; all of it fells the boss.
+    int64_t harm = 0;
+};
+
+/// The line-up's blows on the boss add up to the harm, so that the record, the result and the boss's state
+/// tell one story. A boss that stands hits back until the line-up has fallen.
+sc_fight makeBossFight(const FightSide& own, const BossTarget& boss, uint32_t seed = 0);
+
 }  // namespace sandbox

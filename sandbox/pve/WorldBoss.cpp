@@ -20,6 +20,9 @@ constexpr uint32_t phaseSeconds = 600;
 constexpr uint32_t rebornSeconds = 30;
 constexpr int rebornPrice = 10;
 constexpr size_t rankedPlayers = 10;
+constexpr uint8_t lastFormRank = 20;
+/// As many as the last report has rows for.
+constexpr size_t reportedPlayers = 11;
 
 struct Boss {
     /// Hu Lao has only the waiting and the fight.
@@ -45,9 +48,9 @@ struct BossesState {
     void fields(auto& io) { io(byEvent); }
 };
 
-std::vector<Zan_EventHarm> rivals(uint64_t topHarm) {
+std::vector<Zan_EventHarm> rivals(uint64_t topHarm, size_t count = rankedPlayers) {
     std::vector<Zan_EventHarm> harms;
-    for (size_t i = 0; i < rankedPlayers; ++i) harms.push_back({townsperson(i).name, topHarm * 4 / (i + 4)});
+    for (size_t i = 0; i < count; ++i) harms.push_back({townsperson(i).name, topHarm * 4 / (i + 4)});
     return harms;
 }
 
@@ -56,7 +59,10 @@ class Arena {
 public:
     Arena(Player& player, const BossEvent& event)
         : player_(player), event_(event), boss_(player.state<BossesState>().byEvent[event.eventID]) {
-        if (boss_.phaseEnd == 0) boss_.phaseEnd = player.now() + phaseSeconds;
+        if (boss_.phaseEnd != 0) return;
+        boss_.phaseEnd = player.now() + phaseSeconds;
+        // Past level 160 the Nan Man boss shows its last form, by whose name the reports call it.
+        if (isNanMan()) boss_.level = 170;
     }
 
     void answer(const BossOpenTime&) {
@@ -83,8 +89,8 @@ public:
         constexpr int32_t secondsLived = 437;
         const auto level = static_cast<int16_t>(boss_.level);
         if (!boss_.lastWasBeaten) return push(BossSurvivedReport{level, phaseSeconds, monster()});
-        BossBeatenReport report{level, secondsLived, bossHp, rivals(bossHp / 8)};
-        for (size_t i = 0; i < 3; ++i) report.luckyRoles.push_back(townsperson(rankedPlayers + i).name);
+        BossBeatenReport report{level, secondsLived, bossHp, rivals(bossHp / 8, reportedPlayers)};
+        for (size_t i = 0; i < 3; ++i) report.luckyRoles.push_back(townsperson(reportedPlayers + i).name);
         isNanMan() ? player_.push(NanManBeatenReport{report, monster()}) : player_.push(report);
     }
 
@@ -112,6 +118,12 @@ public:
         if (!isFighting()) return {3};
         if (isDown()) return {2};
         const uint64_t harm = std::min(boss_.hp, harmPerFight * (100 + boss_.buffNum) / 100);
+        const sc_fight fight =
+            makeBossFight(ownSide(player_), {.typeID = monster(),
+                                             .rank = isNanMan() ? lastFormRank : uint8_t{0},
+                                             .hpMax = static_cast<int64_t>(bossHp),
+                                             .hp = static_cast<int64_t>(boss_.hp),
+                                             .harm = static_cast<int64_t>(harm)});
         boss_.hp -= harm;
         boss_.harm += harm;
         boss_.rebornTime = player_.now() + rebornSeconds;
@@ -119,8 +131,7 @@ public:
         gain(player_, Currency::reputation, reputationPerFight);
         push(BossHpPush{boss_.hp});
         push(BossRankPush{rank()});
-        const BossFightResult reply{1, fightAgainst(player_, loneBoss(monster()), boss_.hp == 0),
-                                    static_cast<int32_t>(boss_.rebornTime), coinsPerFight,
+        const BossFightResult reply{1, fight, static_cast<int32_t>(boss_.rebornTime), coinsPerFight,
                                     reputationPerFight};
         if (boss_.hp == 0) nextPhase();
         return reply;
