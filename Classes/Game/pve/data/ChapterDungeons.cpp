@@ -16,6 +16,10 @@ ChapterDungeons::ChapterDungeons(Vey_ChapterInterface& chapter)
       dungeons_(readChapterDungeonsByName(static_cast<uint16_t>(chapter.getChapterId()))),
       finished_(chapter.complated()) {
     for (Zan_DungeonData& dungeon : dungeons_) updateDungeonData(dungeon);
+    // The last chapter of a mode never leads the progress to another, so its progress past its last dungeon
+    // is what says that it was finished before; else each replay would announce it again.
+    const Vey_ChapterProgress* progress = chapter.getChapterProgress();
+    if (progress && !dungeons_.empty() && dungeons_.back().id < progress->dungeonId) finished_ = true;
 }
 
 const Zan_DungeonData* ChapterDungeons::queryDungeonDataById(int id) const {
