@@ -46,6 +46,16 @@ struct Marked : Entry {
     bool marked() const { return this->mark_->isVisible(); }
 };
 
+/// Tells whether a button's badge holds its whole count.
+template <class Entry>
+struct Badged : Entry {
+    bool holdsCount() const {
+        const Rect badge = this->badge_->getWorldBounds(), count = this->badgeText_->getWorldBounds();
+        return this->badge_->isVisible() && badge.left() <= count.left() && count.right() <= badge.right();
+    }
+    float width() const { return this->badge_->getContentSize().width; }
+};
+
 class EntrancesTest : public GameTest {
 protected:
     EntrancesTest() {
@@ -113,6 +123,20 @@ TEST_F(EntrancesTest, ABossBannerSparklesWhileItsOwnBossIsOut) {
     runFrames(1);
     EXPECT_FALSE(huLao->isShowingActivities());
     EXPECT_TRUE(nanMan->isShowingActivities());
+}
+
+TEST_F(EntrancesTest, ABadgeWidensForACountOfMoreDigitsAndNarrowsAgain) {
+    functions()->insertFunction(make<OpeningFeature>(FunctionType::campaign));
+    const auto* entry = place(make<Badged<Vey_AbsolvedEntranceWnd>>());
+    receive(RoleUpdateEnergy{.left = 8});
+    runFrames(1);
+    const float round = entry->width();
+    for (const uint16_t energy : {104, 9999, 8}) {
+        receive(RoleUpdateEnergy{.left = energy});
+        runFrames(1);
+        EXPECT_TRUE(entry->holdsCount()) << energy;
+    }
+    EXPECT_EQ(entry->width(), round);
 }
 
 TEST_F(EntrancesTest, TheEnergyMarkPassesOverALaterWindowThatWasSeen) {

@@ -9,11 +9,28 @@ bool EntryWnd::setDataSource(NSGameFunction::CCFunctionDataSource* source) {
     return source && source == entrance();
 }
 
+namespace {
+
+/// The badge widens from its middle for a count of more digits than its circle holds.
+void fitBadge(Node& badge, Label& text) {
+    constexpr float sidePadding = 9;
+    const Size size = badge.getContentSize();
+    const float width =
+        std::max(size.height, text.getContentSize().width * text.getScaleX() + 2 * sidePadding);
+    if (width == size.width) return;
+    badge.setContentSize({width, size.height});
+    text.setPosition({width / 2, text.getPosition().y});
+}
+
+}  // namespace
+
 void EntryWnd::showNews() {
     mark_->setVisible(opensWindow() && hasNews());
     const int count = opensWindow() ? getCount() : 0;
     badge_->setVisible(count > 0);
-    if (count > 0) badgeText_->setText(format("%d", count));
+    if (count <= 0) return;
+    badgeText_->setText(format("%d", count));
+    fitBadge(*badge_, *badgeText_);
 }
 
 void EntryWnd::pollNews(float seconds) {
