@@ -167,6 +167,9 @@ TEST_F(GerWidgetsTest, ASkillGrowsASecondLineForItsBonuses) {
     EXPECT_EQ(part<Label>(boosted, "m_pSkillDesc")->getText() + part<Label>(boosted, "secondLine")->getText(),
               "对全体敌人造成85%的法术伤害(附魔:+2.5%) (觉醒:+15.0%) (专精:+0.3%) ");
     EXPECT_EQ(boosted->getContentSize(), Size(520, 86));
+    const std::string firstLine = part<Label>(boosted, "m_pSkillDesc")->getText();
+    EXPECT_EQ(std::ranges::count(firstLine, '('), std::ranges::count(firstLine, ')'))
+        << firstLine << ": the line ends inside a bonus";
     EXPECT_EQ(words(make<Vey_NodeGerSkill>(nullptr)), "");
     screenshot("monster-skills");
 }

@@ -13,13 +13,33 @@ std::string describe(const Zan_SkillData& skill, const SkillBonuses& bonuses) {
     return text;
 }
 
-/// Gives the label the longest beginning of the text that fits the width, and answers the rest.
+bool isPartOfNumber(char32_t c) {
+    return (c >= U'0' && c <= U'9') || c == U'.' || c == U'%' || c == U'+' || c == U'-';
+}
+
+/// A line ends neither inside a bracketed bonus nor inside a number.
+bool mayBreakBefore(const std::u32string& text, size_t place) {
+    const size_t open = text.rfind(U'(', place - 1);
+    const size_t close = text.rfind(U')', place - 1);
+    if (open != text.npos && (close == text.npos || close < open)) return false;
+    return !(isPartOfNumber(text[place - 1]) && isPartOfNumber(text[place]));
+}
+
+/// Gives the label the longest beginning of the text that fits the width and ends where a line may, and
+/// answers the rest.
 std::string fillLine(Label& label, std::string_view text, float width) {
     const std::u32string characters = engine::decodeUtf8(text);
     size_t length = characters.size();
     label.setText(text);
     while (length > 0 && label.getContentSize().width > width)
         label.setText(engine::encodeUtf8(characters.substr(0, --length)));
+    size_t breakAt = length;
+    while (breakAt > 0 && breakAt < characters.size() && !mayBreakBefore(characters, breakAt)) --breakAt;
+    // A bonus longer than the line is cut where it must be.
+    if (breakAt > 0 && breakAt != length) {
+        length = breakAt;
+        label.setText(engine::encodeUtf8(characters.substr(0, length)));
+    }
     return engine::encodeUtf8(characters.substr(length));
 }
 
