@@ -27,6 +27,7 @@
 #include "Game/pvp/view/doublebattle/DoubleBattleResults.h"
 #include "Game/pvp/view/doublebattle/Vey_LayerDoubleBattleCity.h"
 #include "Game/pvp/view/doublebattle/Vey_LayerDoubleBattleRankList.h"
+#include "Game/pvp/view/doublebattle/Vey_LayerDoubleMatch.h"
 #include "Game/pvp/view/match3v3/Vey_3v3MatchMain.h"
 #include "Game/pvp/view/match3v3/Vey_Layer3v3MatchResult.h"
 #include "Game/pvp/view/party/Vey_LayerGroupInvite.h"
@@ -213,6 +214,7 @@ std::vector<WindowOpener> playWindows() {
         {"Vey_3v3MatchMain", [] { mainSceneShows(make<Vey_3v3MatchMain>()); }},
         {"Vey_LayerDoubleBattleCity", [] { mainSceneShows(make<Vey_LayerDoubleBattleCity>()); }},
         {"Vey_LayerDoubleBattleRankList", [] { mainSceneShows(make<Vey_LayerDoubleBattleRankList>()); }},
+        {"Vey_LayerDoubleMatch", [] { onScene(make<Vey_LayerDoubleMatch>()); }},
         {"Vey_LayerResultDoubelBattle", [] { onScene(make<Vey_LayerResultDoubelBattle>(18)); }},
         {"Vey_LayerResulDoubleBattleReplay", [] { onScene(make<Vey_LayerResulDoubleBattleReplay>(1)); }},
     };

@@ -2,6 +2,7 @@
 // stranger who may invite the player into a party of his own.
 #include "Game/pvp/data/GroupMessages.h"
 #include "sandbox/Server.h"
+#include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Townsfolk.h"
 
 namespace sandbox {
@@ -126,6 +127,70 @@ GeneralTeamTalkResult talk(Player& player, const GeneralTeamTalk& request) {
     return {sent};
 }
 
+// The joint line-up of a ranked party: the leader's monsters on 101 to 106, the other's on 201 to 206,
+// until the leader saves other places.
+
+struct JointLineupState {
+    static constexpr auto name = "jointlineup";
+    std::vector<DoubleMatchUpdateLineup::Placement> placements;
+    void fields(auto& io) { io(placements); }
+};
+
+std::vector<Vey_DoubleMatch_Team_Ger_Info> monstersOfMember(Player& player, const Zan_GroupMember& member,
+                                                            uint32_t firstCode) {
+    std::vector<GerData> monsters;
+    if (const Townsperson* person = personOf(member.roleID)) {
+        for (size_t index = 0; index < person->team.size(); ++index) {
+            const Vey_GerView& view = person->team[index];
+            GerData made = makeMonster(view.typeID, view.rank, view.level);
+            made.gerID = uint64_t{member.roleID} * 10 + index;
+            monsters.push_back(made);
+        }
+    } else {
+        for (const uint64_t id : veteranLineUp) {
+            if (const GerData* owned = findMonster(player, id)) monsters.push_back(*owned);
+        }
+    }
+    const auto& saved = player.state<JointLineupState>().placements;
+    std::vector<Vey_DoubleMatch_Team_Ger_Info> placed;
+    for (size_t index = 0; index < std::min<size_t>(monsters.size(), 6); ++index) {
+        const auto found =
+            std::ranges::find(saved, monsters[index].gerID, &DoubleMatchUpdateLineup::Placement::gerID);
+        placed.push_back({found == saved.end() ? firstCode + static_cast<uint32_t>(index) : found->position,
+                          monsters[index]});
+    }
+    return placed;
+}
+
+/// Each member lists the monsters that stand in his half, whoever brought them.
+std::vector<Vey_DoubleMatch_Team_Member> jointLineup(Player& player) {
+    const GroupState& party = player.state<PartyState>().party;
+    std::vector<Vey_DoubleMatch_Team_Ger_Info> placed;
+    for (const Zan_GroupMember& member : party.members) {
+        std::ranges::copy(monstersOfMember(player, member, member.roleID == party.teamLeaderID ? 101 : 201),
+                          std::back_inserter(placed));
+    }
+    std::vector<Vey_DoubleMatch_Team_Member> members;
+    for (const Zan_GroupMember& member : party.members) {
+        const uint32_t half = member.roleID == party.teamLeaderID ? 1 : 2;
+        Vey_DoubleMatch_Team_Member& listed =
+            members.emplace_back(member.roleID, member.roleName, member.roleSex, 0);
+        std::ranges::copy_if(placed, std::back_inserter(listed.monsters),
+                             [half](const auto& monster) { return monster.position / 100 == half; });
+    }
+    return members;
+}
+
+/// Every monster on a place of 1 to 6 of either half, and no two on one.
+bool isSound(const std::vector<DoubleMatchUpdateLineup::Placement>& placements) {
+    std::set<uint32_t> taken;
+    return std::ranges::all_of(placements, [&](const DoubleMatchUpdateLineup::Placement& placement) {
+        const uint32_t half = placement.position / 100, place = placement.position % 100;
+        return (half == 1 || half == 2) && place >= 1 && place <= 6 &&
+               taken.insert(placement.position).second;
+    });
+}
+
 void standAlone(Player& player) {
     player.state<PartyState>().party = {};
 }
@@ -203,6 +268,21 @@ void serveParty(Server& server) {
         state.party.teamType = request.newType;
         pushParty(player);
         return GeneralTeamChangeTeamTypeResult{1, request.newType};
+    });
+    server.answer([](Player& player, const DoubleMatchLineup&) {
+        const PartyState& state = player.state<PartyState>();
+        if (state.party.teamType != GroupType::ranked) return DoubleMatchLineupReply{2};
+        return DoubleMatchLineupReply{1, jointLineup(player)};
+    });
+    server.answer([](Player& player, const DoubleMatchUpdateLineup& request) {
+        constexpr uint8_t notRanked = 2, notLeader = 3, unsound = 4;
+        const PartyState& state = player.state<PartyState>();
+        if (state.party.teamType != GroupType::ranked) return DoubleMatchUpdateLineupResult{notRanked};
+        if (state.party.teamLeaderID != asTownsperson(player).roleId)
+            return DoubleMatchUpdateLineupResult{notLeader};
+        if (!isSound(request.placements)) return DoubleMatchUpdateLineupResult{unsound};
+        player.state<JointLineupState>().placements = request.placements;
+        return DoubleMatchUpdateLineupResult{1, jointLineup(player)};
     });
     server.offerPush("party-invitation", [](Player& player) {
         const Townsperson& inviter = stranger();

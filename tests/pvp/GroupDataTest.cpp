@@ -1,4 +1,7 @@
+#include "Game/monsters/data/GerTemplete.h"
+#include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/Vey_FunctionManager.h"
+#include "Game/pvp/data/DoubleMatchPlaces.h"
 #include "Game/pvp/data/Zan_GroupData.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "tests/pvp/PvpTest.h"
@@ -179,20 +182,68 @@ TEST_F(GroupDataTest, TheRankedLineUpIsReadMovedAndSaved) {
                "0000000000000004 0000000000000005 0000 0000"
                "0002 0000000000000006 0064 0001 02 0000000000000005 0F 00000000 0003 04 05"
                "     0000000000000007 0065 0001 02 0000000000000005 0E 00000000 0003 04 05");
-    auto& members = party->getDoubleMatchMembers();
+    const auto& members = party->getDoubleMatchMembers();
     EXPECT_EQ(members.at(0).skinID, 33u);
-    auto& placed = members[0].monsters.at(0);
+    std::vector<Vey_DoubleMatch_Team_Member> edited = members;
+    auto& placed = edited[0].monsters.at(0);
     EXPECT_EQ(placed.place(), 3u);
     EXPECT_THAT(placed.itemAt(15), testing::Pointee(Field(&ItemData::itemID, 100)));
     EXPECT_FALSE(placed.itemAt(14));
 
     placed.position = 206;
-    expectRequests(
-        {{[&] { party->cs_doublematch_update_lineup(); }, "52D8 0001 0000000000000005 000000CE", true}});
+    expectRequests({{[&] { party->cs_doublematch_update_lineup(edited); },
+                     "52D8 0001 0000000000000005 000000CE", true}});
     receiveHex(21209, "03");
     EXPECT_EQ(members.size(), 1u);
+    // A refused save leaves the party's line-up as the server last sent it.
+    EXPECT_EQ(members[0].monsters[0].place(), 3u);
     receiveHex(21204, "02");
     EXPECT_THAT(members, IsEmpty());
+}
+
+TEST_F(GroupDataTest, AJointLineUpsMonsterIsNamedByTheStageOfItsQuality) {
+    const GerTemplete* kind = Zan_GerManager::getInstance()->getGerTempleteByID(1010);
+    ASSERT_TRUE(kind);
+    EXPECT_EQ(doubleMatchMonsterName(1010, 25), kind->getGerName(3) + " +5");
+    EXPECT_EQ(doubleMatchMonsterName(1010, 20), kind->getGerName(3));
+    EXPECT_EQ(doubleMatchMonsterName(1010, 9), kind->getGerName(1) + " +9");
+    EXPECT_EQ(doubleMatchMonsterName(0, 9), "");
+}
+
+TEST(DoubleMatchPlacesTest, CodesNameTheHalfAndThePlaceInIt) {
+    EXPECT_EQ(placeCode(0), 101u);
+    EXPECT_EQ(placeCode(5), 106u);
+    EXPECT_EQ(placeCode(6), 201u);
+    EXPECT_EQ(placeCode(11), 206u);
+    EXPECT_EQ(placeOfCode(203, 1), 8);
+    EXPECT_EQ(placeOfCode(103, 0), 2);
+    for (const uint32_t outside : {100u, 107u, 0u, 299u}) EXPECT_FALSE(placeOfCode(outside, 0)) << outside;
+}
+
+TEST(DoubleMatchPlacesTest, AMoveSwapsWithWhateverStandsThereAndSkipsWhatStandsNowhere) {
+    std::vector<Vey_DoubleMatch_Team_Member> lineup(2);
+    const auto monsterAt = [](uint64_t id, uint32_t code) {
+        Vey_DoubleMatch_Team_Ger_Info monster{.position = code};
+        monster.monster.gerID = id;
+        return monster;
+    };
+    lineup[0].monsters = {monsterAt(1, 101), monsterAt(2, 102), monsterAt(3, 107)};
+    lineup[1].monsters = {monsterAt(4, 201)};
+    auto seats = seatsOf(lineup, 0, 1);
+    EXPECT_EQ(std::ranges::count_if(seats, [](const auto& seat) { return seat.has_value(); }), 3);
+
+    ASSERT_TRUE(moveInLineup(lineup, seats, 0, 6));
+    EXPECT_EQ(lineup[0].monsters[0].position, 201u);
+    EXPECT_EQ(lineup[1].monsters[0].position, 101u);
+    ASSERT_TRUE(moveInLineup(lineup, seats, 1, 11));
+    EXPECT_EQ(lineup[0].monsters[1].position, 206u);
+    EXPECT_FALSE(seats[1]);
+
+    const auto before = lineup;
+    EXPECT_FALSE(moveInLineup(lineup, seats, 1, 3));
+    EXPECT_FALSE(moveInLineup(lineup, seats, 0, 12));
+    EXPECT_FALSE(moveInLineup(lineup, seats, -1, 3));
+    EXPECT_EQ(lineup[0].monsters[0].position, before[0].monsters[0].position);
 }
 
 }  // namespace

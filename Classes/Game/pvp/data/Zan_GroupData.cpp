@@ -262,9 +262,9 @@ void Zan_GroupData::sc_doublematch_lineup(const DoubleMatchLineupReply& reply) {
     Zan_Message::showResult(doubleMatchLineupFailures, reply.result);
 }
 
-void Zan_GroupData::cs_doublematch_update_lineup() {
+void Zan_GroupData::cs_doublematch_update_lineup(const std::vector<Vey_DoubleMatch_Team_Member>& lineup) {
     DoubleMatchUpdateLineup request;
-    for (const Vey_DoubleMatch_Team_Member& member : lineup_) {
+    for (const Vey_DoubleMatch_Team_Member& member : lineup) {
         for (const auto& placed : member.monsters) {
             request.placements.push_back({placed.monster.gerID, placed.position});
         }

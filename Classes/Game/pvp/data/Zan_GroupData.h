@@ -34,8 +34,8 @@ public:
     const std::string& getInvitedName() const { return invitedName_; }
     void setInvitedName(std::string name) { invitedName_ = std::move(name); }
 
-    /// The line-up window moves the monsters in place, and then saves.
-    std::vector<Vey_DoubleMatch_Team_Member>& getDoubleMatchMembers() { return lineup_; }
+    /// As the server last sent it.
+    const std::vector<Vey_DoubleMatch_Team_Member>& getDoubleMatchMembers() const { return lineup_; }
 
     /// The first invitation creates the party.
     void invite(uint32_t roleID, std::string name);
@@ -52,8 +52,9 @@ public:
     void cs_generalteam_info() { send(GeneralTeamInfo{}); }
     void cs_generalteam_change_teamtype(GroupType oldType, GroupType newType);
     void cs_doublematch_lineup();
-    /// Saves the places that the monsters of getDoubleMatchMembers have now.
-    void cs_doublematch_update_lineup();
+    /// Saves the places that the monsters have in a copy of the line-up; the party's own changes only when
+    /// the server accepts them.
+    void cs_doublematch_update_lineup(const std::vector<Vey_DoubleMatch_Team_Member>& lineup);
 
 private:
     /// Whether a reply lights the mark on the party's entrance.

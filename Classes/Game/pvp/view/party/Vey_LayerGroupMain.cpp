@@ -1,4 +1,5 @@
 #include "Game/pvp/view/party/Vey_LayerGroupMain.h"
+#include "Game/pvp/view/doublebattle/Vey_LayerDoubleMatch.h"
 
 #include "Common/text/Format.h"
 #include "Common/text/StringConvert.h"
@@ -14,7 +15,6 @@
 #include "Game/raids/data/TwinsMessages.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/EditBoxes.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/Button.h"
@@ -92,7 +92,7 @@ Vey_LayerGroupMain::Vey_LayerGroupMain() {
     });
     listen<GeneralTeamTalkResult>([this](const auto&) { input_->setText(""); });
     listen<DoubleMatchLineupReply>([](const auto& reply) {
-        if (reply.result == 1) notYetAvailable("Vey_LayerDoubleMatch");
+        if (reply.result == 1) openDoubleMatchLineup();
     });
     // A raid is starting for the party.
     onArrival({CarlosWarBaseInfoReply::id, CarlosRelicWarBaseInfoReply::id, TwinsWarBaseInfoReply::id,
