@@ -3,16 +3,20 @@
 #include "Game/social/data/Zan_ChatDataManager.h"
 #include "Game/social/view/chat/Zan_LayerChatList.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
+#include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
 
 Zan_NodeGagUnit::Zan_NodeGagUnit(std::string roleName) : roleName_(std::move(roleName)) {
     loadLayout("ccbfiles/obj_chat_prohibitgoal.ccbi");
     name_->setText(roleName_);
+    // In the whole list, those unmuted again can only be read.
+    unmute_->setEnabled(roleName_.empty() || Zan_ChatDataManager::getInstance()->isCheckIsInGAG(roleName_));
 }
 
 void Zan_NodeGagUnit::bind(LayoutBinder& layout) {
     layout.member("m_pNodeSize", size_);
     layout.member("m_pRoleName", name_);
+    layout.member("m_pDelButton", unmute_);
     layout.button("onDelClick", &Zan_NodeGagUnit::onDelClick);
 }
 

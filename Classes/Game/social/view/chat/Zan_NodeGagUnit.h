@@ -18,6 +18,7 @@ private:
     std::string roleName_;
     Member<Node> size_;
     Member<Label> name_;
+    Member<MenuItem> unmute_;
 };
 
 /// Every player of the mute list, those unmuted again too.

@@ -83,6 +83,10 @@ void Zan_NodeHornMessage::showHorn() {
 
 void Zan_NodeHornMessage::showPaperOpened() {
     NSGameHelper::setControlButtonTitleAllState(paperButton_, getText("30000020"));
+    // Greyed, but it still asks again: the answer tells what the player got.
+    paperButton_->setBackground(
+        engine::ButtonState::normal,
+        NinePatch::create("button_small_disabled.png", paperButton_->getContentSize()));
 }
 
 void Zan_NodeHornMessage::onGetPaper() {
