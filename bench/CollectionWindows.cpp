@@ -65,6 +65,7 @@
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/shop/view/Vey_LayerCommonShop.h"
 #include "Game/shop/view/Vey_LayerMultiBuy.h"
+#include "Game/shop/view/Vey_ShopPay.h"
 #include "Game/shop/view/Vey_ShopPoints.h"
 #include "Game/shop/view/Zan_ShopMain.h"
 #include "Game/shop/view/Zan_ShopMystery.h"
@@ -195,6 +196,7 @@ std::vector<WindowOpener> collectionWindows() {
         {"Zan_ShopMain", [] { mainSceneShows(make<Zan_ShopMain>()); }},
         {"Zan_ShopMystery", [] { over(make<Zan_ShopMystery>()); }},
         {"Vey_ShopPoints", [] { over(make<Vey_ShopPoints>()); }},
+        {"Vey_ShopPay", [] { over(make<Vey_ShopPay>()); }},
         {"Vey_LayerCommonShop", [] { over(make<Vey_LayerCommonShop>()); }},
         {"Vey_LayerHonorShop", [] { over(make<Vey_LayerHonorShop>()); }},
         {"Vey_CallShop", [] { mainSceneShows(make<Vey_CallShop>()); }},

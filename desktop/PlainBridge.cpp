@@ -1,5 +1,6 @@
 #include "desktop/PlainBridge.h"
 
+#include "Common/Deployment.h"
 #include "Common/Engine.h"
 #include "Common/GameHooks.h"
 #include "Common/Lookup.h"
@@ -7,6 +8,7 @@
 #include "Common/bridge/NSDataExchange.h"
 #include "Common/bridge/Zan_SDKManager.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Http.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -51,15 +53,45 @@ PlainBridge::PlainBridge()
           {"getProductName", "Larkvane"},
       } {}
 
+namespace {
+
+std::weak_ptr<PlainBridge> current;
+
+}  // namespace
+
 std::shared_ptr<PlainBridge> PlainBridge::install() {
     auto bridge = std::make_shared<PlainBridge>();
     setJavaBridge(bridge);
+    current = bridge;
     return bridge;
+}
+
+PlainBridge* PlainBridge::installed() {
+    return current.lock().get();
+}
+
+// The store's server tells the game's server of the payment, which credits it to the role. Here the
+// account server stands in for both ends of that call.
+void PlainBridge::buy(int price, int offerId) {
+    if (const std::optional<StoreOutcome> outcome = std::exchange(nextPurchase, std::nullopt)) {
+        return JniDataExchangeHelp::handOver([outcome = *outcome] { hooks::onStorePaymentEnded(outcome); });
+    }
+    const Deployment& services = deployment();
+    const std::string url =
+        fmt::format("http://{}:{}/store/paid?role={}&offer={}&price={}", services.channelSets[0].loginHost,
+                    services.loginPort, hooks::playerFacts().userId, offerId, price);
+    engine::http().post(url, "", [](const engine::HttpResponse&) {});
 }
 
 JavaValue PlainBridge::call(const JavaCall& call) {
     if (const JavaValue* answer = valueAt(answers, call.method)) return *answer;
-    logInfo("Java: {}", calls.emplace_back(describe(call)));
+    calls.push_back(describe(call));
+    if (call.method == "setPay" && call.arguments.size() == 2) {
+        logInfo("Java: {}.{}", call.target.name, call.method);
+        buy(std::get<int>(call.arguments[0]), std::get<int>(call.arguments[1]));
+        return call.fallback;
+    }
+    logInfo("Java: {}", calls.back());
 
     if (call.method == "createfile")
         return engine::makeFolders(std::get<std::string>(call.arguments.front()));

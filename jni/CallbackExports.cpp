@@ -97,5 +97,11 @@ JNI_EXPORT(void, ProjectZan, palyover)(JNIEnv*, jobject) {
 JNI_EXPORT(void, WeiboManager, enterBackGround)(JNIEnv*, jobject) {}
 JNI_EXPORT(void, WeiboManager, enterFront)(JNIEnv*, jobject) {}
 JNI_EXPORT(void, CommonSDKManager, onGuestToNormal)(JNIEnv*, jobject) {}
-JNI_EXPORT(void, CommonSDKManager, payFail)(JNIEnv*, jobject) {}
-JNI_EXPORT(void, CommonSDKManager, payCancel)(JNIEnv*, jobject) {}
+
+// A store purchase that ended without a payment; a payment comes from the server instead.
+JNI_EXPORT(void, CommonSDKManager, payFail)(JNIEnv*, jobject) {
+    JniDataExchangeHelp::handOver([] { hooks::onStorePaymentEnded(StoreOutcome::failed); });
+}
+JNI_EXPORT(void, CommonSDKManager, payCancel)(JNIEnv*, jobject) {
+    JniDataExchangeHelp::handOver([] { hooks::onStorePaymentEnded(StoreOutcome::cancelled); });
+}

@@ -89,6 +89,7 @@ Feature serveShops;
 Feature serveSummons;
 Feature serveGoldenEgg;
 Feature serveDiscounts;
+Feature servePayments;
 
 // homeland
 Feature serveHomeStead;
@@ -185,6 +186,7 @@ constexpr Feature* features[] = {
     serveSummons,
     serveGoldenEgg,
     serveDiscounts,
+    servePayments,
 
     // homeland
     serveHomeStead,

@@ -64,6 +64,13 @@ std::filesystem::path Server::fileOf(const std::string& account) const {
     return dataFolder_ / (engine::escapeUrl(account) + ".player");
 }
 
+Player* Server::findOnline(const std::function<bool(Player&)>& isWanted) {
+    for (Session* session : sessions_) {
+        if (Player* player = session->player(); player && isWanted(*player)) return player;
+    }
+    return nullptr;
+}
+
 Player* Server::findPlayer(const std::string& account) {
     if (const Account* known = valueAt(accounts_, account)) return known->player.get();
     if (dataFolder_.empty()) return nullptr;

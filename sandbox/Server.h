@@ -68,6 +68,8 @@ public:
 
     /// Null when the account has neither played in this run nor been saved.
     Player* findPlayer(const std::string& account);
+    /// The first player logged in now for whom it holds, or null.
+    Player* findOnline(const std::function<bool(Player&)>& isWanted);
     /// The profile counts only when the account is new.
     Player& player(const std::string& account, Profile profile);
     /// Binds the connection to the player and runs the `onLogin` actions.

@@ -1,6 +1,7 @@
 #include "Common/GameHooks.h"
 
 #include "Common/Lookup.h"
+#include "Common/bridge/NSDataExchange.h"
 #include "Game/login/data/Zan_PushMessageMananger.h"
 #include "Game/login/data/Zan_ServerList.h"
 #include "Game/login/view/Zan_SceneLoginBackground.h"
@@ -9,6 +10,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pve/data/Zan_EventManager.h"
 #include "Game/ui/RunningScene.h"
+#include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/union/data/Zan_UnionManager.h"
 #include "SinaWeibo/WeiboApps.h"
@@ -55,6 +57,13 @@ std::optional<int> payPrice(int payId) {
     const PayTables& tables = Zan_RoleData::getInstance()->getPayTables();
     const auto* offer = findBy(tables.offers, &Zan_PayTemplete::id, static_cast<uint32_t>(payId));
     return offer ? std::optional(offer->price) : std::nullopt;
+}
+
+// Nothing was paid, so nothing is granted, and the player may try again.
+void onStorePaymentEnded(StoreOutcome outcome) {
+    NSDataExchange::g_bInCharge = false;
+    Zan_Message::showMessage(outcome == StoreOutcome::cancelled ? "支付已取消"
+                                                                : "支付没有完成，未扣除任何费用");
 }
 
 bool isPushNightMuted() {

@@ -22,6 +22,9 @@ struct PlayerFacts {
     std::string unionName = "无";
 };
 
+/// How a store purchase that the server is not told of ended.
+enum class StoreOutcome { failed, cancelled };
+
 enum class WeiboEvent { loginSuccess, loginFail, logOutSuccess, shareSuccess, shareFail, shareRepeated };
 enum class WeiboService { sina, tencent };
 
@@ -42,6 +45,8 @@ void showRegistration();
 PlayerFacts playerFacts();
 /// None when no pay template has the id.
 std::optional<int> payPrice(int payId);
+/// A purchase ended in the store without a payment.
+void onStorePaymentEnded(StoreOutcome outcome);
 bool isPushNightMuted();
 void destroyPlayerState();
 

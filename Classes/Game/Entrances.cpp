@@ -26,6 +26,7 @@
 #include "Game/pvp/Vey_StoneWarInterface.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
 #include "Game/shop/Vey_CallShopInterface.h"
+#include "Game/shop/Vey_ChargeInterface.h"
 #include "Game/shop/Vey_NormalShopInterface.h"
 #include "Game/social/Vey_FeedBackInterface.h"
 #include "Game/social/data/Vey_SystemDataManager.h"
@@ -64,7 +65,7 @@ constexpr EntranceRow entrances[] = {
     {FunctionType::emperor, "Vey_SpriteKingInterface", nullptr},
     {FunctionType::feedback, "Vey_FeedBackInterface", build<Vey_FeedBackInterface>},
     {FunctionType::vipPacks, "Vey_VipPackInterface", nullptr},
-    {FunctionType::recharge, "Vey_ChargeInterface", nullptr},
+    {FunctionType::recharge, "Vey_ChargeInterface", build<Vey_ChargeInterface>},
     {FunctionType::achievements, "Vey_AchievementInterface", build<Vey_AchievementInterface>},
     {FunctionType::dailyRewards, "Vey_DailyInterface", build<Vey_DailyInterface>},
     {FunctionType::resolve, "Vey_ResolveInterface", build<Vey_ResolveInterface>},

@@ -3,6 +3,7 @@
 #include "Game/player/Vey_FunctionManager.h"
 #include "desktop/BackKey.h"
 #include "desktop/Gallery.h"
+#include "desktop/PlainBridge.h"
 #include "desktop/journey/Screen.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/controls/TextField.h"
@@ -200,6 +201,12 @@ void shot(Journey& journey, Line& line) {
     journey.shoot(name);
 }
 
+void endNextPurchase(StoreOutcome outcome) {
+    PlainBridge* store = PlainBridge::installed();
+    require(store != nullptr, "the app has no stand-in for its Java part");
+    store->nextPurchase = outcome;
+}
+
 /// `expect sent` looks back as far as the last step that acts.
 enum class Kind { acts, observes };
 using enum Kind;
@@ -235,6 +242,8 @@ constexpr Step steps[] = {
     {"outage", acts, outage},
     {"silence on", acts, [](Journey& journey, Line&) { journey.sandbox().setSilent(true); }},
     {"silence off", acts, [](Journey& journey, Line&) { journey.sandbox().setSilent(false); }},
+    {"store fails", acts, [](Journey&, Line&) { endNextPurchase(StoreOutcome::failed); }},
+    {"store cancels", acts, [](Journey&, Line&) { endNextPurchase(StoreOutcome::cancelled); }},
 
     {"wait", observes, [](Journey& journey, Line& line) { journey.wait(line.seconds()); }},
     {"expect text", observes, expectText<true>},

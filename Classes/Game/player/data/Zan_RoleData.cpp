@@ -1,6 +1,5 @@
 #include "Game/player/data/Zan_RoleData.h"
 
-#include "Common/bridge/NSDataExchange.h"
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Game/events/data/Zan_GiftMoneyManager.h"
 #include "Game/growth/data/Vey_MagicBookManager.h"
@@ -11,8 +10,6 @@
 
 namespace {
 
-constexpr MessageId receiptVerified = 10191;
-constexpr MessageId paymentCredited = 10196;
 constexpr MessageId rebateChanged = 11958;
 
 template <MessageId Id, class Value>
@@ -55,11 +52,7 @@ Zan_RoleData::Zan_RoleData() : payTables_(PayTables::load(Zan_SDKManager::getIns
     follow<PlunderProtectTimeReply>(plunderHours_);
 
     onArrival({RoleTokenReply::id}, [] {});
-    onArrival({receiptVerified}, [] { notYetAvailable("Vey_ShopPay"); });
-    onArrival({paymentCredited}, [] {
-        NSDataExchange::g_bInCharge = false;
-        notYetAvailable("Vey_ShopPay");
-    });
+    listenToPayments();
     onArrival({rebateChanged}, [] { Zan_GiftMoneyManager::getInstance()->onRebateChanged(); });
 }
 

@@ -8,6 +8,7 @@
 #include "Game/player/data/Currency.h"
 #include "Game/player/data/RoleMessages.h"
 #include "Game/player/data/RoleTables.h"
+#include "Game/shop/data/PayMessages.h"
 #include "Game/shop/data/PayTables.h"
 
 /// What the main scene opens when it comes back from a battle.
@@ -208,6 +209,21 @@ public:
     /// A box with the buttons "充值", which does that, and "取消".
     static void offerRecharge(std::string title, std::string text = "您的钻石不足，是否要立即进行充值？");
 
+    // Receipts that a store's client verifies through the server. Android's stores credit the server
+    // themselves, so nothing sends these today.
+    void cs_role_pay_ios(std::string receipt, std::string extra);
+    void cs_role_pay_91(std::string receipt, uint32_t number, std::string extra);
+
+    // What other stores' servers answer. No reply is bound to them.
+    void sc_role_pay_91(const Partial<RolePay91Result>& reply);
+    void sc_role_pay_uc(const Partial<RolePayCredited>& reply) { onStorePaid(reply); }
+    void sc_role_pay_wdj(const Partial<RolePayCredited>& reply) { onStorePaid(reply); }
+    void sc_role_pay_360(const Partial<RolePayCredited>& reply) { onStorePaid(reply); }
+    void sc_role_pay_mi(const Partial<RolePayCredited>& reply) { onStorePaid(reply); }
+    void sc_role_pay_az(const Partial<RolePayCredited>& reply) { onStorePaid(reply); }
+    void sc_role_pay_dk(const Partial<RolePayCredited>& reply) { onStorePaid(reply); }
+    void sc_role_pay_dl(const Partial<RolePayCredited>& reply) { onStorePaid(reply); }
+
     void cs_role_buy_energy(kBuyTimesType kind);
     void cs_role_multi_buy_energy(kBuyTimesType kind, uint16_t count);
     /// False, after offering a recharge, when the diamonds do not suffice.
@@ -232,6 +248,12 @@ private:
     void sc_role_buy_energy(const RoleBuyEnergyResult& reply);
     void sc_role_multi_buy_energy(const RoleMultiBuyEnergyResult& reply);
     void sc_explore_free(const ExploreFreeResult& reply);
+    void listenToPayments();
+    void sc_role_pay_ZZ(const Partial<RolePayCredited>& reply);
+    void sc_role_pay_ios(const Partial<RolePayIosResult>& reply);
+    /// What every store's credited payment does, but for the end of the purchase.
+    void onStorePaid(const Partial<RolePayCredited>& reply);
+    void showPaid(uint32_t goldPay, uint8_t firstPay);
 
     void buyRefill(kBuyTimesType kind, const RefillTexts& texts);
     void explainLimit(kBuyTimesType kind) const;

@@ -7,10 +7,12 @@
 #include "Game/player/data/RoleMessages.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/shop/Vey_ChargeInterface.h"
 #include "Game/shop/Vey_NormalShopInterface.h"
 #include "Game/shop/data/ShopMessages.h"
 #include "Game/shop/data/SummonMessages.h"
 #include "Game/shop/view/Vey_LayerCommonShop.h"
+#include "Game/shop/view/Vey_ShopPay.h"
 #include "Game/shop/view/Vey_ShopPoints.h"
 #include "Game/shop/view/Zan_ShopMystery.h"
 #include "Game/ui/Tutorial.h"
@@ -83,11 +85,14 @@ void Zan_ShopMain::onResetWnd() {
     pvpShopNode_->setVisible(level >= pvpShopLevel);
     unionShopNodeLock_->setVisible(level < unionShopLevel());
     unionShopNode_->setVisible(level >= unionShopLevel());
-    payDouble_->setVisible(false);
+    payDouble_->setVisible(Vey_ShopPay::hasFirstPayDouble());
 }
 
 void Zan_ShopMain::go2Page(int page) {
     currentPage_ = page;
+    if (dynamic_cast<Vey_ChargeInterface*>(
+            Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::recharge)))
+        Vey_ChargeInterface::cs_activity_get_payExt_info();
     dirty();
     addPage(page);
 }
@@ -96,6 +101,9 @@ void Zan_ShopMain::go2Page(int page) {
 void Zan_ShopMain::onPageClicked(int page) {
     completeOpenTutorialStep();
     currentPage_ = page;
+    if (dynamic_cast<Vey_ChargeInterface*>(
+            Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::recharge)))
+        Vey_ChargeInterface::cs_activity_get_payExt_info();
     dirty();
 }
 
@@ -105,7 +113,7 @@ void Zan_ShopMain::addPage(int page) {
         case mystery: window = make<Zan_ShopMystery>(); break;
         case points: window = make<Vey_ShopPoints>(); break;
         case none: return;
-        case recharge: return notYetAvailable("Vey_ShopPay");
+        case recharge: window = make<Vey_ShopPay>(); break;
         default: return logInfo("[Vey_CallShop Error] UnkonwNomalShop!");
     }
     window->setTag(pageTag);

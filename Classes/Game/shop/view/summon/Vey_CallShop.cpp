@@ -8,6 +8,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/shop/Vey_CallShopInterface.h"
 #include "Game/shop/data/Zan_ShopManager.h"
+#include "Game/shop/view/Vey_ShopPay.h"
 #include "Game/shop/view/summon/SummonPage.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
@@ -57,7 +58,7 @@ void Vey_CallShop::onPageClicked(int tab) {
 
 void Vey_CallShop::onResetWnd() {
     lock_->setVisible(Zan_RoleData::getInstance()->getLevel() < trainerTabLevel);
-    payDouble_->setVisible(false);
+    payDouble_->setVisible(Vey_ShopPay::hasFirstPayDouble());
     for (int tab = 0; tab < tabCount; ++tab) {
         tabs_[tab]->setEnabled(tab != currentTab_);
         tabs_[tab]->setSelected(tab == currentTab_);
