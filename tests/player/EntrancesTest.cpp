@@ -40,6 +40,12 @@ struct OpeningFeature : NSGameFunction::CCFunctionInterface {
     explicit OpeningFeature(int type) : CCFunctionInterface(type) {}
 };
 
+/// Stands for the entrance of a feature whose window is still to come.
+struct ClosedFeature : NSGameFunction::CCFunctionInterface {
+    explicit ClosedFeature(int type) : CCFunctionInterface(type) {}
+    bool opensWindow() const override { return false; }
+};
+
 /// Tells whether a button's mark is up.
 template <class Entry>
 struct Marked : Entry {
@@ -154,6 +160,13 @@ TEST_F(EntrancesTest, TheEnergyMarkPassesOverALaterWindowThatWasSeen) {
     engine::settings().setBool("isClickEnergy3_2", true);
     runSeconds(1.1f);
     EXPECT_FALSE(entry->marked());
+
+    engine::settings().setBool("isClickEnergy3_2", false);
+    runSeconds(1.1f);
+    ASSERT_TRUE(entry->marked());
+    functions()->insertFunction(make<ClosedFeature>(FunctionType::energyRecovery));
+    runSeconds(1.1f);
+    EXPECT_FALSE(entry->marked()) << "news of a feature that opens nothing yet";
 }
 
 TEST_F(EntrancesTest, AnActivityOpensInTheHubFromItsLevelAndTakesTheSelection) {
