@@ -19,6 +19,17 @@ bool canShowRaidWindows() {
     return scene && scene->getChildByTag(Tag::mainScene);
 }
 
+void showSignUpWindow(RaidKind raid) {
+    if (!canShowRaidWindows()) return;
+    Zan_Message::removeALLMessage();
+    switch (raid) {
+        case RaidKind::karos: return notYetAvailable("Vey_LayerKarosSign");
+        case RaidKind::dragon: return notYetAvailable("Vey_LayerDragonSign");
+        case RaidKind::galactica: return notYetAvailable("Vey_LayerGalacticaSign");
+        case RaidKind::twins: return notYetAvailable("Vey_LayerTwinsSign");
+    }
+}
+
 void showRaidOpening(RaidKind raid) {
     if (!canShowRaidWindows()) return;
     Zan_Message::removeALLMessage();

@@ -88,11 +88,14 @@ void onActiveClick() {
 // The raids' managers open their windows when the replies come.
 
 void onKarosClick() {
-    if (pass(karosGate)) Vey_KarosManager::getInstance()->cs_carlos_war_base_info();
+    if (!pass(karosGate)) return;
+    Vey_KarosManager::getInstance()->askForSignUp();
+    Vey_KarosManager::getInstance()->cs_carlos_war_base_info();
 }
 
 void onDragonClick() {
     if (!pass(dragonGate)) return;
+    Vey_DragonManager::getInstance()->askForSignUp();
     Vey_DragonManager::getInstance()->cs_carlos_relic_info();
     Vey_DragonManager::getInstance()->cs_carlos_relic_war_base_info();
 }
@@ -101,6 +104,7 @@ void onGalacticaClick() {
     constexpr float waitSeconds = 20;
     if (!pass(galacticaGate)) return;
     Zan_Message::showWait(waitSeconds);
+    Vey_GalacticaManager::getInstance()->askForSignUp();
     Vey_GalacticaManager::getInstance()->cs_galatica_info();
     Vey_GalacticaManager::getInstance()->cs_galatica_war_base_info();
 }

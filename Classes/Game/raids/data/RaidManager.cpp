@@ -108,6 +108,10 @@ void RaidManager::endWar() {
     timers_.cancel(openingTimer);
 }
 
+void RaidManager::answerSignUp(bool atWar) {
+    if (std::exchange(signUpAsked_, false) && !atWar) showSignUpWindow(raid_.kind);
+}
+
 void RaidManager::toShowTip() {
     showRaidOpening(raid_.kind);
 }

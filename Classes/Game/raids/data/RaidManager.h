@@ -55,6 +55,8 @@ public:
     void setIsHasShow(bool shown) { openingShown_ = shown; }
     int32_t getEndTime() const { return endTime_; }
     void toShowTip();
+    /// The next war-base-info reply opens the sign-up window, unless a war runs.
+    void askForSignUp() { signUpAsked_ = true; }
 
     /// The player whose report was last asked for.
     RaidPlayerKey getLastLookKey() const { return lastLookKey_; }
@@ -95,6 +97,8 @@ protected:
 
     void enterWar();
     void endWar();
+    /// For the war-base-info reply.
+    void answerSignUp(bool atWar);
 
     int16_t battleTimes_ = 0;
     int purchasesMade_ = 0;
@@ -117,6 +121,7 @@ private:
     bool inWar_ = false;
     bool ended_ = false;
     bool openingShown_ = false;
+    bool signUpAsked_ = false;
     RaidPlayerKey lastLookKey_ = 0;
     std::vector<Vey_Carlos_Talk> talkLines_;
     int unreadLines_ = 0;

@@ -5,6 +5,9 @@
 
 bool canShowRaidWindows();
 
+/// Where the player signs up for the raid's next war.
+void showSignUpWindow(RaidKind raid);
+
 /// The cartoon at the start of a war.
 void showRaidOpening(RaidKind raid);
 

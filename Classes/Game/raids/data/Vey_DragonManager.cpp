@@ -102,6 +102,7 @@ void Vey_DragonManager::cs_carlos_relic_active(int32_t islandID) {
 
 void Vey_DragonManager::sc_carlos_relic_war_base_info(const CarlosRelicWarBaseInfoReply& reply) {
     if (reply.result == raidAtWar) enterWar();
+    answerSignUp(reply.result == raidAtWar);
     endTime_ = reply.endTime;
     islands_.clear();
     for (Vey_Dragon_island island : reply.islands) {

@@ -39,6 +39,7 @@ void Vey_GalacticaManager::reviveSelf() {
 void Vey_GalacticaManager::sc_galatica_war_base_info(const GalaticaWarBaseInfoReply& reply) {
     setLastLookKey(0);
     endTime_ = reply.endTime;
+    answerSignUp(reply.result == raidAtWar);
     if (reply.result != raidAtWar) {
         setIsInWar(false);
         setIsEnd(false);

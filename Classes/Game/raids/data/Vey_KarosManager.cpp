@@ -43,6 +43,7 @@ Vey_Carlos_Player* Vey_KarosManager::getPlayerBy(int32_t roleID, int32_t serverI
 
 void Vey_KarosManager::sc_carlos_war_base_info(const CarlosWarBaseInfoReply& reply) {
     if (reply.result == raidAtWar) enterWar();
+    answerSignUp(reply.result == raidAtWar);
     endTime_ = reply.endTime;
     attackersBase_ = reply.attackersBase;
     defendersBase_ = reply.defendersBase;
