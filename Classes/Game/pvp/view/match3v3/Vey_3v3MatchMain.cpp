@@ -11,9 +11,9 @@
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
 #include "Game/pvp/view/match3v3/Match3v3Cells.h"
 #include "Game/shop/data/Zan_ShopManager.h"
-#include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "Game/ui/view/placement.h"
 #include "Game/ui/view/ranks/Vey_LayerRankReward.h"
@@ -39,11 +39,6 @@ Zan_RoleData& role() {
 
 int64_t diamonds() {
     return int64_t{role().getGold()} + role().getGoldBoune();
-}
-
-void showCommandBar(bool shown) {
-    Scene* scene = engine::runningScene();
-    if (Node* bar = scene ? scene->getChildByTag(Tag::commandBar) : nullptr) bar->setVisible(shown);
 }
 
 void offerRecharge() {
@@ -143,12 +138,12 @@ void Vey_3v3MatchMain::bind(LayoutBinder& layout) {
 
 void Vey_3v3MatchMain::onEnter() {
     Vey_FunctionMainWnd::onEnter();
-    showCommandBar(false);
+    setCommandBarVisible(false);
     pendingBox_ = !Zan_ShopManager::getInstance()->getMysteryBoxArray().empty();
 }
 
 void Vey_3v3MatchMain::onExit() {
-    showCommandBar(true);
+    setCommandBarVisible(true);
     Vey_FunctionMainWnd::onExit();
 }
 
