@@ -1,5 +1,6 @@
 #include "Game/events/data/ActivityRules.h"
 #include "Game/events/data/DailyOffers.h"
+#include "Game/events/data/RewardBarRules.h"
 #include "Game/events/data/SignInRules.h"
 #include "Game/player/data/Currency.h"
 #include "tests/support/game/GameTest.h"
@@ -111,6 +112,55 @@ TEST(SignInWindow, TheMonthDecidesTheBoxesAndTheBar) {
     EXPECT_EQ(signBoxFrame(6, SignBoxLook::taken), "pic_box_42.png");
     EXPECT_EQ(signCountText(20007, 25000), "x2万");
     EXPECT_EQ(signCountText(20006, 25000), "x25000");
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<RewardTemplete> steps(std::initializer_list<uint8_t> ids) {
+    std::vector<RewardTemplete> table;
+    for (const uint8_t id : ids) table.push_back({id});
+    return table;
+}
+
+TEST(RewardBar, TheLevelRewardMovesOnWithTheTrainer) {
+    using enum DailyRewardState;
+    const auto levels = steps({5, 10, 15, 20});
+    const std::vector<DailyRewardValue> states{{DailyRewardKind::level, 10, claimed}};
+    EXPECT_THAT(advanceLevelReward(dueReward(states, DailyRewardKind::level, levels), levels, 16),
+                FieldsAre(15, claimable));
+    EXPECT_THAT(advanceLevelReward(dueReward(states, DailyRewardKind::level, levels), levels, 12),
+                FieldsAre(15, notReached));
+    EXPECT_EQ(siftLevelRewards(states, levels).size(), 2u);
+    // No state yet: the first template, not reached.
+    EXPECT_THAT(dueReward({}, DailyRewardKind::daily, steps({1, 2})), FieldsAre(1, notReached));
+    EXPECT_EQ(shownTemplate({}, 3, DailyRewardKind::title), nullptr);
+    EXPECT_EQ(shownTemplate(steps({1, 2}), 9, DailyRewardKind::daily)->id, 2);
+}
+
+TEST(RewardBar, TheDailyListRunsOnOrEnds) {
+    const auto long37 = dailyRewardPositions(37, 20);
+    ASSERT_EQ(long37.size(), 29u);
+    EXPECT_EQ(long37[16], 36u);
+    EXPECT_EQ(long37[17], 30u);
+    EXPECT_EQ(long37[24], 30u);
+    EXPECT_EQ(long37[28], 34u);
+    // Thirty or fewer: the list ends with the table, where it once ran for ever.
+    EXPECT_EQ(dailyRewardPositions(30, 20).size(), 10u);
+    EXPECT_TRUE(dailyRewardPositions(0, 0).empty());
+}
+
+TEST(RewardBar, RedDots) {
+    using enum DailyRewardState;
+    const auto levels = steps({5, 10, 15});
+    EXPECT_FALSE(rewardBarDots({}, levels, 4).any());
+    EXPECT_TRUE(rewardBarDots({}, levels, 5).level);
+    const std::vector<DailyRewardValue> claimedTen{{DailyRewardKind::level, 10, claimed}};
+    EXPECT_TRUE(rewardBarDots(claimedTen, levels, 15).level);
+    EXPECT_FALSE(rewardBarDots(claimedTen, levels, 14).level);
+    EXPECT_TRUE(rewardBarDots({{DailyRewardKind::daily, 1, claimable}}, levels, 1).daily);
+    EXPECT_FALSE(rewardBarDots({}, {}, 50).any());
 }
 
 }  // namespace

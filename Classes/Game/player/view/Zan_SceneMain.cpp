@@ -9,6 +9,7 @@
 #include "Game/events/Vey_TaskSystemInterface.h"
 #include "Game/events/data/Zan_MoneyEevntManager.h"
 #include "Game/events/view/allEvents/Zan_LayerAllEvent.h"
+#include "Game/events/view/rewards/Vey_RewardBar.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/login/data/Zan_ServerList.h"
 #include "Game/player/Vey_FunctionManager.h"
@@ -87,6 +88,7 @@ Zan_SceneMain::Zan_SceneMain(Scene& scene) {
     pageHolder_->addChild(mainWindowOf(FunctionType::home));
     shortcuts_ = loadLayout("ccbfiles/gui_main_scene.ccbi");
     if (shortcuts_) shortcuts_->setZOrder(shortcutsZOrder);
+    if (rewardBarHolder_) rewardBarHolder_->addChild(make<Vey_RewardBar>());
     timers().every("tickOfRecovery", 1, [this] { tickOfRecovery(); });
     sendInviteCode();
     addOverlays(scene);
@@ -114,6 +116,7 @@ void Zan_SceneMain::bind(LayoutBinder& layout) {
     layout.button("onRoleClicked", guidedTo(MainScreen::monsters, equipmentPage));
     layout.button("onOtherClicked", [this] { enterLayer(MainScreen::allEvents, eventsPage); });
     layout.button("onPVEClicked", &Zan_SceneMain::onPVEClicked);
+    layout.member("nodeRewardBar", rewardBarHolder_);
     layout.button("onPVPClicked", &Zan_SceneMain::onPVPClicked);
 }
 

@@ -67,6 +67,7 @@ private:
     Ref<Node> warningHeader_;
     /// Over the home page, of the scene's own layout.
     Weak<Node> shortcuts_;
+    Member<Node> rewardBarHolder_;
     MainScreen mainStatus_ = MainScreen::page;
     int subStatus_ = 0;
 };
