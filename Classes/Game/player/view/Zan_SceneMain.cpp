@@ -128,7 +128,8 @@ void Zan_SceneMain::tick(float seconds) {
     if (!shortcuts_) return;
     const Zan_LayerWindow* window = getSubLayer();
     const auto& pages = pageHolder_->getChildren();
-    const bool plain = !window || typeid(*window) == typeid(Zan_LayerWindow);
+    // A window may also be pushed over the empty slot.
+    const bool plain = !window || (typeid(*window) == typeid(Zan_LayerWindow) && window->getChildren().empty());
     const bool home = !pages.empty() && dynamic_cast<const Vey_LayerHome*>(pages.front().get());
     shortcuts_->setVisible(plain && home);
 }
