@@ -73,6 +73,8 @@
 #include "Game/shop/view/summon/Vey_CallShop.h"
 #include "Game/shop/view/summon/Zan_LayerRewardTen.h"
 #include "Game/shop/view/summon/Zan_LayerShopBox.h"
+#include "Game/shop/view/vip/Vey_ShopIngots.h"
+#include "Game/shop/view/vip/Zan_LayerVipInfo.h"
 #include "Game/ui/view/Zan_LayerTutorial.h"
 #include "Game/ui/view/pickers/Vey_LayerSelectMaterial.h"
 #include "Game/ui/view/ranks/Vey_CommonRankLayer.h"
@@ -197,6 +199,8 @@ std::vector<WindowOpener> collectionWindows() {
         {"Zan_ShopMystery", [] { over(make<Zan_ShopMystery>()); }},
         {"Vey_ShopPoints", [] { over(make<Vey_ShopPoints>()); }},
         {"Vey_ShopPay", [] { over(make<Vey_ShopPay>()); }},
+        {"Vey_ShopIngots", [] { mainSceneShows(make<Vey_ShopIngots>()); }},
+        {"Zan_LayerVipInfo", [] { over(make<Zan_LayerVipInfo>()); }},
         {"Vey_LayerCommonShop", [] { over(make<Vey_LayerCommonShop>()); }},
         {"Vey_LayerHonorShop", [] { over(make<Vey_LayerHonorShop>()); }},
         {"Vey_CallShop", [] { mainSceneShows(make<Vey_CallShop>()); }},

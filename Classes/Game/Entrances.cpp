@@ -28,6 +28,7 @@
 #include "Game/shop/Vey_CallShopInterface.h"
 #include "Game/shop/Vey_ChargeInterface.h"
 #include "Game/shop/Vey_NormalShopInterface.h"
+#include "Game/shop/Vey_VipPackInterface.h"
 #include "Game/social/Vey_FeedBackInterface.h"
 #include "Game/social/data/Vey_SystemDataManager.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
@@ -64,7 +65,7 @@ constexpr EntranceRow entrances[] = {
     {FunctionType::bag, "Vey_PackageInterface", build<Vey_PackageInterface>},
     {FunctionType::emperor, "Vey_SpriteKingInterface", nullptr},
     {FunctionType::feedback, "Vey_FeedBackInterface", build<Vey_FeedBackInterface>},
-    {FunctionType::vipPacks, "Vey_VipPackInterface", nullptr},
+    {FunctionType::vipPacks, "Vey_VipPackInterface", build<Vey_VipPackInterface>},
     {FunctionType::recharge, "Vey_ChargeInterface", build<Vey_ChargeInterface>},
     {FunctionType::achievements, "Vey_AchievementInterface", build<Vey_AchievementInterface>},
     {FunctionType::dailyRewards, "Vey_DailyInterface", build<Vey_DailyInterface>},

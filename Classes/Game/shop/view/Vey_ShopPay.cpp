@@ -11,7 +11,7 @@
 #include "Game/player/data/FunctionType.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/shop/data/PayRules.h"
-#include "Game/ui/notYetAvailable.h"
+#include "Game/shop/view/vip/Zan_LayerVipInfo.h"
 #include "Game/ui/view/placement.h"
 #include "Game/ui/view/rewards/RewardIcons.h"
 #include "engine/nodes/Label.h"
@@ -157,5 +157,6 @@ void Vey_ShopPay::initContianer() {
 }
 
 void Vey_ShopPay::onVipClicked() {
-    notYetAvailable("Zan_LayerVipInfo");  // A sub-layer of the feature window, or else of this page.
+    Zan_LayerWindow* host = NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd();
+    (host ? host : this)->pushLayer(make<Zan_LayerVipInfo>(), Push::onTop);
 }
