@@ -1,0 +1,91 @@
+// What the journeys cannot reach: states that the sample players are not in, and counts too large to tap.
+#include "Game/homeland/data/Vey_HomeLandInterface.h"
+#include "Game/homeland/data/Vey_HomeLandManager.h"
+#include "Game/homeland/view/compose/Vey_LayerHomelandCompose.h"
+#include "Game/homeland/view/hub/Vey_LayerHomeMainStruct.h"
+#include "Game/homeland/view/tasks/Vey_LayerHomeTaskDetail.h"
+#include "Game/items/data/ItemDecomposeMessages.h"
+#include "Game/items/data/ItemManager.h"
+#include "Game/player/Vey_FunctionManager.h"
+#include "Game/ui/showRewards.h"
+#include "Game/ui/view/MainSceneLayer.h"
+#include "sandbox/items/Items.h"
+#include "tests/support/game/SandboxTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class HomelandWindowsTest : public SandboxTest {
+protected:
+    void page(const Ref<Zan_LayerWindow>& window) {
+        ASSERT_TRUE(NSGameFunction::CCFunctionInterface::replaceMainSceneLayer(window));
+        settle();
+    }
+    void over(const Ref<Zan_LayerWindow>& window) {
+        pushOverMainScene(*window);
+        settle();
+    }
+};
+
+TEST_F(HomelandWindowsTest, AStoneIsResolvedOnceForEachOfTheCount) {
+    sandbox::Player& player = startAs(Profile::veteran);
+    const uint64_t stone = sandbox::giveItem(player, 7000, 2);
+    settle();
+    const auto dialog = make<Vey_LayerHomelandCompose>(stone);
+    over(dialog);
+    EXPECT_TRUE(dialog->isResolving());
+    EXPECT_EQ(dialog->getMaximum(), 3);
+    tapButton("onMultiBuyClick");
+    const ItemDecompose request = sent<ItemDecompose>();
+    ASSERT_EQ(request.choices.size(), 3u);
+    for (const auto& [kind, uid] : request.choices) {
+        EXPECT_EQ(static_cast<int>(kind), 5);
+        EXPECT_EQ(uid, stone);
+    }
+    // One dialog sends once.
+    tapButton("onMultiBuyClick");
+    EXPECT_THAT(sentIds(), testing::IsEmpty());
+}
+
+TEST_F(HomelandWindowsTest, TooFewPiecesComposeNothing) {
+    sandbox::Player& player = startAs(Profile::veteran);
+    const uint64_t piece = sandbox::giveItem(player, 7201, 1);
+    settle();
+    receive(HomeSteadComposeListReply{{{7201, 100, 1, 7001}}});
+    const auto dialog = make<Vey_LayerHomelandCompose>(piece);
+    over(dialog);
+    EXPECT_EQ(dialog->getMaximum(), 0);
+    EXPECT_EQ(dialog->getCount(), 0);
+    tapButton("onBuyInc1");
+    tapButton("onMultiBuyClick");
+    EXPECT_THAT(sentIds(), testing::IsEmpty());
+}
+
+// A friend whose home has not come yet, or a stage that the tables lack, shows an empty map and a usable hub.
+TEST_F(HomelandWindowsTest, AHomeWithoutItsStageStillOpens) {
+    startAs(Profile::veteran);
+    page(make<Vey_LayerHomeMainStruct>(1000101));
+    EXPECT_THAT(shownText(), HasSubstr("家园"));
+    receive(HomeInfoReply{.stage = 9});
+    page(make<Vey_LayerHomeMainStruct>(0));
+    tapButton("onCloseClick");
+    settle();
+}
+
+// A task of an unknown quality keeps the layout's colours; one that has gone leaves the detail empty.
+TEST_F(HomelandWindowsTest, ATaskDetailSurvivesOddTasks) {
+    startAs(Profile::veteran);
+    const Vey_HomeTaskData task{
+        .taskTemplateID = 77, .taskQuality = 9, .taskLevel = 1, .state = HomeTaskState::notStarted};
+    receive(HomeTaskInfoReply{{task}});
+    over(make<Vey_LayerHomeTaskDetail>(77));
+    EXPECT_THAT(shownText(), HasSubstr("0.0 %"));
+    tapButton("onStartMission");
+    EXPECT_EQ(toastText(), "您还没有指派进行任务的精灵!");
+    over(make<Vey_LayerHomeTaskDetail>(999));
+    tapButton("onStartMission");
+    EXPECT_THAT(sentIds(), testing::IsEmpty());
+}
+
+}  // namespace
