@@ -6,6 +6,7 @@
 #include "Game/player/data/StoredSettings.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pve/data/CampaignMessages.h"
+#include "Game/pvp/data/Vey_WorldKingConfigure.h"
 #include "Game/pvp/data/startTeamBattle.h"
 #include "Game/pvp/view/match3v3/Match3v3Cells.h"
 #include "engine/platform/Settings.h"
@@ -115,11 +116,19 @@ TEST_F(ResultWindows, OnlyARankingsResultIsLeftByATapBesideItsButtons) {
 TEST_F(ResultWindows, AStreakTitleIsWonOnlyByLandingOnIt) {
     const std::tuple<uint16_t, uint16_t, const char*> cases[] = {
         {3, 0, "\n10000"}, {4, 6, "\n15000"}, {10, 3, "\n85000"}};
+    const Vey_WorldKingConfigure& titles = *Vey_WorldKingConfigure::getInstance();
     for (const auto& [streak, ended, coins] : cases) {
         const p_result_ranking won{
             .result = 1, .newRank = 8, .oldRank = 12, .streak = streak, .endedStreak = ended};
         play(FightKind::worldKing, {.fight = fight(true), .ranking = won}, "world-king");
         EXPECT_THAT(shownText(), HasSubstr(coins));
+        const Vey_WorldKingTitle* below = titles.queryTitleByNumber(streak);
+        const Vey_WorldKingTitle* broken = titles.queryTitleByNumber(ended);
+        ASSERT_TRUE(below) << streak;
+        if (!broken || broken->title != below->title) {
+            EXPECT_EQ(shownText().find(below->title) != std::string::npos, below->number == streak)
+                << "streak " << streak << ", title " << below->title;
+        }
         press("onBackClicked");
     }
 }

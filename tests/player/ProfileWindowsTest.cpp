@@ -1,9 +1,11 @@
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/PowerCount.h"
 #include "Game/player/data/Vey_RewardView.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_RoleTalentManager.h"
+#include "Game/player/data/Zan_TeamData.h"
 #include "Game/player/view/profile/Zan_LayerRoleLevelUp.h"
 #include "Game/player/view/settings/SettingRows.h"
 #include "Game/player/view/talents/Zan_LayerRoleTalent.h"
@@ -84,7 +86,12 @@ TEST_F(ProfileWindows, ALevelUpIsSharedWithTheTeamsNames) {
     runSeconds(0.5f);
     screenshot("level-up");
     press("onShareClick");
-    EXPECT_THAT(shownText(), testing::AllOf(HasSubstr(role.getName()), HasSubstr("得利干将")));
+    const uint64_t leader = Zan_TeamData::getInstance()->getTeam().at(0).gerID;
+    ASSERT_NE(leader, 0u);
+    EXPECT_THAT(shownText(),
+                testing::AllOf(HasSubstr(role.getName()),
+                               HasSubstr("," + Zan_GerManager::getInstance()->getGerRealName(leader)),
+                               HasSubstr("得利干将")));
     screenshot("level-up-share");
 }
 

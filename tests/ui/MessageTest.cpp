@@ -94,6 +94,11 @@ TEST_F(MessageTest, WithoutASceneNothingIsShown) {
     Zan_Message::showWait();
     Zan_Message::showConfirm({});
     Zan_MessageList::showTimedMessageDetail({{"a"}});
+    // Nothing waits to be shown on the next scene either.
+    engine::director().runScene(make<Scene>());
+    runSeconds(0.5f);
+    EXPECT_THAT(scene()->getChildren(), IsEmpty());
+    EXPECT_FALSE(box() || toast());
 }
 
 TEST_F(MessageTest, AConfirmBoxRunsTheChosenCallbackAndBlocksAllElse) {
