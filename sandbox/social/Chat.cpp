@@ -1,4 +1,6 @@
 // The chat channels and the horns, on which the townsfolk have been talking for the last hour.
+#include <utility>
+
 #include "Game/social/data/ChatMessages.h"
 #include "Game/social/data/FriendMessages.h"
 #include "Game/social/data/HornMessages.h"
@@ -39,8 +41,11 @@ struct ChatState {
     std::vector<TalkWhisper> waiting;
     uint32_t lastTalk = 0;
     uint32_t chatter = 0;
-    /// Not stored: one round of chatter for the run.
+    /// Not stored: one round of chatter for the run, once the player has spoken. Each line closes an open
+    /// message box on the client, so the town keeps quiet until then, and says each line once however far
+    /// the clock jumps.
     bool chattering = false;
+    size_t chatterLeft = 0;
 
     void start(Player& player) {
         if (!player.isVeteran()) return;
@@ -112,16 +117,26 @@ void chatter(Player& player) {
 }
 
 void keepChattering(Player& player) {
-    player.state<ChatState>().chattering = true;
     player.after(chatterSeconds, [](Player& later) {
+        ChatState& state = later.state<ChatState>();
+        if (state.chatterLeft == 0) return;
+        --state.chatterLeft;
         chatter(later);
         keepChattering(later);
     });
 }
 
+void startChattering(Player& player) {
+    ChatState& state = player.state<ChatState>();
+    if (std::exchange(state.chattering, true)) return;
+    state.chatterLeft = worldTalk.size();
+    keepChattering(player);
+}
+
 TalkWorldResult talk(Player& player, const TalkWorld& request) {
     if (request.text.size() >= tooLongLine) return {4};
     if (!player.state<ChatState>().maySpeak(player.now())) return {3};
+    startChattering(player);
     // Someone in the channel answers a little later.
     player.after(3, [channel = request.channel](Player& later) {
         const size_t index = later.state<ChatState>().chatter++;
@@ -301,9 +316,6 @@ void serveChat(Server& server) {
     server.answer(whisper);
     server.answer([](Player& player, const TalkGagOne& request) { gag(player, request.value, true); });
     server.answer([](Player& player, const TalkUngagOne& request) { gag(player, request.value, false); });
-    server.onLogin([](Player& player) {
-        if (!player.state<ChatState>().chattering) keepChattering(player);
-    });
     server.offerPush("chat-line", chatter);
     server.offerPush("chat-tricky", [](Player& player) {
         player.push(TalkWorldMessage{lineOf(player, ChatChannel::world, townsperson(22), trickyLine)});
