@@ -24,6 +24,7 @@
 #include "Game/pve/view/campaign/Zan_LayerSweep.h"
 #include "Game/pve/view/huarong/Zan_LayerHuarongReward.h"
 #include "Game/pvp/data/startTeamBattle.h"
+#include "Game/pvp/view/arena/ArenaWindows.h"
 #include "Game/pvp/view/doublebattle/DoubleBattleResults.h"
 #include "Game/pvp/view/doublebattle/Vey_LayerDoubleBattleCity.h"
 #include "Game/pvp/view/doublebattle/Vey_LayerDoubleBattleRankList.h"
@@ -183,6 +184,10 @@ std::vector<WindowOpener> playWindows() {
         {"Vey_LayerGroupMain", [] { onScene(Vey_LayerGroupMain::create()); }},
         {"Vey_LayerGroupInvite", [] { over(Vey_LayerGroupInvite::create()); }},
         {"Zan_LayerChatBoard", [] { over(Zan_LayerChatBoard::create("训练师", 1000101)); }},
+        {"Vey_ChampionshipFunctionDialog", [] { mainSceneShows(make<Vey_ChampionshipFunctionDialog>()); }},
+        {"Zan_PvpTable", [] { mainSceneShows(Zan_PvpTable::create()); }},
+        {"Zan_LyaerReportTop8", [] { over(Zan_LyaerReportTop8::create()); }},
+        {"Vey_LayerResultPVPFree", [] { onScene(make<Vey_LayerResultPVPFree>(true, 1000101)); }},
 
         // Fights and their ends
         {"Zan_SceneGame", [] { startBattle(FightKind::none, {samples::pitchedBattle()}); }},

@@ -25,6 +25,7 @@
 #include "Game/pvp/Vey_GroupInterface.h"
 #include "Game/pvp/Vey_StoneWarInterface.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
+#include "Game/pvp/data/Vey_Championship.h"
 #include "Game/shop/Vey_CallShopInterface.h"
 #include "Game/shop/Vey_ChargeInterface.h"
 #include "Game/shop/Vey_NormalShopInterface.h"
@@ -71,7 +72,7 @@ constexpr EntranceRow entrances[] = {
     {FunctionType::dailyRewards, "Vey_DailyInterface", build<Vey_DailyInterface>},
     {FunctionType::resolve, "Vey_ResolveInterface", build<Vey_ResolveInterface>},
     {FunctionType::party, "Vey_GroupInterface", build<Vey_GroupInterface>},
-    {FunctionType::championship, "Vey_Championship", nullptr},
+    {FunctionType::championship, "Vey_Championship", build<Vey_Championship>},
     {FunctionType::monsterList, "Vey_SpriteRoomInterface", build<Vey_SpriteRoomInterface>},
     {FunctionType::huaRong, "Vey_AbssyInterface", build<Vey_AbssyInterface>},
     {FunctionType::huLao, "Vey_LLTowerInterface", build<Vey_LLTowerInterface>},

@@ -2,6 +2,7 @@
 #include "sandbox/Server.h"
 #include "sandbox/battle/Fight.h"
 #include "sandbox/player/Townsfolk.h"
+#include "sandbox/player/Trainer.h"
 
 namespace sandbox {
 namespace {
@@ -38,10 +39,66 @@ PvpGetListReply listOpponents(Player& player, const PvpGetList&) {
     return reply;
 }
 
+std::vector<uint16_t> teamOf(const Townsperson& person) {
+    std::vector<uint16_t> typeIDs;
+    for (const Vey_GerView& monster : person.team) typeIDs.push_back(monster.typeID);
+    return typeIDs;
+}
+
+/// A challenger wins against anyone not far stronger than himself.
+PvpFightResult challenge(Player& player, const PvpFight& request) {
+    constexpr uint32_t coinPerFight = 3000, reputationPerFight = 30;
+    auto& state = player.state<ArenaState>();
+    const bool ranked = request.rank != PvpFight::unknownRank;
+    if (ranked &&
+        (request.rank == 0 || request.rank >= state.rank || ladderRow(request.rank).roleID != request.roleID))
+        return {PvpFightResult::rankChanged};
+    if (!spendTries(player, kBuyTimesType::pvp)) return {PvpFightResult::noTriesLeft};
+    const Townsperson& opponent = townsperson(request.rank - 1u);
+    const Townsperson self = asTownsperson(player);
+    const bool win = opponent.fightPower <= self.fightPower + self.fightPower / 4;
+    PvpFightResult reply{PvpFightResult::fought, 1,
+                         makeFight(ownSide(player), sideOf(teamOf(opponent)), win)};
+    if (win) state.rank = reply.newRank = request.rank;
+    reply.coin = coinPerFight;
+    reply.reputation = reputationPerFight;
+    gain(player, Currency::coins, coinPerFight);
+    gain(player, Currency::reputation, reputationPerFight);
+    return reply;
+}
+
+/// The eight latest fights at the top, newest first; the oldest replay has run out.
+constexpr uint64_t firstTopReplay = 880001;
+constexpr int topReplays = 8;
+
+PvpGetFirstEightReplaysReply topFights(Player& player, const PvpGetFirstEightReplays&) {
+    constexpr uint32_t hoursApart = 9 * 3600;
+    PvpGetFirstEightReplaysReply reply;
+    for (int index = 0; index < topReplays; ++index) {
+        const auto place = static_cast<size_t>(index);
+        reply.replays.push_back({townsperson(place + 1).name, townsperson(place).name,
+                                 static_cast<uint16_t>(index + 1), static_cast<uint16_t>(index + 2),
+                                 firstTopReplay + place,
+                                 player.now() - static_cast<uint32_t>(index) * hoursApart});
+    }
+    return reply;
+}
+
+PvpEightReplayResult topReplay(Player&, const PvpEightReplay& request) {
+    const uint64_t index = request.replayID - firstTopReplay;
+    if (request.replayID < firstTopReplay || index + 1 >= topReplays) return {PvpEightReplayResult::expired};
+    const Townsperson& winner = townsperson(index + 1);
+    const Townsperson& loser = townsperson(index);
+    return {1, makeFight(sideOf(teamOf(winner)), sideOf(teamOf(loser)), true, static_cast<uint32_t>(index))};
+}
+
 }  // namespace
 
 void serveArena(Server& server) {
     server.answer(listOpponents);
+    server.answer(challenge);
+    server.answer(topFights);
+    server.answer(topReplay);
     server.offerPush("sparring", [](Player& player) {
         const FightSide partners = sideOf({1010, 2010, 1020, 4010, 3020, 2010});
         player.push(PvpFreeFightResult{1, makeFight(ownSide(player), partners, true)});

@@ -9,6 +9,7 @@
 #include "Game/battle/view/results/Zan_LayerResultUnionWar.h"
 #include "Game/homeland/data/Vey_HomeLandManager.h"
 #include "Game/homeland/view/moteng/Vey_LayerHomeMotengProduce.h"
+#include "Game/pvp/view/arena/ArenaWindows.h"
 #include "Game/pvp/view/doublebattle/DoubleBattleResults.h"
 #include "Game/pvp/view/match3v3/Vey_Layer3v3MatchResult.h"
 #include "Game/ui/notYetAvailable.h"
@@ -30,7 +31,7 @@ Ref<Node> resultWindowOf(const FightOutcome& outcome) {
         case FightKind::winOrLose: return make<Vey_LayerKarosFightResult>(outcome.won());
         case FightKind::unionWorship: notYetAvailable("Zan_LayerUnionOrzResult"); break;
         case FightKind::stoneWar: notYetAvailable("Vey_LayerStoneWarResult"); break;
-        case FightKind::freePvp: notYetAvailable("Vey_LayerResultPVPFree"); break;
+        case FightKind::freePvp: return make<Vey_LayerResultPVPFree>(outcome.won(), battle.roleId);
         case FightKind::unionChapter: notYetAvailable("Zan_LayerUnionChapterResult"); break;
         case FightKind::raidBoss: notYetAvailable("Vey_LayerDragonResult"); break;
         // The Moteng's fight reply carries no rewards.

@@ -1,6 +1,8 @@
 #include "Game/battle/data/FightOutcome.h"
 
 #include "Common/audio/Zan_Audio.h"
+#include "Game/player/Vey_FunctionManager.h"
+#include "Game/pvp/data/Vey_Championship.h"
 #include "Game/raids/data/Vey_GalacticaManager.h"
 #include "Game/raids/data/Vey_KarosManager.h"
 #include "Game/social/data/Zan_MailData.h"
@@ -36,7 +38,10 @@ void rePlay(const BattleSetup& battle) {
             return Zan_MailData::getInstance()->cs_hist_replay(battle.replayID, kmMailsTable{battle.table});
         case ReplayType::unrepeatable1:
         case ReplayType::unrepeatable2: return;
-        case ReplayType::championship: return notYetAvailable("Vey_Championship");
+        case ReplayType::championship: {
+            auto* arena = findEntrance<Vey_Championship>();
+            return arena->cs_pvp_eight_replay(arena->getFightReplayUID());
+        }
         case ReplayType::unionWar: {
             auto* war = Zan_UnionWarDataManager::getInstance();
             return war->cs_family_fight_replay(war->getNowReplayID());

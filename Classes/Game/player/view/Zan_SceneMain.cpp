@@ -21,6 +21,7 @@
 #include "Game/player/view/Zan_LayerWarningHeader.h"
 #include "Game/player/view/settings/Zan_LayerSettingMain.h"
 #include "Game/pve/data/Zan_EventManager.h"
+#include "Game/pvp/view/arena/ArenaWindows.h"
 #include "Game/social/view/horn/Zan_LayerHornNoticeBorad.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
@@ -178,7 +179,7 @@ void Zan_SceneMain::enterLayer(MainScreen main, int sub) {
     switch (main) {
         case MainScreen::page: return replaceMainLayer(mainWindowOf(FunctionType::home));
         case MainScreen::campaign: return replaceSubLayer(make<Zan_LayerMainCampaign>(sub), true);
-        case MainScreen::pvp: return notYetAvailable("Zan_LayerPVP");
+        case MainScreen::pvp: return replaceSubLayer(make<Zan_LayerPVP>(sub), true);
         case MainScreen::monsters: return replaceSubLayer(make<Zan_LayerGerCommand>(sub), true);
         case MainScreen::shop: return openShopOverPage();
         case MainScreen::allEvents: return replaceSubLayer(make<Zan_LayerAllEvent>(sub), true);
