@@ -20,6 +20,8 @@ void mainSceneShows(const Ref<Zan_LayerWindow>& window);
 
 /// The monsters', items', growth and trainer windows.
 std::vector<WindowOpener> collectionWindows();
+/// The activities', the tasks' and the daily rewards' windows.
+std::vector<WindowOpener> eventWindows();
 /// The homeland's windows.
 std::vector<WindowOpener> homelandWindows();
 /// The campaign's and the events' windows, rewards and boxes, fights and their ends.

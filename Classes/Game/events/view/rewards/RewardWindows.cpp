@@ -98,6 +98,7 @@ RewardWindow::RewardWindow(const RewardWindowKind& kind) : kind_(kind) {
     if (daySlot_) daySlot_->setVisible(false);
     title_->setText(kind.title);
     listen<DailyDrawResult>([this](const auto& reply) { onClaimed(reply); });
+    rows_.setOnRowTapped([](int row) { logInfo("{}", format("cell touched at index: %d", row)); });
 }
 
 void RewardWindow::bind(LayoutBinder& layout) {
