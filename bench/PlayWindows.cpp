@@ -157,6 +157,8 @@ std::vector<WindowOpener> playWindows() {
         {"Vey_LayerFeedBackMain", [] { findEntrance<Vey_FeedBackInterface>()->onEntryClicked(nullptr); }},
         {"Vey_LayerFriend", [] { mainSceneShows(Vey_LayerFriend::create()); }},
         {"Vey_LayerFriend in mail mode", [] { mainSceneShows(Vey_LayerFriend::create(true)); }},
+        {"Zan_LayerFriend", [] { mainSceneShows(make<Zan_LayerFriend>()); }},
+        {"Zan_LayerFriendAdd", [] { over(make<Zan_LayerFriendAdd>()); }},
         {"Vey_LayerMailView", [] { mainSceneShows(Vey_LayerMailView::create()); }},
         {"Zan_MailMainView", [] { mainSceneShows(make<Zan_MailMainView>()); }},
         {"Vey_LayerSystemMailDetail", [] { over(make<Vey_LayerSystemMailDetail>(1)); }},

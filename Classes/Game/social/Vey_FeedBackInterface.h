@@ -14,7 +14,8 @@ public:
 
     bool allowShow() override { return getIsOpen(); }
     bool getIsOpen() const { return open_ != 0; }
-    void onLoadingScene() override { send(FeedbackOpen{}); }
+    void onLoadingScene() override { cs_role_suggest_open(); }
+    void cs_role_suggest_open() { send(FeedbackOpen{}); }
 
     void cs_role_suggest(std::string title, std::string content);
     /// Whether the pause since the last accepted feedback is over.

@@ -37,14 +37,14 @@ Size rowSizeOf(Vey_LayerFriend::Tab tab) {
     return Vey_NodeFriendInformation::getUISize();
 }
 
-int friendLimit() {
+}  // namespace
+
+int Vey_LayerFriend::friendLimit() const {
     const Zan_RoleData* role = Zan_RoleData::getInstance();
     const Zan_VipConfig* row =
         findBy(role->getVipConfigs(), &Zan_VipConfig::level, int16_t{role->getVipLevel()});
     return row ? row->maxFriendNum : 0;
 }
-
-}  // namespace
 
 Vey_LayerFriend::Vey_LayerFriend(bool mailMode) : mailMode_(mailMode) {
     loadLayout("ccbfiles/gui_main_friendlist.ccbi");
@@ -197,4 +197,34 @@ void Vey_LayerFriend::onGetAllEnergyClicked() {
                                   Zan_Message::showWait();
                                   manager().cs_friend_give_all_enargy();
                               })});
+}
+
+// The older add window.
+
+Zan_LayerFriendAdd::Zan_LayerFriendAdd() {
+    loadLayout("ccbfiles/gui_friend_add.ccbi");
+    dropSixPerEmSpaces(*account_);
+    redrawOn({FriendGetAddListReply::id, FriendExploreReply::id, FriendAddResult::id});
+    manager().cs_friend_get_add_list();
+}
+
+void Zan_LayerFriendAdd::bind(LayoutBinder& layout) {
+    layout.member("Account", account_);
+    layout.member("m_pContainer", container_);
+    layout.button("onSearchClicked", &Zan_LayerFriendAdd::onSearchClicked);
+    layout.button("onCloseClick", [this] { popLayer(Reset::yes); });
+}
+
+void Zan_LayerFriendAdd::onResetWnd() {
+    list_.show(container_, Vey_NodeFriendInvite::getUISize(), addTabOrder(manager().getArrayAdd()),
+               [](const Zan_DataFriend& person) -> Ref<Node> {
+                   return Vey_NodeFriendInvite::create(&person, false);
+               });
+}
+
+/// An empty name asks for the recommended players again.
+void Zan_LayerFriendAdd::onSearchClicked() {
+    const std::string name = NSGameHelper::trim(account_->getText());
+    if (name.empty()) return manager().cs_friend_get_add_list();
+    manager().cs_friend_explore(name);
 }

@@ -19,6 +19,10 @@ public:
     MailRoad getMailRoad() const override { return MailRoad::friendWindow; }
     Tab getCurrentTab() const { return tab_; }
 
+protected:
+    /// The number of friends the player may have.
+    virtual int friendLimit() const;
+
 private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
@@ -52,4 +56,28 @@ private:
     /// The tab of the last redraw.
     std::optional<Tab> shown_;
     bool mailMode_;
+};
+
+/// The older friend window, which no screen opens any more: it counts friends out of a hundred.
+class Zan_LayerFriend : public Vey_LayerFriend {
+public:
+    explicit Zan_LayerFriend(bool mailMode = false) : Vey_LayerFriend(mailMode) {}
+
+private:
+    int friendLimit() const override { return 100; }
+};
+
+/// The older window that finds players to add, by name or among those recommended.
+class Zan_LayerFriendAdd : public Zan_LayerWindow, public FriendRowHost {
+public:
+    Zan_LayerFriendAdd();
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void onResetWnd() override;
+    void onSearchClicked();
+
+    Member<EditBox> account_;
+    Member<Node> container_;
+    RowList list_;
 };
