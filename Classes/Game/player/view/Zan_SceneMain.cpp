@@ -130,9 +130,11 @@ void Zan_SceneMain::tick(float seconds) {
     const Zan_LayerWindow* window = getSubLayer();
     const auto& pages = pageHolder_->getChildren();
     // A window may also be pushed over the empty slot.
-    const bool plain = !window || (typeid(*window) == typeid(Zan_LayerWindow) && window->getChildren().empty());
+    const bool plain =
+        !window || (typeid(*window) == typeid(Zan_LayerWindow) && window->getChildren().empty());
     const bool home = !pages.empty() && dynamic_cast<const Vey_LayerHome*>(pages.front().get());
-    shortcuts_->setVisible(plain && home);
+    // The party window lies over the whole scene.
+    shortcuts_->setVisible(plain && home && !runningSceneHas(Tag::partyWindow));
 }
 
 void Zan_SceneMain::replaceSubLayer(Ref<Zan_LayerWindow> window, bool adjustsHeader) {
