@@ -64,6 +64,7 @@
 #include "Game/player/view/talents/Zan_LayerRoleTalent.h"
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/shop/view/Vey_LayerCommonShop.h"
+#include "Game/shop/view/Vey_LayerMonthCard.h"
 #include "Game/shop/view/Vey_LayerMultiBuy.h"
 #include "Game/shop/view/Vey_ShopPay.h"
 #include "Game/shop/view/Vey_ShopPoints.h"
@@ -199,6 +200,7 @@ std::vector<WindowOpener> collectionWindows() {
         {"Zan_ShopMystery", [] { over(make<Zan_ShopMystery>()); }},
         {"Vey_ShopPoints", [] { over(make<Vey_ShopPoints>()); }},
         {"Vey_ShopPay", [] { over(make<Vey_ShopPay>()); }},
+        {"Vey_LayerMonthCard", [] { over(make<Vey_LayerMonthCard>()); }},
         {"Vey_ShopIngots", [] { mainSceneShows(make<Vey_ShopIngots>()); }},
         {"Zan_LayerVipInfo", [] { over(make<Zan_LayerVipInfo>()); }},
         {"Vey_LayerCommonShop", [] { over(make<Vey_LayerCommonShop>()); }},

@@ -90,6 +90,7 @@ Feature serveSummons;
 Feature serveGoldenEgg;
 Feature serveDiscounts;
 Feature servePayments;
+Feature serveMonthCards;
 
 // homeland
 Feature serveHomeStead;
@@ -187,6 +188,7 @@ constexpr Feature* features[] = {
     serveGoldenEgg,
     serveDiscounts,
     servePayments,
+    serveMonthCards,
 
     // homeland
     serveHomeStead,

@@ -28,6 +28,7 @@
 #include "Game/pvp/data/Vey_Championship.h"
 #include "Game/shop/Vey_CallShopInterface.h"
 #include "Game/shop/Vey_ChargeInterface.h"
+#include "Game/shop/Vey_MonthCardData.h"
 #include "Game/shop/Vey_NormalShopInterface.h"
 #include "Game/shop/Vey_VipPackInterface.h"
 #include "Game/social/Vey_FeedBackInterface.h"
@@ -87,7 +88,7 @@ constexpr EntranceRow entrances[] = {
     {FunctionType::kingTreasure, "Vey_DemonTreasureInterface", build<Vey_DemonTreasureInterface>},
     {FunctionType::fireCracker, "Zan_FireCrackerManager", nullptr},
     {FunctionType::panicBuy, "Vey_NodePanicBuyInterface", build<Vey_NodePanicBuyInterface>},
-    {FunctionType::monthCard, "Vey_MonthCardData", nullptr},
+    {FunctionType::monthCard, "Vey_MonthCardData", build<Vey_MonthCardData>},
     {FunctionType::turnTable, "Vey_TurnTableInterface", build<Vey_TurnTableInterface>},
     {FunctionType::vipShop, "Vey_VIPShopInterface", nullptr},
     {FunctionType::levelMatch, "Zan_LevelMatchManager", nullptr},

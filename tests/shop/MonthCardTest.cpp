@@ -1,0 +1,32 @@
+#include <gmock/gmock.h>
+
+#include "Game/shop/Vey_MonthCardData.h"
+#include "engine/core/Clock.h"
+
+namespace {
+
+class MonthCardTest : public testing::Test {
+protected:
+    MonthCardTest() { engine::setTimeZone(8 * 3600); }
+    ~MonthCardTest() override { engine::setTimeZone(std::nullopt); }
+
+    static int64_t at(int year, int month, int day, int hour, int minute) {
+        std::tm time{};
+        time.tm_year = year - 1900;
+        time.tm_mon = month - 1;
+        time.tm_mday = day;
+        time.tm_hour = hour;
+        time.tm_min = minute;
+        return engine::fromLocalTime(time);
+    }
+};
+
+// By the date and not the day of the year: New Year's Day is a new day, and a year later is no longer today.
+TEST_F(MonthCardTest, AClaimCountsForItsOwnLocalDateOnly) {
+    EXPECT_TRUE(isSameLocalDay(at(2026, 3, 1, 0, 1), at(2026, 3, 1, 23, 59)));
+    EXPECT_FALSE(isSameLocalDay(at(2026, 3, 1, 23, 59), at(2026, 3, 2, 0, 0)));
+    EXPECT_FALSE(isSameLocalDay(at(2026, 12, 31, 23, 59), at(2027, 1, 1, 0, 1)));
+    EXPECT_FALSE(isSameLocalDay(at(2026, 5, 20, 12, 0), at(2027, 5, 20, 12, 0)));
+}
+
+}  // namespace
