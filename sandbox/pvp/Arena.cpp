@@ -67,26 +67,28 @@ PvpFightResult challenge(Player& player, const PvpFight& request) {
     return reply;
 }
 
-/// The eight latest fights at the top, newest first; the oldest replay has run out.
+/// The eight latest fights at the top, newest first. The third one's replay has been lost.
 constexpr uint64_t firstTopReplay = 880001;
 constexpr int topReplays = 8;
 
 PvpGetFirstEightReplaysReply topFights(Player& player, const PvpGetFirstEightReplays&) {
-    constexpr uint32_t hoursApart = 9 * 3600;
+    constexpr uint32_t secondsApart = 24 * 3600;
     PvpGetFirstEightReplaysReply reply;
     for (int index = 0; index < topReplays; ++index) {
         const auto place = static_cast<size_t>(index);
         reply.replays.push_back({townsperson(place + 1).name, townsperson(place).name,
                                  static_cast<uint16_t>(index + 1), static_cast<uint16_t>(index + 2),
                                  firstTopReplay + place,
-                                 player.now() - static_cast<uint32_t>(index) * hoursApart});
+                                 player.now() - static_cast<uint32_t>(index) * secondsApart});
     }
     return reply;
 }
 
 PvpEightReplayResult topReplay(Player&, const PvpEightReplay& request) {
     const uint64_t index = request.replayID - firstTopReplay;
-    if (request.replayID < firstTopReplay || index + 1 >= topReplays) return {PvpEightReplayResult::expired};
+    constexpr uint64_t lost = 2;
+    if (request.replayID < firstTopReplay || index >= topReplays || index == lost)
+        return {PvpEightReplayResult::expired};
     const Townsperson& winner = townsperson(index + 1);
     const Townsperson& loser = townsperson(index);
     return {1, makeFight(sideOf(teamOf(winner)), sideOf(teamOf(loser)), true, static_cast<uint32_t>(index))};
