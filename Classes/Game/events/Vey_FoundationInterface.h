@@ -11,7 +11,8 @@ public:
     Ref<Zan_LayerWindow> createEntryDialog() override;
     /// Asks for the levels again.
     Ref<Zan_LayerWindow> createFunctionDialog() override;
-    void onLoadingScene() override { cs_monthVIP_get_growth_fund_info(); }
+    /// The window asks for the levels when it opens.
+    void onLoadingScene() override {}
 
     void cs_monthVIP_get_growth_fund_info();
     void cs_monthVIP_buy_growth_fund();
