@@ -144,7 +144,8 @@ TEST_F(HelperTest, VipDigitsAndStarRowsAreCentred) {
     setVIPNumber(5, holder);
     ASSERT_EQ(holder->getChildren().size(), 2u);
     EXPECT_EQ(frameOf(holder->getChildren()[1]), "vip_0.png");
-    EXPECT_EQ(holder->getChildren()[1]->getPosition(), (Point{22, 15}));
+    // Half the holder less half a digit, 13 wide, each half cut to a whole number.
+    EXPECT_EQ(holder->getChildren()[1]->getPosition(), (Point{30 - 6, 15}));
     setVIPNumber(100, holder);
     EXPECT_THAT(holder->getChildren(), IsEmpty());
 
