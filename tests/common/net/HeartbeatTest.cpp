@@ -1,5 +1,6 @@
 #include "Common/net/SocketClient.h"
 #include "Common/net/SocketHeartBit.h"
+#include "Game/login/view/Zan_LoginNotice.h"
 #include "Game/login/view/Zan_SceneLoginBackground.h"
 #include "Game/login/view/Zan_SceneReconnect.h"
 #include "Game/ui/Zan_Message.h"
@@ -25,6 +26,9 @@ struct Heartbeat : SandboxTest {
         sandbox_.drop();
         settle();
     }
+
+    /// In the reconnect scene, or already past it: its loading ends in the login notice.
+    bool hasReconnected() { return isIn<Zan_SceneReconnect>() || isIn<Zan_LoginNotice>(); }
 
     template <class FirstLayer>
     bool isIn() {
@@ -89,7 +93,7 @@ TEST_F(Heartbeat, AReconnectInTheGameEndsEverySceneAndRegistration) {
     settle();
 
     EXPECT_TRUE(client().isConnected());
-    EXPECT_TRUE(isIn<Zan_SceneReconnect>());
+    EXPECT_TRUE(hasReconnected());
     EXPECT_EQ(engine::director().getTimeScale(), 1);
     EXPECT_THAT(client().registeredIds(), testing::Not(testing::Contains(Code::id)));
     runSeconds(0.5f);
@@ -133,7 +137,7 @@ TEST_F(Heartbeat, AConnectionGivenUpForSilenceCanBeMadeAgain) {
     tapButton("确定");
     settle();
     EXPECT_TRUE(client().isConnected());
-    EXPECT_TRUE(isIn<Zan_SceneReconnect>());
+    EXPECT_TRUE(hasReconnected());
 }
 
 TEST_F(Heartbeat, OnlyALongAbsenceFromTheGameReconnects) {
@@ -148,7 +152,7 @@ TEST_F(Heartbeat, OnlyALongAbsenceFromTheGameReconnects) {
     client().getHeartBit().onForeground(301);
     EXPECT_FALSE(isWaiting());
     settle();
-    EXPECT_TRUE(isIn<Zan_SceneReconnect>());
+    EXPECT_TRUE(hasReconnected());
 }
 
 }  // namespace
