@@ -14,6 +14,9 @@
 
 namespace {
 
+/// The texts of the refusals follow these, a text a result code; a code without one shows nothing.
+constexpr int claimFailureTexts = 20000352, buyFailureTexts = 20000381;
+
 std::string itemName(uint16_t typeId) {
     return ItemManager::getInstance()->getItemNameByTid(typeId);
 }
@@ -85,7 +88,7 @@ void Vey_MonthCardData::cs_monthVip_buy(MonthCard card) {
 
 void Vey_MonthCardData::sc_monthVip_get_reward(const MonthVipGetRewardResult& reply) {
     Zan_Message::removeALLMessage();
-    if (reply.result != 1) return Zan_Message::showMessage(getText(format("%d", 20000352 + reply.result)));
+    if (reply.result != 1) return Zan_Message::showNumberedResult(claimFailureTexts, reply.result);
     Zan_Message::showMessage(format(getText("20000362"), reply.amount));
     (lastType_ == MonthCard::big ? info_.lastGetBigTime : info_.lastGetLittleTime) =
         static_cast<int32_t>(serverTime());
@@ -102,7 +105,7 @@ void Vey_MonthCardData::sc_monthVip_buy(const MonthVipBuyResult& reply) {
              .onOk = &Zan_RoleData::goCharge});
     }
     if (reply.result == monthCardStillRunning) return Zan_Message::showMessage(getText("20000387"));
-    if (reply.result != 1) return Zan_Message::showMessage(getText(format("%d", 20000381 + reply.result)));
+    if (reply.result != 1) return Zan_Message::showNumberedResult(buyFailureTexts, reply.result);
     restDays(lastType_) = reply.days;
     Zan_MessageDetails rows;
     for (const p_reward_info2& granted : reply.granted) {
