@@ -2,13 +2,13 @@
 
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/ui/RunningScene.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "engine/scene/Director.h"
 
 void openPartyWindow() {
     auto* entrance = Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::party);
-    if (!entrance) return notYetAvailable("Vey_GroupInterface");
+    // The entrances are made with the main scene; before then there is nothing to lay the window over.
+    if (!entrance) return;
     const Ref<Zan_LayerWindow> window = entrance->createFunctionDialog();
     Scene* scene = engine::runningScene();
     if (window && scene) scene->addChild(window, ZOrder::partyWindow, Tag::partyWindow);

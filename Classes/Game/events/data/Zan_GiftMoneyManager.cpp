@@ -1,7 +1,7 @@
 #include "Game/events/data/Zan_GiftMoneyManager.h"
 
 #include "Common/Lookup.h"
-#include "Game/ui/notYetAvailable.h"
+#include "Game/events/data/showAllEvents.h"
 
 Zan_GiftMoneyManager::Zan_GiftMoneyManager() {
     listen(&Zan_GiftMoneyManager::sc_activity_rebate_info);
@@ -25,5 +25,6 @@ const Zan_DataRebateItem* Zan_GiftMoneyManager::getRebateItemByActivityID(uint8_
 
 void Zan_GiftMoneyManager::exitActivity() {
     event_.status = 0;
-    quietly::notYetAvailable("Zan_LayerAllEvent");
+    // The event's page goes with a screen built anew.
+    showAllEvents(rebuiltEventsSubLayer);
 }

@@ -4,6 +4,7 @@
 #include "Game/events/data/Zan_GiftMoneyManager.h"
 #include "Game/events/data/Zan_KingTreasuresEventManager.h"
 #include "Game/events/data/Zan_MoneyEevntManager.h"
+#include "Game/events/data/showAllEvents.h"
 #include "Game/events/view/activities/Zan_LayerEventDetail.h"
 #include "Game/events/view/allEvents/Zan_LayerEventBtn.h"
 #include "Game/events/view/daily/Zan_LayerEventChangeCoin.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr std::string_view plainButton = "ccbfiles/obj_event_btn.ccbi";
 /// Ends by itself when the details never come.
 constexpr float detailsWaitSeconds = 60;
-/// The emperor's info rebuilds the screen on this sub-layer.
-constexpr int emperorSubLayer = 6;
 
 }  // namespace
 
@@ -51,8 +50,7 @@ Zan_LayerAllEvent::Zan_LayerAllEvent(int subLayerType) {
                     [this](int page) { return makePage(page); });
     });
     onArrival({ActivitySignEmperorReply::id}, [this] {
-        if (auto* scene = findAncestor<Zan_SceneMain>())
-            scene->enterLayer(MainScreen::allEvents, emperorSubLayer);
+        if (findAncestor<Zan_SceneMain>()) showAllEvents(rebuiltEventsSubLayer);
     });
     onArrival({RoleUpdateCoin::id, RoleUpdateReputation::id, RoleUpdateGold::id, RoleUpdateGoldBonus::id},
               [this] { showMoney(); });
