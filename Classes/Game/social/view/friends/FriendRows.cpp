@@ -62,6 +62,14 @@ void openBoard(const Node& row, const Zan_DataFriend& person) {
     board->setAddFriendButtonEnable(false);
 }
 
+template <class Row>
+Ref<Row> rowFor(const Zan_DataFriend* person) {
+    if (!person) return nullptr;
+    auto row = make<Row>();
+    row->setData(person);
+    return row;
+}
+
 }  // namespace
 
 std::string nameWithLocation(const Zan_DataFriend& person) {
@@ -90,13 +98,37 @@ bool mayAddFriend(uint32_t roleID) {
     return true;
 }
 
+// What every row has
+
+Size FriendRow::getNodeSize() const {
+    return sizeOf(size_);
+}
+
+void FriendRow::bindPerson(LayoutBinder& layout, std::string_view sizeNode) {
+    layout.member(sizeNode, size_);
+    layout.member("roleIcon", roleIcon_);
+    layout.member("roleLevel", level_);
+    layout.member("roleName", name_);
+    layout.member("fightPower", power_);
+    layout.button("onRoleInfoClicked", &FriendRow::onRoleInfoClicked);
+}
+
+void FriendRow::showPerson(std::string_view levelPattern) {
+    if (!person_) return;
+    showHead(*roleIcon_, *person_);
+    power_->setText(format("%llu", person_->fightPower));
+    level_->setText(format(levelPattern, person_->level));
+    name_->setText(nameWithLocation(*person_));
+}
+
+void FriendRow::onRoleInfoClicked() {
+    if (person_) openBoard(*this, *person_);
+}
+
 // A friend
 
 Ref<Vey_NodeFriendInformation> Vey_NodeFriendInformation::create(const Zan_DataFriend* person) {
-    if (!person) return nullptr;
-    auto row = make<Vey_NodeFriendInformation>();
-    row->setData(person);
-    return row;
+    return rowFor<Vey_NodeFriendInformation>(person);
 }
 
 Vey_NodeFriendInformation::Vey_NodeFriendInformation() {
@@ -104,13 +136,9 @@ Vey_NodeFriendInformation::Vey_NodeFriendInformation() {
 }
 
 void Vey_NodeFriendInformation::bind(LayoutBinder& layout) {
-    layout.member("size", size_);
-    layout.member("roleIcon", roleIcon_);
+    bindPerson(layout, "size");
     layout.member("m_pSprite_level", levelBack_);
-    layout.member("roleLevel", level_);
     layout.member("m_pBtHeadInfo", headInfo_);
-    layout.member("roleName", name_);
-    layout.member("fightPower", power_);
     layout.member("m_pNodeMail", nodeMail_);
     layout.member("m_pBtMail", mailButton_);
     layout.member("m_pNodeSend", nodeSend_);
@@ -124,7 +152,6 @@ void Vey_NodeFriendInformation::bind(LayoutBinder& layout) {
     layout.member("gold", gold_);
     layout.member("badge", badge_);
     layout.member("m_pGiveEnergyIcon", giftIcon_);
-    layout.button("onRoleInfoClicked", &Vey_NodeFriendInformation::onRoleInfoClicked);
     layout.button("onSendEnergyClicked", &Vey_NodeFriendInformation::onSendEnergyClicked);
     layout.button("onGoFriendHomeClicked", &Vey_NodeFriendInformation::onGoFriendHomeClicked);
     layout.button("onMailClicked", &Vey_NodeFriendInformation::onMailClicked);
@@ -155,10 +182,6 @@ void Vey_NodeFriendInformation::updateAddStatus() {
     badge_->setVisible(person_->getCanBadge());
 }
 
-Size Vey_NodeFriendInformation::getNodeSize() const {
-    return sizeOf(size_);
-}
-
 Size Vey_NodeFriendInformation::getUISize() {
     static Size cache{-1, -1};
     return cachedSize<Vey_NodeFriendInformation>(cache);
@@ -171,10 +194,7 @@ void Vey_NodeFriendInformation::tick(float seconds) {
 
 void Vey_NodeFriendInformation::onResetWnd() {
     if (!person_) return;
-    showHead(*roleIcon_, *person_);
-    power_->setText(format("%llu", person_->fightPower));
-    level_->setText(format("%d", person_->level));
-    name_->setText(nameWithLocation(*person_));
+    showPerson("%d");
     showGift();
     mailButton_->setVisible(mail_);
 
@@ -238,10 +258,6 @@ void Vey_NodeFriendInformation::onGoFriendHomeClicked() {
     }
 }
 
-void Vey_NodeFriendInformation::onRoleInfoClicked() {
-    if (person_) openBoard(*this, *person_);
-}
-
 void Vey_NodeFriendInformation::onMailClicked() {
     if (!person_) return;
     if (Zan_LayerWindow* friendWindow = enclosingWindow<FriendRowHost>(*this))
@@ -271,11 +287,7 @@ Vey_NodeFriendInvite::Vey_NodeFriendInvite() {
 }
 
 void Vey_NodeFriendInvite::bind(LayoutBinder& layout) {
-    layout.member("cellSize", size_);
-    layout.member("roleIcon", roleIcon_);
-    layout.member("roleName", name_);
-    layout.member("fightPower", power_);
-    layout.member("roleLevel", level_);
+    bindPerson(layout, "cellSize");
     layout.member("status", status_);
     layout.member("nodeAdd", nodeAdd_);
     layout.member("btAdd", addButton_);
@@ -288,7 +300,6 @@ void Vey_NodeFriendInvite::bind(LayoutBinder& layout) {
     layout.button("onAddClicked", &Vey_NodeFriendInvite::onAddClicked);
     layout.button("onDelClicked", &Vey_NodeFriendInvite::onDelClicked);
     layout.button("onMailClicked", &Vey_NodeFriendInvite::onMailClicked);
-    layout.button("onRoleInfoClicked", &Vey_NodeFriendInvite::onRoleInfoClicked);
 }
 
 void Vey_NodeFriendInvite::setData(const Zan_DataFriend* person) {
@@ -310,10 +321,6 @@ void Vey_NodeFriendInvite::setMode(int mode) {
     updateMode();
 }
 
-Size Vey_NodeFriendInvite::getNodeSize() const {
-    return sizeOf(size_);
-}
-
 Size Vey_NodeFriendInvite::getUISize() {
     static Size cache{-1, -1};
     return cachedSize<Vey_NodeFriendInvite>(cache);
@@ -328,10 +335,7 @@ void Vey_NodeFriendInvite::showOffline(uint32_t since) {
 
 void Vey_NodeFriendInvite::onResetWnd() {
     if (person_) {
-        power_->setText(format("%llu", person_->fightPower));
-        level_->setText(format("Lv.%d", person_->level));
-        name_->setText(nameWithLocation(*person_));
-        showHead(*roleIcon_, *person_);
+        showPerson("Lv.%d");
         if (person_->isOnline()) {
             status_->setVisible(false);
             online_->setVisible(true);
@@ -405,17 +409,10 @@ void Vey_NodeFriendInvite::tryDeleteFriend() {
     Zan_FriendManager::getInstance()->cs_friend_delete(FriendListKind::friends, std::exchange(deleting_, 0));
 }
 
-void Vey_NodeFriendInvite::onRoleInfoClicked() {
-    if (person_) openBoard(*this, *person_);
-}
-
 // A gift to collect
 
 Ref<Vey_NodeFriendReceiveLife> Vey_NodeFriendReceiveLife::create(const Zan_DataFriend* person) {
-    if (!person) return nullptr;
-    auto row = make<Vey_NodeFriendReceiveLife>();
-    row->setData(person);
-    return row;
+    return rowFor<Vey_NodeFriendReceiveLife>(person);
 }
 
 Vey_NodeFriendReceiveLife::Vey_NodeFriendReceiveLife() {
@@ -423,16 +420,11 @@ Vey_NodeFriendReceiveLife::Vey_NodeFriendReceiveLife() {
 }
 
 void Vey_NodeFriendReceiveLife::bind(LayoutBinder& layout) {
-    layout.member("size", size_);
-    layout.member("roleIcon", roleIcon_);
+    bindPerson(layout, "size");
     layout.member("m_pSprite_level", levelBack_);
-    layout.member("roleLevel", level_);
-    layout.member("roleName", name_);
-    layout.member("fightPower", power_);
     layout.member("status", status_);
     layout.member("m_pBtHeadInfo", headInfo_);
     layout.member("m_pBtGiveEnergy", collect_);
-    layout.button("onRoleInfoClicked", &Vey_NodeFriendReceiveLife::onRoleInfoClicked);
     layout.button("onGiveEnergyClicked", &Vey_NodeFriendReceiveLife::onGiveEnergyClicked);
 }
 
@@ -442,10 +434,6 @@ void Vey_NodeFriendReceiveLife::setData(const Zan_DataFriend* person) {
     onResetWnd();
 }
 
-Size Vey_NodeFriendReceiveLife::getNodeSize() const {
-    return sizeOf(size_);
-}
-
 Size Vey_NodeFriendReceiveLife::getUISize() {
     static Size cache{-1, -1};
     return cachedSize<Vey_NodeFriendReceiveLife>(cache);
@@ -453,10 +441,7 @@ Size Vey_NodeFriendReceiveLife::getUISize() {
 
 void Vey_NodeFriendReceiveLife::onResetWnd() {
     if (!person_) return;
-    showHead(*roleIcon_, *person_);
-    power_->setText(format("%llu", person_->fightPower));
-    level_->setText(format("%d", person_->level));
-    name_->setText(nameWithLocation(*person_));
+    showPerson("%d");
     status_->setText(person_->isOnline()
                          ? getText("20000276")
                          : NSGameHelper::convertDeltaTime2Data(int64_t{serverTime()} - person_->logoutTime));
@@ -470,8 +455,4 @@ void Vey_NodeFriendReceiveLife::onGiveEnergyClicked() {
     if (friends->getGetEnergyLastTimes() == 0) return Zan_Message::showMessage(getText("20000223"));
     Zan_Message::showWait();
     friends->cs_friend_give_energy({person_->roleID});
-}
-
-void Vey_NodeFriendReceiveLife::onRoleInfoClicked() {
-    if (person_) openBoard(*this, *person_);
 }

@@ -10,8 +10,27 @@
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "Game/union/data/UnionRecords.h"
 
+/// What the rows share: the copy of the person, his head, name, level and fight power, the node that
+/// gives the row's size, and the action board that a tap on the head opens.
+class FriendRow : public Zan_LayerWindow {
+public:
+    Size getNodeSize() const;
+
+protected:
+    /// Binds the shared members, the size node by its name in the row's layout.
+    void bindPerson(LayoutBinder& layout, std::string_view sizeNode);
+    /// The level by its pattern ("%d", "Lv.%d").
+    void showPerson(std::string_view levelPattern);
+    void onRoleInfoClicked();
+
+    std::optional<Zan_DataFriend> person_;
+    Member<Node> size_;
+    Member<Sprite> roleIcon_;
+    Member<Label> level_, name_, power_;
+};
+
 /// A friend on the friends tab, or a receiver to pick in mail mode.
-class Vey_NodeFriendInformation : public Zan_LayerWindow {
+class Vey_NodeFriendInformation : public FriendRow {
 public:
     static Ref<Vey_NodeFriendInformation> create(const Zan_DataFriend* person);
     Vey_NodeFriendInformation();
@@ -21,7 +40,6 @@ public:
     void setStar(unsigned char star);
     /// The harvest marks of the friend's homeland, which come and go with the server clock.
     void updateAddStatus();
-    Size getNodeSize() const;
     static Size getUISize();
 
 private:
@@ -33,22 +51,20 @@ private:
 
     void onSendEnergyClicked();
     void onGoFriendHomeClicked();
-    void onRoleInfoClicked();
     void onMailClicked();
 
-    std::optional<Zan_DataFriend> person_;
     bool mail_ = false;
-    Member<Node> size_, nodeMail_, nodeSend_, homeland_;
-    Member<Sprite> roleIcon_, levelBack_, monster_, monsterFrame_, gold_, badge_, giftIcon_;
+    Member<Node> nodeMail_, nodeSend_, homeland_;
+    Member<Sprite> levelBack_, monster_, monsterFrame_, gold_, badge_, giftIcon_;
     std::array<Member<Sprite>, 7> stars_;
-    Member<Label> level_, name_, power_, sendText_;
+    Member<Label> sendText_;
     Member<MenuItem> headInfo_, send_, goHome_;
     Member<Button> mailButton_;
 };
 
 /// A person with one action: add (mode 1), delete (mode 2) or mail (mode 3); in the invite-to-party variant
 /// the add button invites a friend, a searched player or a union member to the party.
-class Vey_NodeFriendInvite : public Zan_LayerWindow {
+class Vey_NodeFriendInvite : public FriendRow {
 public:
     enum Mode { add = 1, remove = 2, mail = 3 };
 
@@ -61,7 +77,6 @@ public:
     void setMode(int mode);
     virtual bool getIsInvitedGroup() const { return invitesToParty_; }
     virtual void setIsInvitedGroup(bool invitesToParty) { invitesToParty_ = invitesToParty; }
-    Size getNodeSize() const;
     static Size getUISize();
 
 private:
@@ -76,39 +91,32 @@ private:
     void onAddClicked();
     void onDelClicked();
     void onMailClicked() {}
-    void onRoleInfoClicked();
 
-    std::optional<Zan_DataFriend> person_;
     std::optional<Vey_FamilyMember> member_;
     int mode_ = add;
     bool invitesToParty_ = false;
     uint32_t deleting_ = 0;
-    Member<Node> size_, nodeAdd_, nodeDel_, nodeMail_;
-    Member<Sprite> roleIcon_;
-    Member<Label> name_, power_, level_, status_, invite_, online_;
+    Member<Node> nodeAdd_, nodeDel_, nodeMail_;
+    Member<Label> status_, invite_, online_;
     Member<MenuItem> addButton_, delButton_, mailButton_;
 };
 
 /// A friend whose energy gift waits, with a collect button.
-class Vey_NodeFriendReceiveLife : public Zan_LayerWindow {
+class Vey_NodeFriendReceiveLife : public FriendRow {
 public:
     static Ref<Vey_NodeFriendReceiveLife> create(const Zan_DataFriend* person);
     Vey_NodeFriendReceiveLife();
 
     void setData(const Zan_DataFriend* person);
-    Size getNodeSize() const;
     static Size getUISize();
 
 private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
     void onGiveEnergyClicked();
-    void onRoleInfoClicked();
 
-    std::optional<Zan_DataFriend> person_;
-    Member<Node> size_;
-    Member<Sprite> roleIcon_, levelBack_;
-    Member<Label> level_, name_, power_, status_;
+    Member<Sprite> levelBack_;
+    Member<Label> status_;
     Member<MenuItem> headInfo_, collect_;
 };
 
