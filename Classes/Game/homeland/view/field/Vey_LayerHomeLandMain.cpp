@@ -272,6 +272,16 @@ void Vey_LayerHomeLandMain::onSelectMonsterClicked() {
 
 void Vey_LayerHomeLandMain::onSelectedMonster(uint64_t gerID) {
     if (!isOwnField() || gerID == 0 || gerID == stead_->information.monsterUID) return;
+    changePet(gerID);
+}
+
+void Vey_LayerHomeLandMain::onCancelSelectedMonster(uint64_t gerID) {
+    if (!isOwnField() || gerID == 0) return;
+    changePet(0);
+}
+
+// The pet is redrawn when the server has taken the change.
+void Vey_LayerHomeLandMain::changePet(uint64_t gerID) {
     listen<HomeSteadChangeGerReply>([this](const auto&) {
         stopListening(HomeSteadChangeGerReply::id);
         Zan_Message::removeALLMessage();
@@ -279,17 +289,6 @@ void Vey_LayerHomeLandMain::onSelectedMonster(uint64_t gerID) {
     });
     Zan_Message::showWait();
     homeland_.cs_homestead_change_ger(gerID);
-}
-
-void Vey_LayerHomeLandMain::onCancelSelectedMonster(uint64_t gerID) {
-    if (!isOwnField() || gerID == 0) return;
-    listen<HomeSteadChangeGerReply>([this](const auto&) {
-        stopListening(HomeSteadChangeGerReply::id);
-        Zan_Message::removeALLMessage();
-        redrawPet();
-    });
-    Zan_Message::showWait();
-    homeland_.cs_homestead_change_ger(0);
 }
 
 void Vey_LayerHomeLandMain::onTryMating() {

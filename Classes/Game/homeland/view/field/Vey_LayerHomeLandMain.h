@@ -44,6 +44,7 @@ public:
     static bool compareGerForSelect(uint64_t first, uint64_t second);
 
 private:
+    void changePet(uint64_t gerID);
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
     void listenToServer();
