@@ -4,6 +4,7 @@
 #include "Game/homeland/view/compose/Vey_LayerHomelandCompose.h"
 #include "Game/homeland/view/hub/Vey_LayerHomeMainStruct.h"
 #include "Game/homeland/view/tasks/Vey_LayerHomeTaskDetail.h"
+#include "Game/homeland/view/tasks/Vey_LayerHomeTastMain.h"
 #include "Game/items/data/ItemDecomposeMessages.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/player/Vey_FunctionManager.h"
@@ -86,6 +87,23 @@ TEST_F(HomelandWindowsTest, ATaskDetailSurvivesOddTasks) {
     over(make<Vey_LayerHomeTaskDetail>(999));
     tapButton("onStartMission");
     EXPECT_THAT(sentIds(), testing::IsEmpty());
+}
+
+TEST_F(HomelandWindowsTest, ATaskThatRanOutBeforeItsRowLeavesTheList) {
+    startAs(Profile::veteran);
+    const uint32_t now = serverTime();
+    const Vey_HomeTaskData ranOut{
+        .taskTemplateID = 77, .timeoutTimeStamp = now - 5, .state = HomeTaskState::running};
+    const Vey_HomeTaskData running{
+        .taskTemplateID = 78, .timeoutTimeStamp = now + 600, .state = HomeTaskState::running};
+    receive(HomeTaskInfoReply{{ranOut, running}});
+    over(make<Vey_LayerHomeTask>(Vey_LayerHomeTask::Mode::own));
+    // The running tasks are on the second tab.
+    tapButton("onUnionClicked");
+    runSeconds(0.5f);
+    const auto& tasks = Vey_HomeLandManager::getInstance()->getTaskList();
+    ASSERT_EQ(tasks.size(), 1u);
+    EXPECT_EQ(tasks[0].taskTemplateID, 78);
 }
 
 }  // namespace

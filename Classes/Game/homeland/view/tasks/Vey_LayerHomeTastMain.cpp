@@ -153,9 +153,12 @@ Vey_HomeTaskUnit::Vey_HomeTaskUnit(int32_t taskID) : taskID_(taskID) {
     const Vey_HomeTaskData* task = findTask(taskID);
     if (!task) return;
     time_->setText(format("(%d 小时)", task->finishTime / 3600));
-    if (task->state != HomeTaskState::notStarted)
+    if (task->state != HomeTaskState::notStarted) {
         countdown_.start(
             task->timeoutTimeStamp, [this](int left) { onSecond(left); }, [this] { onExpired(); });
+        // A task that had run out before its row was made goes too, once the row is in its list.
+        if (!countdown_.isRunning()) timers().once("expired", 0, [this] { onExpired(); });
+    }
     redrawIfDirty();
 }
 
