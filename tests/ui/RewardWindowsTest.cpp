@@ -181,7 +181,7 @@ TEST_F(RewardWindows, EveryShowDrawsAndCloses) {
         {cards, "reward-cards", "品阶:+3  等级:5", "确定"},
         {make<Vey_Layermultiboxshow>(RewardValues{sword, monster, {RewardKind{9}, 1, 1}}), "reward-boxes",
          "获得奖励", "确定"},
-        {make<Vey_LayerMysteryBox>(RewardValues(5, sword)), "reward-mystery", "确定", "onConfirmClicked"},
+        {make<Vey_LayerMysteryBox>(RewardValues(5, sword)), "reward-mystery", "紫岚剑*2", "onConfirmClicked"},
         {make<Zan_LayerKingBoxInfo>(1), "reward-box-info", "查看", "onCloseClick"},
         {make<Vey_CommonRankLayer>("排行榜", 2,
                                    [](int row) { return make<Label>(fmt::format("第{}名", row + 1), 30); }),
@@ -194,6 +194,18 @@ TEST_F(RewardWindows, EveryShowDrawsAndCloses) {
         press(close);
         EXPECT_FALSE(window->getParent()) << shot;
     }
+    // The mystery box shows no more rewards than it has slots, and none of an empty list.
+    const auto mystery = [this](RewardValues rewards) {
+        open(make<Vey_LayerMysteryBox>(std::move(rewards)), "reward-mystery");
+        const std::string text = shownText();
+        press("onConfirmClicked");
+        size_t count = 0;
+        for (size_t at = text.find("紫岚剑*2"); at != text.npos; at = text.find("紫岚剑*2", at + 1)) ++count;
+        return count;
+    };
+    EXPECT_EQ(mystery(RewardValues(5, sword)), 3u);
+    EXPECT_EQ(mystery(RewardValues(2, sword)), 2u);
+    EXPECT_EQ(mystery({}), 0u);
 }
 
 TEST_F(RewardWindows, RankRewardsTakeTheLastEntryAndHideAnUntitledThirdPage) {
