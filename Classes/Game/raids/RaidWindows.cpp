@@ -30,6 +30,16 @@ void showSignUpWindow(RaidKind raid) {
     }
 }
 
+void showRaidMap(RaidKind raid) {
+    if (!canShowRaidWindows()) return;
+    switch (raid) {
+        case RaidKind::karos: return notYetAvailable("Vey_LayerKarosMain");
+        case RaidKind::dragon: return notYetAvailable("Vey_LayerDragonMain");
+        case RaidKind::galactica: return notYetAvailable("Vey_LayerGalacticaMain");
+        case RaidKind::twins: return notYetAvailable("Vey_LayerTwinsMain");
+    }
+}
+
 void showRaidOpening(RaidKind raid) {
     if (!canShowRaidWindows()) return;
     Zan_Message::removeALLMessage();

@@ -8,6 +8,9 @@ bool canShowRaidWindows();
 /// Where the player signs up for the raid's next war.
 void showSignUpWindow(RaidKind raid);
 
+/// The raid's map, in the main scene's sub-layer slot, when the player is at war in it.
+void showRaidMap(RaidKind raid);
+
 /// The cartoon at the start of a war.
 void showRaidOpening(RaidKind raid);
 
