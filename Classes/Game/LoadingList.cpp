@@ -114,6 +114,8 @@ void requestFeatures() {
     the<Zan_RoleData>().cs_role_buy_coin_value();
     the<Zan_KingTreasuresEventManager>().cs_onLoading_Scene();
     the<Vey_TurnTableManager>().onLoadingScene();
+    // Nothing else asks for the gift money before the all-events screen needs to know whether it runs.
+    the<Zan_GiftMoneyManager>().cs_onLoading_Scene();
     the<Vey_FunctionManager>().onLoadingScene();
     the<ItemManager>().cs_item_use_info();
     the<Zan_UnionManager>().cs_family_get_info();

@@ -16,17 +16,21 @@ constexpr Line diamondLine{Line::Type::diamonds, 10, 2400};
 struct GiftMoney {
     static constexpr auto name = "giftMoney";
     bool isCollected = false;
-    void fields(auto& io) { io(isCollected); }
+    /// Once the player has been told that the event ends soon.
+    uint32_t closeTime = 0;
+    void fields(auto& io) { io(isCollected, closeTime); }
 };
 
 ActivityRebateInfoReply describe(Player& player) {
-    const Status first = player.state<GiftMoney>().isCollected ? Status::collected : Status::collectable;
-    return {.status = 1,
+    const GiftMoney& state = player.state<GiftMoney>();
+    const Status first = state.isCollected ? Status::collected : Status::collectable;
+    const uint32_t closeTime = state.closeTime ? state.closeTime : player.now() + 3 * secondsPerDay;
+    return {.status = static_cast<uint8_t>(player.now() < closeTime ? 1 : 0),
             .name = "消费返利",
             .description = "活动期间花费的金币、钻石和徽章将按比例返还。",
             .icon = "btn_activity_9.png",
             .startTime = player.now() - secondsPerDay,
-            .closeTime = player.now() + 3 * secondsPerDay,
+            .closeTime = closeTime,
             .items = {
                 {.rebateID = firstRound, .name = "第一期", .status = first, .lines = {coinLine, diamondLine}},
                 {.rebateID = 2,
@@ -54,6 +58,10 @@ void serveGiftMoney(Server& server) {
     server.answer([](Player& player, const ActivityRebateInfo&) { return describe(player); });
     server.answer(collect);
     server.offerPush("gift-money", [](Player& player) { player.push(describe(player)); });
+    server.offerPush("gift-money-ends", [](Player& player) {
+        player.state<GiftMoney>().closeTime = player.now() + 2;
+        player.push(describe(player));
+    });
 }
 
 }  // namespace sandbox

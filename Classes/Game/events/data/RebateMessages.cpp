@@ -1,8 +1,37 @@
 #include "Game/events/data/RebateMessages.h"
 
 #include "Common/Lookup.h"
+#include "Common/text/Format.h"
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/ui/showRewards.h"
+
+std::optional<std::string> Zan_DataRebateInfo::getText() const {
+    switch (type) {
+        case Type::coins: return format("金币*%d", getRebate());
+        case Type::diamonds: return format("钻石*%d", getRebate());
+        case Type::reputation: return format("徽章*%d", getRebate());
+    }
+    return std::nullopt;
+}
+
+uint16_t Zan_DataRebateInfo::getIconTemplate() const {
+    if (type == Type::diamonds) return CurrencyItem::diamonds;
+    if (type == Type::reputation) return CurrencyItem::reputation;
+    return CurrencyItem::coins;
+}
+
+std::string_view rebateStatusText(Zan_DataRebateItem::Status status) {
+    using enum Zan_DataRebateItem::Status;
+    switch (status) {
+        case notStarted: return "未开始";
+        case running: return "进行中";
+        case waiting: return "等待领取";
+        case collectable: return "可领取";
+        case collected: return "已领取";
+        case notMet: return "不满足领奖条件";
+    }
+    return "未知状态";
+}
 
 const Zan_DataRebateInfo* Zan_DataRebateItem::getRebateInfoByIndex(int index) const {
     return elementAt(lines, index);

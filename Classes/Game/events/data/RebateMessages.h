@@ -1,6 +1,8 @@
 // The records and messages of gift money, the event that pays back a share of what was spent.
 #pragma once
 
+#include <optional>
+
 #include "Common/net/Wire.h"
 #include "Game/player/data/RewardTempleteValue.h"
 
@@ -15,7 +17,12 @@ struct Zan_DataRebateInfo {
 
     void fields(auto& io) { io(type, ratio, amount); }
 
+    /// In 64 bits: a share of a large amount would wrap in 32.
     uint64_t getRebate() const { return uint64_t{amount} * ratio / 100; }
+    /// "金币*120"; none for a type that the event does not know.
+    std::optional<std::string> getText() const;
+    /// The currency item whose icon the line shows.
+    uint16_t getIconTemplate() const;
 };
 
 struct Zan_DataRebateItem {
@@ -33,6 +40,9 @@ struct Zan_DataRebateItem {
 
     const Zan_DataRebateInfo* getRebateInfoByIndex(int index) const;
 };
+
+/// "可领取"; "未知状态" for a state that the event does not know.
+std::string_view rebateStatusText(Zan_DataRebateItem::Status status);
 
 struct Zan_DataRebateReward {
     uint32_t coin = 0;

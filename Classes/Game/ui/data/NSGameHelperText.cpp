@@ -72,6 +72,11 @@ std::string formatTimeStringDHMS(int64_t seconds) {
     return format("%d天%02d时%02d分%02d秒", span.days, span.hoursOfDay(), span.minutes, span.seconds);
 }
 
+std::string formatTimeStringDDHMS(int64_t seconds) {
+    const Span span(seconds);
+    return format("%02d天%02d时%02d分%02d秒", span.days, span.hoursOfDay(), span.minutes, span.seconds);
+}
+
 std::string formatTimeStringHMS(int64_t seconds) {
     const Span span(seconds);
     return format("%02d时%02d分%02d秒", span.hours, span.minutes, span.seconds);

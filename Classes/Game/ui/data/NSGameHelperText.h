@@ -23,6 +23,8 @@ std::string FormatNumberInTenThousands(int64_t number, std::string_view prefix =
 std::string formatTimeStringDHM(int64_t seconds);
 /// 1天01时01分01秒
 std::string formatTimeStringDHMS(int64_t seconds);
+/// 01天01时01分01秒: the timed events' countdowns.
+std::string formatTimeStringDDHMS(int64_t seconds);
 /// 25时01分01秒
 std::string formatTimeStringHMS(int64_t seconds);
 /// 25:01:01

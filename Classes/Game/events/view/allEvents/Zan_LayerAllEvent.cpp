@@ -9,6 +9,7 @@
 #include "Game/events/view/allEvents/Zan_LayerEventBtn.h"
 #include "Game/events/view/daily/Zan_LayerEventChangeCoin.h"
 #include "Game/events/view/daily/Zan_LayerEventRecoveryEnergy.h"
+#include "Game/events/view/giftMoney/Zan_MainLayerGiftMoney.h"
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/player/data/RoleMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
@@ -88,7 +89,10 @@ void Zan_LayerAllEvent::addFixedPages() {
     coinIndex_ = static_cast<int>(fixed_.size());
     fixed_.push_back(
         {"ccbfiles/obj_event_btn_4.ccbi", "招财喵喵", [] { return make<Zan_LayerEventChangeCoin>(); }});
-    if (Zan_GiftMoneyManager::getInstance()->getIsOpen()) quietly::notYetAvailable("Zan_MainLayerGiftMoney");
+    if (const Zan_GiftMoneyManager& giftMoney = *Zan_GiftMoneyManager::getInstance(); giftMoney.getIsOpen()) {
+        fixed_.push_back({giftMoney.getActivityIcon(), giftMoney.getActivityName(),
+                          [] { return make<Zan_MainLayerGiftMoney>(); }});
+    }
 }
 
 std::string Zan_LayerAllEvent::getBtnFileByIndex(int page) const {
