@@ -16,8 +16,4 @@ protected:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
     virtual void onBuy() { buyOrAskCount(); }
-
-    Member<Node> iconHolder_;
-    Member<Label> name_, price_;
-    Member<Sprite> currency_;
 };

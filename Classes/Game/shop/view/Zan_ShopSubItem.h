@@ -33,16 +33,17 @@ protected:
     uint16_t getGoodsID() const { return goodsID_; }
     /// Buys one of what can be had only once, and otherwise asks how many.
     void buyOrAskCount();
+    virtual void onBuyClicked();
+
+    Member<Label> name_, count_, price_, left_, description_;
+    Member<Sprite> currency_;
+    Member<Node> iconHolder_;
+    Member<MenuItem> buy_;
 
 private:
-    void onBuyClicked();
     void onDetailClicked();
     void sc_shop_buy(const ShopBuyResult& reply);
 
     uint16_t shopID_;
     uint16_t goodsID_;
-    Member<Label> name_, count_, price_, left_, description_;
-    Member<Sprite> currency_;
-    Member<Node> iconHolder_;
-    Member<MenuItem> buy_;
 };

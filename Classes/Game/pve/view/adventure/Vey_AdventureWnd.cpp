@@ -6,6 +6,7 @@
 #include "Game/player/view/profile/Zan_LayerRoleLevelUp.h"
 #include "Game/pve/data/Zan_ExplorerManager.h"
 #include "Game/pve/view/adventure/Zan_NodeQuickSearch.h"
+#include "Game/shop/view/explorer/Zan_NodeItemShop.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MainSceneLayer.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr int airshipTag = 124;
 constexpr int touchBlockTag = 998;
 constexpr int stretchCount = 6;
+/// Over the land and the airship.
+constexpr int stallZOrder = 1;
 
 const Zan_RoleData& role() {
     return *Zan_RoleData::getInstance();
@@ -57,6 +60,7 @@ void Vey_AdventureWnd::bind(LayoutBinder& layout) {
     layout.member("m_pSearchVipLimit", vipLimit_);
     layout.member("m_pDesAuto", autoHint_);
     layout.member("m_pNodeFind", buttonHolder_);
+    layout.member("chapter_item", itemShop_);
     layout.member("m_pMenuAuto", autoSwitch_);
     layout.member("m_pMenuOneKey", oneKeySwitch_);
     layout.members("particle{}", particles_, 0);
@@ -66,6 +70,7 @@ void Vey_AdventureWnd::bind(LayoutBinder& layout) {
     });
     layout.button("onAotuResearchClick", &Vey_AdventureWnd::onAotuResearchClick);
     layout.button("onOneKeyResearchClick", &Vey_AdventureWnd::onOneKeyResearchClick);
+    layout.button("onItemShopClick", &Vey_AdventureWnd::onItemShopClick);
 }
 
 Vey_AdventureWnd* Vey_AdventureWnd::running() {
@@ -88,6 +93,7 @@ Zan_NodeQuickSearch* Vey_AdventureWnd::getQuick() const {
 void Vey_AdventureWnd::onResetWnd() {
     autoSwitch_->setSelected(isOn(ExploreMode::automatic));
     oneKeySwitch_->setSelected(isOn(ExploreMode::oneKey));
+    itemShop_->setVisible(explorer().getItemShop() != nullptr);
 }
 
 void Vey_AdventureWnd::tick(float seconds) {
@@ -114,6 +120,10 @@ void Vey_AdventureWnd::onOneKeyResearchClick() {
     setOn(ExploreMode::automatic, false);
     toggle(ExploreMode::oneKey, explorer().getOneKeyExplorerVipLimit(),
            explorer().getOneKeyExplorerLevelLimit(), "VIP%d或者等级%d以上才能使用这个功能");
+}
+
+void Vey_AdventureWnd::onItemShopClick() {
+    if (explorer().getItemShop()) addChild(make<Zan_NodeItemShop>(), stallZOrder);
 }
 
 void Vey_AdventureWnd::toggle(ExploreMode mode, int vipLimit, int levelLimit, std::string_view refusal) {

@@ -30,6 +30,8 @@ private:
 
     void onAotuResearchClick();
     void onOneKeyResearchClick();
+    /// The pedlar on the road opens his stall over the window.
+    void onItemShopClick();
     void toggle(ExploreMode mode, int vipLimit, int levelLimit, std::string_view refusal);
 
     void goForwardAni();
@@ -40,7 +42,7 @@ private:
     void checkLevelUp(RoleBeforeLevelUp before);
 
     Member<Label> tries_, recovery_, vipLimit_, autoHint_;
-    Member<Node> buttonHolder_;
+    Member<Node> buttonHolder_, itemShop_;
     Member<MenuItem> autoSwitch_, oneKeySwitch_;
     std::array<Member<engine::Particles>, 7> particles_;
     Ref<Node> airship_;

@@ -1,0 +1,112 @@
+#include "Game/shop/view/explorer/Zan_NodeItemShop.h"
+
+#include "Common/text/Format.h"
+#include "Game/items/data/ItemIds.h"
+#include "Game/items/data/ItemManager.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/pve/data/Zan_ExplorerManager.h"
+#include "Game/pve/view/Zan_LayerMainCampaign.h"
+#include "Game/shop/view/Zan_ShopMystery.h"
+#include "Game/shop/view/explorer/Zan_NodeItemForShop.h"
+#include "Game/ui/Zan_Message.h"
+#include "engine/nodes/Label.h"
+
+namespace {
+
+int64_t notesOwned() {
+    return ItemManager::getInstance()->getItemEntityCount(ItemId::refreshTicket);
+}
+
+void showWaitBox(float seconds) {
+    Zan_Message::showWait(seconds);
+}
+
+}  // namespace
+
+Zan_NodeItemShop::Zan_NodeItemShop() {
+    loadLayout("ccbfiles/gui_shop_itemlist.ccbi");
+    listen<ShopBuyNumReply>([this](const auto&) { onClosed(); });
+    listen<ShopRefreshResult>([this](const ShopRefreshResult& reply) {
+        if (reply.result != 1) return;
+        Zan_Message::removeALLMessage();
+        dirty();
+    });
+    listen<ShopAutoRefresh>([this](const ShopAutoRefresh& push) {
+        const Zan_ExplorerShop* shop = getChapterData();
+        if (shop && push.shopID == shop->shop) onClosed();
+    });
+    const Zan_ExplorerShop* shop = getChapterData();
+    if (shop && !shop->isInit) {
+        showWaitBox(refreshWaitSeconds);
+        Zan_ExplorerManager::getInstance()->cs_shop_buy_num();
+    }
+}
+
+const Zan_ExplorerShop* Zan_NodeItemShop::getChapterData() {
+    return Zan_ExplorerManager::getInstance()->getItemShop();
+}
+
+void Zan_NodeItemShop::bind(LayoutBinder& layout) {
+    layout.member("m_pRefreshTime", refreshTime_);
+    layout.member("m_pFreshCount", freshCount_);
+    layout.member("panel", panel_);
+    layout.button("onCloseClick", &Zan_NodeItemShop::onCloseClick);
+    layout.button("onQuickFreeClick", &Zan_NodeItemShop::onQuickFreeClick);
+}
+
+void Zan_NodeItemShop::onResetWnd() {
+    freshCount_->setText(format("%lld", notesOwned()));
+    const Zan_ExplorerShop* shop = getChapterData();
+    std::vector<uint16_t> sellIds;
+    if (shop) {
+        for (const Zan_ExplorerShopItemData& entry : shop->shopItems) sellIds.push_back(entry.sellID);
+    }
+    table_.show(panel_, std::move(sellIds), [shopId = shop ? shop->shop : 0](uint16_t sellId) {
+        return make<Zan_NodeItemForShop>(static_cast<uint16_t>(shopId), sellId);
+    });
+    if (!shop) return countdown_.stop();
+    const auto showLeft = [this](int secondsLeft) {
+        refreshTime_->setText(
+            format("%02d:%02d:%02d", secondsLeft / 3600, secondsLeft / 60 % 60, secondsLeft % 60));
+    };
+    // The stall has packed up: the next list is on its way.
+    const auto closed = [] { showWaitBox(refreshWaitSeconds); };
+    countdown_.start(shop->closeTime, showLeft, closed);
+    if (int64_t{shop->closeTime} < serverTime()) closed();
+}
+
+void Zan_NodeItemShop::onClosed() {
+    Zan_Message::removeALLMessage();
+    dirty();
+}
+
+void Zan_NodeItemShop::cs_shop_buy(uint16_t shopId, uint16_t sellId, uint8_t count) {
+    listen(&Zan_NodeItemShop::sc_shop_buy);
+    showWaitBox(buyWaitSeconds);
+    Zan_ExplorerManager::getInstance()->cs_shop_buy(shopId, sellId, count);
+}
+
+void Zan_NodeItemShop::sc_shop_buy(const ShopBuyResult& reply) {
+    stopListening(ShopBuyResult::id);
+    if (reply.result != 1) return;
+    Zan_Message::removeALLMessage();
+    Zan_Message::showMessage("购买成功");
+    dirty();
+}
+
+void Zan_NodeItemShop::onQuickFreeClick() {
+    const Zan_ExplorerShop* shop = getChapterData();
+    if (!shop) return;
+    if (notesOwned() < 1 && Zan_RoleData::getInstance()->getDiamonds() < Zan_ShopMystery::refreshDiamonds)
+        return Zan_Message::showMessage("钻石和黑市货币都不足");
+    showWaitBox(refreshWaitSeconds);
+    countdown_.stop();
+    Zan_ExplorerManager::getInstance()->cs_shop_refresh(static_cast<uint16_t>(shop->shop));
+}
+
+void Zan_NodeItemShop::onCloseClick() {
+    auto* campaign = findAncestor<Zan_LayerMainCampaign>();
+    if (!campaign) return;
+    removeFromParent();
+    campaign->dirty();
+}
