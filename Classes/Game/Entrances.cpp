@@ -26,6 +26,7 @@
 #include "Game/pvp/Vey_StoneWarInterface.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
 #include "Game/pvp/data/Vey_Championship.h"
+#include "Game/raids/Vey_FlyInterface.h"
 #include "Game/shop/Vey_CallShopInterface.h"
 #include "Game/shop/Vey_ChargeInterface.h"
 #include "Game/shop/Vey_MonthCardData.h"
@@ -99,7 +100,7 @@ constexpr EntranceRow entrances[] = {
     {FunctionType::stoneWar, "Vey_StoneWarInterface", build<Vey_StoneWarInterface>},
     {FunctionType::unionHall, "Vey_UnionFunctionInterface", nullptr},
     {FunctionType::enchant, "Vey_EnchantInterface", build<Vey_EnchantInterface>},
-    {FunctionType::airport, "Vey_FlyInterface", nullptr},
+    {FunctionType::airport, "Vey_FlyInterface", build<Vey_FlyInterface>},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Game/raids/data/RaidWindows.h"
 
+#include "Game/raids/view/ready/RaidReadyDialog.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
@@ -56,13 +57,14 @@ void showReadyDialog(RaidKind raid) {
     if (!canShowRaidWindows()) return;
     Zan_Message::removeALLMessage();
     closeReadyDialog(raid);
-    // A child of the running scene, at ZOrder::modalDialog, with the raid's readyDialogTag.
+    Ref<Zan_LayerWindow> dialog;
     switch (raid) {
         case RaidKind::karos:
-        case RaidKind::galactica: return notYetAvailable("Vey_ReadyKarosAndGalaticaLayer");
-        case RaidKind::dragon: return notYetAvailable("Vey_ReadyDragonLayer");
-        case RaidKind::twins: return notYetAvailable("Vey_ReadyTwinsLayer");
+        case RaidKind::galactica: dialog = make<Vey_ReadyKarosAndGalaticaLayer>(raid); break;
+        case RaidKind::dragon: dialog = make<Vey_ReadyDragonLayer>(); break;
+        case RaidKind::twins: dialog = make<Vey_ReadyTwinsLayer>(); break;
     }
+    engine::runningScene()->addChild(dialog, ZOrder::modalDialog, readyDialogTag(raid));
 }
 
 void closeReadyDialog(RaidKind raid) {

@@ -1,5 +1,7 @@
 #include "Game/raids/view/RaidScreens.h"
 
+#include "Game/player/data/Vey_FunctionConfigure.h"
+
 namespace {
 
 constexpr ResultText dragonJoined[] = {{1, "您加入巨龙遗迹战队"}, {6, "您加入巨龙遗址战队"}};
@@ -100,4 +102,16 @@ constexpr RaidScreens screens[] = {
 
 const RaidScreens& raidScreens(RaidKind kind) {
     return screens[static_cast<size_t>(kind)];
+}
+
+int raidUnlockLevel(RaidKind kind) {
+    const auto* row =
+        Vey_FunctionConfigure::getInstance()->queryActivatRestrictItemByType(raidScreens(kind).restriction);
+    return row ? row->restrictRoleLevel : 0;
+}
+
+std::string_view raidStageEffect(bool inWar, bool signedUp, bool inRoom) {
+    if (inWar) return "ccbfiles/efc_magewar_applying.ccbi";
+    if (!signedUp) return {};
+    return inRoom ? "ccbfiles/efc_magewar_preparing.ccbi" : "ccbfiles/efc_magewar_waring.ccbi";
 }

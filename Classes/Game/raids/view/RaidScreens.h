@@ -66,3 +66,9 @@ struct RaidScreens {
 };
 
 const RaidScreens& raidScreens(RaidKind kind);
+
+/// The level at which the raid opens; 0 when the table has no row for it, which leaves it open.
+int raidUnlockLevel(RaidKind kind);
+
+/// The effect over a raid's airport entry that tells the player's stage in it; empty for none.
+std::string_view raidStageEffect(bool inWar, bool signedUp, bool inRoom);

@@ -1,0 +1,116 @@
+#include "Game/raids/view/ready/RaidReadyDialog.h"
+
+#include "Common/Lookup.h"
+#include "Common/text/Format.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/raids/data/RaidManager.h"
+#include "Game/raids/data/ReadyRoom.h"
+#include "Game/raids/data/Vey_MatchManager.h"
+#include "Game/raids/view/RaidScreens.h"
+#include "Game/raids/view/ready/Vey_GroupPrepareHeadNode.h"
+#include "Game/ui/view/NSGameHelperWidgets.h"
+#include "Game/ui/view/placement.h"
+#include "engine/controls/Button.h"
+#include "engine/nodes/Label.h"
+
+namespace {
+
+constexpr int headTag = 99, headZOrder = 10;
+constexpr float closeDelay = 2;
+
+uint32_t playerID() {
+    return Zan_RoleData::getInstance()->getUID();
+}
+
+const MatchRoom& roomOf(RaidKind kind) {
+    return Vey_MatchManager::getInstance()->room(kind);
+}
+
+}  // namespace
+
+RaidReadyDialog::RaidReadyDialog(RaidKind kind)
+    : kind_(kind), screens_(raidScreens(kind)), slots_(static_cast<size_t>(screens_.readySlots)) {
+    addChild(NSGameHelper::createDisableTouchLayer());
+    loadLayout(screens_.readyLayout);
+
+    // The room's manager has read each of these before the dialog.
+    onArrival({RaidManager::of(kind).description().warBaseInfo.reply}, [this] {
+        if (RaidManager::of(kind_).getIsInWar()) removeFromParent();
+    });
+    listen<MatchRoomReadyReply>([this](const MatchRoomReadyReply& reply) {
+        if (raidOfRoom(reply.roomID) == kind_ && reply.roleID == playerID()) showButtons(false);
+    });
+    listen<Partial<MatchRoomExitReply>>([this](const Partial<MatchRoomExitReply>& reply) {
+        if (reply.bytes.remaining() < sizeof(uint32_t) || raidOfRoom(reply.roomID) != kind_) return;
+        showButtons(false);
+        timers().once("close", closeDelay, [this] { onCloseClick(); });
+    });
+}
+
+void RaidReadyDialog::bind(LayoutBinder& layout) {
+    for (size_t slot = 0; slot < slots_.size(); ++slot)
+        layout.member(format("m_pNode%d", slot), slots_[slot]);
+    if (!screens_.readyTitle.empty()) layout.member("m_pName", title_);
+    layout.member("m_pTime", time_);
+    layout.member("m_pReadyButton", ready_);
+    layout.member("m_pCancelButton", cancel_);
+    layout.button("onCloseClick", &RaidReadyDialog::onCloseClick);
+    layout.button("OnReadyClick", &RaidReadyDialog::OnReadyClick);
+    layout.button(screens_.readyCancelSelector, &RaidReadyDialog::OnCancelClick);
+}
+
+void RaidReadyDialog::onResetWnd() {
+    if (!screens_.readyTitle.empty()) title_->setText(std::string(screens_.readyTitle));
+    for (Member<Node>& slot : slots_) slot->removeChildByTag(headTag);
+
+    const std::vector<Vey_MatchGroupMemberData>& members = roomOf(kind_).members;
+    if (screens_.readyByCamp) logInfo("NUM:{}", members.size());
+    const std::vector<std::optional<size_t>> placed =
+        readySlots(members, playerID(), slots_.size(), screens_.readyByCamp);
+    for (size_t index = 0; index < members.size(); ++index) {
+        if (!placed[index]) continue;
+        auto head = make<Vey_GroupPrepareHeadNode>(members[index]);
+        head->setTag(headTag);
+        addCentered(*slots_[*placed[index]], head);
+        head->setZOrder(headZOrder);
+    }
+    const auto* self = findBy(members, &Vey_MatchGroupMemberData::roleID, playerID());
+    if (self && self->status == MatchStatus::ready) {
+        showButtons(false);
+    } else if (screens_.readyByCamp) {
+        ready_->setVisible(true);
+    }
+}
+
+void RaidReadyDialog::tick(float seconds) {
+    Zan_LayerWindow::tick(seconds);
+    if (!time_) return;
+    const int64_t left = int64_t{roomOf(kind_).endTime} - serverTime();
+    if (left < 0) return removeFromParent();
+    const std::string shown = format("准备倒计时:  %d秒", readyCountdownShown(static_cast<int>(left)));
+    if (time_->getText() != shown) {
+        time_->setText(shown);
+        logInfo("{}", shown);
+    }
+}
+
+void RaidReadyDialog::showButtons(bool shown) {
+    ready_->setVisible(shown);
+    cancel_->setVisible(shown);
+}
+
+uint32_t RaidReadyDialog::roomID() const {
+    return roomOf(kind_).roomID;
+}
+
+void RaidReadyDialog::onCloseClick() {
+    removeFromParent();
+}
+
+void RaidReadyDialog::OnReadyClick() {
+    Vey_MatchManager::getInstance()->cs_match_room_ready(roomID());
+}
+
+void RaidReadyDialog::OnCancelClick() {
+    Vey_MatchManager::getInstance()->cs_match_room_exit(roomID());
+}

@@ -1,0 +1,50 @@
+// The ready dialog of a raid's match room: the members' heads, the time left to get ready, and the ready
+// and cancel buttons. It closes when the war starts, when the room breaks up, when the time runs out, or
+// when the player closes it, which leaves him in the room. Each raid's class is a front of this one.
+#pragma once
+
+#include "Game/raids/data/RaidRecords.h"
+#include "Game/ui/view/Zan_LayerWindow.h"
+
+struct RaidScreens;
+
+class RaidReadyDialog : public Zan_LayerWindow {
+public:
+    RaidKind raid() const { return kind_; }
+
+    void onCloseClick();
+    void OnReadyClick();
+    void OnCancelClick();
+
+protected:
+    explicit RaidReadyDialog(RaidKind kind);
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void onResetWnd() override;
+    void tick(float seconds) override;
+    void showButtons(bool shown);
+    uint32_t roomID() const;
+
+    RaidKind kind_;
+    const RaidScreens& screens_;
+    std::vector<Member<Node>> slots_;
+    Member<Label> title_, time_;
+    Member<Button> ready_, cancel_;
+};
+
+class Vey_ReadyKarosAndGalaticaLayer : public RaidReadyDialog {
+public:
+    /// For the Karos or the Galactica raid.
+    explicit Vey_ReadyKarosAndGalaticaLayer(RaidKind kind) : RaidReadyDialog(kind) {}
+};
+
+class Vey_ReadyDragonLayer : public RaidReadyDialog {
+public:
+    Vey_ReadyDragonLayer() : RaidReadyDialog(RaidKind::dragon) {}
+};
+
+class Vey_ReadyTwinsLayer : public RaidReadyDialog {
+public:
+    Vey_ReadyTwinsLayer() : RaidReadyDialog(RaidKind::twins) {}
+};
