@@ -11,12 +11,19 @@ add_compile_options(-fPIC -Wall -Wextra -Wno-missing-field-initializers -Wnon-vi
 # The standard library of Debian 12 trips this warning itself, inside std::stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold LINKER:--as-needed)
+# Compressed line tables make every program smaller.
+add_link_options(LINKER:--compress-debug-sections=zlib)
 
 set(LARKVANE_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 if(LARKVANE_SANITIZERS)
   add_compile_options(-fsanitize=${LARKVANE_SANITIZERS} -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${LARKVANE_SANITIZERS})
+  # Without position independence the sanitized programs need no relocation of their globals'
+  # metadata at start, and are a third smaller. The thread sanitizer wants its programs independent.
+  if(NOT LARKVANE_SANITIZERS MATCHES thread)
+    add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
+  endif()
 endif()
 
 # Paths are hashed relative to the checkout, and a precompiled header by the ".sum" file that
