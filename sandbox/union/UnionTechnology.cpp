@@ -1,51 +1,173 @@
 #include "Game/player/data/Currency.h"
+#include "Game/union/data/UnionMessages.h"
 #include "Game/union/data/UnionTechnologyMessages.h"
 #include "sandbox/Server.h"
+#include "sandbox/items/Items.h"
+#include "sandbox/monsters/Monsters.h"
+#include "sandbox/player/Trainer.h"
 #include "sandbox/union/Union.h"
 
 namespace sandbox {
 namespace {
 
-/// Half of each material has been donated.
-p_familyTekDtl halfFunded(const Technology& row) {
+/// The technology at the top of the first page lacks only a first step of coins for its next level.
+constexpr uint32_t nearlyRaised = 102;
+
+enum DonationRefusal : uint8_t { notEnough = 2, noUnion = 3, maxLevel = 4, locked = 5, wrongAmount = 7 };
+
+const UnionTechnologyTables& tables() {
+    static const UnionTechnologyTables tables;
+    return tables;
+}
+
+int32_t amountIn(const p_reward_info2& wallet, const TecMaterial& material) {
+    const auto id = static_cast<int32_t>(material.typeID);
+    if (id == CurrencyItem::coins) return wallet.coin;
+    if (id == CurrencyItem::diamonds) return wallet.gold;
+    if (id == CurrencyItem::reputation) return wallet.reputation;
+    if (material.type == TecMaterial::item) {
+        const pItemView* items = wallet.getItemInfoByID(id);
+        return items ? items->itemNum : 0;
+    }
+    const p_ger_view2* monsters = wallet.getGerInfoByID(id);
+    return monsters ? monsters->gerNum : 0;
+}
+
+void setAmount(p_reward_info2& wallet, const TecMaterial& material, int32_t amount) {
+    const auto id = static_cast<int32_t>(material.typeID);
+    if (id == CurrencyItem::coins) {
+        wallet.coin = amount;
+    } else if (id == CurrencyItem::diamonds) {
+        wallet.gold = amount;
+    } else if (id == CurrencyItem::reputation) {
+        wallet.reputation = amount;
+    } else if (material.type == TecMaterial::item) {
+        if (pItemView* items = findBy(wallet.itemArray, &pItemView::itemTypeID, static_cast<int16_t>(id)))
+            items->itemNum = static_cast<int16_t>(amount);
+    } else if (p_ger_view2* monsters = findBy(wallet.gerArray, &p_ger_view2::gerTypeID, id)) {
+        monsters->gerNum = static_cast<int16_t>(amount);
+    }
+}
+
+/// Half of each material has been given, or all but a first step of coins.
+const UnionTechnologyGarde* stepsOf(const TecMaterial& material) {
+    const auto id = static_cast<int32_t>(material.typeID);
+    if (material.type == TecMaterial::monster) {
+        const GerTemplete* kind = valueAt(gerTables().templates, static_cast<uint16_t>(id));
+        return kind ? tables().getGradeBytype(UnionTechnologyGarde::monstersOfStar, kind->star) : nullptr;
+    }
+    if (id == CurrencyItem::coins || id == CurrencyItem::diamonds || id == CurrencyItem::reputation)
+        return tables().getGradeBytype(UnionTechnologyGarde::oneItem, id);
+    const ItemTemplete* item = itemTables().findTemplete(material.typeID);
+    return item ? tables().getGradeBytype(UnionTechnologyGarde::itemsOfStar, item->itemStar) : nullptr;
+}
+
+p_familyTekDtl funded(const Technology& row, bool nearlyDone) {
     p_familyTekDtl technology = p_familyTekDtl::begin(row, static_cast<int16_t>(row.level));
-    p_reward_info2& wallet = technology.wallet;
     for (const TecMaterial& material : row.materials) {
-        const auto id = static_cast<int32_t>(material.typeID);
-        const auto half = static_cast<int32_t>(material.num / 2);
-        if (id == CurrencyItem::coins) {
-            wallet.coin = half;
-        } else if (id == CurrencyItem::diamonds) {
-            wallet.gold = half;
-        } else if (id == CurrencyItem::reputation) {
-            wallet.reputation = half;
-        } else if (material.type == TecMaterial::item) {
-            findBy(wallet.itemArray, &pItemView::itemTypeID, static_cast<int16_t>(id))->itemNum =
-                static_cast<int16_t>(half);
-        } else {
-            findBy(wallet.gerArray, &p_ger_view2::gerTypeID, id)->gerNum = static_cast<int16_t>(half);
+        auto amount = static_cast<int32_t>(material.num / 2);
+        if (nearlyDone) {
+            const UnionTechnologyGarde* steps =
+                tables().getGradeBytype(UnionTechnologyGarde::oneItem, CurrencyItem::coins);
+            const int32_t step = material.typeID == CurrencyItem::coins && steps ? steps->grades[0] : 0;
+            amount = static_cast<int32_t>(material.num) - step;
         }
+        setAmount(technology.wallet, material, amount);
     }
     return technology;
 }
 
 /// Each has gained a level for every level of the union since it was unlocked.
-FamilyTekInfoReply listTechnologies(Player& player, const FamilyTekInfo&) {
-    const Vey_FamilyInfo& info = ownUnion(player);
-    if (!info.isHasUnion) return {};
-    static const UnionTechnologyTables tables;
-    FamilyTekInfoReply reply;
-    for (const Technology& row : tables.technologies()) {
-        if (row.level != std::clamp<int>(info.level - row.union_level, 0, row.maxLevel)) continue;
-        reply.value.push_back(row.level > 0 ? halfFunded(row) : p_familyTekDtl::begin(row, 0));
+struct TechnologyState {
+    static constexpr auto name = "technology";
+    std::vector<p_familyTekDtl> technologies;
+
+    void start(Player& player) {
+        const Vey_FamilyInfo& info = ownUnion(player);
+        for (const Technology& row : tables().technologies()) {
+            if (row.level != std::clamp<int>(info.level - row.union_level, 0, row.maxLevel)) continue;
+            const bool nearlyDone = row.techid / technologyIdsPerNumber == nearlyRaised;
+            technologies.push_back(row.level > 0 ? funded(row, nearlyDone) : p_familyTekDtl::begin(row, 0));
+        }
+    }
+    void fields(auto& io) { io(technologies); }
+};
+
+std::vector<p_familyTekDtl>& technologiesOf(Player& player) {
+    return player.state<TechnologyState>().technologies;
+}
+
+bool pay(Player& player, const TecMaterial& material, int32_t amount) {
+    switch (material.typeID) {
+        case CurrencyItem::coins: return spend(player, Currency::coins, amount);
+        case CurrencyItem::diamonds: return spend(player, Currency::diamonds, amount);
+        case CurrencyItem::reputation: return spend(player, Currency::reputation, amount);
+    }
+    if (material.type == TecMaterial::item)
+        return takeItem(player, static_cast<uint16_t>(material.typeID), amount);
+    return true;
+}
+
+bool isComplete(const p_familyTekDtl& technology, const Technology& row) {
+    return std::ranges::all_of(row.materials, [&](const TecMaterial& material) {
+        return amountIn(technology.wallet, material) >= static_cast<int32_t>(material.num);
+    });
+}
+
+/// The next level takes the place of a completed one, and the union hears of it.
+void levelUp(Player& player, uint32_t tekID) {
+    auto& technologies = technologiesOf(player);
+    p_familyTekDtl* technology = findBy(technologies, &p_familyTekDtl::tekID, tekID);
+    const Technology* next = tables().getTechnologyByID(tekID + 1);
+    if (!technology || !next) return;
+    *technology = p_familyTekDtl::begin(*next, static_cast<int16_t>(next->level));
+    player.push(FamilyTekLevelUp{1, next->techid, static_cast<int16_t>(next->level)});
+}
+
+FamilyTekDonateResult donate(Player& player, const FamilyTekDonate& request) {
+    const FamilyTekDonation& donation = request.donation;
+    if (!ownUnion(player).isHasUnion) return {noUnion};
+    p_familyTekDtl* technology = findBy(technologiesOf(player), &p_familyTekDtl::tekID, donation.tekID);
+    const Technology* row = tables().getTechnologyByID(donation.tekID);
+    if (!technology || !row) return {locked};
+    if (row->union_level > ownUnion(player).level) return {locked};
+    if (row->maxLevel != 0 && row->level >= row->maxLevel) return {maxLevel};
+    const TecMaterial* material = findBy(row->materials, &TecMaterial::typeID, donation.materialID);
+    const UnionTechnologyGarde* steps = material ? stepsOf(*material) : nullptr;
+    const auto* step = steps ? std::ranges::find(steps->grades, donation.amount) : nullptr;
+    if (!steps || step == steps->grades.end()) return {wrongAmount};
+    if (!pay(player, *material, donation.amount)) return {notEnough};
+
+    const int32_t before = amountIn(technology->wallet, *material);
+    setAmount(technology->wallet, *material, before + donation.amount);
+    gain(player, Currency::unionCoins, steps->values[static_cast<size_t>(step - steps->grades.begin())]);
+    FamilyTekDonateResult reply{FamilyTekDonateResult::donated, donation, technology->wallet};
+    if (isComplete(*technology, *row)) {
+        player.after(0.5f, [tekID = donation.tekID](Player& later) { levelUp(later, tekID); });
     }
     return reply;
+}
+
+/// The union gains a level, which may unlock technologies.
+void raiseUnion(Player& player) {
+    Vey_FamilyInfo& info = ownUnion(player);
+    if (!info.isHasUnion) return;
+    ++info.level;
+    for (const Technology* row : tables().getArrayByUnionLevel(info.level))
+        technologiesOf(player).push_back(p_familyTekDtl::begin(*row, 0));
+    player.push(FamilyUpdate{info});
+    player.push(FamilyLevelUp{static_cast<uint16_t>(info.level)});
 }
 
 }  // namespace
 
 void serveUnionTechnology(Server& server) {
-    server.answer(listTechnologies);
+    server.answer([](Player& player, const FamilyTekInfo&) {
+        if (!ownUnion(player).isHasUnion) return FamilyTekInfoReply{};
+        return FamilyTekInfoReply{technologiesOf(player)};
+    });
+    server.answer(donate);
+    server.offerPush("union-level-up", raiseUnion);
 }
 
 }  // namespace sandbox

@@ -28,6 +28,7 @@
 #include "Game/ui/data/Zan_TutorialManager.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Vey_GlobelAchievementMsgQueue.h"
+#include "Game/union/view/technology/Zan_LayerUnionTechnologyAnimation.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Pictures.h"
 
@@ -96,8 +97,7 @@ Zan_SceneMain::Zan_SceneMain(Scene& scene) {
 }
 
 void Zan_SceneMain::addOverlays(Scene& scene) {
-    quietly::notYetAvailable(
-        "Zan_LayerUnionTechnologyAnimation");  // ZOrder::mainOverlay, Tag::unionTechnology
+    scene.addChild(make<Zan_LayerUnionTechnologyAnimation>(), ZOrder::mainOverlay, Tag::unionTechnology);
     scene.addChild(make<Vey_LayerFightPowerChange>(), ZOrder::mainOverlay);
     scene.addChild(make<Zan_LayerHornNoticeBorad>(), ZOrder::mainOverlay, Tag::hornBoard);
 }
