@@ -159,6 +159,33 @@ void raiseUnion(Player& player) {
     player.push(FamilyLevelUp{static_cast<uint16_t>(info.level)});
 }
 
+/// What the members have given: the more a member has contributed, the more of everything.
+FamilyDonateSummaryReply listDonors(Player& player, const FamilyDonateContributionSummary&) {
+    const Vey_FamilyInfo& info = ownUnion(player);
+    if (!info.isHasUnion) return {2};
+    FamilyDonateSummaryReply reply;
+    for (const Vey_FamilyMember& member : info.members) {
+        reply.lines.push_back({member.roleID, member.familyTitle, member.roleName, member.isMale,
+                               member.roleLevel, member.contribution, member.headID,
+                               static_cast<uint8_t>(member.title)});
+    }
+    std::ranges::stable_sort(reply.lines, std::greater{}, &Vey_FamilyDonateInfo::donateComtribution);
+    return reply;
+}
+
+FamilyDonateContributeReply describeDonor(Player& player, const FamilyGetDonateContributeList& request) {
+    const Vey_FamilyMember* member =
+        findBy(ownUnion(player).members, &Vey_FamilyMember::roleID, request.value);
+    if (!member) return {2};
+    const int64_t share = member->contribution;
+    Vey_FamilyDonateContribution detail{member->roleID, share / 20, share * 150, share * 3};
+    for (int8_t star = 2; star <= 7; star += 2) {
+        detail.gerArray.push_back({star, share / (star * 400)});
+        detail.itemArray.push_back({star, share / (star * 100)});
+    }
+    return {1, detail};
+}
+
 }  // namespace
 
 void serveUnionTechnology(Server& server) {
@@ -167,6 +194,8 @@ void serveUnionTechnology(Server& server) {
         return FamilyTekInfoReply{technologiesOf(player)};
     });
     server.answer(donate);
+    server.answer(listDonors);
+    server.answer(describeDonor);
     server.offerPush("union-level-up", raiseUnion);
 }
 

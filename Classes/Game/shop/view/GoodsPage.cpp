@@ -67,6 +67,7 @@ void GoodsPage::onBalanceChanged() {
 
 void GoodsPage::onBought(const ShopBuyResult& reply) {
     if (reply.result != 1) return;
+    onPurchased();
     if (!kind_.reloadsOnBuy) reloads_ = false;
     dirty();
 }

@@ -50,6 +50,8 @@ protected:
     /// The shop whose goods a tab shows.
     virtual uint16_t shopOfTab(int /*tab*/) const { return getShopID(); }
     void close() { popLayer(Reset::no); }
+    /// After a purchase that succeeded, ahead of the redraw.
+    virtual void onPurchased() {}
 
     const GoodsPageKind& kind_;
 
