@@ -7,6 +7,7 @@
 #include "Game/growth/view/book/Vey_LayerMagicBook.h"
 #include "Game/growth/view/exchange/Vey_LayerExchangeEquipMain.h"
 #include "Game/homeland/data/Vey_HomeLandManager.h"
+#include "Game/player/CCFunctionInterface.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/data/Zan_RoleData.h"
@@ -20,6 +21,7 @@
 #include "Game/raids/data/Vey_KarosManager.h"
 #include "Game/shop/data/Vey_DiscountManager.h"
 #include "Game/shop/data/Vey_GoldenEggInterface.h"
+#include "Game/shop/view/egg/Vey_LayerMainGoldenEgg.h"
 #include "Game/social/data/Zan_FriendManager.h"
 #include "Game/social/data/Zan_MailData.h"
 #include "Game/social/view/chat/Zan_LayerChatMain.h"
@@ -131,7 +133,7 @@ Vey_LayerHome::Vey_LayerHome() {
     onArrival({HomeCirrusInfoReply::id}, [this] { updateNode(*anchors_[FunctionType::homeland]); });
     onArrival({GoldenEggRoleInfoReply::id}, [] {
         Zan_Message::removeALLMessage();
-        notYetAvailable("Vey_LayerMainGoldenEgg");
+        NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(Vey_LayerMainGoldenEgg::create());
     });
 }
 
