@@ -8,6 +8,7 @@
 #include "Game/shop/view/egg/Vey_NodeGoldenEgg.h"
 #include "Game/shop/view/egg/Vey_NodeGoldenEggTool.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "Game/ui/view/placement.h"
@@ -20,10 +21,6 @@ constexpr int ruleType = 717;
 
 Vey_GoldenEggInterface& egg() {
     return *Vey_GoldenEggInterface::getInstance();
-}
-
-std::string hoursMinutesSeconds(int64_t seconds) {
-    return format("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 Point centreOf(const Node& node) {
@@ -102,14 +99,14 @@ void Vey_LayerMainGoldenEgg::tikctime() {
         // Until the server says that the points are gone.
         if (scoreLeft_->isVisible()) egg().cs_goldenegg_roleinfo();
     } else {
-        scoreLeft_->setText(hoursMinutesSeconds(pointsLeft) + "后积分消失");
+        scoreLeft_->setText(NSGameHelper::formatTimeStringHMS_colon(pointsLeft) + "后积分消失");
     }
     const GoldenEggStatus status = egg().getStatus();
     const char* suffix = status == GoldenEggStatus::smashing     ? "后活动结束"
                          : status == GoldenEggStatus::exchanging ? "后兑换结束"
                                                                  : "";
     const int64_t phaseLeft = int64_t{egg().getActivityEndTime()} - now;
-    if (phaseLeft >= 0) phaseLeft_->setText(hoursMinutesSeconds(phaseLeft) + suffix);
+    if (phaseLeft >= 0) phaseLeft_->setText(NSGameHelper::formatTimeStringHMS_colon(phaseLeft) + suffix);
 }
 
 void Vey_LayerMainGoldenEgg::doubleShow() {

@@ -9,6 +9,7 @@
 #include "Game/shop/view/Zan_ShopMystery.h"
 #include "Game/shop/view/explorer/Zan_NodeItemForShop.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/NSGameHelperText.h"
 #include "engine/nodes/Label.h"
 
 namespace {
@@ -66,8 +67,7 @@ void Zan_NodeItemShop::onResetWnd() {
     });
     if (!shop) return countdown_.stop();
     const auto showLeft = [this](int secondsLeft) {
-        refreshTime_->setText(
-            format("%02d:%02d:%02d", secondsLeft / 3600, secondsLeft / 60 % 60, secondsLeft % 60));
+        refreshTime_->setText(NSGameHelper::formatTimeStringHMS_colon(secondsLeft));
     };
     // The stall has packed up: the next list is on its way.
     const auto closed = [] { showWaitBox(refreshWaitSeconds); };
