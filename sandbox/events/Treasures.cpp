@@ -65,6 +65,12 @@ struct Game {
         io(terms.freeTimes, terms.stopTime, terms.endTime, cards, mark, openedBoxes, hasRankReward);
     }
 
+    /// Play stops now, and the event ends in a few seconds.
+    void endSoon(Player& player) {
+        terms.stopTime = player.now();
+        terms.endTime = player.now() + 3;
+    }
+
     void deal(Player& player) {
         for (uint8_t pos = 1; Card & card : cards) card = randomCard(player, pos++);
     }
@@ -141,9 +147,22 @@ struct Game {
     }
 };
 
+/// The hunt's board also has a lamp burst, which goes on to two more cells, and a double for the next prize.
+constexpr Card lampBurst{.type = Card::Type::lampBurst, .kind = Card::Kind::item, .count = 1, .value = 20011};
+constexpr Card nextDouble{
+    .type = Card::Type::nextDouble, .kind = Card::Kind::item, .count = 1, .value = 20011};
+
 struct Hunt : Game {
     static constexpr auto name = "treasureHunt";
-    void start(Player& player) { open(player, 16); }
+    uint8_t multiplier = 1;
+
+    void start(Player& player) {
+        open(player, 16);
+        cards[2] = lampBurst;
+        cards[2].pos = 3;
+        cards[9] = nextDouble;
+        cards[9].pos = 10;
+    }
 
     std::vector<TreaHouseOpenedBox> opened() const {
         std::vector<TreaHouseOpenedBox> boxes;
@@ -153,11 +172,34 @@ struct Hunt : Game {
 
     TreaHouseExploreResult explore(Player& player, int times) {
         TreaHouseExploreResult reply{pay(player, times, times), mark, boxesReached()};
-        for (int i = 0; i < times && reply.result == success; ++i) {
-            const auto [hit, refill] = play(player, 1);
-            reply.explores.push_back({{hit}, {refill}});
-        }
+        for (int i = 0; i < times && reply.result == success; ++i)
+            reply.explores.push_back(exploreOnce(player));
         return reply;
+    }
+
+    /// The first explore of a game hits the lamp burst, the second the double.
+    p_treaHouse_card_oneTime exploreOnce(Player& player) {
+        p_treaHouse_card_oneTime result;
+        const auto special =
+            std::ranges::find_if(cards, [](const Card& card) { return card.type != Card::Type::prize; });
+        if (special != cards.end() && special->type == Card::Type::lampBurst) {
+            result.hits.push_back(std::exchange(*special, randomCard(player, special->pos)));
+            result.refills.push_back(*special);
+            for (int more = 0; more < 2; ++more) take(player, result);
+        } else if (special != cards.end()) {
+            result.hits.push_back(std::exchange(*special, randomCard(player, special->pos)));
+            result.refills.push_back(*special);
+            multiplier = 2;
+        } else {
+            take(player, result);
+        }
+        return result;
+    }
+
+    void take(Player& player, p_treaHouse_card_oneTime& result) {
+        const auto [hit, refill] = play(player, std::exchange(multiplier, 1));
+        result.hits.push_back(hit);
+        result.refills.push_back(refill);
     }
 };
 
@@ -198,22 +240,30 @@ Wheel& wheel(Player& player) {
     return player.state<Wheel>();
 }
 
+TreaHouseListReply huntList(Player& player) {
+    using enum TreaHouseListReply::State;
+    const Hunt& game = hunt(player);
+    return TreaHouseListReply{player.now() < game.terms.stopTime ? open : rewardStage,
+                              game.terms,
+                              game.boxesReached(),
+                              game.opened(),
+                              game.cards,
+                              1};
+}
+
+LuckyRollListReply wheelList(Player& player) {
+    const Wheel& game = wheel(player);
+    return LuckyRollListReply{
+        .cards = game.board(), .terms = game.terms, .baseBoxes = game.boxes(), .mark = game.mark};
+}
+
 }  // namespace
 
 void serveTreasureHunt(Server& server) {
     server.answer([](Player& player, const TreaHouseIsOpen&) {
         return TreaHouseIsOpenResult{player.now() < hunt(player).terms.endTime ? success : notYet};
     });
-    server.answer([](Player& player, const TreaHouseGetList&) {
-        using enum TreaHouseListReply::State;
-        const Hunt& game = hunt(player);
-        return TreaHouseListReply{player.now() < game.terms.stopTime ? open : rewardStage,
-                                  game.terms,
-                                  game.boxesReached(),
-                                  game.opened(),
-                                  game.cards,
-                                  1};
-    });
+    server.answer([](Player& player, const TreaHouseGetList&) { return huntList(player); });
     server.answer([](Player&, const TreaHouseGetBaseBoxes&) {
         TreaHouseBaseBoxesReply reply;
         for (uint8_t number = 1; number <= std::size(boxThresholds); ++number)
@@ -238,14 +288,15 @@ void serveTreasureHunt(Server& server) {
     server.answer([](Player& player, const TreaHouseGetRankReward&) {
         return TreaHouseRankRewardResult{hunt(player).claimRankReward(player)};
     });
+    server.offerPush("treasure-hunt-ends", [](Player& player) {
+        hunt(player).endSoon(player);
+        player.push(huntList(player));
+        player.push(TreaHouseChangeState{});
+    });
 }
 
 void serveTurnTable(Server& server) {
-    server.answer([](Player& player, const LuckyRollGetList&) {
-        const Wheel& game = wheel(player);
-        return LuckyRollListReply{
-            .cards = game.board(), .terms = game.terms, .baseBoxes = game.boxes(), .mark = game.mark};
-    });
+    server.answer([](Player& player, const LuckyRollGetList&) { return wheelList(player); });
     server.answer([](Player& player, const LuckyRollExploreOne&) {
         return LuckyRollExploreOneResult{wheel(player).spin(player, 1)};
     });
@@ -264,6 +315,11 @@ void serveTurnTable(Server& server) {
     });
     server.answer([](Player& player, const LuckyRollGetRankReward&) {
         return LuckyRollRankRewardResult{wheel(player).claimRankReward(player)};
+    });
+    server.offerPush("turn-table-ends", [](Player& player) {
+        wheel(player).endSoon(player);
+        player.push(wheelList(player));
+        player.push(LuckyRollChangeState{});
     });
 }
 

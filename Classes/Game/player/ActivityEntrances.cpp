@@ -4,6 +4,7 @@
 #include "Game/events/view/daily/Zan_LayerEventChangeCoin.h"
 #include "Game/events/view/daily/Zan_LayerEventRecoveryEnergy.h"
 #include "Game/events/view/hub/Vey_ActivatyMainLayer.h"
+#include "Game/events/view/treasure/Zan_LayerEventKingTreasure.h"
 #include "Game/player/view/entries/ActivityEntries.h"
 #include "Game/player/view/entries/TownEntries.h"
 #include "Game/shop/data/Vey_DiscountManager.h"
@@ -46,8 +47,7 @@ Ref<Zan_LayerWindow> Vey_DemonTreasureInterface::createEntryDialog() {
 
 Ref<Zan_LayerWindow> Vey_DemonTreasureInterface::createFunctionDialog() {
     Zan_KingTreasuresEventManager::getInstance()->cs_treaHouse_get_rankInfo();
-    notYetAvailable("Zan_LayerEventKingTreasure");
-    return nullptr;
+    return make<Zan_LayerEventKingTreasure>();
 }
 
 bool Vey_NodePanicBuyInterface::allowShow() {

@@ -36,7 +36,6 @@ public:
     bool allowShow() override;
     Ref<Zan_LayerWindow> createEntryDialog() override;
     Ref<Zan_LayerWindow> createFunctionDialog() override;
-    bool opensWindow() const override { return false; }  // Until Zan_LayerEventKingTreasure is built.
 };
 
 class Vey_NodePanicBuyInterface : public Vey_CommandActivaty {

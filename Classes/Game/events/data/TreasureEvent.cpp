@@ -21,6 +21,13 @@ std::optional<uint32_t> TreasureEvent::getBoxDetailByPos(int boxNumber) const {
     return box ? std::optional(box->threshold) : std::nullopt;
 }
 
+BoxThresholds TreasureEvent::getThresholds() const {
+    BoxThresholds thresholds{};
+    for (size_t index = 0; index < thresholds.size(); ++index)
+        thresholds[index] = getBoxDetailByPos(static_cast<int>(index) + 1).value_or(0);
+    return thresholds;
+}
+
 std::vector<PropInfo> TreasureEvent::getBoxRewardInfoByIndex(int index) const {
     const Zan_RewardData* reward = getRewardDataByIndex(index);
     return reward ? reward->getAllItemsPropInfo() : std::vector<PropInfo>{};

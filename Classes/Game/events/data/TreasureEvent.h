@@ -4,6 +4,7 @@
 
 #include "Common/net/Messaging.h"
 #include "Game/events/data/TreasureRecords.h"
+#include "Game/events/data/TreasureRules.h"
 
 class TreasureEvent : public MessageListener {
 public:
@@ -17,6 +18,23 @@ public:
     uint16_t getRefreshNeedCoin() const { return terms_.refreshNeedCoin; }
     /// Play has stopped and the rank reward can be claimed.
     bool getRewardStage() const;
+    /// The explore value, or the turn table's luck value.
+    virtual uint32_t getMark() const = 0;
+
+    // What the two windows ask alike.
+
+    virtual void askRefresh() = 0;
+    virtual void askOpenBaseBox(uint8_t boxNumber) = 0;
+    virtual void askRanking() = 0;
+    virtual void askRankReward() = 0;
+
+    /// A cell of the board, from 1; null beyond it.
+    virtual const p_treaHouse_card* queryCardByPos(int pos) const = 0;
+    /// How many base boxes have been reached.
+    virtual int getBoxesReached() const = 0;
+    /// A box that does not exist counts as opened.
+    virtual bool isBoxOpened(int boxNumber) const = 0;
+    BoxThresholds getThresholds() const;
 
     /// The threshold of the box with that number.
     std::optional<uint32_t> getBoxDetailByPos(int boxNumber) const;

@@ -92,6 +92,12 @@ bool Vey_TurnTableManager::isBaseBoxOpen(int index) const {
     return box && box->opened;
 }
 
+int Vey_TurnTableManager::getBoxesReached() const {
+    std::vector<std::pair<uint8_t, uint32_t>> thresholds;
+    for (const p_baseBoxInfo& box : baseBoxes_) thresholds.emplace_back(box.boxNumber, box.threshold);
+    return boxesReachedBy(mark_, thresholds);
+}
+
 const Zan_RewardData* Vey_TurnTableManager::getRewardDataByIndex(int index) const {
     const p_baseBoxInfo* box = static_cast<size_t>(index) < baseBoxCount ? findBox(index + 1) : nullptr;
     return box ? &box->reward : nullptr;

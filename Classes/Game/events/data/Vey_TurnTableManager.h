@@ -22,18 +22,26 @@ public:
     void cs_lucky_roll_get_rank_Reward();
 
     /// The player's luck value.
-    uint32_t getMark() const { return mark_; }
+    uint32_t getMark() const override { return mark_; }
     bool isInRankList() const { return selfRank_.flag == 1; }
 
     /// Where the pointer and the ring rest, in twelfths of a turn.
     uint8_t getPointerPos() const { return pointerPos_; }
     uint8_t getRingPos() const { return ringPos_; }
     /// From 1; null beyond the board.
-    const p_treaHouse_card* queryCardByPos(int pos) const;
+    const p_treaHouse_card* queryCardByPos(int pos) const override;
 
     /// An index is a box's number less one, wherever its row stands.
     bool isBaseBoxOpen(int index) const;
     const Zan_RewardData* getRewardDataByIndex(int index) const override;
+
+    void askRefresh() override { cs_lucky_roll_refresh(); }
+    void askOpenBaseBox(uint8_t boxNumber) override { cs_lucky_roll_open_base_box(boxNumber); }
+    void askRanking() override { cs_lucky_roll_get_rankInfo(); }
+    void askRankReward() override { cs_lucky_roll_get_rank_Reward(); }
+    /// The last box whose threshold the luck value has reached.
+    int getBoxesReached() const override;
+    bool isBoxOpened(int boxNumber) const override { return isBaseBoxOpen(boxNumber - 1); }
 
     /// Of the last request. The window marks the hits that it has shown.
     std::vector<p_lucky_roll_card_oneTime>& getResults() { return results_; }

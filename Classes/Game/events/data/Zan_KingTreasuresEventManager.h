@@ -30,19 +30,25 @@ public:
 
     bool getIsOpen() const { return isOpen_; }
     void setIsOpen(bool isOpen) { isOpen_ = isOpen; }
-    /// The player's explore value.
-    uint32_t getMark() const { return selfRank_.mark; }
+    uint32_t getMark() const override { return selfRank_.mark; }
     /// The multiplier of the next prize. The window keeps it up to date while it plays results.
     uint16_t getMutiply() const { return mutiply_; }
     void setMutiply(uint16_t multiplier) { mutiply_ = multiplier; }
 
     /// Null outside 1 to 16.
-    const p_treaHouse_card* queryCardByPos(int pos) const;
+    const p_treaHouse_card* queryCardByPos(int pos) const override;
 
     /// How many base boxes have been reached, as the server says it.
     uint8_t getBoxProgress() const { return boxProgress_; }
     /// A box that does not exist counts as opened.
     bool getIsBoxOpened(uint8_t boxNumber) const;
+
+    void askRefresh() override { cs_treaHouse_refresh(); }
+    void askOpenBaseBox(uint8_t boxNumber) override { cs_treaHouse_open_base_box(boxNumber); }
+    void askRanking() override { cs_treaHouse_get_rankInfo(); }
+    void askRankReward() override { cs_treaHouse_get_rank_Reward(); }
+    int getBoxesReached() const override { return boxProgress_; }
+    bool isBoxOpened(int boxNumber) const override { return getIsBoxOpened(static_cast<uint8_t>(boxNumber)); }
     /// By row of the server's table.
     const Zan_RewardData* getRewardDataByIndex(int index) const override;
 

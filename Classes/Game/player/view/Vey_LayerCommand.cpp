@@ -29,3 +29,10 @@ void Vey_LayerCommand::initFunctions() {
         if (auto* home = dynamic_cast<Vey_NodeCommandEntrance*>(child.get())) home->onSelect();
     }
 }
+
+std::optional<Point> Vey_LayerCommand::getEntryWorldCentre(int functionType) const {
+    for (size_t i = 0; i < anchors_.size(); ++i) {
+        if (entrances[i].type == functionType) return anchors_[i]->getWorldBounds().center();
+    }
+    return std::nullopt;
+}

@@ -10,6 +10,7 @@
 #include "Game/events/view/daily/Zan_LayerEventChangeCoin.h"
 #include "Game/events/view/daily/Zan_LayerEventRecoveryEnergy.h"
 #include "Game/events/view/giftMoney/Zan_MainLayerGiftMoney.h"
+#include "Game/events/view/treasure/Zan_LayerEventKingTreasure.h"
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/player/data/RoleMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
@@ -80,8 +81,10 @@ void Zan_LayerAllEvent::onExit() {
 // The events whose pages the library does not have yet stay off the screen.
 void Zan_LayerAllEvent::addFixedPages() {
     fixed_.clear();
-    if (Zan_KingTreasuresEventManager::getInstance()->getIsOpen())
-        quietly::notYetAvailable("Zan_LayerEventKingTreasure");
+    if (Zan_KingTreasuresEventManager::getInstance()->getIsOpen()) {
+        fixed_.push_back(
+            {"ccbfiles/obj_event_btn_6.ccbi", "龙之宝藏", [] { return make<Zan_LayerEventKingTreasure>(); }});
+    }
     if (Zan_MoneyEevntManager::getInstance()->getSignEmperor().getIsHasEmperor())
         quietly::notYetAvailable("Zan_LayerEventEmperor");
     fixed_.push_back(

@@ -2,6 +2,7 @@
 
 #include "Common/net/SocketClient.h"
 #include "Common/text/Format.h"
+#include "Game/events/data/Zan_KingTreasuresEventManager.h"
 #include "Game/events/data/Zan_MoneyEevntManager.h"
 #include "Game/events/view/allEvents/Zan_LayerAllEvent.h"
 #include "Game/player/data/RoleMessages.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr std::string_view pictureLayout = "ccbfiles/obj_event_btn_8.ccbi";
 constexpr std::string_view coinCatLayout = "ccbfiles/obj_event_btn_4.ccbi";
+constexpr std::string_view huntLayout = "ccbfiles/obj_event_btn_6.ccbi";
 
 /// The energy window that holds the time, if the player has not looked at it and may still claim it.
 bool energyWaits() {
@@ -53,6 +55,10 @@ Zan_LayerEventBtn::Zan_LayerEventBtn(int page, std::string_view file, std::strin
     }
     if (file_ == coinCatLayout)
         onArrival({RoleBuyEnergyResult::id, RoleMultiBuyEnergyResult::id}, [this] { showCount(); });
+    if (file_ == huntLayout) {
+        onArrival({TreaHouseListReply::id, TreaHouseExploreOneResult::id, TreaHouseExploreTenResult::id},
+                  [this] { showCount(); });
+    }
     showCount();
     if (glow_) {
         glow_->setVisible(false);
@@ -86,6 +92,8 @@ void Zan_LayerEventBtn::showCount() {
     if (file_ == coinCatLayout) {
         const Zan_RoleData& role = *Zan_RoleData::getInstance();
         count = role.getNowBuyLimit(kBuyTimesType::coin) - role.getCoinBuyTimes();
+    } else if (file_ == huntLayout) {
+        count = Zan_KingTreasuresEventManager::getInstance()->getFreeTimes();
     }
     countNode_->setVisible(count >= 1);
     if (count >= 1) count_->setText(format("%d", count));
