@@ -1,19 +1,36 @@
+#include "Common/Lookup.h"
 #include "Common/xml/Table.h"
+#include "Game/growth/data/Vey_ComposeManager.h"
 #include "Game/pvp/data/StoneWarMessages.h"
 #include "Game/pvp/data/Vey_StoneShowManager.h"
 #include "Game/ui/data/ServerZone.h"
 #include "sandbox/Server.h"
+#include "sandbox/battle/Fight.h"
+#include "sandbox/player/Townsfolk.h"
+#include "sandbox/player/Trainer.h"
 
 namespace sandbox {
 namespace {
 
 constexpr uint16_t attacksPerRefill = 10;
 constexpr int16_t tenFightLevel = 50;
+constexpr PlunderTimesOffer attackOffer{.times = 5, .price = 20, .purchasesLeft = 3};
+constexpr uint32_t protectionSeconds = 2 * secondsPerHour;
+/// A series against a robot of high chance wins the chip at this fight.
+constexpr size_t seriesWinsAt = 4;
+constexpr uint32_t coinsPerSeriesFight = 800;
+
+bool hasRecipe(uint32_t stoneID) {
+    static const std::vector<ComposeTemplete> recipes = ComposeTemplete::loadAll();
+    return findBy(recipes, &ComposeTemplete::itemID, static_cast<uint16_t>(stoneID)) != nullptr;
+}
 
 struct StoneWarState {
     static constexpr auto name = "stoneWar";
     uint16_t attacks = attacksPerRefill;
     uint16_t protections = 0;
+    uint32_t protectEnd = 0;
+    uint16_t purchases = 0;
     std::vector<StoneChips> stones;
 
     /// The veteran can compose the first stone, and lacks chips of the next ones.
@@ -26,21 +43,172 @@ struct StoneWarState {
         }
     }
 
-    void fields(auto& io) { io(attacks, protections, stones); }
+    StoneChips& chipsOf(uint32_t stoneID) {
+        const auto found = std::ranges::find(stones, stoneID, &StoneChips::targetID);
+        if (found != stones.end()) return *found;
+        return stones.emplace_back(StoneChips{stoneID});
+    }
+
+    void fields(auto& io) { io(attacks, protections, protectEnd, purchases, stones); }
 };
+
+/// Two robots, which may be fought ten times, and a few players of the town. The chance falls down the
+/// list: the first wins the chip, the second wins the fight only, the last loses it.
+std::vector<FightTarget> targetsFor(uint32_t stoneID) {
+    std::vector<FightTarget> targets{
+        {.roleID = 9001,
+         .isMale = true,
+         .level = 40,
+         .roleName = "守矿石像",
+         .head = 4010,
+         .fightPower = 52000,
+         .probabilityType = PlunderChance::high,
+         .robot = true},
+        {.roleID = 9002,
+         .level = 45,
+         .roleName = "巡山木偶",
+         .head = 3020,
+         .fightPower = 61000,
+         .probabilityType = PlunderChance::middle,
+         .robot = true},
+    };
+    for (size_t index : {size_t{12}, size_t{3}}) {
+        const Townsperson& person = townsperson(index + stoneID % 5);
+        targets.push_back({person.roleId, person.isMale, person.level, person.name, person.title, person.head,
+                           person.fightPower, PlunderChance::low, false});
+    }
+    // The client shows the list from its end.
+    std::ranges::reverse(targets);
+    return targets;
+}
+
+std::vector<uint16_t> teamOf(uint32_t roleID) {
+    if (roleID > 9000) return {4010, 3020, 2010};
+    for (const Townsperson& person : townsfolk()) {
+        if (person.roleId != roleID) continue;
+        std::vector<uint16_t> typeIDs;
+        for (const Vey_GerView& monster : person.team) typeIDs.push_back(monster.typeID);
+        return typeIDs;
+    }
+    return {};
+}
+
+PlunderChance chanceOf(uint32_t roleID) {
+    if (roleID == 9001) return PlunderChance::high;
+    if (roleID == 9002) return PlunderChance::middle;
+    return PlunderChance::low;
+}
+
+/// The chip that the player lacks at that place, as long as the stone has a recipe.
+bool lacksChip(StoneWarState& state, uint32_t stoneID, uint8_t position) {
+    if (!hasRecipe(stoneID)) return false;
+    if (position < 1 || position > 4) return false;
+    const StoneChips* held = findBy(state.stones, &StoneChips::targetID, stoneID);
+    return !held || held->counts[position - 1u] == 0;
+}
+
+PlunderComposeResult compose(Player& player, const PlunderCompose& request) {
+    StoneWarState& state = player.state<StoneWarState>();
+    const StoneChips* held = findBy(state.stones, &StoneChips::targetID, request.stoneID);
+    if (!hasRecipe(request.stoneID)) return {4};
+    if (!held || std::ranges::any_of(held->counts, [](uint16_t count) { return count == 0; })) return {2};
+    StoneChips& chips = state.chipsOf(request.stoneID);
+    for (uint16_t& count : chips.counts) --count;
+    const StoneChips after = chips;
+    if (after.isEmpty())
+        std::erase_if(state.stones, [&](const StoneChips& c) { return c.targetID == after.targetID; });
+    grant(player, RewardTempleteValue{RewardKind::item, static_cast<uint16_t>(request.stoneID), 1});
+    return {1, {after}};
+}
+
+PlunderGetTargetResult listTargets(Player& player, const PlunderGetTarget& request) {
+    StoneWarState& state = player.state<StoneWarState>();
+    if (!hasRecipe(request.stoneID)) return {2};
+    if (!lacksChip(state, request.stoneID, static_cast<uint8_t>(request.position))) return {3};
+    return {1, targetsFor(request.stoneID)};
+}
+
+PlunderFightResult fight(Player& player, const PlunderFight& request) {
+    StoneWarState& state = player.state<StoneWarState>();
+    if (!lacksChip(state, request.stoneID, request.position)) return {.result = 5};
+    if (state.attacks == 0) return {.result = PlunderFightResult::noAttacksLeft, .offer = attackOffer};
+    --state.attacks;
+    // Attacking ends the player's own protection.
+    state.protectEnd = 0;
+    const PlunderChance chance = chanceOf(request.roleID);
+    const bool win = chance != PlunderChance::low;
+    PlunderFightResult reply{.result = PlunderFightResult::fought};
+    reply.fights.push_back(makeFight(ownSide(player), sideOf(teamOf(request.roleID)), win, request.roleID));
+    if (chance == PlunderChance::high) {
+        reply.wonStoneID = request.stoneID;
+        reply.wonPosition = request.position;
+        ++state.chipsOf(request.stoneID).counts[request.position - 1u];
+    }
+    return reply;
+}
+
+PlunderFightTenResult fightTen(Player& player, const PlunderFightTen& request) {
+    StoneWarState& state = player.state<StoneWarState>();
+    if (request.roleID < 9000) return {.result = 6};
+    if (!lacksChip(state, request.stoneID, request.position)) return {.result = 5};
+    if (state.attacks == 0) return {.result = PlunderFightTenResult::noAttacksLeft, .offer = attackOffer};
+    state.protectEnd = 0;
+    PlunderFightTenResult reply{.result = PlunderFightTenResult::fought};
+    const bool canWin = chanceOf(request.roleID) == PlunderChance::high;
+    while (state.attacks > 0 && reply.outcomes.size() < 10) {
+        --state.attacks;
+        reply.outcomes.push_back(1);
+        reply.rewards.push_back(
+            {{{TypedReward::Kind::coins, coinsPerSeriesFight}, TypedReward::item(20030)}});
+        gain(player, Currency::coins, coinsPerSeriesFight);
+        grant(player, RewardTempleteValue{RewardKind::item, 20030, 1});
+        if (canWin && reply.outcomes.size() == seriesWinsAt) {
+            reply.wonStoneID = static_cast<uint16_t>(request.stoneID);
+            reply.wonPosition = request.position;
+            ++state.chipsOf(request.stoneID).counts[request.position - 1u];
+            break;
+        }
+    }
+    return reply;
+}
 
 }  // namespace
 
 void serveStoneWar(Server& server) {
     server.answer([](Player& player, const StoneInfo&) {
-        const StoneWarState& state = player.state<StoneWarState>();
+        StoneWarState& state = player.state<StoneWarState>();
+        if (state.protectEnd != 0 && state.protectEnd <= player.now()) state.protectEnd = 0;
         return StoneInfoReply{.isOpen = true,
+                              .protectEndTime = state.protectEnd,
                               .restAttackTimes = state.attacks,
                               .maxAttackTimes = attacksPerRefill,
                               .nextRestTime = player.now() + secondsPerHour,
                               .restProtectTimes = state.protections,
                               .stones = state.stones,
                               .tenFightUnlockLv = tenFightLevel};
+    });
+    server.answer(compose);
+    server.answer(listTargets);
+    server.answer(fight);
+    server.answer(fightTen);
+    server.answer([](Player& player, const PlunderUseProtect&) {
+        StoneWarState& state = player.state<StoneWarState>();
+        if (state.protections == 0) return PlunderUseProtectResult{2};
+        --state.protections;
+        state.protectEnd = player.now() + protectionSeconds;
+        return PlunderUseProtectResult{1};
+    });
+    server.answer([](Player& player, const PlunderBuyAttackTime&) {
+        StoneWarState& state = player.state<StoneWarState>();
+        if (state.purchases >= attackOffer.purchasesLeft) return PlunderBuyAttackTimeResult{{3}};
+        if (!spend(player, Currency::diamonds, attackOffer.price)) return PlunderBuyAttackTimeResult{{2}};
+        ++state.purchases;
+        state.attacks += attackOffer.times;
+        return PlunderBuyAttackTimeResult{{1}};
+    });
+    server.offerPush("no-attacks", [](Player& player) {
+        player.state<StoneWarState>().attacks = 0;
+        player.push(PlunderAttackTimesUpdate{0, player.now() + secondsPerHour});
     });
 }
 

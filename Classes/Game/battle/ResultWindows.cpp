@@ -12,6 +12,7 @@
 #include "Game/pvp/view/arena/ArenaWindows.h"
 #include "Game/pvp/view/doublebattle/DoubleBattleResults.h"
 #include "Game/pvp/view/match3v3/Vey_Layer3v3MatchResult.h"
+#include "Game/pvp/view/stonewar/StoneWarSweep.h"
 #include "Game/ui/notYetAvailable.h"
 
 Ref<Node> resultWindowOf(const FightOutcome& outcome) {
@@ -30,7 +31,7 @@ Ref<Node> resultWindowOf(const FightOutcome& outcome) {
         case FightKind::unionWar: return make<Zan_LayerResultUnionWar>(outcome.won(), battle.table);
         case FightKind::winOrLose: return make<Vey_LayerKarosFightResult>(outcome.won());
         case FightKind::unionWorship: notYetAvailable("Zan_LayerUnionOrzResult"); break;
-        case FightKind::stoneWar: notYetAvailable("Vey_LayerStoneWarResult"); break;
+        case FightKind::stoneWar: return make<Vey_LayerStoneWarResult>(outcome);
         case FightKind::freePvp: return make<Vey_LayerResultPVPFree>(outcome.won(), battle.roleId);
         case FightKind::unionChapter: notYetAvailable("Zan_LayerUnionChapterResult"); break;
         case FightKind::raidBoss: notYetAvailable("Vey_LayerDragonResult"); break;

@@ -2,16 +2,17 @@
 
 #include "Game/player/view/entries/BannerEntries.h"
 #include "Game/pvp/data/Vey_StoneWarData.h"
+#include "Game/pvp/view/stonewar/Vey_LayerStoneWarMain.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 
 Ref<Zan_LayerWindow> Vey_StoneWarInterface::createEntryDialog() {
     return make<Vey_NodeStoneWarEntry>();
 }
 
 Ref<Zan_LayerWindow> Vey_StoneWarInterface::createFunctionDialog() {
-    notYetAvailable("Vey_LayerStoneWarMain");
-    return nullptr;
+    auto window = make<Vey_LayerStoneWarMain>();
+    if (!window->setDataSource(this)) return nullptr;
+    return window;
 }
 
 void Vey_StoneWarInterface::onEntryClicked(Node* /*sender*/) {

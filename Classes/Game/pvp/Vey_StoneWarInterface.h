@@ -12,7 +12,6 @@ public:
 
     Ref<Zan_LayerWindow> createEntryDialog() override;
     Ref<Zan_LayerWindow> createFunctionDialog() override;
-    bool opensWindow() const override { return false; }  // Until Vey_LayerStoneWarMain is built.
     void onEntryClicked(Node* sender) override;
     void onEnterThisFunction(Node* sender) override;
 

@@ -10,6 +10,13 @@ std::string templateName(const RewardTempleteValue& reward) {
     return monster && reward.type == RewardKind::monster ? monster->getGerName() : "";
 }
 
+int templateStar(const RewardTempleteValue& reward) {
+    if (reward.type == RewardKind::item)
+        return ItemManager::getInstance()->getItemQualityByTid(reward.valueID);
+    const GerTemplete* monster = Zan_GerManager::getInstance()->getGerTempleteByID(reward.valueID);
+    return monster && reward.type == RewardKind::monster ? monster->star : 0;
+}
+
 Zan_MessageDetails gainsList(std::string_view pattern, const RewardValues& rewards) {
     Zan_MessageDetails rows;
     for (const RewardTempleteValue& reward : rewards) {

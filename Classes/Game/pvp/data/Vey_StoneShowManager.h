@@ -17,6 +17,8 @@ public:
     Vey_StoneShowManager();
 
     const Vey_StoneShowTemplete* queryTempleteByID(uint16_t itemID) const;
+    /// In the table's order.
+    const std::vector<Vey_StoneShowTemplete>& getAllTempletes() const { return templates_; }
     /// Those at the front, in the table's order.
     const std::vector<Vey_StoneShowTemplete>& getDisplayArray() const { return display_; }
 
