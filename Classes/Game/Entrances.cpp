@@ -35,6 +35,7 @@
 #include "Game/social/Vey_FeedBackInterface.h"
 #include "Game/social/data/Vey_SystemDataManager.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
+#include "Game/union/Vey_UnionFunctionInterface.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ constexpr EntranceRow entrances[] = {
     {FunctionType::worldKing, "Vey_WorldKingInterface", nullptr},
     {FunctionType::match3v3, "Vey_3v3MatchInterface", build<Vey_3v3MatchInterface>},
     {FunctionType::stoneWar, "Vey_StoneWarInterface", build<Vey_StoneWarInterface>},
-    {FunctionType::unionHall, "Vey_UnionFunctionInterface", nullptr},
+    {FunctionType::unionHall, "Vey_UnionFunctionInterface", build<Vey_UnionFunctionInterface>},
     {FunctionType::enchant, "Vey_EnchantInterface", build<Vey_EnchantInterface>},
     {FunctionType::airport, "Vey_FlyInterface", build<Vey_FlyInterface>},
 };

@@ -43,6 +43,9 @@ inline constexpr int lineUp = 306;
 inline constexpr int homeland = 401;
 inline constexpr int worldHub = 402;
 inline constexpr int unionHall = 403;
+/// The union hall's entrances.
+inline constexpr int unionWorship = 404, unionWar = 405, unionShop = 406, unionTechnology = 407,
+                     unionChapter = 408;
 
 // Activities.
 inline constexpr int energyRecovery = 501;

@@ -31,6 +31,7 @@
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/placement.h"
+#include "Game/union/view/hall/UnionEntry.h"
 #include "engine/core/Notifications.h"
 #include "engine/nodes/Label.h"
 
@@ -175,8 +176,7 @@ void Vey_LayerHome::bind(LayoutBinder& layout) {
 
 void Vey_LayerHome::initFunctions() {
     for (const auto& [member, type] : entrances) placeEntrance(type, *anchors_[type]);
-    quietly::notYetAvailable("Zan_NodeUinionEntry");  // Takes the place of the next line.
-    placeEntrance(FunctionType::unionHall, *union_);
+    union_->addChild(make<Zan_NodeUinionEntry>());
     if (auto* party = Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::party))
         addChild(party->createEntryDialog());
     const Ref<Zan_LayerChatMain> chatButton = make<Zan_LayerChatMain>();

@@ -235,6 +235,8 @@ using FamilyImpeachListReply = FamilyReply<13389, 1, std::vector<uint32_t>>;
 enum class UnionWorshipKind : uint8_t { worship = 1, refreshTask = 2 };
 using FamilyWorship = ValueMessage<13370, UnionWorshipKind>;
 using FamilyWorshipChallenge = EmptyMessage<13372>;
+/// Carries a fight; only the worship window decodes it.
+inline constexpr MessageId familyWorshipChallengeReply = 13373;
 
 using FamilyWorshipInfo = EmptyMessage<13374>;
 

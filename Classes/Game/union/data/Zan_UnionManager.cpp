@@ -84,6 +84,16 @@ std::vector<Vey_FamilySummary>* Zan_UnionManager::listOf(UnionListKind kind) {
     return kind == UnionListKind::allServers ? &allUnions_ : nullptr;
 }
 
+const std::vector<Vey_FamilySummary>& Zan_UnionManager::getListOf(UnionListKind kind) const {
+    return kind == UnionListKind::allServers ? allUnions_ : serverUnions_;
+}
+
+void Zan_UnionManager::appendOwnUnionBelow(UnionListKind kind, int32_t shown) {
+    const int32_t rank = kind == UnionListKind::allServers ? info_.crossRank : info_.rank;
+    if (rank <= shown) return;
+    if (auto* list = listOf(kind)) list->push_back(ownSummary());
+}
+
 void Zan_UnionManager::cs_family_get_list(int start, uint16_t count, UnionListKind kind) {
     if (auto* list = listOf(kind); list && start <= 0) list->clear();
     send(FamilyGetList{kind, static_cast<uint16_t>(std::max(start, 0)), count});

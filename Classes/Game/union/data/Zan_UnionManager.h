@@ -39,6 +39,9 @@ public:
     /// The last page of this server's ranking, or what a search found.
     const std::vector<Vey_FamilySummary>& getUnionArray() const { return serverUnions_; }
     const std::vector<Vey_FamilySummary>& getAllUnionArray() const { return allUnions_; }
+    const std::vector<Vey_FamilySummary>& getListOf(UnionListKind kind) const;
+    /// A ranked union below the first `shown` gets its own row at the end of the ranking of that kind.
+    void appendOwnUnionBelow(UnionListKind kind, int32_t shown);
     /// 0 when more pages may follow.
     int8_t getIsListEnd() const { return isListEnd_; }
     /// The server time until which the player may not join a union.

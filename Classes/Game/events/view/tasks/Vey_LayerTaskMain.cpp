@@ -22,6 +22,7 @@
 #include "Game/ui/view/rewards/Zan_LayerRewardMore.h"
 #include "Game/union/data/UnionMessages.h"
 #include "Game/union/data/Zan_UnionManager.h"
+#include "Game/union/openUnion.h"
 #include "engine/actions/Actions.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr uint32_t firstBoxTask = 70000;
 /// The item that counts the activity points.
 constexpr uint16_t activityPointItem = 20038;
-constexpr float joinWaitSeconds = 20;
 
 Vey_TaskSystemInterface* tasks() {
     return findEntrance<Vey_TaskSystemInterface>();
@@ -237,6 +237,5 @@ void Vey_LayerTaskMain::onJoinClick() {
             format(getText("40000030"), feature->functionName, feature->needLevel));
     Vey_FunctionManager::getInstance()->goFunction(FunctionType::home, this);
     NSGameFunction::CCFunctionInterface::removeUnusedResource();
-    Zan_Message::showWait(joinWaitSeconds);
-    Zan_UnionManager::getInstance()->cs_family_get_info();
+    openUnion();
 }

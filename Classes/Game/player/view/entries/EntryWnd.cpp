@@ -9,9 +9,6 @@ bool EntryWnd::setDataSource(NSGameFunction::CCFunctionDataSource* source) {
     return source && source == entrance();
 }
 
-namespace {
-
-/// The badge widens from its middle for a count of more digits than its circle holds.
 void fitBadge(Node& badge, Label& text) {
     constexpr float sidePadding = 9;
     const Size size = badge.getContentSize();
@@ -21,8 +18,6 @@ void fitBadge(Node& badge, Label& text) {
     badge.setContentSize({width, size.height});
     text.setPosition({width / 2, text.getPosition().y});
 }
-
-}  // namespace
 
 void EntryWnd::showNews() {
     mark_->setVisible(opensWindow() && hasNews());

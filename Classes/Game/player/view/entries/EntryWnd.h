@@ -48,3 +48,6 @@ protected:
 private:
     int type_;
 };
+
+/// The badge widens from its middle for a count of more digits than its circle holds.
+void fitBadge(Node& badge, Label& text);

@@ -19,11 +19,11 @@
 #include "Game/social/view/chat/Zan_NodeGagUnit.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/EditBoxes.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/union/data/Zan_UnionManager.h"
+#include "Game/union/openUnion.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/EditBox.h"
 #include "engine/controls/MenuItem.h"
@@ -40,7 +40,6 @@ constexpr size_t tooLongLine = 151;
 /// The feedback's content.
 constexpr size_t feedbackBytes = 400;
 constexpr int unreadShownLimit = 99;
-constexpr float joinWaitSeconds = 20;
 /// A child that some window may put over the chat; it goes with every change of tab.
 constexpr int coveringChildTag = 5;
 
@@ -461,10 +460,7 @@ void Zan_LayerChatList::onJoinClick() {
             format(getText("40000030"), unionHall->functionName, unionHall->needLevel));
     }
     if (MainSceneLayer* main = MainSceneLayer::running()) main->goLayerHome();
-    Zan_Message::showWait(joinWaitSeconds);
-    // The union's entrance on the home page takes the answer.
-    quietly::notYetAvailable("Zan_NodeUinionEntry");
-    Zan_UnionManager::getInstance()->cs_family_get_info();
+    openUnion();
     removeFromParent();
 }
 

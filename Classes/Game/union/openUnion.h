@@ -1,0 +1,9 @@
+// The ways into and out of the union screens, for the features that lead there. No window header is needed.
+#pragma once
+
+/// Asks for the player's union and opens its hall, or the list of unions to join for a player who has none.
+/// The home page's union button, the chat's and the tasks' join buttons all come through here.
+void openUnion();
+
+/// Removes the union screens from the running scene, wherever they were left.
+void closeUnionScreens();
