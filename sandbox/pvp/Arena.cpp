@@ -101,8 +101,12 @@ void serveArena(Server& server) {
     server.answer(challenge);
     server.answer(topFights);
     server.answer(topReplay);
+    // A free fight that another player's board asks for, and one that a journey pushes.
+    static const FightSide partners = sideOf({1010, 2010, 1020, 4010, 3020, 2010});
+    server.answer([](Player& player, const PvpFreeFight&) {
+        return PvpFreeFightResult{1, makeFight(ownSide(player), partners, true)};
+    });
     server.offerPush("sparring", [](Player& player) {
-        const FightSide partners = sideOf({1010, 2010, 1020, 4010, 3020, 2010});
         player.push(PvpFreeFightResult{1, makeFight(ownSide(player), partners, true)});
     });
     server.answer(

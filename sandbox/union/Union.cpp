@@ -124,6 +124,53 @@ FamilyGetMemberPowerReply listPowers(Player& player, const FamilyGetMemberPower&
     return {leads ? allUnionPowers : std::vector<UnionPower>{}};
 }
 
+/// The second text of a log entry of that kind: what was donated, the technology, the new level, or a name.
+std::string logObject(uint32_t type, const std::string& otherName) {
+    if (type == 1009) return "5000金币";
+    if (type == 1010) return "攻击强化";
+    if (type == 1011) return "6";
+    return otherName;
+}
+
+/// What the members did lately, the newest first: one entry of each kind the log knows, and one of a kind
+/// that a newer server may send.
+std::vector<Vey_FamilyLogDtl> unionLog(Player& player) {
+    const Vey_FamilyInfo& own = ownUnion(player);
+    std::vector<Vey_FamilyLogDtl> entries;
+    if (own.members.empty()) return entries;
+    constexpr uint32_t firstType = 1001, lastType = 1012;
+    for (uint32_t type = lastType; type >= firstType; --type) {
+        const Vey_FamilyMember& actor = own.members[type % own.members.size()];
+        const Vey_FamilyMember& other = own.members[(type + 3) % own.members.size()];
+        const uint32_t age = (lastType - type) * 2 * secondsPerHour + 600;
+        entries.push_back({.roleID = actor.roleID,
+                           .roleName = actor.roleName,
+                           .head = actor.headID,
+                           .roleLevel = actor.roleLevel,
+                           .timeStamp = player.now() - age,
+                           .type = type,
+                           .secondText = logObject(type, other.roleName),
+                           .title = actor.title,
+                           .isMale = actor.isMale});
+    }
+    return entries;
+}
+
+std::vector<Vey_FamilyDonateInfo> donationLines(Player& player) {
+    std::vector<Vey_FamilyDonateInfo> lines;
+    for (const Vey_FamilyMember& member : ownUnion(player).members) {
+        lines.push_back({.roleID = member.roleID,
+                         .familyTitle = member.familyTitle,
+                         .roleName = member.roleName,
+                         .isMale = member.isMale,
+                         .level = member.roleLevel,
+                         .donateComtribution = member.contribution,
+                         .head = member.headID,
+                         .title = member.title});
+    }
+    return lines;
+}
+
 }  // namespace
 
 Vey_FamilyInfo& ownUnion(Player& player) {
@@ -147,6 +194,14 @@ void serveUnion(Server& server) {
     });
     server.answer([](Player&, const FamilyWorshipInfo&) {
         return FamilyWorshipInfoReply{.unionTimes = 12, .reward = 60};
+    });
+    server.answer([](Player&, const FamilyInviteRequest&) { return FamilyInviteResult{.result = 1}; });
+    server.answer([](Player&, const FamilyImpeachList&) { return FamilyImpeachListReply{}; });
+    server.answer([](Player& player, const FamilyGetLogList&) {
+        return FamilyGetLogListReply{.entries = unionLog(player)};
+    });
+    server.answer([](Player& player, const FamilyDonateContributionSummary&) {
+        return FamilyDonateSummaryReply{.lines = donationLines(player)};
     });
 }
 
