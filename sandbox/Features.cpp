@@ -61,6 +61,7 @@ Feature serveParty;
 
 // raids
 Feature serveRaids;
+Feature serveDragonWar;
 
 // union
 Feature serveUnion;
@@ -159,6 +160,7 @@ constexpr Feature* features[] = {
 
     // raids
     serveRaids,
+    serveDragonWar,
 
     // union
     serveUnion,

@@ -71,8 +71,10 @@ TEST_F(RaidTablesTest, TheSamplesNameOnlyWhatExists) {
     for (const auto& [id, mine] : karos.mines)
         expectPictures({mine.gerResouce, mine.resourceBg, mine.islandResource});
     for (const auto& [id, look] : dragon.islands) {
-        expectPictures({look.gerResouce, look.resourceBg, look.islandResource, look.active, look.efcResource,
-                        look.deadResource, look.enchantpic});
+        expectPictures({look.gerResouce, look.resourceBg, look.islandResource, look.active, look.deadResource,
+                        look.enchantpic});
+        // The boss's effect is a layout of its own.
+        expectLayouts("ccbfiles/", {look.efcResource});
     }
     for (const auto& [id, point] : galactica.endPoints) expectPictures({point.resouce});
     for (const auto& [id, ship] : galactica.ships) expectLayouts("ccbfiles/", {ship.resouce});

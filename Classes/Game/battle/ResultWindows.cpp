@@ -13,6 +13,7 @@
 #include "Game/pvp/view/doublebattle/DoubleBattleResults.h"
 #include "Game/pvp/view/match3v3/Vey_Layer3v3MatchResult.h"
 #include "Game/pvp/view/stonewar/StoneWarSweep.h"
+#include "Game/raids/view/dragon/Vey_LayerDragonResult.h"
 #include "Game/ui/notYetAvailable.h"
 
 Ref<Node> resultWindowOf(const FightOutcome& outcome) {
@@ -34,7 +35,7 @@ Ref<Node> resultWindowOf(const FightOutcome& outcome) {
         case FightKind::stoneWar: return make<Vey_LayerStoneWarResult>(outcome);
         case FightKind::freePvp: return make<Vey_LayerResultPVPFree>(outcome.won(), battle.roleId);
         case FightKind::unionChapter: notYetAvailable("Zan_LayerUnionChapterResult"); break;
-        case FightKind::raidBoss: notYetAvailable("Vey_LayerDragonResult"); break;
+        case FightKind::raidBoss: return make<Vey_LayerDragonResult>(outcome.won(), battle.rewardArray);
         // The Moteng's fight reply carries no rewards.
         case FightKind::homeland:
             return make<Vey_LayerHomeMotengResult>(Vey_HomeLandManager::getInstance()->getMotengLayer2(),

@@ -1,5 +1,6 @@
 #include "Game/raids/data/RaidWindows.h"
 
+#include "Game/raids/view/dragon/DragonWindows.h"
 #include "Game/raids/view/ready/RaidReadyDialog.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
@@ -35,7 +36,7 @@ void showRaidMap(RaidKind raid) {
     if (!canShowRaidWindows()) return;
     switch (raid) {
         case RaidKind::karos: return notYetAvailable("Vey_LayerKarosMain");
-        case RaidKind::dragon: return notYetAvailable("Vey_LayerDragonMain");
+        case RaidKind::dragon: return showDragonMap();
         case RaidKind::galactica: return notYetAvailable("Vey_LayerGalacticaMain");
         case RaidKind::twins: return notYetAvailable("Vey_LayerTwinsMain");
     }

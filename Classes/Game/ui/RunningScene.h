@@ -21,6 +21,7 @@ inline constexpr int socialOverlay = 115;
 inline constexpr int unionTechnology = 118;
 inline constexpr int discount = 120;
 inline constexpr int partyWindow = 122;
+inline constexpr int invitation = 124;
 /// The ready dialogs of the four raids have this tag and the three after it.
 inline constexpr int firstReadyDialog = 1990;
 /// The one confirm or wait box.

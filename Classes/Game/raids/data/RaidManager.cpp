@@ -109,7 +109,14 @@ void RaidManager::endWar() {
 }
 
 void RaidManager::answerSignUp(bool atWar) {
-    if (std::exchange(signUpAsked_, false) && !atWar) showSignUpWindow(raid_.kind);
+    if (!std::exchange(signUpAsked_, false)) return;
+    if (!atWar) return showSignUpWindow(raid_.kind);
+    mapAsked_ = true;
+    requestSelf();
+}
+
+void RaidManager::afterSelf() {
+    if (std::exchange(mapAsked_, false)) showRaidMap(raid_.kind);
 }
 
 void RaidManager::toShowTip() {

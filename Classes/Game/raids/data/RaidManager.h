@@ -97,8 +97,10 @@ protected:
 
     void enterWar();
     void endWar();
-    /// For the war-base-info reply.
+    /// For the war-base-info reply: the sign-up window, or during a war the self request for the map.
     void answerSignUp(bool atWar);
+    /// For the self reply, once the manager has the record: opens the map that the player asked for.
+    void afterSelf();
 
     int16_t battleTimes_ = 0;
     int purchasesMade_ = 0;
@@ -122,6 +124,7 @@ private:
     bool ended_ = false;
     bool openingShown_ = false;
     bool signUpAsked_ = false;
+    bool mapAsked_ = false;
     RaidPlayerKey lastLookKey_ = 0;
     std::vector<Vey_Carlos_Talk> talkLines_;
     int unreadLines_ = 0;

@@ -6,7 +6,10 @@
 Vey_GalacticaManager::Vey_GalacticaManager() : CampRaidManager(galacticaRaid, ReplayType::galactica) {
     listen(galacticaRaid.buy.reply, &Vey_GalacticaManager::sc_buy);
     listen(&Vey_GalacticaManager::sc_galatica_war_base_info);
-    listen<GalaticaSelfReply>([this](const auto& self) { selfKey_ = self.key(); });
+    listen<GalaticaSelfReply>([this](const auto& self) {
+        selfKey_ = self.key();
+        afterSelf();
+    });
     listen<GalaticaGas>([this](const auto& gas) { gas_ = gas; });
     listen(&Vey_GalacticaManager::sc_galatica_war_update);
     listen(&Vey_GalacticaManager::sc_galatica_home_mines);

@@ -84,6 +84,7 @@ void Vey_TwinsManager::sc_twins_self(const TwinsSelfReply& reply) {
     Zan_Message::removeALLMessage();
     selfKey_ = reply.self.key();
     specialID_ = reply.specialID;
+    afterSelf();
 }
 
 void Vey_TwinsManager::sc_twins_update(const TwinsUpdate& push) {

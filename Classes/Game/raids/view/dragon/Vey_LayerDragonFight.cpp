@@ -1,0 +1,204 @@
+#include "Game/raids/view/dragon/Vey_LayerDragonFight.h"
+
+#include "Common/text/Format.h"
+#include "Game/battle/data/startBattle.h"
+#include "Game/raids/data/RaidFlight.h"
+#include "Game/raids/data/Vey_DragonManager.h"
+#include "Game/raids/view/dragon/DragonWindows.h"
+#include "Game/raids/view/map/RaidAircrafts.h"
+#include "Game/raids/view/map/RaidMapWindow.h"
+#include "Game/ui/Zan_Message.h"
+#include "Game/ui/view/MainSceneLayer.h"
+#include "Game/ui/view/NSGameHelperWidgets.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Pictures.h"
+
+namespace {
+
+using enum DragonIslandState;
+
+constexpr int effectTag = 100;
+constexpr float endDelay = 2;
+constexpr float backDelay = 2;
+
+Vey_DragonManager& dragon() {
+    return *Vey_DragonManager::getInstance();
+}
+
+}  // namespace
+
+Vey_LayerDragonFight::Vey_LayerDragonFight(int islandID) : islandID_(islandID) {
+    setCommandBarVisible(false);
+    loadLayout("ccbfiles/gui_dragon_resource.ccbi");
+    bar_->setPercentage(0);
+    parts_.show(loadResource("ccbfiles/efc_dragon_myenchant.ccbi"));
+    timers().every("clock", 1, [this] {
+        if (!ended_) parts_.showStage();
+    });
+    if (const Vey_Dragon_island* island = dragon().getDragonIslandBy(islandID_)) {
+        if (const auto* look = dragon().getDragonIslandTempleteByNatureType(island->natureType)) {
+            NSGameHelper::setSpriteFrame(land_, look->resourceBg);
+            NSGameHelper::setSpriteFrame(boss_, look->gerResouce);
+        }
+    }
+    updatePlayer();
+    ResetShow();
+    addPartyEntrance(*this);
+
+    listen<CarlosRelicAttackReply>([this](const auto& reply) { onAttack(reply); });
+    listen<CarlosRelicUpdate>([this](const auto&) { onUpdate(true); });
+    listen<CarlosRelicWarUpdate>([this](const auto&) { onUpdate(false); });
+    listen<BossRaidRoleDetailReply>(dragonRaid.roleDetail.reply,
+                                    [this](const BossRaidRoleDetailReply& reply) {
+                                        Zan_Message::removeALLMessage();
+                                        openDragonPlayerReport(*this, reply.monsters);
+                                    });
+    listen<CarlosRelicWarEnd>([this](const auto&) { onWarEnd(); });
+}
+
+void Vey_LayerDragonFight::bind(LayoutBinder& layout) {
+    parts_.bind(layout, "m_pNodeRole{}");
+    layout.member("m_pBossBlood", blood_);
+    layout.member("m_pLand", land_);
+    layout.member("m_pShow", boss_);
+    layout.member("m_pNodeEeffct", effectHolder_);
+    layout.members("m_pNodeOur{}", places_, 0);
+    layout.member("m_pBloodBar0", bar_);
+    layout.member("m_pNatualSprite", nature_);
+    layout.member("m_pNodeFight", fight_);
+    layout.member("m_pNodeActive", active_);
+    layout.button("onCloseClick", &Vey_LayerDragonFight::onCloseClick);
+    layout.button("onChatClick", &Vey_LayerDragonFight::onChatClick);
+    layout.button("onRabClick", &Vey_LayerDragonFight::onFightClick);
+    layout.button("onFightClick", &Vey_LayerDragonFight::onFightClick);
+    layout.button("onActiveClick", &Vey_LayerDragonFight::onActiveClick);
+}
+
+/// The aircraft that stand at the island, in the order of the players; the player's own stays where it was.
+void Vey_LayerDragonFight::updatePlayer() {
+    for (const Member<Node>& place : places_) place->removeAllChildren();
+    size_t next = 0;
+    for (const auto& [key, player] : dragon().players()) {
+        if (player.targetID != islandID_ || player.startPos != player.endPos) continue;
+        if (next == places) break;
+        auto aircraft = make<Vey_NodeDragonAirCraft>();
+        places_[next++]->addChild(aircraft, 0, 0);
+        aircraft->setResData(key);
+        if (aircraft->isMine()) aircraft->setIsOur();
+    }
+    if (!ended_) parts_.showStage();
+}
+
+void Vey_LayerDragonFight::ResetShow() {
+    const Vey_Dragon_island* island = dragon().getDragonIslandBy(islandID_);
+    if (ended_ || !island) return;
+    const Vey_DragonIslandTemplete* look = dragon().getDragonIslandTempleteByNatureType(island->natureType);
+    nature_->setVisible(false);
+    if (island->targID != Vey_Dragon_island::bigBossID) {
+        if (const std::string* frame = dragon().getNatualImageByType(island->natureType)) {
+            NSGameHelper::setSpriteFrame(nature_, *frame);
+            nature_->setVisible(true);
+        }
+    }
+    if (island->nowHp > 0) {
+        if (look && effect_.empty() && !look->efcResource.empty()) {
+            effect_ = "ccbfiles/" + look->efcResource;
+            if (Ref<Node> effect = loadResource(effect_)) effectHolder_->addChild(effect, 0, effectTag);
+        }
+    } else {
+        effectHolder_->removeChildByTag(effectTag);
+        if (look) NSGameHelper::setSpriteFrame(boss_, look->deadResource);
+    }
+    blood_->setText(
+        format("%lld/%lld", static_cast<long long>(island->nowHp), static_cast<long long>(island->maxHp)));
+    bar_->setPercentage(raidflight::hpPercent(island->nowHp, island->maxHp));
+    active_->setVisible(false);
+    fight_->setVisible(island->nowHp > 0);
+    parts_.showStage();
+}
+
+// Buttons
+
+void Vey_LayerDragonFight::onFightClick() {
+    if (dragon().getIsEnd()) return toEnd();
+    dragon().cs_carlos_relic_attack(islandID_);
+}
+
+void Vey_LayerDragonFight::onActiveClick() {
+    if (!dragon().getIsEnd()) dragon().cs_carlos_relic_active(islandID_);
+}
+
+void Vey_LayerDragonFight::onChatClick() {
+    if (!dragon().getIsEnd()) openDragonChat();
+}
+
+void Vey_LayerDragonFight::onCloseClick() {
+    if (dragon().getIsEnd()) return toEnd();
+    backToMap();
+}
+
+void Vey_LayerDragonFight::backToMap() {
+    showDragonMap();
+}
+
+void Vey_LayerDragonFight::toEnd() {
+    closePartyPopUps();
+    if (!dragon().getRewardArray().empty()) return openDragonReward(DragonRewardMode::endOfWar);
+    openDragonTimeOut();
+}
+
+// Replies
+
+void Vey_LayerDragonFight::onAttack(const CarlosRelicAttackReply& reply) {
+    logInfo("22222attack");
+    Zan_Message::removeALLMessage();
+    if (!reply.fought()) {
+        Zan_Message::showMessage("boss已经被击杀");
+        return ResetShow();
+    }
+    ended_ = true;
+    sc_fight fight = reply.fight;
+    fight.fightKind = FightKind::raidBoss;
+    constexpr size_t bossSlot = 4;
+    if (fight.flags.size() > bossSlot) fight.flags[bossSlot] = '1';
+    BattleSetup battle{.fight = fight, .rewardArray = dragon().getFightArray()};
+    const Vey_Dragon_island* island = dragon().getDragonIslandBy(islandID_);
+    if (island) {
+        if (const auto* look = dragon().getDragonIslandTempleteByNatureType(island->natureType))
+            battle.background = look->resourceBg;
+    }
+    const bool won = fight.won();
+    startBattle(FightKind::raidBoss, std::move(battle));
+    if (dragon().getEndWar()) {
+        timers().once("end", endDelay, [this] { toEnd(); });
+    } else if (won) {
+        backToMap();
+    } else {
+        fight_->setVisible(false);
+        if (Vey_Dragon_island* record = dragon().getDragonIslandBy(islandID_)) record->lastLook = false;
+        for (const Member<Node>& place : places_) {
+            auto* aircraft = place->getChildByTag<RaidAircraft>(0);
+            if (aircraft && aircraft->isMine()) aircraft->dead();
+        }
+        timers().once("back", backDelay, [this] { backToMap(); });
+    }
+}
+
+void Vey_LayerDragonFight::onUpdate(bool islandsChanged) {
+    if (ended_) return Zan_Message::removeALLMessage();
+    const Vey_Dragon_island* island = dragon().getDragonIslandBy(islandID_);
+    const bool stillFighting =
+        island && (island->targID == Vey_Dragon_island::bigBossID || island->islandState == bossAlive);
+    if (islandsChanged && !stillFighting) return backToMap();
+    updatePlayer();
+    ResetShow();
+}
+
+void Vey_LayerDragonFight::onWarEnd() {
+    logInfo("22222endwar");
+    Zan_Message::removeALLMessage();
+    if (std::exchange(ended_, true)) return;
+    timers().once("end", endDelay, [this] { toEnd(); });
+}

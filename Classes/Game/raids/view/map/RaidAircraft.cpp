@@ -1,0 +1,372 @@
+#include "Game/raids/view/map/RaidAircraft.h"
+
+#include "Common/net/SocketClient.h"
+#include "Game/raids/data/RaidManager.h"
+#include "Game/raids/data/Vey_KarosManager.h"
+#include "Game/raids/view/map/RaidMapPoint.h"
+#include "engine/actions/Actions.h"
+#include "engine/controls/Menu.h"
+#include "engine/layout/Timelines.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Pictures.h"
+
+namespace {
+
+constexpr std::string_view mainFile = "ccbfiles/obj_megawar_aircraft.ccbi";
+constexpr std::string_view dotSheet = "pic_megawar.plist";
+constexpr std::string_view endMarkFile = "ccbfiles/efc_megawar_pointend.ccbi";
+constexpr float pathRedraw = 0.5f;
+constexpr int pathDepth = 3;
+
+double serverNow() {
+    return SocketClient::getInstance()->getServerTime();
+}
+
+const Vey_KarosAirCraftTemplete* templateOf(int fly) {
+    const Vey_KarosManager& karos = *Vey_KarosManager::getInstance();
+    if (const auto* found = karos.getAirCraftTempleteByID(static_cast<uint16_t>(fly))) return found;
+    // An aircraft that the table lacks flies as the first one.
+    const auto& all = karos.tables().aircraft;
+    return all.empty() ? nullptr : &all.begin()->second;
+}
+
+}  // namespace
+
+RaidAircraft::RaidAircraft(const RaidAircraftLook& look) : look_(look) {
+    setContentSize({0.1f, 0.1f});
+    setAnchor({0.5f, 0.5f});
+    loadLayout(mainFile);
+    panel_ = loadResource(look_.panelFile);
+    if (panel_) addChild(panel_)->setVisible(false);
+    for (Node* hidden :
+         std::initializer_list<Node*>{stop_.get(), fight_.get(), name_.get(), count_.get(), select_.get()})
+        hidden->setVisible(false);
+    blood_->setPercentage(0);
+}
+
+void RaidAircraft::bind(LayoutBinder& layout) {
+    layout.member("m_pCraft", craft_);
+    layout.member("m_pBlood", blood_);
+    layout.member("m_pName", name_);
+    layout.member("m_pNodeSelect", select_);
+    layout.member("m_pNodeCount", count_);
+    layout.member("m_pStop", stop_);
+    layout.member("m_pFIght", fight_);
+    layout.member("m_pNodeOur", our_);
+    layout.member("m_pNodeOu", ours_);
+    layout.member("m_pNodeEn", enemy_);
+    layout.member("m_pRoot", root_);
+    layout.member("m_pFlayer", figure_);
+    layout.member("menu", menu_);
+    layout.button("onLookClick", &RaidAircraft::onLookClick);
+    layout.button("onStopClick", &RaidAircraft::onStopClick);
+    layout.button("onFightClick", &RaidAircraft::onFightClick);
+    layout.button("onDetailClick", &RaidAircraft::onDetailClick);
+}
+
+std::optional<RaidFlyer> RaidAircraft::getPlayerData() const {
+    return key_ ? look_.find(key_) : std::nullopt;
+}
+
+bool RaidAircraft::isMine() const {
+    return key_ != 0 && key_ == look_.myKey();
+}
+
+float RaidAircraft::speedOf(int fly) const {
+    const Vey_KarosAirCraftTemplete* aircraft = templateOf(fly);
+    return aircraft ? aircraft->speed : 0;
+}
+
+void RaidAircraft::setTemplete(int fly, int blood) {
+    const std::string_view timeline = raidflight::bloodTimeline(blood);
+    if (fly != shownFly_) {
+        const Vey_KarosAirCraftTemplete* aircraft = templateOf(fly);
+        if (!aircraft) return;
+        craft_->removeAllChildren();
+        if (Ref<Node> figure = loadResource(aircraft->iconPath)) craft_->addChild(figure);
+        shownFly_ = fly;
+    }
+    if (figure_ && craft_->getChildren().size() > 0) {
+        figure_->setRotation(0);
+        if (Timelines* timelines = Timelines::of(craft_->getChildren().front())) timelines->play(timeline);
+    }
+}
+
+void RaidAircraft::showFlyer(const RaidFlyer& flyer, bool rebuildFigure) {
+    blood_->setPercentage(static_cast<float>(std::clamp(flyer.blood, 0, 100)));
+    if (rebuildFigure || shownFly_ < 0) {
+        setTemplete(flyer.fly, flyer.blood);
+    } else {
+        setTemplete(shownFly_, flyer.blood);
+    }
+    name_->setText(flyer.name);
+    speed_ = speedOf(flyer.fly);
+    if (!look_.hasCamps) {
+        ours_->setVisible(true);
+        enemy_->setVisible(false);
+        return;
+    }
+    const std::optional<RaidFlyer> me = look_.find(look_.myKey());
+    const bool sameCamp = !me || me->camp == flyer.camp;
+    ours_->setVisible(sameCamp);
+    enemy_->setVisible(!sameCamp);
+}
+
+std::string_view RaidAircraft::dotPicture(const RaidFlyer& flyer) const {
+    if (isMine()) return "pic_point_myself.png";
+    if (!look_.hasCamps) return "pic_point_team.png";
+    const std::optional<RaidFlyer> me = look_.find(look_.myKey());
+    return !me || me->camp == flyer.camp ? "pic_point_team.png" : "pic_point_enemy.png";
+}
+
+void RaidAircraft::setData(RaidPlayerKey key) {
+    key_ = key;
+    flying_ = false;
+    stop_->setVisible(false);
+    setVisible(true);
+    const std::optional<RaidFlyer> flyer = getPlayerData();
+    if (!flyer) return;
+    showFlyer(*flyer, true);
+    fly(*flyer);
+}
+
+void RaidAircraft::upDatePlane() {
+    const std::optional<RaidFlyer> flyer = getPlayerData();
+    if (!flyer) return;
+    setVisible(true);
+    stop_->setVisible(false);
+    showFlyer(*flyer, false);
+    if (willNeedShow_) {
+        pathShown_ = true;
+        willNeedShow_ = false;
+    }
+    fly(*flyer);
+}
+
+std::optional<Point> RaidAircraft::goalPosition(const RaidFlyer& flyer) const {
+    if (look_.motion == RaidMotion::line) return flyer.end;
+    const RaidMapPoint* point = RaidMapPoint::onMap(getParent(), flyer.goal);
+    if (!point) return std::nullopt;
+    return point->getPosition();
+}
+
+/// Places the aircraft where the clock says, and starts its flight if it has not landed.
+void RaidAircraft::fly(const RaidFlyer& flyer) {
+    stopAllActions();
+    flying_ = false;
+    const double now = serverNow();
+    if (look_.motion == RaidMotion::line) {
+        const raidflight::LineFix fix =
+            raidflight::lineFixAt({flyer.start, flyer.end, speed_, flyer.startSec}, now);
+        setPosition(fix.position);
+        lineEnd_ = flyer.end;
+        flying_ = fix.flying;
+        if (flying_) turnTo(flyer.end - flyer.start, 0.1f);
+    } else {
+        const std::optional<Point> goal = goalPosition(flyer);
+        if (flyer.startSec < 1 || !goal) {
+            setPosition(flyer.start);
+            cleanPoint();
+            return;
+        }
+        if (*goal == flyer.start) {
+            setPosition(flyer.start);
+            setVisible(false);
+            return;
+        }
+        setPosition(raidflight::chaseFixAt(flyer.start, *goal, speed_, flyer.startSec, now));
+        flying_ = getPosition() != *goal;
+        if (flying_) turnTo(*goal - getPosition(), 0.1f);
+    }
+    if (flying_) {
+        if (isMine()) stop_->setVisible(true);
+        drawPath();
+        return;
+    }
+    cleanPoint();
+    if (look_.motion == RaidMotion::line && flyer.start == flyer.end) land(flyer);
+}
+
+void RaidAircraft::turnTo(Point along, float seconds) {
+    const bool turned =
+        look_.hasCamps && look_.find(look_.myKey()).value_or(RaidFlyer{}).camp == RaidCamp::defenders;
+    const float degrees = raidflight::heading(along, turned);
+    root_->stopAllActions();
+    if (seconds > 0) {
+        root_->runAction(engine::actions::rotateTo(seconds, degrees));
+    } else {
+        root_->setRotation(degrees);
+    }
+}
+
+/// At rest at the goal: inside the point or beside it.
+void RaidAircraft::land(const RaidFlyer& flyer) {
+    if (look_.insideGoal) setVisible(!look_.insideGoal(flyer));
+    if (look_.arrived) look_.arrived(*this, flyer, false);
+}
+
+void RaidAircraft::tick(float seconds) {
+    Zan_LayerWindow::tick(seconds);
+    if (!flying_) return;
+    const std::optional<RaidFlyer> flyer = getPlayerData();
+    const std::optional<Point> goal = flyer ? goalPosition(*flyer) : std::nullopt;
+    if (!goal) return;
+    const raidflight::ChaseStep step = raidflight::chaseStep(getPosition(), *goal, speed_, seconds);
+    setPosition(step.position);
+    if (look_.motion == RaidMotion::chase && !step.arrived) turnTo(*goal - getPosition(), 0);
+    sincePath_ += seconds;
+    if (sincePath_ >= pathRedraw) {
+        sincePath_ = 0;
+        drawPath();
+    }
+    if (!step.arrived) return;
+    flying_ = false;
+    stop_->setVisible(false);
+    count_->setVisible(false);
+    cleanPoint();
+    if (look_.motion == RaidMotion::chase) return;
+    if (look_.insideGoal) setVisible(!look_.insideGoal(*flyer));
+    if (look_.arrived) look_.arrived(*this, *flyer, true);
+}
+
+void RaidAircraft::setResData(RaidPlayerKey key, bool mayFight) {
+    key_ = key;
+    const std::optional<RaidFlyer> flyer = getPlayerData();
+    if (!flyer) return;
+    flying_ = false;
+    setPosition({});
+    showFlyer(*flyer, true);
+    setVisible(true);
+    stop_->setVisible(false);
+    const bool enemy = enemy_->isVisible();
+    fight_->setVisible(enemy && mayFight && look_.fight);
+    if (enemy) root_->setRotation(180);
+    const bool looked = look_.raid != RaidKind::karos && key_ == RaidManager::of(look_.raid).getLastLookKey();
+    if (panel_ && looked) panel_->setVisible(true);
+    select_->setVisible(looked);
+}
+
+void RaidAircraft::setIsOur() {
+    our_->setVisible(true);
+    if (look_.motion == RaidMotion::chase && panel_) panel_->setVisible(false);
+}
+
+void RaidAircraft::setHalf() {
+    if (!craft_->getChildren().empty())
+        if (Timelines* timelines = Timelines::of(craft_->getChildren().front())) timelines->play("half");
+    menu_->setEnabled(false);
+}
+
+void RaidAircraft::dead() {
+    dead_ = true;
+    for (Node* hidden : {our_.get(), enemy_.get(), ours_.get(), select_.get()}) hidden->setVisible(false);
+    if (panel_) panel_->setVisible(false);
+    setVisible(true);
+    if (!craft_->getChildren().empty())
+        if (Timelines* timelines = Timelines::of(craft_->getChildren().front())) timelines->play("dead");
+}
+
+// The path
+
+void RaidAircraft::showPoint() {
+    pathShown_ = true;
+    drawPath();
+}
+
+void RaidAircraft::closePoint() {
+    pathShown_ = false;
+    cleanPoint();
+}
+
+void RaidAircraft::cleanPoint() {
+    for (const Weak<Node>& dot : dots_)
+        if (dot) dot->setVisible(false);
+    if (endMark_) endMark_->setVisible(false);
+}
+
+void RaidAircraft::drawPath() {
+    Node* map = getParent();
+    const std::optional<RaidFlyer> flyer = getPlayerData();
+    if (!map || !flyer || !pathShown_ || !flying_) return cleanPoint();
+    const std::optional<Point> goal = goalPosition(*flyer);
+    if (!goal) return cleanPoint();
+    if (!endMark_) {
+        if (Ref<Node> mark = loadResource(endMarkFile)) endMark_ = map->addChild(mark, pathDepth);
+    }
+    if (endMark_) {
+        endMark_->setPosition(*goal);
+        endMark_->setVisible(true);
+    }
+    const std::vector<Point> places = raidflight::pathDots(getPosition(), *goal);
+    if (places.size() > dots_.size()) engine::loadSheet(dotSheet);
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (i == dots_.size()) dots_.push_back(map->addChild(Sprite::create(dotPicture(*flyer)), pathDepth));
+        if (!dots_[i]) continue;
+        dots_[i]->setPosition(places[i]);
+        dots_[i]->setVisible(true);
+    }
+    for (size_t i = places.size(); i < dots_.size(); ++i)
+        if (dots_[i]) dots_[i]->setVisible(false);
+}
+
+void RaidAircraft::onExit() {
+    for (const Weak<Node>& dot : dots_)
+        if (dot) dot->removeFromParent();
+    dots_.clear();
+    if (endMark_) endMark_->removeFromParent();
+    Zan_LayerWindow::onExit();
+}
+
+// Buttons
+
+void RaidAircraft::onLookClick() {
+    const std::optional<RaidFlyer> flyer = getPlayerData();
+    RaidManager& raid = RaidManager::of(look_.raid);
+    if (dead_ || !flyer || (look_.raid != RaidKind::karos && raid.getIsEnd())) return;
+    raid.setLastLookKey(key_);
+    raid.requestRoleDetail(flyer->roleID, flyer->serverID);
+}
+
+void RaidAircraft::onStopClick() {
+    if (dead_ || !getPlayerData()) return;
+    RaidManager::of(look_.raid).stopMoving();
+    flying_ = false;
+    stop_->setVisible(false);
+    count_->setVisible(false);
+    const Point here{std::trunc(getPosition().x), std::trunc(getPosition().y)};
+    look_.stopAt(here);
+    if (look_.motion == RaidMotion::chase) cleanPoint();
+}
+
+void RaidAircraft::onFightClick() {
+    const std::optional<RaidFlyer> flyer = getPlayerData();
+    if (dead_ || !flyer || !look_.fight) return;
+    look_.fight(*this, *flyer);
+}
+
+void RaidAircraft::onDetailClick() {
+    if (dead_ || !getPlayerData() || !panel_) return;
+    if (panel_->isVisible()) {
+        panel_->setVisible(false);
+        select_->setVisible(false);
+        return closePoint();
+    }
+    if (flying_) showPoint();
+    select_->setVisible(true);
+    panel_->setVisible(true);
+    if (look_.motion == RaidMotion::chase) RaidManager::of(look_.raid).setLastLookKey(key_);
+    if (Node* map = getParent()) {
+        for (const Ref<Node>& child : map->getChildren()) {
+            auto* other = dynamic_cast<RaidAircraft*>(child.get());
+            if (other && other != this && &other->look_ == &look_) other->onRecieveOpen(key_);
+        }
+    }
+}
+
+void RaidAircraft::onRecieveOpen(RaidPlayerKey opened) {
+    if (opened == key_) return;
+    if (panel_) panel_->setVisible(false);
+    select_->setVisible(false);
+}

@@ -1,0 +1,102 @@
+#include "Game/raids/view/map/RaidMapPoint.h"
+
+#include "Common/net/SocketClient.h"
+#include "Common/text/Zan_TextMgr.h"
+#include "Game/raids/data/RaidManager.h"
+#include "Game/raids/view/map/RaidAircraft.h"
+#include "Game/ui/Zan_Message.h"
+#include "engine/controls/Menu.h"
+
+namespace {
+
+constexpr int panelDepth = 5;
+constexpr int64_t doubleTapSeconds = 1;
+
+int64_t serverNow() {
+    return SocketClient::getInstance()->getServerTime();
+}
+
+}  // namespace
+
+RaidMapPoint* RaidMapPoint::onMap(const Node* map, int pointID) {
+    if (!map) return nullptr;
+    for (const Ref<Node>& child : map->getChildren()) {
+        auto* point = dynamic_cast<RaidMapPoint*>(child.get());
+        if (point && point->pointID_ == pointID) return point;
+    }
+    return nullptr;
+}
+
+RaidAircraft* RaidMapPoint::ownAircraft(const Node* map) {
+    if (!map) return nullptr;
+    for (const Ref<Node>& child : map->getChildren()) {
+        auto* aircraft = dynamic_cast<RaidAircraft*>(child.get());
+        if (aircraft && aircraft->isMine()) return aircraft;
+    }
+    return nullptr;
+}
+
+RaidMapPoint::RaidMapPoint(RaidKind raid, int pointID, int warLead)
+    : raid_(raid), pointID_(pointID), warLead_(warLead) {
+    setContentSize({0.1f, 0.1f});
+    setAnchor({0.5f, 0.5f});
+}
+
+Node* RaidMapPoint::loadPoint(std::string_view figure, std::string_view panel) {
+    Node* root = loadLayout(figure);
+    if (root) root->setZOrder(1);
+    panel_ = loadResource(panel);
+    if (panel_) addChild(panel_, panelDepth)->setVisible(false);
+    enter_->setVisible(false);
+    go_->setVisible(false);
+    return root;
+}
+
+void RaidMapPoint::bind(LayoutBinder& layout) {
+    layout.member("m_pButtonEnter", enter_);
+    layout.member("m_pButtonGO", go_);
+    layout.button("onDetailClick", &RaidMapPoint::onDetailClick);
+    layout.button("onGoClick", &RaidMapPoint::onGoClick);
+    layout.button("onEnterClick", &RaidMapPoint::onEnterClick);
+}
+
+void RaidMapPoint::showPanel() {
+    if (!panel_) return;
+    panel_->setVisible(true);
+    Node* map = getParent();
+    if (!map) return;
+    for (const Ref<Node>& child : map->getChildren()) {
+        auto* other = dynamic_cast<RaidMapPoint*>(child.get());
+        if (other && other != this) other->hidePanel();
+    }
+}
+
+void RaidMapPoint::hidePanel() {
+    if (panel_) panel_->setVisible(false);
+}
+
+Point RaidMapPoint::ownPosition(Point otherwise) const {
+    const RaidAircraft* mine = ownAircraft(getParent());
+    if (!mine) return otherwise;
+    return {std::trunc(mine->getPosition().x), std::trunc(mine->getPosition().y)};
+}
+
+void RaidMapPoint::onDetailClick() {
+    if (!canTap()) return;
+    if (panelShown()) {
+        hidePanel();
+    } else {
+        showPanel();
+    }
+    const int64_t now = serverNow();
+    const bool doubleTap = now - lastTap_ <= doubleTapSeconds;
+    lastTap_ = now;
+    if (doubleTap && goesOnDoubleTap()) onGoClick();
+}
+
+void RaidMapPoint::onGoClick() {
+    const RaidManager& raid = RaidManager::of(raid_);
+    if (raid.getEndTime() - serverNow() > warLead_) return;
+    if (ownGoal() == pointID_) return Zan_Message::showMessage(getText("20000398"));
+    go();
+}

@@ -1,0 +1,58 @@
+// A place on a raid map that the aircraft fly to: a mine, a ship, an island or a boss. Each shows its own
+// state; they share the panel that a tap opens (one open on a map), the double tap that flies there, Go and
+// Enter, and knowing whether the player's aircraft is inside.
+#pragma once
+
+#include "Game/raids/data/RaidRecords.h"
+#include "Game/ui/view/Zan_LayerWindow.h"
+
+class RaidAircraft;
+
+class RaidMapPoint : public Zan_LayerWindow {
+public:
+    /// The point of that id among the map's children, or null.
+    static RaidMapPoint* onMap(const Node* map, int pointID);
+    /// The player's own aircraft among the map's children, or null.
+    static RaidAircraft* ownAircraft(const Node* map);
+
+    int pointID() const { return pointID_; }
+    /// The player's aircraft is inside.
+    bool getInPlane() const { return inPlane_; }
+    void setInPlane(bool inside) { inPlane_ = inside; }
+
+protected:
+    /// `warLead` is how long before the war's end the war begins: Go waits for it.
+    RaidMapPoint(RaidKind raid, int pointID, int warLead);
+
+    /// Reads the point's figure and its panel, with this point as their owner.
+    Node* loadPoint(std::string_view figure, std::string_view panel);
+    void bind(LayoutBinder& layout) override;
+
+    void showPanel();
+    void hidePanel();
+    bool panelShown() const { return panel_ && panel_->isVisible(); }
+    /// The id of the point that the player heads for or stands at.
+    virtual int ownGoal() const = 0;
+    /// Sends the move and changes the own record at once, as the server will.
+    virtual void go() = 0;
+    virtual void enter() = 0;
+    virtual bool canTap() const { return true; }
+    /// Double taps fly only while there is nothing to press on the panel.
+    virtual bool goesOnDoubleTap() const { return !enter_->isVisible(); }
+    /// Where the player's aircraft is now, or else where its record starts.
+    Point ownPosition(Point otherwise) const;
+
+    Member<Node> enter_, go_;
+
+private:
+    void onDetailClick();
+    void onGoClick();
+    void onEnterClick() { enter(); }
+
+    RaidKind raid_;
+    int pointID_;
+    int warLead_;
+    bool inPlane_ = false;
+    int64_t lastTap_ = -10;
+    Ref<Node> panel_;
+};

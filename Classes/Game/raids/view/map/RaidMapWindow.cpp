@@ -1,0 +1,95 @@
+#include "Game/raids/view/map/RaidMapWindow.h"
+
+#include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/FunctionType.h"
+#include "Game/raids/data/RaidManager.h"
+#include "Game/ui/view/MainSceneLayer.h"
+#include "engine/controls/ScrollView.h"
+#include "engine/layout/Layout.h"
+
+namespace {
+
+constexpr int firstPointTag = 40;
+constexpr int firstAircraftTag = 100;
+constexpr int aircraftDepth = 4;
+
+}  // namespace
+
+RaidMapWindow::RaidMapWindow(RaidKind raid) : raid_(raid) {
+    setCommandBarVisible(false);
+    RaidManager::of(raid).setIsEnd(false);
+}
+
+RaidMapWindow::~RaidMapWindow() {
+    logInfo("11111111destroy main layer");
+}
+
+void RaidMapWindow::bind(LayoutBinder& layout) {
+    layout.member("m_pNodeMap", mapHolder_);
+    layout.button("onCloseClick", &RaidMapWindow::onCloseClick);
+}
+
+void RaidMapWindow::loadMap(std::string_view windowFile, std::string_view mapFile) {
+    loadLayout(windowFile);
+    Ref<Node> map = loadResource(mapFile);
+    if (!map) return;
+    map_ = map;
+    view_ = make<ScrollView>(mapHolder_->getContentSize(), engine::ScrollDirection::both);
+    view_->setBounces(false);
+    view_->setContainer(map);
+    mapHolder_->addChild(view_);
+}
+
+RaidMapPoint* RaidMapWindow::addPoint(Ref<RaidMapPoint> point, Point position) {
+    if (!map_ || !point) return nullptr;
+    const int tag = firstPointTag + static_cast<int>(points_.size());
+    points_[point->pointID()] = point;
+    point->setPosition(position);
+    return map_->addChild(point, 0, tag);
+}
+
+RaidAircraft* RaidMapWindow::addAircraft(Ref<RaidAircraft> aircraft, RaidPlayerKey key) {
+    if (!map_ || !aircraft) return nullptr;
+    const int tag = firstAircraftTag + static_cast<int>(aircraft_.size());
+    aircraft_[key] = aircraft;
+    map_->addChild(aircraft, aircraftDepth, tag);
+    aircraft->setData(key);
+    if (aircraft->isMine()) aircraft->setIsOur();
+    return aircraft.get();
+}
+
+RaidMapPoint* RaidMapWindow::getResByID(int pointID) const {
+    const auto found = points_.find(pointID);
+    return found == points_.end() ? nullptr : found->second.get();
+}
+
+RaidAircraft* RaidMapWindow::getCraftByID(RaidPlayerKey key) const {
+    const auto found = aircraft_.find(key);
+    return found == aircraft_.end() ? nullptr : found->second.get();
+}
+
+void RaidMapWindow::updateAircraft(const std::vector<RaidPlayerKey>& keys) {
+    for (RaidPlayerKey key : keys)
+        if (RaidAircraft* aircraft = getCraftByID(key)) aircraft->upDatePlane();
+}
+
+void addPartyEntrance(Zan_LayerWindow& window) {
+    if (auto* party = Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::party)) {
+        if (Ref<Zan_LayerWindow> entry = party->createEntryDialog())
+            window.addChild(entry)->setPosition({0, 0});
+    }
+}
+
+void RaidMapWindow::centreOn(Point onMap) {
+    if (!view_) return;
+    const Size size = view_->getContentSize();
+    view_->setOffset(view_->clampOffset(Point{size.width / 2, size.height / 2} - onMap));
+}
+
+void RaidMapWindow::onCloseClick() {
+    if (auto* airport = Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::airport)) {
+        airport->onEntryClicked(nullptr);
+    } else if (MainSceneLayer* main = MainSceneLayer::running()) {
+        main->goLayerHome();
+    }
+}

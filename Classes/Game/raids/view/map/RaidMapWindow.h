@@ -1,0 +1,50 @@
+// The frame of a raid's map window: the map in a scroll view, its points and its aircraft, each found by
+// its id or its player's key, the party's entrance, and the way back to the airport. A raid's own window
+// says which layouts it reads, which nodes it puts on the map and what its replies do.
+#pragma once
+
+#include "Game/raids/data/RaidRecords.h"
+#include "Game/raids/view/map/RaidAircraft.h"
+#include "Game/raids/view/map/RaidMapPoint.h"
+
+/// The party's entrance at (0, 0) of a raid's window, where the feature stands.
+void addPartyEntrance(Zan_LayerWindow& window);
+
+class RaidMapWindow : public Zan_LayerWindow {
+public:
+    RaidMapPoint* getResByID(int pointID) const;
+    RaidAircraft* getCraftByID(RaidPlayerKey key) const;
+    /// The end of the war has come: from now on the window only closes the wait box.
+    bool hasEnded() const { return ended_; }
+
+protected:
+    explicit RaidMapWindow(RaidKind raid);
+    ~RaidMapWindow() override;
+
+    void bind(LayoutBinder& layout) override;
+    /// Reads the window's layout, and the map into a scroll view the size of "m_pNodeMap".
+    void loadMap(std::string_view windowFile, std::string_view mapFile);
+    Node* map() const { return map_; }
+
+    /// Tags 40, 41 and so on, in the order they come.
+    RaidMapPoint* addPoint(Ref<RaidMapPoint> point, Point position);
+    /// Tags 100, 101 and so on; the node flies from its record at once.
+    RaidAircraft* addAircraft(Ref<RaidAircraft> aircraft, RaidPlayerKey key);
+    /// Redraws the aircraft of these players, where the map has them.
+    void updateAircraft(const std::vector<RaidPlayerKey>& keys);
+    /// Scrolls the map so that the point is in the middle of its view, as far as the map goes.
+    void centreOn(Point onMap);
+    void endWar() { ended_ = true; }
+
+    void onCloseClick();
+
+    Member<Node> mapHolder_;
+
+private:
+    RaidKind raid_;
+    bool ended_ = false;
+    Ref<ScrollView> view_;
+    Weak<Node> map_;
+    std::map<int, Weak<RaidMapPoint>> points_;
+    std::map<RaidPlayerKey, Weak<RaidAircraft>> aircraft_;
+};

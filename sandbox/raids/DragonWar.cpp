@@ -1,0 +1,358 @@
+// A war of the Dragon raid on the virtual clock: five islands whose bosses the party fights, four invented
+// players whose aircraft fly between them and add their damage, the big boss who wakes once every island is
+// activated, and the end: boxes for a victory, nothing for a time-out.
+#include "Game/raids/data/DragonMessages.h"
+#include "Game/raids/data/RaidFlight.h"
+#include "Game/raids/data/RaidTables.h"
+#include "sandbox/Server.h"
+#include "sandbox/battle/Fight.h"
+#include "sandbox/player/Townsfolk.h"
+#include "sandbox/player/Trainer.h"
+
+namespace sandbox {
+namespace {
+
+using enum DragonIslandState;
+
+constexpr int32_t server = 1;
+constexpr int32_t warSeconds = DragonTables::warSeconds;
+constexpr int64_t smallBossHp = 2000;
+constexpr int64_t bigBossHp = 6000;
+constexpr int64_t playerHarm = 2000;
+constexpr int64_t helperHarm = 700;
+constexpr float helperTurn = 6;
+constexpr float eggSeconds = 8;
+constexpr int32_t bigBossSeconds = 300;
+constexpr float endDelay = 1;
+constexpr float pushDelay = 0.1f;
+constexpr int8_t playerNature = 1;
+constexpr DragonIslandState bigEmpty{4};
+constexpr DragonIslandState bigEgg{5};
+constexpr Point islandPlaces[] = {{140, 1100}, {620, 1040}, {130, 560}, {630, 520}, {380, 230}};
+constexpr Point bigIsland{380, 800};
+constexpr Point startPlace{380, 1220};
+constexpr size_t helpers = 4;
+constexpr uint8_t attacked = 1;
+
+struct DragonWar {
+    static constexpr auto name = "dragonWar";
+
+    bool running = false;
+    int32_t endTime = 0;
+    std::vector<Vey_Dragon_island> islands;
+    std::vector<Vey_Carlos_Player> players;
+    std::vector<Vey_Dragon_Role> roles;
+    int32_t bigBossEndTime = 0;
+    std::vector<uint8_t> boxesOpen;
+    /// Counts the war, so that work scheduled for an earlier one stops.
+    uint32_t number = 0;
+
+    void fields(auto& io) {
+        io(running, endTime, islands, players, roles, bigBossEndTime, boxesOpen, number);
+    }
+
+    Vey_Dragon_island* island(int32_t id) {
+        for (Vey_Dragon_island& each : islands)
+            if (each.targID == id) return &each;
+        return nullptr;
+    }
+    Vey_Dragon_Role& role(RaidPlayerKey key) {
+        for (Vey_Dragon_Role& each : roles)
+            if (each.key() == key) return each;
+        return roles.front();
+    }
+    DragonBonus bonus() const {
+        const auto active =
+            std::ranges::count_if(islands, [](const auto& i) { return i.islandState == activated; });
+        return {static_cast<int16_t>(active * 10), static_cast<int16_t>(active * 8)};
+    }
+};
+
+DragonWar& war(Player& player) {
+    return player.state<DragonWar>();
+}
+
+Vey_Carlos_Player& self(Player& player) {
+    return war(player).players.front();
+}
+
+/// Where the aircraft is now; it lands when its time is up.
+Point whereNow(Player& player, Vey_Carlos_Player& flyer) {
+    // As the sample aircraft table has it: 20 points a second for the first, and 4 more for each next one.
+    const float speed = 16 + 4.f * flyer.fly;
+    const raidflight::LineFix fix =
+        raidflight::lineFixAt({flyer.startPos, flyer.endPos, speed, flyer.startSec}, player.now());
+    if (!fix.flying) {
+        flyer.startPos = flyer.endPos = fix.position;
+        flyer.startSec = 0;
+    }
+    return fix.position;
+}
+
+void flyTo(Player& player, Vey_Carlos_Player& flyer, const Vey_Dragon_island& island) {
+    flyer.startPos = {std::trunc(whereNow(player, flyer).x), std::trunc(whereNow(player, flyer).y)};
+    flyer.endPos = island.pos;
+    flyer.targetID = static_cast<int8_t>(island.targID);
+    flyer.startSec = static_cast<int32_t>(player.now());
+}
+
+void pushUpdate(Player& player, std::vector<Vey_Carlos_Player> players,
+                std::vector<Vey_Dragon_island> islands) {
+    DragonWar& state = war(player);
+    player.push(
+        CarlosRelicUpdate{std::move(players), std::move(islands), state.bigBossEndTime, state.bonus()});
+}
+
+Vey_Carlos_Player flyerOf(const Townsperson& person, int8_t fly, int8_t nature, Point at) {
+    return {{static_cast<int32_t>(person.roleId), server},
+            at,
+            at,
+            fly,
+            nature,
+            0,
+            100,
+            0,
+            person.name,
+            0,
+            static_cast<int64_t>(person.fightPower),
+            static_cast<int16_t>(person.level)};
+}
+
+Vey_Dragon_Role roleOf(const Townsperson& person) {
+    return {{static_cast<int32_t>(person.roleId), server},
+            static_cast<int64_t>(person.fightPower),
+            static_cast<int16_t>(person.level),
+            person.isMale,
+            static_cast<int8_t>(person.title),
+            static_cast<int32_t>(person.head),
+            0};
+}
+
+void endWar(Player& player, bool victory);
+void helpersTurn(Player& player, uint32_t number);
+
+void startWar(Player& player) {
+    DragonWar& state = war(player);
+    const uint32_t number = state.number + 1;
+    state = DragonWar{
+        .running = true, .endTime = static_cast<int32_t>(player.now()) + warSeconds, .number = number};
+    for (int id = 1; id <= 5; ++id) {
+        state.islands.push_back(
+            {id, bossAlive, static_cast<int8_t>(id), smallBossHp, smallBossHp, islandPlaces[id - 1]});
+    }
+    state.islands.push_back({Vey_Dragon_island::bigBossID, bigEmpty, 9, bigBossHp, bigBossHp, bigIsland});
+    const Townsperson me = asTownsperson(player);
+    state.players.push_back(flyerOf(me, 3, playerNature, startPlace));
+    state.roles.push_back(roleOf(me));
+    for (size_t i = 0; i < helpers; ++i) {
+        const Townsperson& helper = townsperson(4 + i * 3);
+        state.players.push_back(flyerOf(helper, static_cast<int8_t>(1 + i), static_cast<int8_t>(2 + i),
+                                        startPlace + Point{static_cast<float>(i) * 60 - 90, -40}));
+        state.roles.push_back(roleOf(helper));
+    }
+    player.push(CarlosRelicWarBaseInfoReply{raidAtWar, state.endTime, state.islands, state.players,
+                                            state.roles, bigBossSeconds, state.bonus()});
+    player.after(helperTurn, [number](Player& p) { helpersTurn(p, number); });
+    player.after(warSeconds, [number](Player& p) {
+        if (war(p).running && war(p).number == number) endWar(p, false);
+    });
+}
+
+/// Wakes the big boss once every small island is activated.
+void wakeBigBoss(Player& player) {
+    DragonWar& state = war(player);
+    Vey_Dragon_island& big = *state.island(Vey_Dragon_island::bigBossID);
+    const bool allActive = std::ranges::all_of(state.islands, [](const auto& island) {
+        return island.targID == Vey_Dragon_island::bigBossID || island.islandState == activated;
+    });
+    if (!allActive || big.islandState != bigEmpty) return;
+    big.islandState = bigEgg;
+    pushUpdate(player, {}, {big});
+    const uint32_t number = state.number;
+    player.after(eggSeconds, [number](Player& p) {
+        DragonWar& later = war(p);
+        if (!later.running || later.number != number) return;
+        Vey_Dragon_island& boss = *later.island(Vey_Dragon_island::bigBossID);
+        boss.islandState = bigBossOpen;
+        later.bigBossEndTime = static_cast<int32_t>(p.now()) + bigBossSeconds;
+        pushUpdate(p, {}, {boss});
+    });
+}
+
+/// The invented players fly to the islands of their natures, fight their bosses and activate them.
+void helpersTurn(Player& player, uint32_t number) {
+    DragonWar& state = war(player);
+    if (!state.running || state.number != number) return;
+    std::vector<Vey_Carlos_Player> moved;
+    std::vector<Vey_Dragon_island> changed;
+    for (size_t i = 1; i < state.players.size(); ++i) {
+        Vey_Carlos_Player& helper = state.players[i];
+        Vey_Dragon_island* home = state.island(helper.type);
+        Vey_Dragon_island* big = state.island(Vey_Dragon_island::bigBossID);
+        Vey_Dragon_island* goal = big->islandState == bigBossOpen ? big : home;
+        if (!goal) continue;
+        whereNow(player, helper);
+        if (helper.targetID != goal->targID || helper.startPos != goal->pos) {
+            if (helper.startSec == 0) {
+                flyTo(player, helper, *goal);
+                moved.push_back(helper);
+            }
+            continue;
+        }
+        if (goal->islandState == bossAlive || goal->islandState == bigBossOpen) {
+            const int64_t harm = std::min(goal->nowHp, helperHarm);
+            goal->nowHp -= harm;
+            state.role(helper.key()).damageScore += harm;
+            if (goal->nowHp <= 0 && goal->islandState == bossAlive) goal->islandState = bossDefeated;
+            changed.push_back(*goal);
+            if (goal->targID == Vey_Dragon_island::bigBossID && goal->nowHp <= 0) {
+                pushUpdate(player, moved, changed);
+                return endWar(player, true);
+            }
+        } else if (goal->islandState == bossDefeated) {
+            const bool bossesBeaten = std::ranges::none_of(
+                state.islands, [](const auto& island) { return island.islandState == bossAlive; });
+            if (bossesBeaten) {
+                goal->islandState = activated;
+                changed.push_back(*goal);
+            }
+        }
+    }
+    if (!moved.empty() || !changed.empty()) pushUpdate(player, moved, changed);
+    wakeBigBoss(player);
+    player.after(helperTurn, [number](Player& p) { helpersTurn(p, number); });
+}
+
+void endWar(Player& player, bool victory) {
+    DragonWar& state = war(player);
+    state.running = false;
+    CarlosRelicWarEnd end{.result = victory ? CarlosRelicWarEnd::victory : uint8_t{0}};
+    if (victory) {
+        end.boxes = {.rank = 4, .texts = {"史诗宝箱", "史诗宝箱", "史诗宝箱"}, .costs = {0, 50, 100}};
+        end.roles = state.roles;
+        state.boxesOpen = {1, 1, 1};
+    }
+    player.push(end);
+}
+
+CarlosRelicWarBaseInfoReply warBaseInfo(Player& player, const RaidNoFields&) {
+    DragonWar& state = war(player);
+    if (!state.running) return {};
+    for (Vey_Carlos_Player& flyer : state.players) whereNow(player, flyer);
+    return {raidAtWar,   state.endTime,  state.islands, state.players,
+            state.roles, bigBossSeconds, state.bonus()};
+}
+
+RaidResult move(Player& player, const RaidValue<int32_t>& request) {
+    DragonWar& state = war(player);
+    const Vey_Dragon_island* island = state.island(request.value);
+    if (!state.running || !island) return {2};
+    flyTo(player, self(player), *island);
+    pushUpdate(player, {self(player)}, {});
+    return {1};
+}
+
+void stop(Player& player, const RaidNoFields&) {
+    DragonWar& state = war(player);
+    if (!state.running) return;
+    Vey_Carlos_Player& me = self(player);
+    const Point here = whereNow(player, me);
+    me.startPos = me.endPos = {std::trunc(here.x), std::trunc(here.y)};
+    me.startSec = 0;
+    me.targetID = 0;
+    pushUpdate(player, {me}, {});
+}
+
+CarlosRelicIslandDetailReply islandDetail(Player& player, const RaidValue<int32_t>& request) {
+    DragonWar& state = war(player);
+    const Vey_Dragon_island* island = state.island(request.value);
+    if (!island) return {};
+    CarlosRelicIslandDetailReply reply{.island = *island};
+    for (Vey_Carlos_Player& flyer : state.players) {
+        whereNow(player, flyer);
+        if (flyer.targetID == island->targID) reply.players.push_back(flyer);
+    }
+    return reply;
+}
+
+CarlosRelicAttackReply attack(Player& player, const RaidValue<int32_t>& request) {
+    DragonWar& state = war(player);
+    Vey_Dragon_island* island = state.island(request.value);
+    const bool fightable = island && (island->islandState == bossAlive || island->islandState == bigBossOpen);
+    if (!state.running || !fightable || island->nowHp <= 0) return {{.result = 3}};
+    const int64_t harm = std::min(island->nowHp, playerHarm);
+    CarlosRelicAttackReply reply{
+        {.result = attacked,
+         .fight = makeBossFight(
+             ownSide(player), {.typeID = 4010, .hpMax = island->maxHp, .hp = island->nowHp, .harm = harm})}};
+    island->nowHp -= harm;
+    state.role(self(player).key()).damageScore += harm;
+    if (island->nowHp <= 0 && island->islandState == bossAlive) island->islandState = bossDefeated;
+    reply.island = *island;
+    reply.reward = {.coin = 2000, .reputation = 50, .items = {{.typeID = 22501, .count = 2}}};
+    const bool bigBossDown = island->targID == Vey_Dragon_island::bigBossID && island->nowHp <= 0;
+    reply.endWar = bigBossDown;
+    // The others hear of it after the attacker.
+    const Vey_Dragon_island changed = *island;
+    player.after(pushDelay, [changed](Player& p) { pushUpdate(p, {}, {changed}); });
+    if (bigBossDown) player.after(endDelay, [](Player& p) { endWar(p, true); });
+    return reply;
+}
+
+CarlosRelicActiveResult activate(Player& player, const RaidValue<int32_t>& request) {
+    DragonWar& state = war(player);
+    Vey_Dragon_island* island = state.island(request.value);
+    if (!island) return {4};
+    if (island->islandState == bossAlive) return {2};
+    if (island->islandState == activated) return {3};
+    if (std::ranges::any_of(state.islands, [](const auto& i) { return i.islandState == bossAlive; }))
+        return {5};
+    if (island->natureType != self(player).type) return {6};
+    island->islandState = activated;
+    pushUpdate(player, {}, {*island});
+    wakeBigBoss(player);
+    return {CarlosRelicActiveResult::activated, *island};
+}
+
+BossRaidRoleDetailReply roleDetail(Player& player, const RaidRoleDetail& request) {
+    const Townsperson* person = findTownsperson(static_cast<uint32_t>(request.roleID));
+    const Townsperson me = asTownsperson(player);
+    if (!person) person = &me;
+    BossRaidRoleDetailReply reply;
+    for (const Vey_GerView& monster : person->team)
+        reply.monsters.push_back({monster.typeID, 1000, 800, static_cast<int8_t>(monster.rank)});
+    return reply;
+}
+
+BossRaidOpenBoxReply openBox(Player& player, const RaidValue<uint8_t>& request) {
+    DragonWar& state = war(player);
+    const size_t box = request.value;
+    if (box < 1 || box > state.boxesOpen.size() || !state.boxesOpen[box - 1]) return {2};
+    state.boxesOpen[box - 1] = 0;
+    return {BossRaidOpenBoxReply::opened, {{.coin = 5000, .items = {{.typeID = 22502, .count = 1}}}}};
+}
+
+}  // namespace
+
+void serveDragonWar(Server& server) {
+    server.answer(dragonRaid.warBaseInfo.id, warBaseInfo);
+    server.answer(dragonRaid.self.id, dragonRaid.self.reply, [](Player& player, const RaidNoFields&) {
+        DragonWar& state = war(player);
+        if (state.players.empty()) return flyerOf(asTownsperson(player), 3, playerNature, startPlace);
+        whereNow(player, self(player));
+        return self(player);
+    });
+    server.answer(dragonRaid.move.id, dragonRaid.move.reply, move);
+    server.answer(dragonRaid.moveStop.id, stop);
+    server.answer(CarlosRelicIslandDetail::id, islandDetail);
+    server.answer(dragonRaid.attack.id, attack);
+    server.answer(CarlosRelicActive::id, activate);
+    server.answer(dragonRaid.roleDetail.id, dragonRaid.roleDetail.reply, roleDetail);
+    server.answer(dragonRaid.openRewardBox.id, dragonRaid.openRewardBox.reply, openBox);
+    server.offerPush("dragon-war", startWar);
+    server.offerPush("dragon-war-timeout", [](Player& player) {
+        if (war(player).running) endWar(player, false);
+    });
+}
+
+}  // namespace sandbox
