@@ -193,6 +193,23 @@ TEST_F(BattleSceneTest, MarksComeAndGoWithTheirActions) {
     EXPECT_TRUE(at(1).getCard()->isShown());
 }
 
+TEST_F(BattleSceneTest, NumbersOfOneTurnStandInAColumnOverTheFigure) {
+    start({sixAgainstSix()});
+    ASSERT_TRUE(runUntil([&] { return at(1).isShown(); }));
+    for (const int64_t change : {-120, -80, -300, 45})
+        at(1).startAction({.actor = 1, .actionID = hurt, .hpDelta = change});
+    runFrame();
+    std::vector<float> heights;
+    for (const Node* child : battle_->getChildren()) {
+        if (const auto* number = dynamic_cast<const Zan_NodeDamage*>(child))
+            heights.push_back(number->numberPlace()->y);
+    }
+    ASSERT_EQ(heights.size(), 4U);
+    std::ranges::sort(heights);
+    for (size_t below = 0; below + 1 < heights.size(); ++below)
+        EXPECT_GE(heights[below + 1] - heights[below], 39.f) << "number " << below;
+}
+
 TEST_F(BattleSceneTest, ACutInHoldsTheBattleAndChangesNothing) {
     sc_fight fight = sixAgainstSix();
     fight.actions = {{.actor = 2, .actionID = cutIn, .hpDelta = -500},

@@ -26,3 +26,11 @@ void giveRoomTo(Node& below, Node& above) {
     below.setContentSize({size.width, size.height + freed});
     below.setPositionY(below.getPosition().y + freed * below.getAnchor().y);
 }
+
+void moveOnto(Node& node, const Node& other) {
+    const Node* parent = node.getParent();
+    if (!parent) return;
+    const Point from = node.getWorldBounds().center();
+    const Point shift = parent->toLocal(other.getWorldBounds().center()) - parent->toLocal(from);
+    node.setPosition(node.getPosition() + shift);
+}

@@ -16,3 +16,6 @@ void scaleToWidthOf(Node& node, const Node& model);
 
 /// Hides a node, and lengthens the one under it upwards by its height.
 void giveRoomTo(Node& below, Node& above);
+
+/// Moves the node within its parent so that its middle lies on the other's, as the screen shows them.
+void moveOnto(Node& node, const Node& other);

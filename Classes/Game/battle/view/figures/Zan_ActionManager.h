@@ -8,6 +8,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/nodes/Sprite.h"
 
+class BattlePopUp;
 class Vey_LayerFightScene;
 class Zan_NodeCommonShow;
 
@@ -52,7 +53,7 @@ private:
     std::vector<Flight> flightsOf(const p_action& step, EffectPlacement placement) const;
     void effect(const p_action& step, const ActionEffect& row, Flight flight, bool dying);
     void showNumbers(const p_action& step);
-    void popUp(const Ref<Node>& node, Point world);
+    void popUp(const Ref<BattlePopUp>& node, Point world);
 
     engine::Layout readEffect(const std::string& name, Ref<Sprite>& cover);
     void addMark(const std::string& name, int tag);
@@ -65,4 +66,6 @@ private:
     Zan_NodeCommonShow& figure_;
     Vey_LayerFightScene& scene_;
     std::optional<std::pair<p_action, ActionResult>> skippedFate_;
+    /// The numbers and talent words of this figure that are still on the screen.
+    std::vector<Weak<BattlePopUp>> popUps_;
 };

@@ -47,6 +47,11 @@ bool BattlePopUp::show(std::string_view file, std::string_view timeline) {
     return true;
 }
 
+std::optional<Point> BattlePopUp::numberPlace() const {
+    if (!number_) return std::nullopt;
+    return number_->toWorld({});
+}
+
 void BattlePopUp::showNumber(std::string_view text, Color color, std::string_view icon) {
     Node* row = number_->addChild(make<Node>());
     float width = 0;

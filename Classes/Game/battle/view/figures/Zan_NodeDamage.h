@@ -1,9 +1,15 @@
 // The numbers that pop up over a fighter. Each plays its layout once and removes itself.
 #pragma once
 
+#include <optional>
+
 #include "Game/ui/view/LayoutBinder.h"
 
 class BattlePopUp : public Node {
+public:
+    /// Where the number stands on the screen now, as it rises; none when the layout could not be read.
+    std::optional<Point> numberPlace() const;
+
 protected:
     virtual void bind(LayoutBinder& layout) { layout.member("number", number_); }
     /// False when the layout cannot be read; the empty node then goes in its first frame.

@@ -143,6 +143,8 @@ void Vey_LayerComposePlatform::onResetWnd() {
     }
     level_->setText("1");
     recipe ? resetNormal(*recipe) : resetRandom();
+    // "Lv.1" with its backdrop belongs to a product on show, not to the question mark of an empty slot.
+    if (Node* levelRow = level_->getParent()) levelRow->setVisible(target_.icon->isVisible());
 }
 
 void Vey_LayerComposePlatform::resetNormal(const Vey_ComposeTemplate& formula) {

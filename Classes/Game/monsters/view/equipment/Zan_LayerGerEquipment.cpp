@@ -27,6 +27,7 @@ constexpr std::array monsterControlNames{"m_pGerStoneMenu",    "m_pPartnerButton
 constexpr std::array trainerControlNames{"m_pTrainerAoyiMenu", "m_pButtonTalent", "m_pTrainerLeftPic",
                                          "m_pTrainerRightPic", "m_pTRSpecial",    "m_pNodeRoleSkin"};
 
+constexpr size_t partnerControl = 1;
 constexpr float entryCopyDelay = 0.1f;
 
 }  // namespace
@@ -45,6 +46,7 @@ Zan_LayerGerEquipment::Zan_LayerGerEquipment(uint64_t uid)
         heads_.revealSelected();
     });
     timelines()->setOnComplete(guarded(this, [this] { setEntryAnimationEndFlag(); }));
+    partnerPlace_ = monsterControls_[partnerControl]->getPosition();
     redrawIfDirty();
     playEntry();
     listenToReplies();
@@ -199,6 +201,10 @@ void Zan_LayerGerEquipment::showAwakening(const GerData* monster) {
 void Zan_LayerGerEquipment::showStones(const WornItems& worn) {
     equipmentPanel_->setVisible(!stonesOpen_);
     allEnhance_->setVisible(!stonesOpen_);
+    // The partner button closes up over the one-key enhance while that hides, so the row has no hole.
+    Node& partner = *monsterControls_[partnerControl];
+    partner.setPosition(partnerPlace_);
+    if (stonesOpen_) moveOnto(partner, *allEnhance_);
     stonePanel_->setVisible(stonesOpen_);
     runesButton_->setSelected(stonesOpen_);
     gemsButton_->setSelected(stonesOpen_);

@@ -74,6 +74,8 @@ private:
     /// The slots whose next drawing plays the placing effect.
     std::bitset<StonePanel::slotCount> placedStones_;
     bool stonesOpen_ = false;
+    /// Where the layout put the partner button.
+    Point partnerPlace_;
     bool awaitsPartners_ = false;
     bool entryCopyStarted_ = false;
 
