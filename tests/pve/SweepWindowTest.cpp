@@ -1,5 +1,6 @@
 #include "Game/player/data/RoleMessages.h"
 #include "Game/pve/view/campaign/Zan_LayerSweep.h"
+#include "engine/controls/TableView.h"
 #include "engine/nodes/Label.h"
 #include "tests/support/game/WidgetTest.h"
 
@@ -19,6 +20,14 @@ protected:
         run.coin = 100;
         run.itemDrops = {{.itemTypeID = 10401, .itemNum = 1}};
         return scene()->addChild(make<Zan_LayerSweep>(std::vector<SweepReward>(runs, run)));
+    }
+
+    static TableView* tableOf(const Node* root) {
+        for (const Node* child : root->getChildren()) {
+            if (auto* table = dynamic_cast<TableView*>(const_cast<Node*>(child))) return table;
+            if (TableView* table = tableOf(child)) return table;
+        }
+        return nullptr;
     }
 
     static bool isOver(const Node* window) { return part(window, "m_pNodeEnd")->isVisible(); }
@@ -51,6 +60,33 @@ TEST_F(SweepWindow, TheEndFollowsTheLastRowAndWarnsOfRunsThatWereCutShort) {
         if (warns) EXPECT_EQ(warning(window).getText() == noTriesLeft, saysWhy);
         const_cast<Zan_LayerSweep*>(window)->removeFromParent();
     }
+}
+
+TEST_F(SweepWindow, AFingerOnTheListKeepsItWhereItIsWhileRowsStillCome) {
+    const Zan_LayerSweep* window = open(10, 30);
+    TableView* table = tableOf(window);
+    ASSERT_NE(table, nullptr);
+    runSeconds(2.6f);
+    const Point untouched = table->getOffset();
+    ASSERT_NE(untouched, table->maxOffset()) << "the list has scrolled to show the newest row";
+
+    const Point grip = table->getWorldBounds().center();
+    touch(engine::TouchPhase::began, grip);
+    runFrame();
+    touch(engine::TouchPhase::moved, grip + Point{0, -30});
+    runFrame();
+    ASSERT_TRUE(table->isDragging());
+    const Point held = table->getOffset();
+    runSeconds(1.2f);
+    EXPECT_EQ(table->getOffset(), held) << "the rows that came under the finger did not move the list";
+    touch(engine::TouchPhase::ended, grip + Point{0, -30});
+
+    runSeconds(3);
+    EXPECT_TRUE(isOver(window));
+    // The rows that came while the finger held the list were revealed all the same.
+    table->setOffset(table->maxOffset());
+    runFrame();
+    EXPECT_THAT(words(window), AllOf(HasSubstr("第7次冒险"), HasSubstr("第10次冒险")));
 }
 
 TEST_F(SweepWindow, ARowShowsTheFirstSixDropsOfARun) {
