@@ -84,6 +84,7 @@ Feature serveTreasureHunt;
 Feature serveTurnTable;
 Feature serveGiftMoney;
 Feature serveGrowthFund;
+Feature serveLevelMatch;
 
 // shop
 Feature serveShops;
@@ -183,6 +184,7 @@ constexpr Feature* features[] = {
     serveTurnTable,
     serveGiftMoney,
     serveGrowthFund,
+    serveLevelMatch,
 
     // shop
     serveShops,

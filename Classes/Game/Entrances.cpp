@@ -7,6 +7,7 @@
 #include "Game/events/Vey_FoundationInterface.h"
 #include "Game/events/Vey_TaskSystemInterface.h"
 #include "Game/events/Vey_TurnTableInterface.h"
+#include "Game/events/Zan_LevelMatchManager.h"
 #include "Game/events/view/Vey_ActivatyManager.h"
 #include "Game/growth/Vey_ComposeInterface.h"
 #include "Game/growth/Vey_EnchantInterface.h"
@@ -93,7 +94,7 @@ constexpr EntranceRow entrances[] = {
     {FunctionType::monthCard, "Vey_MonthCardData", build<Vey_MonthCardData>},
     {FunctionType::turnTable, "Vey_TurnTableInterface", build<Vey_TurnTableInterface>},
     {FunctionType::vipShop, "Vey_VIPShopInterface", nullptr},
-    {FunctionType::levelMatch, "Zan_LevelMatchManager", nullptr},
+    {FunctionType::levelMatch, "Zan_LevelMatchManager", build<Zan_LevelMatchManager>},
     {FunctionType::dedovodade, "Vey_DedovodadeManager", nullptr},
     {FunctionType::growthFund, "Vey_FoundationInterface", build<Vey_FoundationInterface>},
     {FunctionType::worldKing, "Vey_WorldKingInterface", nullptr},
