@@ -100,7 +100,8 @@ std::vector<Label::GlyphRun> Label::placeGlyphs(float outlineWidth) const {
         float pen = (size.width - line.width) * leadingShare(alignment_);
         for (char32_t character : line.characters) {
             if (const Glyph& glyph = glyphAtlas().find(character, style); glyph.page) {
-                if (runs.empty() || runs.back().page != glyph.page) runs.push_back({glyph.page});
+                if (runs.empty() || runs.back().page != glyph.page || runs.back().coloured != glyph.coloured)
+                    runs.push_back({glyph.page, {}, glyph.coloured});
                 const Point corner = Point{onGrid(pen), onGrid(baseline)} + glyph.rect.origin * toUnits;
                 runs.back().quads.push_back({{corner, glyph.rect.size * toUnits}, glyph.texels});
             }
@@ -120,10 +121,10 @@ void Label::draw(Renderer& renderer, const Transform& world) {
         outline_ = outlineWidth_ > 0 ? placeGlyphs(outlineWidth_) : std::vector<GlyphRun>();
     }
     const Transform placed = onPixelGrid(world, pixelScale);
-    for (const auto& [page, quads] : outline_)
+    for (const auto& [page, quads, coloured] : outline_)
         renderer.drawQuads(page, placed, quads, {outlineColor_, getOpacity()});
-    for (const auto& [page, quads] : fill_)
-        renderer.drawQuads(page, placed, quads, {getColor(), getOpacity()});
+    for (const auto& [page, quads, coloured] : fill_)
+        renderer.drawQuads(page, placed, quads, {coloured ? colors::white : getColor(), getOpacity()});
 }
 
 }  // namespace engine

@@ -42,6 +42,8 @@ private:
     struct GlyphRun {
         Ref<Texture> page;
         std::vector<Quad> quads;
+        /// Of glyphs in their own colours.
+        bool coloured = false;
     };
 
     template <class T>

@@ -1,10 +1,12 @@
-// The one typeface of the package: how wide its characters are, and what they look like.
+// The typefaces of the package: how wide characters are, and what they look like. A character that the
+// text face lacks comes from the emoji face, in its own colours.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 
@@ -25,6 +27,8 @@ struct GlyphBitmap {
     Point offset;
     /// Rows from the top.
     std::vector<uint8_t> coverage;
+    /// Empty, or the glyph's own colours in the same order, whose alpha is the coverage.
+    std::vector<Pixel> colors;
 };
 
 class Font {
@@ -40,16 +44,21 @@ public:
     static float ascent(float size) { return std::round(size * 0.96f); }
     float advance(char32_t character, float size);
 
-    /// Empty for a blank character.
+    /// Empty for a blank character. A colour glyph has no outline.
     GlyphBitmap rasterize(char32_t character, const GlyphStyle& style);
 
 private:
     struct Face;
 
-    /// Opens the file at first use. Without it there is one error line, and text is blank.
+    /// Open the files at first use. Without the text face there is one error line, and text is blank;
+    /// without the emoji face, emoji are.
     Face& face();
+    Face& emojiFace();
+    /// The face that draws the character; null for one that takes no room.
+    Face* faceOf(char32_t character);
 
     std::unique_ptr<Face> face_;
+    std::unique_ptr<Face> emoji_;
 };
 
 Font& font();

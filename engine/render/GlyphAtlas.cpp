@@ -29,14 +29,16 @@ Glyph GlyphAtlas::pack(const GlyphBitmap& bitmap) {
     Image& image = page_->editRows(shelfTop_, height);
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
-            image.at(left + margin + x, shelfTop_ + margin + y) = {255, 255, 255,
-                                                                   bitmap.coverage[y * bitmap.width + x]};
+            const size_t at = size_t(y) * size_t(bitmap.width) + size_t(x);
+            image.at(left + margin + x, shelfTop_ + margin + y) =
+                bitmap.colors.empty() ? Pixel{255, 255, 255, bitmap.coverage[at]} : bitmap.colors[at];
         }
     }
     const auto texel = [](int pixel) { return float(pixel) / pageSide; };
     return {page_,
             {bitmap.offset - Point{margin, margin}, {float(width), float(height)}},
-            {texel(left), texel(shelfTop_), texel(left + width), texel(shelfTop_ + height)}};
+            {texel(left), texel(shelfTop_), texel(left + width), texel(shelfTop_ + height)},
+            !bitmap.colors.empty()};
 }
 
 void GlyphAtlas::makeRoom(int width, int height) {

@@ -14,11 +14,13 @@ struct Glyph {
     /// In pixels from the pen.
     Rect rect;
     TexelBox texels;
+    /// Drawn in its own colours, not in the text's.
+    bool coloured = false;
 };
 
 class GlyphAtlas {
 public:
-    /// White. The reference lasts until the next call.
+    /// White, unless it is coloured. The reference lasts until the next call.
     const Glyph& find(char32_t character, const GlyphStyle& style);
     /// Starts afresh. A page lives on for as long as a label shows it.
     void clear() { *this = {}; }

@@ -320,6 +320,11 @@ void serveChat(Server& server) {
     server.offerPush("chat-tricky", [](Player& player) {
         player.push(TalkWorldMessage{lineOf(player, ChatChannel::world, townsperson(22), trickyLine)});
     });
+    // Another client lets its players send emoji, which this one refuses to send.
+    server.offerPush("chat-emoji", [](Player& player) {
+        player.push(
+            TalkWorldMessage{lineOf(player, ChatChannel::world, townsperson(5), "十连出了🐉，开心🎉")});
+    });
     server.offerPush("chat-again", [](Player& player) {
         player.push(
             TalkWorldMessage{lineOf(player, ChatChannel::world, townsperson(22), "我又来了，还是那句话")});

@@ -205,6 +205,17 @@ TEST_F(RenderTest, TextAppearsWhereItIsAlignedAndFollowsChanges) {
     EXPECT_THAT(screenshot().pixels, testing::Contains(red));
 }
 
+// A character that the text face lacks comes from the emoji face, in its own colours, whatever the text's.
+TEST_F(RenderTest, EmojiDrawInTheirOwnColours) {
+    const auto yellow = [](const Pixel& pixel) { return pixel.r > 200 && pixel.g > 150 && pixel.b < 90; };
+    Label* label = place(make<Label>("a😀", 40));
+    label->setColor(colors::green);
+    EXPECT_TRUE(std::ranges::any_of(screenshot().pixels, yellow));
+    EXPECT_GT(label->getContentSize().width, 60) << "the emoji takes room";
+    label->setText("aa");
+    EXPECT_FALSE(std::ranges::any_of(screenshot().pixels, yellow));
+}
+
 TEST_F(RenderTest, TextOnScreenOutlastsTheAtlasFillingUp) {
     place(make<Label>("岩角羊"));
     const Image before = screenshot();

@@ -41,6 +41,7 @@ size_t buildPackage(const Settings& settings) {
         package.addCopy(file.lexically_relative(assets / "files"), file);
     }
     package.addCopy("fonts/default.ttc", settings.textFont);
+    package.addCopy("fonts/emoji.ttf", settings.emojiFont);
     package.addBytes("language/language_zh.ini", {assets / "language"}, joinTexts(assets / "language"));
     addTables(package, assets, settings.mask);
     addPictures(package, frames, assets / "art", {settings.textFont, settings.emojiFont});
