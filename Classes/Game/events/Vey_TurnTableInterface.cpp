@@ -1,8 +1,8 @@
 #include "Game/events/Vey_TurnTableInterface.h"
 
 #include "Game/events/data/Vey_TurnTableManager.h"
+#include "Game/events/view/treasure/Vey_LayerTurnTable.h"
 #include "Game/player/view/entries/ActivityEntries.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 bool Vey_TurnTableInterface::allowShow() {
@@ -16,6 +16,5 @@ Ref<Zan_LayerWindow> Vey_TurnTableInterface::createEntryDialog() {
 
 Ref<Zan_LayerWindow> Vey_TurnTableInterface::createFunctionDialog() {
     Vey_TurnTableManager::getInstance()->cs_lucky_roll_get_rankInfo();
-    notYetAvailable("Vey_LayerTurnTable");
-    return nullptr;
+    return Vey_LayerTurnTable::create();
 }

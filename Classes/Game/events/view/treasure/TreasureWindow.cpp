@@ -251,9 +251,10 @@ void TreasureWindow::flyToBag(const std::vector<p_treaHouse_card>& hits) {
         flight->addChild(face);
         flight->addChild(rim);
         flight->setPosition(toLocal(box->getWorldBounds().center()));
+        flight->setScale(box->getWorldBounds().size.width / std::max(1.f, box->getContentSize().width));
         addChild(flight, 10);
         flight->runAction(act::sequence(
-            act::spawn(act::moveTo(flightSeconds, toLocal(*bag)), act::scaleTo(flightSeconds, 0.4f)),
+            act::spawn(act::moveTo(flightSeconds, toLocal(*bag)), act::scaleTo(flightSeconds, 0.3f)),
             act::hide(), act::removeSelf()));
     }
 }

@@ -1,0 +1,105 @@
+#include "Game/events/data/Vey_TurnTableManager.h"
+#include "Game/events/data/Zan_KingTreasuresEventManager.h"
+#include "Game/events/view/treasure/Vey_LayerTurnTable.h"
+#include "Game/events/view/treasure/Zan_LayerEventKingTreasure.h"
+#include "Game/ui/view/MessageBoxes.h"
+#include "Game/ui/view/rewards/Vey_Layermultiboxshow.h"
+#include "engine/scene/Director.h"
+#include "tests/support/game/GameTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+using Card = p_treaHouse_card;
+using Kind = Card::Kind;
+
+constexpr Card coins(uint8_t pos, uint32_t amount) {
+    return {.pos = pos, .kind = Kind::coins, .value = amount};
+}
+
+struct TreasureWindows : GameTest {
+    Zan_KingTreasuresEventManager& hunt = *Zan_KingTreasuresEventManager::getInstance();
+    Vey_TurnTableManager& wheel = *Vey_TurnTableManager::getInstance();
+
+    TreasureWindows() { setServerTime(1000); }
+
+    template <class Window>
+    static size_t count() {
+        size_t found = 0;
+        for (const Ref<Node>& child : engine::runningScene()->getChildren())
+            found += dynamic_cast<Window*>(child.get()) != nullptr;
+        return found;
+    }
+};
+
+TEST_F(TreasureWindows, ARefusedExploreOffersRechargeAndLeavesTheBoardAsItWas) {
+    receive(TreaHouseListReply{.state = TreaHouseListReply::State::open,
+                               .terms = {.stopTime = 5000, .endTime = 6000},
+                               .cards = {coins(4, 100)}});
+    const auto window = show(make<Zan_LayerEventKingTreasure>());
+    runFrame();
+    receive(TreaHouseExploreOneResult{{.result = 3, .mark = 40}});
+    EXPECT_THAT(textIn(engine::runningScene()->getChildByTag(TreasureWindow::rechargeBoxTag)),
+                HasSubstr("钻石不足，是否充值？"));
+    EXPECT_FALSE(window->isBusy());
+    EXPECT_EQ(hunt.getSearchTentimesListSize(), 0u);
+    EXPECT_EQ(hunt.queryCardByPos(4)->value, 100u);
+}
+
+TEST_F(TreasureWindows, ASkippedTenExploreShowsTheRestAtOnceAndRestsOnTheLastHit) {
+    receive(TreaHouseListReply{.state = TreaHouseListReply::State::open,
+                               .terms = {.stopTime = 5000, .endTime = 6000},
+                               .multiplier = 1});
+    const auto window = show(make<Zan_LayerEventKingTreasure>());
+    runFrame();
+    tapButton("onSearchTenTimesClicked");
+    TreaHouseExploreTenResult ten{{.result = 1}};
+    ten.explores = {{{coins(2, 10)}, {coins(2, 11)}},
+                    {{{.pos = 5, .type = Card::Type::nextDouble}}, {coins(5, 12)}},
+                    {{coins(9, 30)}, {coins(9, 13)}}};
+    receive(ten);
+    runSeconds(0.5f);
+    ASSERT_TRUE(window->isBusy());
+    tapButton("onPassAnimationClick");
+    EXPECT_FALSE(window->isBusy());
+    EXPECT_EQ(window->getLastStop(), 8);
+    EXPECT_EQ(hunt.getSearchTentimesListSize(), 0u);
+    EXPECT_EQ(hunt.queryCardByPos(9)->value, 13u);
+    ASSERT_EQ(count<Vey_Layermultiboxshow>(), 1u);
+    // The double made the last prize count twice.
+    EXPECT_THAT(shownText(), HasSubstr("金币*60"));
+}
+
+/// Fewer results than ten spins, a multiplier that the ring lacks, and a result without hits play what came.
+TEST_F(TreasureWindows, TheWheelPlaysWhatCame) {
+    receive(LuckyRollListReply{.cards = std::vector<LuckyRollCard>(12),
+                               .terms = {.stopTime = 5000, .endTime = 6000}});
+    const auto window = show(Vey_LayerTurnTable::create());
+    runFrame();
+    tapButton("onSearchTenCliecked");
+    LuckyRollSpins spins{.result = 1, .mark = 70};
+    spins.spins = {
+        {{{coins(3, 100)}}, {{coins(3, 5)}}, 7}, {{}, {}, 2}, {{{coins(6, 50)}}, {{coins(6, 9)}}, 5}};
+    receive(LuckyRollExploreTenResult{spins});
+    EXPECT_EQ(window->getPlayIndex(), 3u);
+    ASSERT_TRUE(runUntil([&] { return !window->isBusy(); }, 20));
+    EXPECT_EQ(wheel.getMark(), 70u);
+    EXPECT_EQ(count<Vey_Layermultiboxshow>(), 0u);
+}
+
+TEST_F(TreasureWindows, ARefusedSpinStopsTheWheel) {
+    receive(LuckyRollListReply{.cards = std::vector<LuckyRollCard>(12),
+                               .terms = {.stopTime = 5000, .endTime = 6000}});
+    const auto window = show(Vey_LayerTurnTable::create());
+    runFrame();
+    tapButton("onSearchClick");
+    EXPECT_TRUE(window->isBusy());
+    receive(LuckyRollExploreOneResult{{.result = 2}});
+    EXPECT_EQ(toastText(), "活动未开启");
+    EXPECT_FALSE(window->isBusy());
+    EXPECT_FALSE(window->getChildByTag(TreasureWindow::shieldTag));
+    runSeconds(3);
+    EXPECT_FALSE(window->isBusy());
+}
+
+}  // namespace
