@@ -93,6 +93,7 @@ Feature serveGoldenEgg;
 Feature serveDiscounts;
 Feature servePayments;
 Feature serveMonthCards;
+Feature serveVipShop;
 
 // homeland
 Feature serveHomeStead;
@@ -193,6 +194,7 @@ constexpr Feature* features[] = {
     serveDiscounts,
     servePayments,
     serveMonthCards,
+    serveVipShop,
 
     // homeland
     serveHomeStead,

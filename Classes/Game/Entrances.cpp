@@ -32,6 +32,7 @@
 #include "Game/shop/Vey_ChargeInterface.h"
 #include "Game/shop/Vey_MonthCardData.h"
 #include "Game/shop/Vey_NormalShopInterface.h"
+#include "Game/shop/Vey_VIPShopInterface.h"
 #include "Game/shop/Vey_VipPackInterface.h"
 #include "Game/social/Vey_FeedBackInterface.h"
 #include "Game/social/data/Vey_SystemDataManager.h"
@@ -93,7 +94,7 @@ constexpr EntranceRow entrances[] = {
     {FunctionType::panicBuy, "Vey_NodePanicBuyInterface", build<Vey_NodePanicBuyInterface>},
     {FunctionType::monthCard, "Vey_MonthCardData", build<Vey_MonthCardData>},
     {FunctionType::turnTable, "Vey_TurnTableInterface", build<Vey_TurnTableInterface>},
-    {FunctionType::vipShop, "Vey_VIPShopInterface", nullptr},
+    {FunctionType::vipShop, "Vey_VIPShopInterface", build<Vey_VIPShopInterface>},
     {FunctionType::levelMatch, "Zan_LevelMatchManager", build<Zan_LevelMatchManager>},
     {FunctionType::dedovodade, "Vey_DedovodadeManager", nullptr},
     {FunctionType::growthFund, "Vey_FoundationInterface", build<Vey_FoundationInterface>},

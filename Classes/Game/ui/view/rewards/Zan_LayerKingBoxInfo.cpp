@@ -2,7 +2,8 @@
 
 #include "Game/events/data/Vey_TurnTableManager.h"
 #include "Game/events/data/Zan_KingTreasuresEventManager.h"
-#include "Game/ui/notYetAvailable.h"
+#include "Game/player/Vey_FunctionManager.h"
+#include "Game/shop/Vey_VIPShopInterface.h"
 #include "Game/ui/view/rewards/Vey_TreasureBaseBoxInfoUnit.h"
 
 Zan_LayerKingBoxInfo::Zan_LayerKingBoxInfo(uint16_t boxIndex, Source source, int32_t key)
@@ -26,7 +27,13 @@ std::vector<PropInfo> Zan_LayerKingBoxInfo::contents() const {
             return Zan_KingTreasuresEventManager::getInstance()->getBoxRewardInfoByIndex(boxIndex_);
         case Source::turnTable:
             return Vey_TurnTableManager::getInstance()->getBoxRewardInfoByIndex(boxIndex_);
-        case Source::vipShop: quietly::notYetAvailable("Vey_VIPShopInterface");  // Asked with key_.
+        case Source::vipShop: {
+            std::vector<PropInfo> contents;
+            if (const auto* shop = findEntrance<Vey_VIPShopInterface>())
+                shop->getBoxRewardInfoByIndex(contents, static_cast<uint8_t>(boxIndex_),
+                                              static_cast<uint8_t>(key_));
+            return contents;
+        }
     }
     return {};
 }

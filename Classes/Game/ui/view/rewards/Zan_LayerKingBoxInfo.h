@@ -21,5 +21,5 @@ private:
     RowList list_;
     uint16_t boxIndex_;
     Source source_;
-    [[maybe_unused]] int32_t key_;
+    int32_t key_;
 };

@@ -1,0 +1,110 @@
+#include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/RoleMessages.h"
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/shop/Vey_VIPShopInterface.h"
+#include "Game/shop/view/vip/Vey_LayerMainVIPShop.h"
+#include "Game/ui/RunningScene.h"
+#include "Game/ui/view/rewards/Zan_LayerRewardMore.h"
+#include "engine/controls/Button.h"
+#include "tests/support/game/BareMainScene.h"
+#include "tests/support/game/WidgetTest.h"
+
+namespace {
+
+using testing::ElementsAre, testing::IsEmpty;
+
+constexpr uint32_t now = 100'000;
+
+p_activity_vip_shop goods(uint8_t vip, uint8_t shell, Zan_RewardData reward = {.gold = 5},
+                          uint32_t used = 0) {
+    return {vip, shell, VipShopCost::diamonds, 2, used, 100, 60, std::move(reward), 1, ""};
+}
+
+class VipShopTest : public WidgetTest {
+protected:
+    VipShopTest() {
+        setScreen({640, 960});
+        setServerTime(now);
+        Vey_FunctionManager::getInstance();
+        Zan_RoleData::getInstance();
+        receive(RoleInfoReply{{.vipLevel = 3, .gold = 1000}});
+        sentIds();
+    }
+    Vey_VIPShopInterface& shop() { return *findEntrance<Vey_VIPShopInterface>(); }
+    void list(std::vector<p_activity_vip_shop> all) {
+        receive(ActivityVipShopReply{now + 90061, std::move(all)});
+    }
+    /// In the main scene's slot, which the rewards of a purchase go over.
+    Vey_LayerMainVIPShop* open() {
+        auto* main = scene()->addChild(make<BareMainScene>(), 0, Tag::mainScene);
+        const auto window = make<Vey_LayerMainVIPShop>();
+        main->replaceSubLayer(window, false);
+        runFrames(2);
+        return window.get();
+    }
+    static std::vector<int> levels(const std::vector<p_activity_vip_shop>& all) {
+        std::vector<int> vips;
+        for (const auto& each : all) vips.push_back(each.vip);
+        return vips;
+    }
+};
+
+TEST_F(VipShopTest, GoodsAreListedByLevelAndABuyIsLookedUpWhenItsReplyComes) {
+    list({goods(3, 1), goods(1, 1), goods(2, 1)});
+    EXPECT_THAT(levels(shop().getGoods()), ElementsAre(1, 2, 3));
+    EXPECT_EQ(shop().getMaxVip(), 3);
+    std::vector<PropInfo> contents;
+    EXPECT_FALSE(shop().getBoxRewardInfoByIndex(contents, 4, 1));
+
+    shop().cs_activity_vip_shop_buy(2, 1);
+    EXPECT_EQ(sentHex(), "2EC0 02 01");
+    // A new list empties the old one under the buy.
+    list({goods(2, 1, {.gold = 5}, 1)});
+    receive(ActivityVipShopBuyResult{1});
+    runFrames(2);
+    EXPECT_EQ(shop().getDetailByVipAndShell(2, 1)->used, 2u);
+    receive(ActivityVipShopBuyResult{1});
+    EXPECT_EQ(shop().getDetailByVipAndShell(2, 1)->used, 2u) << "no buy is out";
+    receive(ActivityVipShopBuyResult{3});
+    EXPECT_EQ(toastText(), "购买次数不足");
+}
+
+TEST_F(VipShopTest, LevelsWithoutGoodsHaveTabsThatKeepTheGoodsShown) {
+    list({goods(2, 1), goods(5, 1), goods(5, 2)});
+    Vey_LayerMainVIPShop* window = open();
+    screenshot("vip-shop");
+    EXPECT_EQ(window->getTableView().getCount(), 0) << "level 1 has none";
+    window->updataTableview(5);
+    runFrames(2);
+    EXPECT_EQ(window->getTableView().getCount(), 2);
+    window->updataTableview(3);
+    runFrames(2);
+    EXPECT_EQ(window->getVip(), 3);
+    EXPECT_EQ(window->getTableView().getCount(), 2);
+}
+
+TEST_F(VipShopTest, ACellTellsWhatIsLeftAndWhoMayBuy) {
+    list({goods(1, 1, {.items = {{.typeID = 20011, .count = 2}}}, 2), goods(1, 2), goods(4, 1)});
+    Vey_LayerMainVIPShop* window = open();
+    const Node* soldOut = window->getTableView().getRow(0);
+    EXPECT_EQ(words(part(soldOut, "m_pBuyTimes")), "剩余购买次数:0/2");
+    EXPECT_FALSE(part<Button>(soldOut, "m_pBuyBtn")->isEnabled());
+    EXPECT_THAT(part(soldOut, "Icon1")->getChildren(), IsEmpty()) << "one reward stands in the middle";
+    EXPECT_EQ(part(soldOut, "Icon2")->getChildren().size(), 1u);
+    EXPECT_EQ(words(part(soldOut, "leftTime")), "01天01时01分01秒");
+
+    const Node* onSale = window->getTableView().getRow(1);
+    EXPECT_TRUE(part<Button>(onSale, "m_pBuyBtn")->isEnabled());
+    tap(part(onSale, "m_pBuyBtn"));
+    EXPECT_EQ(sentHex(), "2EC0 01 02");
+    receive(ActivityVipShopBuyResult{1});
+    runFrames(2);
+    EXPECT_TRUE(dynamic_cast<Zan_LayerRewardMore*>(window->getSubLayer()));
+    window->getSubLayer()->popLayer(Reset::no);
+
+    window->updataTableview(4);
+    runFrames(2);
+    EXPECT_FALSE(part<Button>(window->getTableView().getRow(0), "m_pBuyBtn")->isEnabled()) << "VIP 3 < 4";
+}
+
+}  // namespace
