@@ -4,6 +4,7 @@
 #include "Game/union/data/UnionMessages.h"
 #include "sandbox/Server.h"
 #include "sandbox/player/Townsfolk.h"
+#include "sandbox/player/Trainer.h"
 
 namespace sandbox {
 namespace {
@@ -19,8 +20,19 @@ constexpr SampleUnion sampleUnions[] = {
     {"远帆商队", "货通四海，朋友遍天下。"},
     {"星火营地", "一点星火，也能照亮整片原野。"},
     {"松涛小筑", "不赶路，只看风景。新手也欢迎。"},
+    {"青石书院", "读书练级两不误。"},
+    {"落霞渡口", "每晚九点渡口集合。"},
+    {"白鹭滩", "安静的小公会，欢迎常驻。"},
+    {"山海客栈", "住店的都是朋友。"},
+    {"萤火小队", "人少，但都很热心。"},
+    {"北风驿站", "路过歇歇脚吧。"},
+    {"糖果工坊", "甜甜的，一起玩。"},
+    {"晨星社", "早起的训练师有精灵抓。"},
 };
 constexpr size_t unionCount = std::size(sampleUnions);
+/// The townsfolk are dealt out to the first unions; each later one has a few of them besides.
+constexpr size_t dealtUnions = 4;
+constexpr size_t smallUnionSize = 3;
 constexpr uint16_t serverId = 1;
 constexpr uint32_t unionAge = 90 * secondsPerDay;
 /// The last of the townsfolk, who belong to other unions, ask to join the player's.
@@ -46,13 +58,18 @@ Vey_FamilyMember memberAt(uint32_t place, const Townsperson& person, uint32_t no
             .offlineTime = online ? 0 : now - place * 5 * secondsPerHour};
 }
 
-Vey_FamilyInfo sampleUnion(Player& player, size_t index) {
+/// The veteran leads the first, unless he has left it.
+Vey_FamilyInfo sampleUnion(Player& player, size_t index, bool withPlayer = false) {
     std::vector<Townsperson> people;
-    if (index == 0 && player.isVeteran()) people.push_back(asTownsperson(player));
-    for (size_t i = index; i < townsfolk().size(); i += unionCount) people.push_back(townsperson(i));
+    if (withPlayer) people.push_back(asTownsperson(player));
+    if (index < dealtUnions) {
+        for (size_t i = index; i < townsfolk().size(); i += dealtUnions) people.push_back(townsperson(i));
+    } else {
+        for (size_t k = 0; k < smallUnionSize; ++k) people.push_back(townsperson(index * smallUnionSize + k));
+    }
 
     const int rank = static_cast<int>(index) + 1;
-    const int level = 7 - rank;
+    const int level = std::max(1, 7 - rank);
     Vey_FamilyInfo info{.familyID = static_cast<uint32_t>(rank),
                         .name = std::string(sampleUnions[index].name),
                         .level = static_cast<int16_t>(level),
@@ -96,27 +113,215 @@ struct UnionState {
 
     void start(Player& player) {
         if (!player.isVeteran()) return;
-        info = sampleUnion(player, 0);
+        info = sampleUnion(player, 0, true);
         info.isHasUnion = true;
         for (uint32_t i = 1; i <= applicantCount; ++i) {
             const Townsperson& person = townsperson(townsfolk().size() - i);
             applications.push_back(applicationOf(person, info.familyID, player.now() - i * secondsPerHour));
         }
     }
-    void fields(auto& io) { io(info.isHasUnion, info, applications); }
+    /// The unions that the player has applied to.
+    std::vector<uint32_t> applied;
+    uint32_t coolDownEnd = 0;
+
+    void fields(auto& io) { io(info.isHasUnion, info, applications, applied, coolDownEnd); }
 };
+
+Vey_FamilySummary summaryOf(Player& player, size_t index) {
+    const Vey_FamilyInfo& own = ownUnion(player);
+    const Vey_FamilyInfo sample = sampleUnion(player, index);
+    Vey_FamilySummary summary =
+        Vey_FamilySummary::create(sample.familyID == own.familyID ? own : sample, serverId);
+    summary.isRequest = contains(player.state<UnionState>().applied, summary.familyID);
+    return summary;
+}
 
 FamilyGetListReply listUnions(Player& player, const FamilyGetList& request) {
     FamilyGetListReply reply{request.kind};
-    const Vey_FamilyInfo& own = ownUnion(player);
     const size_t end = std::min<size_t>(request.start + request.count, unionCount);
     for (size_t index = request.start; index < end; ++index) {
-        const Vey_FamilyInfo sample = sampleUnion(player, index);
-        reply.unions.push_back(
-            Vey_FamilySummary::create(sample.familyID == own.familyID ? own : sample, serverId));
+        reply.unions.push_back(summaryOf(player, index));
     }
     reply.isListEnd = end == unionCount;
     return reply;
+}
+
+// Finding, joining, founding and leaving.
+
+constexpr uint32_t coolDownSeconds = 60;
+constexpr float acceptSeconds = 5;
+constexpr int32_t foundingGold = 200;
+constexpr uint32_t foundedID = 100;
+
+FamilySearchResult searchUnions(Player& player, const FamilySearchByFamilyName& request) {
+    FamilySearchResult reply;
+    for (size_t index = 0; index < unionCount; ++index) {
+        if (!request.value.empty() && sampleUnions[index].name.find(request.value) != std::string_view::npos)
+            reply.value.push_back(summaryOf(player, index));
+    }
+    // "No such union".
+    if (reply.value.empty()) reply.result = 2;
+    return reply;
+}
+
+/// The player as a new member of the union.
+void admit(Player& player, Vey_FamilyInfo union_) {
+    UnionState& state = player.state<UnionState>();
+    Vey_FamilyMember member =
+        memberAt(static_cast<uint32_t>(union_.members.size()), asTownsperson(player), player.now());
+    member.familyTitle = UnionTitle::member;
+    member.joinTime = player.now();
+    member.online = true;
+    member.offlineTime = 0;
+    union_.fightPower += member.fightPower;
+    union_.members.push_back(member);
+    union_.curNum = static_cast<int16_t>(union_.members.size());
+    union_.isHasUnion = true;
+    state.info = std::move(union_);
+    state.applied.clear();
+}
+
+FamilyRequestJoinResult requestJoin(Player& player, const FamilyRequestJoin& request) {
+    UnionState& state = player.state<UnionState>();
+    FamilyRequestJoinResult reply{
+        .isSelf = true, .coolDownEnd = state.coolDownEnd, .familyID = request.value};
+    // "Already in a union", "no such union" and "left too lately".
+    if (state.info.isHasUnion) return {.result = 1};
+    if (request.value == 0 || request.value > unionCount) return {.result = 2, .familyID = request.value};
+    if (state.coolDownEnd > player.now()) return {.result = 6, .coolDownEnd = state.coolDownEnd};
+    if (!contains(state.applied, request.value)) state.applied.push_back(request.value);
+    // The union's leader says yes a little later, if the player is still waiting.
+    player.after(acceptSeconds, [id = request.value](Player& later) {
+        UnionState& now = later.state<UnionState>();
+        if (now.info.isHasUnion || !contains(now.applied, id)) return;
+        admit(later, sampleUnion(later, id - 1));
+        later.push(FamilyAgreeJoinResult{.value = {.flag = 1, .now = now.info}});
+    });
+    return reply;
+}
+
+FamilyCancelJoinResult cancelJoin(Player& player, const FamilyCancelJoin& request) {
+    std::erase(player.state<UnionState>().applied, request.value);
+    return {.isSelf = true, .familyID = request.value};
+}
+
+FamilyCreateResult found(Player& player, const FamilyCreate& request) {
+    UnionState& state = player.state<UnionState>();
+    // "Empty name", "name taken", "too few diamonds" and "already in a union".
+    if (request.name.empty()) return {.result = FamilyCreateResult::nameEmpty};
+    for (const SampleUnion& sample : sampleUnions) {
+        if (sample.name == request.name) return {.result = 3};
+    }
+    if (state.info.isHasUnion) return {.result = FamilyCreateResult::alreadyInUnion, .info = state.info};
+    if (!spend(player, Currency::diamonds, foundingGold)) return {.result = 4};
+    const Townsperson founder = asTownsperson(player);
+    Vey_FamilyInfo info{.familyID = foundedID,
+                        .name = request.name,
+                        .level = 1,
+                        .createRoleID = founder.roleId,
+                        .createRoleName = founder.name,
+                        .ownerRoleID = founder.roleId,
+                        .ownerRoleName = founder.name,
+                        .createTime = player.now(),
+                        .slogan = ""};
+    admit(player, std::move(info));
+    state.info.members.front().familyTitle = UnionTitle::leader;
+    state.applications.clear();
+    return {.info = state.info, .coolDownEnd = state.coolDownEnd};
+}
+
+/// The leader hands the union over first.
+FamilyLeaveResult leave(Player& player, const FamilyLeave&) {
+    UnionState& state = player.state<UnionState>();
+    const uint32_t own = asTownsperson(player).roleId;
+    if (!state.info.isHasUnion) return {.result = 1};
+    if (state.info.ownerRoleID == own) return {.result = 2};
+    std::erase_if(state.info.members, [own](const Vey_FamilyMember& member) { return member.roleID == own; });
+    FamilyLeaveResult reply{.value = {.now = state.info}};
+    state = UnionState{.coolDownEnd = player.now() + coolDownSeconds};
+    return reply;
+}
+
+// The members.
+
+Vey_FamilyMember* memberOf(Player& player, uint32_t roleID) {
+    auto& members = ownUnion(player).members;
+    auto found = std::ranges::find(members, roleID, &Vey_FamilyMember::roleID);
+    return found == members.end() ? nullptr : &*found;
+}
+
+void recount(Vey_FamilyInfo& info) {
+    info.curNum = static_cast<int16_t>(info.members.size());
+}
+
+FamilyAgreeJoinResult agreeJoin(Player& player, const FamilyAgreeJoin& request) {
+    UnionState& state = player.state<UnionState>();
+    auto found = std::ranges::find(state.applications, request.value, &Vey_FamilyReuest::roleID);
+    if (found == state.applications.end()) return {.result = familyApplicationGone};
+    const Townsperson* person = findTownsperson(found->roleID);
+    state.applications.erase(found);
+    if (person) {
+        Vey_FamilyMember member =
+            memberAt(static_cast<uint32_t>(state.info.members.size()), *person, player.now());
+        member.familyTitle = UnionTitle::member;
+        member.joinTime = player.now();
+        state.info.members.push_back(member);
+        recount(state.info);
+    }
+    return {.value = {.now = state.info}};
+}
+
+FamilyRefuseJoinResult refuseJoin(Player& player, const FamilyRefuseJoin& request) {
+    UnionState& state = player.state<UnionState>();
+    // "The request is no longer valid".
+    if (!std::erase_if(state.applications, [&](const auto& a) { return a.roleID == request.value; }))
+        return {.result = 2};
+    return {};
+}
+
+FamilyKickResult kick(Player& player, const FamilyKick& request) {
+    UnionState& state = player.state<UnionState>();
+    const Vey_FamilyMember* target = memberOf(player, request.value);
+    // "Not in the union" and "not the leader or a second in command".
+    if (!target) return {.result = 3};
+    if (target->familyTitle != UnionTitle::member) return {.result = 5};
+    std::erase_if(state.info.members, [&](const auto& member) { return member.roleID == request.value; });
+    recount(state.info);
+    return {.value = {.now = state.info}};
+}
+
+FamilyChangeMemberPowerResult changeTitle(Player& player, const FamilyChangeMemberPower& request) {
+    Vey_FamilyInfo& info = ownUnion(player);
+    Vey_FamilyMember* target = memberOf(player, request.roleID);
+    Vey_FamilyMember* own = memberOf(player, asTownsperson(player).roleId);
+    if (!target || !own) return {.result = 4};
+    switch (request.appointment) {
+        case UnionAppointment::makeLeader:
+            own->familyTitle = UnionTitle::member;
+            target->familyTitle = UnionTitle::leader;
+            info.ownerRoleID = target->roleID;
+            info.ownerRoleName = target->roleName;
+            break;
+        case UnionAppointment::makeDeputy: target->familyTitle = UnionTitle::deputy; break;
+        case UnionAppointment::dismissDeputy: target->familyTitle = UnionTitle::member; break;
+    }
+    player.push(FamilyUpdate{info});
+    return {.result = 1};
+}
+
+/// A townsperson of another union asks to join the player's.
+void applyToOwnUnion(Player& player) {
+    UnionState& state = player.state<UnionState>();
+    if (!state.info.isHasUnion) return;
+    for (const Townsperson& person : townsfolk()) {
+        const bool known = memberOf(player, person.roleId) ||
+                           std::ranges::find(state.applications, person.roleId, &Vey_FamilyReuest::roleID) !=
+                               state.applications.end();
+        if (known) continue;
+        state.applications.push_back(applicationOf(person, state.info.familyID, player.now()));
+        player.push(FamilyRequestJoinResult{.familyID = state.info.familyID});
+        return;
+    }
 }
 
 FamilyGetMemberPowerReply listPowers(Player& player, const FamilyGetMemberPower&) {
@@ -179,9 +384,27 @@ Vey_FamilyInfo& ownUnion(Player& player) {
 
 void serveUnion(Server& server) {
     server.answer([](Player& player, const FamilyGetInfo&) {
-        return FamilyGetInfoReply{.noUnion = !ownUnion(player).isHasUnion, .info = ownUnion(player)};
+        const UnionState& state = player.state<UnionState>();
+        return FamilyGetInfoReply{
+            .noUnion = !state.info.isHasUnion, .info = state.info, .coolDownEnd = state.coolDownEnd};
     });
     server.answer(listUnions);
+    server.answer(searchUnions);
+    server.answer(requestJoin);
+    server.answer(cancelJoin);
+    server.answer(found);
+    server.answer(leave);
+    server.answer(agreeJoin);
+    server.answer(refuseJoin);
+    server.answer(kick);
+    server.answer(changeTitle);
+    server.answer([](Player& player, const FamilyGetMemberList& request) {
+        FamilyGetMemberListReply reply;
+        if (request.value >= 1 && request.value <= unionCount)
+            reply.members = sampleUnion(player, request.value - 1).members;
+        return reply;
+    });
+    server.offerPush("union-applicant", applyToOwnUnion);
     server.answer(listPowers);
     server.answer([](Player& player, const FamilyRequestList&) {
         return FamilyRequestListReply{.value = player.state<UnionState>().applications};

@@ -95,13 +95,12 @@ struct FamilyCreate {
 /// Carries a whole union even when it refuses.
 struct FamilyCreateResult {
     static constexpr MessageId id = 13308;
-    enum : int8_t { founded = 0, alreadyInUnion = 5 };
+    enum : int8_t { founded = 0, alreadyInUnion = 5, nameEmpty = 9 };
     int8_t result = founded;
     Vey_FamilyInfo info;
     uint32_t coolDownEnd = 0;
     void fields(auto& io) { io(result, info, coolDownEnd); }
 };
-inline constexpr ResultText familyCreateFailures[] = {{9, TextId{"20000097"}}};
 
 /// The value of these two is a union's id.
 using FamilyRequestJoin = ValueMessage<13309, uint32_t>;

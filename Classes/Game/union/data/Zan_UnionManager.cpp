@@ -84,6 +84,15 @@ std::vector<Vey_FamilySummary>* Zan_UnionManager::listOf(UnionListKind kind) {
     return kind == UnionListKind::allServers ? &allUnions_ : nullptr;
 }
 
+void Zan_UnionManager::handOverLeadership(uint32_t newLeader) {
+    const uint32_t own = Zan_RoleData::getInstance()->getUID();
+    for (Vey_FamilyMember& member : info_.members) {
+        if (member.roleID == own) member.familyTitle = UnionTitle::member;
+        if (member.roleID == newLeader) member.familyTitle = UnionTitle::leader;
+    }
+    powers_.clear();
+}
+
 const std::vector<Vey_FamilySummary>& Zan_UnionManager::getListOf(UnionListKind kind) const {
     return kind == UnionListKind::allServers ? allUnions_ : serverUnions_;
 }

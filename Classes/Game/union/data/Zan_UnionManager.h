@@ -33,6 +33,10 @@ public:
     void setUnionName(std::string name) { info_.name = std::move(name); }
     void setFamilyScore(int32_t score) { info_.familyScore = score; }
     void setWorldRank(int32_t rank) { info_.worldRank = rank; }
+    /// After the server has agreed: the player becomes an ordinary member without powers.
+    void handOverLeadership(uint32_t newLeader);
+    /// Refusing them all empties the list before the replies come.
+    void clearRequests() { requests_.clear(); }
 
     // Finding or founding one.
 

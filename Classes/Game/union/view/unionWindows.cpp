@@ -2,27 +2,31 @@
 
 #include "Game/ui/notYetAvailable.h"
 #include "Game/union/view/hall/Zan_LayerUnionMain.h"
+#include "Game/union/view/joining/Zan_LayerCreateUnionList.h"
+#include "Game/union/view/manage/Zan_LayerUnionManager.h"
+#include "Game/union/view/members/Zan_LayerMemberManager.h"
 
 Ref<Zan_LayerWindow> createUnionList() {
-    notYetAvailable("Zan_LayerCreateUnionList");
-    return nullptr;
+    return make<Zan_LayerCreateUnionList>();
 }
 
-Ref<Zan_LayerWindow> createMemberManager(int /*tab*/) {
-    notYetAvailable("Zan_LayerMemberManager");
-    return nullptr;
+Ref<Zan_LayerWindow> createMemberManager(int tab) {
+    return make<Zan_LayerMemberManager>(tab);
 }
 
-void setWillEnterType(Zan_LayerWindow& /*window*/, int /*tab*/) {}
+void setWillEnterType(Zan_LayerWindow& window, int tab) {
+    auto* members = dynamic_cast<Zan_LayerMemberManager*>(&window);
+    if (!members) return;
+    members->setWillEnterType(tab);
+    members->dirty();
+}
 
 Ref<Zan_LayerWindow> createUnionManager() {
-    notYetAvailable("Zan_LayerUnionManager");
-    return nullptr;
+    return make<Zan_LayerUnionManager>();
 }
 
 Ref<Zan_LayerWindow> createNoticeChange() {
-    notYetAvailable("Zan_LayerUnionNoticeChange");
-    return nullptr;
+    return make<Zan_LayerUnionNoticeChange>();
 }
 
 Ref<Zan_LayerWindow> createUnionLog(std::vector<Vey_FamilyLogDtl> /*entries*/) {

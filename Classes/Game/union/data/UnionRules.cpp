@@ -1,0 +1,149 @@
+#include "Game/union/data/UnionRules.h"
+
+#include <algorithm>
+
+#include <utf8cpp/utf8.h>
+
+#include "Common/text/Format.h"
+#include "Common/text/Zan_DirtyWordsCheck.h"
+#include "Common/text/Zan_TextMgr.h"
+#include "Game/union/data/UnionMessages.h"
+
+namespace {
+
+constexpr uint32_t minute = 60, hour = 3600, day = 86400;
+
+struct Person {
+    bool online;
+    uint32_t offlineTime;
+    int16_t level;
+    int64_t fightPower;
+};
+
+Person personOf(const Vey_FamilyMember& member) {
+    return {member.online, member.offlineTime, member.roleLevel, member.fightPower};
+}
+
+Person personOf(const Vey_FamilyReuest& request) {
+    return {request.isOnLine, request.offLineTime, request.level, request.fightPower};
+}
+
+bool strongerFirst(const Person& a, const Person& b) {
+    if (a.level != b.level) return a.level > b.level;
+    return a.fightPower > b.fightPower;
+}
+
+bool laterFirst(const Person& a, const Person& b) {
+    if (a.online != b.online) return a.online;
+    if (!a.online && a.offlineTime != b.offlineTime) return a.offlineTime > b.offlineTime;
+    return strongerFirst(a, b);
+}
+
+int titlePlace(UnionTitle title) {
+    if (title == UnionTitle::leader) return 0;
+    return title == UnionTitle::deputy ? 1 : 2;
+}
+
+template <class Record, class Before>
+void sortBy(std::vector<Record>& records, SortOrder order, Before before) {
+    std::ranges::stable_sort(records, [&](const Record& a, const Record& b) {
+        return order == SortOrder::up ? before(a, b) : before(b, a);
+    });
+}
+
+template <class Record>
+void sortPeople(std::vector<Record>& records, SortOrder order, bool (*before)(const Person&, const Person&)) {
+    sortBy(records, order,
+           [before](const Record& a, const Record& b) { return before(personOf(a), personOf(b)); });
+}
+
+}  // namespace
+
+void sortByTime(std::vector<Vey_FamilyMember>& members, SortOrder order) {
+    sortPeople(members, order, laterFirst);
+}
+
+void sortByTime(std::vector<Vey_FamilyReuest>& requests, SortOrder order) {
+    sortPeople(requests, order, laterFirst);
+}
+
+void sortByLevel(std::vector<Vey_FamilyMember>& members, SortOrder order) {
+    sortPeople(members, order, strongerFirst);
+}
+
+void sortByLevel(std::vector<Vey_FamilyReuest>& requests, SortOrder order) {
+    sortPeople(requests, order, strongerFirst);
+}
+
+void sortByTitle(std::vector<Vey_FamilyMember>& members, SortOrder order) {
+    sortBy(members, order, [](const Vey_FamilyMember& a, const Vey_FamilyMember& b) {
+        const int placeA = titlePlace(a.familyTitle), placeB = titlePlace(b.familyTitle);
+        if (placeA != placeB) return placeA < placeB;
+        return strongerFirst(personOf(a), personOf(b));
+    });
+}
+
+void sortByFightPower(std::vector<Vey_FamilyMember>& members) {
+    std::ranges::stable_sort(members, [](const Vey_FamilyMember& a, const Vey_FamilyMember& b) {
+        if (a.fightPower != b.fightPower) return a.fightPower > b.fightPower;
+        return a.roleLevel > b.roleLevel;
+    });
+}
+
+std::string offlineText(uint32_t offlineTime, uint32_t now) {
+    const uint32_t ago = now > offlineTime ? now - offlineTime : 0;
+    if (ago < minute) return format(getText("20000108"), ago);
+    if (ago < hour) return format(getText("20000109"), ago / minute);
+    if (ago >= day) return format(getText("20000111"), ago / day);
+    return format(getText("20000110"), ago / hour);
+}
+
+bool mayManage(const Vey_FamilyMember& row, const Vey_FamilyMember& own, const UnionRights& rights) {
+    if (row.roleID == own.roleID || row.familyTitle == UnionTitle::leader) return false;
+    if (row.familyTitle == UnionTitle::deputy && own.familyTitle == UnionTitle::deputy) return false;
+    return rights.changeOwner || rights.delMember;
+}
+
+ManagementButtons managementButtons(const Vey_FamilyMember* own, const Vey_FamilyMember* target,
+                                    const UnionRights& rights) {
+    ManagementButtons buttons;
+    if (!own) return buttons;
+    buttons.dismisses = target && target->familyTitle == UnionTitle::deputy;
+    if (own->familyTitle == UnionTitle::leader) {
+        buttons.changeOwner = buttons.changeTitle = buttons.kick = true;
+    } else if (own->familyTitle == UnionTitle::deputy) {
+        if (target && target->familyTitle == UnionTitle::leader) return buttons;
+        buttons.kick = rights.delMember;
+        buttons.changeTitle = rights.changePower;
+    }
+    return buttons;
+}
+
+std::string titleText(UnionTitle title) {
+    return getText(format("%d", FamilyTextBase::title + static_cast<int>(title)));
+}
+
+std::string cutToLimit(std::string_view text, UnionTextLimit limit) {
+    const std::u32string characters = utf8::utf8to32(utf8::replace_invalid(text));
+    size_t used = 0, kept = 0;
+    for (const char32_t character : characters) {
+        size_t cost = 1;
+        if (limit.bytes) {
+            const auto unitCost = [](char32_t unit) -> size_t {
+                return unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+            };
+            cost = character > 0xFFFF ? 2 * unitCost(0xD800) : unitCost(character);
+        }
+        if (used + cost > limit.limit) break;
+        used += cost;
+        ++kept;
+    }
+    return utf8::utf32to8(characters.substr(0, kept));
+}
+
+std::string unionTextToSend(std::string text, UnionTextLimit limit) {
+    std::erase(text, '\n');
+    std::erase(text, '\r');
+    Zan_DirtyWordsCheck::getInstance()->replaceDirtys(text);
+    return cutToLimit(text, limit);
+}
