@@ -405,6 +405,16 @@ void serveUnion(Server& server) {
         return reply;
     });
     server.offerPush("union-applicant", applyToOwnUnion);
+    server.answer([](Player& player, const FamilyChangeNotice& request) {
+        ownUnion(player).notice = request.value;
+        return FamilyChangeNoticeResult{.value = {.now = request.value}};
+    });
+    server.answer([](Player& player, const FamilyChangeSlogan& request) {
+        ownUnion(player).slogan = request.value;
+        return FamilyChangeSloganResult{.value = {.now = request.value}};
+    });
+    // "The leader has been online lately".
+    server.answer([](Player&, const FamilyOwnerImpeach&) { return FamilyOwnerImpeachResult{.result = 3}; });
     server.answer(listPowers);
     server.answer([](Player& player, const FamilyRequestList&) {
         return FamilyRequestListReply{.value = player.state<UnionState>().applications};

@@ -64,7 +64,7 @@ TEST_F(SampleUnionTest, TheVeteranLeadsAUnion) {
 TEST_F(SampleUnionTest, ANewcomerIsOfferedUnions) {
     load(Profile::newcomer);
     EXPECT_FALSE(unions_.hasUnion());
-    EXPECT_EQ(unions_.getUnionArray().size(), 4u);
+    EXPECT_EQ(unions_.getUnionArray().size(), 10u);
     EXPECT_GT(unions_.getNeedCoin(), 0);
     EXPECT_THAT(technology_.getArrayByType(1), IsEmpty());
 }
