@@ -29,8 +29,8 @@ constexpr int8_t playerNature = 1;
 constexpr DragonIslandState bigEmpty{4};
 constexpr DragonIslandState bigEgg{5};
 constexpr Point islandPlaces[] = {{140, 1100}, {620, 1040}, {130, 560}, {630, 520}, {380, 230}};
-constexpr Point bigIsland{380, 800};
-constexpr Point startPlace{380, 1220};
+constexpr Point bigIsland{380, 820};
+constexpr Point startPlace{380, 1000};
 constexpr size_t helpers = 4;
 constexpr uint8_t attacked = 1;
 
@@ -200,15 +200,13 @@ void helpersTurn(Player& player, uint32_t number) {
             continue;
         }
         if (goal->islandState == bossAlive || goal->islandState == bigBossOpen) {
-            const int64_t harm = std::min(goal->nowHp, helperHarm);
+            // The big boss is left for the player to fell.
+            const int64_t spared = goal == big ? playerHarm / 2 : 0;
+            const int64_t harm = std::clamp(goal->nowHp - spared, int64_t{0}, helperHarm);
             goal->nowHp -= harm;
             state.role(helper.key()).damageScore += harm;
             if (goal->nowHp <= 0 && goal->islandState == bossAlive) goal->islandState = bossDefeated;
-            changed.push_back(*goal);
-            if (goal->targID == Vey_Dragon_island::bigBossID && goal->nowHp <= 0) {
-                pushUpdate(player, moved, changed);
-                return endWar(player, true);
-            }
+            if (harm > 0) changed.push_back(*goal);
         } else if (goal->islandState == bossDefeated) {
             const bool bossesBeaten = std::ranges::none_of(
                 state.islands, [](const auto& island) { return island.islandState == bossAlive; });

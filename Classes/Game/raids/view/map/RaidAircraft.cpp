@@ -243,7 +243,9 @@ void RaidAircraft::setResData(RaidPlayerKey key, bool mayFight) {
     const bool enemy = enemy_->isVisible();
     fight_->setVisible(enemy && mayFight && look_.fight);
     if (enemy) root_->setRotation(180);
-    const bool looked = look_.raid != RaidKind::karos && key_ == RaidManager::of(look_.raid).getLastLookKey();
+    // The chasing raids keep open the panel of the player looked at last.
+    const bool looked =
+        look_.motion == RaidMotion::chase && key_ == RaidManager::of(look_.raid).getLastLookKey();
     if (panel_ && looked) panel_->setVisible(true);
     select_->setVisible(looked);
 }

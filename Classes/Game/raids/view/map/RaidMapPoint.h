@@ -31,6 +31,7 @@ protected:
     void showPanel();
     void hidePanel();
     bool panelShown() const { return panel_ && panel_->isVisible(); }
+    Node* panel() const { return panel_; }
     /// The id of the point that the player heads for or stands at.
     virtual int ownGoal() const = 0;
     /// Sends the move and changes the own record at once, as the server will.

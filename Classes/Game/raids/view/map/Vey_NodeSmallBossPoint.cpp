@@ -35,7 +35,11 @@ Vey_NodeSmallBossPoint::Vey_NodeSmallBossPoint(int islandID, Size size)
     loadPoint(size == big ? "ccbfiles/obj_dragon_bigboss.ccbi" : "ccbfiles/obj_dragon_smallboss.ccbi",
               "ccbfiles/obj_dragon_bossopen.ccbi");
     activate_->setVisible(false);
-    if (size == big) bigBar_->setPercentage(0);
+    if (size != big) return;
+    bigBar_->setPercentage(0);
+    // Above the big island, which stands low on the map.
+    constexpr float above = 230;
+    if (Node* open = panel()) open->setPositionY(open->getPosition().y + above);
 }
 
 void Vey_NodeSmallBossPoint::bind(LayoutBinder& layout) {
