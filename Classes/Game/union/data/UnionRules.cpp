@@ -7,6 +7,7 @@
 #include "Common/text/Format.h"
 #include "Common/text/Zan_DirtyWordsCheck.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/ui/data/Markup.h"
 #include "Game/union/data/UnionMessages.h"
 
 namespace {
@@ -146,4 +147,24 @@ std::string unionTextToSend(std::string text, UnionTextLimit limit) {
     std::erase(text, '\r');
     Zan_DirtyWordsCheck::getInstance()->replaceDirtys(text);
     return cutToLimit(text, limit);
+}
+
+std::string unionLogLine(const Vey_FamilyLogDtl& entry, const std::string* pattern, const std::string& date) {
+    if (!pattern) return {};
+    const std::string line = bracesToAngles(*pattern);
+    const std::string name = escapeMarkup(entry.roleName), other = escapeMarkup(entry.secondText);
+    switch (entry.type) {
+        case 1001:
+        case 1006: return format(line, date, name);
+        case 1002:
+        case 1003:
+        case 1004:
+        case 1005:
+        case 1007:
+        case 1008:
+        case 1009: return format(line, date, name, other);
+        case 1010: return format(line, date, other, name);
+        case 1011: return format(line, date, other);
+        default: return {};
+    }
 }

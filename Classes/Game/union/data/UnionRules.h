@@ -55,3 +55,7 @@ std::string cutToLimit(std::string_view text, UnionTextLimit limit);
 /// What goes to the server: without line feeds, which end the typing, with forbidden words masked, and cut to
 /// the limit, whichever way the text came into the field.
 std::string unionTextToSend(std::string text, UnionTextLimit limit);
+
+/// The rich text of a log entry: its kind's template with the date and the names in. Empty for a kind that
+/// the table lacks or that the client does not know how to fill. Names are shown as typed, never as markup.
+std::string unionLogLine(const Vey_FamilyLogDtl& entry, const std::string* pattern, const std::string& date);

@@ -1,10 +1,13 @@
 #include "Game/union/view/unionWindows.h"
 
 #include "Game/ui/notYetAvailable.h"
+#include "Game/union/data/Zan_UnionManager.h"
 #include "Game/union/view/hall/Zan_LayerUnionMain.h"
 #include "Game/union/view/joining/Zan_LayerCreateUnionList.h"
+#include "Game/union/view/log/Vey_LayerUnionLog.h"
 #include "Game/union/view/manage/Zan_LayerUnionManager.h"
 #include "Game/union/view/members/Zan_LayerMemberManager.h"
+#include "Game/union/view/ranking/Zan_LayerUnionRankShow.h"
 
 Ref<Zan_LayerWindow> createUnionList() {
     return make<Zan_LayerCreateUnionList>();
@@ -29,14 +32,14 @@ Ref<Zan_LayerWindow> createNoticeChange() {
     return make<Zan_LayerUnionNoticeChange>();
 }
 
-Ref<Zan_LayerWindow> createUnionLog(std::vector<Vey_FamilyLogDtl> /*entries*/) {
-    notYetAvailable("Vey_LayerUnionLog");
-    return nullptr;
+Ref<Zan_LayerWindow> createUnionLog(std::vector<Vey_FamilyLogDtl> entries) {
+    return make<Vey_LayerUnionLog>(std::move(entries));
 }
 
-Ref<Zan_LayerWindow> createUnionRanking(UnionListKind /*kind*/) {
-    notYetAvailable("Zan_LayerUnionRankShow");
-    return nullptr;
+Ref<Zan_LayerWindow> createUnionRanking(UnionListKind kind) {
+    const Ref<Zan_LayerUnionRankShow> ranking = make<Zan_LayerUnionRankShow>();
+    ranking->setArray(Zan_UnionManager::getInstance()->getListOf(kind), kind);
+    return ranking;
 }
 
 Ref<Zan_LayerWindow> createDonationRanking() {
