@@ -159,20 +159,7 @@ void raiseUnion(Player& player) {
     player.push(FamilyLevelUp{static_cast<uint16_t>(info.level)});
 }
 
-/// What the members have given: the more a member has contributed, the more of everything.
-FamilyDonateSummaryReply listDonors(Player& player, const FamilyDonateContributionSummary&) {
-    const Vey_FamilyInfo& info = ownUnion(player);
-    if (!info.isHasUnion) return {2};
-    FamilyDonateSummaryReply reply;
-    for (const Vey_FamilyMember& member : info.members) {
-        reply.lines.push_back({member.roleID, member.familyTitle, member.roleName, member.isMale,
-                               member.roleLevel, member.contribution, member.headID,
-                               static_cast<uint8_t>(member.title)});
-    }
-    std::ranges::stable_sort(reply.lines, std::greater{}, &Vey_FamilyDonateInfo::donateComtribution);
-    return reply;
-}
-
+/// What a member has given: the more the member has contributed, the more of everything.
 FamilyDonateContributeReply describeDonor(Player& player, const FamilyGetDonateContributeList& request) {
     const Vey_FamilyMember* member =
         findBy(ownUnion(player).members, &Vey_FamilyMember::roleID, request.value);
@@ -194,7 +181,6 @@ void serveUnionTechnology(Server& server) {
         return FamilyTekInfoReply{technologiesOf(player)};
     });
     server.answer(donate);
-    server.answer(listDonors);
     server.answer(describeDonor);
     server.offerPush("union-level-up", raiseUnion);
 }

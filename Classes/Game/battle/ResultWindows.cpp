@@ -15,6 +15,7 @@
 #include "Game/pvp/view/stonewar/StoneWarSweep.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonResult.h"
 #include "Game/ui/notYetAvailable.h"
+#include "Game/union/view/chapter/Zan_LayerUnionChapterResult.h"
 
 Ref<Node> resultWindowOf(const FightOutcome& outcome) {
     const BattleSetup& battle = outcome.battle;
@@ -34,7 +35,8 @@ Ref<Node> resultWindowOf(const FightOutcome& outcome) {
         case FightKind::unionWorship: notYetAvailable("Zan_LayerUnionOrzResult"); break;
         case FightKind::stoneWar: return make<Vey_LayerStoneWarResult>(outcome);
         case FightKind::freePvp: return make<Vey_LayerResultPVPFree>(outcome.won(), battle.roleId);
-        case FightKind::unionChapter: notYetAvailable("Zan_LayerUnionChapterResult"); break;
+        case FightKind::unionChapter:
+            return make<Zan_LayerUnionChapterResult>(outcome.won(), battle.rewardArray, battle.leftNum);
         case FightKind::raidBoss: return make<Vey_LayerDragonResult>(outcome.won(), battle.rewardArray);
         // The Moteng's fight reply carries no rewards.
         case FightKind::homeland:

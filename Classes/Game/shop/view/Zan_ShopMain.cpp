@@ -1,5 +1,7 @@
 #include "Game/shop/view/Zan_ShopMain.h"
 
+#include "Game/union/view/shop/Vey_UnionShop.h"
+
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/player/Vey_FunctionManager.h"
@@ -17,7 +19,6 @@
 #include "Game/shop/view/Zan_ShopMystery.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/union/data/Zan_UnionManager.h"
 
@@ -141,7 +142,7 @@ void Zan_ShopMain::onClick(Node* sender) {
                 return Zan_Message::showMessage(format(getText("30000100"), unionShopLevel()));
             if (!Zan_UnionManager::getInstance()->hasUnion())
                 return Zan_Message::showMessage(getText("20000059"));
-            return notYetAvailable("Vey_UnionShop");  // In the hub's place, as the other two.
+            return openShop(make<Vey_UnionShop>());
         default: return;
     }
 }

@@ -24,6 +24,7 @@ public:
     /// A page, counted from 1, in the order of display.
     std::vector<p_familyTekDtl> getArrayByType(int page) const;
     const p_familyTekDtl* getTechnologyDetailByID(uint32_t tekID) const;
+    size_t getTechnologyCount() const { return technologies_.size(); }
     /// How much of the material has been donated toward the technology's next level.
     int32_t getMaterialNumByID(uint32_t tekID, uint32_t materialID) const;
     /// The bonus of a technology by its number, or `noBonus`. A rate is in ten-thousandths.

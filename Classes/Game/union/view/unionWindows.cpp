@@ -2,6 +2,7 @@
 
 #include "Game/ui/notYetAvailable.h"
 #include "Game/union/data/Zan_UnionManager.h"
+#include "Game/union/view/donation/Vey_LayerUnionTechnologyDonate.h"
 #include "Game/union/view/hall/Zan_LayerUnionMain.h"
 #include "Game/union/view/joining/Zan_LayerCreateUnionList.h"
 #include "Game/union/view/log/Vey_LayerUnionLog.h"
@@ -43,8 +44,7 @@ Ref<Zan_LayerWindow> createUnionRanking(UnionListKind kind) {
 }
 
 Ref<Zan_LayerWindow> createDonationRanking() {
-    notYetAvailable("Vey_LayerUnionTechnologyDonate");
-    return nullptr;
+    return make<Vey_LayerUnionTechnologyDonate>();
 }
 
 void openWorship(Node& entrance) {

@@ -20,3 +20,10 @@ Ref<Zan_LayerWindow> createUnionRanking(UnionListKind kind);
 Ref<Zan_LayerWindow> createDonationRanking();
 /// In the place of the hall that holds the entrance.
 void openWorship(Node& entrance);
+/// Once the union's technologies have come, if it has any.
+void openTechnology(Node& entrance);
+void openUnionShop(Node& entrance);
+/// Once the chapters have come, over the whole screen; not before the union has the level.
+void openChapters(Node& entrance);
+/// Whether the chapter's rewards wait, in a union of the chapter's level.
+bool chapterRewardsWait();

@@ -2,6 +2,8 @@
 
 #include "Game/union/data/Zan_UnionManager.h"
 #include "Game/union/view/donation/Vey_NodeUnionTechnologyDonate.h"
+#include "Game/union/view/hall/Zan_LayerUnionCommand.h"
+#include "Game/union/view/hall/Zan_LayerUnionMain.h"
 
 Vey_LayerUnionTechnologyDonate::Vey_LayerUnionTechnologyDonate() {
     loadLayout("ccbfiles/gui_union_donate.ccbi");
@@ -22,5 +24,7 @@ void Vey_LayerUnionTechnologyDonate::initScrollView() {
 }
 
 void Vey_LayerUnionTechnologyDonate::onCloseClicked() {
-    popLayer(Reset::yes);
+    auto* command = findAncestor<Zan_LayerUnionCommand>();
+    if (!command) return popLayer(Reset::yes);
+    command->goLayerType(Zan_LayerUnionCommand::unionMain, make<Zan_LayerUnionMain>());
 }

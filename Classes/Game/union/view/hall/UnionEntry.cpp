@@ -12,6 +12,7 @@
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
+#include "Game/union/data/UnionChapterMessages.h"
 #include "Game/union/data/Zan_UnionManager.h"
 #include "Game/union/openUnion.h"
 #include "Game/union/view/hall/Zan_LayerUnionCommand.h"
@@ -99,16 +100,20 @@ constexpr UnionEntryDescription warEntry{
 };
 constexpr UnionEntryDescription technologyEntry{
     .function = FunctionType::unionTechnology,
-    .onTap = [](UnionEntry&) { notYetAvailable("Zan_LayerMainUnionTechnology"); },
+    .onTap = [](UnionEntry& entry) { openTechnology(entry); },
 };
 constexpr UnionEntryDescription shopEntry{
     .function = FunctionType::unionShop,
     .enabled = [] { return reachedNeedLevel(FunctionType::unionShop); },
-    .onTap = [](UnionEntry&) { notYetAvailable("Vey_UnionShop"); },
+    .onTap = [](UnionEntry& entry) { openUnionShop(entry); },
 };
+constexpr MessageId chapterNews[] = {FamilyfightInstanceOpenStateReply::id,
+                                     FamilyfightInstanceGetRewardResult::id};
 constexpr UnionEntryDescription chapterEntry{
     .function = FunctionType::unionChapter,
-    .onTap = [](UnionEntry&) { notYetAvailable("Zan_LayerUnionChapterMain"); },
+    .hasNews = chapterRewardsWait,
+    .redrawOn = chapterNews,
+    .onTap = [](UnionEntry& entry) { openChapters(entry); },
 };
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include "Game/player/data/RoleMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/shop/data/Zan_ShopManager.h"
+#include "Game/shop/view/GoodsLooks.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "Game/union/view/shop/Vey_UnionShopCells.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 
 namespace {
 
@@ -19,7 +21,6 @@ constexpr GoodsPageKind unionPage{
     .balance = [](int) { return format("%d", Zan_RoleData::getInstance()->getUnionCoin()); },
     .balanceLabel = "m_nUnionConNum",
     .balanceUpdates = {RoleUpdateUnionCoin::id},
-    .hidesBars = true,
     .makeCell = [](uint16_t shopId, uint16_t goodsId, int place) -> Ref<Node> {
         if (shopId == ShopId::unionRolled) return make<Vey_UnionShopUnit>(goodsId, place / GoodsCard::perRow);
         return make<Vey_NodeUnionShopItem>(goodsId);
@@ -44,6 +45,7 @@ void Vey_UnionShop::bind(LayoutBinder& layout) {
     layout.member("m_nNeedUnionCoin", refreshPrice_);
     layout.member("m_pRefreshTime", refreshTime_);
     layout.member("m_pNodeUpdateShop", refreshNode_);
+    layout.member("m_pUnionCoinSp", unionCoin_);
     layout.button("onClosedClicked", [this] { popLayer(Reset::yes); });
     layout.button("onFreshClick", &Vey_UnionShop::onFreshClick);
 }
@@ -63,6 +65,7 @@ Vey_ShopPageBase::GoodsIds Vey_UnionShop::goodsOnTab(int tab) const {
 void Vey_UnionShop::onResetWnd() {
     GoodsPage::onResetWnd();
     refreshNode_->setVisible(getTab() == rolled);
+    showCurrencyIcon(unionCoin_, Currency::unionCoins);
     refreshPrice_->setText(format("%d", shops().getUnionCoinRefresh()));
     countdown_.start(shops().getUnionShop().refreshsec, [this](int secondsLeft) {
         refreshTime_->setText(NSGameHelper::formatTimeStringHMS(std::max(secondsLeft, 0)));

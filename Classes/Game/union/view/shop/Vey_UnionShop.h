@@ -28,4 +28,5 @@ private:
     Countdown countdown_{*this};
     Member<Label> refreshPrice_, refreshTime_;
     Member<Node> refreshNode_;
+    Member<Sprite> unionCoin_;
 };
