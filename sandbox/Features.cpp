@@ -85,6 +85,7 @@ Feature serveTurnTable;
 Feature serveGiftMoney;
 Feature serveGrowthFund;
 Feature serveLevelMatch;
+Feature serveCardEvent;
 
 // shop
 Feature serveShops;
@@ -186,6 +187,7 @@ constexpr Feature* features[] = {
     serveGiftMoney,
     serveGrowthFund,
     serveLevelMatch,
+    serveCardEvent,
 
     // shop
     serveShops,

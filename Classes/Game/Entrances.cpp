@@ -4,6 +4,7 @@
 #include "Game/events/Vey_AchievementInterface.h"
 #include "Game/events/Vey_ConfigActivatyInterface.h"
 #include "Game/events/Vey_DailyInterface.h"
+#include "Game/events/Vey_DedovodadeManager.h"
 #include "Game/events/Vey_FoundationInterface.h"
 #include "Game/events/Vey_TaskSystemInterface.h"
 #include "Game/events/Vey_TurnTableInterface.h"
@@ -96,7 +97,7 @@ constexpr EntranceRow entrances[] = {
     {FunctionType::turnTable, "Vey_TurnTableInterface", build<Vey_TurnTableInterface>},
     {FunctionType::vipShop, "Vey_VIPShopInterface", build<Vey_VIPShopInterface>},
     {FunctionType::levelMatch, "Zan_LevelMatchManager", build<Zan_LevelMatchManager>},
-    {FunctionType::dedovodade, "Vey_DedovodadeManager", nullptr},
+    {FunctionType::dedovodade, "Vey_DedovodadeManager", build<Vey_DedovodadeManager>},
     {FunctionType::growthFund, "Vey_FoundationInterface", build<Vey_FoundationInterface>},
     {FunctionType::worldKing, "Vey_WorldKingInterface", nullptr},
     {FunctionType::match3v3, "Vey_3v3MatchInterface", build<Vey_3v3MatchInterface>},

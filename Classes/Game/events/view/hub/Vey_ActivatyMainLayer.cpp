@@ -1,12 +1,12 @@
 #include "Game/events/view/hub/Vey_ActivatyMainLayer.h"
 
 #include "Game/events/Vey_ConfigActivatyInterface.h"
+#include "Game/events/Vey_DedovodadeManager.h"
 #include "Game/events/data/Zan_MoneyEevntManager.h"
 #include "Game/events/view/Vey_ActivatyManager.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/MenuItem.h"
@@ -44,7 +44,8 @@ Vey_ActivatyMainLayer::Vey_ActivatyMainLayer(int type) {
     common_->setSelected(true);
     onResetWnd();
     Zan_MoneyEevntManager::getInstance()->cs_activity_get_list();
-    quietly::notYetAvailable("Vey_DedovodadeManager");  // Asks for the card event's state here.
+    if (auto* cards = dynamic_cast<Vey_DedovodadeManager*>(entranceOf(FunctionType::dedovodade)))
+        cards->cs_tvcard_info();
     setCurType(type);
 
     onArrival({ActivityListReply::id}, [this] {
