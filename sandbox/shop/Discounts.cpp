@@ -34,7 +34,7 @@ DiscountActivityListReply activities(Player& player) {
     if (player.now() < begin) return {1};
     const uint32_t end = (player.now() / hour + 6) * hour;
     return {1,
-            {{payActivity, 1, begin, end, DiscountType::pay, paid(player)},
+            {{payActivity, 1, begin, end - hour, DiscountType::pay, paid(player)},
              {exchangeActivity, 2, begin, end, DiscountType::exchange}}};
 }
 

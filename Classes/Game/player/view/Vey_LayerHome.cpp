@@ -21,6 +21,7 @@
 #include "Game/raids/data/Vey_KarosManager.h"
 #include "Game/shop/data/Vey_DiscountManager.h"
 #include "Game/shop/data/Vey_GoldenEggInterface.h"
+#include "Game/shop/view/discount/Vey_LayerLimitDiscountBtn.h"
 #include "Game/shop/view/egg/Vey_LayerMainGoldenEgg.h"
 #include "Game/social/data/Zan_FriendManager.h"
 #include "Game/social/data/Zan_MailData.h"
@@ -28,7 +29,6 @@
 #include "Game/social/view/friends/Vey_LayerFriend.h"
 #include "Game/social/view/mail/Vey_LayerMailView.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/placement.h"
 #include "Game/union/view/hall/UnionEntry.h"
@@ -47,7 +47,7 @@ constexpr EntranceAnchor entrances[] = {
     {"node_resolve", FunctionType::resolve},    {"m_pFlyNode", FunctionType::airport},
 };
 
-constexpr int discountButtonTag = 119;
+constexpr int discountButtonTag = 119, discountButtonZOrder = 2;
 constexpr int chatButtonTag = 110;
 
 /// A restriction of "xml/functions.xml", and the text that names its level to a player below it.
@@ -182,7 +182,10 @@ void Vey_LayerHome::initFunctions() {
     const Ref<Zan_LayerChatMain> chatButton = make<Zan_LayerChatMain>();
     addCentered(*chat_, chatButton);
     chatButton->setTag(chatButtonTag);
-    quietly::notYetAvailable("Vey_LayerLimitDiscountBtn");  // On discount_, with z-order 2 and its tag.
+    const auto discountButton = make<Vey_LayerLimitDiscountBtn>();
+    addCentered(*discount_, discountButton);
+    discountButton->setTag(discountButtonTag);
+    discountButton->setZOrder(discountButtonZOrder);
     onResetBounty();
 }
 
@@ -204,9 +207,9 @@ void Vey_LayerHome::onExit() {
 void Vey_LayerHome::tellDiscounts(bool onHomePage) {
     Vey_DiscountManager* discounts = Vey_DiscountManager::getInstance();
     discounts->setIsOnHomePage(onHomePage);
-    Node* button = discount_->getChildByTag(discountButtonTag);
+    auto* button = discount_->getChildByTag<Vey_LayerLimitDiscountBtn>(discountButtonTag);
     if (!button) return;
-    quietly::notYetAvailable("Vey_LayerLimitDiscountBtn");  // Its updatetime.
+    button->updatetime();
     if (discounts->getEndTime() == 1) button->setVisible(onHomePage);
 }
 

@@ -22,6 +22,7 @@
 #include "Game/player/view/settings/Zan_LayerSettingMain.h"
 #include "Game/pve/data/Zan_EventManager.h"
 #include "Game/pvp/view/arena/ArenaWindows.h"
+#include "Game/shop/view/discount/Vey_LayerLimitDiscountBtn.h"
 #include "Game/social/view/horn/Zan_LayerHornNoticeBorad.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
@@ -272,8 +273,9 @@ void Zan_SceneMain::openPendingWindow(kSceneTipLayerType pending) {
 
 void Zan_SceneMain::ShowDiscountLayer() {
     const uint32_t roleId = Zan_RoleData::getInstance()->getUID();
-    if (discountToOffer(*Vey_DiscountManager::getInstance(), roleId, serverTime()))
-        quietly::notYetAvailable("Vey_LayerDiscount");  // For that one: ZOrder::mainOverlay, Tag::discount.
+    if (const p_activity_unit* offer =
+            discountToOffer(*Vey_DiscountManager::getInstance(), roleId, serverTime()))
+        openDiscountWindow(*offer);
 }
 
 void Zan_SceneMain::tickOfRecovery() {

@@ -10,6 +10,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/shop/Vey_VIPShopInterface.h"
 #include "Game/shop/view/vip/Vey_LayerMainVIPShop.h"
+#include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/placement.h"
 #include "Game/ui/view/rewards/Zan_LayerKingBoxInfo.h"
@@ -44,11 +45,6 @@ int64_t owned(VipShopCost cost) {
         case VipShopCost::reputation: return role.getReputation();
     }
     return 0;
-}
-
-std::string timeLeft(int64_t seconds) {
-    return format("%02ld天%02ld时%02ld分%02ld秒", seconds / 86400, seconds % 86400 / 3600,
-                  seconds % 3600 / 60, seconds % 60);
 }
 
 }  // namespace
@@ -100,7 +96,7 @@ void Vey_NodeVIPShop::bind(LayoutBinder& layout) {
 void Vey_NodeVIPShop::updateEndTime() {
     const Vey_VIPShopInterface* shop = vipShop();
     const int64_t left = shop ? int64_t{shop->getEndTime()} - serverTime() : 0;
-    if (left > 0) leftTime_->setText(timeLeft(left));
+    if (left > 0) leftTime_->setText(NSGameHelper::formatTimeStringDDHMS(left));
 }
 
 void Vey_NodeVIPShop::onResetWnd() {
