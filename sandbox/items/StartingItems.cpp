@@ -40,6 +40,8 @@ constexpr Stock veteranStock[] = {
     {21300, 21303, 300},
     // For the down-rank of equipment.
     {14, 17, 5},
+    // For the raids' aircraft: enough for two levels, and the key of one special aircraft.
+    {22501, 22501, 60}, {22502, 22502, 6}, {22503, 22503, 2},
 };
 // clang-format on
 

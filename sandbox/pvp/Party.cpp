@@ -1,5 +1,7 @@
 // The party: friends who take an invitation after a moment or turn it down, who answer a line of talk, and a
 // stranger who may invite the player into a party of his own.
+#include "sandbox/pvp/Party.h"
+
 #include "Game/pvp/data/GroupMessages.h"
 #include "sandbox/Server.h"
 #include "sandbox/monsters/Monsters.h"
@@ -196,6 +198,17 @@ void standAlone(Player& player) {
 }
 
 }  // namespace
+
+std::vector<uint32_t> partyMatesOf(Player& player) {
+    const auto& state = player.state<PartyState>();
+    const uint32_t self = asTownsperson(player).roleId;
+    std::vector<uint32_t> mates;
+    if (!state.inParty()) return mates;
+    for (const Zan_GroupMember& member : state.party.members) {
+        if (member.roleID != self) mates.push_back(member.roleID);
+    }
+    return mates;
+}
 
 void serveParty(Server& server) {
     server.answer([](Player& player, const GeneralTeamInfo&) {

@@ -1,37 +1,54 @@
-// The four raids between two wars: battles left, prices, and the boxes of the veteran's last victories.
+// The four raids between two wars: battles left and their purchase, the boxes of the veteran's last
+// victories, signing up and leaving the queue, the aircraft, and the chat of the war.
 #include "Game/raids/data/DragonMessages.h"
 #include "Game/raids/data/GalacticaMessages.h"
 #include "Game/raids/data/KarosMessages.h"
+#include "Game/raids/data/RaidTables.h"
 #include "Game/raids/data/TwinsMessages.h"
 #include "sandbox/Server.h"
+#include "sandbox/items/Items.h"
 #include "sandbox/player/Townsfolk.h"
+#include "sandbox/player/Trainer.h"
+#include "sandbox/raids/RaidState.h"
 
 namespace sandbox {
+
+void serveRaidRooms(Server& server);
+
 namespace {
 
-constexpr int16_t dailyBattles = 3;
 constexpr int32_t prices[] = {20, 40, 60, 100, 150};
-constexpr RaidPurchases nothingBought{.made = 0, .left = std::size(prices)};
 constexpr int32_t winGas = 5000;
 constexpr uint32_t secondsPerWeek = 7 * 24 * 3600;
 constexpr int32_t homeServer = 1;
+constexpr int dragonLevels[] = {45, 80, 110, 140, 170, 200};
+constexpr int twinsLevels[] = {60, 120, 170, 210};
+constexpr float answerSeconds = 2;
+constexpr int32_t specialSeconds = 3600;
+constexpr int16_t coinItem = 20007;
 
-int16_t planeLevel(const Player& player) {
-    return player.isVeteran() ? 3 : 1;
+RaidPurchases purchasesOf(const RaidStage& raid) {
+    return {raid.purchasesMade, raidPurchasesLeft(raid)};
 }
 
 std::vector<int32_t> priceList() {
     return {std::begin(prices), std::end(prices)};
 }
 
-CampRaidInfoReply campInfo(Player& player, const RaidNoFields&) {
-    return {dailyBattles, nothingBought, planeLevel(player), priceList(), winGas};
+int16_t planeLevel(Player& player) {
+    return player.state<RaidsState>().planeLevel;
+}
+
+CampRaidInfoReply campInfo(Player& player, RaidKind kind) {
+    const RaidStage& raid = raidOf(player, kind);
+    return {raid.battleTimes, purchasesOf(raid), planeLevel(player), priceList(), winGas};
 }
 
 CarlosRelicInfoReply dragonInfo(Player& player, const RaidNoFields&) {
-    CarlosRelicInfoReply info{.battleTimes = dailyBattles,
-                              .buyNeedGold = prices[0],
-                              .buyLeft = nothingBought.left,
+    const RaidStage& raid = raidOf(player, RaidKind::dragon);
+    CarlosRelicInfoReply info{.battleTimes = raid.battleTimes,
+                              .buyNeedGold = nextRaidPrice(raid),
+                              .buyLeft = raidPurchasesLeft(raid),
                               .planeLevel = planeLevel(player)};
     if (player.isVeteran()) {
         info.boxes = {.rank = 4, .texts = {"史诗宝箱", "史诗宝箱", "史诗宝箱"}, .costs = {0, 50, 100}};
@@ -53,8 +70,9 @@ std::vector<Vey_Twins_Rank_Del> twinsRanking(Player& player) {
 }
 
 TwinsInfoReply twinsInfo(Player& player, const RaidNoFields&) {
+    const RaidStage& raid = raidOf(player, RaidKind::twins);
     TwinsInfoReply info{
-        .battleTimes = dailyBattles, .purchases = nothingBought, .prices = priceList(), .display = 1};
+        .battleTimes = raid.battleTimes, .purchases = purchasesOf(raid), .prices = priceList(), .display = 1};
     if (player.isVeteran()) {
         info.boxRank = 2;
         info.boxes = {{.id = 1, .level = info.boxRank}};
@@ -63,25 +81,316 @@ TwinsInfoReply twinsInfo(Player& player, const RaidNoFields&) {
     return info;
 }
 
-/// A default war base info says that there is no war.
-template <class WarBaseInfoReply>
-void serveRaid(Server& server, const RaidDescription& raid, auto info) {
-    server.answer(raid.info.id, raid.info.reply, info);
-    server.answer(raid.warBaseInfo.id, [](Player&, const RaidNoFields&) { return WarBaseInfoReply{}; });
+// Signing up
+
+/// 0 when the player may sign up, else the reason.
+enum class Refusal { none, noBattles, signedUp, difficulty };
+
+Refusal refusalOf(Player& player, RaidKind kind, std::span<const int> levels = {}, uint8_t difficulty = 0) {
+    RaidStage& raid = raidOf(player, kind);
+    if (raid.queued) return Refusal::signedUp;
+    if (raid.battleTimes <= 0) return Refusal::noBattles;
+    if (!levels.empty() &&
+        (difficulty < 1 || difficulty > levels.size() || trainer(player).level < levels[difficulty - 1u])) {
+        return Refusal::difficulty;
+    }
+    return Refusal::none;
+}
+
+void queue(Player& player, RaidKind kind, uint8_t difficulty = 0) {
+    RaidStage& raid = raidOf(player, kind);
+    raid.queued = true;
+    raid.difficulty = difficulty;
+    matchLater(player, kind);
+}
+
+RaidResult signDragon(Player& player, const RaidValue<uint8_t>& request) {
+    constexpr uint8_t joined = 1, noBattles = 2, tooLow = 3, alreadySigned = 6;
+    switch (refusalOf(player, RaidKind::dragon, dragonLevels, request.value)) {
+        case Refusal::noBattles: return {noBattles};
+        case Refusal::signedUp: return {alreadySigned};
+        case Refusal::difficulty: return {tooLow};
+        case Refusal::none: break;
+    }
+    queue(player, RaidKind::dragon, request.value);
+    return {joined};
+}
+
+RaidSignResult signTwins(Player& player, const RaidValue<uint8_t>& request) {
+    constexpr uint8_t joined = 0, tooLow = 3, alreadySigned = 4, partyShort = 5;
+    RaidStage& raid = raidOf(player, RaidKind::twins);
+    const auto times = static_cast<uint32_t>(raid.battleTimes);
+    switch (refusalOf(player, RaidKind::twins, twinsLevels, request.value)) {
+        case Refusal::noBattles: return {partyShort};
+        case Refusal::signedUp: return {alreadySigned, times};
+        case Refusal::difficulty: return {tooLow};
+        case Refusal::none: break;
+    }
+    queue(player, RaidKind::twins, request.value);
+    return {joined, times};
+}
+
+RaidSignResult signKaros(Player& player, const RaidNoFields&) {
+    constexpr uint8_t joined = 0, noBattles = 1, alreadySigned = 4;
+    RaidStage& raid = raidOf(player, RaidKind::karos);
+    const auto times = static_cast<uint32_t>(raid.battleTimes);
+    switch (refusalOf(player, RaidKind::karos)) {
+        case Refusal::noBattles: return {noBattles, times};
+        case Refusal::signedUp:
+        case Refusal::difficulty: return {alreadySigned, times};
+        case Refusal::none: break;
+    }
+    queue(player, RaidKind::karos);
+    return {joined, times};
+}
+
+RaidResult signGalactica(Player& player, const RaidNoFields&) {
+    constexpr uint8_t joined = 0, noBattles = 1, alreadySigned = 4;
+    switch (refusalOf(player, RaidKind::galactica)) {
+        case Refusal::noBattles: return {noBattles};
+        case Refusal::signedUp:
+        case Refusal::difficulty: return {alreadySigned};
+        case Refusal::none: break;
+    }
+    queue(player, RaidKind::galactica);
+    return {joined};
+}
+
+/// 0: out of the queue; 1: was not in it; 2: a room or a war holds the player.
+RaidResult leaveQueue(Player& player, RaidKind kind) {
+    RaidStage& raid = raidOf(player, kind);
+    if (!raid.queued) return {1};
+    if (raid.roomID != 0 || raid.atWar) return {2};
+    raid.queued = false;
+    return {0};
+}
+
+// Buying battles: 0 bought, 1 too few diamonds, 2 none left.
+
+uint8_t buy(Player& player, RaidKind kind) {
+    RaidStage& raid = raidOf(player, kind);
+    const int32_t price = nextRaidPrice(raid);
+    if (raidPurchasesLeft(raid) <= 0) return 2;
+    if (!spend(player, Currency::diamonds, price)) return 1;
+    ++raid.purchasesMade;
+    ++raid.battleTimes;
+    return 0;
+}
+
+RaidBuyResult buyAndTell(Player& player, RaidKind kind) {
+    const uint8_t result = buy(player, kind);
+    return {result, purchasesOf(raidOf(player, kind))};
+}
+
+// The war as the way in sees it. The players of the war come in with it.
+
+Vey_Carlos_Player carlosSelf(Player& player) {
+    const Townsperson self = asTownsperson(player);
+    Vey_Carlos_Player record;
+    record.roleID = static_cast<int32_t>(self.roleId);
+    record.serverID = homeServer;
+    record.name = self.name;
+    record.fly = static_cast<int8_t>(planeLevel(player));
+    record.type = RaidCamp::defenders;
+    record.blood = 100;
+    record.level = static_cast<int16_t>(self.level);
+    record.power = static_cast<int64_t>(self.fightPower);
+    return record;
+}
+
+Vey_Galactica_Player_s galacticaSelf(Player& player) {
+    Vey_Galactica_Player_s record;
+    record.roleID = static_cast<int32_t>(asTownsperson(player).roleId);
+    record.serverID = homeServer;
+    record.blood = 100;
+    return record;
+}
+
+TwinsSelfReply twinsSelf(Player& player, const RaidNoFields&) {
+    TwinsSelfReply reply;
+    reply.self.roleID = static_cast<int32_t>(asTownsperson(player).roleId);
+    reply.self.serverID = homeServer;
+    reply.self.blood = 100;
+    return reply;
+}
+
+CarlosRelicWarBaseInfoReply dragonWar(Player& player, const RaidNoFields&) {
+    const RaidStage& raid = raidOf(player, RaidKind::dragon);
+    if (!raid.atWar) return {};
+    return {.result = raidAtWar, .endTime = raid.warEnd, .players = {carlosSelf(player)}};
+}
+
+CarlosWarBaseInfoReply karosWar(Player& player, const RaidNoFields&) {
+    const RaidStage& raid = raidOf(player, RaidKind::karos);
+    if (!raid.atWar) return {};
+    return {.result = raidAtWar, .endTime = raid.warEnd, .players = {carlosSelf(player)}};
+}
+
+GalaticaWarBaseInfoReply galacticaWar(Player& player, const RaidNoFields&) {
+    const RaidStage& raid = raidOf(player, RaidKind::galactica);
+    if (!raid.atWar) return {};
+    return {.result = raidAtWar, .endTime = raid.warEnd};
+}
+
+TwinsWarBaseInfoReply twinsWar(Player& player, const RaidNoFields&) {
+    const RaidStage& raid = raidOf(player, RaidKind::twins);
+    if (!raid.atWar) return {};
+    return {.result = raidAtWar, .endTime = raid.warEnd};
+}
+
+// The chat of the war: the line comes back to its sender, and a mate of the party answers.
+
+void serveTalk(Server& server, const RaidDescription& raid) {
     server.answer(raid.getTalk.id, raid.getTalk.reply,
                   [](Player&, const RaidNoFields&) { return RaidTalkList{}; });
+    server.answer(raid.talk.id, raid.talk.reply,
+                  [&raid](Player& player, const RaidValue<std::string>& request) {
+                      const Townsperson self = asTownsperson(player);
+                      player.after(answerSeconds, [&raid](Player& later) {
+                          const Townsperson& mate = townsperson(7);
+                          later.push(raid.talk.reply, Vey_Carlos_Talk{static_cast<int32_t>(mate.roleId),
+                                                                      mate.name, "收到！<全体>{跟上}"});
+                      });
+                      return Vey_Carlos_Talk{static_cast<int32_t>(self.roleId), self.name, request.value};
+                  });
+}
+
+// The aircraft
+
+const Vey_KarosAirCraftTemplete* aircraft(int id) {
+    static const KarosTables tables = KarosTables::load();
+    const auto found = tables.aircraft.find(static_cast<uint16_t>(id));
+    return found == tables.aircraft.end() ? nullptr : &found->second;
+}
+
+/// 0 raised; 1 at the top already; 2 too few materials.
+CarlosPlaneUplevelResult raisePlane(Player& player, const CarlosPlaneUplevel&) {
+    RaidsState& state = player.state<RaidsState>();
+    const Vey_KarosAirCraftTemplete* plane = aircraft(state.planeLevel);
+    if (!plane || plane->nextID <= 0) return {1};
+    for (const RewardTempleteValue& cost : plane->upgradeCost) {
+        const bool enough = cost.valueID == coinItem ? balance(player, Currency::coins) >= cost.number
+                                                     : countItem(player, cost.valueID) >= cost.number;
+        if (!enough) return {2};
+    }
+    for (const RewardTempleteValue& cost : plane->upgradeCost) {
+        cost.valueID == coinItem ? void(spend(player, Currency::coins, cost.number))
+                                 : void(takeItem(player, cost.valueID, cost.number));
+    }
+    state.planeLevel = plane->nextID;
+    return {0};
+}
+
+void pushSpecialPlane(Player& player) {
+    const RaidsState& state = player.state<RaidsState>();
+    player.push(CarlosSpecialPlane{state.specialFly, state.specialDisplay, state.specialUntil});
+}
+
+/// 1 switched on; 2 no such item; 4 another is on.
+CarlosPlaneChangePlaneResult switchOnPlane(Player& player, const CarlosPlaneChangePlane& request) {
+    RaidsState& state = player.state<RaidsState>();
+    const ItemData* item = findItem(player, request.value);
+    if (!item) return {2};
+    if (state.specialUntil > static_cast<int32_t>(player.now())) return {4};
+    for (int id = state.planeLevel + 1; aircraft(id); ++id) {
+        const auto& cost = aircraft(id)->upgradeCost;
+        if (cost.empty() || cost.front().valueID != item->itemID) continue;
+        takeItem(player, item->itemID);
+        state.specialFly = static_cast<int8_t>(id - state.planeLevel);
+        state.specialUntil = static_cast<int32_t>(player.now()) + specialSeconds;
+        player.after(0, pushSpecialPlane);
+        return {1};
+    }
+    return {2};
+}
+
+CarlosPlaneSelectResult selectPlane(Player& player, const CarlosPlaneSelect& request) {
+    RaidsState& state = player.state<RaidsState>();
+    state.specialDisplay = static_cast<int8_t>(request.value - state.planeLevel);
+    player.after(0, pushSpecialPlane);
+    return {0};
 }
 
 }  // namespace
 
 void serveRaids(Server& server) {
-    serveRaid<CarlosWarBaseInfoReply>(server, karosRaid, campInfo);
-    serveRaid<CarlosRelicWarBaseInfoReply>(server, dragonRaid, dragonInfo);
-    serveRaid<GalaticaWarBaseInfoReply>(server, galacticaRaid, campInfo);
-    serveRaid<TwinsWarBaseInfoReply>(server, twinsRaid, twinsInfo);
+    server.answer(karosRaid.info.id, karosRaid.info.reply,
+                  [](Player& player, const RaidNoFields&) { return campInfo(player, RaidKind::karos); });
+    server.answer(galacticaRaid.info.id, galacticaRaid.info.reply,
+                  [](Player& player, const RaidNoFields&) { return campInfo(player, RaidKind::galactica); });
+    server.answer(dragonRaid.info.id, dragonRaid.info.reply, dragonInfo);
+    server.answer(twinsRaid.info.id, twinsRaid.info.reply, twinsInfo);
+
+    server.answer(dragonRaid.sign.id, dragonRaid.sign.reply, signDragon);
+    server.answer(twinsRaid.sign.id, twinsRaid.sign.reply, signTwins);
+    server.answer(karosRaid.sign.id, karosRaid.sign.reply, signKaros);
+    server.answer(galacticaRaid.sign.id, galacticaRaid.sign.reply, signGalactica);
+    for (const RaidDescription* raid : {&karosRaid, &dragonRaid, &galacticaRaid, &twinsRaid}) {
+        server.answer(
+            raid->unrequest.id, raid->unrequest.reply,
+            [kind = raid->kind](Player& player, const RaidNoFields&) { return leaveQueue(player, kind); });
+        serveTalk(server, *raid);
+    }
+
+    server.answer(karosRaid.buy.id, karosRaid.buy.reply, [](Player& player, const RaidNoFields&) {
+        const uint8_t result = buy(player, RaidKind::karos);
+        return CarlosBuyResult{.result = result, .purchases = purchasesOf(raidOf(player, RaidKind::karos))};
+    });
+    server.answer(dragonRaid.buy.id, dragonRaid.buy.reply, [](Player& player, const RaidNoFields&) {
+        const uint8_t result = buy(player, RaidKind::dragon);
+        const RaidStage& raid = raidOf(player, RaidKind::dragon);
+        return CarlosRelicBuyResult{result, static_cast<uint16_t>(raidPurchasesLeft(raid)),
+                                    nextRaidPrice(raid)};
+    });
+    server.answer(galacticaRaid.buy.id, galacticaRaid.buy.reply, [](Player& player, const RaidNoFields&) {
+        return buyAndTell(player, RaidKind::galactica);
+    });
+    server.answer(twinsRaid.buy.id, twinsRaid.buy.reply,
+                  [](Player& player, const RaidNoFields&) { return buyAndTell(player, RaidKind::twins); });
+
+    server.answer(dragonRaid.warBaseInfo.id, dragonRaid.warBaseInfo.reply, dragonWar);
+    server.answer(karosRaid.warBaseInfo.id, karosRaid.warBaseInfo.reply, karosWar);
+    server.answer(galacticaRaid.warBaseInfo.id, galacticaRaid.warBaseInfo.reply, galacticaWar);
+    server.answer(twinsRaid.warBaseInfo.id, twinsRaid.warBaseInfo.reply, twinsWar);
+    server.answer(dragonRaid.self.id, dragonRaid.self.reply,
+                  [](Player& player, const RaidNoFields&) { return carlosSelf(player); });
+    server.answer(karosRaid.self.id, karosRaid.self.reply,
+                  [](Player& player, const RaidNoFields&) { return carlosSelf(player); });
+    server.answer(galacticaRaid.self.id, galacticaRaid.self.reply,
+                  [](Player& player, const RaidNoFields&) { return galacticaSelf(player); });
+    server.answer(twinsRaid.self.id, twinsRaid.self.reply, twinsSelf);
+
+    server.answer(raisePlane);
+    server.answer(switchOnPlane);
+    server.answer(selectPlane);
     server.answer([](Player& player, const CarlosSeasonInfo&) {
         return CarlosSeasonInfoReply{.endTime = (player.now() / secondsPerWeek + 2) * secondsPerWeek};
     });
+    serveRaidRooms(server);
+}
+
+// What the rooms need of the rest.
+
+RaidStage& raidOf(Player& player, RaidKind kind) {
+    return player.state<RaidsState>().raids.at(static_cast<size_t>(kind));
+}
+
+int16_t raidPurchasesLeft(const RaidStage& raid) {
+    return static_cast<int16_t>(std::max<int>(0, static_cast<int>(std::size(prices)) - raid.purchasesMade));
+}
+
+int32_t nextRaidPrice(const RaidStage& raid) {
+    const auto made = static_cast<size_t>(std::max<int16_t>(0, raid.purchasesMade));
+    return made < std::size(prices) ? prices[made] : 0;
+}
+
+void startRaidWar(Player& player, RaidKind kind) {
+    switch (kind) {
+        case RaidKind::dragon: return player.push(dragonWar(player, {}));
+        case RaidKind::karos: return player.push(karosWar(player, {}));
+        case RaidKind::galactica: return player.push(galacticaWar(player, {}));
+        case RaidKind::twins: return player.push(twinsWar(player, {}));
+    }
 }
 
 }  // namespace sandbox

@@ -1,7 +1,10 @@
 #include "Game/raids/data/RaidWindows.h"
 
+#include "Game/player/CCFunctionInterface.h"
 #include "Game/raids/view/dragon/DragonWindows.h"
 #include "Game/raids/view/ready/RaidReadyDialog.h"
+#include "Game/raids/view/sign/BossRaidSignWindow.h"
+#include "Game/raids/view/sign/CampRaidSignWindow.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
@@ -24,12 +27,14 @@ bool canShowRaidWindows() {
 void showSignUpWindow(RaidKind raid) {
     if (!canShowRaidWindows()) return;
     Zan_Message::removeALLMessage();
+    Ref<Zan_LayerWindow> window;
     switch (raid) {
-        case RaidKind::karos: return notYetAvailable("Vey_LayerKarosSign");
-        case RaidKind::dragon: return notYetAvailable("Vey_LayerDragonSign");
-        case RaidKind::galactica: return notYetAvailable("Vey_LayerGalacticaSign");
-        case RaidKind::twins: return notYetAvailable("Vey_LayerTwinsSign");
+        case RaidKind::karos: window = make<Vey_LayerKarosSign>(); break;
+        case RaidKind::dragon: window = make<Vey_LayerDragonSign>(); break;
+        case RaidKind::galactica: window = make<Vey_LayerGalacticaSign>(); break;
+        case RaidKind::twins: window = make<Vey_LayerTwinsSign>(); break;
     }
+    NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(window);
 }
 
 void showRaidMap(RaidKind raid) {
@@ -70,4 +75,22 @@ void showReadyDialog(RaidKind raid) {
 
 void closeReadyDialog(RaidKind raid) {
     if (Scene* scene = engine::runningScene()) scene->removeChildByTag(readyDialogTag(raid));
+}
+
+void pushRaidRewardBoxes(RaidKind raid, Zan_LayerWindow& /*signWindow*/, int /*tag*/) {
+    notYetAvailable(raid == RaidKind::dragon ? "Vey_LayerDragonReward" : "Vey_LayerTwinsReward");
+}
+
+void showRaidEndRewards(RaidKind raid) {
+    if (!canShowRaidWindows()) return;
+    notYetAvailable(raid == RaidKind::dragon ? "Vey_LayerDragonReward" : "Vey_LayerTwinsReward");
+}
+
+void showRaidTimeOut() {
+    if (!canShowRaidWindows()) return;
+    notYetAvailable("Vey_LayerDragonTimeOut");
+}
+
+void pushKarosRank(Zan_LayerWindow& /*signWindow*/, const CarlosRankListReply& /*reply*/) {
+    notYetAvailable("Vey_LayerKarosRank");
 }

@@ -55,6 +55,10 @@ int RaidManager::getNeedGold(int purchase) const {
     return price ? *price : 0;
 }
 
+bool RaidManager::canBuyNext() const {
+    return purchasesLeft_ > 0 && elementAt(prices_, purchasesMade_) != nullptr;
+}
+
 void RaidManager::sc_buy(const RaidBuyResult& reply) {
     if (reply.result == RaidBuyResult::bought) storePurchases(reply.purchases);
     finishPurchase(reply.result);

@@ -34,6 +34,8 @@ public:
     /// The diamonds that a purchase costs, counted from 0. None beyond the price list.
     int getNeedGold(int purchase) const;
     int getBuyNeedGold() const { return getNeedGold(purchasesMade_); }
+    /// Purchases are left, and the price list names the next one's price.
+    bool canBuyNext() const;
     /// As this raid's info reply gave it. Vey_KarosManager has the whole state of the aircraft.
     int16_t getPlaneLevel() const { return planeLevel_; }
     void setPlaneLevel(int16_t level) { planeLevel_ = level; }

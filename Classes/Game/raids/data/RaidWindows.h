@@ -3,6 +3,9 @@
 
 #include "Game/raids/data/RaidRecords.h"
 
+class Zan_LayerWindow;
+struct CarlosRankListReply;
+
 bool canShowRaidWindows();
 
 /// Where the player signs up for the raid's next war.
@@ -17,3 +20,12 @@ void showRaidOpening(RaidKind raid);
 /// The dialog of the raid's match room. Open it only through this, so that the next room finds and closes it.
 void showReadyDialog(RaidKind raid);
 void closeReadyDialog(RaidKind raid);
+
+/// The reward boxes of the raid's last war, over its sign-up window, with the tag that finds them again.
+void pushRaidRewardBoxes(RaidKind raid, Zan_LayerWindow& signWindow, int tag);
+/// The boxes of the war that has just been won, in the main scene's sub-layer slot.
+void showRaidEndRewards(RaidKind raid);
+/// The notice of a war that ended without a victory, in the main scene's sub-layer slot.
+void showRaidTimeOut();
+/// A Karos season's ranking, over the sign-up window.
+void pushKarosRank(Zan_LayerWindow& signWindow, const CarlosRankListReply& reply);

@@ -1,0 +1,50 @@
+// The sign-up windows of the two raids against bosses, Dragon and Twins: a difficulty is chosen among
+// those that the player's level opens, and the boxes of the last war can be opened.
+#pragma once
+
+#include "Game/raids/view/sign/RaidSignWindow.h"
+
+class BossRaidManager;
+
+class BossRaidSignWindow : public RaidSignWindow {
+public:
+    void onLevelClicked(int difficulty);
+    void onRewardClicked() override;
+
+protected:
+    BossRaidSignWindow(RaidKind kind, int difficulties);
+
+    BossRaidManager& bossRaid() const;
+    void bind(LayoutBinder& layout) override;
+    void onResetWnd() override;
+    /// Chooses the difficulty again, and draws the buttons.
+    void showDifficulties();
+
+private:
+    bool readyToSign() override;
+    void goSign() override;
+    void onSignReply(const RaidSignResult& reply) override;
+    void onLeftQueue() override { showDifficulties(); }
+
+    std::vector<Member<MenuItem>> levels_;
+    Member<MenuItem> rewardButton_;
+    Member<Label> openLevel_;
+    int selected_ = -1;
+};
+
+class Vey_LayerDragonSign : public BossRaidSignWindow {
+public:
+    Vey_LayerDragonSign();
+};
+
+class Vey_LayerTwinsSign : public BossRaidSignWindow {
+public:
+    Vey_LayerTwinsSign();
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void showBosses();
+
+    Member<Node> boss1_, boss2_, noNature_;
+    Member<Sprite> myNature_;
+};

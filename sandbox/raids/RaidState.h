@@ -1,0 +1,56 @@
+// What the sandbox keeps of a player's four raids: battles and purchases, the queue, the match room and
+// the war, and the aircraft.
+#pragma once
+
+#include "Game/raids/data/MatchMessages.h"
+#include "sandbox/Player.h"
+
+namespace sandbox {
+
+inline constexpr int16_t dailyRaidBattles = 3;
+
+struct RaidStage {
+    int16_t battleTimes = dailyRaidBattles;
+    int16_t purchasesMade = 0;
+    bool queued = false;
+    bool atWar = false;
+    /// Counted from 1, as the requests send it; 0 for a raid without difficulties.
+    uint8_t difficulty = 0;
+    /// The room that is open; 0 for none.
+    uint32_t roomID = 0;
+    std::vector<Vey_MatchGroupMemberData> members;
+    int32_t warEnd = 0;
+
+    void fields(auto& io) {
+        io(battleTimes, purchasesMade, queued, atWar, difficulty, roomID, members, warEnd);
+    }
+};
+
+struct RaidsState {
+    static constexpr auto name = "raids";
+    std::vector<RaidStage> raids = std::vector<RaidStage>(std::size(raidKinds));
+    uint32_t nextRoom = 1;
+    int16_t planeLevel = 1;
+    /// The special aircraft that an item has switched on, and the one chosen to fly, as offsets from the
+    /// level.
+    int8_t specialFly = 0;
+    int8_t specialDisplay = 0;
+    int32_t specialUntil = 0;
+
+    void start(Player& player) { planeLevel = player.isVeteran() ? 3 : 1; }
+    void fields(auto& io) { io(raids, nextRoom, planeLevel, specialFly, specialDisplay, specialUntil); }
+};
+
+RaidStage& raidOf(Player& player, RaidKind kind);
+
+/// The price of the next purchase of a battle; 0 when none is left.
+int32_t nextRaidPrice(const RaidStage& raid);
+int16_t raidPurchasesLeft(const RaidStage& raid);
+
+/// After a sign-up: a room opens in a moment.
+void matchLater(Player& player, RaidKind kind);
+
+/// Pushes the war base info of a war that has begun.
+void startRaidWar(Player& player, RaidKind kind);
+
+}  // namespace sandbox
