@@ -366,6 +366,16 @@ void serveRaids(Server& server) {
     server.answer([](Player& player, const CarlosSeasonInfo&) {
         return CarlosSeasonInfoReply{.endTime = (player.now() / secondsPerWeek + 2) * secondsPerWeek};
     });
+    // A mate's line in every war that the player is at, for the chat button's mark.
+    server.offerPush("raid-talk", [](Player& player) {
+        const Townsperson& mate = townsperson(9);
+        for (const RaidDescription* raid : {&karosRaid, &dragonRaid, &galacticaRaid, &twinsRaid}) {
+            if (raidOf(player, raid->kind).atWar) {
+                player.push(raid->talk.reply,
+                            Vey_Carlos_Talk{static_cast<int32_t>(mate.roleId), mate.name, "首领在东边！"});
+            }
+        }
+    });
     serveRaidRooms(server);
 }
 

@@ -1,6 +1,7 @@
 #include "Game/raids/data/RaidWindows.h"
 
 #include "Game/player/CCFunctionInterface.h"
+#include "Game/raids/view/cartoons/RaidCartoons.h"
 #include "Game/raids/view/dragon/DragonWindows.h"
 #include "Game/raids/view/ready/RaidReadyDialog.h"
 #include "Game/raids/view/sign/BossRaidSignWindow.h"
@@ -8,6 +9,7 @@
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
+#include "Game/ui/view/MainSceneLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
@@ -50,13 +52,14 @@ void showRaidMap(RaidKind raid) {
 void showRaidOpening(RaidKind raid) {
     if (!canShowRaidWindows()) return;
     Zan_Message::removeALLMessage();
-    // A child of the main scene's layer, at ZOrder::modalDialog.
+    Ref<Zan_LayerWindow> opening;
     switch (raid) {
-        case RaidKind::karos: return notYetAvailable("Vey_LayerKarosOpen");
-        case RaidKind::dragon: return notYetAvailable("Vey_LayerDragonOpen");
-        case RaidKind::galactica: return notYetAvailable("Vey_LayerGalacticaOpen");
-        case RaidKind::twins: return notYetAvailable("Vey_LayerTwinsOpen");
+        case RaidKind::karos: opening = make<Vey_LayerKarosOpen>(); break;
+        case RaidKind::dragon: opening = make<Vey_LayerDragonOpen>(); break;
+        case RaidKind::galactica: opening = make<Vey_LayerGalacticaOpen>(); break;
+        case RaidKind::twins: opening = make<Vey_LayerTwinsOpen>(); break;
     }
+    engine::runningScene()->getChildByTag(Tag::mainScene)->addChild(opening, ZOrder::modalDialog);
 }
 
 void showReadyDialog(RaidKind raid) {
@@ -87,10 +90,14 @@ void showRaidEndRewards(RaidKind raid) {
 }
 
 void showRaidTimeOut() {
-    if (!canShowRaidWindows()) return;
-    notYetAvailable("Vey_LayerDragonTimeOut");
+    NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(make<Vey_LayerDragonTimeOut>());
 }
 
 void pushKarosRank(Zan_LayerWindow& /*signWindow*/, const CarlosRankListReply& /*reply*/) {
     notYetAvailable("Vey_LayerKarosRank");
+}
+
+void showKarosRob(int8_t /*mineID*/) {
+    if (!canShowRaidWindows()) return;
+    notYetAvailable("Vey_LayerKarosRab");
 }

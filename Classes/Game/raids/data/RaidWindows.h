@@ -29,3 +29,5 @@ void showRaidEndRewards(RaidKind raid);
 void showRaidTimeOut();
 /// A Karos season's ranking, over the sign-up window.
 void pushKarosRank(Zan_LayerWindow& signWindow, const CarlosRankListReply& reply);
+/// The Karos rob window of the mine, in the main scene's sub-layer slot.
+void showKarosRob(int8_t mineID);

@@ -1,0 +1,164 @@
+// The way into the raids: the airport's gates, the sign-up's refusals and purchases, the ready room, the
+// countdowns, the aircraft panel's rules and the team chat's lines.
+#include "Game/player/data/Zan_RoleData.h"
+#include "Game/raids/data/AircraftRules.h"
+#include "Game/raids/data/RaidReports.h"
+#include "Game/raids/data/RaidWindows.h"
+#include "Game/raids/data/ReadyRoom.h"
+#include "Game/raids/view/RaidScreens.h"
+#include "Game/raids/view/cartoons/RaidCartoons.h"
+#include "Game/raids/view/chat/RaidChatCells.h"
+#include "Game/raids/view/ready/RaidReadyDialog.h"
+#include "Game/raids/view/sign/BossRaidSignWindow.h"
+#include "Game/ui/data/Markup.h"
+#include "tests/raids/RaidTest.h"
+
+namespace {
+
+TEST(RaidRulesTest, TheReadyCountdownShowsTheSecondsWithinTheMinute) {
+    for (const auto [left, shown] : {std::pair{25, 25}, {75, 15}, {3600, 0}, {3661, 1}, {0, 0}}) {
+        EXPECT_EQ(readyCountdownShown(left), shown) << left;
+    }
+}
+
+TEST(RaidRulesTest, TheCampRoomsPutThePlayersCampInTheSecondHalf) {
+    const auto member = [](uint32_t id, int8_t camp) {
+        return Vey_MatchGroupMemberData{.roleID = id, .campID = camp};
+    };
+    const std::vector<Vey_MatchGroupMemberData> room{member(1, 1), member(7, 2), member(2, 1), member(8, 2)};
+    EXPECT_EQ(readySlots(room, 7, 20, true), (std::vector<std::optional<size_t>>{0, 10, 1, 11}));
+    EXPECT_EQ(readySlots(room, 1, 20, true), (std::vector<std::optional<size_t>>{10, 0, 11, 1}));
+    // A player who is not in the room counts as camp 0; a room without camps fills in order.
+    EXPECT_EQ(readySlots(room, 99, 20, true), (std::vector<std::optional<size_t>>{0, 1, 2, 3}));
+    EXPECT_EQ(readySlots(room, 7, 3, false), (std::vector<std::optional<size_t>>{0, 1, 2, std::nullopt}));
+    // A half that is full shows no more, rather than reaching into the other half.
+    EXPECT_EQ(readySlots(room, 7, 2, true),
+              (std::vector<std::optional<size_t>>{0, 1, std::nullopt, std::nullopt}));
+}
+
+TEST(RaidRulesTest, OnlyAnAircraftThatThePlayerMayFlyAndDoesNotFlyYetIsSent) {
+    // Level 3, special aircraft 6 switched on (offset 3), flying the level's own aircraft (offset 0).
+    EXPECT_EQ(aircraftPickToSend(3, 3, 3, 0), std::nullopt);
+    EXPECT_EQ(aircraftPickToSend(6, 3, 3, 0), 6);
+    EXPECT_EQ(aircraftPickToSend(3, 3, 3, 3), 3);
+    EXPECT_EQ(aircraftPickToSend(4, 3, 3, 0), std::nullopt);
+    EXPECT_EQ(aircraftPickToSend(2, 3, 3, 0), std::nullopt);
+}
+
+TEST(RaidRulesTest, TheRowOfAircraftTurnsByAFifthOnTheMoveAndByHalfAtRest) {
+    constexpr float page = 200;
+    EXPECT_EQ(aircraftPageAfterRelease(-0.3f * page, page, 0, 12, 5), 1);
+    EXPECT_EQ(aircraftPageAfterRelease(-0.3f * page, page, 0, 0.4f, 5), 0);
+    EXPECT_EQ(aircraftPageAfterRelease(-0.6f * page, page, 0, 0, 5), 1);
+    EXPECT_EQ(aircraftPageAfterRelease(-1.7f * page, page, 2, -9, 5), 1);
+    EXPECT_EQ(aircraftPageAfterRelease(0.5f * page, page, 0, -9, 5), 0);
+    EXPECT_EQ(aircraftPageAfterRelease(-4.4f * page, page, 4, 9, 5), 4);
+    EXPECT_EQ(aircraftNameStar(3), 4);
+    EXPECT_EQ(aircraftNameStar(6), 7);
+    EXPECT_EQ(aircraftNameStar(9), 7);
+    EXPECT_TRUE(canSwitchOnSpecial(1000, 1000));
+    EXPECT_FALSE(canSwitchOnSpecial(1001, 1000));
+}
+
+TEST(RaidRulesTest, TheStageEffectFollowsTheFlags) {
+    EXPECT_EQ(raidStageEffect(true, false, true), "ccbfiles/efc_magewar_applying.ccbi");
+    EXPECT_EQ(raidStageEffect(false, true, true), "ccbfiles/efc_magewar_preparing.ccbi");
+    EXPECT_EQ(raidStageEffect(false, true, false), "ccbfiles/efc_magewar_waring.ccbi");
+    EXPECT_EQ(raidStageEffect(false, false, true), "");
+}
+
+TEST(RaidRulesTest, ReportsRankByScoreThenKillsThenWhatWasGatheredOrTheLevel) {
+    std::vector<Vey_Carlos_Rank_Dtl> karos(3);
+    karos[0].name = "甲", karos[0].score = 5, karos[0].kill = 2, karos[0].get = 1, karos[0].level = 90;
+    karos[1].name = "乙", karos[1].score = 5, karos[1].kill = 2, karos[1].get = 9, karos[1].level = 10;
+    karos[2].name = "丙", karos[2].score = 7;
+    sortKarosReport(karos);
+    EXPECT_EQ(karos[0].name + karos[1].name + karos[2].name, "丙乙甲");
+
+    std::vector<Vey_Galactica_Rank_Dtl> galactica(2);
+    galactica[0].name = "甲", galactica[0].score = 5, galactica[0].level = 10;
+    galactica[1].name = "乙", galactica[1].score = 5, galactica[1].level = 90;
+    sortGalacticaReport(galactica);
+    EXPECT_EQ(galactica[0].name, "乙");
+}
+
+class RaidWayInTest : public RaidTest {
+protected:
+    void logIn(uint16_t level) {
+        RoleInfoReply role;
+        role.uid = 7;
+        role.level = level;
+        role.gold = 100;
+        receive(role);
+        sentIds();
+    }
+};
+
+TEST_F(RaidWayInTest, AWarOfTheLoginHasNoCartoonAndOneThatStartsHasItOnce) {
+    logIn(80);
+    addToScene(Tag::mainScene);
+    receiveHex(14866, "01 00000000 0000 0000 0000 00000000 0000 0000");
+    EXPECT_TRUE(dragon.getIsInWar() && dragon.getIsHasShow());
+}
+
+TEST_F(RaidWayInTest, APriceThatTheListLacksBuysNothing) {
+    logIn(80);
+    receiveHex(14808, "0003 0002 0003 0001 0002 00000014 00000028 00001388");
+    EXPECT_FALSE(karos.canBuyNext());
+    receiveHex(14808, "0003 0001 0003 0001 0002 00000014 00000028 00001388");
+    EXPECT_TRUE(karos.canBuyNext());
+    EXPECT_EQ(karos.getBuyNeedGold(), 40);
+}
+
+TEST_F(RaidWayInTest, BelowTheLowestLevelNoDifficultyIsChosenAndTheJoinIsRefused) {
+    logIn(30);
+    receiveHex(14864, "0003 00000014 00000005 00 0001 00 0000 0000 0000");
+    auto window = make<Vey_LayerDragonSign>();
+    show(window);
+    EXPECT_EQ(dragon.getSelectType(), -1);
+    window->onJoinClick();
+    EXPECT_EQ(toastText(), "您的等级不够挑战这个难度");
+    EXPECT_TRUE(sentIds().empty());
+    window->onLevelClicked(0);
+    window->onJoinClick();
+    EXPECT_EQ(toastText(), "您的等级不够挑战这个难度");
+    EXPECT_TRUE(sentIds().empty());
+}
+
+TEST_F(RaidWayInTest, TheReadyDialogOutlivesItsRoom) {
+    logIn(80);
+    addToScene(Tag::mainScene);
+    receiveHex(21002, "10000005 0002 00000007 00000000 00 00 01 00 00000008 00000000 00 00 02 00 7fffffff");
+    ASSERT_TRUE(scene()->getChildByTag(Tag::firstReadyDialog + 1));
+    receiveHex(21006, "10000005 0002 00000007 00000008");
+    receiveHex(21002, "10000006 0001 00000009 00000000 00 00 01 00 7fffffff");
+    runSeconds(0.1f);
+    auto* dialog = scene()->getChildByTag<RaidReadyDialog>(Tag::firstReadyDialog + 1);
+    ASSERT_TRUE(dialog);
+    runSeconds(3);
+    EXPECT_TRUE(scene()->getChildByTag(Tag::firstReadyDialog + 1));
+}
+
+TEST_F(RaidWayInTest, TheCountdownEndsAtItsFirstTickOnceOnItsMap) {
+    logIn(80);
+    receiveHex(14866, "00 00001000 0000 0000 0000 00000000 0000 0000");
+    setServerTime(0x1000 - 2400);
+    Node* map = show(make<Node>());
+    auto count = make<Vey_LayerDragonTimeCount>();
+    map->addChild(count);
+    runSeconds(0.1f);
+    EXPECT_FALSE(count->getParent());
+    ASSERT_EQ(map->getChildren().size(), 1u);
+    EXPECT_TRUE(dynamic_cast<Vey_LayerDragonBegin*>(map->getChildren().front().get()));
+}
+
+TEST_F(RaidWayInTest, PlayersTextShowsAsTypedAndAMissingPatternShowsNothing) {
+    const std::string line = raidTalkText({.roleID = 9, .name = "<夜猫>{子}", .data = "%s{b}"}, "");
+    EXPECT_NE(line.find(escapeMarkup("<夜猫>{子}")), std::string::npos);
+    EXPECT_EQ(raidTalkText({.roleID = 0, .name = "青岚", .data = "9999"}, "矿点"), "");
+    EXPECT_EQ(raidTalkText({.roleID = 0, .name = "青岚", .data = "20x1"}, "矿点"), "");
+    EXPECT_NE(raidTalkText({.roleID = 0, .name = "青岚", .data = "2001"}, "晶石矿").find("晶石矿"),
+              std::string::npos);
+}
+
+}  // namespace
