@@ -8,6 +8,7 @@
 #include "sandbox/battle/Fight.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
+#include "sandbox/raids/RaidState.h"
 
 namespace sandbox {
 namespace {
@@ -331,6 +332,10 @@ BossRaidOpenBoxReply openBox(Player& player, const RaidValue<uint8_t>& request) 
 }
 
 }  // namespace
+
+void startDragonWar(Player& player) {
+    startWar(player);
+}
 
 void serveDragonWar(Server& server) {
     server.answer(dragonRaid.warBaseInfo.id, warBaseInfo);

@@ -52,5 +52,7 @@ void matchLater(Player& player, RaidKind kind);
 
 /// Pushes the war base info of a war that has begun.
 void startRaidWar(Player& player, RaidKind kind);
+/// The Dragon raid's war, which its own feature plays.
+void startDragonWar(Player& player);
 
 }  // namespace sandbox

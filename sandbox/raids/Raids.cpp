@@ -182,7 +182,12 @@ RaidBuyResult buyAndTell(Player& player, RaidKind kind) {
     return {result, purchasesOf(raidOf(player, kind))};
 }
 
-// The war as the way in sees it. The players of the war come in with it.
+bool atWar(Player& player, const RaidStage& raid) {
+    return raid.atWar && raid.warEnd > static_cast<int32_t>(player.now());
+}
+
+// The wars of the raids that have no feature of their own yet: the player alone, until the war's end.
+// The Dragon raid's war is played by its feature.
 
 Vey_Carlos_Player carlosSelf(Player& player) {
     const Townsperson self = asTownsperson(player);
@@ -214,27 +219,21 @@ TwinsSelfReply twinsSelf(Player& player, const RaidNoFields&) {
     return reply;
 }
 
-CarlosRelicWarBaseInfoReply dragonWar(Player& player, const RaidNoFields&) {
-    const RaidStage& raid = raidOf(player, RaidKind::dragon);
-    if (!raid.atWar) return {};
-    return {.result = raidAtWar, .endTime = raid.warEnd, .players = {carlosSelf(player)}};
-}
-
 CarlosWarBaseInfoReply karosWar(Player& player, const RaidNoFields&) {
     const RaidStage& raid = raidOf(player, RaidKind::karos);
-    if (!raid.atWar) return {};
+    if (!atWar(player, raid)) return {};
     return {.result = raidAtWar, .endTime = raid.warEnd, .players = {carlosSelf(player)}};
 }
 
 GalaticaWarBaseInfoReply galacticaWar(Player& player, const RaidNoFields&) {
     const RaidStage& raid = raidOf(player, RaidKind::galactica);
-    if (!raid.atWar) return {};
+    if (!atWar(player, raid)) return {};
     return {.result = raidAtWar, .endTime = raid.warEnd};
 }
 
 TwinsWarBaseInfoReply twinsWar(Player& player, const RaidNoFields&) {
     const RaidStage& raid = raidOf(player, RaidKind::twins);
-    if (!raid.atWar) return {};
+    if (!atWar(player, raid)) return {};
     return {.result = raidAtWar, .endTime = raid.warEnd};
 }
 
@@ -348,12 +347,9 @@ void serveRaids(Server& server) {
     server.answer(twinsRaid.buy.id, twinsRaid.buy.reply,
                   [](Player& player, const RaidNoFields&) { return buyAndTell(player, RaidKind::twins); });
 
-    server.answer(dragonRaid.warBaseInfo.id, dragonRaid.warBaseInfo.reply, dragonWar);
     server.answer(karosRaid.warBaseInfo.id, karosRaid.warBaseInfo.reply, karosWar);
     server.answer(galacticaRaid.warBaseInfo.id, galacticaRaid.warBaseInfo.reply, galacticaWar);
     server.answer(twinsRaid.warBaseInfo.id, twinsRaid.warBaseInfo.reply, twinsWar);
-    server.answer(dragonRaid.self.id, dragonRaid.self.reply,
-                  [](Player& player, const RaidNoFields&) { return carlosSelf(player); });
     server.answer(karosRaid.self.id, karosRaid.self.reply,
                   [](Player& player, const RaidNoFields&) { return carlosSelf(player); });
     server.answer(galacticaRaid.self.id, galacticaRaid.self.reply,
@@ -366,11 +362,12 @@ void serveRaids(Server& server) {
     server.answer([](Player& player, const CarlosSeasonInfo&) {
         return CarlosSeasonInfoReply{.endTime = (player.now() / secondsPerWeek + 2) * secondsPerWeek};
     });
-    // A mate's line in every war that the player is at, for the chat button's mark.
+    // A mate's line in every war that the player may be at, for the chat button's mark. The Dragon raid's
+    // war is its feature's, so its chat always hears it.
     server.offerPush("raid-talk", [](Player& player) {
         const Townsperson& mate = townsperson(9);
         for (const RaidDescription* raid : {&karosRaid, &dragonRaid, &galacticaRaid, &twinsRaid}) {
-            if (raidOf(player, raid->kind).atWar) {
+            if (raid->kind == RaidKind::dragon || raidOf(player, raid->kind).atWar) {
                 player.push(raid->talk.reply,
                             Vey_Carlos_Talk{static_cast<int32_t>(mate.roleId), mate.name, "首领在东边！"});
             }
@@ -396,7 +393,12 @@ int32_t nextRaidPrice(const RaidStage& raid) {
 
 void startRaidWar(Player& player, RaidKind kind) {
     switch (kind) {
-        case RaidKind::dragon: return player.push(dragonWar(player, {}));
+        case RaidKind::dragon: {
+            // That war is the Dragon feature's from here on.
+            RaidStage& raid = raidOf(player, kind);
+            raid.queued = raid.atWar = false;
+            return startDragonWar(player);
+        }
         case RaidKind::karos: return player.push(karosWar(player, {}));
         case RaidKind::galactica: return player.push(galacticaWar(player, {}));
         case RaidKind::twins: return player.push(twinsWar(player, {}));

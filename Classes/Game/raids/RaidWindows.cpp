@@ -1,8 +1,10 @@
 #include "Game/raids/data/RaidWindows.h"
 
 #include "Game/player/CCFunctionInterface.h"
+#include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/raids/view/cartoons/RaidCartoons.h"
 #include "Game/raids/view/dragon/DragonWindows.h"
+#include "Game/raids/view/dragon/Vey_LayerDragonDamage.h"
 #include "Game/raids/view/ready/RaidReadyDialog.h"
 #include "Game/raids/view/sign/BossRaidSignWindow.h"
 #include "Game/raids/view/sign/CampRaidSignWindow.h"
@@ -80,13 +82,18 @@ void closeReadyDialog(RaidKind raid) {
     if (Scene* scene = engine::runningScene()) scene->removeChildByTag(readyDialogTag(raid));
 }
 
-void pushRaidRewardBoxes(RaidKind raid, Zan_LayerWindow& /*signWindow*/, int /*tag*/) {
-    notYetAvailable(raid == RaidKind::dragon ? "Vey_LayerDragonReward" : "Vey_LayerTwinsReward");
+void pushRaidRewardBoxes(RaidKind raid, Zan_LayerWindow& signWindow, int tag) {
+    if (raid != RaidKind::dragon) return notYetAvailable("Vey_LayerTwinsReward");
+    auto boxes = make<Vey_LayerDragonReward>(DragonRewardMode::fromSignUp);
+    boxes->setData(Vey_DragonManager::getInstance()->getRewardArray());
+    boxes->setTag(tag);
+    signWindow.pushLayer(boxes, Push::onTop);
 }
 
 void showRaidEndRewards(RaidKind raid) {
     if (!canShowRaidWindows()) return;
-    notYetAvailable(raid == RaidKind::dragon ? "Vey_LayerDragonReward" : "Vey_LayerTwinsReward");
+    if (raid != RaidKind::dragon) return notYetAvailable("Vey_LayerTwinsReward");
+    openDragonReward(DragonRewardMode::endOfWar);
 }
 
 void showRaidTimeOut() {

@@ -50,3 +50,13 @@ Ref<Zan_LayerWindow> Vey_NodeKarosChatBtn::createChat() {
     chat->setType(kind_ == karosRobWindow ? CampChatType::robWindow : CampChatType::map);
     return chat;
 }
+
+Ref<Zan_LayerWindow> createRaidChatButton(RaidKind kind) {
+    switch (kind) {
+        case RaidKind::dragon: return make<Vey_LayerDragonChatBtn>(Vey_LayerDragonChatBtn::dragonMode);
+        case RaidKind::twins: return make<Vey_LayerDragonChatBtn>(Vey_LayerDragonChatBtn::twinsMode);
+        case RaidKind::galactica: return make<Vey_NodeKarosChatBtn>(Vey_NodeKarosChatBtn::galacticaMap);
+        case RaidKind::karos: break;
+    }
+    return make<Vey_NodeKarosChatBtn>(Vey_NodeKarosChatBtn::karosMap);
+}

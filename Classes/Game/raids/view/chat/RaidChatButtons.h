@@ -49,3 +49,6 @@ private:
 
     int kind_;
 };
+
+/// The button of the raid's map.
+Ref<Zan_LayerWindow> createRaidChatButton(RaidKind kind);

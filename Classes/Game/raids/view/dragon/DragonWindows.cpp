@@ -1,13 +1,14 @@
 #include "Game/raids/view/dragon/DragonWindows.h"
 
 #include "Game/player/CCFunctionInterface.h"
+#include "Game/raids/data/RaidWindows.h"
 #include "Game/raids/data/Vey_DragonManager.h"
+#include "Game/raids/view/chat/RaidTeamChat.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonDamage.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonFight.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonMain.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonPlayerReport.h"
 #include "Game/ui/RunningScene.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "engine/scene/Director.h"
 
@@ -31,7 +32,7 @@ void openDragonFight(int islandID) {
 }
 
 void openDragonChat() {
-    notYetAvailable("Vey_LayerDragonChat");
+    showInSlot(make<Vey_LayerDragonChat>());
 }
 
 void openDragonReward(DragonRewardMode mode) {
@@ -41,7 +42,7 @@ void openDragonReward(DragonRewardMode mode) {
 }
 
 void openDragonTimeOut() {
-    notYetAvailable("Vey_LayerDragonTimeOut");
+    showRaidTimeOut();
 }
 
 void openDragonDamage(Zan_LayerWindow& host) {

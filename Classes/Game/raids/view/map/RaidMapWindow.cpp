@@ -3,7 +3,9 @@
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/FunctionType.h"
 #include "Game/raids/data/RaidManager.h"
+#include "Game/raids/view/chat/RaidChatButtons.h"
 #include "Game/ui/view/MainSceneLayer.h"
+#include "Game/ui/view/placement.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/layout/Layout.h"
 
@@ -26,11 +28,13 @@ RaidMapWindow::~RaidMapWindow() {
 
 void RaidMapWindow::bind(LayoutBinder& layout) {
     layout.member("m_pNodeMap", mapHolder_);
+    layout.member("m_pNodeChatButton", chatHolder_);
     layout.button("onCloseClick", &RaidMapWindow::onCloseClick);
 }
 
 void RaidMapWindow::loadMap(std::string_view windowFile, std::string_view mapFile) {
     loadLayout(windowFile);
+    if (chatHolder_) addCentered(*chatHolder_, createRaidChatButton(raid_));
     Ref<Node> map = loadResource(mapFile);
     if (!map) return;
     map_ = map;

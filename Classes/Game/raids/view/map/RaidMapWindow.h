@@ -39,6 +39,8 @@ protected:
     void onCloseClick();
 
     Member<Node> mapHolder_;
+    /// Where the raid's chat button goes, in a layout that has the place.
+    Member<Node> chatHolder_;
 
 private:
     RaidKind raid_;

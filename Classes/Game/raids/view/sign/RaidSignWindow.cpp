@@ -10,6 +10,7 @@
 #include "Game/raids/data/MatchMessages.h"
 #include "Game/raids/data/RaidManager.h"
 #include "Game/raids/view/RaidScreens.h"
+#include "Game/raids/view/map/RaidMapWindow.h"
 #include "Game/raids/view/plane/Vey_LayerPlaneUpdate.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MainSceneLayer.h"
@@ -69,9 +70,7 @@ void RaidSignWindow::finishBuilding() {
     planeHolder_->addChild(make<Vey_LayerPlaneUpdate>());
     showBattles();
     showStage();
-    if (auto* party = Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::party)) {
-        if (Ref<Zan_LayerWindow> entry = party->createEntryDialog()) addChild(entry)->setPosition({0, 0});
-    }
+    addPartyEntrance(*this);
 }
 
 void RaidSignWindow::onEnter() {
