@@ -35,7 +35,7 @@ std::vector<WindowOpener> everyWindow() {
                            [type] { Vey_FunctionManager::getInstance()->goFunction(type); }});
     }
     for (const std::vector<WindowOpener>& windows :
-         {collectionWindows(), playWindows(), homelandWindows(), eventWindows()})
+         {collectionWindows(), playWindows(), homelandWindows(), eventWindows(), raidWindows()})
         openers.insert(openers.end(), windows.begin(), windows.end());
     return openers;
 }

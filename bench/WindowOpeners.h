@@ -24,6 +24,8 @@ std::vector<WindowOpener> collectionWindows();
 std::vector<WindowOpener> eventWindows();
 /// The homeland's windows.
 std::vector<WindowOpener> homelandWindows();
+/// The raids' airport, sign-ups, ready dialogs, cartoons and team chats.
+std::vector<WindowOpener> raidWindows();
 /// The campaign's and the events' windows, rewards and boxes, fights and their ends.
 std::vector<WindowOpener> playWindows();
 

@@ -1,0 +1,35 @@
+// Opens the windows of the raids' way in: the airport, the sign-ups, the ready dialogs, the cartoons and
+// the team chats.
+#include "Game/raids/view/airport/Vey_FlyMain.h"
+#include "Game/raids/view/cartoons/RaidCartoons.h"
+#include "Game/raids/view/chat/RaidTeamChat.h"
+#include "Game/raids/view/ready/RaidReadyDialog.h"
+#include "Game/raids/view/sign/BossRaidSignWindow.h"
+#include "Game/raids/view/sign/CampRaidSignWindow.h"
+#include "bench/WindowOpeners.h"
+
+namespace bench {
+
+std::vector<WindowOpener> raidWindows() {
+    return {
+        {"Vey_FlyMain", [] { mainSceneShows(make<Vey_FlyMain>()); }},
+        {"Vey_LayerDragonSign", [] { mainSceneShows(make<Vey_LayerDragonSign>()); }},
+        {"Vey_LayerTwinsSign", [] { mainSceneShows(make<Vey_LayerTwinsSign>()); }},
+        {"Vey_LayerKarosSign", [] { mainSceneShows(make<Vey_LayerKarosSign>()); }},
+        {"Vey_LayerGalacticaSign", [] { mainSceneShows(make<Vey_LayerGalacticaSign>()); }},
+        {"Vey_ReadyDragonLayer", [] { onScene(make<Vey_ReadyDragonLayer>()); }},
+        {"Vey_ReadyTwinsLayer", [] { onScene(make<Vey_ReadyTwinsLayer>()); }},
+        {"Vey_ReadyKarosAndGalaticaLayer", [] { onScene(make<Vey_ReadyKarosAndGalaticaLayer>(RaidKind::karos)); }},
+        {"Vey_LayerDragonOpen", [] { onScene(make<Vey_LayerDragonOpen>()); }},
+        {"Vey_LayerKarosOpen", [] { onScene(make<Vey_LayerKarosOpen>()); }},
+        {"Vey_LayerGalacticaOpen", [] { onScene(make<Vey_LayerGalacticaOpen>()); }},
+        {"Vey_LayerTwinsOpen", [] { onScene(make<Vey_LayerTwinsOpen>()); }},
+        {"Vey_LayerDragonTimeOut", [] { mainSceneShows(make<Vey_LayerDragonTimeOut>()); }},
+        {"Vey_LayerDragonChat", [] { mainSceneShows(make<Vey_LayerDragonChat>()); }},
+        {"Vey_LayerTwinsChat", [] { mainSceneShows(make<Vey_LayerTwinsChat>()); }},
+        {"Vey_LayerKarosChat", [] { mainSceneShows(make<Vey_LayerKarosChat>(CampChatPage::chat)); }},
+        {"Vey_LayerGalaticaChat", [] { mainSceneShows(make<Vey_LayerGalaticaChat>(CampChatPage::report)); }},
+    };
+}
+
+}  // namespace bench
