@@ -67,6 +67,7 @@ Feature serveDragonWar;
 Feature serveUnion;
 Feature serveUnionChapters;
 Feature serveUnionTechnology;
+Feature serveUnionWar;
 
 // social
 Feature serveSharing;
@@ -169,6 +170,7 @@ constexpr Feature* features[] = {
     serveUnion,
     serveUnionChapters,
     serveUnionTechnology,
+    serveUnionWar,
 
     // social
     serveSharing,

@@ -106,7 +106,7 @@ TEST_F(ProtocolTest, ResultsHaveTheirTextsAndEndTheWait) {
 
 TEST_F(ProtocolTest, SomeResultsSayNothing) {
     const std::pair<MessageId, const char*> replies[] = {{13394, "00"}, {13394, "0A"}, {13342, "01"},
-                                                         {13326, "01"}, {13320, "64"}, {13702, "05"},
+                                                         {13326, "01"}, {13320, "5A"}, {13702, "05"},
                                                          {13735, "07"}, {14215, "02"}};
     for (const auto& [id, hex] : replies) receiveHex(id, hex);
     EXPECT_EQ(toastText(), "");

@@ -27,3 +27,5 @@ void openUnionShop(Node& entrance);
 void openChapters(Node& entrance);
 /// Whether the chapter's rewards wait, in a union of the chapter's level.
 bool chapterRewardsWait();
+/// The war window or the map of the battle, by the war's phase.
+void openUnionWar(Node& entrance);

@@ -10,7 +10,6 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/view/entries/EntryWnd.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/union/data/UnionChapterMessages.h"
 #include "Game/union/data/Zan_UnionManager.h"
@@ -96,7 +95,8 @@ constexpr UnionEntryDescription worshipEntry{
 };
 constexpr UnionEntryDescription warEntry{
     .function = FunctionType::unionWar,
-    .onTap = [](UnionEntry&) { notYetAvailable("Zan_LayerUnionWar"); },
+    .enabled = [] { return reachedNeedLevel(FunctionType::unionWar); },
+    .onTap = [](UnionEntry& entry) { openUnionWar(entry); },
 };
 constexpr UnionEntryDescription technologyEntry{
     .function = FunctionType::unionTechnology,

@@ -1,0 +1,222 @@
+#include "Game/ui/data/ServerZone.h"
+#include "Game/union/data/UnionWarMessages.h"
+#include "sandbox/Server.h"
+#include "sandbox/battle/Fight.h"
+#include "sandbox/player/Townsfolk.h"
+#include "sandbox/player/Trainer.h"
+#include "sandbox/union/Union.h"
+
+namespace sandbox {
+namespace {
+
+/// From the player's first visit: the sign-up closes in two minutes, the matching a minute later, and the
+/// battle lasts half an hour.
+constexpr uint32_t signUpLeft = 120;
+constexpr uint32_t matchingSeconds = 60;
+constexpr uint32_t battleSeconds = 1800;
+constexpr uint32_t resultSeconds = 600;
+constexpr uint16_t fightersNeeded = 5;
+constexpr uint8_t attacksEach = 3;
+constexpr uint8_t starsEach = 5;
+constexpr uint32_t enemyServer = 3;
+constexpr uint32_t enemyUnion = 901;
+/// Another server's union, with fighters of its own.
+constexpr std::string_view enemyName = "赤焰同盟";
+constexpr std::pair<std::string_view, uint16_t> enemyFighters[] = {
+    {"烈风", 92}, {"赤羽", 90}, {"孤狼", 88}, {"焰心", 85}, {"石敢当", 83}};
+
+enum Refusal : uint8_t { notSigned = 3, tooFew = 3, noAttacks = 3, notFound = 4 };
+
+struct WarState {
+    static constexpr auto name = "unionwar";
+    UnionWarCalendar calendar;
+    bool isSign = false;
+    std::vector<uint32_t> chosen;
+    std::optional<Zan_FightUnionData> own;
+    std::optional<Zan_FightUnionData> enemy;
+    std::vector<Zan_UnionFighteRecord> records;
+
+    void start(Player& player) {
+        const uint32_t now = player.now();
+        calendar = {now - secondsPerHour, now + signUpLeft, now + signUpLeft + matchingSeconds,
+                    now + signUpLeft + matchingSeconds + battleSeconds,
+                    now + signUpLeft + matchingSeconds + battleSeconds + resultSeconds};
+    }
+    void fields(auto& io) { io(calendar, isSign, chosen, own, enemy, records); }
+};
+
+WarState& warOf(Player& player) {
+    return player.state<WarState>();
+}
+
+Zan_UnionFighter fighterOf(const Vey_FamilyMember& member) {
+    return {.roleId = member.roleID,
+            .roleName = member.roleName,
+            .familyTitle = member.familyTitle,
+            .isJoinWar = 1,
+            .attackTimes = attacksEach,
+            .defineTimes = starsEach,
+            .head = member.headID,
+            .title = static_cast<uint8_t>(member.title),
+            .isMale = member.isMale,
+            .level = static_cast<uint16_t>(member.roleLevel),
+            .fighterPower = static_cast<uint64_t>(member.fightPower)};
+}
+
+/// The sides are drawn up when the battle is first looked at.
+void drawUp(Player& player, WarState& state) {
+    if (state.own) return;
+    const Vey_FamilyInfo& info = ownUnion(player);
+    Zan_FightUnionData own{.familyId = info.familyID, .serverId = 1, .name = info.name};
+    for (const uint32_t roleID : state.chosen) {
+        if (const Vey_FamilyMember* member = findBy(info.members, &Vey_FamilyMember::roleID, roleID))
+            own.fighters.push_back(fighterOf(*member));
+    }
+    Zan_FightUnionData enemy{.familyId = enemyUnion, .serverId = enemyServer, .name = std::string(enemyName)};
+    for (uint32_t i = 0; const auto& [fighterName, level] : enemyFighters) {
+        enemy.fighters.push_back({.roleId = 90'000 + ++i,
+                                  .roleName = std::string(fighterName),
+                                  .isJoinWar = 1,
+                                  .attackTimes = attacksEach,
+                                  .defineTimes = starsEach,
+                                  .head = 0,
+                                  .isMale = i % 2 == 1,
+                                  .level = level,
+                                  .fighterPower = 180'000ULL * level});
+    }
+    state.own = std::move(own);
+    state.enemy = std::move(enemy);
+}
+
+FamilyFightInfoReply describe(Player& player, const FamilyFightInfo&) {
+    if (!ownUnion(player).isHasUnion) return {2};
+    const WarState& state = warOf(player);
+    return {1,
+            {.isSign = state.isSign,
+             .signNeedNum = fightersNeeded,
+             .period = 12,
+             .calendar = state.calendar,
+             .scoreCount = static_cast<uint32_t>(ownUnion(player).familyScore),
+             .attackTimes = attacksEach,
+             .defendTimes = starsEach,
+             .nowRank = 4,
+             .winScore = 0,
+             .eqScore = 10,
+             .loseScore = 5}};
+}
+
+bool areMembers(Player& player, const std::vector<uint32_t>& chosen) {
+    const Vey_FamilyInfo& info = ownUnion(player);
+    return std::ranges::all_of(
+        chosen, [&](uint32_t id) { return findBy(info.members, &Vey_FamilyMember::roleID, id); });
+}
+
+FamilyFightSignResult signUp(Player& player, const FamilyFightSign& request) {
+    WarState& state = warOf(player);
+    if (state.isSign) return {4};
+    if (request.value.size() != fightersNeeded || !areMembers(player, request.value)) return {tooFew};
+    state.isSign = true;
+    state.chosen = request.value;
+    return {1};
+}
+
+FamilyFighterInfoReply listSides(Player& player, const FamilyFighterInfo&) {
+    WarState& state = warOf(player);
+    if (!state.isSign) return {notSigned};
+    drawUp(player, state);
+    return {1, {{*state.own}, {*state.enemy}}};
+}
+
+Zan_UnionFighter* findIn(std::optional<Zan_FightUnionData>& side, uint32_t roleID) {
+    return side ? findBy(side->fighters, &Zan_UnionFighter::roleId, roleID) : nullptr;
+}
+
+sc_fight fightOf(Player& player, const Zan_UnionFighteRecord& record) {
+    return makeFight(ownSide(player), sideOf({4010, 3020, 5030}), record.attackerWon(),
+                     static_cast<uint32_t>(record.recordUID));
+}
+
+FamilyFightAttackResult attack(Player& player, const FamilyFightAttack& request) {
+    WarState& state = warOf(player);
+    const uint32_t self = asTownsperson(player).roleId;
+    Zan_UnionFighter* attacker = findIn(state.own, self);
+    Zan_UnionFighter* defender = findIn(state.enemy, request.defenderID);
+    if (!attacker || !defender || request.familyID != enemyUnion) return {notFound};
+    if (attacker->attackTimes == 0) return {noAttacks};
+    // Every other attack wins two stars; a defender without stars is beaten for none.
+    const bool won = state.records.size() % 2 == 0;
+    const uint8_t stars = won ? std::min<uint8_t>(2, defender->defineTimes) : 0;
+    Zan_UnionFighteRecord record{.winStar = stars,
+                                 .result = static_cast<uint8_t>(won ? 2 : 1),
+                                 .attackerName = attacker->roleName,
+                                 .defenderName = defender->roleName,
+                                 .winnerUnionName = won ? state.own->name : state.enemy->name,
+                                 .recordUID = 7'000'000 + state.records.size(),
+                                 .attackRoleID = self,
+                                 .defenderRoleID = defender->roleId};
+    --attacker->attackTimes;
+    state.records.push_back(record);
+    FamilyFightAttackResult reply{1, {record.recordUID, stars, fightOf(player, record)}};
+    player.after(0.2f, [record](Player& later) {
+        WarState& war = warOf(later);
+        war.own->moveStars(record.attackRoleID, record.defenderRoleID, record.winStar);
+        war.enemy->moveStars(record.attackRoleID, record.defenderRoleID, record.winStar);
+        later.push(
+            FamilyfightUpdateStarInfo{record.attackRoleID, record.defenderRoleID, record.winStar, record});
+    });
+    return reply;
+}
+
+FamilyFightResultReply describeResult(Player& player, const FamilyFightResult&) {
+    WarState& state = warOf(player);
+    drawUp(player, state);
+    return {1,
+            {{.fightResult = 1,
+              .win_Star = static_cast<uint16_t>(state.own->star),
+              .em_Star = static_cast<uint16_t>(state.enemy->star),
+              .now_Rank = 3,
+              .oldRank = 4,
+              .enemySeverID = enemyServer,
+              .enemyName = std::string(enemyName)}}};
+}
+
+FamilyfightGetFighterHistoryReply historyOf(Player& player, const FamilyfightGetFighterHistory& request) {
+    FamilyfightGetFighterHistoryReply reply;
+    for (const Zan_UnionFighteRecord& record : warOf(player).records) {
+        if (record.attackRoleID == request.value || record.defenderRoleID == request.value)
+            reply.value.push_back(record);
+    }
+    return reply;
+}
+
+FamilyFightReplayReply replay(Player& player, const FamilyFightReplay& request) {
+    const auto& records = warOf(player).records;
+    const Zan_UnionFighteRecord* record = findBy(records, &Zan_UnionFighteRecord::recordUID, request.value);
+    return {record ? fightOf(player, *record) : makeFight(ownSide(player), sideOf({3010}), true)};
+}
+
+}  // namespace
+
+void serveUnionWar(Server& server) {
+    server.answer(describe);
+    server.answer(signUp);
+    server.answer([](Player& player, const FamilyfightGetFighter&) {
+        return FamilyfightGetFighterReply{warOf(player).chosen};
+    });
+    server.answer([](Player& player, const FamilyfightSelectFighter& request) {
+        if (request.value.size() != fightersNeeded || !areMembers(player, request.value))
+            return FamilyfightSelectFighterResult{3};
+        warOf(player).chosen = request.value;
+        return FamilyfightSelectFighterResult{1};
+    });
+    server.answer(listSides);
+    server.answer(attack);
+    server.answer(describeResult);
+    server.answer([](Player& player, const FamilyGetFightRecordList&) {
+        return FamilyGetFightRecordListReply{1, warOf(player).records};
+    });
+    server.answer(historyOf);
+    server.answer(replay);
+}
+
+}  // namespace sandbox

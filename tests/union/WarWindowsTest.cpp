@@ -1,0 +1,29 @@
+// The union war's orders and looks without a screen.
+#include "Game/union/view/war/UnionWarRules.h"
+#include "tests/union/UnionTest.h"
+
+namespace {
+
+TEST(WarRulesTest, TheChosenComeFirstWhateverTheirLevel) {
+    const Vey_FamilyMember high{.roleID = 1, .roleLevel = 90, .fightPower = 10};
+    const Vey_FamilyMember low{.roleID = 2, .roleLevel = 20, .fightPower = 99};
+    const Vey_FamilyMember lowWeak{.roleID = 3, .roleLevel = 20, .fightPower = 5};
+    EXPECT_TRUE(comesFirstForSelection(low, high, {2}));
+    EXPECT_FALSE(comesFirstForSelection(high, low, {2}));
+    EXPECT_TRUE(comesFirstForSelection(high, low, {}));
+    EXPECT_TRUE(comesFirstForSelection(low, lowWeak, {}));
+    EXPECT_TRUE(comesFirstByFightPower(low, high));
+    EXPECT_TRUE(comesFirstByLevel(high, low));
+    EXPECT_TRUE(comesFirstByLevel(low, lowWeak));
+}
+
+TEST(WarRulesTest, StarsAreThreeDigitsAndFiguresFollowTheStarsLeft) {
+    EXPECT_EQ(starDigitFrames(7), (std::array<std::string, 3>{"00.png", "00.png", "07.png"}));
+    EXPECT_EQ(starDigitFrames(125), (std::array<std::string, 3>{"01.png", "02.png", "05.png"}));
+    EXPECT_EQ(starDigitFrames(5000)[0], "09.png");
+    const std::pair<uint8_t, std::string_view> looks[] = {
+        {5, "full"}, {4, "full"}, {3, "half"}, {1, "half"}, {0, "empty"}};
+    for (const auto& [left, look] : looks) EXPECT_EQ(figureLookOf(left), look) << int{left};
+}
+
+}  // namespace
