@@ -87,6 +87,7 @@ Feature serveGiftMoney;
 Feature serveGrowthFund;
 Feature serveLevelMatch;
 Feature serveCardEvent;
+Feature serveFireCracker;
 
 // shop
 Feature serveShops;
@@ -190,6 +191,7 @@ constexpr Feature* features[] = {
     serveGrowthFund,
     serveLevelMatch,
     serveCardEvent,
+    serveFireCracker,
 
     // shop
     serveShops,

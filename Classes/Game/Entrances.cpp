@@ -8,6 +8,7 @@
 #include "Game/events/Vey_FoundationInterface.h"
 #include "Game/events/Vey_TaskSystemInterface.h"
 #include "Game/events/Vey_TurnTableInterface.h"
+#include "Game/events/Zan_FireCrackerManager.h"
 #include "Game/events/Zan_LevelMatchManager.h"
 #include "Game/events/view/Vey_ActivatyManager.h"
 #include "Game/growth/Vey_ComposeInterface.h"
@@ -91,7 +92,7 @@ constexpr EntranceRow entrances[] = {
     {FunctionType::coinExchange, "Vey_ChangeCoinInterface", build<Vey_ChangeCoinInterface>},
     {FunctionType::configuredActivities, "Vey_ConfigActivatyInterface", build<Vey_ConfigActivatyInterface>},
     {FunctionType::kingTreasure, "Vey_DemonTreasureInterface", build<Vey_DemonTreasureInterface>},
-    {FunctionType::fireCracker, "Zan_FireCrackerManager", nullptr},
+    {FunctionType::fireCracker, "Zan_FireCrackerManager", build<Zan_FireCrackerManager>},
     {FunctionType::panicBuy, "Vey_NodePanicBuyInterface", build<Vey_NodePanicBuyInterface>},
     {FunctionType::monthCard, "Vey_MonthCardData", build<Vey_MonthCardData>},
     {FunctionType::turnTable, "Vey_TurnTableInterface", build<Vey_TurnTableInterface>},

@@ -1,6 +1,7 @@
 #include "Game/events/view/allEvents/Zan_LayerAllEvent.h"
 
 #include "Common/text/Format.h"
+#include "Game/events/Zan_FireCrackerManager.h"
 #include "Game/events/data/Zan_GiftMoneyManager.h"
 #include "Game/events/data/Zan_KingTreasuresEventManager.h"
 #include "Game/events/data/Zan_MoneyEevntManager.h"
@@ -9,6 +10,7 @@
 #include "Game/events/view/allEvents/Zan_LayerEventBtn.h"
 #include "Game/events/view/daily/Zan_LayerEventChangeCoin.h"
 #include "Game/events/view/daily/Zan_LayerEventRecoveryEnergy.h"
+#include "Game/events/view/fireCracker/Zan_MainLayerFireCracker.h"
 #include "Game/events/view/giftMoney/Zan_MainLayerGiftMoney.h"
 #include "Game/events/view/treasure/Zan_LayerEventKingTreasure.h"
 #include "Game/player/CCFunctionInterface.h"
@@ -85,6 +87,11 @@ void Zan_LayerAllEvent::addFixedPages() {
         fixed_.push_back(
             {"ccbfiles/obj_event_btn_6.ccbi", "龙之宝藏", [] { return make<Zan_LayerEventKingTreasure>(); }});
     }
+    if (const Zan_FireCrackerManager* fire = Zan_FireCrackerManager::getInstance();
+        fire && fire->getIsOpen()) {
+        fixed_.push_back({fire->getActivityIcon(), fire->getActivityName(),
+                          [] { return make<Zan_MainLayerFireCracker>(); }});
+    }
     if (Zan_MoneyEevntManager::getInstance()->getSignEmperor().getIsHasEmperor())
         quietly::notYetAvailable("Zan_LayerEventEmperor");
     fixed_.push_back(
@@ -150,6 +157,8 @@ Ref<Node> Zan_LayerAllEvent::makePage(int page) const {
 }
 
 void Zan_LayerAllEvent::changeSubLayer(int page) {
+    // The fire cracker's dialogs belong to its page.
+    removeChildByTag(Zan_MainLayerFireCracker::dialogTag);
     const int total =
         getFixedCount() + static_cast<int>(Zan_MoneyEevntManager::getInstance()->getEventList().size());
     if (page >= total) return dirty();

@@ -1,0 +1,111 @@
+#include "Game/events/Zan_FireCrackerManager.h"
+#include "Game/events/data/FireCrackerRules.h"
+#include "Game/events/view/fireCracker/Zan_LayerBlessTenTimes.h"
+#include "Game/player/Vey_FunctionManager.h"
+#include "engine/controls/Button.h"
+#include "tests/support/game/GameTest.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+const std::vector<p_discount> tiers{{300, 9}, {1000, 8}, {3000, 7}};
+
+TEST(FireCrackerRules, TiersReachedAndNext) {
+    EXPECT_FALSE(reachedDiscount(tiers, 299));
+    EXPECT_EQ(nextDiscount(tiers, 299), 0u);
+    EXPECT_EQ(reachedDiscount(tiers, 1000), 1u);
+    EXPECT_EQ(nextDiscount(tiers, 1000), 2u);
+    EXPECT_EQ(reachedDiscount(tiers, 5000), 2u);
+    EXPECT_EQ(nextDiscount(tiers, 5000), 2u);
+    EXPECT_FALSE(nextDiscount({}, 5));
+}
+
+TEST(FireCrackerRules, BarsFillAsTheServerSetsOff) {
+    // The page: a third per tier reached, a share of the next; below the first, part of the first third.
+    EXPECT_FLOAT_EQ(fireCrackerBarShare(tiers, 150), 1.f / 6);
+    EXPECT_FLOAT_EQ(fireCrackerBarShare(tiers, 650), 0.5f);
+    EXPECT_FLOAT_EQ(fireCrackerBarShare(tiers, 3000), 1);
+    EXPECT_FLOAT_EQ(fireCrackerBarShare({}, 10), 1);
+    // Two tiers at one count would divide by nothing.
+    EXPECT_FLOAT_EQ(fireCrackerBarShare(std::vector<p_discount>{{300, 9}, {300, 8}, {900, 7}}, 100), 1.f / 9);
+    // The temple: a count at a threshold fills that segment and no more.
+    const std::array<float, 3> segments{160, 160, 160};
+    EXPECT_FLOAT_EQ(prayBarLength(tiers, 300, segments), 160);
+    EXPECT_FLOAT_EQ(prayBarLength(tiers, 650, segments), 240);
+    EXPECT_FLOAT_EQ(prayBarLength(tiers, 9000, segments), 480);
+    EXPECT_FLOAT_EQ(prayBarLength(std::vector<p_discount>{{300, 9}}, 400, segments), 160);
+}
+
+struct FireCracker : GameTest {
+    Ref<Zan_FireCrackerManager> manager = make<Zan_FireCrackerManager>();
+
+    void open() {
+        receive(FireCrackerOpenReply{.isOpen = 1,
+                                     .startTime = 100,
+                                     .rewardTime = 200,
+                                     .closeTime = 300,
+                                     .markedPrice = 20,
+                                     .currentTradedPrice = 18,
+                                     .discounts = tiers,
+                                     .limitLevel = 0,
+                                     .limitVip = 0});
+    }
+};
+
+TEST_F(FireCracker, ALimitNeverSetHidesTheEntrance) {
+    setServerTime(150);
+    EXPECT_FALSE(manager->allowShow());
+    receive(FireCrackerOpenReply{.isOpen = 0});
+    EXPECT_FALSE(manager->allowShow() || manager->getIsOpen());
+    open();
+    EXPECT_TRUE(manager->allowShow() && manager->getIsOpen() && !manager->getIsRewardTime());
+    setServerTime(250);
+    EXPECT_TRUE(manager->getIsRewardTime());
+    setServerTime(301);
+    EXPECT_TRUE(manager->getIsClose());
+}
+
+TEST_F(FireCracker, ASetOffWithoutRewardsShowsNoneOfTheLastOnes) {
+    open();
+    receive(FireCrackerSetOffResult{.result = 1, .setOffNumber = 1, .rewards = {{.coin = 5}}});
+    EXPECT_EQ(manager->getSetoffRewards().size(), 1u);
+    receive(FireCrackerSetOffResult{.result = 1, .setOffNumber = 2});
+    EXPECT_THAT(manager->getSetoffRewards(), IsEmpty());
+    EXPECT_EQ(manager->getSetOffNumber(), 2u);
+    receive(FireCrackerSetOffResult{.result = 3});
+    EXPECT_THAT(boxText(), testing::HasSubstr("钻石不足"));
+}
+
+TEST_F(FireCracker, AClaimThatFailsKeepsTheRightToClaim) {
+    open();
+    receive(FireCrackerSetOffResult{.result = 1, .couldGetReward = true});
+    receive(FireCrackerGetRewardResult{.result = 4});
+    EXPECT_TRUE(manager->getCouldGetReward());
+    EXPECT_FALSE(manager->getHasGotReward());
+    receive(FireCrackerGetRewardResult{.result = 1, .rewards = {{.gold = 9}}});
+    EXPECT_FALSE(manager->getCouldGetReward());
+    EXPECT_TRUE(manager->getHasGotReward());
+    EXPECT_EQ(manager->getClaimRewards().size(), 1u);
+}
+
+TEST_F(FireCracker, TheCloseWaitsForNothing) {
+    manager->cs_firecracker_close();
+    EXPECT_EQ(sentHex(), "3331");
+    EXPECT_FALSE(isWaiting());
+    manager->cs_firecracker_setoff(SetOffKind::tenTimes);
+    EXPECT_EQ(sentHex(), "3332 02");
+    EXPECT_TRUE(isWaiting());
+}
+
+// With fewer than ten results the OK button comes all the same, once the last row has landed.
+TEST_F(FireCracker, TheBlessingsEndWithOkHoweverManyCame) {
+    const auto bless = show(make<Zan_LayerBlessTenTimes>());
+    bless->setRewardContainer({{.coin = 1}, {.coin = 2}, {.coin = 3}});
+    runSeconds(1);
+    EXPECT_EQ(textIn(bless).find("确定"), std::string::npos);
+    runSeconds(2.5f);
+    EXPECT_NE(textIn(bless).find("确定"), std::string::npos);
+}
+
+}  // namespace
