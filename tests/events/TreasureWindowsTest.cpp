@@ -2,6 +2,7 @@
 #include "Game/events/data/Zan_KingTreasuresEventManager.h"
 #include "Game/events/view/treasure/Vey_LayerTurnTable.h"
 #include "Game/events/view/treasure/Zan_LayerEventKingTreasure.h"
+#include "Game/events/view/treasure/Zan_LayerKingStoreHouseRank.h"
 #include "Game/ui/view/MessageBoxes.h"
 #include "Game/ui/view/rewards/Vey_Layermultiboxshow.h"
 #include "engine/scene/Director.h"
@@ -100,6 +101,20 @@ TEST_F(TreasureWindows, ARefusedSpinStopsTheWheel) {
     EXPECT_FALSE(window->getChildByTag(TreasureWindow::shieldTag));
     runSeconds(3);
     EXPECT_FALSE(window->isBusy());
+}
+
+}  // namespace
+
+namespace {
+
+// No window opens this page, so it is tried here: the list and the player's own row under it.
+TEST_F(TreasureWindows, TheOlderRankPageShowsTheListAndTheOwnRow) {
+    receive(
+        TreaHouseRankInfoReply{{1, {.rank = 0, .mark = 7, .name = "我"}, {{1, 1, 90, "甲", {.coin = 5}}}}});
+    const auto page = show(make<Zan_LayerKingStoreHouseRank>());
+    runFrame();
+    EXPECT_THAT(textIn(page), HasSubstr("甲"));
+    EXPECT_THAT(textIn(page), HasSubstr("我"));
 }
 
 }  // namespace
