@@ -1,4 +1,7 @@
 #include "Game/social/data/FriendOrders.h"
+#include "Game/social/data/FriendTexts.h"
+#include "Game/social/view/board/BoardHosts.h"
+#include "Game/social/view/friends/FriendRows.h"
 #include "tests/social/SocialTest.h"
 
 namespace {
@@ -66,6 +69,45 @@ TEST_F(FriendTest, ReadsTheThreeRecords) {
     EXPECT_THAT(ids(friends().getArrayFriend()), ElementsAre(9));
     EXPECT_EQ(friends().getGetEnergyLastTimes(), 4);
     EXPECT_EQ(friends().getLimitGetEnergyTimes(), 21);
+}
+
+TEST(FriendTexts, TheOlderWindowsSayWhenAPersonWasLastOnline) {
+    constexpr int64_t now = 1'000'000;
+    const std::pair<uint32_t, const char*> cases[] = {
+        {0, "当前在线"},
+        {now - 30, "1分钟前在线"},
+        {now - 150, "2分钟前在线"},
+        {now - 3 * 3600 - 5, "3小时前在线"},
+        {now - 2 * 86400, "2天前在线"},
+        {now + 500, "1分钟前在线"},
+    };
+    for (const auto& [logout, text] : cases) EXPECT_EQ(lastOnlineText(now, logout), text) << logout;
+    EXPECT_EQ(deletePrompt(false).title, "删除仇人");
+    EXPECT_EQ(deletePrompt(true).title, "删除好友");
+}
+
+// The rows ask the window that holds them how it says these.
+TEST_F(FriendTest, TheOlderWindowsRowsSayTheLastOnlineAndMakePeaceWithAnEnemy) {
+    struct OlderWindow : Zan_LayerWindow, FriendRowHost {
+        bool saysLastOnline() const override { return true; }
+        bool deletesFriends() const override { return false; }
+    };
+    setScreen({640, 960});
+    setServerTime(5 * 86400);
+    setFriends(
+        {{.roleID = 1, .roleName = "阿青", .logoutTime = 3 * 86400}, {.roleID = 2, .roleName = "阿白"}});
+    auto* window = scene()->addChild(make<OlderWindow>());
+    for (const uint32_t roleID : {1u, 2u}) {
+        const auto row = Vey_NodeFriendInvite::create(&person(roleID), false);
+        row->setMode(Vey_NodeFriendInvite::remove);
+        row->setPosition({0, roleID * 200.f});
+        window->addChild(row);
+    }
+    runFrames(3);
+    EXPECT_THAT(shownText(), HasSubstr("2天前在线"));
+    EXPECT_THAT(shownText(), HasSubstr("当前在线"));
+    tapButton("onDelClicked");
+    EXPECT_THAT(boxText(), HasSubstr("冰释前嫌"));
 }
 
 TEST_F(FriendTest, ANewFriendSortsTheList) {

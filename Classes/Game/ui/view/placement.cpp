@@ -19,6 +19,39 @@ void scaleToWidthOf(Node& node, const Node& model) {
     if (width > 0) node.setScale(model.getContentSize().width / width);
 }
 
+namespace {
+
+/// Moves what lies wholly above the height, in the frame's terms, and looks into what reaches across it.
+void shiftAbove(const Node& frame, Node& node, const Node& part, float height, float shift) {
+    for (Node* child : node.getChildren()) {
+        if (child == &part) continue;
+        const Rect bounds = child->getWorldBounds();
+        const float bottom = frame.toLocal(bounds.origin).y;
+        const float top = frame.toLocal({bounds.origin.x, bounds.origin.y + bounds.size.height}).y;
+        if (bottom >= height - 0.5f) {
+            child->setPositionY(child->getPosition().y + shift);
+        } else if (top > height) {
+            shiftAbove(frame, *child, part, height, shift);
+        }
+    }
+}
+
+}  // namespace
+
+void foldAway(Node& frame, Node& part, bool folded) {
+    if (part.isVisible() != folded) return;
+    const float room = part.getContentSize().height;
+    const Rect bounds = part.getWorldBounds();
+    const float partBottom = frame.toLocal(bounds.origin).y;
+    // Folded, what stood above the part has come down to its bottom.
+    shiftAbove(frame, frame, part, folded ? partBottom + room : partBottom, folded ? -room : room);
+    const Size size = frame.getContentSize();
+    const float change = folded ? -room : room;
+    frame.setContentSize({size.width, size.height + change});
+    frame.setPositionY(frame.getPosition().y + change * (frame.getAnchor().y - 0.5f));
+    part.setVisible(!folded);
+}
+
 void giveRoomTo(Node& below, Node& above) {
     above.setVisible(false);
     const float freed = above.getContentSize().height;

@@ -14,6 +14,11 @@ void fillHolder(Node& holder, const Ref<Node>& layer);
 /// is.
 void scaleToWidthOf(Node& node, const Node& model);
 
+/// Takes a part's room out of the framed node that holds it, or gives the room back: what stands above the
+/// part moves down into its room, or back up, and the frame shrinks or grows about its middle. The part
+/// hides while it is folded away.
+void foldAway(Node& frame, Node& part, bool folded);
+
 /// Hides a node, and lengthens the one under it upwards by its height.
 void giveRoomTo(Node& below, Node& above);
 

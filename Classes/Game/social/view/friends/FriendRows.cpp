@@ -9,6 +9,7 @@
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pvp/data/Zan_GroupData.h"
+#include "Game/social/data/FriendTexts.h"
 #include "Game/social/data/Zan_FriendManager.h"
 #include "Game/social/view/board/BoardHosts.h"
 #include "Game/social/view/board/Zan_LayerChatBoard.h"
@@ -334,7 +335,13 @@ void Vey_NodeFriendInvite::showOffline(uint32_t since) {
 }
 
 void Vey_NodeFriendInvite::onResetWnd() {
-    if (person_) {
+    const FriendRowHost* host = findAncestor<FriendRowHost>();
+    if (person_ && host && host->saysLastOnline()) {
+        showPerson("Lv.%d");
+        status_->setText(lastOnlineText(serverTime(), person_->logoutTime));
+        status_->setVisible(true);
+        online_->setVisible(false);
+    } else if (person_) {
         showPerson("Lv.%d");
         if (person_->isOnline()) {
             status_->setVisible(false);
@@ -397,8 +404,10 @@ void Vey_NodeFriendInvite::addFriend() {
 void Vey_NodeFriendInvite::onDelClicked() {
     if (!person_) return;
     deleting_ = person_->roleID;
-    Zan_Message::showConfirm({.title = "删除好友",
-                              .text = format("训练师，请确认是否要和%s绝交？", person_->roleName),
+    const FriendRowHost* host = findAncestor<FriendRowHost>();
+    const DeletePrompt prompt = deletePrompt(!host || host->deletesFriends());
+    Zan_Message::showConfirm({.title = std::string(prompt.title),
+                              .text = format(prompt.pattern, person_->roleName),
                               .cancel = "取消",
                               .onOk = guarded(this, [this] { tryDeleteFriend(); })});
 }
@@ -442,6 +451,8 @@ Size Vey_NodeFriendReceiveLife::getUISize() {
 void Vey_NodeFriendReceiveLife::onResetWnd() {
     if (!person_) return;
     showPerson("%d");
+    if (const FriendRowHost* host = findAncestor<FriendRowHost>(); host && host->saysLastOnline())
+        return status_->setText(lastOnlineText(serverTime(), person_->logoutTime));
     status_->setText(person_->isOnline()
                          ? getText("20000276")
                          : NSGameHelper::convertDeltaTime2Data(int64_t{serverTime()} - person_->logoutTime));

@@ -63,6 +63,9 @@ class Zan_LayerFriend : public Vey_LayerFriend {
 public:
     explicit Zan_LayerFriend(bool mailMode = false) : Vey_LayerFriend(mailMode) {}
 
+    bool saysLastOnline() const override { return true; }
+    bool deletesFriends() const override { return getCurrentTab() == remove; }
+
 private:
     int friendLimit() const override { return 100; }
 };
@@ -71,6 +74,8 @@ private:
 class Zan_LayerFriendAdd : public Zan_LayerWindow, public FriendRowHost {
 public:
     Zan_LayerFriendAdd();
+
+    bool saysLastOnline() const override { return true; }
 
 private:
     void bind(LayoutBinder& layout) override;

@@ -17,6 +17,7 @@
 #include "Game/ui/view/rewards/Vey_LayerRewardContainer.h"
 #include "engine/controls/Button.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/NinePatch.h"
 #include "engine/nodes/Sprite.h"
 
 namespace {
@@ -152,19 +153,17 @@ void Vey_LayerSystemMailDetail::setTitle(std::string_view text) {
     box->setPositionX(box->getPosition().x + std::max(0.0f, title_->getContentSize().width - width) / 2);
 }
 
-/// Without a reward, the content also takes the reward's room.
 void Vey_LayerSystemMailDetail::setContent(std::string_view text) {
     logInfo("MailContent:{}", text);
-    RichBox* box = RichBox::showIn(*content_, text, true);
-    if (rewardShown_) return;
-    const Size room = content_->getContentSize();
-    box->setText(text, {room.width, room.height + rewardList_->getContentSize().height}, true);
-    box->setPositionY(box->getPosition().y - rewardList_->getContentSize().height);
+    RichBox::showIn(*content_, text, true);
 }
 
 void Vey_LayerSystemMailDetail::updateRewardNode() {
     rewardList_->removeAllChildren();
     rewardShown_ = !rewards_.empty();
+    // Without a reward the dialog is as much shorter.
+    if (auto* board = rewardList_->findAncestor<engine::NinePatch>())
+        foldAway(*board, *rewardList_, !rewardShown_);
     rewardList_->setVisible(rewardShown_);
     hasReward_ = rewardShown_;
     NSGameHelper::setControlButtonTitleAllState(commit_, rewardShown_ ? "领取" : "关闭");
