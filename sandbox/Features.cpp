@@ -62,6 +62,7 @@ Feature serveParty;
 // raids
 Feature serveRaids;
 Feature serveDragonWar;
+Feature serveTwinsWar;
 
 // union
 Feature serveUnion;
@@ -166,6 +167,7 @@ constexpr Feature* features[] = {
     // raids
     serveRaids,
     serveDragonWar,
+    serveTwinsWar,
 
     // union
     serveUnion,

@@ -8,6 +8,9 @@
 #include "Game/raids/view/ready/RaidReadyDialog.h"
 #include "Game/raids/view/sign/BossRaidSignWindow.h"
 #include "Game/raids/view/sign/CampRaidSignWindow.h"
+#include "Game/raids/data/Vey_TwinsManager.h"
+#include "Game/raids/view/twins/TwinsWindows.h"
+#include "Game/raids/view/twins/Vey_LayerTwinsDamage.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
@@ -47,7 +50,7 @@ void showRaidMap(RaidKind raid) {
         case RaidKind::karos: return notYetAvailable("Vey_LayerKarosMain");
         case RaidKind::dragon: return showDragonMap();
         case RaidKind::galactica: return notYetAvailable("Vey_LayerGalacticaMain");
-        case RaidKind::twins: return notYetAvailable("Vey_LayerTwinsMain");
+        case RaidKind::twins: return showTwinsMap();
     }
 }
 
@@ -83,16 +86,23 @@ void closeReadyDialog(RaidKind raid) {
 }
 
 void pushRaidRewardBoxes(RaidKind raid, Zan_LayerWindow& signWindow, int tag) {
-    if (raid != RaidKind::dragon) return notYetAvailable("Vey_LayerTwinsReward");
-    auto boxes = make<Vey_LayerDragonReward>(DragonRewardMode::fromSignUp);
-    boxes->setData(Vey_DragonManager::getInstance()->getRewardArray());
+    Ref<Zan_LayerWindow> boxes;
+    if (raid == RaidKind::twins) {
+        auto box = make<Vey_LayerTwinsReward>(Vey_LayerTwinsReward::fromSignUp);
+        box->setData(Vey_TwinsManager::getInstance()->getRewardArray());
+        boxes = box;
+    } else {
+        auto dragonBoxes = make<Vey_LayerDragonReward>(DragonRewardMode::fromSignUp);
+        dragonBoxes->setData(Vey_DragonManager::getInstance()->getRewardArray());
+        boxes = dragonBoxes;
+    }
     boxes->setTag(tag);
     signWindow.pushLayer(boxes, Push::onTop);
 }
 
 void showRaidEndRewards(RaidKind raid) {
     if (!canShowRaidWindows()) return;
-    if (raid != RaidKind::dragon) return notYetAvailable("Vey_LayerTwinsReward");
+    if (raid == RaidKind::twins) return openTwinsEnd();
     openDragonReward(DragonRewardMode::endOfWar);
 }
 

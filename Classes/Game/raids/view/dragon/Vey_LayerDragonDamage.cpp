@@ -4,6 +4,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/raids/data/RaidDamage.h"
 #include "Game/raids/data/Vey_DragonManager.h"
+#include "Game/raids/view/boss/BossRewards.h"
 #include "Game/raids/view/dragon/Vey_NodeDragonDamage.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/showRewards.h"
@@ -109,20 +110,14 @@ void Vey_LayerDragonReward::goBuyReward() {
 }
 
 void Vey_LayerDragonReward::onOpened(const BossRaidOpenBoxReply& reply) {
-    Zan_Message::removeALLMessage();
-    if (reply.result != BossRaidOpenBoxReply::opened) return;
-    RewardValues gains;
-    for (const Zan_RewardData& reward : reply.rewards)
-        gains = reward.convert2TemplateValueArray(std::move(gains));
-    showRewardsOn(*this, gains);
+    if (!showOpenedBox(*this, reply)) return;
     if (Vey_DragonReward* box = elementAt(boxes_, opening_ - 1)) box->isOpen = false;
-    for (Vey_DragonReward& kept : dragon().getRewardArray())
-        if (&kept - dragon().getRewardArray().data() == opening_ - 1) kept.isOpen = false;
+    const std::span<Vey_DragonReward> kept = dragon().getRewardArray();
+    if (opening_ >= 1 && static_cast<size_t>(opening_) <= kept.size()) kept[opening_ - 1].isOpen = false;
     dirty();
 }
 
 void Vey_LayerDragonReward::onCloseClick() {
     if (mode_ != DragonRewardMode::endOfWar) return popLayer(Reset::yes);
-    setCommandBarVisible(true);
-    if (MainSceneLayer* main = MainSceneLayer::running()) main->goLayerHome();
+    leaveWarForHome();
 }

@@ -19,7 +19,6 @@ namespace {
 
 using enum DragonIslandState;
 
-constexpr int effectTag = 100;
 constexpr float endDelay = 2;
 constexpr float backDelay = 2;
 
@@ -32,17 +31,12 @@ Vey_DragonManager& dragon() {
 Vey_LayerDragonFight::Vey_LayerDragonFight(int islandID) : islandID_(islandID) {
     setCommandBarVisible(false);
     loadLayout("ccbfiles/gui_dragon_resource.ccbi");
-    bar_->setPercentage(0);
     parts_.show(loadResource("ccbfiles/efc_dragon_myenchant.ccbi"));
     timers().every("clock", 1, [this] {
         if (!ended_) parts_.showStage();
     });
-    if (const Vey_Dragon_island* island = dragon().getDragonIslandBy(islandID_)) {
-        if (const auto* look = dragon().getDragonIslandTempleteByNatureType(island->natureType)) {
-            NSGameHelper::setSpriteFrame(land_, look->resourceBg);
-            NSGameHelper::setSpriteFrame(boss_, look->gerResouce);
-        }
-    }
+    const Vey_Dragon_island* island = dragon().getDragonIslandBy(islandID_);
+    boss_.setLook(island ? dragon().getDragonIslandTempleteByNatureType(island->natureType) : nullptr);
     updatePlayer();
     ResetShow();
     addPartyEntrance(*this);
@@ -60,15 +54,8 @@ Vey_LayerDragonFight::Vey_LayerDragonFight(int islandID) : islandID_(islandID) {
 
 void Vey_LayerDragonFight::bind(LayoutBinder& layout) {
     parts_.bind(layout, "m_pNodeRole{}");
-    layout.member("m_pBossBlood", blood_);
-    layout.member("m_pLand", land_);
-    layout.member("m_pShow", boss_);
-    layout.member("m_pNodeEeffct", effectHolder_);
+    boss_.bind(layout);
     layout.members("m_pNodeOur{}", places_, 0);
-    layout.member("m_pBloodBar0", bar_);
-    layout.member("m_pNatualSprite", nature_);
-    layout.member("m_pNodeFight", fight_);
-    layout.member("m_pNodeActive", active_);
     layout.button("onCloseClick", &Vey_LayerDragonFight::onCloseClick);
     layout.button("onChatClick", &Vey_LayerDragonFight::onChatClick);
     layout.button("onRabClick", &Vey_LayerDragonFight::onFightClick);
@@ -94,28 +81,9 @@ void Vey_LayerDragonFight::updatePlayer() {
 void Vey_LayerDragonFight::ResetShow() {
     const Vey_Dragon_island* island = dragon().getDragonIslandBy(islandID_);
     if (ended_ || !island) return;
-    const Vey_DragonIslandTemplete* look = dragon().getDragonIslandTempleteByNatureType(island->natureType);
-    nature_->setVisible(false);
-    if (island->targID != Vey_Dragon_island::bigBossID) {
-        if (const std::string* frame = dragon().getNatualImageByType(island->natureType)) {
-            NSGameHelper::setSpriteFrame(nature_, *frame);
-            nature_->setVisible(true);
-        }
-    }
-    if (island->nowHp > 0) {
-        if (look && effect_.empty() && !look->efcResource.empty()) {
-            effect_ = "ccbfiles/" + look->efcResource;
-            if (Ref<Node> effect = loadResource(effect_)) effectHolder_->addChild(effect, 0, effectTag);
-        }
-    } else {
-        effectHolder_->removeChildByTag(effectTag);
-        if (look) NSGameHelper::setSpriteFrame(boss_, look->deadResource);
-    }
-    blood_->setText(
-        format("%lld/%lld", static_cast<long long>(island->nowHp), static_cast<long long>(island->maxHp)));
-    bar_->setPercentage(raidflight::hpPercent(island->nowHp, island->maxHp));
-    active_->setVisible(false);
-    fight_->setVisible(island->nowHp > 0);
+    boss_.show(dragon().getDragonIslandTempleteByNatureType(island->natureType), island->natureType,
+               island->targID != Vey_Dragon_island::bigBossID, island->nowHp, island->maxHp,
+               [this](std::string_view file) { return loadResource(file); });
     parts_.showStage();
 }
 
@@ -176,7 +144,7 @@ void Vey_LayerDragonFight::onAttack(const CarlosRelicAttackReply& reply) {
     } else if (won) {
         backToMap();
     } else {
-        fight_->setVisible(false);
+        boss_.hideFight();
         if (Vey_Dragon_island* record = dragon().getDragonIslandBy(islandID_)) record->lastLook = false;
         for (const Member<Node>& place : places_) {
             auto* aircraft = place->getChildByTag<RaidAircraft>(0);

@@ -2,6 +2,7 @@
 // the stage clock and the party's heads. Here the player fights the boss or activates the island.
 #pragma once
 
+#include "Game/raids/view/boss/BossFightPanel.h"
 #include "Game/raids/view/dragon/DragonParts.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
@@ -35,11 +36,7 @@ private:
 
     int islandID_;
     bool ended_ = false;
-    std::string effect_;
     DragonParts parts_;
-    Member<Label> blood_;
-    Member<Sprite> land_, boss_, nature_;
-    Member<Node> effectHolder_, fight_, active_;
-    Member<ProgressTimer> bar_;
+    BossFightPanel boss_;
     std::array<Member<Node>, places> places_;
 };

@@ -71,11 +71,7 @@ void Vey_LayerDragonMain::bind(LayoutBinder& layout) {
     layout.member("m_pTimeBossDes", bossTimeText_);
     for (int n = 1; n <= smallIslands; ++n) {
         BossPanel& panel = panels_[n - 1];
-        layout.member(format("m_pBossAtt%d", n), panel.nature);
-        layout.member(format("m_pNodeInfoBoss%d", n), panel.info);
-        layout.member(format("m_pBossHpPercent%d", n), panel.bar);
-        layout.member(format("m_pBossName%d", n), panel.name);
-        layout.member(format("m_pPercent%d", n), panel.percent);
+        panel.bind(layout, n);
         layout.member(format("m_pNodeBossUnActive%d", n), panel.unactive);
         layout.member(format("m_pNodeBossActive%d", n), panel.active);
         layout.member(format("m_pBossAttack%d", n), panel.attack);

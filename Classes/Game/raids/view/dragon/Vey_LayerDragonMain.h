@@ -21,11 +21,10 @@ protected:
 private:
     static constexpr int smallIslands = 5;
 
-    struct BossPanel {
-        Member<Sprite> nature;
-        Member<ProgressTimer> bar;
-        Member<Node> info, unactive, active;
-        Member<Label> name, percent, attack, beAttack;
+    /// With the activation and its bonuses.
+    struct BossPanel : RaidBossLine {
+        Member<Node> unactive, active;
+        Member<Label> attack, beAttack;
     };
 
     void buildIslands();

@@ -1,5 +1,6 @@
 #include "Game/raids/view/map/RaidMapWindow.h"
 
+#include "Common/text/Format.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/FunctionType.h"
 #include "Game/raids/data/RaidManager.h"
@@ -8,6 +9,9 @@
 #include "Game/ui/view/placement.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/layout/Layout.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Sprite.h"
 
 namespace {
 
@@ -75,6 +79,14 @@ RaidAircraft* RaidMapWindow::getCraftByID(RaidPlayerKey key) const {
 void RaidMapWindow::updateAircraft(const std::vector<RaidPlayerKey>& keys) {
     for (RaidPlayerKey key : keys)
         if (RaidAircraft* aircraft = getCraftByID(key)) aircraft->upDatePlane();
+}
+
+void RaidBossLine::bind(LayoutBinder& layout, int n) {
+    layout.member(format("m_pBossAtt%d", n), nature);
+    layout.member(format("m_pNodeInfoBoss%d", n), info);
+    layout.member(format("m_pBossHpPercent%d", n), bar);
+    layout.member(format("m_pBossName%d", n), name);
+    layout.member(format("m_pPercent%d", n), percent);
 }
 
 void addPartyEntrance(Zan_LayerWindow& window) {

@@ -7,6 +7,17 @@
 #include "Game/raids/view/map/RaidAircraft.h"
 #include "Game/raids/view/map/RaidMapPoint.h"
 
+/// A boss's line on the panel of a raid's map: its nature, its name, its blood as a bar and in per cent.
+struct RaidBossLine {
+    /// Binds the members numbered n.
+    void bind(LayoutBinder& layout, int n);
+
+    Member<Sprite> nature;
+    Member<ProgressTimer> bar;
+    Member<Node> info;
+    Member<Label> name, percent;
+};
+
 /// The party's entrance at (0, 0) of a raid's window, where the feature stands.
 void addPartyEntrance(Zan_LayerWindow& window);
 

@@ -1,0 +1,157 @@
+#include "Game/raids/view/map/Vey_NodeTwinsSmallBoss.h"
+
+#include "Game/raids/data/RaidFlight.h"
+#include "Game/raids/data/Vey_DragonManager.h"
+#include "Game/raids/data/Vey_TwinsManager.h"
+#include "Game/raids/view/twins/TwinsWindows.h"
+#include "Game/ui/view/NSGameHelperWidgets.h"
+#include "engine/layout/Timelines.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Pictures.h"
+
+namespace {
+
+using enum TwinsBossState;
+
+constexpr int warLead = 2400;
+constexpr int lastSmallBoss = 4;
+
+Vey_TwinsManager& twins() {
+    return *Vey_TwinsManager::getInstance();
+}
+
+}  // namespace
+
+Vey_NodeTwinsSmallBoss::Vey_NodeTwinsSmallBoss(int bossID, Size size)
+    : RaidMapPoint(RaidKind::twins, bossID, warLead), size_(size) {
+    loadPoint(size == small ? "ccbfiles/obj_twins_smallboss.ccbi" : "ccbfiles/obj_twins_bigboss.ccbi",
+              "ccbfiles/obj_dragon_bossopen.ccbi");
+    activate_->setVisible(false);
+}
+
+void Vey_NodeTwinsSmallBoss::bind(LayoutBinder& layout) {
+    RaidMapPoint::bind(layout);
+    layout.member("m_pSpriteIsland", island_);
+    layout.member("m_pNodeBoss", bossNode_);
+    layout.member("m_pSpriteBoss", bossPicture_);
+    layout.member("m_pSpriteNatual", nature_);
+    layout.member("m_pActivate", activate_);
+}
+
+Vey_Twins_Mine* Vey_NodeTwinsSmallBoss::boss() const {
+    return twins().getMineBy(static_cast<int8_t>(pointID()));
+}
+
+int Vey_NodeTwinsSmallBoss::ownGoal() const {
+    const Vey_Twins_Player* me = twins().getMyPlayer();
+    return me ? me->mineID : 0;
+}
+
+std::optional<Point> Vey_NodeTwinsSmallBoss::home() const {
+    const Vey_Twins_Mine* record = boss();
+    const Vey_Twins_Home* found = record ? twins().getHomeBy(record->moveTarget) : nullptr;
+    if (!found) return std::nullopt;
+    return found->pos;
+}
+
+void Vey_NodeTwinsSmallBoss::setData() {
+    const Vey_Twins_Mine* record = boss();
+    if (!record) return;
+    if (std::exchange(firstData_, false)) {
+        for (const std::string& sheet : Vey_DragonManager::getInstance()->tables().islandSheets)
+            engine::loadSheet(sheet);
+        if (const auto* look =
+                Vey_DragonManager::getInstance()->getDragonIslandTempleteByNatureType(record->display)) {
+            NSGameHelper::setSpriteFrame(bossPicture_, look->gerResouce);
+            NSGameHelper::setSpriteFrame(nature_, look->enchantpic);
+            NSGameHelper::setSpriteFrame(island_, look->islandResource);
+        }
+    }
+    const std::optional<Point> goal = home();
+    setPosition(
+        goal ? raidflight::chaseFixAt(record->pos, *goal, record->speed, record->startSec, serverTime())
+             : record->pos);
+    placeButtons();
+    showState(true);
+}
+
+void Vey_NodeTwinsSmallBoss::updateRes() {
+    const Vey_Twins_Mine* record = boss();
+    if (!record) return;
+    const std::optional<Point> goal = home();
+    setPosition(
+        goal ? raidflight::chaseFixAt(record->pos, *goal, record->speed, record->startSec, serverTime())
+             : record->pos);
+    placeButtons();
+    showState(false);
+}
+
+void Vey_NodeTwinsSmallBoss::tick(float seconds) {
+    RaidMapPoint::tick(seconds);
+    const Vey_Twins_Mine* record = boss();
+    const std::optional<Point> goal = home();
+    if (!record || !goal || pointID() > lastSmallBoss) return;
+    setPosition(raidflight::chaseStep(getPosition(), *goal, record->speed, seconds).position);
+}
+
+/// Enter shows while the player is inside, Go while he is not.
+void Vey_NodeTwinsSmallBoss::placeButtons() {
+    const Vey_Twins_Mine& record = *boss();
+    const Vey_Twins_Player* me = twins().getMyPlayer();
+    setInPlane(false);
+    enter_->setVisible(false);
+    go_->setVisible(true);
+    if (!me || me->mineID != pointID()) return;
+    const bool inside =
+        std::ranges::any_of(record.occupants, [&](const auto& seat) { return seat.key() == me->key(); });
+    if (!inside) return;
+    setInPlane(true);
+    enter_->setVisible(true);
+    go_->setVisible(false);
+    showPanel();
+}
+
+void Vey_NodeTwinsSmallBoss::showState(bool firstTime) {
+    Vey_Twins_Mine& record = *boss();
+    const TwinsBossState shown = twins().shownState(record.mineID);
+    if (firstTime && record.state != absent && !twins().getIsShownAnimation()) timelines()->play("show");
+    if (record.state == destroyed && shown != destroyed && shown != none) {
+        timelines()->play("destory");
+        hidePanel();
+    } else if (record.state == destroyed) {
+        bossNode_->setVisible(false);
+    } else if (shown == absent && record.state == alive) {
+        bossNode_->setVisible(true);
+        timelines()->play("show");
+    } else if (record.state == invincible) {
+        timelines()->play("wudi");
+    }
+    if (record.state == destroyed) {
+        bossNode_->setVisible(false);
+        hidePanel();
+    }
+    setVisible(record.state != absent);
+    twins().setShownState(record.mineID, record.state);
+}
+
+bool Vey_NodeTwinsSmallBoss::canTap() const {
+    const Vey_Twins_Mine* record = boss();
+    return record && (record->state == alive || record->state == invincible);
+}
+
+void Vey_NodeTwinsSmallBoss::go() {
+    Vey_Twins_Player* me = twins().getMyPlayer();
+    if (!me || pointID() == 0) return;
+    const int oldGoal = me->mineID;
+    twins().cs_twins_mov(static_cast<int8_t>(pointID()));
+    me->pos = ownPosition(me->pos);
+    me->mineID = static_cast<int8_t>(pointID());
+    me->startSec = static_cast<int32_t>(serverTime());
+    if (Vey_Twins_Mine* record = boss()) record->lastLook = false;
+    if (Vey_Twins_Mine* old = twins().getMineBy(static_cast<int8_t>(oldGoal))) old->lastLook = false;
+    if (auto* oldPoint = onMap(getParent(), oldGoal)) oldPoint->setInPlane(false);
+}
+
+void Vey_NodeTwinsSmallBoss::enter() {
+    if (boss()) openTwinsFight(pointID());
+}

@@ -1,0 +1,262 @@
+// A war of the Twins raid on the virtual clock: four bosses that wander between the homes of the field and
+// two big ones that stand, invented players beside the player, aircraft that catch up with the bosses,
+// attacks that return real fights, and a victory that leaves a box.
+#include "Game/raids/data/RaidFlight.h"
+#include "Game/raids/data/TwinsMessages.h"
+#include "sandbox/Server.h"
+#include "sandbox/battle/Fight.h"
+#include "sandbox/player/Townsfolk.h"
+
+namespace sandbox {
+namespace {
+
+using enum TwinsBossState;
+
+constexpr int16_t server = 1;
+constexpr int32_t warSeconds = 2400;
+constexpr int64_t smallBossHp = 3000;
+constexpr int64_t bigBossHp = 9000;
+constexpr int64_t playerHarm = 1200;
+constexpr float bossSpeed = 6;
+constexpr float turn = 0.5f;
+constexpr int16_t playerNature = 21;
+constexpr int8_t fly = 3;
+constexpr float pushDelay = 0.1f;
+constexpr Point homes[] = {{150, 900}, {610, 900}, {610, 250}, {150, 250}};
+constexpr Point bigPlaces[] = {{250, 560}, {510, 560}};
+constexpr Point startPlace{380, 760};
+constexpr size_t helpers = 3;
+constexpr uint8_t attacked = 1;
+constexpr uint8_t notInside = 3;
+constexpr int8_t boxLevel = 2;
+
+struct TwinsWar {
+    static constexpr auto name = "twinsWar";
+
+    bool running = false;
+    int32_t endTime = 0;
+    std::vector<Vey_Twins_Mine> bosses;
+    std::vector<Vey_Twins_Player> players;
+    bool boxOpen = false;
+    uint32_t number = 0;
+
+    void fields(auto& io) { io(running, endTime, bosses, players, boxOpen, number); }
+
+    Vey_Twins_Mine* boss(int id) {
+        for (Vey_Twins_Mine& each : bosses)
+            if (each.mineID == id) return &each;
+        return nullptr;
+    }
+    std::vector<Vey_Twins_Rank_Del> ranks() const {
+        std::vector<Vey_Twins_Rank_Del> rows;
+        for (const Vey_Twins_Player& p : players)
+            rows.push_back({{p.roleID, p.serverID}, 80, p.name, p.score, static_cast<int8_t>(p.attr)});
+        return rows;
+    }
+};
+
+TwinsWar& war(Player& player) {
+    return player.state<TwinsWar>();
+}
+
+std::vector<Vey_Twins_Home> homeList() {
+    std::vector<Vey_Twins_Home> list;
+    for (size_t i = 0; i < std::size(homes); ++i) list.push_back({static_cast<int8_t>(i + 1), homes[i]});
+    return list;
+}
+
+/// Where the boss is now; one that has reached its home sets off for the next.
+Point bossNow(Player& player, Vey_Twins_Mine& boss, bool& turned) {
+    if (boss.mineID > 4 || boss.moveTarget < 1) return boss.pos;
+    const Point home = homes[boss.moveTarget - 1];
+    const Point now = raidflight::chaseFixAt(boss.pos, home, boss.speed, boss.startSec, player.now());
+    if (now != home) return now;
+    boss.pos = home;
+    boss.moveTarget = static_cast<int8_t>(boss.moveTarget % 4 + 1);
+    boss.startSec = static_cast<int32_t>(player.now());
+    turned = true;
+    return home;
+}
+
+void push(Player& player, std::vector<Vey_Twins_Player_S> players, std::vector<Vey_Twins_Mine_s> bosses) {
+    player.push(TwinsUpdate{std::move(players), std::move(bosses)});
+}
+
+bool inside(const Vey_Twins_Mine& boss, RaidPlayerKey key) {
+    return std::ranges::any_of(boss.occupants, [&](const auto& seat) { return seat.key() == key; });
+}
+
+/// The aircraft chase their bosses; one that has caught up gets in.
+void step(Player& player, uint32_t number) {
+    TwinsWar& state = war(player);
+    if (!state.running || state.number != number) return;
+    std::vector<Vey_Twins_Player_S> moved;
+    std::vector<Vey_Twins_Mine_s> changed;
+    for (Vey_Twins_Mine& boss : state.bosses) {
+        bool turned = false;
+        bossNow(player, boss, turned);
+        if (turned) changed.push_back(boss);
+    }
+    for (Vey_Twins_Player& flyer : state.players) {
+        Vey_Twins_Mine* boss = state.boss(flyer.mineID);
+        if (!boss || flyer.startSec == 0 || inside(*boss, flyer.key())) continue;
+        bool turned = false;
+        const Point goal = bossNow(player, *boss, turned);
+        const raidflight::ChaseStep fix = raidflight::chaseStep(flyer.pos, goal, 16 + 4.f * flyer.fly, turn);
+        flyer.pos = fix.position;
+        if (!fix.arrived) continue;
+        flyer.pos = goal;
+        flyer.startSec = 0;
+        boss->occupants.push_back({flyer.roleID, flyer.serverID});
+        moved.push_back(flyer);
+        changed.push_back(*boss);
+    }
+    if (!moved.empty() || !changed.empty()) push(player, moved, changed);
+    player.after(turn, [number](Player& p) { step(p, number); });
+}
+
+void startWar(Player& player) {
+    TwinsWar& state = war(player);
+    const uint32_t number = state.number + 1;
+    state = TwinsWar{
+        .running = true, .endTime = static_cast<int32_t>(player.now()) + warSeconds, .number = number};
+    const auto now = static_cast<int32_t>(player.now());
+    for (int8_t id = 1; id <= 6; ++id) {
+        const bool big = id > 4;
+        Vey_Twins_Mine boss;
+        boss.mineID = id;
+        boss.moveTarget = big ? int8_t{0} : static_cast<int8_t>(id % 4 + 1);
+        // The big ones come out later.
+        boss.state = big ? absent : alive;
+        boss.blood = 100;
+        boss.maxBlood = boss.nowBlood = big ? bigBossHp : smallBossHp;
+        boss.pos = big ? bigPlaces[id - 5] : homes[id - 1];
+        boss.startSec = big ? 0 : now;
+        boss.attr = static_cast<int8_t>(big ? 20 + id - 4 : id);
+        boss.display = static_cast<int16_t>(big ? 20 + id - 4 : 1000 + id);
+        boss.speed = bossSpeed;
+        state.bosses.push_back(boss);
+    }
+    const Townsperson me = asTownsperson(player);
+    auto flyer = [&](const Townsperson& person, Point at, int8_t aircraft) {
+        Vey_Twins_Player p;
+        p.roleID = static_cast<int32_t>(person.roleId);
+        p.serverID = server;
+        p.blood = 100;
+        p.pos = at;
+        p.fly = aircraft;
+        p.attr = static_cast<int8_t>(playerNature);
+        p.fightPower = static_cast<int64_t>(person.fightPower);
+        p.name = person.name;
+        return p;
+    };
+    state.players.push_back(flyer(me, startPlace, fly));
+    // The others set off at once after the bosses the player does not choose in the journeys.
+    constexpr int8_t helperBosses[] = {1, 3, 4};
+    for (size_t i = 0; i < helpers; ++i) {
+        state.players.push_back(flyer(townsperson(5 + i * 4),
+                                      startPlace + Point{static_cast<float>(i) * 70 - 70, -60},
+                                      static_cast<int8_t>(1 + i)));
+        state.players.back().mineID = helperBosses[i];
+        state.players.back().startSec = now;
+    }
+    player.after(turn, [number](Player& p) { step(p, number); });
+}
+
+TwinsWarBaseInfoReply warBaseInfo(Player& player, const RaidNoFields&) {
+    TwinsWar& state = war(player);
+    if (!state.running) return {};
+    for (Vey_Twins_Mine& boss : state.bosses) {
+        bool turned = false;
+        bossNow(player, boss, turned);
+    }
+    return {raidAtWar, 1, state.endTime, startPlace, homeList(), state.bosses, state.players};
+}
+
+RaidResult move(Player& player, const RaidValue<int8_t>& request) {
+    TwinsWar& state = war(player);
+    Vey_Twins_Mine* boss = state.boss(request.value);
+    if (!state.running || !boss || boss->state == destroyed) return {2};
+    Vey_Twins_Player& me = state.players.front();
+    for (Vey_Twins_Mine& each : state.bosses)
+        std::erase_if(each.occupants, [&](const auto& s) { return s.key() == me.key(); });
+    me.mineID = request.value;
+    me.startSec = static_cast<int32_t>(player.now());
+    push(player, {me}, {});
+    return {1};
+}
+
+TwinsAttackReply attack(Player& player, const RaidValue<int8_t>& request) {
+    TwinsWar& state = war(player);
+    Vey_Twins_Mine* boss = state.boss(request.value);
+    Vey_Twins_Player& me = state.players.front();
+    if (!state.running || !boss || !inside(*boss, me.key())) return {{.result = notInside}};
+    const int64_t harm = std::min(boss->nowBlood, playerHarm);
+    TwinsAttackReply reply{
+        {.result = attacked,
+         .fight =
+             makeBossFight(ownSide(player),
+                           {.typeID = 4010, .hpMax = boss->maxBlood, .hp = boss->nowBlood, .harm = harm})}};
+    boss->nowBlood -= harm;
+    boss->blood = static_cast<int8_t>(boss->nowBlood * 100 / boss->maxBlood);
+    me.score += harm;
+    if (boss->nowBlood <= 0) {
+        boss->state = destroyed;
+        boss->occupants.clear();
+        me.mineID = 0;
+    }
+    reply.rewards = {{.coin = 1500, .items = {{.typeID = 22501, .count = 1}}}};
+    const Vey_Twins_Mine_s changed = *boss;
+    const Vey_Twins_Player_S mine = me;
+    player.after(pushDelay, [changed, mine](Player& p) { push(p, {mine}, {changed}); });
+    return reply;
+}
+
+}  // namespace
+
+void serveTwinsWar(Server& server) {
+    server.answer(twinsRaid.warBaseInfo.id, warBaseInfo);
+    server.answer(twinsRaid.self.id, twinsRaid.self.reply, [](Player& player, const RaidNoFields&) {
+        TwinsWar& state = war(player);
+        Vey_Twins_Player_S self;
+        if (!state.players.empty()) self = state.players.front();
+        return TwinsSelfReply{self, playerNature};
+    });
+    server.answer(twinsRaid.move.id, twinsRaid.move.reply, move);
+    server.answer(twinsRaid.moveStop.id, [](Player& player, const RaidNoFields&) {
+        TwinsWar& state = war(player);
+        if (state.players.empty()) return;
+        state.players.front().startSec = 0;
+        state.players.front().mineID = 0;
+    });
+    server.answer(twinsRaid.attack.id, attack);
+    server.answer(
+        twinsRaid.roleDetail.id, twinsRaid.roleDetail.reply,
+        [](Player& player, const RaidRoleDetail& request) {
+            const Townsperson* person = findTownsperson(static_cast<uint32_t>(request.roleID));
+            const Townsperson me = asTownsperson(player);
+            BossRaidRoleDetailReply reply;
+            for (const Vey_GerView& monster : (person ? *person : me).team)
+                reply.monsters.push_back({monster.typeID, 1000, 1000, static_cast<int8_t>(monster.rank)});
+            return reply;
+        });
+    server.answer(twinsRaid.getRank.id, twinsRaid.getRank.reply, [](Player& player, const RaidNoFields&) {
+        return TwinsGetRankReply{{war(player).ranks()}};
+    });
+    server.answer(twinsRaid.openRewardBox.id, twinsRaid.openRewardBox.reply,
+                  [](Player& player, const RaidValue<uint8_t>&) -> BossRaidOpenBoxReply {
+                      TwinsWar& state = war(player);
+                      if (!std::exchange(state.boxOpen, false)) return {2};
+                      return {BossRaidOpenBoxReply::opened,
+                              {{.coin = 8000, .items = {{.typeID = 22503, .count = 1}}}}};
+                  });
+    server.offerPush("twins-war", startWar);
+    server.offerPush("twins-war-won", [](Player& player) {
+        TwinsWar& state = war(player);
+        state.running = false;
+        state.boxOpen = true;
+        player.push(TwinsWarEnd{TwinsWarEnd::victory, boxLevel, state.ranks()});
+    });
+}
+
+}  // namespace sandbox
