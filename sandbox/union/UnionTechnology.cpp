@@ -1,5 +1,6 @@
 #include "Game/player/data/Currency.h"
 #include "Game/union/data/UnionMessages.h"
+#include "Game/union/data/UnionTables.h"
 #include "Game/union/data/UnionTechnologyMessages.h"
 #include "sandbox/Server.h"
 #include "sandbox/items/Items.h"
@@ -152,7 +153,10 @@ FamilyTekDonateResult donate(Player& player, const FamilyTekDonate& request) {
 void raiseUnion(Player& player) {
     Vey_FamilyInfo& info = ownUnion(player);
     if (!info.isHasUnion) return;
+    static const UnionLevelTable levels = UnionLevelTable::load();
     ++info.level;
+    info.activePoints =
+        std::max<int32_t>(info.activePoints, static_cast<int32_t>(levels.getExpByLevel(info.level)));
     for (const Technology* row : tables().getArrayByUnionLevel(info.level))
         technologiesOf(player).push_back(p_familyTekDtl::begin(*row, 0));
     player.push(FamilyUpdate{info});
