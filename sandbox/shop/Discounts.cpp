@@ -1,4 +1,5 @@
 // The discount activities and the panic-buy offers.
+#include "Common/Lookup.h"
 #include "Game/shop/data/DiscountMessages.h"
 #include "sandbox/player/Trainer.h"
 
@@ -39,7 +40,11 @@ DiscountActivityListReply activities(Player& player) {
 }
 
 DiscountClaimResult deliver(Player& player, const p_sell_reward_unit& parcel) {
-    Vey_RewardView rewards{{{TypedReward::Kind::coins, static_cast<uint32_t>(parcel.coinNum)}}};
+    Vey_RewardView rewards;
+    if (parcel.coinNum != 0)
+        rewards.entries.push_back({TypedReward::Kind::coins, static_cast<uint32_t>(parcel.coinNum)});
+    if (parcel.goldNum != 0)
+        rewards.entries.push_back({TypedReward::Kind::diamonds, static_cast<uint32_t>(parcel.goldNum)});
     for (const p_item_unit& item : parcel.items)
         rewards.entries.push_back(TypedReward::item(item.itemTypeID, item.itemNum));
     for (const p_ger_unit& ger : parcel.gers)
@@ -64,13 +69,41 @@ DiscountExchangeResult exchange(Player& player, const DiscountExchange&) {
     return {deliver(player, exchangeGain)};
 }
 
+struct PanicState {
+    static constexpr auto name = "panic-buy";
+    std::vector<p_panic_buy_config> offers;
+    void start(Player& player) {
+        const uint64_t begin = player.now() / hour * hour, end = begin + 4 * hour;
+        offers = {{1, {.coinNum = 80000}, {.items = {{22002, 3}}}, 0, 5, 420, begin, end},
+                  {2, {.goldNum = 120, .items = {{20003, 2}}}, {.items = {{20002, 2}}}, 0, 3, 86, begin, end},
+                  {3, {.goldNum = 1280}, {.gers = {{6020, 1, 1}}}, 0, 1, 12, begin, end},
+                  // Its id needs all 32 bits: one cut to 16 would name offer 1.
+                  {0x10001, {.goldNum = 60}, {.coinNum = 30000}, 0, 2, 50, begin, end}};
+    }
+    void fields(auto& io) { io(offers); }
+};
+
 PanicBuyInfoReply panicOffers(Player& player, const PanicBuyInfo&) {
-    const uint64_t begin = player.now() / hour * hour, end = begin + 4 * hour;
-    return {1,
-            {{1, {.coinNum = 80000}, {.items = {{22002, 3}}}, 0, 5, 420, begin, end},
-             {2, {.goldNum = 120, .items = {{20003, 2}}}, {.items = {{20002, 2}}}, 0, 3, 86, begin, end},
-             {3, {.goldNum = 1280}, {.gers = {{6020, 1, 1}}}, 0, 1, 12, begin, end}},
-            "全服限量，先到先得！"};
+    return {1, player.state<PanicState>().offers, "全服限量，先到先得！"};
+}
+
+constexpr uint8_t panicSoldOut = 4, panicLimitReached = 5, panicShort = 6;
+
+PanicBuyOnceResult panicBuy(Player& player, const PanicBuyOnce& request) {
+    auto& offers = player.state<PanicState>().offers;
+    p_panic_buy_config* offer = findBy(offers, &p_panic_buy_config::ID, request.value);
+    if (!offer || player.now() < offer->begintime || offer->endtime <= player.now()) return {3};
+    if (offer->totaltime == 0) return {panicSoldOut};
+    if (offer->buytime >= offer->personbuytime) return {panicLimitReached};
+    if (!spend(player, Currency::coins, static_cast<int64_t>(offer->price.coinNum)) ||
+        !spend(player, Currency::diamonds, static_cast<int64_t>(offer->price.goldNum)))
+        return {panicShort};
+    ++offer->buytime;
+    --offer->totaltime;
+    const PanicBuyOnceResult reply{1, deliver(player, offer->goods).rewards};
+    // The counts come with the next list, which the server sends at once.
+    player.after(0, [](Player& later) { later.push(panicOffers(later, {})); });
+    return reply;
 }
 
 }  // namespace
@@ -95,6 +128,7 @@ void serveDiscounts(Server& server) {
     server.answer(claim);
     server.answer(exchange);
     server.answer(panicOffers);
+    server.answer(panicBuy);
 }
 
 }  // namespace sandbox

@@ -8,7 +8,7 @@
 #include "Game/player/view/entries/ActivityEntries.h"
 #include "Game/player/view/entries/TownEntries.h"
 #include "Game/shop/data/Vey_DiscountManager.h"
-#include "Game/ui/notYetAvailable.h"
+#include "Game/shop/view/panic/Vey_LayerPanicBuy.h"
 
 Ref<Zan_LayerWindow> Vey_CommandActivaty::createEntryDialog() {
     return make<Vey_NodeActivatyEntry>();
@@ -64,6 +64,5 @@ Ref<Zan_LayerWindow> Vey_NodePanicBuyInterface::createEntryDialog() {
 }
 
 Ref<Zan_LayerWindow> Vey_NodePanicBuyInterface::createFunctionDialog() {
-    notYetAvailable("Vey_LayerPanicBuy");
-    return nullptr;
+    return make<Vey_LayerPanicBuy>();
 }

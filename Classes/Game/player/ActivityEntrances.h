@@ -46,5 +46,4 @@ public:
     bool allowShow() override;
     Ref<Zan_LayerWindow> createEntryDialog() override;
     Ref<Zan_LayerWindow> createFunctionDialog() override;
-    bool opensWindow() const override { return false; }  // Until Vey_LayerPanicBuy is built.
 };

@@ -130,5 +130,22 @@ struct PanicBuyInfoReply {
     }
 };
 
+/// A flash-sale offer, by its id: all 32 bits of it, or another offer would be bought.
+using PanicBuyOnce = ValueMessage<20404, uint32_t>;
+
 /// The reply to a purchase, which is the panic-buy window's to read.
-inline constexpr MessageId panicBuyOnceResultId = 20405;
+struct PanicBuyOnceResult {
+    static constexpr MessageId id = 20405;
+    uint8_t result = 0;
+    Vey_RewardView rewards;
+    void fields(auto& io) {
+        io(result);
+        if (result == 1) io(rewards);
+    }
+};
+inline constexpr MessageId panicBuyOnceResultId = PanicBuyOnceResult::id;
+inline constexpr ResultText panicBuyFailures[] = {{2, TextId{"30000025"}},
+                                                  {3, TextId{"30000026"}},
+                                                  {4, TextId{"30000027"}},
+                                                  {5, TextId{"30000028"}},
+                                                  {otherResult, TextId{"30000029"}}};

@@ -176,11 +176,7 @@ void Vey_LayerDiscount::onExchangeClicked() {
     const p_exchange_config_unit& offer = offers.front();
     close();
     if (Zan_RoleData::getInstance()->getDiamonds() < static_cast<int64_t>(offer.cost.goldNum)) {
-        return Zan_Message::showConfirm({.title = getText("10000040"),
-                                         .text = getText("20000193"),
-                                         .ok = getText("20000194"),
-                                         .cancel = getText("10000003"),
-                                         .onOk = [] { Zan_RoleData::goCharge(); }});
+        return Zan_RoleData::offerRecharge(getText("10000040"), getText("20000193"));
     }
     Vey_DiscountManager::getInstance()->cs_discount_exchange(offer.ID);
 }

@@ -155,11 +155,7 @@ void Zan_LayerRewardTen::onBuyClick() {
                           : last == DrawKind::oneByDiamonds ? terms.cost1
                                                             : 0;
     if (Zan_RoleData::getInstance()->getDiamonds() < price) {
-        return Zan_Message::showConfirm({.title = getText("10000040"),
-                                         .text = getText("20000193"),
-                                         .ok = getText("20000194"),
-                                         .cancel = getText("10000003"),
-                                         .onOk = &Zan_RoleData::goCharge});
+        return Zan_RoleData::offerRecharge(getText("10000040"), getText("20000193"));
     }
     if (drawAgain_) drawAgain_(last);
 }
