@@ -69,6 +69,7 @@ Feature serveUnion;
 Feature serveUnionChapters;
 Feature serveUnionTechnology;
 Feature serveUnionWar;
+Feature serveUnionWorship;
 
 // social
 Feature serveSharing;
@@ -174,6 +175,7 @@ constexpr Feature* features[] = {
     serveUnionChapters,
     serveUnionTechnology,
     serveUnionWar,
+    serveUnionWorship,
 
     // social
     serveSharing,

@@ -422,12 +422,6 @@ void serveUnion(Server& server) {
     server.answer([](Player&, const FamilyCreateConsume&) {
         return FamilyCreateConsumeReply{.coin = 500'000, .gold = 200};
     });
-    server.answer([](Player&, const FamilyWorshipLimit&) {
-        return FamilyWorshipLimitReply{.personalLimit = 3, .unionLimit = 30, .taskRefreshCost = 20};
-    });
-    server.answer([](Player&, const FamilyWorshipInfo&) {
-        return FamilyWorshipInfoReply{.unionTimes = 12, .reward = 60};
-    });
     server.answer([](Player&, const FamilyInviteRequest&) { return FamilyInviteResult{.result = 1}; });
     server.answer([](Player&, const FamilyImpeachList&) { return FamilyImpeachListReply{}; });
     server.answer([](Player& player, const FamilyGetLogList&) {

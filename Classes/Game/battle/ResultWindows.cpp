@@ -7,6 +7,7 @@
 #include "Game/battle/view/results/Zan_LayerResultPve.h"
 #include "Game/battle/view/results/Zan_LayerResultRepLay.h"
 #include "Game/battle/view/results/Zan_LayerResultUnionWar.h"
+#include "Game/battle/view/results/Zan_LayerUnionOrzResult.h"
 #include "Game/homeland/data/Vey_HomeLandManager.h"
 #include "Game/homeland/view/moteng/Vey_LayerHomeMotengProduce.h"
 #include "Game/pvp/view/arena/ArenaWindows.h"
@@ -32,7 +33,8 @@ Ref<Node> resultWindowOf(const FightOutcome& outcome) {
         case FightKind::worldKing: return make<Vey_LayerResultWorldKingRanking>(battle);
         case FightKind::unionWar: return make<Zan_LayerResultUnionWar>(outcome.won(), battle.table);
         case FightKind::winOrLose: return make<Vey_LayerKarosFightResult>(outcome.won());
-        case FightKind::unionWorship: notYetAvailable("Zan_LayerUnionOrzResult"); break;
+        case FightKind::unionWorship:
+            return make<Zan_LayerUnionOrzResult>(outcome.won(), battle.rewardNumbers[0]);
         case FightKind::stoneWar: return make<Vey_LayerStoneWarResult>(outcome);
         case FightKind::freePvp: return make<Vey_LayerResultPVPFree>(outcome.won(), battle.roleId);
         case FightKind::unionChapter:

@@ -20,8 +20,7 @@ Vey_TaskSystemInterface::Vey_TaskSystemInterface() : CCFunctionInterface(Functio
     listen(&Vey_TaskSystemInterface::sc_task_get_info);
     listen(&Vey_TaskSystemInterface::sc_task_operate);
     listen(&Vey_TaskSystemInterface::sc_task_notify_change);
-    listen<TaskWorshipRewardNum>(
-        [this](const auto& push) { rewardNum_ = static_cast<uint16_t>(push.value); });
+    listen<TaskWorshipRewardNum>([this](const auto& push) { rewardNum_ = push.value; });
 }
 
 Ref<Zan_LayerWindow> Vey_TaskSystemInterface::createEntryDialog() {

@@ -20,8 +20,8 @@ public:
     void cs_task_operate(TaskOperation operation, uint32_t taskId);
 
     /// What the last fight of a union worship task earned.
-    uint16_t getRewardNum() const { return rewardNum_; }
-    void setRewardNum(uint16_t number) { rewardNum_ = number; }
+    uint32_t getRewardNum() const { return rewardNum_; }
+    void setRewardNum(uint32_t number) { rewardNum_ = number; }
 
     /// Goes on with the announcements: for a pop-up that has ended, and for the main scene on entering.
     void playAchievementMsg();
@@ -39,5 +39,5 @@ private:
     Vey_GlobelAchievementMsgQueue achievementQueue_;
     bool isAnnouncing_ = false;
     engine::Timers timers_;
-    uint16_t rewardNum_ = 0;
+    uint32_t rewardNum_ = 0;
 };

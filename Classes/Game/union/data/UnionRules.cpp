@@ -168,3 +168,19 @@ std::string unionLogLine(const Vey_FamilyLogDtl& entry, const std::string* patte
         default: return {};
     }
 }
+
+std::optional<WorshipTaskButtons> worshipTaskButtons(uint16_t kind, uint8_t status, uint64_t progress,
+                                                     uint64_t target) {
+    constexpr uint16_t plain = 800, counted = 801, countedToo = 802, challenge = 803;
+    constexpr uint8_t claimable = 3;
+    switch (kind) {
+        case plain: return WorshipTaskButtons{true, true, false};
+        case counted:
+        case countedToo: return WorshipTaskButtons{true, progress >= target, false};
+        case challenge: {
+            const bool done = status == claimable;
+            return WorshipTaskButtons{done, done, !done};
+        }
+        default: return std::nullopt;
+    }
+}

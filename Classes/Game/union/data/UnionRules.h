@@ -59,3 +59,13 @@ std::string unionTextToSend(std::string text, UnionTextLimit limit);
 /// The rich text of a log entry: its kind's template with the date and the names in. Empty for a kind that
 /// the table lacks or that the client does not know how to fill. Names are shown as typed, never as markup.
 std::string unionLogLine(const Vey_FamilyLogDtl& entry, const std::string* pattern, const std::string& date);
+
+/// The claim button and the challenge of a worship task, by its kind (the condition type, 800 to 803).
+struct WorshipTaskButtons {
+    bool claimShown = false;
+    bool claimEnabled = false;
+    bool challengeShown = false;
+};
+/// Null for a kind that is none of the four: the buttons stay as they were.
+std::optional<WorshipTaskButtons> worshipTaskButtons(uint16_t kind, uint8_t status, uint64_t progress,
+                                                     uint64_t target);

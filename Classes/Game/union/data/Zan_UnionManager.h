@@ -102,6 +102,9 @@ public:
     void cs_family_owner_impeach() { send(FamilyOwnerImpeach{}); }
     void cs_family_impeach_list() { send(FamilyImpeachList{}); }
     void cs_family_worship_info() { send(FamilyWorshipInfo{}); }
+    /// The worship window hears the replies.
+    void cs_family_worship(UnionWorshipKind kind) { send(FamilyWorship{kind}); }
+    void cs_family_worship_challenge() { send(FamilyWorshipChallenge{}); }
     void cs_family_worship_limit();
     void cs_family_get_donate_contribute_list(uint32_t roleID) {
         send(FamilyGetDonateContributeList{roleID});

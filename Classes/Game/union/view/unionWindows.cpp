@@ -9,6 +9,7 @@
 #include "Game/union/view/manage/Zan_LayerUnionManager.h"
 #include "Game/union/view/members/Zan_LayerMemberManager.h"
 #include "Game/union/view/ranking/Zan_LayerUnionRankShow.h"
+#include "Game/union/view/worship/Zan_LayerUnionOrz.h"
 
 Ref<Zan_LayerWindow> createUnionList() {
     return make<Zan_LayerCreateUnionList>();
@@ -48,6 +49,6 @@ Ref<Zan_LayerWindow> createDonationRanking() {
 }
 
 void openWorship(Node& entrance) {
-    if (!entrance.findAncestor<Zan_LayerUnionMain>()) return;
-    notYetAvailable("Zan_LayerUnionOrz");
+    if (auto* hall = entrance.findAncestor<Zan_LayerUnionMain>())
+        hall->replaceLayer(make<Zan_LayerUnionOrz>(), BackStack::drop);
 }
