@@ -49,8 +49,9 @@ TEST_F(Tasks, ListsArriveSortedAndFollowChanges) {
     EXPECT_THAT(*tasks->getTaskServerDataById(4), FieldsAre(4u, inProgress, 3u));
     EXPECT_FALSE(tasks->getTaskServerDataById(32));
 
+    // The number is kept whole.
     receiveHex(13377, "00010005");
-    EXPECT_EQ(tasks->getRewardNum(), 5);
+    EXPECT_EQ(tasks->getRewardNum(), 0x10005u);
 }
 
 TEST_F(Tasks, TheAchievementTabShowsTheClaimableAndTheGreatestOfEachChain) {
