@@ -310,6 +310,34 @@ CarlosPlaneSelectResult selectPlane(Player& player, const CarlosPlaneSelect& req
     return {0};
 }
 
+/// The current season's top trainers with the player among them; the former season had no war.
+CarlosRankListReply karosRanks(Player& player, KarosSeason season) {
+    CarlosRankListReply reply{.season = season, .seasonNumbers = {3, 2}};
+    if (season == KarosSeason::previous) return reply;
+    const Townsperson me = asTownsperson(player);
+    const std::vector<Townsperson> trainers = {townsperson(0), townsperson(1), me, townsperson(6),
+                                               townsperson(9)};
+    int32_t rank = 0;
+    for (const Townsperson& person : trainers) {
+        ++rank;
+        reply.ranks.push_back({.roleID = person.roleId,
+                               .name = person.name,
+                               .isMale = person.isMale,
+                               .head = person.head,
+                               .roleTitle = person.title,
+                               .level = person.level,
+                               .score = 2000 - rank * 180,
+                               .winCount = 30 - rank * 4,
+                               .failCount = rank * 3,
+                               .equailCount = 1,
+                               .rank = rank,
+                               .serverID = homeServer,
+                               .planeType = static_cast<int8_t>(6 - rank)});
+        if (person.roleId == me.roleId) reply.own = reply.ranks.back();
+    }
+    return reply;
+}
+
 }  // namespace
 
 void serveRaids(Server& server) {
@@ -359,6 +387,8 @@ void serveRaids(Server& server) {
     server.answer(raisePlane);
     server.answer(switchOnPlane);
     server.answer(selectPlane);
+    server.answer(
+        [](Player& player, const CarlosRankList& request) { return karosRanks(player, request.value); });
     server.answer([](Player& player, const CarlosSeasonInfo&) {
         return CarlosSeasonInfoReply{.endTime = (player.now() / secondsPerWeek + 2) * secondsPerWeek};
     });

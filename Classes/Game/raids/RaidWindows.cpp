@@ -2,13 +2,14 @@
 
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/raids/data/Vey_DragonManager.h"
+#include "Game/raids/data/Vey_TwinsManager.h"
 #include "Game/raids/view/cartoons/RaidCartoons.h"
 #include "Game/raids/view/dragon/DragonWindows.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonDamage.h"
+#include "Game/raids/view/ranks/Vey_LayerKarosRank.h"
 #include "Game/raids/view/ready/RaidReadyDialog.h"
 #include "Game/raids/view/sign/BossRaidSignWindow.h"
 #include "Game/raids/view/sign/CampRaidSignWindow.h"
-#include "Game/raids/data/Vey_TwinsManager.h"
 #include "Game/raids/view/twins/TwinsWindows.h"
 #include "Game/raids/view/twins/Vey_LayerTwinsDamage.h"
 #include "Game/ui/RunningScene.h"
@@ -110,8 +111,10 @@ void showRaidTimeOut() {
     NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(make<Vey_LayerDragonTimeOut>());
 }
 
-void pushKarosRank(Zan_LayerWindow& /*signWindow*/, const CarlosRankListReply& /*reply*/) {
-    notYetAvailable("Vey_LayerKarosRank");
+void pushKarosRank(Zan_LayerWindow& signWindow, const CarlosRankListReply& reply) {
+    auto rank = make<Vey_LayerKarosRank>();
+    signWindow.pushLayer(rank, Push::onTop);
+    rank->onRankData(reply);
 }
 
 void showKarosRob(int8_t /*mineID*/) {
