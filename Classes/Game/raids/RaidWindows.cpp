@@ -65,7 +65,8 @@ void showRaidOpening(RaidKind raid) {
         case RaidKind::galactica: opening = make<Vey_LayerGalacticaOpen>(); break;
         case RaidKind::twins: opening = make<Vey_LayerTwinsOpen>(); break;
     }
-    engine::runningScene()->getChildByTag(Tag::mainScene)->addChild(opening, ZOrder::modalDialog);
+    // Over the feature windows of the main scene, as the ready dialogs are.
+    engine::runningScene()->addChild(opening, ZOrder::modalDialog);
 }
 
 void showReadyDialog(RaidKind raid) {

@@ -17,6 +17,7 @@
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "engine/controls/Button.h"
+#include "engine/core/Notifications.h"
 #include "engine/nodes/Label.h"
 
 namespace {
@@ -76,6 +77,13 @@ void RaidSignWindow::finishBuilding() {
 void RaidSignWindow::onEnter() {
     Zan_LayerWindow::onEnter();
     hideTheTown();
+    // The party's window gives the town back its bar when it closes.
+    engine::observe(this, "groupClose", [] { hideTheTown(); });
+}
+
+void RaidSignWindow::onExit() {
+    engine::stopObserving(this, "groupClose");
+    Zan_LayerWindow::onExit();
 }
 
 void RaidSignWindow::onResetWnd() {

@@ -16,6 +16,7 @@ class Vey_LayerPlaneUpdate;
 class RaidSignWindow : public Zan_LayerWindow {
 public:
     void onEnter() override;
+    void onExit() override;
 
     void onJoinClick();
     void onAddClick();
