@@ -4,10 +4,12 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/events/Zan_FireCrackerManager.h"
 #include "Game/events/data/FireCrackerRules.h"
+#include "Game/events/data/showAllEvents.h"
 #include "Game/events/view/fireCracker/Zan_LayerFireCrackerRewardPreview.h"
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/showRewards.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/ranks/Vey_CommonRankLayer.h"
 #include "Game/ui/view/rewards/Vey_Layermultiboxshow.h"
@@ -24,11 +26,6 @@ constexpr float prayWaitSeconds = 60;
 std::string dayTime(int64_t seconds) {
     const int64_t left = std::max<int64_t>(seconds, 0);
     return format(getText("40000032"), left / 86400, left % 86400 / 3600, left % 3600 / 60, left % 60);
-}
-
-void pushOnMainScene(const Ref<Zan_LayerWindow>& popUp) {
-    const MainSceneLayer* main = MainSceneLayer::running();
-    if (Zan_LayerWindow* shown = main ? main->getSubLayer() : nullptr) shown->pushLayer(popUp, Push::onTop);
 }
 
 }  // namespace
@@ -51,9 +48,9 @@ Vey_LayerTemplePrayMain::Vey_LayerTemplePrayMain(Zan_FireCrackerManager& manager
     listen<FireCrackerRankReply>([this](const FireCrackerRankReply&) {
         dirty();
         const Vey_TemplePrayDataSource& source = *Vey_TemplePrayDataSource::getInstance();
-        pushOnMainScene(make<Vey_CommonRankLayer>(getText("40000048"), source.numberOfCells(), [](int index) {
-            return Vey_TemplePrayDataSource::getInstance()->makeCell(index);
-        }));
+        pushOverMainScene(*make<Vey_CommonRankLayer>(
+            getText("40000048"), source.numberOfCells(),
+            [](int index) { return Vey_TemplePrayDataSource::getInstance()->makeCell(index); }));
     });
     listen<FireCrackerRewardListReply>([](const FireCrackerRewardListReply& reply) {
         Zan_Message::removeALLMessage();
@@ -220,9 +217,9 @@ void Vey_LayerTemplePrayMain::hideAnimationNode() {
     if (rewards.size() == 1) {
         const auto popUp = make<Zan_LayerRewardOne>(rewards.front());
         popUp->setScale(0.8f);
-        return pushOnMainScene(popUp);
+        return pushOverMainScene(*popUp);
     }
-    pushOnMainScene(make<Vey_Layermultiboxshow>(rewards));
+    pushOverMainScene(*make<Vey_Layermultiboxshow>(rewards));
 }
 
 void Vey_LayerTemplePrayMain::onRewardClaimed(const FireCrackerGetRewardResult& reply) {
@@ -233,7 +230,7 @@ void Vey_LayerTemplePrayMain::onRewardClaimed(const FireCrackerGetRewardResult& 
                                        {otherResult, TextId{"40000046"}}};
     if (reply.result != 1) return Zan_Message::showResult(failures, reply.result);
     if (!manager_.getClaimRewards().empty())
-        pushOnMainScene(make<Vey_Layermultiboxshow>(manager_.getClaimRewards()));
+        pushOverMainScene(*make<Vey_Layermultiboxshow>(manager_.getClaimRewards()));
 }
 
 Vey_TemplePrayRewardUnit::Vey_TemplePrayRewardUnit(const p_firecracker_rank* entry)

@@ -2,6 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/events/data/showAllEvents.h"
 #include "Game/events/view/allEvents/Zan_LayerAllEvent.h"
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/player/Vey_FunctionManager.h"
