@@ -70,10 +70,16 @@
 #include "Game/shop/view/Vey_ShopPoints.h"
 #include "Game/shop/view/Zan_ShopMain.h"
 #include "Game/shop/view/Zan_ShopMystery.h"
+#include "Game/shop/view/discount/Vey_LayerDiscount.h"
+#include "Game/shop/view/egg/Vey_LayerGoldenEggShop.h"
+#include "Game/shop/view/egg/Vey_LayerMainGoldenEgg.h"
+#include "Game/shop/view/explorer/Zan_NodeItemShop.h"
+#include "Game/shop/view/panic/Vey_LayerPanicBuy.h"
 #include "Game/shop/view/summon/SummonPage.h"
 #include "Game/shop/view/summon/Vey_CallShop.h"
 #include "Game/shop/view/summon/Zan_LayerRewardTen.h"
 #include "Game/shop/view/summon/Zan_LayerShopBox.h"
+#include "Game/shop/view/vip/Vey_LayerMainVIPShop.h"
 #include "Game/shop/view/vip/Vey_ShopIngots.h"
 #include "Game/shop/view/vip/Zan_LayerVipInfo.h"
 #include "Game/ui/view/Zan_LayerTutorial.h"
@@ -215,6 +221,13 @@ std::vector<WindowOpener> collectionWindows() {
                                            Zan_LayerRewardTen::monsters));
          }},
         {"Zan_LayerShopBox", [] { over(make<Zan_LayerShopBox>()); }},
+        {"Zan_NodeItemShop", [] { over(make<Zan_NodeItemShop>()); }},
+        {"Vey_LayerMainGoldenEgg", [] { mainSceneShows(make<Vey_LayerMainGoldenEgg>()); }},
+        {"Vey_LayerGoldenEggShop", [] { over(make<Vey_LayerGoldenEggShop>()); }},
+        {"Vey_LayerMainVIPShop", [] { over(make<Vey_LayerMainVIPShop>()); }},
+        {"Vey_LayerDiscount",
+         [] { over(make<Vey_LayerDiscount>(p_activity_unit{.type = DiscountType::exchange})); }},
+        {"Vey_LayerPanicBuy", [] { over(make<Vey_LayerPanicBuy>()); }},
         {"Vey_LayerMagicBook", [] { over(make<Vey_LayerMagicBook>()); }},
         {"Vey_LayerMagicBookInside", [] { over(make<Vey_LayerMagicBookInside>(1)); }},
         {"Vey_LayerListMagicBookGer",
