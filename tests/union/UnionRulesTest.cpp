@@ -148,4 +148,17 @@ TEST_F(UnionRulesTest, TheOwnUnionIsAddedBelowAFullRankingOnlyWhenItRanksLower) 
     EXPECT_THAT(unions_.getAllUnionArray(), IsEmpty());
 }
 
+TEST_F(UnionRulesTest, AnotherUnionDropsTheOldUnionsRequests) {
+    Vey_FamilyInfo old{.familyID = 1};
+    old.members.push_back({.roleID = self});
+    receive(FamilyGetInfoReply{.info = old});
+    receive(FamilyRequestListReply{.value = {{.roleID = 30}}});
+    receive(FamilyUpdate{old});
+    EXPECT_EQ(unions_.getRequestList().size(), 1u);
+    Vey_FamilyInfo founded = old;
+    founded.familyID = 2;
+    receive(FamilyCreateResult{.info = founded});
+    EXPECT_THAT(unions_.getRequestList(), IsEmpty());
+}
+
 }  // namespace

@@ -36,7 +36,7 @@ void Zan_UnionManager::listenForMembership() {
 }
 
 void Zan_UnionManager::listenForUnionLife() {
-    listen<FamilyUpdate>([this](const auto& push) { info_.update(push); });
+    listen<FamilyUpdate>([this](const auto& push) { takeUnion(push); });
     listen<FamilyChangeNoticeResult>([this](const auto& reply) {
         if (reply.succeeded()) info_.notice = reply.value.now;
     });
@@ -124,7 +124,7 @@ void Zan_UnionManager::sc_family_search_by_family_name(const FamilySearchResult&
 
 void Zan_UnionManager::sc_family_get_info(const FamilyGetInfoReply& reply) {
     info_.isHasUnion = !reply.noUnion;
-    info_.update(reply.info);
+    takeUnion(reply.info);
     coolDownEnd_ = reply.coolDownEnd;
     if (reply.noUnion) {
         cs_family_create_consume();
@@ -139,7 +139,7 @@ void Zan_UnionManager::sc_family_get_info(const FamilyGetInfoReply& reply) {
 void Zan_UnionManager::sc_family_create(const FamilyCreateResult& reply) {
     info_.isHasUnion = reply.result == FamilyCreateResult::founded;
     if (info_.isHasUnion) powers_ = allUnionPowers;
-    info_.update(reply.info);
+    takeUnion(reply.info);
     coolDownEnd_ = reply.coolDownEnd;
 }
 
@@ -176,8 +176,17 @@ void Zan_UnionManager::dropAnsweredRequest() {
     if (answered != requests_.end()) requests_.erase(answered);
 }
 
-void Zan_UnionManager::updateMembers(const Vey_FamilyInfo& info) {
+// The requests and the impeachment list were the old union's.
+void Zan_UnionManager::takeUnion(const Vey_FamilyInfo& info) {
+    if (info.familyID != info_.familyID) {
+        requests_.clear();
+        impeachable_.clear();
+    }
     info_.update(info);
+}
+
+void Zan_UnionManager::updateMembers(const Vey_FamilyInfo& info) {
+    takeUnion(info);
     info_.isHasUnion = getMyFamilyInfo() != nullptr;
 }
 
@@ -205,7 +214,7 @@ void Zan_UnionManager::sc_family_leave(const FamilyLeaveResult& reply) {
     if (!reply.succeeded()) {
         return showUnionRefusal(FamilyTextBase::kickOrLeave, reply.result, familyLeaveFailures);
     }
-    info_.update(reply.value.now);
+    takeUnion(reply.value.now);
     if (!getMyFamilyInfo()) info_.isHasUnion = false;
 }
 

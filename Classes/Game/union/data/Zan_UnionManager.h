@@ -133,6 +133,7 @@ private:
     std::vector<Vey_FamilySummary>* listOf(UnionListKind kind);
     void markRequested(uint32_t familyID, bool requested);
     void dropAnsweredRequest();
+    void takeUnion(const Vey_FamilyInfo& info);
     /// Whether the player has a union afterwards follows from its members.
     void updateMembers(const Vey_FamilyInfo& info);
 
