@@ -4,6 +4,7 @@
 #include "Game/union/view/chapter/UnionChapterRewards.h"
 #include "Game/union/view/chapter/Zan_LayerUnionChapterMain.h"
 #include "Game/union/view/chapter/Zan_LayerUnionDundeonBoss.h"
+#include "Game/union/view/chapter/Zan_NodeUnionChapterDungen.h"
 #include "Game/union/view/chapter/Zan_NodeUnionDundeonBossUnit.h"
 #include "tests/support/game/SandboxTest.h"
 #include "tests/union/UnionTest.h"
@@ -48,10 +49,14 @@ TEST_F(ChapterWindowsTest, ARefusedChoiceIsUndoneAndTheStripShowsWhatTheServerKe
     settle();
     EXPECT_GT(map->getShownCount(), 0u);
     EXPECT_THAT(shownText(), HasSubstr("余烬火山"));
+    // The leader chooses the second chapter; the server refuses it.
     const uint32_t chosen = chapters_.getNextChapterID();
-    chapters_.cs_familyfight_select_instance(99);
+    sandbox_.refuseNext(4, FamilyfightSelectInstance::id);
+    map->getNode(1)->onChooseClick();
+    EXPECT_TRUE(map->getNode(1)->isMenuSelected());
     settle();
     EXPECT_EQ(chapters_.getNextChapterID(), chosen);
+    EXPECT_FALSE(map->getNode(1)->isMenuSelected());
 }
 
 TEST_F(ChapterWindowsTest, AnAttackWearsTheBossDownAndTheBoxesOpenOnce) {

@@ -34,6 +34,11 @@ Zan_LayerUnionChapterMain::Zan_LayerUnionChapterMain() {
     view_ = make<ScrollView>(content_->getContentSize(), engine::ScrollDirection::vertical);
     content_->addChild(view_);
     onArrival({FamilyfightInstanceOpenStateReply::id}, [this] { dirty(); });
+    // A refused choice shows again the chapter that the server keeps.
+    onArrival({FamilyfightSelectInstanceResult::id}, [this] {
+        Zan_Message::removeALLMessage();
+        dirty();
+    });
     onArrival({FamilyfightAttackBossResult::id}, [this] { showAttackTimes(); });
     listen<FamilyfightBuyAttackTimeResult>([this](const auto&) {
         Zan_Message::removeALLMessage();

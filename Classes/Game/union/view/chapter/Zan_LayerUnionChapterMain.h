@@ -23,6 +23,9 @@ public:
     static void askToBuyAttacks();
     void onCloseClick();
     size_t getShownCount() const { return nodes_.size(); }
+    Zan_NodeUnionChapterDungen* getNode(size_t place) const {
+        return place < nodes_.size() ? nodes_[place].get() : nullptr;
+    }
 
 private:
     void bind(LayoutBinder& layout) override;
