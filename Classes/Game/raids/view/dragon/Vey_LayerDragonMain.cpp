@@ -5,6 +5,7 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/raids/data/RaidFlight.h"
 #include "Game/raids/data/Vey_DragonManager.h"
+#include "Game/raids/view/cartoons/RaidCartoons.h"
 #include "Game/raids/view/dragon/DragonWindows.h"
 #include "Game/raids/view/map/RaidAircrafts.h"
 #include "Game/raids/view/map/Vey_NodeSmallBossPoint.h"
@@ -51,6 +52,11 @@ Vey_LayerDragonMain::Vey_LayerDragonMain() : RaidMapWindow(RaidKind::dragon) {
     timers().every("clock", 1, [this] { tikctime(); });
     tikctime();
     addPartyEntrance(*this);
+    // Before the war the map waits under the countdown.
+    runAction(engine::actions::call([this] {
+        if (dragon().getEndTime() - ::serverTime() > DragonTables::warSeconds)
+            addChild(make<Vey_LayerDragonTimeCount>());
+    }));
 
     listen<CarlosRelicUpdate>([this](const auto&) { onUpdate(); });
     listen<CarlosRelicWarUpdate>([this](const auto&) { onUpdate(); });

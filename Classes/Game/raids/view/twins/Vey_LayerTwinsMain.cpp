@@ -5,6 +5,7 @@
 #include "Game/raids/data/RaidFlight.h"
 #include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/raids/data/Vey_TwinsManager.h"
+#include "Game/raids/view/cartoons/RaidCartoons.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonPlayerReport.h"
 #include "Game/raids/view/map/RaidAircrafts.h"
 #include "Game/raids/view/map/Vey_NodeTwinsSmallBoss.h"
@@ -80,6 +81,11 @@ Vey_LayerTwinsMain::Vey_LayerTwinsMain() : RaidMapWindow(RaidKind::twins) {
     timers().every("clock", 1, showClock);
     showClock();
     addPartyEntrance(*this);
+    runAction(engine::actions::call([this] {
+        const int32_t end = twins().getEndTime();
+        if (end - ::serverTime() > warLead) addChild(make<Vey_LayerGalacticaTimeCount>(end, warLead));
+        showInvincibility();
+    }));
 
     listen<RaidResult>(twinsRaid.move.reply, [this](const RaidResult& reply) {
         Zan_Message::removeALLMessage();
@@ -169,6 +175,17 @@ void Vey_LayerTwinsMain::onUpdate() {
         updateBossInfo(boss->mineID);
         if ((boss->state == alive || boss->state == invincible) && toGoInRes(boss->mineID)) return;
     }
+    showInvincibility();
+}
+
+/// A count of the big bosses' ten seconds of invincibility, once.
+void Vey_LayerTwinsMain::showInvincibility() {
+    constexpr int invincibleSeconds = 10;
+    constexpr int countTag = 1000;
+    const uint32_t since = twins().getTimeStampWudi();
+    const int64_t age = static_cast<int64_t>(::serverTime()) - since;
+    if (since == 0 || age > invincibleSeconds - 1 || getChildByTag(countTag)) return;
+    addChild(make<Vey_LayerGalacticaTimeCount>(since + invincibleSeconds, 0), 0, countTag);
 }
 
 void Vey_LayerTwinsMain::onDamageClicked() {

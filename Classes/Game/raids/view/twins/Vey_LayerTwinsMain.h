@@ -21,6 +21,7 @@ private:
     /// Hides the aircraft inside the boss; answers whether it opened the boss's fight.
     bool toGoInRes(int bossID);
     void onUpdate();
+    void showInvincibility();
     void onDamageClicked();
 
     std::array<RaidBossLine, bosses> panels_;
