@@ -82,6 +82,9 @@ TEST_F(CardEvent, ARefusedPickSaysWhyAndAWonOneSaysWhat) {
     EXPECT_FALSE(isWaiting());
     EXPECT_EQ(toastText(), "钻石不足，无法翻牌");
     EXPECT_EQ(cards.getCards().size(), 9U);
+    runSeconds(3);
+    receiveHex(15105, "06 0000");  // A code without a text shows nothing.
+    EXPECT_EQ(toastText(), "");
 
     TvCardSelectReply won{1};
     for (int index = 0; index < 9; ++index) won.cards.push_back(card({.coin = 100}, index == 2));

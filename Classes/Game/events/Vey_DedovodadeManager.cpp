@@ -79,8 +79,12 @@ const Zan_RewardData* Vey_DedovodadeManager::getCost(int won) const {
 
 void Vey_DedovodadeManager::sc_tvcard_select(const TvCardSelectReply& reply) {
     Zan_Message::removeALLMessage();
-    if (reply.result != 1)
-        return Zan_Message::showMessage(getText(format("%d", refusalTextBase + reply.result)));
+    if (reply.result != 1) {
+        // A code that the text table does not know shows nothing.
+        const std::string why = findText(refusalTextBase + int64_t{reply.result});
+        if (!why.empty()) Zan_Message::showMessage(why);
+        return;
+    }
     cards_ = reply.cards;
     const std::optional<CardPrize> prize = prizeOf(reply.won.reward);
     if (!prize) return;

@@ -227,10 +227,11 @@ void Vey_LayerDedovodade::onResetWnd() {
 // A pick: the faces turn down and shuffle, one is picked, and all turn up again.
 
 void Vey_LayerDedovodade::onRefreshClick() {
-    if (busy_) return;
+    const Vey_DedovodadeManager* manager = cardEvent();
+    if (busy_ || !manager) return;
     if (facesShown_) {
         for (const Ref<Vey_NodeDedovodade>& card : cards_) {
-            const Vey_TvCard_Info* record = card ? cardEvent()->cardAt(card->getTag() - 1) : nullptr;
+            const Vey_TvCard_Info* record = card ? manager->cardAt(card->getTag() - 1) : nullptr;
             if (!record || record->getIsTurnOver()) continue;
             if (!busy_) card->setCallBack(guarded(this, [this] { onRereshStart(); }));
             card->turnBack();
@@ -259,6 +260,7 @@ void Vey_LayerDedovodade::onRereshOver() {
 
 void Vey_LayerDedovodade::onPicked() {
     const Vey_DedovodadeManager* manager = cardEvent();
+    if (!manager) return;
     won_ = 0;
     for (int index = 0; index < cardCount; ++index) {
         const Vey_TvCard_Info* record = manager->cardAt(index);
@@ -280,6 +282,7 @@ void Vey_LayerDedovodade::onRereshFont() {
 
 void Vey_LayerDedovodade::toCallAll() {
     const Vey_DedovodadeManager* manager = cardEvent();
+    if (!manager) return;
     won_ = 0;
     bool turned = false;
     for (int index = 0; index < cardCount; ++index) {
