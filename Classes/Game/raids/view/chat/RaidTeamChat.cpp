@@ -5,6 +5,7 @@
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
+#include "Game/raids/data/CampRaidManager.h"
 #include "Game/raids/data/DragonMessages.h"
 #include "Game/raids/data/RaidManager.h"
 #include "Game/raids/data/RaidReports.h"
@@ -228,9 +229,17 @@ void CampRaidChat::onChatClick() {
 
 void CampRaidChat::onReportClick() {
     if (page_ == CampChatPage::report) return;
-    if (type_ != CampChatType::warOver) return requestReport();
+    if (type_ != CampChatType::warOver) return static_cast<CampRaidManager&>(raid()).requestRanks();
     page_ = CampChatPage::report;
     onResetShow();
+}
+
+void CampRaidChat::showWarOver() {
+    type_ = CampChatType::warOver;
+    page_ = CampChatPage::report;
+    disableSending();
+    stopCountdown();
+    nodeTime_->setVisible(false);
 }
 
 void CampRaidChat::goHome() {
@@ -262,16 +271,8 @@ Ref<Node> Vey_LayerKarosChat::reportRow(int index) const {
     return make<Vey_NodeKarosReport>(rows_.at(static_cast<size_t>(index)));
 }
 
-void Vey_LayerKarosChat::requestReport() {
-    Vey_KarosManager::getInstance()->requestRanks();
-}
-
 void Vey_LayerKarosChat::onWarEnd(const CarlosWarEnd& push) {
-    type_ = CampChatType::warOver;
-    page_ = CampChatPage::report;
-    disableSending();
-    stopCountdown();
-    nodeTime_->setVisible(false);
+    showWarOver();
     setReportArray(push.ranks);
 }
 
@@ -339,17 +340,9 @@ Ref<Node> Vey_LayerGalaticaChat::reportRow(int index) const {
     return make<Vey_NodeKarosReport>(rows_.at(static_cast<size_t>(index)));
 }
 
-void Vey_LayerGalaticaChat::requestReport() {
-    Vey_GalacticaManager::getInstance()->requestRanks();
-}
-
 void Vey_LayerGalaticaChat::onWarEnd(const GalaticaWarEnd& push) {
     Zan_Message::removeALLMessage();
-    type_ = CampChatType::warOver;
-    page_ = CampChatPage::report;
-    disableSending();
-    stopCountdown();
-    nodeTime_->setVisible(false);
+    showWarOver();
     setReportArray(push.ranks);
 }
 

@@ -98,7 +98,8 @@ protected:
     void showReportPage();
     virtual size_t reportCount() const = 0;
     virtual Ref<Node> reportRow(int index) const = 0;
-    virtual void requestReport() = 0;
+    /// The war-end push has come: the statistics page, and no more sending.
+    void showWarOver();
 
     CampChatPage page_;
     CampChatType type_ = CampChatType::map;
@@ -121,7 +122,6 @@ private:
     void onTimeTick(int secondsLeft) override;
     size_t reportCount() const override { return rows_.size(); }
     Ref<Node> reportRow(int index) const override;
-    void requestReport() override;
     void onWarEnd(const CarlosWarEnd& push);
 
     std::vector<Vey_Carlos_Rank_Dtl> rows_;
@@ -138,7 +138,6 @@ private:
     void onTimeTick(int secondsLeft) override;
     size_t reportCount() const override { return rows_.size(); }
     Ref<Node> reportRow(int index) const override;
-    void requestReport() override;
     void onWarEnd(const GalaticaWarEnd& push);
 
     std::vector<Vey_Galactica_Rank_Dtl> rows_;
