@@ -1,5 +1,6 @@
 #include "desktop/journey/Steps.h"
 
+#include "Common/net/Messaging.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "desktop/BackKey.h"
 #include "desktop/Gallery.h"
@@ -144,6 +145,17 @@ void push(Journey& journey, Line& line) {
     journey.runFrame();
 }
 
+/// The server's clock moves a day ahead, running what it had planned on the way, and the game learns the
+/// new time as it would, from the server.
+void passDay(Journey& journey, Line&) {
+    constexpr int64_t secondsPerDay = 24 * 3600;
+    journey.waitForReplies();
+    const int64_t tomorrow = int64_t{serverTime()} + secondsPerDay;
+    journey.sandbox().server().passTime(secondsPerDay);
+    journey.waitUntil([tomorrow] { return int64_t{serverTime()} >= tomorrow; },
+                      "the game did not learn the server's new time");
+}
+
 void outage(Journey& journey, Line& line) {
     journey.sandbox().setOutage(line.accept("off") ? std::nullopt : std::optional(line.text()));
 }
@@ -239,6 +251,7 @@ constexpr Step steps[] = {
     {"refuse", acts, refuse},
     {"push", acts, push},
     {"drop", acts, [](Journey& journey, Line&) { journey.sandbox().drop(); }},
+    {"day", acts, passDay},
     {"outage", acts, outage},
     {"silence on", acts, [](Journey& journey, Line&) { journey.sandbox().setSilent(true); }},
     {"silence off", acts, [](Journey& journey, Line&) { journey.sandbox().setSilent(false); }},

@@ -2,6 +2,8 @@
 #include "Game/events/data/DailyOffers.h"
 #include "Game/events/data/RewardBarRules.h"
 #include "Game/events/data/SignInRules.h"
+#include "Game/events/data/Vey_DailyRewardDataManager.h"
+#include "Game/events/view/signIn/Vey_DailyRewardMainLayer.h"
 #include "Game/player/data/Currency.h"
 #include "tests/support/game/GameTest.h"
 
@@ -161,6 +163,37 @@ TEST(RewardBar, RedDots) {
     EXPECT_FALSE(rewardBarDots(claimedTen, levels, 14).level);
     EXPECT_TRUE(rewardBarDots({{DailyRewardKind::daily, 1, claimable}}, levels, 1).daily);
     EXPECT_FALSE(rewardBarDots({}, {}, 50).any());
+}
+
+TEST(SignInRules, TheDaysWorkTowardsTheFirstBoxNotTaken) {
+    const auto slot = [](uint8_t days, bool taken) { return Vey_SingleSignReward{days, {}, taken}; };
+    EXPECT_EQ(nextCumulativeSlot({slot(15, false), slot(3, true), slot(7, false)})->signCount, 7);
+    EXPECT_EQ(nextCumulativeSlot({slot(7, true), slot(3, true)})->signCount, 7)
+        << "the last, once all are taken";
+    EXPECT_FALSE(nextCumulativeSlot({}));
+}
+
+using SumUnit = GameTest;
+
+TEST_F(SumUnit, ShowsTheNextBoxAndClaimsItOnceTheDaysReachIt) {
+    Vey_DailyRewardDataManager::getInstance();
+    const auto reply = [](uint8_t signedDays) {
+        return SignRewardInfoReply{
+            .result = 1,
+            .sumSigns = {{3, {{TypedReward::item(20030)}}, true},
+                         {7, {{TypedReward::item(20030), TypedReward::monster(4010)}}, false}},
+            .sumSignCount = signedDays};
+    };
+    receive(reply(5));
+    auto* unit = scene()->addChild(make<Vey_NodeSumDailyRewardUnit>());
+    runFrames(2);
+    EXPECT_THAT(textIn(unit), testing::HasSubstr("5/7"));
+    tapButton("onCommitClicked");
+    EXPECT_THAT(sentIds(), testing::IsEmpty()) << "not yet reached";
+    receive(reply(7));
+    runFrames(2);
+    tapButton("onCommitClicked");
+    EXPECT_EQ(sentHex(), "50E0 02 07");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "Game/events/Vey_TaskSystemInterface.h"
 #include "Game/events/data/Vey_TaskBoxManager.h"
 #include "Game/events/data/Vey_TaskConfigure.h"
+#include "Game/events/view/tasks/TaskEntrances.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/Vey_FunctionManager.h"
 #include "engine/render/Pictures.h"
 #include "tests/support/game/BareMainScene.h"
 #include "tests/support/game/GameTest.h"
@@ -26,6 +28,20 @@ TEST_F(Tasks, RequestsHaveTheirBytes) {
     tasks->onLoadingScene();
     tasks->cs_task_operate(TaskOperation::claim, 70001);
     EXPECT_EQ(sentHex(), "4E87 | 4E89 02 00011171");
+}
+
+TEST_F(Tasks, TheOlderTaskButtonCountsTheTasksToClaimAndOpensTheirWindow) {
+    Vey_FunctionManager::getInstance()->insertFunction(tasks);
+    auto* button = scene()->addChild(make<Vey_NodeTaskEntranceWnd>());
+    runFrames(2);
+    EXPECT_EQ(textIn(button), "任务");
+    receiveHex(20104,
+               "0001 00000001 03 00000000"
+               " 0004 00000002 04 00000000 00000005 02 00000007 00000004 01 00000000 00000009 03 00000000"
+               " 0001 0000000A 03 00000000  0000  0001 0000000B 03 00000000  0001 0000000C 03 00000000");
+    runFrames(2);
+    EXPECT_EQ(textIn(button), "任务\n3");
+    EXPECT_TRUE(button->setDataSource(tasks.get()));
 }
 
 TEST_F(Tasks, ListsArriveSortedAndFollowChanges) {

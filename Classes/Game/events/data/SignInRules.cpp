@@ -35,3 +35,10 @@ std::string signCountText(uint16_t typeID, uint32_t count) {
         return format("x%d万", count / tenThousand);
     return format("x%d", count);
 }
+
+std::optional<Vey_SingleSignReward> nextCumulativeSlot(std::vector<Vey_SingleSignReward> slots) {
+    if (slots.empty()) return std::nullopt;
+    std::ranges::stable_sort(slots, {}, &Vey_SingleSignReward::signCount);
+    const auto open = std::ranges::find(slots, false, &Vey_SingleSignReward::isGet);
+    return open != slots.end() ? *open : slots.back();
+}

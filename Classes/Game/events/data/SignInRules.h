@@ -1,6 +1,7 @@
 // How the sign-in window lays out a month: its rows of slots, its row of boxes and their pictures.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Game/events/data/SignRewardMessages.h"
@@ -24,5 +25,8 @@ enum class SignBoxLook { unreached, claimable, taken };
 SignBoxLook signBoxLook(const Vey_SingleSignReward& box, int signedDays);
 /// The picture of the box at a place of its row.
 std::string signBoxFrame(int place, SignBoxLook look);
+/// The cumulative slot that the days signed work towards: the first not taken by rising sign count, or the
+/// last when all are; none without slots.
+std::optional<Vey_SingleSignReward> nextCumulativeSlot(std::vector<Vey_SingleSignReward> slots);
 /// "x12", "x3万"; badges always in full.
 std::string signCountText(uint16_t typeID, uint32_t count);

@@ -11,6 +11,7 @@
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/Button.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/NinePatch.h"
 
 namespace {
 
@@ -128,6 +129,9 @@ void Vey_NodeFoundationUnit::onResetWnd() {
         case State::unreached:
             NSGameHelper::setControlButtonTitleAllState(get_, getText("30000097"));
             get_->setEnabled(false);
+            // A level still to reach has a face of its own, not the greyed one of a claimed reward.
+            get_->setBackground(engine::ButtonState::disabled,
+                                NinePatch::create("btn_normal_40.png", get_->getContentSize()));
             claimed_->setVisible(false);
             break;
         case State::claimable:

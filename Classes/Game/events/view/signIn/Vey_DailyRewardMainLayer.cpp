@@ -9,6 +9,7 @@
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
+#include "Game/ui/view/placement.h"
 #include "Game/ui/view/rewards/Zan_LayerRewardMore.h"
 #include "engine/actions/Actions.h"
 #include "engine/controls/MenuItem.h"
@@ -165,4 +166,43 @@ void Vey_NodeDailyReward::onIconClick() {
     if (!reward_) return;
     if (reward_->type == RewardKind::monster) return openGerDetailByType(reward_->valueID);
     openItemDetailByType(reward_->valueID);
+}
+
+// The cumulative reward
+
+Vey_NodeSumDailyRewardUnit::Vey_NodeSumDailyRewardUnit() {
+    loadLayout("ccbfiles/obj_reward_dailyunit_2.ccbi");
+    commit_->setVisible(true);
+    progress_->setVisible(true);
+    redrawOn({SignRewardInfoReply::id});
+}
+
+void Vey_NodeSumDailyRewardUnit::bind(LayoutBinder& layout) {
+    layout.member("m_pMenuItemImage", commit_);
+    layout.member("m_pCurrentProgress", progress_);
+    for (int n = 1; Member<Node> & icon : icons_) layout.member(format("itemIcon%d", n++), icon);
+    layout.button("onCommitClicked", [this] {
+        if (signCount_ != 0) signIn().cs_sign_reward(SignRewardKind::cumulative, signCount_);
+    });
+}
+
+void Vey_NodeSumDailyRewardUnit::onResetWnd() {
+    for (Member<Node>& icon : icons_) icon->removeAllChildren();
+    const std::optional<Vey_SingleSignReward> slot = nextCumulativeSlot(signIn().getSumSignArray());
+    signCount_ = slot ? slot->signCount : 0;
+    commit_->setEnabled(false);
+    if (!slot) return progress_->setText("");
+    // One icon for each reward that this client knows, monsters as monsters.
+    size_t shown = 0;
+    for (const TypedReward& reward : slot->rewards.entries) {
+        if (shown == icons_.size()) break;
+        if (!reward.readRewardTemplateValue()) continue;
+        auto icon = make<Vey_NodeDailyReward>(Vey_SingleSignReward{slot->signCount, {{reward}}},
+                                              DailyRewardStatus::later);
+        icon->setIsInSumRewardNode(true);
+        addCentered(*icons_[shown++], icon);
+    }
+    const int signedDays = signIn().getSumSignCount();
+    progress_->setText(format("%d/%d", signedDays, slot->signCount));
+    commit_->setEnabled(signedDays >= slot->signCount);
 }

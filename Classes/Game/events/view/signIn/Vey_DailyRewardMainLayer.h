@@ -47,3 +47,19 @@ private:
     DailyRewardStatus status_;
     std::optional<RewardTempleteValue> reward_;
 };
+
+/// The cumulative reward that the days signed work towards, with their progress and its claim. Nothing opens
+/// it.
+class Vey_NodeSumDailyRewardUnit : public Zan_LayerWindow {
+public:
+    Vey_NodeSumDailyRewardUnit();
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void onResetWnd() override;
+
+    Member<MenuItem> commit_;
+    Member<Label> progress_;
+    std::array<Member<Node>, 3> icons_;
+    uint8_t signCount_ = 0;
+};
