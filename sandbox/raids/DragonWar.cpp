@@ -132,7 +132,8 @@ Vey_Dragon_Role roleOf(const Townsperson& person) {
 void endWar(Player& player, bool victory);
 void helpersTurn(Player& player, uint32_t number);
 
-void startWar(Player& player) {
+/// `crowd` invented players more, all on their way from the start, for a map full of aircraft.
+void startWar(Player& player, size_t crowd = 0) {
     DragonWar& state = war(player);
     const uint32_t number = state.number + 1;
     state = DragonWar{
@@ -150,6 +151,13 @@ void startWar(Player& player) {
         state.players.push_back(flyerOf(helper, static_cast<int8_t>(1 + i), static_cast<int8_t>(2 + i),
                                         startPlace + Point{static_cast<float>(i) * 60 - 90, -40}));
         state.roles.push_back(roleOf(helper));
+    }
+    for (size_t i = 0; i < crowd; ++i) {
+        const Townsperson& person = townsperson(10 + i);
+        state.players.push_back(flyerOf(person, static_cast<int8_t>(1 + i % 5),
+                                        static_cast<int8_t>(1 + i % 5), islandPlaces[i % 5]));
+        flyTo(player, state.players.back(), state.islands[(i + 2) % 5]);
+        state.roles.push_back(roleOf(person));
     }
     player.push(CarlosRelicWarBaseInfoReply{raidAtWar, state.endTime, state.islands, state.players,
                                             state.roles, bigBossSeconds, state.bonus()});
@@ -352,7 +360,8 @@ void serveDragonWar(Server& server) {
     server.answer(CarlosRelicActive::id, activate);
     server.answer(dragonRaid.roleDetail.id, dragonRaid.roleDetail.reply, roleDetail);
     server.answer(dragonRaid.openRewardBox.id, dragonRaid.openRewardBox.reply, openBox);
-    server.offerPush("dragon-war", startWar);
+    server.offerPush("dragon-war", [](Player& player) { startWar(player); });
+    server.offerPush("dragon-war-crowd", [](Player& player) { startWar(player, 16); });
     server.offerPush("dragon-war-timeout", [](Player& player) {
         if (war(player).running) endWar(player, false);
     });

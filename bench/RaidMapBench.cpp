@@ -1,0 +1,42 @@
+// A Dragon war's map with twenty aircraft in flight, as the player sees it.
+#include <chrono>
+
+#include "Game/raids/data/Vey_DragonManager.h"
+#include "Game/raids/view/dragon/DragonWindows.h"
+#include "bench/Bench.h"
+#include "bench/Playing.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+using engine::director;
+
+double runFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    director().runFrame(desktop::VirtualClock::frameSeconds);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Each frame counts with its best time of several runs, which leaves out the machine's own pauses.
+double slowestFrameOverMedian() {
+    constexpr int repeats = 5;
+    constexpr size_t frames = 600;
+    bench::Playing game;
+    game.step("start veteran");
+    game.step("push dragon-war-crowd");
+    game.step("tap onDragonClick");
+    game.step("expect window Vey_LayerDragonMain");
+    std::vector<double> best(frames, 1e9);
+    for (int run = 0; run < repeats; ++run) {
+        showDragonMap();
+        for (int i = 0; i < 3; ++i) runFrame();
+        for (size_t i = 0; i < frames; ++i) best[i] = std::min(best[i], runFrame());
+    }
+    std::ranges::sort(best);
+    return best.back() / best[best.size() / 2];
+}
+
+const bench::Count frames("A Dragon map with 20 aircraft in flight: the slowest frame / the median",
+                          slowestFrameOverMedian, 10);
+
+}  // namespace
