@@ -82,6 +82,7 @@ TEST(FriendTexts, TheOlderWindowsSayWhenAPersonWasLastOnline) {
         {now + 500, "1分钟前在线"},
     };
     for (const auto& [logout, text] : cases) EXPECT_EQ(lastOnlineText(now, logout), text) << logout;
+    EXPECT_EQ(addStateText(FriendAddState::alreadyFriend), "已添加");
     EXPECT_EQ(deletePrompt(false).title, "删除仇人");
     EXPECT_EQ(deletePrompt(true).title, "删除好友");
 }
@@ -89,7 +90,7 @@ TEST(FriendTexts, TheOlderWindowsSayWhenAPersonWasLastOnline) {
 // The rows ask the window that holds them how it says these.
 TEST_F(FriendTest, TheOlderWindowsRowsSayTheLastOnlineAndMakePeaceWithAnEnemy) {
     struct OlderWindow : Zan_LayerWindow, FriendRowHost {
-        bool saysLastOnline() const override { return true; }
+        bool speaksOlderTexts() const override { return true; }
         bool deletesFriends() const override { return false; }
     };
     setScreen({640, 960});

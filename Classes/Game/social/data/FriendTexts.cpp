@@ -12,6 +12,15 @@ std::string lastOnlineText(int64_t now, uint32_t logoutTime) {
     return "1分钟前在线";
 }
 
+std::string_view addStateText(FriendAddState state) {
+    switch (state) {
+        case FriendAddState::mayInvite: return "邀请";
+        case FriendAddState::invited: return "已邀请";
+        case FriendAddState::alreadyFriend: return "已添加";
+    }
+    return "";
+}
+
 DeletePrompt deletePrompt(bool onDeleteTab) {
     if (onDeleteTab) return {"删除好友", "训练师，请确认是否要和%s绝交？"};
     return {"删除仇人", "训练师，请确认是否要和%s冰释前嫌？"};

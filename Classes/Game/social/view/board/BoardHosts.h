@@ -26,8 +26,9 @@ struct ChatBoardHost {
 /// The friend window, onto which its rows push the board and the mail editor.
 struct FriendRowHost {
     virtual ~FriendRowHost() = default;
-    /// The older windows tell a person's status as "…前在线", and "当前在线" while he is online.
-    virtual bool saysLastOnline() const { return false; }
+    /// The older windows tell a person's status as "…前在线", and "当前在线" while he is online, and name the
+    /// state of an invitation to be friends.
+    virtual bool speaksOlderTexts() const { return false; }
     /// Whether a delete from a row parts with a friend, or else makes peace with an enemy.
     virtual bool deletesFriends() const { return true; }
 };

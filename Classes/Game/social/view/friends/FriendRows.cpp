@@ -336,7 +336,7 @@ void Vey_NodeFriendInvite::showOffline(uint32_t since) {
 
 void Vey_NodeFriendInvite::onResetWnd() {
     const FriendRowHost* host = findAncestor<FriendRowHost>();
-    if (person_ && host && host->saysLastOnline()) {
+    if (person_ && host && host->speaksOlderTexts()) {
         showPerson("Lv.%d");
         status_->setText(lastOnlineText(serverTime(), person_->logoutTime));
         status_->setVisible(true);
@@ -374,6 +374,8 @@ void Vey_NodeFriendInvite::updateMode() {
     } else {
         addButton_->setEnabled(person_ && person_->canAdd != FriendAddState::invited);
     }
+    const FriendRowHost* host = findAncestor<FriendRowHost>();
+    if (person_ && host && host->speaksOlderTexts()) invite_->setText(addStateText(person_->canAdd));
 }
 
 void Vey_NodeFriendInvite::onAddClicked() {
@@ -451,7 +453,7 @@ Size Vey_NodeFriendReceiveLife::getUISize() {
 void Vey_NodeFriendReceiveLife::onResetWnd() {
     if (!person_) return;
     showPerson("%d");
-    if (const FriendRowHost* host = findAncestor<FriendRowHost>(); host && host->saysLastOnline())
+    if (const FriendRowHost* host = findAncestor<FriendRowHost>(); host && host->speaksOlderTexts())
         return status_->setText(lastOnlineText(serverTime(), person_->logoutTime));
     status_->setText(person_->isOnline()
                          ? getText("20000276")

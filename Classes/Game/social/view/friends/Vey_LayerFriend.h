@@ -63,7 +63,7 @@ class Zan_LayerFriend : public Vey_LayerFriend {
 public:
     explicit Zan_LayerFriend(bool mailMode = false) : Vey_LayerFriend(mailMode) {}
 
-    bool saysLastOnline() const override { return true; }
+    bool speaksOlderTexts() const override { return true; }
     bool deletesFriends() const override { return getCurrentTab() == remove; }
 
 private:
@@ -75,7 +75,7 @@ class Zan_LayerFriendAdd : public Zan_LayerWindow, public FriendRowHost {
 public:
     Zan_LayerFriendAdd();
 
-    bool saysLastOnline() const override { return true; }
+    bool speaksOlderTexts() const override { return true; }
 
 private:
     void bind(LayoutBinder& layout) override;
