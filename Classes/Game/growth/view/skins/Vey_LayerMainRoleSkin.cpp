@@ -22,9 +22,6 @@ namespace {
 
 constexpr int skinRules = 710;
 constexpr int iconTag = 100;
-/// The drawers of so many stages at the list's end would open out of sight.
-constexpr int stagesAtTheEnd = 2;
-constexpr float scrollSeconds = 0.2f;
 
 Vey_RoleSkinData& skins() {
     return *Vey_RoleSkinData::getInstance();
@@ -181,38 +178,14 @@ void Vey_LayerMainRoleSkin::onComposeAnswered() {
 // The stages
 
 void Vey_LayerMainRoleSkin::initScrollView() {
-    Node* list = stageView_->getContainer();
-    list->removeAllChildren();
-    stages_.clear();
+    std::vector<Ref<Node>> stages;
     if (const Vey_RoleSkinActivateTemplete* chain = skins().getRoleSkinActivateBySkinID(skinID_)) {
-        for (const Vey_RoleSkinActivateStage& stage : chain->stageArray) {
-            const auto cell = make<Vey_NodeRoleSkinUnit>(skinID_, stage.stageID);
-            list->addChild(cell, {}, static_cast<int>(stages_.size()));
-            stages_.push_back(cell);
-        }
+        for (const Vey_RoleSkinActivateStage& stage : chain->stageArray)
+            stages.push_back(make<Vey_NodeRoleSkinUnit>(skinID_, stage.stageID));
     }
-    arrangeStages();
-    stageView_->scrollToTop();
-}
-
-/// From the bottom up. The list's top edge stays where it is.
-void Vey_LayerMainRoleSkin::arrangeStages() {
-    float height = 0;
-    for (const auto& cell : stages_ | std::views::reverse) {
-        if (cell->isOpened()) height += cell->getDrawerSize().height;
-        cell->setPosition({0, height});
-        height += cell->getUnitSize().height;
-    }
-    Node* list = stageView_->getContainer();
-    const float top = list->getPosition().y + list->getContentSize().height;
-    list->setContentSize({stageView_->getContentSize().width, height});
-    list->setPositionY(top - height);
+    stages_.show(*stageView_, std::move(stages));
 }
 
 void Vey_LayerMainRoleSkin::onDrawerMoved(int index) {
-    arrangeStages();
-    const bool nearTheEnd =
-        index >= std::ssize(stages_) - stagesAtTheEnd && std::ssize(stages_) > stagesAtTheEnd;
-    const Point wanted = nearTheEnd ? Point{} : stageView_->getOffset();
-    stageView_->setOffset(stageView_->clampOffset(wanted), scrollSeconds);
+    stages_.onDrawerMoved(index);
 }

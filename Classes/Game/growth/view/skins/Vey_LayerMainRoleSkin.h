@@ -3,6 +3,7 @@
 
 #include "Game/growth/view/skins/Vey_NodeRoleSkinIcon.h"
 #include "Game/growth/view/skins/Vey_NodeRoleSkinUnit.h"
+#include "Game/ui/view/DrawerList.h"
 
 class Vey_LayerMainRoleSkin : public Zan_LayerWindow {
 public:
@@ -39,14 +40,13 @@ private:
     void showMonsters(const Vey_RoleSkinTemplete& skin);
     void showWorn();
     void initScrollView();
-    void arrangeStages();
 
     void onComposeAnswered();
 
     /// 0 when there is no skin to show.
     int32_t skinID_ = 0;
     std::vector<Ref<Vey_NodeRoleSkinIcon>> icons_;
-    std::vector<Ref<Vey_NodeRoleSkinUnit>> stages_;
+    DrawerList stages_;
 
     std::array<Member<Node>, 3> iconHolders_;
     Showcase toCompose_;

@@ -2,16 +2,19 @@
 #pragma once
 
 #include "Game/growth/data/SkinMessages.h"
+#include "Game/ui/view/DrawerList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 /// Its position is the bottom left of the row; the open drawer hangs below that.
-class Vey_NodeRoleSkinUnit : public Zan_LayerWindow {
+class Vey_NodeRoleSkinUnit : public Zan_LayerWindow, public DrawerRow {
 public:
     Vey_NodeRoleSkinUnit(int32_t skinID, int8_t stageID);
 
     Size getUnitSize() const { return rowSize_->getContentSize(); }
     Size getDrawerSize() const { return drawerSize_->getContentSize(); }
     bool isOpened() const { return drawer_->isVisible(); }
+    float getRowHeight() const override { return getUnitSize().height; }
+    float getOpenDrawerHeight() const override { return isOpened() ? getDrawerSize().height : 0; }
     /// Whether the row looks pressed, as it does while the drawer is open.
     void setCellEnable(bool pressed);
 
