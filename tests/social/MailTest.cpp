@@ -2,7 +2,9 @@
 #include "Game/social/data/MailTexts.h"
 #include "Game/social/data/Vey_MailMsgManager.h"
 #include "Game/social/data/Zan_MailData.h"
+#include "Game/social/view/mail/Vey_LayerMailView.h"
 #include "engine/core/Clock.h"
+#include "engine/nodes/NinePatch.h"
 #include "engine/platform/Files.h"
 #include "tests/social/SocialTest.h"
 
@@ -190,6 +192,31 @@ TEST_F(MailTest, RowsOfferWhatTheKindAllows) {
     for (const auto& [mail, actions] : cases) {
         EXPECT_EQ(mailActions(mail), actions) << int(mail.kind) << " " << int(mail.flags);
     }
+}
+
+// Without a reward the detail is as much shorter as its reward list is high, and what it shows moves with it.
+TEST_F(MailTest, ASystemMailWithoutARewardHasAShorterDetail) {
+    setScreen({640, 960});
+    hold(kmMailsTableSystem,
+         {{.mailID = 1, .kind = MailKind::notice, .content = "甲"},
+          {.mailID = 2, .kind = MailKind::reward, .content = "乙", .reward = {.items = {{20030, 1}}}}});
+    const auto boardOf = [&](uint64_t mailID) {
+        Node* detail = scene()->addChild(make<Vey_LayerSystemMailDetail>(mailID));
+        runFrames(2);
+        std::function<const NinePatch*(const Node&)> board = [&](const Node& node) -> const NinePatch* {
+            for (const Node* child : node.getChildren()) {
+                if (const auto* patch = dynamic_cast<const NinePatch*>(child)) return patch;
+                if (const NinePatch* found = board(*child)) return found;
+            }
+            return nullptr;
+        };
+        const Rect bounds = board(*detail)->getWorldBounds();
+        detail->removeFromParent();
+        return bounds;
+    };
+    const Rect withReward = boardOf(2), without = boardOf(1);
+    EXPECT_NEAR(withReward.size.height - without.size.height, 140, 1) << "the reward list's height";
+    EXPECT_NEAR(withReward.center().y, without.center().y, 1) << "it stays in the middle";
 }
 
 TEST_F(MailTest, KeepsAConversationPerPairOfPlayers) {
