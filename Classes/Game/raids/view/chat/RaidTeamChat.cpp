@@ -78,7 +78,6 @@ void RaidTeamChat::finishBuilding(bool countsDown) {
     sendItem_->setVisible(false);
     edit_->setColor({255, 255, 255});
     dropSixPerEmSpaces(*edit_);
-    NSGameHelper::adjustScrollNode(chatContent_);
     showLines();
     nodeTime_->setVisible(countsDown);
     if (countsDown) {
@@ -190,7 +189,6 @@ void CampRaidChat::bind(LayoutBinder& layout) {
 void CampRaidChat::finishCampBuilding() {
     chatTab_->setZoomsOnPress(false);
     reportTab_->setZoomsOnPress(false);
-    NSGameHelper::adjustScrollNode(reportContent_);
     const bool onChat = page_ == CampChatPage::chat;
     if (!onChat) disableSending();
     finishBuilding(onChat || kind() == RaidKind::galactica);
