@@ -10,6 +10,7 @@
 #include "Game/raids/view/chat/RaidChatCells.h"
 #include "Game/raids/view/ready/RaidReadyDialog.h"
 #include "Game/raids/view/sign/BossRaidSignWindow.h"
+#include "Game/raids/view/sign/CampRaidSignWindow.h"
 #include "Game/ui/data/Markup.h"
 #include "tests/raids/RaidTest.h"
 
@@ -122,6 +123,19 @@ TEST_F(RaidWayInTest, BelowTheLowestLevelNoDifficultyIsChosenAndTheJoinIsRefused
     window->onLevelClicked(0);
     window->onJoinClick();
     EXPECT_EQ(toastText(), "您的等级不够挑战这个难度");
+    EXPECT_TRUE(sentIds().empty());
+}
+
+TEST_F(RaidWayInTest, ASeasonThatStaysOverAsksForTheNextOnlyOnce) {
+    logIn(80);
+    setServerTime(1000);
+    receiveHex(14853, "01 000003ea");
+    show(make<Vey_LayerKarosSign>());
+    runSeconds(4);
+    EXPECT_EQ(sentIds(), std::vector<MessageId>{14852});
+    // The answer names an end that has passed already: the window waits, and asks no more.
+    receiveHex(14853, "01 000003e8");
+    runSeconds(10);
     EXPECT_TRUE(sentIds().empty());
 }
 
