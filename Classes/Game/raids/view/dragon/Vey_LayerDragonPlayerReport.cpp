@@ -3,11 +3,11 @@
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/login/data/Zan_ServerList.h"
-#include "Game/monsters/view/Zan_NodeGer.h"
 #include "Game/raids/data/RaidFlight.h"
 #include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/raids/data/Vey_KarosManager.h"
 #include "Game/raids/data/Vey_TwinsManager.h"
+#include "Game/raids/view/dragon/Vey_NodeDragonGer.h"
 #include "Game/ui/view/placement.h"
 #include "engine/layout/Timelines.h"
 #include "engine/nodes/Label.h"
@@ -50,9 +50,10 @@ void Vey_LayerDragonPlayerReport::setGerArrayAddReport(const std::vector<Vey_Car
     if (const ServerEntry* server = Zan_ServerList::getInstance()->getServerListByID(serverID))
         server_->setText(format(getText("50000107"), server->id, server->name));
     for (size_t i = 0; i < monsters.size() && i < places; ++i) {
-        const Vey_Carlos_Fairy& monster = monsters[i];
-        if (auto icon = Zan_NodeGer::create(static_cast<uint16_t>(monster.typeID), 0, monster.rank))
-            addCentered(*places_[i], icon);
+        auto icon = make<Vey_NodeDragonGer>();
+        icon->setData(monsters[i]);
+        // The card is drawn around its origin, as the slot is.
+        places_[i]->addChild(icon);
     }
 }
 

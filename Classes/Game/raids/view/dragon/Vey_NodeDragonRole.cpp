@@ -2,9 +2,12 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
-#include "Game/raids/data/DragonMessages.h"
 #include "Game/raids/data/Vey_DragonManager.h"
+#include "Game/ui/view/NSGameHelperLooks.h"
+#include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Pictures.h"
 
 Vey_NodeDragonRole::Vey_NodeDragonRole(RaidPlayerKey key) : key_(key) {
     loadLayout("ccbfiles/obj_dragon_role.ccbi");
@@ -12,14 +15,23 @@ Vey_NodeDragonRole::Vey_NodeDragonRole(RaidPlayerKey key) : key_(key) {
 }
 
 void Vey_NodeDragonRole::bind(LayoutBinder& layout) {
-    layout.member("m_pName", name_);
-    layout.member("m_pBlood", blood_);
+    layout.member("m_pIcon", icon_);
+    layout.member("m_pNature", nature_);
+    layout.member("m_pRoleName", name_);
+    layout.member("m_pRoleLevel", level_);
 }
 
 void Vey_NodeDragonRole::onResetWnd() {
-    const Vey_Carlos_Player* player = valueAt(Vey_DragonManager::getInstance()->players(), key_);
+    Vey_DragonManager& dragon = *Vey_DragonManager::getInstance();
+    const Vey_Carlos_Player* player = valueAt(dragon.players(), key_);
     setVisible(player != nullptr);
     if (!player) return;
     name_->setText(player->name);
-    blood_->setText(format("%d%%", player->blood));
+    if (const Vey_Dragon_Role* role = dragon.getDragonRoleBy(player->roleID, player->serverID)) {
+        level_->setText(format("%d", role->level));
+        NSGameHelper::setRoleIcon(icon_, role->isMale, static_cast<uint32_t>(role->head), role->title);
+    }
+    for (size_t sheet = 0; sheet < 2; ++sheet) engine::loadSheet(dragon.tables().islandSheets[sheet]);
+    if (const std::string* frame = dragon.getNatualImageByType(player->type))
+        NSGameHelper::setSpriteFrame(nature_, *frame);
 }

@@ -1,4 +1,4 @@
-// The head of a party member on the Dragon raid's windows: his name and his aircraft's blood.
+// The panel of a party member on the Dragon raid's windows: his portrait, name, level and nature.
 #pragma once
 
 #include "Game/raids/data/RaidRecords.h"
@@ -14,5 +14,6 @@ protected:
 
 private:
     RaidPlayerKey key_;
-    Member<Label> name_, blood_;
+    Member<Sprite> icon_, nature_;
+    Member<Label> name_, level_;
 };
