@@ -34,8 +34,9 @@ std::vector<WindowOpener> everyWindow() {
         openers.push_back({fmt::format("function {}", type),
                            [type] { Vey_FunctionManager::getInstance()->goFunction(type); }});
     }
-    for (const std::vector<WindowOpener>& windows : {collectionWindows(), playWindows(), homelandWindows(),
-                                                     eventWindows(), raidWindows(), unionFeatureWindows()})
+    for (const std::vector<WindowOpener>& windows :
+         {collectionWindows(), playWindows(), homelandWindows(), eventWindows(), raidWindows(),
+          unionWindows(), unionFeatureWindows()})
         openers.insert(openers.end(), windows.begin(), windows.end());
     return openers;
 }

@@ -26,6 +26,8 @@ std::vector<WindowOpener> eventWindows();
 std::vector<WindowOpener> homelandWindows();
 /// The raids' airport, sign-ups, ready dialogs, cartoons and team chats.
 std::vector<WindowOpener> raidWindows();
+/// The union's hall, members, rankings, log and worship.
+std::vector<WindowOpener> unionWindows();
 /// The union's technologies, donors, shop, chapters and war.
 std::vector<WindowOpener> unionFeatureWindows();
 /// The campaign's and the events' windows, rewards and boxes, fights and their ends.

@@ -1,6 +1,5 @@
 #include "Game/union/view/unionWindows.h"
 
-#include "Game/ui/notYetAvailable.h"
 #include "Game/union/data/Zan_UnionManager.h"
 #include "Game/union/view/donation/Vey_LayerUnionTechnologyDonate.h"
 #include "Game/union/view/hall/Zan_LayerUnionMain.h"
