@@ -118,3 +118,29 @@ TEST_F(TreasureWindows, TheOlderRankPageShowsTheListAndTheOwnRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A show played to its end leaves behind no node of its own: lights, flights, gains rows and shields go.
+// The first one also fills the caches of pictures, so the second is measured.
+TEST_F(TreasureWindows, TenExploresPlayedToTheEndLeaveNothingBehind) {
+    receive(TreaHouseListReply{.state = TreaHouseListReply::State::open,
+                               .terms = {.stopTime = 5000, .endTime = 6000},
+                               .multiplier = 1});
+    const auto window = show(make<Zan_LayerEventKingTreasure>());
+    TreaHouseExploreTenResult ten{{.result = 1}};
+    for (uint8_t pos = 1; pos <= 10; ++pos)
+        ten.explores.push_back({{coins(pos, pos)}, {coins(pos, 100u + pos)}});
+    const auto playTen = [&] {
+        receive(ten);
+        EXPECT_TRUE(runUntil([&] { return !window->isBusy(); }, 120));
+        runSeconds(8);
+    };
+    playTen();
+    const int before = engine::Object::liveCount();
+    playTen();
+    EXPECT_EQ(engine::Object::liveCount(), before);
+    EXPECT_EQ(hunt.queryCardByPos(10)->value, 110u);
+}
+
+}  // namespace
