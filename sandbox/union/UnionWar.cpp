@@ -217,6 +217,12 @@ void serveUnionWar(Server& server) {
     });
     server.answer(historyOf);
     server.answer(replay);
+    // The battle ends at once, and the result phase begins.
+    server.offerPush("union-war-result", [](Player& player) {
+        UnionWarCalendar& calendar = warOf(player).calendar;
+        calendar.battleTime = std::min(calendar.battleTime, player.now() - 1);
+        calendar.resultTime = std::max(calendar.resultTime, player.now() + resultSeconds);
+    });
 }
 
 }  // namespace sandbox
