@@ -4,6 +4,7 @@
 #include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/raids/data/Vey_TwinsManager.h"
 #include "Game/raids/view/boss/BossRewards.h"
+#include "Game/raids/view/chat/RaidTeamChat.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonPlayerReport.h"
 #include "Game/raids/view/map/RaidAircrafts.h"
 #include "Game/raids/view/map/RaidMapWindow.h"
@@ -80,7 +81,11 @@ void Vey_LayerTwinsFight::bind(LayoutBinder& layout) {
     layout.button("onRabClick", [this] {
         if (!twins().getIsEnd()) twins().cs_twins_attack(static_cast<int8_t>(bossID_));
     });
-    layout.button("onChatClick", [] {});
+    // The Twins raid's own chat, not the Dragon raid's.
+    layout.button("onChatClick", [] {
+        if (MainSceneLayer* main = MainSceneLayer::running(); main && !twins().getIsEnd())
+            main->replaceSubLayer(make<Vey_LayerTwinsChat>(), true);
+    });
     layout.button("onActiveClick", [] {});
 }
 
@@ -178,6 +183,14 @@ void Vey_LayerTwinsFight::onAttack(const TwinsAttackReply& reply) {
         timers().once("end", leaveDelay, [this] { toEnd(); });
     } else {
         if (won && record) record->nowBlood = 0;
+        if (!won) {
+            panel_.hideFight();
+            // The player's own aircraft of this raid falls, whatever the other raids' records say.
+            for (const Member<Node>& place : places_) {
+                auto* aircraft = place->getChildByTag<RaidAircraft>(0);
+                if (aircraft && aircraft->isMine()) aircraft->dead();
+            }
+        }
         timers().once("leave", leaveDelay, [this] { onCloseClick(); });
     }
 }
