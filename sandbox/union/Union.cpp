@@ -309,6 +309,19 @@ FamilyChangeMemberPowerResult changeTitle(Player& player, const FamilyChangeMemb
     return {.result = 1};
 }
 
+/// The player hands the union over to a member who is away at the time, as a leader going on leave.
+void handToAbsentMember(Player& player) {
+    Vey_FamilyInfo& info = ownUnion(player);
+    Vey_FamilyMember* own = memberOf(player, asTownsperson(player).roleId);
+    const auto absent = std::ranges::find(info.members, false, &Vey_FamilyMember::online);
+    if (!own || own->familyTitle != UnionTitle::leader || absent == info.members.end()) return;
+    own->familyTitle = UnionTitle::member;
+    absent->familyTitle = UnionTitle::leader;
+    info.ownerRoleID = absent->roleID;
+    info.ownerRoleName = absent->roleName;
+    player.push(FamilyUpdate{info});
+}
+
 /// A townsperson of another union asks to join the player's.
 void applyToOwnUnion(Player& player) {
     UnionState& state = player.state<UnionState>();
@@ -423,7 +436,15 @@ void serveUnion(Server& server) {
         return FamilyCreateConsumeReply{.coin = 500'000, .gold = 200};
     });
     server.answer([](Player&, const FamilyInviteRequest&) { return FamilyInviteResult{.result = 1}; });
-    server.answer([](Player&, const FamilyImpeachList&) { return FamilyImpeachListReply{}; });
+    // A member may ask to impeach a leader who is away; the server then finds him back too lately.
+    server.answer([](Player& player, const FamilyImpeachList&) {
+        const Vey_FamilyInfo& info = ownUnion(player);
+        const Vey_FamilyMember* leader = memberOf(player, info.ownerRoleID);
+        const uint32_t own = asTownsperson(player).roleId;
+        if (!leader || leader->roleID == own || leader->online) return FamilyImpeachListReply{};
+        return FamilyImpeachListReply{.value = {own}};
+    });
+    server.offerPush("union-leader-away", handToAbsentMember);
     server.answer([](Player& player, const FamilyGetLogList&) {
         return FamilyGetLogListReply{.entries = unionLog(player)};
     });

@@ -218,6 +218,18 @@ void serveUnionWar(Server& server) {
     server.answer(historyOf);
     server.answer(replay);
     // The battle ends at once, and the result phase begins.
+    // Another titled member signs the union up with its first fighters, and every member hears of it.
+    server.offerPush("union-war-signed", [](Player& player) {
+        WarState& state = warOf(player);
+        if (state.isSign) return;
+        state.chosen.clear();
+        for (const Vey_FamilyMember& member : ownUnion(player).members) {
+            if (state.chosen.size() == fightersNeeded) break;
+            state.chosen.push_back(member.roleID);
+        }
+        state.isSign = true;
+        player.push(FamilyFightSignUpdate{1});
+    });
     server.offerPush("union-war-result", [](Player& player) {
         UnionWarCalendar& calendar = warOf(player).calendar;
         calendar.battleTime = std::min(calendar.battleTime, player.now() - 1);

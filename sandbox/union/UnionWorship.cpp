@@ -1,5 +1,6 @@
 // Worship and its union tasks. A worship hands out the challenge task first, so that a player sees a fight;
 // drawing again goes round the four kinds.
+#include "Game/events/data/TaskMessages.h"
 #include "Game/union/data/UnionWorshipMessages.h"
 #include "sandbox/Server.h"
 #include "sandbox/battle/Fight.h"
@@ -61,6 +62,8 @@ FamilyWorshipChallengeReply challenge(Player& player, const FamilyWorshipChallen
     // "No challenge left today".
     if (!task || task->taskId != tasks[0] || task->status != TaskStatus::inProgress) return {.result = 3};
     setTaskProgress(player, task->taskId, 1);
+    // The task system keeps the last challenge's reward number for the union's windows.
+    player.push(TaskWorshipRewardNum{challengeReward});
     return {.fight = makeFight(ownSide(player), sideOf({7150, 6030, 6020}, 1500), true),
             .rewardNumber = challengeReward};
 }
