@@ -44,10 +44,6 @@ void showItemName(uint16_t itemID, Label& label) {
         NSGameHelper::setNameByStar(&label, kind->name, kind->itemStar);
 }
 
-std::string hms(int64_t seconds) {
-    return format("%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
-}
-
 }  // namespace
 
 Vey_LayerStoneWarMain::Vey_LayerStoneWarMain() {
@@ -69,6 +65,7 @@ Vey_LayerStoneWarMain::Vey_LayerStoneWarMain() {
     });
 
     showPlunderHours(*this, *timeDes_, *timeTick_);
+    iconSize_ = make<Vey_NodeStoneIcon>()->getSize();
     update();
     updateScrollView();
 }
@@ -156,20 +153,20 @@ void Vey_LayerStoneWarMain::update() {
     restProtects_->setText(format("x %d", war().getRestProtectTimes()));
 
     const auto showProtection = [this](int left) {
-        endTime_->setText(hms(left));
+        endTime_->setText(NSGameHelper::formatTimeStringHMS_colon(left));
         endTime_->setVisible(left > 0);
         protectTitle_->setVisible(left > 0);
     };
     protection_.start(war().getProtectEndTime(), showProtection);
-    reset_.start(war().getNextRestTime(), [this](int left) { nextReset_->setText(hms(left)); });
+    reset_.start(war().getNextRestTime(),
+                 [this](int left) { nextReset_->setText(NSGameHelper::formatTimeStringHMS_colon(left)); });
 }
 
 // The strip
 
 void Vey_LayerStoneWarMain::updateScrollView() {
     strip_ = stoneStrip();
-    const Size iconSize = make<Vey_NodeStoneIcon>()->getSize();
-    strip_list_.show(scroller_, iconSize, strip_, [this](const StripStone& stone) -> Ref<Node> {
+    strip_list_.show(scroller_, iconSize_, strip_, [this](const StripStone& stone) -> Ref<Node> {
         const ItemTemplete* kind = ItemManager::getInstance()->getItemTempleteByID(stone.itemID);
         if (!kind) return nullptr;
         auto icon = make<Vey_NodeStoneIcon>(kind);
@@ -197,8 +194,7 @@ void Vey_LayerStoneWarMain::setCurrentNode(uint16_t stoneID) {
 void Vey_LayerStoneWarMain::updataContentOffset() {
     const auto found = std::ranges::find(strip_, currentStoneID_, &StripStone::itemID);
     if (found == strip_.end()) return;
-    const float width = make<Vey_NodeStoneIcon>()->getSize().width;
-    const float x = (static_cast<float>(found - strip_.begin()) + 0.5f) * width;
+    const float x = (static_cast<float>(found - strip_.begin()) + 0.5f) * iconSize_.width;
     strip_list_.setScroll(x - scroller_->getContentSize().width / 2, centringSeconds);
 }
 

@@ -52,6 +52,8 @@ private:
 
     Weak<Vey_StoneWarInterface> source_;
     RowList strip_list_ = RowList::horizontal();
+    /// One cell of the strip, measured once.
+    Size iconSize_;
     std::vector<StripStone> strip_;
     int currentStoneID_ = -1;
     std::array<uint16_t, 4> chipIDs_{};

@@ -146,9 +146,7 @@ void Zan_LayerUnionWar::onResetWnd() {
                 nullSigned_->setVisible(noOpponent_);
                 preFight_->setVisible(!noOpponent_);
             } else {
-                fightNull_->setVisible(true);
-                nullNotSigned_->setVisible(true);
-                nullSigned_->setVisible(false);
+                showNoBattle(false);
                 signButton_->setVisible(false);
             }
             signEnabled_ = false;
@@ -157,10 +155,8 @@ void Zan_LayerUnionWar::onResetWnd() {
             shown_ = battle;
             status_->setText(getText("20000190"));
             statusDescription_->setText(getText("20000153"));
-            fightNull_->setVisible(true);
-            nullSigned_->setVisible(signed_);
-            nullNotSigned_->setVisible(!signed_);
-            for (Node* node : {equal_.get(), win_.get(), fail_.get()}) node->setVisible(false);
+            showNoBattle(signed_);
+            hideOutcome();
             setsSignButton = false;
             break;
         case UnionWarPhase::result:
@@ -168,25 +164,34 @@ void Zan_LayerUnionWar::onResetWnd() {
             status_->setText(getText("20000208"));
             statusDescription_->setText(getText("20000153"));
             if (signed_) {
-                showResult(true);
+                showResult();
                 signEnabled_ = false;
             } else {
-                fightNull_->setVisible(true);
-                nullNotSigned_->setVisible(true);
-                nullSigned_->setVisible(false);
-                for (Node* node : {equal_.get(), win_.get(), fail_.get()}) node->setVisible(false);
+                showNoBattle(false);
+                hideOutcome();
                 setsSignButton = false;
             }
             break;
         case UnionWarPhase::closed:
-            showResult(signed_);
+            showResult();
             signEnabled_ = false;
             break;
     }
     if (setsSignButton) signButton_->setEnabled(signEnabled_);
 }
 
-void Zan_LayerUnionWar::showResult(bool) {
+/// No battle to show: "no opponent" for a signed union, "not signed" for the others.
+void Zan_LayerUnionWar::showNoBattle(bool signed_) {
+    fightNull_->setVisible(true);
+    nullSigned_->setVisible(signed_);
+    nullNotSigned_->setVisible(!signed_);
+}
+
+void Zan_LayerUnionWar::hideOutcome() {
+    for (Node* node : {equal_.get(), win_.get(), fail_.get()}) node->setVisible(false);
+}
+
+void Zan_LayerUnionWar::showResult() {
     const UnionWarInfo& info = war().getInfo();
     const UnionWarOutcome& outcome = war().getOutcome();
     const uint32_t now = serverTime();
@@ -283,10 +288,12 @@ void Zan_LayerUnionWar::onSigned(const FamilyFightSignResult& reply) {
     dirty();
     if (reply.result != 1 && serverTime() > war().getInfo().calendar.randomEndTime)
         return popLayer(Reset::yes);
-    if (reply.result >= 0 && reply.result <= 3)
-        return Zan_Message::showMessage(getText(std::to_string(20000200 + reply.result)));
     if (reply.result == 4) return Zan_Message::showMessage(getText("20000155"));
-    Zan_Message::showMessage(getText(std::to_string(20000153 + reply.result)));
+    // Results up to 3 have texts of their own from 20000200 on, the later ones from 20000153 on; a code
+    // without a text shows nothing.
+    if (reply.result < 0) return;
+    Zan_Message::showNumberedResult(reply.result <= 3 ? 20000200 : 20000153,
+                                    static_cast<uint8_t>(reply.result));
 }
 
 void Zan_LayerUnionWar::onRecords(const FamilyGetFightRecordListReply& reply) {

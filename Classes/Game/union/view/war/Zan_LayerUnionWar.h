@@ -23,7 +23,9 @@ private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
     void hideAll();
-    void showResult(bool signed_);
+    void showResult();
+    void showNoBattle(bool signed_);
+    void hideOutcome();
     void tickPhase();
     void openSelection();
     void onSigned(const FamilyFightSignResult& reply);
