@@ -114,7 +114,7 @@ struct Font::Face {
         return float(units) / handle->units_per_EM;
     }
 
-    /// A strike drawn at its own size, and by how much that is larger than the size wanted.
+    /// The factor that brings a strike, drawn at its own size, to the size wanted.
     float strikeScale(int size) const { return float(size) / float(handle->size->metrics.y_ppem); }
 };
 
