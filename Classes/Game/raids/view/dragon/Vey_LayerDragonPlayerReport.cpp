@@ -3,13 +3,11 @@
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/login/data/Zan_ServerList.h"
-#include "Game/raids/data/RaidFlight.h"
 #include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/raids/data/Vey_KarosManager.h"
 #include "Game/raids/data/Vey_TwinsManager.h"
-#include "Game/raids/view/dragon/Vey_NodeDragonGer.h"
+#include "Game/raids/view/map/RaidMonsterIcon.h"
 #include "Game/ui/view/placement.h"
-#include "engine/layout/Timelines.h"
 #include "engine/nodes/Label.h"
 
 Vey_LayerDragonPlayerReport::Vey_LayerDragonPlayerReport(Mode mode) : mode_(mode) {
@@ -35,7 +33,7 @@ void Vey_LayerDragonPlayerReport::setGerArrayAddReport(const std::vector<Vey_Car
         name_->setText(player->name);
         power_->setText(format("%lld", static_cast<long long>(player->fightPower)));
         serverID = player->serverID;
-        showAircraft(player->fly, player->blood);
+        addAircraftFigure(*aircraft_, player->fly, player->blood);
         level_->setVisible(false);
         description_->setVisible(false);
     } else {
@@ -45,7 +43,7 @@ void Vey_LayerDragonPlayerReport::setGerArrayAddReport(const std::vector<Vey_Car
         level_->setText(format("%d", player->level));
         power_->setText(format("%lld", static_cast<long long>(player->power)));
         serverID = player->serverID;
-        showAircraft(player->fly, player->blood);
+        addAircraftFigure(*aircraft_, player->fly, player->blood);
     }
     if (const ServerEntry* server = Zan_ServerList::getInstance()->getServerListByID(serverID))
         server_->setText(format(getText("50000107"), server->id, server->name));
@@ -55,14 +53,4 @@ void Vey_LayerDragonPlayerReport::setGerArrayAddReport(const std::vector<Vey_Car
         // The card is drawn around its origin, as the slot is.
         places_[i]->addChild(icon);
     }
-}
-
-void Vey_LayerDragonPlayerReport::showAircraft(int fly, int blood) {
-    const Vey_KarosAirCraftTemplete* aircraft =
-        Vey_KarosManager::getInstance()->getAirCraftTempleteByID(static_cast<uint16_t>(fly));
-    if (!aircraft) return;
-    Ref<Node> figure = loadResource(aircraft->iconPath);
-    if (!figure) return;
-    aircraft_->addChild(figure);
-    if (Timelines* timelines = Timelines::of(figure)) timelines->play(raidflight::bloodTimeline(blood));
 }

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "Game/raids/data/RaidRecords.h"
-#include "Game/ui/view/Zan_LayerWindow.h"
+#include "Game/raids/view/map/RaidMonsterIcon.h"
 
-class Vey_LayerDragonPlayerReport : public Zan_LayerWindow {
+class Vey_LayerDragonPlayerReport : public RaidAircraftShowcase {
 public:
     enum Mode { dragon = 0, twins = 709 };
 
@@ -19,8 +19,6 @@ protected:
 
 private:
     static constexpr size_t places = 6;
-
-    void showAircraft(int fly, int blood);
 
     Mode mode_;
     Member<Node> aircraft_, description_;

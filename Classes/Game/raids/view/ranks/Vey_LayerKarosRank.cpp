@@ -6,11 +6,11 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/raids/data/Vey_KarosManager.h"
+#include "Game/raids/view/map/RaidMonsterIcon.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/ranks/Vey_RankRewardUnit.h"
 #include "engine/controls/MenuItem.h"
-#include "engine/layout/Timelines.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/NinePatch.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -60,13 +60,8 @@ void Vey_NodeKarosRank::setData(const Vey_Carlos_RankData& row) {
     winRate_->setPercentage(static_cast<float>(rate));
     decorateRankRow(static_cast<uint32_t>(std::max(row.rank, 0)), own_, *crown_, *background_);
     plane_->removeAllChildren();
-    const auto* aircraft =
-        Vey_KarosManager::getInstance()->getAirCraftTempleteByID(static_cast<uint8_t>(row.planeType));
-    if (!aircraft) return;
-    if (Ref<Node> figure = loadResource(aircraft->iconPath)) {
-        plane_->addChild(figure);
-        if (Timelines* timelines = Timelines::of(figure)) timelines->play("full");
-    }
+    constexpr int wholeBlood = 100;
+    addAircraftFigure(*plane_, static_cast<uint8_t>(row.planeType), wholeBlood);
 }
 
 void Vey_NodeKarosRank::onRoleInfoClicked() {

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "Game/raids/data/KarosMessages.h"
+#include "Game/raids/view/map/RaidMonsterIcon.h"
 #include "Game/ui/view/RowList.h"
-#include "Game/ui/view/Zan_LayerWindow.h"
 
-class Vey_NodeKarosRank : public Zan_LayerWindow {
+class Vey_NodeKarosRank : public RaidAircraftShowcase {
 public:
     Vey_NodeKarosRank();
 
