@@ -1,6 +1,8 @@
 // Everything that the common services need of the game's areas, so that they include none of their headers.
+// The game defines these functions, in Game/GameHooks.cpp and beside the windows they open.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,6 +38,21 @@ struct WeiboApp {
 };
 
 namespace hooks {
+
+/// A toast.
+void showToast(std::string_view text);
+/// The one confirm box, with one button.
+void showBox(std::string title, std::string text, std::string ok, std::function<void()> onOk = {});
+/// The wait box, which swallows every touch until it times out or another box takes its place.
+void showWait(float seconds);
+/// Whether the running scene holds the main scene, which the player reaches once logged in.
+bool inMainScene();
+
+/// Where the heartbeat takes the player once a lost connection stands again. Each ends every other scene.
+/// For a player who had not yet reached the game.
+void returnToLoginBackground();
+/// Logs in again and reloads everything.
+void showReconnectScene();
 
 Ref<Scene> makeStartScene();
 Ref<Scene> makeLoginBackgroundScene();

@@ -1,10 +1,11 @@
-// larkvane-dev: the developer tools of Classes/Common/CodeHelper, from the command line.
+// larkvane-dev: the developer tools of Classes/Common/CodeHelper and Classes/Game/ui/developer, from the
+// command line.
 #include <CLI/CLI.hpp>
 
 #include "Common/CodeHelper/CodeGenerator.h"
-#include "Common/CodeHelper/NSDebugSpace.h"
 #include "Common/Singleton.h"
 #include "Game/battle/data/FightRecord.h"
+#include "Game/ui/developer/NSDebugSpace.h"
 #include "desktop/FramePacer.h"
 #include "desktop/Host.h"
 #include "desktop/headless/Folders.h"

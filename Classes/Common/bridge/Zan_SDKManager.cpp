@@ -7,7 +7,6 @@
 #include "Common/bridge/OCandCppHelper.h"
 #include "Common/net/SocketClient.h"
 #include "Common/text/Format.h"
-#include "Game/ui/RunningScene.h"
 #include "engine/scene/Director.h"
 
 using engine::director;
@@ -49,7 +48,7 @@ void endServerSession() {
 
 void leaveGameForLogin() {
     const Scene* scene = engine::runningScene();
-    if (scene && !scene->getChildByTag(Tag::mainScene)) director().popToRootScene();
+    if (scene && !hooks::inMainScene()) director().popToRootScene();
     hooks::destroyPlayerState();
     endServerSession();
     const Ref<Scene> login = hooks::makeLoginBackgroundScene();

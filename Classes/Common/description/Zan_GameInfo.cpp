@@ -1,6 +1,6 @@
 #include "Common/description/Zan_GameInfo.h"
 
-#include "Game/ui/Zan_Message.h"
+#include "Common/GameHooks.h"
 
 const DescriptionCommonUnit* Zan_GameInfo::GetConfigCommon(std::string_view file, uint16_t id) {
     return Zan_DescriptionCommonTable::getInstance()->getDesCommon(file, id);
@@ -21,11 +21,9 @@ const std::string& Zan_GameInfo::GetDescription(GameText text) {
 }
 
 void Zan_GameInfo::ShowWndTipLite(std::string_view file, uint16_t id) {
-    Zan_Message::showMessage(GetDescription(file, id));
+    hooks::showToast(GetDescription(file, id));
 }
 
 void Zan_GameInfo::ShowWndTip(std::string_view file, uint16_t id, std::string_view caption) {
-    Zan_Message::showConfirm({.title = GetDescription(GameText::boxTitle),
-                              .text = GetDescription(file, id),
-                              .ok = std::string(caption)});
+    hooks::showBox(GetDescription(GameText::boxTitle), GetDescription(file, id), std::string(caption));
 }

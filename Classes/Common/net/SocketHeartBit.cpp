@@ -1,8 +1,7 @@
 #include "Common/net/SocketHeartBit.h"
 
+#include "Common/GameHooks.h"
 #include "Common/net/SocketClient.h"
-#include "Game/login/reconnect.h"
-#include "Game/ui/Zan_Message.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -68,24 +67,24 @@ void SocketHeartBit::sc_account_heart(const Partial<AccountHeartResult>& reply) 
     }
 
     if (!std::exchange(reconnectPending_, false)) return;
-    if (client_.getCanAutoConnect() < AutoConnect::toGame) return returnToLoginBackground();
-    showReconnectScene();
+    if (client_.getCanAutoConnect() < AutoConnect::toGame) return hooks::returnToLoginBackground();
+    hooks::showReconnectScene();
 }
 
 void SocketHeartBit::sc_account_kick(const Partial<AccountKick>& kick) {
-    Zan_Message::showMessage(textOf(kick.reason));
+    hooks::showToast(textOf(kick.reason));
 }
 
 // The box holds the token. If a toast or a scene change takes the box away, the next tick brings it back.
 void SocketHeartBit::showLostBox() {
     const auto token = std::make_shared<char>();
     lostBox_ = token;
-    Zan_Message::showConfirm(
-        {.text = "服务器断开,请重新连接", .onOk = guarded(this, [this, token] { onReconnectClicked(); })});
+    hooks::showBox({}, "服务器断开,请重新连接", "确定",
+                   guarded(this, [this, token] { onReconnectClicked(); }));
 }
 
 void SocketHeartBit::onReconnectClicked() {
-    Zan_Message::showWait(reconnectWaitSeconds);
+    hooks::showWait(reconnectWaitSeconds);
     cs_autoconnect();
 }
 

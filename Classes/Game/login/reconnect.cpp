@@ -1,15 +1,14 @@
-#include "Game/login/reconnect.h"
-
 #include "Common/GameApplication.h"
+#include "Common/GameHooks.h"
 #include "Game/login/view/Zan_SceneReconnect.h"
 #include "engine/scene/Director.h"
 
-void returnToLoginBackground() {
+void hooks::returnToLoginBackground() {
     engine::director().popToRootScene();
     GameApplication::goLogin();
 }
 
-void showReconnectScene() {
+void hooks::showReconnectScene() {
     engine::director().popToRootScene();
     engine::director().replaceScene(Zan_SceneReconnect::scene());
 }

@@ -1,4 +1,4 @@
-#include "Common/CodeHelper/NSDebugSpace.h"
+#include "Game/ui/developer/NSDebugSpace.h"
 
 #include <ranges>
 

@@ -11,7 +11,6 @@
 #include "Game/pve/data/Zan_EventManager.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/union/data/Zan_UnionManager.h"
 #include "SinaWeibo/WeiboApps.h"
 #include "SinaWeibo/WeiboManager.h"
@@ -19,6 +18,23 @@
 #include "engine/scene/Layer.h"
 
 namespace hooks {
+
+void showToast(std::string_view text) {
+    Zan_Message::showMessage(text);
+}
+
+void showBox(std::string title, std::string text, std::string ok, std::function<void()> onOk) {
+    Zan_Message::showConfirm(
+        {.title = std::move(title), .text = std::move(text), .ok = std::move(ok), .onOk = std::move(onOk)});
+}
+
+void showWait(float seconds) {
+    Zan_Message::showWait(seconds);
+}
+
+bool inMainScene() {
+    return runningSceneHas(Tag::mainScene);
+}
 
 Ref<Scene> makeStartScene() {
     return Zan_SceneStart::scene();

@@ -1,4 +1,4 @@
-#include "Common/CodeHelper/GameWndManager.h"
+#include "Game/ui/developer/GameWndManager.h"
 
 #include "Common/Lookup.h"
 
