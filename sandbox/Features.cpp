@@ -57,6 +57,7 @@ Feature serveArena;
 Feature serveDoubleBattle;
 Feature serveTeamPk;
 Feature serveStoneWar;
+Feature serveRace;
 Feature serveParty;
 
 // raids
@@ -163,6 +164,7 @@ constexpr Feature* features[] = {
     serveDoubleBattle,
     serveTeamPk,
     serveStoneWar,
+    serveRace,
     serveParty,
 
     // raids

@@ -29,6 +29,7 @@
 #include "Game/pvp/Vey_StoneWarInterface.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
 #include "Game/pvp/data/Vey_Championship.h"
+#include "Game/pvp/race/Vey_PerfectRaceInterface.h"
 #include "Game/raids/Vey_FlyInterface.h"
 #include "Game/shop/Vey_CallShopInterface.h"
 #include "Game/shop/Vey_ChargeInterface.h"
@@ -84,7 +85,7 @@ constexpr EntranceRow entrances[] = {
     {FunctionType::huaRong, "Vey_AbssyInterface", build<Vey_AbssyInterface>},
     {FunctionType::huLao, "Vey_LLTowerInterface", build<Vey_LLTowerInterface>},
     {FunctionType::nanMan, "Vey_ResearchInstituteInterface", build<Vey_ResearchInstituteInterface>},
-    {FunctionType::kingRace, "Vey_PerfectRaceInterface", nullptr},
+    {FunctionType::kingRace, "Vey_PerfectRaceInterface", build<Vey_PerfectRaceInterface>},
     {FunctionType::homeland, "Vey_HomeLandInterface", build<Vey_HomeLandInterface>},
     {FunctionType::home, "Vey_CommandHome", build<Vey_CommandHome>},
     {FunctionType::worldHub, "Vey_FunctionBigWorldInterface", build<Vey_FunctionBigWorldInterface>},

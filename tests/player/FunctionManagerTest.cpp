@@ -81,9 +81,9 @@ TEST_F(FunctionManagerTest, OnlyAKnownFeatureSaysThatItIsNotAvailable) {
     EXPECT_EQ(toastText(), "");
     EXPECT_FALSE(logged("not yet available"));
 
-    EXPECT_FALSE(functions()->goFunction(FunctionType::kingRace));
+    EXPECT_FALSE(functions()->goFunction(FunctionType::emperor));
     EXPECT_EQ(toastText(), "该功能暂未开放");
-    EXPECT_TRUE(logged("not yet available: Vey_PerfectRaceInterface"));
+    EXPECT_TRUE(logged("not yet available: Vey_SpriteKingInterface"));
 }
 
 TEST_F(FunctionManagerTest, FullPagesGoIntoTheMainLayerAndOnlyHomeIsAnnounced) {

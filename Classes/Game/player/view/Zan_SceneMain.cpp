@@ -21,13 +21,13 @@
 #include "Game/player/view/Zan_LayerWarningHeader.h"
 #include "Game/player/view/settings/Zan_LayerSettingMain.h"
 #include "Game/pve/data/Zan_EventManager.h"
+#include "Game/pvp/race/Vey_PerfectRaceInterface.h"
 #include "Game/pvp/view/arena/ArenaWindows.h"
 #include "Game/shop/view/discount/Vey_LayerLimitDiscountBtn.h"
 #include "Game/social/view/horn/Zan_LayerHornNoticeBorad.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Vey_GlobelAchievementMsgQueue.h"
 #include "Game/union/view/technology/Zan_LayerUnionTechnologyAnimation.h"
 #include "engine/core/Clock.h"
@@ -318,5 +318,5 @@ void Zan_SceneMain::regestRaceInfo() {
 
 void Zan_SceneMain::openRaceWindow() {
     Zan_Message::removeALLMessage();
-    notYetAvailable("Vey_PerfectRaceInterface");
+    findEntrance<Vey_PerfectRaceInterface>()->goNormalLayer();
 }

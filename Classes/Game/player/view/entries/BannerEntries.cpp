@@ -6,6 +6,7 @@
 #include "Game/pve/data/Zan_EventManager.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
 #include "Game/pvp/data/Vey_StoneWarData.h"
+#include "Game/pvp/race/Vey_PerfectRaceInterface.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
 
@@ -53,8 +54,7 @@ Vey_PerfectRaceEntrance::Vey_PerfectRaceEntrance() : Vey_NodeBannerEntry(Functio
 }
 
 bool Vey_PerfectRaceEntrance::hasNews() const {
-    quietly::notYetAvailable("Vey_PerfectRaceInterface");  // Whether its step is not 0.
-    return false;
+    return findEntrance<Vey_PerfectRaceInterface>()->getStep() != 0;
 }
 
 Vey_Node3v3Entry::Vey_Node3v3Entry() : Vey_NodeBannerEntry(FunctionType::match3v3) {

@@ -6,6 +6,7 @@
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_TeamData.h"
+#include "Game/pvp/race/Vey_PerfectRaceInterface.h"
 #include "Game/social/data/Zan_MailData.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
@@ -39,10 +40,7 @@ void Vey_NodeSpriteKingEntry::open() {
         quietly::notYetAvailable("Vey_SpriteKingInterface");  // Its removeAllGerdata.
         return Vey_FunctionEntranceWnd::open();
     }
-    if (!Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::kingRace))
-        return notYetAvailable("Vey_PerfectRaceInterface");
-    quietly::notYetAvailable("Vey_PerfectRaceInterface");  // Its getKingID is the argument.
-    fetchMonstersAndOpen(0);
+    fetchMonstersAndOpen(findEntrance<Vey_PerfectRaceInterface>()->getKingID());
 }
 
 void Vey_NodeSpriteKingEntry::fetchMonstersAndOpen(uint32_t kingID) {

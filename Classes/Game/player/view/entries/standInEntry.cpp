@@ -9,7 +9,6 @@ Ref<Zan_LayerWindow> standInEntry(int type) {
     switch (type) {
         case emperor: return make<Vey_NodeSpriteKingEntry>();
         case achievements: return make<Vey_AchievementEntry>();
-        case kingRace: return make<Vey_PerfectRaceEntrance>();
         case worldKing: return make<Vey_NodeWorldWarEntry>();
         default: return make<Vey_FunctionEntranceWnd>(type);
     }
