@@ -59,6 +59,7 @@ Feature serveTeamPk;
 Feature serveStoneWar;
 Feature serveRace;
 Feature serveParty;
+Feature serveTeamDetails;
 
 // raids
 Feature serveRaids;
@@ -166,6 +167,7 @@ constexpr Feature* features[] = {
     serveStoneWar,
     serveRace,
     serveParty,
+    serveTeamDetails,
 
     // raids
     serveRaids,

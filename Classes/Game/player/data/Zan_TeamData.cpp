@@ -2,8 +2,8 @@
 
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/pvp/compare/data/showTeamCompare.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 
 namespace {
 
@@ -11,11 +11,9 @@ constexpr float otherTeamWaitSeconds = 10;
 constexpr float teamDetailWaitSeconds = 30;
 constexpr uint8_t lastLieutenantItemPosition = 3;
 
-enum class CompareMode { single = 0, team3v3 = 1 };
-
-void showTeamCompare(const Zan_DataTeamCompare&, CompareMode) {
+void openTeamCompare(const Zan_DataTeamCompare& team, bool team3v3) {
     Zan_Message::removeALLMessage();
-    notYetAvailable("Zan_SceneTeamCompare");
+    showTeamCompare(team, team3v3);
 }
 
 Zan_GerManager& monsters() {
@@ -127,8 +125,8 @@ Zan_TeamData::Zan_TeamData() {
     listen(&Zan_TeamData::sc_ger_lieu_refresh_clo);
     listen<GerLieuRefreshFreeTimesReply>([this](const auto& reply) { freeTimes_ = reply.value; });
 
-    listen<GerViewOtherReply>([](const auto& team) { showTeamCompare(team, CompareMode::single); });
-    listen<TeamViewOtherReply>([](const auto& team) { showTeamCompare(team, CompareMode::team3v3); });
+    listen<GerViewOtherReply>([](const auto& team) { openTeamCompare(team, false); });
+    listen<TeamViewOtherReply>([](const auto& team) { openTeamCompare(team, true); });
     onArrival({gerViewOtherDtlReplyId, teamViewOtherDtlReplyId}, &Zan_Message::removeALLMessage);
 }
 

@@ -108,7 +108,8 @@ void Vey_3v3MatchTeamMemberUnit::setDead(bool dead) {
     survivorMark_->setVisible(!dead);
 }
 
-void Vey_3v3MatchTeamMemberUnit::onRoleInfoClicked() const {
+void Vey_3v3MatchTeamMemberUnit::onRoleInfoClicked() {
+    if (std::exchange(dragged_, false)) return;
     if (info_ == Info::allowed && mayCompareWith(roleId_))
         Zan_TeamData::getInstance()->cs_team_view_other(roleId_);
 }

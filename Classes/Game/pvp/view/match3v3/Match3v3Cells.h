@@ -15,16 +15,19 @@ public:
     void setOrder(int order);
     void setFightPower(uint64_t power);
     void setDead(bool dead);
+    /// A cell that the player carried away is not tapped when he lets it go.
+    void setDragged(bool dragged) { dragged_ = dragged; }
 
 private:
     void bind(LayoutBinder& layout) override;
-    void onRoleInfoClicked() const;
+    void onRoleInfoClicked();
 
     uint32_t roleId_;
     Info info_;
     Member<Sprite> head_, order_;
     Member<Label> level_, name_, power_;
     Member<Node> deadMark_, survivorMark_;
+    bool dragged_ = false;
 };
 
 struct Vey_3v3MatchOtherTeamMemberUnit : Vey_3v3MatchTeamMemberUnit {

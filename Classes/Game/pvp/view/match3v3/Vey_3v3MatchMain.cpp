@@ -356,14 +356,18 @@ bool Vey_3v3MatchMain::onTouchBegan(const Touch& touch) {
     // An empty slot has nothing to carry.
     if (!slot || !ownCells_[static_cast<size_t>(*slot)]) return false;
     dragSource_ = slot;
-    ownCells_[static_cast<size_t>(*slot)]->setZOrder(draggedZOrder);
+    auto* cell = static_cast<Vey_3v3MatchTeamMemberUnit*>(ownCells_[static_cast<size_t>(*slot)].get());
+    cell->setDragged(false);
+    cell->setZOrder(draggedZOrder);
     return true;
 }
 
 void Vey_3v3MatchMain::onTouchMoved(const Touch& touch) {
     if (!dragSource_) return;
     Node* cell = ownCells_[static_cast<size_t>(*dragSource_)];
-    if (cell && cell->getParent()) cell->setPosition(cell->getParent()->toLocal(touch.location));
+    if (!cell || !cell->getParent()) return;
+    cell->setPosition(cell->getParent()->toLocal(touch.location));
+    static_cast<Vey_3v3MatchTeamMemberUnit*>(cell)->setDragged(true);
 }
 
 void Vey_3v3MatchMain::onTouchEnded(const Touch& touch) {
