@@ -23,6 +23,7 @@
 #include "Game/pve/view/campaign/Vey_LayerStoryPlayer.h"
 #include "Game/pve/view/campaign/Zan_LayerSweep.h"
 #include "Game/pve/view/huarong/Zan_LayerHuarongReward.h"
+#include "Game/pvp/compare/data/showTeamCompare.h"
 #include "Game/pvp/data/startTeamBattle.h"
 #include "Game/pvp/view/arena/ArenaWindows.h"
 #include "Game/pvp/view/doublebattle/DoubleBattleResults.h"
@@ -82,6 +83,13 @@ BattleSetup battle(FightKind kind) {
 
 FightOutcome outcome(FightKind kind) {
     return {.battle = battle(kind)};
+}
+
+/// Six of the veteran's first monster.
+Zan_DataTeamCompare comparedTeam() {
+    const GerData& ger = monster();
+    return {1000101, "训练师", 80, 100000,
+            std::vector<Vey_GerView>(6, {ger.quallity, ger.level, ger.typeID})};
 }
 
 std::vector<Vey_3v3MatchMember2> team() {
@@ -219,6 +227,8 @@ std::vector<WindowOpener> playWindows() {
          [] { onScene(make<Vey_Layer3v3MatchReportResult>(GroupBattleSetup{}, [] {})); }},
         // Matches between players
         {"Vey_3v3MatchMain", [] { mainSceneShows(make<Vey_3v3MatchMain>()); }},
+        {"Zan_SceneTeamCompare", [] { showTeamCompare(comparedTeam(), false); }},
+        {"Vey_SceneTeamCompare", [] { showWorldKingCompare(comparedTeam(), comparedTeam()); }},
         {"Vey_LayerDoubleBattleCity", [] { mainSceneShows(make<Vey_LayerDoubleBattleCity>()); }},
         {"Vey_LayerDoubleBattleRankList", [] { mainSceneShows(make<Vey_LayerDoubleBattleRankList>()); }},
         {"Vey_LayerDoubleMatch", [] { onScene(make<Vey_LayerDoubleMatch>()); }},
