@@ -65,6 +65,7 @@ Feature serveTeamDetails;
 Feature serveRaids;
 Feature serveDragonWar;
 Feature serveTwinsWar;
+Feature serveGalacticaWar;
 
 // union
 Feature serveUnion;
@@ -173,6 +174,7 @@ constexpr Feature* features[] = {
     serveRaids,
     serveDragonWar,
     serveTwinsWar,
+    serveGalacticaWar,
 
     // union
     serveUnion,

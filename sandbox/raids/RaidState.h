@@ -54,5 +54,9 @@ void matchLater(Player& player, RaidKind kind);
 void startRaidWar(Player& player, RaidKind kind);
 /// The Dragon raid's war, which its own feature plays.
 void startDragonWar(Player& player);
+/// The wars of the Twins and Galactica raids, which their own features play, until `endTime`; each pushes
+/// its war base info.
+void startTwinsWar(Player& player, int32_t endTime);
+void startGalacticaWar(Player& player, int32_t endTime);
 
 }  // namespace sandbox

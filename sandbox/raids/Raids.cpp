@@ -186,8 +186,8 @@ bool atWar(Player& player, const RaidStage& raid) {
     return raid.atWar && raid.warEnd > static_cast<int32_t>(player.now());
 }
 
-// The wars of the raids that have no feature of their own yet: the player alone, until the war's end.
-// The Dragon raid's war is played by its feature.
+// The Karos raid's war, which has no feature of its own yet: the player alone, until the war's end. The
+// other raids' wars are played by their features.
 
 Vey_Carlos_Player carlosSelf(Player& player) {
     const Townsperson self = asTownsperson(player);
@@ -203,38 +203,10 @@ Vey_Carlos_Player carlosSelf(Player& player) {
     return record;
 }
 
-Vey_Galactica_Player_s galacticaSelf(Player& player) {
-    Vey_Galactica_Player_s record;
-    record.roleID = static_cast<int32_t>(asTownsperson(player).roleId);
-    record.serverID = homeServer;
-    record.blood = 100;
-    return record;
-}
-
-TwinsSelfReply twinsSelf(Player& player, const RaidNoFields&) {
-    TwinsSelfReply reply;
-    reply.self.roleID = static_cast<int32_t>(asTownsperson(player).roleId);
-    reply.self.serverID = homeServer;
-    reply.self.blood = 100;
-    return reply;
-}
-
 CarlosWarBaseInfoReply karosWar(Player& player, const RaidNoFields&) {
     const RaidStage& raid = raidOf(player, RaidKind::karos);
     if (!atWar(player, raid)) return {};
     return {.result = raidAtWar, .endTime = raid.warEnd, .players = {carlosSelf(player)}};
-}
-
-GalaticaWarBaseInfoReply galacticaWar(Player& player, const RaidNoFields&) {
-    const RaidStage& raid = raidOf(player, RaidKind::galactica);
-    if (!atWar(player, raid)) return {};
-    return {.result = raidAtWar, .endTime = raid.warEnd};
-}
-
-TwinsWarBaseInfoReply twinsWar(Player& player, const RaidNoFields&) {
-    const RaidStage& raid = raidOf(player, RaidKind::twins);
-    if (!atWar(player, raid)) return {};
-    return {.result = raidAtWar, .endTime = raid.warEnd};
 }
 
 // The chat of the war: the line comes back to its sender, and a mate of the party answers.
@@ -376,13 +348,8 @@ void serveRaids(Server& server) {
                   [](Player& player, const RaidNoFields&) { return buyAndTell(player, RaidKind::twins); });
 
     server.answer(karosRaid.warBaseInfo.id, karosRaid.warBaseInfo.reply, karosWar);
-    server.answer(galacticaRaid.warBaseInfo.id, galacticaRaid.warBaseInfo.reply, galacticaWar);
-    server.answer(twinsRaid.warBaseInfo.id, twinsRaid.warBaseInfo.reply, twinsWar);
     server.answer(karosRaid.self.id, karosRaid.self.reply,
                   [](Player& player, const RaidNoFields&) { return carlosSelf(player); });
-    server.answer(galacticaRaid.self.id, galacticaRaid.self.reply,
-                  [](Player& player, const RaidNoFields&) { return galacticaSelf(player); });
-    server.answer(twinsRaid.self.id, twinsRaid.self.reply, twinsSelf);
 
     server.answer(raisePlane);
     server.answer(switchOnPlane);
@@ -430,8 +397,8 @@ void startRaidWar(Player& player, RaidKind kind) {
             return startDragonWar(player);
         }
         case RaidKind::karos: return player.push(karosWar(player, {}));
-        case RaidKind::galactica: return player.push(galacticaWar(player, {}));
-        case RaidKind::twins: return player.push(twinsWar(player, {}));
+        case RaidKind::galactica: return startGalacticaWar(player, raidOf(player, kind).warEnd);
+        case RaidKind::twins: return startTwinsWar(player, raidOf(player, kind).warEnd);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "sandbox/Server.h"
 #include "sandbox/battle/Fight.h"
 #include "sandbox/player/Townsfolk.h"
+#include "sandbox/raids/RaidState.h"
 
 namespace sandbox {
 namespace {
@@ -115,11 +116,10 @@ void step(Player& player, uint32_t number) {
     player.after(turn, [number](Player& p) { step(p, number); });
 }
 
-void startWar(Player& player) {
+void startWar(Player& player, int32_t endTime) {
     TwinsWar& state = war(player);
     const uint32_t number = state.number + 1;
-    state = TwinsWar{
-        .running = true, .endTime = static_cast<int32_t>(player.now()) + warSeconds, .number = number};
+    state = TwinsWar{.running = true, .endTime = endTime, .number = number};
     const auto now = static_cast<int32_t>(player.now());
     for (int8_t id = 1; id <= 6; ++id) {
         const bool big = id > 4;
@@ -214,6 +214,11 @@ TwinsAttackReply attack(Player& player, const RaidValue<int8_t>& request) {
 
 }  // namespace
 
+void startTwinsWar(Player& player, int32_t endTime) {
+    startWar(player, endTime);
+    player.push(warBaseInfo(player, {}));
+}
+
 void serveTwinsWar(Server& server) {
     server.answer(twinsRaid.warBaseInfo.id, warBaseInfo);
     server.answer(twinsRaid.self.id, twinsRaid.self.reply, [](Player& player, const RaidNoFields&) {
@@ -250,11 +255,16 @@ void serveTwinsWar(Server& server) {
                       return {BossRaidOpenBoxReply::opened,
                               {{.coin = 8000, .items = {{.typeID = 22503, .count = 1}}}}};
                   });
-    server.offerPush("twins-war", startWar);
+    // A war that began while the player was in town.
+    server.offerPush("twins-war", [](Player& player) {
+        startWar(player, static_cast<int32_t>(player.now()) + warSeconds);
+    });
     server.offerPush("twins-war-won", [](Player& player) {
         TwinsWar& state = war(player);
         state.running = false;
         state.boxOpen = true;
+        RaidStage& raid = raidOf(player, RaidKind::twins);
+        raid.atWar = raid.queued = false;
         player.push(TwinsWarEnd{TwinsWarEnd::victory, boxLevel, state.ranks()});
     });
 }

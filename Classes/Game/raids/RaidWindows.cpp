@@ -6,6 +6,7 @@
 #include "Game/raids/view/cartoons/RaidCartoons.h"
 #include "Game/raids/view/dragon/DragonWindows.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonDamage.h"
+#include "Game/raids/view/galactica/Vey_LayerGalacticaMain.h"
 #include "Game/raids/view/ranks/Vey_LayerKarosRank.h"
 #include "Game/raids/view/ready/RaidReadyDialog.h"
 #include "Game/raids/view/sign/BossRaidSignWindow.h"
@@ -50,7 +51,11 @@ void showRaidMap(RaidKind raid) {
     switch (raid) {
         case RaidKind::karos: return notYetAvailable("Vey_LayerKarosMain");
         case RaidKind::dragon: return showDragonMap();
-        case RaidKind::galactica: return notYetAvailable("Vey_LayerGalacticaMain");
+        case RaidKind::galactica: {
+            if (MainSceneLayer* main = MainSceneLayer::running())
+                main->replaceSubLayer(make<Vey_LayerGalacticaMain>(), true);
+            return;
+        }
         case RaidKind::twins: return showTwinsMap();
     }
 }

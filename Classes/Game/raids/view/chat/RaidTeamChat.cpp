@@ -47,8 +47,8 @@ void later(Node& node, std::function<void()> work) {
 
 // What every team chat has
 
-RaidTeamChat::RaidTeamChat(RaidKind kind, std::string_view layout) : kind_(kind), lines_(raid().talkLines()) {
-    loadLayout(layout);
+RaidTeamChat::RaidTeamChat(RaidKind kind, std::string_view layout)
+    : layout_(layout), kind_(kind), lines_(raid().talkLines()) {
     listen<Vey_Carlos_Talk>(raid().description().talk.reply, [this](const Vey_Carlos_Talk& line) {
         raid().setMessageCount(0);
         Zan_Message::removeALLMessage();
@@ -135,7 +135,9 @@ void RaidTeamChat::disableSending() {
 
 // The boss raids
 
-BossRaidChat::BossRaidChat(RaidKind kind) : RaidTeamChat(kind, raidScreens(kind).chatLayout) {}
+BossRaidChat::BossRaidChat(RaidKind kind) : RaidTeamChat(kind, raidScreens(kind).chatLayout) {
+    loadLayout(layout_);
+}
 
 void BossRaidChat::onWarEnded(bool won) {
     stopCountdown();
@@ -170,7 +172,9 @@ void Vey_LayerTwinsChat::onCloseClick() {
 // The camp raids
 
 CampRaidChat::CampRaidChat(RaidKind kind, std::string_view layout, CampChatPage page)
-    : RaidTeamChat(kind, layout), page_(page) {}
+    : RaidTeamChat(kind, layout), page_(page) {
+    loadLayout(layout_);
+}
 
 void CampRaidChat::bind(LayoutBinder& layout) {
     RaidTeamChat::bind(layout);

@@ -32,6 +32,8 @@ protected:
     virtual void onTimeTick(int /*secondsLeft*/) {}
 
     Member<Node> nodeTime_, chatPage_;
+    /// Read by the class that binds last, so that its own members bind too.
+    std::string layout_;
 
 private:
     void showLines();

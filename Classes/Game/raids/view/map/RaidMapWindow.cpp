@@ -49,18 +49,18 @@ void RaidMapWindow::loadMap(std::string_view windowFile, std::string_view mapFil
 }
 
 RaidMapPoint* RaidMapWindow::addPoint(Ref<RaidMapPoint> point, Point position) {
-    if (!map_ || !point) return nullptr;
+    if (!field() || !point) return nullptr;
     const int tag = firstPointTag + static_cast<int>(points_.size());
     points_[point->pointID()] = point;
     point->setPosition(position);
-    return map_->addChild(point, 0, tag);
+    return field()->addChild(point, 0, tag);
 }
 
 RaidAircraft* RaidMapWindow::addAircraft(Ref<RaidAircraft> aircraft, RaidPlayerKey key) {
-    if (!map_ || !aircraft) return nullptr;
+    if (!field() || !aircraft) return nullptr;
     const int tag = firstAircraftTag + static_cast<int>(aircraft_.size());
     aircraft_[key] = aircraft;
-    map_->addChild(aircraft, aircraftDepth, tag);
+    field()->addChild(aircraft, aircraftDepth, tag);
     aircraft->setData(key);
     if (aircraft->isMine()) aircraft->setIsOur();
     return aircraft.get();

@@ -36,6 +36,9 @@ protected:
     /// Reads the window's layout, and the map into a scroll view the size of "m_pNodeMap".
     void loadMap(std::string_view windowFile, std::string_view mapFile);
     Node* map() const { return map_; }
+    /// Points and aircraft go onto this node of the map; the map itself unless a raid gives another.
+    Node* field() const { return field_ ? field_.get() : map_.get(); }
+    void setField(Node* field) { field_ = field; }
 
     /// Tags 40, 41 and so on, in the order they come.
     RaidMapPoint* addPoint(Ref<RaidMapPoint> point, Point position);
@@ -58,6 +61,7 @@ private:
     bool ended_ = false;
     Ref<ScrollView> view_;
     Weak<Node> map_;
+    Weak<Node> field_;
     std::map<int, Weak<RaidMapPoint>> points_;
     std::map<RaidPlayerKey, Weak<RaidAircraft>> aircraft_;
 };
