@@ -7,6 +7,8 @@
 #include "engine/controls/Menu.h"
 #include "engine/layout/Shield.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TouchDispatcher.h"
 
@@ -35,7 +37,10 @@ Tappable* controlOf(Node* node) {
 
 bool hasName(const Node& node, std::string_view name) {
     const auto* control = dynamic_cast<const Tappable*>(&node);
-    return node.getLayoutName() == name || (control && control->getSelector() == name);
+    if (node.getLayoutName() == name || (control && control->getSelector() == name)) return true;
+    // A picture names what it shows, wherever the screen puts it.
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    return sprite && sprite->getFrame() && name.ends_with(".png") && sprite->getFrame()->getName() == name;
 }
 
 /// A spot has no area to touch, so its name stands for the controls that were put on it.

@@ -1,8 +1,10 @@
 #include "Game/raids/view/boss/BossRewards.h"
 
+#include "Common/text/Zan_TextMgr.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/showRewards.h"
+#include "Game/ui/gainsList.h"
 #include "Game/ui/view/MainSceneLayer.h"
+#include "Game/ui/view/rewards/Zan_LayerRewardMore.h"
 
 RewardValues rewardValuesOf(const std::vector<Zan_RewardData>& rewards) {
     RewardValues values;
@@ -14,7 +16,15 @@ RewardValues rewardValuesOf(const std::vector<Zan_RewardData>& rewards) {
 bool showOpenedBox(Zan_LayerWindow& window, const BossRaidOpenBoxReply& reply) {
     Zan_Message::removeALLMessage();
     if (reply.result != BossRaidOpenBoxReply::opened) return false;
-    showRewardsOn(window, rewardValuesOf(reply.rewards));
+    const RewardValues rewards = rewardValuesOf(reply.rewards);
+    if (rewards.empty()) return true;
+    auto popUp = make<Zan_LayerRewardMore>(rewards);
+    // Once the pop-up is closed, the gains fly up over the window.
+    popUp->setCallBack(guarded(&window, [&window, gains = gainsList(getText("20000382"), rewards)] {
+        Zan_MessageList::showMessageDetail(gains, &window);
+        window.dirty();
+    }));
+    window.pushLayer(popUp, Push::onTop);
     return true;
 }
 
