@@ -7,10 +7,10 @@
 #include "Game/raids/view/cartoons/RaidCartoons.h"
 #include "Game/raids/view/chat/RaidTeamChat.h"
 #include "Game/raids/view/galactica/Vey_NodeGalacticaResouce.h"
+#include "Game/raids/view/karos/Vey_LayerKarosPlayerReport.h"
 #include "Game/raids/view/map/RaidAircrafts.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
@@ -118,11 +118,14 @@ Vey_LayerGalacticaMain::Vey_LayerGalacticaMain() : RaidMapWindow(RaidKind::galac
     listen<GalaticaWarUpdate>([this](const auto&) { onUpdate(); });
     listen<GalaticaWarBaseInfoReply>([this](const auto&) { onRefresh(); });
     listen(&Vey_LayerGalacticaMain::onArrival);
-    listen<CampRaidRoleDetailReply>(galacticaRaid.roleDetail.reply, [this](const CampRaidRoleDetailReply&) {
-        if (hasEnded()) return;
-        Zan_Message::removeALLMessage();
-        notYetAvailable("Vey_LayerKarosPlayerReport");
-    });
+    listen<CampRaidRoleDetailReply>(galacticaRaid.roleDetail.reply,
+                                    [this](const CampRaidRoleDetailReply& reply) {
+                                        if (hasEnded()) return;
+                                        Zan_Message::removeALLMessage();
+                                        auto report = make<Vey_LayerKarosPlayerReport>(CampRaid::galactica);
+                                        report->setGerArrayAddReport(reply.monsters, reply.fights);
+                                        addChild(report);
+                                    });
     listen(&Vey_LayerGalacticaMain::onWarEnd);
 }
 
