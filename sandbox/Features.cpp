@@ -58,6 +58,7 @@ Feature serveDoubleBattle;
 Feature serveTeamPk;
 Feature serveStoneWar;
 Feature serveRace;
+Feature serveAlienFinals;
 Feature serveParty;
 Feature serveTeamDetails;
 
@@ -167,6 +168,7 @@ constexpr Feature* features[] = {
     serveTeamPk,
     serveStoneWar,
     serveRace,
+    serveAlienFinals,
     serveParty,
     serveTeamDetails,
 

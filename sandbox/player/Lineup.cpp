@@ -168,7 +168,9 @@ GerLieuRefreshCloResult refreshCells(Player& player, const GerLieuRefreshClo& re
 /// An id that is nobody's gets somebody's team, so that any list can be tapped.
 Zan_DataTeamCompare teamOf(Player& player, uint32_t roleID) {
     if (roleID == trainer(player).uid) return asTownsperson(player).teamView();
+    // Those of other servers are townsfolk as seen from there.
     const Townsperson* known = findTownsperson(roleID);
+    if (!known) known = findTownsperson(1'000'000 + roleID % 1'000'000);
     return (known ? *known : townsperson(roleID)).teamView();
 }
 

@@ -19,3 +19,7 @@ std::string serverText(int shownNumber);
 inline std::string serverTextOf(uint32_t roleID) {
     return serverText(shownServerOf(roleID));
 }
+
+/// Asks for another player's line-up to compare, naming his server unless it is the player's own; for the
+/// player himself says that he cannot.
+void compareWithPlayer(uint32_t roleID);
