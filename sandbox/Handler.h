@@ -113,17 +113,35 @@ private:
     bool done_ = false;
 };
 
-/// A default reply with the code in its `result`, or else in its first field.
+}  // namespace detail
+
+/// A refusal as the whole reply: the code in its `result`, or else in its first field, and zeros in every
+/// field that the reply carries whatever its result. The reply is read back as if the server had gone on
+/// with zeros, so its own field list says which fields a refused reply has.
 template <class Reply>
-SerBuffer refusal(int code) {
+Reply refused(int code) {
     Reply reply{};
-    FirstFieldSetter setter(code);
+    detail::FirstFieldSetter setter(code);
     if constexpr (requires { requires wire::Scalar<decltype(reply.result)>; }) {
         setter(reply.result);
     } else {
         setter(reply);
     }
-    return encode(reply);
+    const SerBuffer given = encode(reply);
+    std::vector<uint8_t> bytes(given.bytes().begin(), given.bytes().end());
+    // No message is longer.
+    bytes.resize(bytes.size() + std::numeric_limits<uint16_t>::max());
+    SerBuffer whole(std::move(bytes));
+    Reply read{};
+    readFields(whole, read);
+    return read;
+}
+
+namespace detail {
+
+template <class Reply>
+SerBuffer refusal(int code) {
+    return encode(refused<Reply>(code));
 }
 
 }  // namespace detail

@@ -45,7 +45,7 @@ public:
         answers_[requestId] = {detail::toBytesHandler(replyId, std::move(handler)), replyId, refusal};
     }
 
-    /// A refused request gets a default reply with the code in its `result`, or else in its first field.
+    /// A refused request gets the reply `refused<Reply>(code)`.
     /// Where that will not do, give a handler of `(Player&, const Request&, int code)`.
     template <class Handler>
     void refuseWith(Handler handler) {

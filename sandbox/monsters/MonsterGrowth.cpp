@@ -18,16 +18,17 @@ GerEatResult eat(Player& player, const GerEat& request) {
     constexpr size_t mostFood = 20;
     const int topLevel = trainer(player).level;
     GerData* eater = findMonster(player, request.eater);
-    if (!eater) return {missing};
-    if (isExperienceGerType(eater->typeID)) return {blockCannotEat};
-    if (request.food.size() > mostFood) return {tooMany};
-    if (eater->level >= topLevel) return {atTrainersLevel};
+    if (!eater) return refused<GerEatResult>(missing);
+    if (isExperienceGerType(eater->typeID)) return refused<GerEatResult>(blockCannotEat);
+    if (request.food.size() > mostFood) return refused<GerEatResult>(tooMany);
+    if (eater->level >= topLevel) return refused<GerEatResult>(atTrainersLevel);
 
     uint64_t exp = eater->exp;
     for (uint64_t gerID : request.food) {
         const GerData* food = findMonster(player, gerID);
-        if (!food || food == eater) return {missing};
-        if (contains(lineUpOf(player), gerID) || contains(lieutenantsOf(player), gerID)) return {foodInTeam};
+        if (!food || food == eater) return refused<GerEatResult>(missing);
+        if (contains(lineUpOf(player), gerID) || contains(lieutenantsOf(player), gerID))
+            return refused<GerEatResult>(foodInTeam);
         exp += calGerEatPreviewExp(templateOf(*food).star, food->exp);
     }
     eater->exp = std::min(exp, gerTables().getExpByLevel(topLevel) - 1);

@@ -105,7 +105,7 @@ GeneralTeamInviteResponseResult respond(Player& player, const GeneralTeamInviteR
     auto& state = player.state<PartyState>();
     const Townsperson* inviter = personOf(request.inviterID);
     const Townsperson self = asTownsperson(player);
-    if (!inviter) return {expired};
+    if (!inviter) return refused<GeneralTeamInviteResponseResult>(expired);
     if (request.answer == GroupAnswer::refuse)
         return {GeneralTeamInviteResponseResult::refused, {{memberOf(self, 0)}}};
     state.party = {
@@ -222,7 +222,7 @@ void serveParty(Server& server) {
     server.answer(talk);
     server.answer([](Player& player, const GeneralTeamLeaveTeam&) {
         const uint32_t self = asTownsperson(player).roleId;
-        if (!player.state<PartyState>().inParty()) return GeneralTeamLeaveTeamResult{2};
+        if (!player.state<PartyState>().inParty()) return refused<GeneralTeamLeaveTeamResult>(2);
         standAlone(player);
         return GeneralTeamLeaveTeamResult{1, self};
     });
@@ -237,9 +237,9 @@ void serveParty(Server& server) {
     server.answer([](Player& player, const GeneralTeamKick& request) {
         auto& state = player.state<PartyState>();
         const uint32_t self = asTownsperson(player).roleId;
-        if (state.party.teamLeaderID != self) return GeneralTeamKickResult{3};
-        if (request.roleID == self) return GeneralTeamKickResult{5};
-        if (!isMember(state, request.roleID)) return GeneralTeamKickResult{4};
+        if (state.party.teamLeaderID != self) return refused<GeneralTeamKickResult>(3);
+        if (request.roleID == self) return refused<GeneralTeamKickResult>(5);
+        if (!isMember(state, request.roleID)) return refused<GeneralTeamKickResult>(4);
         std::erase_if(state.party.members, [&](const auto& m) { return m.roleID == request.roleID; });
         std::erase(state.party.viceLeaders, request.roleID);
         if (state.party.members.size() < 2) {
@@ -253,10 +253,10 @@ void serveParty(Server& server) {
     server.answer([](Player& player, const GeneralTeamChangeAuthority& request) {
         auto& state = player.state<PartyState>();
         const uint32_t self = asTownsperson(player).roleId;
-        if (!state.inParty()) return GeneralTeamChangeAuthorityResult{2};
-        if (state.party.teamLeaderID != self) return GeneralTeamChangeAuthorityResult{3};
-        if (!isMember(state, request.roleID)) return GeneralTeamChangeAuthorityResult{4};
-        if (request.roleID == self) return GeneralTeamChangeAuthorityResult{5};
+        if (!state.inParty()) return refused<GeneralTeamChangeAuthorityResult>(2);
+        if (state.party.teamLeaderID != self) return refused<GeneralTeamChangeAuthorityResult>(3);
+        if (!isMember(state, request.roleID)) return refused<GeneralTeamChangeAuthorityResult>(4);
+        if (request.roleID == self) return refused<GeneralTeamChangeAuthorityResult>(5);
         auto& vices = state.party.viceLeaders;
         switch (request.kind) {
             case GroupAuthority::handOverLeadership:

@@ -121,9 +121,9 @@ RaidSignResult signTwins(Player& player, const RaidValue<uint8_t>& request) {
     RaidStage& raid = raidOf(player, RaidKind::twins);
     const auto times = static_cast<uint32_t>(raid.battleTimes);
     switch (refusalOf(player, RaidKind::twins, twinsLevels, request.value)) {
-        case Refusal::noBattles: return {partyShort};
+        case Refusal::noBattles: return {partyShort, times};
         case Refusal::signedUp: return {alreadySigned, times};
-        case Refusal::difficulty: return {tooLow};
+        case Refusal::difficulty: return {tooLow, times};
         case Refusal::none: break;
     }
     queue(player, RaidKind::twins, request.value);
