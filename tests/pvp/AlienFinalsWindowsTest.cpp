@@ -205,8 +205,13 @@ TEST_F(AlienFinalsWindowsTest, APlayerRowComparesOthersOnlyAndARecordRowTakesThe
     EXPECT_EQ(toastText(), "不能对比自己");
     EXPECT_EQ(sentHex(), "");
     me->removeFromParent();
-    auto* other = place(make<Vey_NodeAlienWarPlayerHead>(fighter(5)));
+    // A title that the table lacks leaves the portrait as it was.
+    Vey_RaceFighter untitled = fighter(5);
+    untitled.title = 200;
+    auto* other = place(make<Vey_NodeAlienWarPlayerHead>(untitled));
+    const std::string before = pictureOf(other, "sp_roleicon");
     runFrames(1);
+    EXPECT_EQ(pictureOf(other, "sp_roleicon"), before);
     EXPECT_EQ(textIn(part(other, "ServerID")), "2服");
     tapButton("onIconClick");
     EXPECT_EQ(sentHex(), "28B3 002DC6C5 0002");
