@@ -25,6 +25,10 @@
 #include "Game/pve/view/huarong/Zan_LayerHuarongReward.h"
 #include "Game/pvp/compare/data/showTeamCompare.h"
 #include "Game/pvp/data/startTeamBattle.h"
+#include "Game/pvp/finals/data/Vey_LastAlienWarDataManager.h"
+#include "Game/pvp/finals/view/FinalsLists.h"
+#include "Game/pvp/finals/view/Vey_LastAlienWar.h"
+#include "Game/pvp/finals/view/Vey_LayerLastAlienGuess.h"
 #include "Game/pvp/view/arena/ArenaWindows.h"
 #include "Game/pvp/view/doublebattle/DoubleBattleResults.h"
 #include "Game/pvp/view/doublebattle/Vey_LayerDoubleBattleCity.h"
@@ -90,6 +94,14 @@ Zan_DataTeamCompare comparedTeam() {
     const GerData& ger = monster();
     return {1000101, "训练师", 80, 100000,
             std::vector<Vey_GerView>(6, {ger.quallity, ger.level, ger.typeID})};
+}
+
+/// Eight players of another server.
+FinalsPlayers finalists() {
+    auto players = std::make_shared<std::vector<Vey_RaceFighter>>();
+    for (uint32_t place = 1; place <= 8; ++place)
+        players->push_back({3'000'000 + place, "训练师", 100000, 60});
+    return players;
 }
 
 std::vector<Vey_3v3MatchMember2> team() {
@@ -234,6 +246,17 @@ std::vector<WindowOpener> playWindows() {
         {"Vey_LayerDoubleMatch", [] { onScene(make<Vey_LayerDoubleMatch>()); }},
         {"Vey_LayerResultDoubelBattle", [] { onScene(make<Vey_LayerResultDoubelBattle>(18)); }},
         {"Vey_LayerResulDoubleBattleReplay", [] { onScene(make<Vey_LayerResulDoubleBattleReplay>(1)); }},
+        {"Vey_LastAlienWar",
+         [] {
+             Vey_LastAlienWarDataManager::getInstance()->setCurrentStatus(FinalsStatus::groups);
+             mainSceneShows(make<Vey_LastAlienWar>());
+         }},
+        {"Vey_LayerLastAlienGuess", [] { over(make<Vey_LayerLastAlienGuess>(finalists())); }},
+        {"Vey_LayerGroupInfo",
+         [] {
+             over(make<Vey_LayerGroupInfo>(1, "第1组", "ccbfiles/gui_playoff_rp_0.ccbi",
+                                           finalsPlayerRows(finalists())));
+         }},
     };
 }
 
