@@ -67,6 +67,7 @@ Feature serveRaids;
 Feature serveDragonWar;
 Feature serveTwinsWar;
 Feature serveGalacticaWar;
+Feature serveKarosWar;
 
 // union
 Feature serveUnion;
@@ -177,6 +178,7 @@ constexpr Feature* features[] = {
     serveDragonWar,
     serveTwinsWar,
     serveGalacticaWar,
+    serveKarosWar,
 
     // union
     serveUnion,

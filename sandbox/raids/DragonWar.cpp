@@ -2,12 +2,12 @@
 // players whose aircraft fly between them and add their damage, the big boss who wakes once every island is
 // activated, and the end: boxes for a victory, nothing for a time-out.
 #include "Game/raids/data/DragonMessages.h"
-#include "Game/raids/data/RaidFlight.h"
 #include "Game/raids/data/RaidTables.h"
 #include "sandbox/Server.h"
 #include "sandbox/battle/Fight.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
+#include "sandbox/raids/CarlosFlights.h"
 #include "sandbox/raids/RaidState.h"
 
 namespace sandbox {
@@ -77,24 +77,17 @@ Vey_Carlos_Player& self(Player& player) {
     return war(player).players.front();
 }
 
-/// Where the aircraft is now; it lands when its time is up.
+// As the sample aircraft table has it: 20 points a second for the first, and 4 more for each next one.
+float speedOf(int fly) {
+    return 16 + 4.f * fly;
+}
+
 Point whereNow(Player& player, Vey_Carlos_Player& flyer) {
-    // As the sample aircraft table has it: 20 points a second for the first, and 4 more for each next one.
-    const float speed = 16 + 4.f * flyer.fly;
-    const raidflight::LineFix fix =
-        raidflight::lineFixAt({flyer.startPos, flyer.endPos, speed, flyer.startSec}, player.now());
-    if (!fix.flying) {
-        flyer.startPos = flyer.endPos = fix.position;
-        flyer.startSec = 0;
-    }
-    return fix.position;
+    return sandbox::whereNow(player, flyer, speedOf);
 }
 
 void flyTo(Player& player, Vey_Carlos_Player& flyer, const Vey_Dragon_island& island) {
-    flyer.startPos = {std::trunc(whereNow(player, flyer).x), std::trunc(whereNow(player, flyer).y)};
-    flyer.endPos = island.pos;
-    flyer.targetID = static_cast<int8_t>(island.targID);
-    flyer.startSec = static_cast<int32_t>(player.now());
+    sandbox::flyTo(player, flyer, island.pos, static_cast<int8_t>(island.targID), speedOf);
 }
 
 void pushUpdate(Player& player, std::vector<Vey_Carlos_Player> players,
@@ -262,12 +255,8 @@ RaidResult move(Player& player, const RaidValue<int32_t>& request) {
 void stop(Player& player, const RaidNoFields&) {
     DragonWar& state = war(player);
     if (!state.running) return;
-    Vey_Carlos_Player& me = self(player);
-    const Point here = whereNow(player, me);
-    me.startPos = me.endPos = {std::trunc(here.x), std::trunc(here.y)};
-    me.startSec = 0;
-    me.targetID = 0;
-    pushUpdate(player, {me}, {});
+    stopWhereItIs(player, self(player), speedOf);
+    pushUpdate(player, {self(player)}, {});
 }
 
 CarlosRelicIslandDetailReply islandDetail(Player& player, const RaidValue<int32_t>& request) {

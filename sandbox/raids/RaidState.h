@@ -58,5 +58,7 @@ void startDragonWar(Player& player);
 /// its war base info.
 void startTwinsWar(Player& player, int32_t endTime);
 void startGalacticaWar(Player& player, int32_t endTime);
+/// The Karos raid's war, which its own feature plays.
+void startKarosWar(Player& player);
 
 }  // namespace sandbox

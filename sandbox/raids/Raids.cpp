@@ -182,33 +182,6 @@ RaidBuyResult buyAndTell(Player& player, RaidKind kind) {
     return {result, purchasesOf(raidOf(player, kind))};
 }
 
-bool atWar(Player& player, const RaidStage& raid) {
-    return raid.atWar && raid.warEnd > static_cast<int32_t>(player.now());
-}
-
-// The Karos raid's war, which has no feature of its own yet: the player alone, until the war's end. The
-// other raids' wars are played by their features.
-
-Vey_Carlos_Player carlosSelf(Player& player) {
-    const Townsperson self = asTownsperson(player);
-    Vey_Carlos_Player record;
-    record.roleID = static_cast<int32_t>(self.roleId);
-    record.serverID = homeServer;
-    record.name = self.name;
-    record.fly = static_cast<int8_t>(planeLevel(player));
-    record.type = RaidCamp::defenders;
-    record.blood = 100;
-    record.level = static_cast<int16_t>(self.level);
-    record.power = static_cast<int64_t>(self.fightPower);
-    return record;
-}
-
-CarlosWarBaseInfoReply karosWar(Player& player, const RaidNoFields&) {
-    const RaidStage& raid = raidOf(player, RaidKind::karos);
-    if (!atWar(player, raid)) return {};
-    return {.result = raidAtWar, .endTime = raid.warEnd, .players = {carlosSelf(player)}};
-}
-
 // The chat of the war: the line comes back to its sender, and a mate of the party answers.
 
 void serveTalk(Server& server, const RaidDescription& raid) {
@@ -347,10 +320,6 @@ void serveRaids(Server& server) {
     server.answer(twinsRaid.buy.id, twinsRaid.buy.reply,
                   [](Player& player, const RaidNoFields&) { return buyAndTell(player, RaidKind::twins); });
 
-    server.answer(karosRaid.warBaseInfo.id, karosRaid.warBaseInfo.reply, karosWar);
-    server.answer(karosRaid.self.id, karosRaid.self.reply,
-                  [](Player& player, const RaidNoFields&) { return carlosSelf(player); });
-
     server.answer(raisePlane);
     server.answer(switchOnPlane);
     server.answer(selectPlane);
@@ -396,7 +365,7 @@ void startRaidWar(Player& player, RaidKind kind) {
             raid.queued = raid.atWar = false;
             return startDragonWar(player);
         }
-        case RaidKind::karos: return player.push(karosWar(player, {}));
+        case RaidKind::karos: return startKarosWar(player);
         case RaidKind::galactica: return startGalacticaWar(player, raidOf(player, kind).warEnd);
         case RaidKind::twins: return startTwinsWar(player, raidOf(player, kind).warEnd);
     }

@@ -2,6 +2,7 @@
 // share.
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/raids/data/RaidReports.h"
+#include "Game/raids/view/chat/RaidTeamChat.h"
 #include "Game/raids/view/karos/Vey_LayerKarosPlayerReport.h"
 #include "Game/raids/view/map/RaidMonsterIcon.h"
 #include "engine/nodes/Label.h"

@@ -7,6 +7,7 @@
 #include "Game/raids/view/dragon/DragonWindows.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonDamage.h"
 #include "Game/raids/view/galactica/Vey_LayerGalacticaMain.h"
+#include "Game/raids/view/karos/KarosWindows.h"
 #include "Game/raids/view/ranks/Vey_LayerKarosRank.h"
 #include "Game/raids/view/ready/RaidReadyDialog.h"
 #include "Game/raids/view/sign/BossRaidSignWindow.h"
@@ -49,7 +50,7 @@ void showSignUpWindow(RaidKind raid) {
 void showRaidMap(RaidKind raid) {
     if (!canShowRaidWindows()) return;
     switch (raid) {
-        case RaidKind::karos: return notYetAvailable("Vey_LayerKarosMain");
+        case RaidKind::karos: return showKarosMap();
         case RaidKind::dragon: return showDragonMap();
         case RaidKind::galactica: {
             if (MainSceneLayer* main = MainSceneLayer::running())
@@ -123,7 +124,6 @@ void pushKarosRank(Zan_LayerWindow& signWindow, const CarlosRankListReply& reply
     rank->onRankData(reply);
 }
 
-void showKarosRob(int8_t /*mineID*/) {
-    if (!canShowRaidWindows()) return;
-    notYetAvailable("Vey_LayerKarosRab");
+void showKarosRob(int8_t mineID) {
+    if (canShowRaidWindows()) showKarosRobWindow(mineID);
 }

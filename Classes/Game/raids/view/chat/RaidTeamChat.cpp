@@ -15,6 +15,7 @@
 #include "Game/raids/data/Vey_KarosManager.h"
 #include "Game/raids/view/RaidScreens.h"
 #include "Game/raids/view/chat/RaidChatCells.h"
+#include "Game/raids/view/karos/KarosScoreLines.h"
 #include "Game/social/data/TalkText.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/EditBoxes.h"
@@ -278,25 +279,8 @@ void Vey_LayerKarosChat::onWarEnd(const CarlosWarEnd& push) {
     setReportArray(push.ranks);
 }
 
-// Mines count for a camp while it holds them and no capture of theirs is still running.
 void Vey_LayerKarosChat::onTimeTick(int /*secondsLeft*/) {
-    Vey_KarosManager& karos = *Vey_KarosManager::getInstance();
-    const uint32_t now = serverTime();
-    int attackerMines = 0, defenderMines = 0;
-    int64_t attackerGas = 0, defenderGas = 0;
-    for (const auto& [id, mine] : karos.mines()) {
-        const bool held = mine.ownSec == 0 || static_cast<uint32_t>(mine.ownSec) <= now;
-        if (held && mine.owner == RaidCamp::attackers) ++attackerMines;
-        if (held && mine.owner == RaidCamp::defenders) ++defenderMines;
-        attackerGas += mine.aGas;
-        defenderGas += mine.dGas;
-    }
-    const int win = karos.getWinNeedRes();
-    const bool attacker = karos.getMyPlayer().type == RaidCamp::attackers;
-    ourRes_->setText(format("%d", attacker ? attackerMines : defenderMines));
-    ourResCount_->setText(format("%d/%d", attacker ? attackerGas : defenderGas, win));
-    enRes_->setText(format("%d", attacker ? defenderMines : attackerMines));
-    enResCount_->setText(format("%d/%d", attacker ? defenderGas : attackerGas, win));
+    showKarosScore(*ourRes_, *ourResCount_, *enRes_, *enResCount_);
 }
 
 void Vey_LayerKarosChat::onCloseClick() {

@@ -186,7 +186,11 @@ void RaidAircraft::fly(const RaidFlyer& flyer) {
         return;
     }
     cleanPoint();
-    if (look_.motion == RaidMotion::line && flyer.start == flyer.end) land(flyer);
+    if (look_.motion != RaidMotion::line) return;
+    // A flight that ended while no map showed it rests at its end, as if the record said so.
+    RaidFlyer atRest = flyer;
+    atRest.start = flyer.end;
+    land(atRest);
 }
 
 void RaidAircraft::turnTo(Point along, float seconds) {
