@@ -16,7 +16,6 @@
 #include "Game/raids/view/twins/Vey_LayerTwinsDamage.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
