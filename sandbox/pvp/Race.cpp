@@ -211,7 +211,12 @@ std::vector<Vey_RaceRecord> allFights(Player& player) {
 std::vector<Vey_RaceRecord> liveFights(Player& player) {
     const uint8_t step = player.state<RaceState>().step;
     if (!race::getIsLiving(step)) return {};
-    if (step < race::finalsStep) return playGroup(player, static_cast<uint8_t>((step - 1) / 2)).fights;
+    if (step < race::finalsStep) {
+        // Played from the first round on, which the record list reads last.
+        std::vector<Vey_RaceRecord> fights = playGroup(player, static_cast<uint8_t>((step - 1) / 2)).fights;
+        std::ranges::stable_sort(fights, std::greater{}, &Vey_RaceRecord::step);
+        return fights;
+    }
     // The round's fights are those decided at the next step, which the bracket of this one lacks.
     RaceState& state = player.state<RaceState>();
     ++state.step;

@@ -1,0 +1,105 @@
+// The small nodes of the king race's lists and bracket: a group's player, a bracket head, a round title,
+// a group fight and a finals round. The world king's finals use the head too. Each keeps a copy of what it
+// shows.
+#pragma once
+
+#include "Game/pvp/race/data/RaceRecords.h"
+#include "Game/ui/view/Zan_LayerWindow.h"
+#include "engine/nodes/Label.h"
+
+/// One player of a group, with his level, power and whether he is a friend or an enemy.
+class Vey_NodePerfectRacePlayer : public Zan_LayerWindow {
+public:
+    /// Without a fighter it only measures the cell.
+    explicit Vey_NodePerfectRacePlayer(std::optional<Vey_RaceFighter> fighter = {});
+
+    void setRoleInfo(const Vey_RaceFighter& fighter);
+    /// Zero when the layout lacks its size.
+    Size getCellSize() const;
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void onResetWnd() override;
+
+    std::optional<Vey_RaceFighter> fighter_;
+    Member<Node> enemy_, friend_, cellSize_;
+    Member<Label> level_, power_, name_;
+    Member<Sprite> icon_;
+};
+
+/// The head of a bracket place, which compares line-ups when tapped.
+class Vey_NodePerfectRacePlayerHead : public Zan_LayerWindow {
+public:
+    explicit Vey_NodePerfectRacePlayerHead(const Vey_RacePos& place);
+    explicit Vey_NodePerfectRacePlayerHead(const Vey_RaceFighter& fighter)
+        : Vey_NodePerfectRacePlayerHead(racePosOf(fighter)) {}
+
+    uint32_t getRoleId() const { return place_.roleId; }
+    Label* getRoleName() const { return name_; }
+    /// The menu of the head's picture, which a bracket may switch off.
+    Node* getMenu() const { return menu_; }
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void onResetWnd() override;
+
+    Vey_RacePos place_;
+    Member<Sprite> icon_;
+    Member<Label> name_;
+    Member<Node> menu_;
+};
+
+/// A title row: the name of a knock-out round, or any text in its place.
+class Vey_NodePerfectRaceRround : public Zan_LayerWindow {
+public:
+    static constexpr int lastRound = 9;
+
+    /// Null for a round past the last.
+    static Ref<Vey_NodePerfectRaceRround> create(int round);
+    explicit Vey_NodePerfectRaceRround(int round);
+
+    void forceSetShowString(std::string text);
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void onResetWnd() override;
+
+    int round_;
+    std::optional<std::string> forced_;
+    Member<Label> title_;
+};
+
+/// A group fight: the two names, who won, and a replay of its first round.
+class Vey_NodeGroupRecordLive : public Zan_LayerWindow {
+public:
+    explicit Vey_NodeGroupRecordLive(const Vey_RaceRecord& fight);
+
+    uint64_t getRecordUid() const { return fight_.firstReplay(); }
+    /// The size of every row of the race's record lists, measured once.
+    static Size rowSize();
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void onResetWnd() override;
+
+    Vey_RaceRecord fight_;
+    Member<Label> atkName_, defName_, win_;
+    Member<Node> atkWin_, atkLose_, defWin_, defLose_, replay_, cellSize_;
+};
+
+/// One round of a finals fight, with the score so far and its replay.
+class Vey_NodeFinalRecordLive : public Zan_LayerWindow {
+public:
+    explicit Vey_NodeFinalRecordLive(const Vey_RaceRoundRecord& round);
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void onResetWnd() override;
+
+    Vey_RaceRoundRecord round_;
+    Member<Label> atkName_, defName_, atkScore_, defScore_, win_;
+    Member<Node> replay_;
+};
+
+/// The round title of a group fight's step, or of a text, as a list's row.
+Ref<Node> raceTitleRow(std::string text);
