@@ -45,9 +45,14 @@ void Vey_PerfectRaceInterface::onLoadingScene() {
 
 // The way in
 
+bool Vey_PerfectRaceInterface::checkEnableFunction() const {
+    if (!passFunctionLevelGate(getFunctionType(), "%d级以上才能参加")) return false;
+    if (!canEnter_) Zan_Message::showMessage(getText("10000113"));
+    return canEnter_;
+}
+
 void Vey_PerfectRaceInterface::onEntryClicked(Node* sender) {
-    if (!passFunctionLevelGate(getFunctionType(), "%d级以上才能参加")) return;
-    if (!canEnter_) return Zan_Message::showMessage(getText("10000113"));
+    if (!checkEnableFunction()) return;
     if (sender && returnsToRace(*sender)) return goNormalLayer();
     if (dynamic_cast<Vey_PerfectRaceEntrance*>(sender)) openNewWnd_ = true;
     Zan_Message::showWait();

@@ -107,6 +107,8 @@ private:
     void sc_race_auto_unsign(const RaceAutoUnsignReply& reply);
     void sc_race_self_record(const RaceSelfRecordReply& reply);
 
+    /// Whether the player has the level and the race is open to him; if not, says so.
+    bool checkEnableFunction() const;
     /// Puts the window in the slot, or logs the line when there is none; answers whether it went in.
     static bool putIn(const Ref<Zan_LayerWindow>& window, std::string_view failure);
 

@@ -3,7 +3,6 @@
 #include "Common/text/Format.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
-#include "Game/pvp/tournament/ServerNumber.h"
 #include "Game/pvp/tournament/TournamentReplay.h"
 #include "Game/social/data/Zan_FriendManager.h"
 #include "Game/ui/Zan_Message.h"
@@ -91,30 +90,6 @@ void Vey_NodePerfectRacePlayer::onResetWnd() {
     const bool isFriendOf = isFriend(fighter_->roleId);
     friend_->setVisible(isFriendOf);
     enemy_->setVisible(!isFriendOf && Zan_FriendManager::getInstance()->isEnemy(fighter_->roleId));
-}
-
-// A bracket head
-
-Vey_NodePerfectRacePlayerHead::Vey_NodePerfectRacePlayerHead(const Vey_RacePos& place) : place_(place) {
-    loadLayout("ccbfiles/obj_role_unit5.ccbi");
-}
-
-void Vey_NodePerfectRacePlayerHead::bind(LayoutBinder& layout) {
-    layout.member("sp_roleicon", icon_);
-    layout.member("label_rolename", name_);
-    layout.member("m_pMenu", menu_);
-    layout.otherMembers([](std::string_view name, Node* node) {
-        if (name == "roleserver") node->setVisible(false);
-    });
-    layout.button("onIconClicked", [this] {
-        const bool sameServer = serverNumberOf(place_.roleId) == serverNumberOf(ownRoleId());
-        compareWith(place_.roleId, sameServer ? 0 : static_cast<uint16_t>(shownServerOf(place_.roleId)));
-    });
-}
-
-void Vey_NodePerfectRacePlayerHead::onResetWnd() {
-    showHead(*icon_, place_.roleId, place_.isMale, place_.head, place_.title);
-    name_->setText(place_.roleName);
 }
 
 // A round title

@@ -1,6 +1,5 @@
-// The small nodes of the king race's lists and bracket: a group's player, a bracket head, a round title,
-// a group fight and a finals round. The world king's finals use the head too. Each keeps a copy of what it
-// shows.
+// The small nodes of the king race's lists: a group's player, a round title, a group fight and a finals
+// round. Each keeps a copy of what it shows. The bracket's head is the tournaments' own.
 #pragma once
 
 #include "Game/pvp/race/data/RaceRecords.h"
@@ -25,28 +24,6 @@ private:
     Member<Node> enemy_, friend_, cellSize_;
     Member<Label> level_, power_, name_;
     Member<Sprite> icon_;
-};
-
-/// The head of a bracket place, which compares line-ups when tapped.
-class Vey_NodePerfectRacePlayerHead : public Zan_LayerWindow {
-public:
-    explicit Vey_NodePerfectRacePlayerHead(const Vey_RacePos& place);
-    explicit Vey_NodePerfectRacePlayerHead(const Vey_RaceFighter& fighter)
-        : Vey_NodePerfectRacePlayerHead(racePosOf(fighter)) {}
-
-    uint32_t getRoleId() const { return place_.roleId; }
-    Label* getRoleName() const { return name_; }
-    /// The menu of the head's picture, which a bracket may switch off.
-    Node* getMenu() const { return menu_; }
-
-private:
-    void bind(LayoutBinder& layout) override;
-    void onResetWnd() override;
-
-    Vey_RacePos place_;
-    Member<Sprite> icon_;
-    Member<Label> name_;
-    Member<Node> menu_;
 };
 
 /// A title row: the name of a knock-out round, or any text in its place.

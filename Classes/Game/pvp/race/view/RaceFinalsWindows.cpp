@@ -4,7 +4,6 @@
 #include "Game/pvp/race/Vey_PerfectRaceInterface.h"
 #include "Game/pvp/race/data/RaceRules.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "engine/nodes/Label.h"
 
@@ -18,7 +17,6 @@ constexpr std::string_view refreshTimer = "tickRuningSchedule";
 
 Vey_LayerFinalHistoryRecord::Vey_LayerFinalHistoryRecord(const Vey_RaceRecord& fight) : fight_(fight) {
     loadLayout("ccbfiles/gui_kingrace_rp_1.ccbi");
-    NSGameHelper::adjustScrollNode(container_);
     std::vector<Vey_RaceRoundRecord> rounds;
     resolvRaceRecord(fight_, rounds);
     // The rows read downwards, and the first round is at the bottom.
@@ -78,7 +76,6 @@ void Vey_LayerFinalRecordLive::tickRuningSchedule() {
 
 Vey_LayerSelfRaceRecord::Vey_LayerSelfRaceRecord() {
     loadLayout("ccbfiles/gui_kingrace_myself.ccbi");
-    NSGameHelper::adjustScrollNode(container_);
     listen<RaceSelfRecordReply>([this](const RaceSelfRecordReply&) {
         Zan_Message::removeALLMessage();
         if (const Vey_PerfectRaceInterface* entrance = race()) setData(entrance->getSelfRecords());

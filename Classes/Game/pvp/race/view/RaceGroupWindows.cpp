@@ -5,7 +5,6 @@
 #include "Game/pvp/race/data/RaceRules.h"
 #include "Game/pvp/race/view/RaceCells.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "engine/nodes/Label.h"
 
@@ -21,7 +20,6 @@ uint8_t lastRound = 0;
 
 Vey_LayerGroupPlayerList::Vey_LayerGroupPlayerList(int group) : group_(group) {
     loadLayout("ccbfiles/gui_kingrace_team.ccbi");
-    NSGameHelper::adjustScrollNode(container_);
     title_->setText(format("第%d组", group));
 }
 
@@ -75,7 +73,6 @@ Ref<Vey_LayerGroupHistoryRecord> Vey_LayerGroupHistoryRecord::create(int group) 
 
 Vey_LayerGroupHistoryRecord::Vey_LayerGroupHistoryRecord(int group) : selectedGroup_(group) {
     loadLayout("ccbfiles/gui_kingrace_rp_0.ccbi");
-    NSGameHelper::adjustScrollNode(container_);
     listen(&Vey_LayerGroupHistoryRecord::sc_race_history);
 }
 
@@ -145,7 +142,6 @@ void Vey_LayerGroupHistoryRecord::onRowMade(size_t index) {
 
 Vey_LayerGroupRecordLive::Vey_LayerGroupRecordLive() {
     loadLayout("ccbfiles/gui_kingrace_going.ccbi");
-    NSGameHelper::adjustScrollNode(container_);
     listen<RaceNewFight>([this](const RaceNewFight& fight) { onFightPushed(fight); });
     redrawOn({RaceNewStatus::id});
 }

@@ -17,6 +17,7 @@ class RaceRecordWindow : public Vey_FunctionMainWnd, public Vey_RaceRecordDelega
 public:
     /// Only the race's entrance.
     bool setDataSource(NSGameFunction::CCFunctionDataSource* source) override;
+    const std::vector<RaceListItem>& getItems() const { return items_; }
 
 protected:
     RaceRecordWindow();

@@ -4,8 +4,8 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/pvp/race/Vey_PerfectRaceInterface.h"
 #include "Game/pvp/race/data/RaceRules.h"
-#include "Game/pvp/race/view/RaceCells.h"
 #include "Game/pvp/race/view/Vey_LayerRaceGuess.h"
+#include "Game/pvp/tournament/Vey_NodePerfectRacePlayerHead.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "engine/nodes/Label.h"
@@ -104,7 +104,7 @@ void Vey_LayerPerfectRaceMain::updatePlayer(const Vey_RacePos& place) {
     kingName_->setVisible(false);
     nameBackground_->setVisible(false);
     if (place.pos != race::championPos) {
-        head->getMenu()->setVisible(false);
+        head->setMenuVisible(false);
         return bracket_.setHead(place.pos, head);
     }
     kingName_->setText(head->getRoleName()->getText());

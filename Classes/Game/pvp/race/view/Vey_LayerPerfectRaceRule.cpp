@@ -3,12 +3,10 @@
 #include "Common/xml/Zan_XmlFile.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/ui/data/NSGameHelperText.h"
-#include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/RichBox.h"
 
 Vey_LayerPerfectRaceRule::Vey_LayerPerfectRaceRule() {
     loadLayout("ccbfiles/gui_kingrace_help.ccbi");
-    NSGameHelper::adjustScrollNode(rule_);
     setRuleString(getRuleString());
 }
 
