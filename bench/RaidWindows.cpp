@@ -1,8 +1,9 @@
 // Opens the windows of the raids' way in: the airport, the sign-ups, the ready dialogs, the cartoons and
-// the team chats.
+// the team chats; and the Galactica map.
 #include "Game/raids/view/airport/Vey_FlyMain.h"
 #include "Game/raids/view/cartoons/RaidCartoons.h"
 #include "Game/raids/view/chat/RaidTeamChat.h"
+#include "Game/raids/view/galactica/Vey_LayerGalacticaMain.h"
 #include "Game/raids/view/ready/RaidReadyDialog.h"
 #include "Game/raids/view/sign/BossRaidSignWindow.h"
 #include "Game/raids/view/sign/CampRaidSignWindow.h"
@@ -30,6 +31,7 @@ std::vector<WindowOpener> raidWindows() {
         {"Vey_LayerTwinsChat", [] { mainSceneShows(make<Vey_LayerTwinsChat>()); }},
         {"Vey_LayerKarosChat", [] { mainSceneShows(make<Vey_LayerKarosChat>(CampChatPage::chat)); }},
         {"Vey_LayerGalaticaChat", [] { mainSceneShows(make<Vey_LayerGalaticaChat>(CampChatPage::report)); }},
+        {"Vey_LayerGalacticaMain", [] { mainSceneShows(make<Vey_LayerGalacticaMain>()); }},
     };
 }
 
