@@ -374,7 +374,8 @@ RaidResult move(Player& player, const RaidValue<int8_t>& request) {
     constexpr uint8_t moving = 1, noShip = 2;
     GalacticaWar& state = war(player);
     if (!state.running || !state.ship(request.value)) return {noShip};
-    setOff(player, 0, request.value, state.number);
+    // The flight's update follows the reply, which has the map show the way.
+    player.after(0, [ship = request.value, number = state.number](Player& p) { setOff(p, 0, ship, number); });
     return {moving};
 }
 
