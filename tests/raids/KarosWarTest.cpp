@@ -1,12 +1,18 @@
 // The Karos war's windows: the map, its mines, the rob window, and the player report that the camp raids
 // share.
+#include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/raids/data/KarosRules.h"
 #include "Game/raids/data/RaidReports.h"
 #include "Game/raids/view/chat/RaidTeamChat.h"
+#include "Game/raids/view/karos/Vey_LayerKarosMain.h"
 #include "Game/raids/view/karos/Vey_LayerKarosPlayerReport.h"
+#include "Game/raids/view/karos/Vey_LayerKarosRab.h"
+#include "Game/raids/view/map/RaidAircraft.h"
 #include "Game/raids/view/map/RaidMonsterIcon.h"
 #include "engine/nodes/Label.h"
 #include "tests/raids/RaidTest.h"
+#include "tests/support/game/BareMainScene.h"
 
 namespace {
 
@@ -79,6 +85,154 @@ TEST_F(KarosReportTest, APlayerWhoHasGoneLeavesTheReportEmpty) {
     show(report);
     report->setGerArrayAddReport({{1001, 100, 50, 0}}, {{true, 1, "甲", "乙"}});
     EXPECT_EQ(countOf<Vey_NodeKarosGer>(*report), 0u);
+}
+
+// The war's rules
+
+Vey_Carlos_Mine mineHeld(int8_t owner, int32_t ownSec, int32_t aGas = 0, int32_t dGas = 0) {
+    return {.targID = 1, .owner = owner, .aGas = aGas, .dGas = dGas, .ownSec = ownSec};
+}
+
+TEST(KarosRulesTest, AMineCountsForItsCampOnceItsCaptureHasRun) {
+    constexpr int64_t now = 1000;
+    std::map<int8_t, Vey_Carlos_Mine> mines{{1, mineHeld(1, 0, 10, 5)},     // held
+                                            {2, mineHeld(1, 1000, 20, 0)},  // counts just now
+                                            {3, mineHeld(1, 1001, 0, 0)},   // still being taken
+                                            {4, mineHeld(2, 999, 1, 30)},
+                                            {5, mineHeld(0, 0, 2, 2)}};
+    const KarosScore first = karosScore(mines, RaidCamp::attackers, now);
+    EXPECT_EQ(std::tie(first.ourMines, first.enemyMines, first.ourGas, first.enemyGas),
+              std::tuple(2, 1, 33, 37));
+    const KarosScore second = karosScore(mines, RaidCamp::defenders, now);
+    EXPECT_EQ(std::tie(second.ourMines, second.enemyMines, second.ourGas, second.enemyGas),
+              std::tuple(1, 2, 37, 33));
+}
+
+TEST(KarosRulesTest, AMineLooksFreeTakenOrHeldAsTheOwnCampSeesIt) {
+    using enum MineHold;
+    constexpr int64_t now = 1000;
+    EXPECT_EQ(mineHold(mineHeld(0, 2000), 1, now), free);
+    EXPECT_EQ(mineHold(mineHeld(1, 1060), 1, now), ourTaking);
+    EXPECT_EQ(mineHold(mineHeld(1, 1000), 1, now), ourHeld);
+    EXPECT_EQ(mineHold(mineHeld(1, 1060), 2, now), enemyTaking);
+    EXPECT_EQ(mineHold(mineHeld(2, 0), 1, now), enemyHeld);
+    const KarosTables tables = KarosTables::load();
+    EXPECT_EQ(mineHoldEffect(enemyHeld, tables.mineArt), tables.mineArt.imageEned);
+    EXPECT_EQ(mineHoldEffect(free, tables.mineArt), tables.mineArt.imageNormal);
+    // The bar fills over the capture's last minute.
+    EXPECT_LT(captureBarPercent(90), 0);
+    EXPECT_EQ(captureBarPercent(60), 0);
+    EXPECT_EQ(captureBarPercent(30), 50);
+    EXPECT_EQ(captureBarPercent(0), 100);
+}
+
+// The windows
+
+class KarosWindowTest : public RaidTest {
+protected:
+    static constexpr Point minePlace{100, 100};
+
+    KarosWindowTest() {
+        setServerTime(now);
+        main = scene()->addChild(make<BareMainScene>(), 0, Tag::mainScene);
+        mines = {{.targID = 3, .pos = minePlace}, {.targID = 4, .pos = {300, 300}}};
+        players = {inMine(7, RaidCamp::attackers), inMine(8, RaidCamp::attackers),
+                   inMine(9, RaidCamp::defenders)};
+        sendWar();
+        receive(14821, players.front());
+    }
+
+    static Vey_Carlos_Player inMine(int32_t role, int8_t camp) {
+        Vey_Carlos_Player player;
+        player.roleID = role;
+        player.serverID = 1;
+        player.type = camp;
+        player.targetID = 3;
+        player.startPos = player.endPos = minePlace;
+        player.fly = 1;
+        player.blood = 100;
+        player.name = fmt::format("p{}", role);
+        return player;
+    }
+
+    void sendWar() {
+        receive(
+            CarlosWarBaseInfoReply{.result = 1, .endTime = now + 1800, .mines = mines, .players = players});
+    }
+
+    Vey_LayerKarosRab& openRob() {
+        auto rob = make<Vey_LayerKarosRab>();
+        main->replaceSubLayer(rob, true);
+        rob->setMine(3);
+        return *rob;
+    }
+
+    static constexpr uint32_t now = 100000;
+    BareMainScene* main = nullptr;
+    std::vector<Vey_Carlos_Mine> mines;
+    std::vector<Vey_Carlos_Player> players;
+};
+
+TEST_F(KarosWindowTest, TheRobWindowSeatsBothCampsAndTheClaimRepliesDecideTheOwner) {
+    // Reborn just now: neither falling nor seated.
+    players[2].rebornSec = now;
+    sendWar();
+    Vey_LayerKarosRab& rob = openRob();
+    EXPECT_EQ(countOf<RaidAircraft>(rob), 2u);
+    EXPECT_EQ(rob.enemiesInside(), 0);
+
+    rob.onRabClick();
+    EXPECT_EQ(sentHex(), "39ea 03");
+    receive(CarlosOwnMineResult{.result = 1, .ownSec = static_cast<int32_t>(now)});
+    EXPECT_EQ(karos.getMineBy(3)->owner, RaidCamp::attackers);
+    EXPECT_EQ(karos.getMineBy(3)->ownSec, static_cast<int32_t>(now + 60));
+    EXPECT_NE(textIn(&rob).find(format(getText("20000400"), 60)), std::string::npos);
+
+    struct Case {
+        uint8_t result;
+        int32_t ownSec;
+        std::string_view textID;
+    };
+    for (const Case& c : {Case{2, 0, "20000423"}, Case{3, static_cast<int32_t>(now + 30), "20000427"},
+                          Case{4, static_cast<int32_t>(now - 5), "20000424"}, Case{5, 0, "20000426"}}) {
+        karos.getMineBy(3)->owner = RaidCamp::defenders;
+        receive(CarlosOwnMineResult{.result = c.result, .ownSec = c.ownSec});
+        EXPECT_EQ(toastText(), getText(c.textID)) << int(c.result);
+        EXPECT_EQ(karos.getMineBy(3)->ownSec, c.ownSec);
+        const bool becomesOurs = c.result == 3 || c.result == 4;
+        EXPECT_EQ(karos.getMineBy(3)->owner, becomesOurs ? RaidCamp::attackers : RaidCamp::defenders);
+    }
+}
+
+TEST_F(KarosWindowTest, TheOwnAircraftShotDownInTheMineGoesBackToTheMap) {
+    Vey_LayerKarosRab& rob = openRob();
+    EXPECT_EQ(rob.enemiesInside(), 1);
+    // The server sends it back to its base.
+    Vey_Carlos_Player down = players.front();
+    down.startPos = down.endPos = {10, 10};
+    down.targetID = 0;
+    down.rebornSec = now + 30;
+    receive(CarlosUpdate{.players = {down}});
+    runSeconds(3);
+    EXPECT_EQ(main->getSubLayer(), &rob);
+    runSeconds(1);
+    EXPECT_TRUE(dynamic_cast<Vey_LayerKarosMain*>(main->getSubLayer()));
+    EXPECT_FALSE(karos.getMineBy(3)->lastLook);
+}
+
+TEST_F(KarosWindowTest, TheMapDropsAnUnknownMineAndHearsNothingAfterTheWar) {
+    main->replaceSubLayer(make<Vey_LayerKarosMain>(), true);
+    runSeconds(0.1f);
+    receive(CarlosMineDetailReply{.mine = {.targID = 9}});
+    EXPECT_TRUE(dynamic_cast<Vey_LayerKarosMain*>(main->getSubLayer()));
+
+    receive(CarlosWarEnd{});
+    Vey_Carlos_Mine taken = mines[1];
+    taken.owner = RaidCamp::defenders;
+    receive(CarlosMineDetailReply{.mine = taken});
+    EXPECT_TRUE(dynamic_cast<Vey_LayerKarosMain*>(main->getSubLayer()));
+    runSeconds(2.1f);
+    EXPECT_TRUE(dynamic_cast<Vey_LayerKarosChat*>(main->getSubLayer()));
 }
 
 }  // namespace

@@ -62,7 +62,11 @@ RaidAircraft* RaidMapWindow::addAircraft(Ref<RaidAircraft> aircraft, RaidPlayerK
     aircraft_[key] = aircraft;
     field()->addChild(aircraft, aircraftDepth, tag);
     aircraft->setData(key);
-    if (aircraft->isMine()) aircraft->setIsOur();
+    if (aircraft->isMine()) {
+        aircraft->setIsOur();
+        // Over the others, so that its own buttons are never under theirs.
+        aircraft->setZOrder(aircraftDepth + 1);
+    }
     return aircraft.get();
 }
 
