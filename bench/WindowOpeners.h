@@ -30,6 +30,8 @@ std::vector<WindowOpener> raidWindows();
 std::vector<WindowOpener> unionWindows();
 /// The union's technologies, donors, shop, chapters and war.
 std::vector<WindowOpener> unionFeatureWindows();
+/// The king race's windows.
+std::vector<WindowOpener> raceWindows();
 /// The campaign's and the events' windows, rewards and boxes, fights and their ends.
 std::vector<WindowOpener> playWindows();
 

@@ -2,12 +2,6 @@
 
 #include "Game/ui/view/placement.h"
 
-namespace {
-
-constexpr int headTag = 1111;
-
-}  // namespace
-
 void TournamentBracket::bind(LayoutBinder& layout) {
     layout.members("line_{}", lines_);
     layout.members("m_pNode{}", holders_);

@@ -13,6 +13,8 @@ public:
     static constexpr int lineCount = 14;
     static constexpr int holderCount = 9;
     static constexpr int championHolder = 9;
+    /// Of the head in a holder.
+    static constexpr int headTag = 1111;
 
     void bind(LayoutBinder& layout);
 

@@ -45,8 +45,7 @@ Vey_LastAlienWar::Vey_LastAlienWar() : TournamentReplayDelegate(*this, finalsRep
 }
 
 void Vey_LastAlienWar::bind(LayoutBinder& layout) {
-    layout.members("line_{}", lines_);
-    layout.members("m_pNode{}", heads_);
+    bracket_.bind(layout);
     layout.members("ReplayBtn{}", replays_);
     layout.members("ServerID{}", servers_);
     layout.member("ttf_owen_group", ownGroup_);
@@ -87,17 +86,11 @@ void Vey_LastAlienWar::showOwnGroup() {
 }
 
 void Vey_LastAlienWar::showHead(int holder, const Vey_RaceFighter& fighter) {
-    Node& place = *heads_[static_cast<size_t>(holder - 1)];
     Label& server = *servers_[static_cast<size_t>(holder - 1)];
     server.setVisible(true);
-    auto* shown = place.getChildByTag<Vey_NodePerfectRacePlayerHead>(headTag);
+    auto* shown = dynamic_cast<Vey_NodePerfectRacePlayerHead*>(bracket_.head(holder));
     if (shown && shown->getPlayer().roleId == fighter.roleId) return;
-    if (Node* old = place.getChildByTag(headTag)) old->removeFromParent();
-    auto head = make<Vey_NodePerfectRacePlayerHead>(fighter);
-    head->setTag(headTag);
-    const Size room = place.getContentSize(), size = head->getContentSize();
-    head->setPosition({(room.width - size.width) / 2, (room.height - size.height) / 2});
-    place.addChild(head);
+    bracket_.setHead(holder, make<Vey_NodePerfectRacePlayerHead>(fighter));
     server.setText(serverTextOf(fighter.roleId));
 }
 
@@ -140,9 +133,7 @@ void Vey_LastAlienWar::setReplayBtn() {
 }
 
 void Vey_LastAlienWar::showLines() {
-    tournament::showMatchLines(
-        finals::matches, [](int seat) { return finals::seatOf(finalsData(), seat); },
-        [this](int line, bool visible) { lines_[static_cast<size_t>(line - 1)]->setVisible(visible); });
+    bracket_.showLines(finals::matches, [](int seat) { return finals::seatOf(finalsData(), seat); });
 }
 
 void Vey_LastAlienWar::timeTick() {

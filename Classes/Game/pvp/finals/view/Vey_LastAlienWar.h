@@ -4,13 +4,14 @@
 #pragma once
 
 #include "Game/pvp/finals/data/AlienFinalsMessages.h"
+#include "Game/pvp/tournament/TournamentBracket.h"
 #include "Game/pvp/tournament/TournamentReplay.h"
 #include "Game/pvp/tournament/Vey_LayerGroupInfo.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 class Vey_LastAlienWar : public Zan_LayerWindow, public TournamentReplayDelegate {
 public:
-    static constexpr int headTag = 1111;
+    static constexpr int headTag = TournamentBracket::headTag;
 
     Vey_LastAlienWar();
 
@@ -53,8 +54,7 @@ private:
     Request recordRequest_;
     /// What the next pop-up shows.
     GroupInfoRows rows_;
-    std::array<Member<Sprite>, 14> lines_;
-    std::array<Member<Node>, 9> heads_;
+    TournamentBracket bracket_;
     std::array<Member<Node>, 7> replays_;
     std::array<Member<Label>, 9> servers_;
     Member<Label> ownGroup_, time_, timeTitle_, currentTitle_;
