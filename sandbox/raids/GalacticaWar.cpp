@@ -456,6 +456,10 @@ void serveGalacticaWar(Server& server) {
             reply.fights.push_back({false, 7002, townsperson(31).name, who.name});
             return reply;
         });
+    server.answer(galacticaRaid.replay.id, galacticaRaid.replay.reply,
+                  [](Player& player, const RaidValue<uint64_t>&) {
+                      return CampRaidReplayReply{1, makeFight(ownSide(player), sideOf({2010, 3020}), true)};
+                  });
     server.answer(
         galacticaRaid.getRank.id, galacticaRaid.getRank.reply,
         [](Player& player, const RaidNoFields&) { return GalaticaGetRankReply{{ranks(war(player))}}; });
