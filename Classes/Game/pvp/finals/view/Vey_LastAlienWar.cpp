@@ -10,6 +10,7 @@
 #include "Game/pvp/tournament/ServerNumber.h"
 #include "Game/pvp/tournament/Vey_NodePerfectRacePlayerHead.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -59,9 +60,16 @@ void Vey_LastAlienWar::bind(LayoutBinder& layout) {
     layout.button("onRecordClicked", &Vey_LastAlienWar::onRecordClicked);
 }
 
+// It covers the whole screen, so the command bar hides while it is shown.
 void Vey_LastAlienWar::onEnter() {
     Zan_LayerWindow::onEnter();
     Vey_FunctionMainWnd::setRoleInfoPanelVisable(false);
+    setCommandBarVisible(false);
+}
+
+void Vey_LastAlienWar::onExit() {
+    setCommandBarVisible(true);
+    Zan_LayerWindow::onExit();
 }
 
 // Drawing
@@ -75,6 +83,8 @@ void Vey_LastAlienWar::onResetWnd() {
     addTitle();
     setReplayBtn();
     showLines();
+    // A new phase brings its end time at once.
+    if (counting_) timeTick();
 }
 
 void Vey_LastAlienWar::showOwnGroup() {
@@ -143,6 +153,7 @@ void Vey_LastAlienWar::timeTick() {
     if (left) return time_->setText(*left);
     time_->setText(getText("40000033"));
     timers().cancel(countdownTimer);
+    counting_ = false;
 }
 
 // Buttons

@@ -16,6 +16,7 @@ public:
     Vey_LastAlienWar();
 
     void onEnter() override;
+    void onExit() override;
     /// Opens the guess when the quarter-finalists are known and the bet and stakes have come.
     bool showGuessWnd();
 
@@ -55,6 +56,8 @@ private:
     /// What the next pop-up shows.
     GroupInfoRows rows_;
     TournamentBracket bracket_;
+    /// Once the countdown has ended it stays so.
+    bool counting_ = true;
     std::array<Member<Node>, 7> replays_;
     std::array<Member<Label>, 9> servers_;
     Member<Label> ownGroup_, time_, timeTitle_, currentTitle_;
