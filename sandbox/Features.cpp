@@ -59,6 +59,7 @@ Feature serveTeamPk;
 Feature serveStoneWar;
 Feature serveRace;
 Feature serveAlienFinals;
+Feature serveWorldKing;
 Feature serveParty;
 Feature serveTeamDetails;
 
@@ -170,6 +171,7 @@ constexpr Feature* features[] = {
     serveStoneWar,
     serveRace,
     serveAlienFinals,
+    serveWorldKing,
     serveParty,
     serveTeamDetails,
 

@@ -30,6 +30,7 @@
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
 #include "Game/pvp/data/Vey_Championship.h"
 #include "Game/pvp/race/Vey_PerfectRaceInterface.h"
+#include "Game/pvp/worldking/data/Vey_WorldKingInterface.h"
 #include "Game/raids/Vey_FlyInterface.h"
 #include "Game/shop/Vey_CallShopInterface.h"
 #include "Game/shop/Vey_ChargeInterface.h"
@@ -101,7 +102,7 @@ constexpr EntranceRow entrances[] = {
     {FunctionType::levelMatch, "Zan_LevelMatchManager", build<Zan_LevelMatchManager>},
     {FunctionType::dedovodade, "Vey_DedovodadeManager", build<Vey_DedovodadeManager>},
     {FunctionType::growthFund, "Vey_FoundationInterface", build<Vey_FoundationInterface>},
-    {FunctionType::worldKing, "Vey_WorldKingInterface", nullptr},
+    {FunctionType::worldKing, "Vey_WorldKingInterface", build<Vey_WorldKingInterface>},
     {FunctionType::match3v3, "Vey_3v3MatchInterface", build<Vey_3v3MatchInterface>},
     {FunctionType::stoneWar, "Vey_StoneWarInterface", build<Vey_StoneWarInterface>},
     {FunctionType::unionHall, "Vey_UnionFunctionInterface", build<Vey_UnionFunctionInterface>},

@@ -14,8 +14,8 @@ namespace Template {
 constexpr uint16_t welcome = 1001;
 constexpr uint16_t arenaReward = 1002;
 constexpr uint16_t joinedUnion = 1004;
-constexpr uint16_t friendRequest = 1101;
-constexpr uint16_t unionInvitation = 1102;
+constexpr uint16_t friendRequest = 1201;
+constexpr uint16_t unionInvitation = 1202;
 }  // namespace Template
 
 namespace Result {

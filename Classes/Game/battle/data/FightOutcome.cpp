@@ -3,10 +3,10 @@
 #include "Common/audio/Zan_Audio.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/pvp/data/Vey_Championship.h"
+#include "Game/pvp/worldking/data/Vey_WorldKingInterface.h"
 #include "Game/raids/data/Vey_GalacticaManager.h"
 #include "Game/raids/data/Vey_KarosManager.h"
 #include "Game/social/data/Zan_MailData.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/union/data/Zan_UnionWarDataManager.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/Director.h"
@@ -18,8 +18,11 @@ void requestLastReplay(CampRaidManager* raid) {
 }
 
 void requestReplayByKind(const sc_fight& fight) {
-    if (fight.fightKind == FightKind::worldKingReplay || fight.fightKind == FightKind::worldKingOwnReplay)
-        return notYetAvailable("Vey_WorldKingInterface");
+    auto* king = findEntrance<Vey_WorldKingInterface>();
+    if (fight.fightKind == FightKind::worldKingReplay)
+        return king->cs_alien_fight_replay(king->getNowReplayID());
+    if (fight.fightKind == FightKind::worldKingOwnReplay)
+        return king->cs_alien_self_fight_replay(king->getNowReplayID());
     if (fight.replayHandler) fight.replayHandler();
 }
 

@@ -4,9 +4,10 @@
 #include "Game/events/data/Zan_GiftMoneyManager.h"
 #include "Game/growth/data/Vey_MagicBookManager.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/StoredSettings.h"
 #include "Game/pvp/data/Zan_GroupData.h"
-#include "Game/ui/notYetAvailable.h"
+#include "Game/pvp/worldking/data/Vey_WorldKingInterface.h"
 
 namespace {
 
@@ -98,7 +99,8 @@ void Zan_RoleData::sc_role_info(const Partial<RoleInfoReply>& reply) {
         role_.worldKingLeftTimes = 0;
         role_.worldKingRestoreTimes = 0;
         role_.trailingFields(reader);
-        quietly::notYetAvailable("Vey_WorldKingInfo");  // Gets the two counts above.
+        findEntrance<Vey_WorldKingInterface>()->setTimesFromRole(role_.worldKingLeftTimes,
+                                                                 role_.worldKingRestoreTimes);
         Vey_MagicBookManager::getInstance()->setLastRoleLevel(role_.level);
     } else {
         logInfo("接收训练师信息错误");

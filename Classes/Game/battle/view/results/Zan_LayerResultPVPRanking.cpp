@@ -1,12 +1,13 @@
 #include "Game/battle/view/results/Zan_LayerResultPVPRanking.h"
 
 #include "Common/text/Format.h"
+#include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/pvp/data/Vey_WorldKingConfigure.h"
 #include "Game/pvp/data/Zan_DataPVPManager.h"
+#include "Game/pvp/worldking/data/Vey_WorldKingInterface.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
-#include "Game/ui/notYetAvailable.h"
 #include "engine/nodes/Label.h"
 
 Zan_LayerResultPVPRanking::Zan_LayerResultPVPRanking(const BattleSetup& battle)
@@ -102,5 +103,7 @@ void Vey_LayerResultWorldKingRanking::showStreaks() {
 }
 
 void Vey_LayerResultWorldKingRanking::onCompareClicked() {
-    notYetAvailable("Vey_WorldKingInterface");  // Its cs_alien_view_other, with the opponent.
+    constexpr float compareWaitSeconds = 60;
+    Zan_Message::showWait(compareWaitSeconds);
+    findEntrance<Vey_WorldKingInterface>()->cs_alien_view_other(ranking_.target.roleID);
 }

@@ -7,6 +7,7 @@
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
 #include "Game/pvp/data/Vey_StoneWarData.h"
 #include "Game/pvp/race/Vey_PerfectRaceInterface.h"
+#include "Game/pvp/worldking/data/Vey_WorldKingInterface.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/notYetAvailable.h"
 
@@ -66,9 +67,12 @@ bool Vey_Node3v3Entry::hasNews() const {
            findEntrance<Vey_3v3MatchInterface>()->isOpen();
 }
 
+Vey_NodeWorldWarEntry::Vey_NodeWorldWarEntry() : Vey_NodeBannerEntry(FunctionType::worldKing) {
+    redrawOn({WorldKingInfoReply::id, WorldKingStageReply::id});
+}
+
 bool Vey_NodeWorldWarEntry::hasNews() const {
-    quietly::notYetAvailable("Vey_WorldKingInfo");  // Whether it is open.
-    return false;
+    return findEntrance<Vey_WorldKingInterface>()->isOpen();
 }
 
 Vey_NodeStoneWarEntry::Vey_NodeStoneWarEntry() : Vey_NodeBannerEntry(FunctionType::stoneWar) {

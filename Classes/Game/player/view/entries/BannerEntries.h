@@ -56,7 +56,7 @@ private:
 /// Sparkles while the world king's war is open.
 class Vey_NodeWorldWarEntry : public Vey_NodeBannerEntry {
 public:
-    Vey_NodeWorldWarEntry() : Vey_NodeBannerEntry(FunctionType::worldKing) {}
+    Vey_NodeWorldWarEntry();
 
 private:
     bool hasNews() const override;
