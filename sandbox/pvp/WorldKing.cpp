@@ -9,6 +9,7 @@
 #include "sandbox/battle/Fight.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
+#include "sandbox/pvp/TeamDetails.h"
 
 namespace sandbox {
 namespace {
@@ -424,10 +425,13 @@ void serveWorldKing(Server& server) {
     server.answer([](Player&, const WorldKingLeave&) {});
     server.answer([](Player& player, const WorldKingViewOther& request) {
         const Townsperson* other = findTownsperson(request.roleID);
-        return WorldKingViewOtherReply{other ? other->teamView() : Zan_DataTeamCompare{},
-                                       asTownsperson(player).teamView()};
+        return WorldKingViewOtherReply{asTownsperson(player).teamView(),
+                                       other ? other->teamView() : Zan_DataTeamCompare{}};
     });
-    server.answer([](Player&, const WorldKingViewOtherDetail&) {});
+    // Answered as the plain detail request is.
+    server.answer([](Player& player, const WorldKingViewOtherDetail& request) {
+        return GerViewOtherDtlReply{teamDetailOf(player, request.roleID)};
+    });
     server.answer(
         [](Player& player, const WorldKingActive&) { return WorldKingStageReply{stateOf(player).stage}; });
     answerRankings(server);

@@ -25,9 +25,10 @@ void TournamentReplayDelegate::onReplayCallBack() {
 void TournamentReplayDelegate::playReplay(sc_fight fight) {
     Zan_Message::removeALLMessage();
     fight.replayHandler = guarded(&owner_, [this] { onReplayCallBack(); });
-    startBattle(
-        description_.kind,
-        {.fight = std::move(fight), .names = BattleSetup::Names{name2_, name1_}, .replayID = recordUID_});
+    startBattle(description_.kind, {.fight = std::move(fight),
+                                    .names = BattleSetup::Names{name2_, name1_},
+                                    .background = std::string(description_.background),
+                                    .replayID = recordUID_});
 }
 
 TournamentReplayDelegate* TournamentReplayDelegate::above(Node* node) {

@@ -21,6 +21,8 @@ struct ReplayDescription {
     /// Sends the request of the replay; the reply comes to the window that owns the delegate.
     void (*request)(uint64_t replayId) = nullptr;
     FightKind kind = FightKind::replay;
+    /// The battle's ground; empty for the usual one.
+    std::string_view background;
 };
 
 }  // namespace tournament

@@ -9,7 +9,6 @@
 #include "Game/pvp/race/Vey_PerfectRaceInterface.h"
 #include "Game/pvp/worldking/data/Vey_WorldKingInterface.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 
 constexpr std::string_view bossTimer = "watchBoss";
 

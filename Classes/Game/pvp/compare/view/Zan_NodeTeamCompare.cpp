@@ -3,11 +3,12 @@
 #include "Common/text/Format.h"
 #include "Game/items/view/compare/Zan_LayerEqCompare.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/pvp/compare/data/TeamDetail.h"
 #include "Game/pvp/compare/view/Zan_SceneTeamCompare.h"
-#include "Game/ui/notYetAvailable.h"
+#include "Game/pvp/worldking/data/Vey_WorldKingInterface.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/enclosingWindow.h"
 #include "engine/nodes/Label.h"
@@ -64,5 +65,9 @@ void Zan_NodeTeamCompare::onGerTeamDataDtl(const TeamDetail& team) {
 void Vey_NodeTeamCompare::onDel1Clicked() {
     // Asks through the world king, or as the plain card when the player has not signed up and this is not a
     // fighter's card.
-    notYetAvailable("Vey_WorldKingInterface");
+    auto* king = findEntrance<Vey_WorldKingInterface>();
+    if (!king) return;
+    if (!king->getInfo().isSign() && !isWorldKing_) return askPlainDetails();
+    awaitDetails(GerViewOtherDtlReply::id);
+    king->cs_alien_view_other_dtl(getRoleID());
 }

@@ -3,6 +3,7 @@
 #include "Common/text/Format.h"
 #include "Game/login/data/Zan_ServerList.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/pvp/compare/data/showTeamCompare.h"
 #include "Game/pvp/data/Vey_WorldKingConfigure.h"
 #include "Game/pvp/worldking/data/WorldKingRules.h"
 #include "Game/ui/Zan_Message.h"
@@ -110,8 +111,9 @@ void Vey_WorldKingInterface::sc_alien_stage(const WorldKingStageReply& reply) {
     }
 }
 
-void Vey_WorldKingInterface::sc_alien_view_other(const WorldKingViewOtherReply& /*reply*/) {
+void Vey_WorldKingInterface::sc_alien_view_other(const WorldKingViewOtherReply& reply) {
     Zan_Message::removeALLMessage();
-    // With the player's own team beside the other's while he is signed up.
-    notYetAvailable("Vey_SceneTeamCompare");
+    // With the team that the battlefield holds for the player beside the other's while he is signed up.
+    if (info_.isSign()) return showWorldKingCompare(reply.other, reply.own);
+    showWorldKingCompare(reply.other);
 }

@@ -356,11 +356,11 @@ struct WorldKingFightersUpdate {
 /// Pushed: another own record. It carries nothing that the client reads.
 inline constexpr MessageId worldKingNewSelfRecordId = 13636;
 
-/// Another player's team and, second, the player's own.
+/// The team that the battlefield holds for the player, then the other player's.
 struct WorldKingViewOtherReply {
     static constexpr MessageId id = 13638;
-    Zan_DataTeamCompare first, second;
-    void fields(auto& io) { io(first, second); }
+    Zan_DataTeamCompare own, other;
+    void fields(auto& io) { io(own, other); }
 };
 
 struct WorldKingBuyTimesResult {

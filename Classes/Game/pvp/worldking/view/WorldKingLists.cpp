@@ -1,11 +1,28 @@
 #include "Game/pvp/worldking/view/WorldKingLists.h"
 
-#include "Game/battle/data/startBattle.h"
+#include "Game/player/Vey_FunctionManager.h"
 #include "Game/pvp/worldking/data/Vey_WorldKingInterface.h"
 #include "Game/pvp/worldking/view/WorldKingCells.h"
 #include "Game/ui/Zan_Message.h"
 
 namespace {
+
+constexpr std::string_view battleGround = "pic_map/pic_map_7.pvr.ccz";
+
+Vey_WorldKingInterface& king() {
+    return *findEntrance<Vey_WorldKingInterface>();
+}
+
+const tournament::ReplayDescription battlefieldReplays{
+    .functionType = FunctionType::worldKing,
+    .request = [](uint64_t replayID) { king().cs_alien_fight_replay(replayID); },
+    .kind = FightKind::worldKingReplay,
+    .background = battleGround};
+const tournament::ReplayDescription ownReplays{
+    .functionType = FunctionType::worldKing,
+    .request = [](uint64_t replayID) { king().cs_alien_self_fight_replay(replayID); },
+    .kind = FightKind::worldKingOwnReplay,
+    .background = battleGround};
 
 Ref<Node> holderOf(Zan_LayerWindow& owner) {
     auto holder = make<Node>();
@@ -60,23 +77,25 @@ void Vey_LayerWorldKingRank::cs_alien_view_other(uint32_t roleID) {
 // The records
 
 Vey_LayerWorldKingRecord::Vey_LayerWorldKingRecord(Vey_WorldKingInterface& source, RecordType kind)
-    : source_(source), kind_(kind), holder_(holderOf(*this)) {
+    : TournamentReplayDelegate(*this, kind == RecordType::own ? ownReplays : battlefieldReplays),
+      source_(source),
+      kind_(kind),
+      holder_(holderOf(*this)) {
     rowSize_ = make<Vey_NodeWorldKingRecord>()->getSize();
     if (kind_ == RecordType::own) {
         onArrival({Vey_WorldKingSelfRecord::id}, [this] {
             Zan_Message::removeALLMessage();
             dirty();
         });
-        listen<WorldKingSelfReplayReply>([this](const WorldKingSelfReplayReply& reply) {
-            play(reply.fight, FightKind::worldKingOwnReplay);
-        });
+        listen<WorldKingSelfReplayReply>(
+            [this](const WorldKingSelfReplayReply& reply) { playReplay(reply.fight); });
     } else {
         onArrival({Vey_WorldKingRecord::id}, [this] {
             Zan_Message::removeALLMessage();
             dirty();
         });
         listen<WorldKingReplayReplyAll>(
-            [this](const WorldKingReplayReplyAll& reply) { play(reply.fight, FightKind::worldKingReplay); });
+            [this](const WorldKingReplayReplyAll& reply) { playReplay(reply.fight); });
     }
     dirty();
 }
@@ -99,29 +118,12 @@ void Vey_LayerWorldKingRecord::onResetWnd() {
     }
 }
 
-void Vey_LayerWorldKingRecord::remember(uint64_t replayID, std::string first, std::string second) {
-    source_.setNowReplayID(replayID);
-    replayID_ = replayID;
-    firstName_ = std::move(first);
-    secondName_ = std::move(second);
-    Zan_Message::showWait();
-}
-
 void Vey_LayerWorldKingRecord::fightRepaly(uint64_t replayID, std::string first, std::string second) {
-    remember(replayID, std::move(first), std::move(second));
-    source_.cs_alien_fight_replay(replayID);
+    source_.setNowReplayID(replayID);
+    onRecrodRequest(replayID, std::move(first), std::move(second));
 }
 
 void Vey_LayerWorldKingRecord::fightSelfRepaly(uint64_t replayID, std::string first, std::string second) {
-    remember(replayID, std::move(first), std::move(second));
-    source_.cs_alien_self_fight_replay(replayID);
-}
-
-void Vey_LayerWorldKingRecord::play(const sc_fight& record, FightKind kind) {
-    Zan_Message::removeALLMessage();
-    sc_fight fight = record;
-    fight.fightKind = kind;
-    startBattle(kind, {.fight = std::move(fight),
-                       .names = BattleSetup::Names{secondName_, firstName_},
-                       .background = "pic_map/pic_map_7.pvr.ccz"});
+    source_.setNowReplayID(replayID);
+    onRecrodRequest(replayID, std::move(first), std::move(second));
 }

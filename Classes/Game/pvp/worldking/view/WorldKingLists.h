@@ -2,6 +2,7 @@
 // kind, which also plays the replays of its records.
 #pragma once
 
+#include "Game/pvp/tournament/TournamentReplay.h"
 #include "Game/pvp/worldking/data/WorldKingMessages.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
@@ -33,7 +34,8 @@ private:
 
 enum class RecordType { battlefield = 0, own = 1 };
 
-class Vey_LayerWorldKingRecord : public Zan_LayerWindow {
+/// Plays its replays through the tournaments' replay delegate.
+class Vey_LayerWorldKingRecord : public Zan_LayerWindow, public TournamentReplayDelegate {
 public:
     Vey_LayerWorldKingRecord(Vey_WorldKingInterface& source, RecordType kind);
 
@@ -45,14 +47,10 @@ public:
 
 private:
     void onResetWnd() override;
-    void remember(uint64_t replayID, std::string first, std::string second);
-    void play(const sc_fight& record, FightKind kind);
 
     Vey_WorldKingInterface& source_;
     RecordType kind_;
     Ref<Node> holder_;
     RowList list_;
     Size rowSize_;
-    uint64_t replayID_ = 0;
-    std::string firstName_, secondName_;
 };
