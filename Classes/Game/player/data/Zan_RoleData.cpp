@@ -99,8 +99,11 @@ void Zan_RoleData::sc_role_info(const Partial<RoleInfoReply>& reply) {
         role_.worldKingLeftTimes = 0;
         role_.worldKingRestoreTimes = 0;
         role_.trailingFields(reader);
-        findEntrance<Vey_WorldKingInterface>()->setTimesFromRole(role_.worldKingLeftTimes,
-                                                                 role_.worldKingRestoreTimes);
+        // Before the entrances are made, the battlefield's own info reply brings the same counts.
+        if (Vey_FunctionManager::isAlive()) {
+            if (auto* king = findEntrance<Vey_WorldKingInterface>())
+                king->setTimesFromRole(role_.worldKingLeftTimes, role_.worldKingRestoreTimes);
+        }
         Vey_MagicBookManager::getInstance()->setLastRoleLevel(role_.level);
     } else {
         logInfo("接收训练师信息错误");
