@@ -1,3 +1,4 @@
+#include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pvp/race/Vey_PerfectRaceInterface.h"
 #include "Game/pvp/race/view/RaceCells.h"
@@ -164,6 +165,19 @@ TEST_F(RaceWindowsTest, AGuessNeedsANamedFinalist) {
     tapButton("onGuessClicked");
     EXPECT_EQ(toastText(), "决赛选手尚未产生，暂时不能竞猜");
     EXPECT_THAT(sentIds(), IsEmpty());
+}
+
+TEST_F(RaceWindowsTest, AReplayIsAskedForAgainWithItsNamesOrSaidToHaveExpired) {
+    auto* window = open(make<Vey_LayerFinalHistoryRecord>(fight(0, {1, 0})));
+    Vey_FunctionManager::getInstance();
+    window->onRecrodRequest(50, "攻", "守");
+    EXPECT_EQ(sentHex(), "345E 0000000000000032");
+    EXPECT_TRUE(isWaiting());
+    receive(RaceReplayReply{RaceReplayReply::expired});
+    EXPECT_EQ(toastText(), "战报已过期");
+    EXPECT_FALSE(isWaiting());
+    window->onReplayCallBack();
+    EXPECT_EQ(sentHex(), "345E 0000000000000032");
 }
 
 TEST_F(RaceWindowsTest, TheRuleTextComesFromTheRaceTable) {
