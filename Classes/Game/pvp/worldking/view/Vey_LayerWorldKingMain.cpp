@@ -116,8 +116,7 @@ bool Vey_LayerWorldKingMain::initWindow() {
     ownGroup_ = shownGroup_ = info.groupID == 0 ? 1 : info.groupID;
     if (!loadLayout("ccbfiles/gui_main_worldking.ccbi")) return false;
     killEffect_ = loadResource("ccbfiles/obj_worldkill_killeft.ccbi");
-    for (Node* area : {listContainer_.get(), listLeft_.get(), listRight_.get()})
-        NSGameHelper::adjustScrollNode(area);
+    // The three list areas fill what the screen leaves them by themselves.
     if (killEffect_) {
         killEffect_->setVisible(false);
         effectHolder_->addChild(killEffect_, 1);
