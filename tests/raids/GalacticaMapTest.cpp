@@ -2,6 +2,7 @@
 #include "Game/raids/data/GalacticaLandings.h"
 #include "Game/raids/view/galactica/Vey_LayerGalacticaMain.h"
 #include "Game/raids/view/galactica/Vey_NodeGalacticaResouce.h"
+#include "engine/nodes/Label.h"
 #include "tests/raids/RaidTest.h"
 
 namespace {
@@ -157,6 +158,21 @@ TEST_F(GalacticaMapTest, AfterTheWarsEndTheMapChangesNoMore) {
     receive(GalaticaHomeMines{{{1, {4}}}});
     EXPECT_EQ(shipNode(4)->getPosition(), (Point{400, 800}));
     EXPECT_TRUE(shipNode(4)->isVisible());
+}
+
+TEST_F(GalacticaMapTest, TheSecondCampSeesTheFieldTurnedAndItsOwnGasFirst) {
+    war.players[0].type = war.players[1].type = RaidCamp::defenders;
+    war.gas = {.attackers = 30, .defenders = 70};
+    receive(galacticaRaid.info.reply, CampRaidInfoReply{.winGas = 5000});
+    receive(war);
+    map->removeFromParent();
+    map = show(make<Vey_LayerGalacticaMain>());
+    runFrames(2);
+    const Node* content = shipNode(4)->getParent();
+    EXPECT_EQ(content->getRotation(), 180);
+    EXPECT_EQ(shipNode(4)->getRotation(), 180) << "the ship stands upright on the turned field";
+    EXPECT_EQ(part<Label>(map, "m_pOurResCount")->getText(), "70/5000");
+    EXPECT_EQ(part<Label>(map, "m_pEnResCount")->getText(), "30/5000");
 }
 
 }  // namespace
