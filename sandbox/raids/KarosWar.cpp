@@ -25,9 +25,10 @@ constexpr int32_t rebornSeconds = 30;
 constexpr int32_t gasPerTurn = 40;
 constexpr int32_t rebornPrice = 20;
 constexpr int turnsAtRest = 3;
-constexpr Point attackersBase{330, 110};
-constexpr Point defendersBase{330, 1090};
-constexpr Point minePlaces[] = {{170, 330}, {490, 330}, {330, 600}, {170, 870}, {490, 870}};
+constexpr Point attackersBase{320, 110};
+constexpr Point defendersBase{320, 1090};
+// Symmetric about the middle, so that the map turned round for the second camp looks the same.
+constexpr Point minePlaces[] = {{150, 330}, {490, 330}, {320, 600}, {150, 870}, {490, 870}};
 
 enum : uint8_t { attacked = 1, attackerGone = 3, attackerDown = 4, targetDown = 5 };
 enum : uint8_t { claimed = 1, enemiesInside = 2, capturing = 3, heldAlready = 4, notInside = 5 };

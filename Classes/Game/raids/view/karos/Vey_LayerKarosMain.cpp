@@ -40,9 +40,11 @@ Vey_LayerKarosMain::Vey_LayerKarosMain() : RaidMapWindow(RaidKind::karos) {
     buildMines();
     buildAircraft();
     if (turned() && field()) {
+        // The layout places the field by its bottom left; it turns about its middle.
         const Size size = field()->getContentSize();
+        const Point middle = field()->getPosition() + Point{size.width / 2, size.height / 2};
         field()->setAnchor({0.5f, 0.5f});
-        field()->setPosition({size.width / 2, size.height / 2});
+        field()->setPosition(middle);
         field()->setRotation(turnedRound);
     }
     buildRelivePanel();

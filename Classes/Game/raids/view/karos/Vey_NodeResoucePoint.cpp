@@ -80,7 +80,8 @@ void Vey_NodeResoucePoint::placeButtons() {
     go_->setVisible(true);
     if (me.targetID != pointID()) return;
     go_->setVisible(false);
-    if (me.startPos != record.pos) return;
+    // On the way there the panel would have nothing to press.
+    if (me.startPos != record.pos) return hidePanel();
     enter_->setVisible(true);
     showPanel();
     setInPlane(true);

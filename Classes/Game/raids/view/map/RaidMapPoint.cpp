@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int panelDepth = 5;
+/// A point with its panel open stands over the aircraft and the routes, so that its buttons can be pressed.
+constexpr int openDepth = 10;
 constexpr int64_t doubleTapSeconds = 1;
 
 int64_t serverNow() {
@@ -63,6 +65,7 @@ void RaidMapPoint::bind(LayoutBinder& layout) {
 void RaidMapPoint::showPanel() {
     if (!panel_) return;
     panel_->setVisible(true);
+    setZOrder(openDepth);
     Node* map = getParent();
     if (!map) return;
     for (const Ref<Node>& child : map->getChildren()) {
@@ -72,7 +75,9 @@ void RaidMapPoint::showPanel() {
 }
 
 void RaidMapPoint::hidePanel() {
-    if (panel_) panel_->setVisible(false);
+    if (!panel_) return;
+    panel_->setVisible(false);
+    setZOrder(0);
 }
 
 Point RaidMapPoint::ownPosition(Point otherwise) const {
