@@ -5,9 +5,9 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pvp/compare/data/showTeamCompare.h"
 #include "Game/pvp/data/Vey_WorldKingConfigure.h"
+#include "Game/pvp/finals/data/Vey_LastAlienWarDataManager.h"
 #include "Game/pvp/worldking/data/WorldKingRules.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 namespace {
@@ -38,6 +38,8 @@ Vey_WorldKingInterface::Vey_WorldKingInterface() : CCFunctionInterface(FunctionT
     onArrival({worldKingNewSelfRecordId}, [this] { ++info_.newSelfRecord; });
     listen(&Vey_WorldKingInterface::sc_alien_view_other);
     listen(&Vey_WorldKingInterface::sc_alien_stage);
+    // The finals' manager hears their replies before any window.
+    Vey_LastAlienWarDataManager::getInstance();
     listen<WorldKingSelfRank>([this](const WorldKingSelfRank& reply) {
         selfIsSign_ = reply.selfIsSign;
         continuousRank_ = static_cast<int>(reply.continuousRank);
@@ -65,7 +67,7 @@ void Vey_WorldKingInterface::onEntryClicked(Node* /*sender*/) {
 
 void Vey_WorldKingInterface::onLoadingScene() {
     cs_alien_active();
-    quietly::notYetAvailable("Vey_LastAlienWarDataManager");  // Its finals info, 13656.
+    Vey_LastAlienWarDataManager::getInstance()->cs_alien_finals_info();
 }
 
 void Vey_WorldKingInterface::cs_alien_info(WorldKingDirection direction) {
@@ -106,7 +108,9 @@ void Vey_WorldKingInterface::goSignLayer() {
 void Vey_WorldKingInterface::sc_alien_stage(const WorldKingStageReply& reply) {
     switch (applyStage(info_, reply.value)) {
         case FinalsStep::start:
-        case FinalsStep::clear: quietly::notYetAvailable("Vey_LastAlienWarDataManager"); break;
+            Vey_LastAlienWarDataManager::getInstance()->setCurrentStatus(FinalsStatus::allocation);
+            break;
+        case FinalsStep::clear: Vey_LastAlienWarDataManager::getInstance()->cleandata(); break;
         case FinalsStep::none: break;
     }
 }

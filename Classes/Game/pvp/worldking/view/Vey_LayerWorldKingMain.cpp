@@ -6,6 +6,9 @@
 #include "Game/battle/view/results/Zan_LayerResultPVPRanking.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/view/Vey_FunctionMainWnd.h"
+#include "Game/pvp/finals/data/Vey_LastAlienWarDataManager.h"
+#include "Game/pvp/finals/view/Vey_LastAlienWar.h"
 #include "Game/pvp/worldking/data/Vey_WorldKingInterface.h"
 #include "Game/pvp/worldking/data/WorldKingRules.h"
 #include "Game/pvp/worldking/view/WorldKingCells.h"
@@ -13,7 +16,6 @@
 #include "Game/pvp/worldking/view/WorldKingLists.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "Game/ui/view/ranks/Vey_LayerRankReward.h"
@@ -141,8 +143,13 @@ bool Vey_LayerWorldKingMain::initWindow() {
     changePage(fighters);
     dirty();
     startCountdowns();
-    // The finals window opens by itself once the finals run.
-    quietly::notYetAvailable("Vey_LastAlienWar");
+    // The finals window opens by itself once the finals run, or when their next phase is told.
+    if (!addLastWarLayer()) {
+        listen<AlienFinalsInfoReply>([this](const AlienFinalsInfoReply&) {
+            dirty();
+            if (addLastWarLayer()) stopListening(AlienFinalsInfoReply::id);
+        });
+    }
     return true;
 }
 
@@ -412,7 +419,20 @@ void Vey_LayerWorldKingMain::onResetClicked() {
 }
 
 void Vey_LayerWorldKingMain::onLastWarClicked() {
-    notYetAvailable("Vey_LastAlienWar");
+    pushLayer(make<Vey_LastAlienWar>(), Push::onTop);
+    Vey_FunctionMainWnd::setRoleInfoPanelVisable(false);
+}
+
+bool Vey_LayerWorldKingMain::addLastWarLayer() {
+    // The player may have opened it already: one is enough.
+    if (dynamic_cast<Vey_LastAlienWar*>(getSubLayer())) return true;
+    const Vey_LastAlienWarDataManager& finals = *Vey_LastAlienWarDataManager::getInstance();
+    const FinalsStatus status = finals.getCurrentStatus();
+    const bool running = status > FinalsStatus::allocation ||
+                         (status == FinalsStatus::allocation && finals.getCurrentRound() == 0);
+    if (!running || source_->getInfo().isOpen != WorldKingStage::finals) return false;
+    onLastWarClicked();
+    return true;
 }
 
 // Replies

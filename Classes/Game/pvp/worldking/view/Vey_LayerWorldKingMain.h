@@ -60,6 +60,8 @@ private:
     void onGuessClicked();
     void onResetClicked();
     void onLastWarClicked();
+    /// Opens the finals window when the finals run; answers whether it did.
+    bool addLastWarLayer();
     void sc_alien_reset(const WorldKingResetResult& reply);
     void sc_alien_fight(const WorldKingFightResult& reply);
     void sc_alien_buy_times(const WorldKingBuyTimesResult& reply);
