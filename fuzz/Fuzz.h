@@ -45,4 +45,10 @@ void tables(Input input);
 void layouts(Input input);
 void richtext(Input input);
 
+// The game's own files, and the package's that a download replaces.
+void account(Input input);
+void chats(Input input);
+void pictures(Input input);
+void language(Input input);
+
 }  // namespace fuzz

@@ -6,8 +6,9 @@ namespace fuzz {
 namespace {
 
 constexpr std::pair<std::string_view, void (*)(Input)> targets[] = {
-    {"session", session},   {"frames", frames}, {"stream", stream},   {"http", http},
-    {"versions", versions}, {"tables", tables}, {"layouts", layouts}, {"richtext", richtext}};
+    {"session", session},   {"frames", frames}, {"stream", stream},     {"http", http},
+    {"versions", versions}, {"tables", tables}, {"layouts", layouts},   {"richtext", richtext},
+    {"account", account},   {"chats", chats},   {"pictures", pictures}, {"language", language}};
 constexpr int inputsPerInstall = 100;
 
 void (*target)(Input) = nullptr;
