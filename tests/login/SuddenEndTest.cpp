@@ -10,8 +10,10 @@
 #include "Game/login/data/Account.h"
 #include "Game/login/data/VersionManager.h"
 #include "Game/social/data/ChatFiles.h"
+#include "Game/social/data/Vey_MailMsgManager.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Image.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -55,6 +57,62 @@ void writeChat(int number) {
 int readChat() {
     const auto history = ChatFiles(1).readHistory();
     return history.empty() || history[0].lines.empty() ? 0 : editionOf(history[0].lines[0].message);
+}
+
+void writeContacts(int number) {
+    Zan_ChatList contact;
+    contact.roleID = 2;
+    contact.message = edition(number);
+    ChatFiles(1).writeContacts({contact});
+}
+
+int readContacts() {
+    const auto contacts = ChatFiles(1).readContacts();
+    return contacts.empty() ? 0 : editionOf(contacts[0].message);
+}
+
+void writeVoiceNotices(int number) {
+    ChatFiles(1).writeVoiceNotices({{.message = edition(number), .roleID = 2}});
+}
+
+int readVoiceNotices() {
+    const auto notices = ChatFiles(1).readVoiceNotices();
+    return notices.empty() ? 0 : editionOf(notices[0].message);
+}
+
+void writeMailTalk(int number) {
+    Vey_MailMsgFile talk = Vey_MailMsgFile::create(1, 2);
+    talk.messages() = {{.title = "信", .chat = edition(number)}};
+    talk.saveFile();
+}
+
+int readMailTalk() {
+    const Vey_MailMsgFile talk = Vey_MailMsgFile::create(1, 2);
+    return talk.messages().empty() ? 0 : editionOf(talk.messages()[0].chat);
+}
+
+/// Noise, which packs no smaller, and the edition's number in the first pixel.
+engine::Image sharedPicture(int number) {
+    std::mt19937 dice(number);
+    engine::Image picture(128, 128);
+    for (engine::Pixel& pixel : picture.pixels)
+        pixel = {uint8_t(dice()), uint8_t(dice()), uint8_t(dice()), 255};
+    picture.pixels[0] = {uint8_t(number), uint8_t(number >> 8), uint8_t(number >> 16), 255};
+    return picture;
+}
+
+/// The card that the player shares with a friend.
+void writeSharedPicture(int number) {
+    sharedPicture(number).savePng(writable("webchat.png"));
+}
+
+int readSharedPicture() {
+    const auto picture =
+        engine::Image::decode(engine::readFile(writable("webchat.png")).value_or(""), "card");
+    if (!picture || picture->pixels.empty()) return 0;
+    const engine::Pixel first = picture->pixels[0];
+    const int number = first.r | first.g << 8 | first.b << 16;
+    return picture->pixels == sharedPicture(number).pixels ? number : 0;
 }
 
 constexpr const char* resources[] = {"Res/a.txt", "Res/b.txt", "Res/deep/c.txt"};
@@ -162,6 +220,10 @@ INSTANTIATE_TEST_SUITE_P(Stores, SuddenEnd,
                          testing::Values(Store{"account", writeAccount, readAccount},
                                          Store{"settings", writeSettings, readSettings},
                                          Store{"chat", writeChat, readChat},
+                                         Store{"contacts", writeContacts, readContacts},
+                                         Store{"voiceNotices", writeVoiceNotices, readVoiceNotices},
+                                         Store{"mailTalk", writeMailTalk, readMailTalk},
+                                         Store{"sharedPicture", writeSharedPicture, readSharedPicture},
                                          Store{"resources", updateResources, readResources}),
                          [](const auto& info) { return info.param.name; });
 
