@@ -196,8 +196,12 @@ protected:
 TEST_P(HostileWindows, AnyReplyToAnOpenWindowIsSurvived) {
     forEachWindow(share(), [this](const bench::WindowOpener&) {
         for (const MessageId id : windowIds()) attack(id);
-        // What the managers hear, the windows hear of from them.
-        for (const MessageId id : allIds()) deliver(id, garbled(id));
+        // What the managers hear, the windows hear of from them: a garbled reply for each, and a few
+        // attacked as the window's own are.
+        constexpr int managerIdsAttacked = 4;
+        const std::vector<MessageId> ids = allIds();
+        for (const MessageId id : ids) deliver(id, garbled(id));
+        for (int attacked = 0; attacked < managerIdsAttacked; ++attacked) attack(dice_.pick(ids));
     });
 }
 
