@@ -194,12 +194,14 @@ void shootDown(Player& player, Vey_Carlos_Player& loser) {
 void endWar(Player& player);
 void turn(Player& player, uint32_t number);
 
-/// The player's camp: the attackers from the south, or the defenders from the north.
-void startWar(Player& player, int8_t camp) {
+/// The player's camp: the attackers from the south, or the defenders from the north. The fighting begins
+/// after `preparation` seconds.
+void startWar(Player& player, int8_t camp, int32_t preparation = 0) {
     KarosWar& state = war(player);
     const uint32_t number = state.number + 1;
-    state = KarosWar{
-        .running = true, .endTime = static_cast<int32_t>(player.now()) + warSeconds, .number = number};
+    state = KarosWar{.running = true,
+                     .endTime = static_cast<int32_t>(player.now()) + preparation + warSeconds,
+                     .number = number};
     RaidStage& stage = raidOf(player, RaidKind::karos);
     stage.atWar = true;
     stage.queued = false;
@@ -236,7 +238,7 @@ void startWar(Player& player, int8_t camp) {
     player.push(CarlosWarBaseInfoReply{raidAtWar, state.endTime, baseOf(RaidCamp::attackers),
                                        baseOf(RaidCamp::defenders), state.mines, state.players});
     player.after(turnSeconds, [number](Player& p) { turn(p, number); });
-    player.after(warSeconds, [number](Player& p) {
+    player.after(static_cast<float>(preparation + warSeconds), [number](Player& p) {
         if (war(p).running && war(p).number == number) endWar(p);
     });
 }
@@ -493,7 +495,10 @@ void serveKarosWar(Server& server) {
     server.answer(karosRaid.getRank.id, karosRaid.getRank.reply,
                   [](Player& player, const RaidNoFields&) { return CarlosGetRankReply{{ranksOf(player)}}; });
     server.offerPush("karos-war", [](Player& player) { startWar(player, RaidCamp::attackers); });
-    server.offerPush("karos-war-turned", [](Player& player) { startWar(player, RaidCamp::defenders); });
+    server.offerPush("karos-war-turned", [](Player& player) {
+        constexpr int32_t preparation = 12;
+        startWar(player, RaidCamp::defenders, preparation);
+    });
     server.offerPush("karos-war-end", endWar);
 }
 
