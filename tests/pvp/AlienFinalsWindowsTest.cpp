@@ -8,6 +8,7 @@
 #include "Game/pvp/finals/view/Vey_LayerLastAlienGuess.h"
 #include "Game/pvp/tournament/Vey_LayerGroupInfo.h"
 #include "Game/pvp/tournament/Vey_NodePerfectRacePlayerHead.h"
+#include "Game/pvp/worldking/data/Vey_WorldKingInterface.h"
 #include "Game/ui/Zan_Message.h"
 #include "engine/controls/Button.h"
 #include "tests/support/game/WidgetTest.h"
@@ -15,10 +16,6 @@
 namespace {
 
 using enum FinalsStatus;
-
-struct WorldKingEntrance : NSGameFunction::CCFunctionInterface {
-    WorldKingEntrance() : CCFunctionInterface(FunctionType::worldKing) {}
-};
 
 constexpr uint32_t self = 1000007;
 
@@ -32,7 +29,7 @@ protected:
     AlienFinalsWindowsTest() {
         Zan_RoleData::getInstance();
         receive(RoleInfoReply{{.uid = self, .name = "云雀", .sex = 1, .level = 80}});
-        Vey_FunctionManager::getInstance()->insertFunction(make<WorldKingEntrance>());
+        Vey_FunctionManager::getInstance()->insertFunction(make<Vey_WorldKingInterface>());
         Vey_LastAlienWarDataManager::getInstance();
         setServerTime(100000);
         home_ = show(make<Zan_LayerWindow>());

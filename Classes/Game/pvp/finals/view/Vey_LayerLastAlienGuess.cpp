@@ -1,6 +1,7 @@
 #include "Game/pvp/finals/view/Vey_LayerLastAlienGuess.h"
 
 #include "Game/player/Vey_FunctionManager.h"
+#include "Game/pvp/worldking/data/Vey_WorldKingInterface.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void Vey_LayerLastAlienGuess::sendBet() {
     const std::optional<GuessPlayer> player = playerAt(getSelectedPlayer());
     if (getSelectedStake() < 1 || getSelectedStake() > stakes || getSelectedPlayer() > places || !player)
         return;
-    if (!Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::worldKing)) return;
-    Vey_LastAlienWarDataManager::getInstance()->cs_alien_finals_guess(player->roleID, getSelectedStake());
+    auto* worldKing = Vey_FunctionManager::getInstance()->queryFunction<Vey_WorldKingInterface>();
+    if (!worldKing) return;
+    worldKing->cs_alien_finals_guess(player->roleID, getSelectedStake());
 }

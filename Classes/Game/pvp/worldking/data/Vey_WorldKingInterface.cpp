@@ -70,6 +70,11 @@ void Vey_WorldKingInterface::onLoadingScene() {
     Vey_LastAlienWarDataManager::getInstance()->cs_alien_finals_info();
 }
 
+void Vey_WorldKingInterface::cs_alien_finals_guess(uint32_t roleID, int stakeLevel) {
+    logInfo("ID: {} rank {}", roleID, stakeLevel);
+    Vey_LastAlienWarDataManager::getInstance()->cs_alien_finals_guess(roleID, stakeLevel);
+}
+
 void Vey_WorldKingInterface::cs_alien_info(WorldKingDirection direction) {
     direction_ = direction;
     send(WorldKingInfo{});

@@ -70,6 +70,8 @@ public:
     void cs_alien_buy_times(uint8_t count) { send(WorldKingBuyTimes{count}); }
     void cs_alien_active() { send(WorldKingActive{}); }
     void cs_alien_self_rank() { send(WorldKingSelfRankRequest{}); }
+    /// The finals' bet, which their manager sends with its wait box.
+    void cs_alien_finals_guess(uint32_t roleID, int stakeLevel);
 
 private:
     template <class Request>
