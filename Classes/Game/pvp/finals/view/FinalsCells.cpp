@@ -2,58 +2,21 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/player/data/Zan_RoleData.h"
 #include "Game/pvp/tournament/ServerNumber.h"
 #include "Game/pvp/tournament/TournamentReplay.h"
-#include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
 // A player
 
+namespace {
+
+const PlayerCellKind finalsPlayer{.layout = "ccbfiles/obj_role_unitrace1.ccbi", .showsServer = true};
+
+}  // namespace
+
 Vey_NodeAlienWarPlayerHead::Vey_NodeAlienWarPlayerHead(std::optional<Vey_RaceFighter> fighter)
-    : fighter_(std::move(fighter)) {
-    loadLayout("ccbfiles/obj_role_unitrace1.ccbi");
-}
-
-void Vey_NodeAlienWarPlayerHead::bind(LayoutBinder& layout) {
-    layout.member("ttf_rolelevel", level_);
-    layout.member("ttf_power", power_);
-    layout.member("ttf_rolename", name_);
-    layout.member("ServerID", server_);
-    layout.member("sp_roleicon", icon_);
-    layout.member("cellSize", cellSize_);
-    layout.button("onCheckClicked", &Vey_NodeAlienWarPlayerHead::onCompare);
-    layout.button("onIconClick", &Vey_NodeAlienWarPlayerHead::onCompare);
-}
-
-void Vey_NodeAlienWarPlayerHead::setRoleInfo(Vey_RaceFighter fighter) {
-    fighter_ = std::move(fighter);
-    dirty();
-}
-
-Size Vey_NodeAlienWarPlayerHead::getCellSize() const {
-    if (!cellSize_) {
-        logInfo("Vey_NodePerfectRacePlayer m_pCellSize is null");
-        return {};
-    }
-    return cellSize_->getContentSize();
-}
-
-void Vey_NodeAlienWarPlayerHead::onResetWnd() {
-    if (!fighter_) return;
-    const Zan_RoleData& self = *Zan_RoleData::getInstance();
-    const uint32_t head = fighter_->roleId == self.getUID() ? self.getHead() : fighter_->head;
-    NSGameHelper::setRoleIcon(icon_, fighter_->isMale, head, fighter_->title);
-    power_->setText(format("%llu", fighter_->fightPower));
-    level_->setText(format("Lv.%d", fighter_->roleLevel));
-    name_->setText(fighter_->roleName);
-    server_->setText(serverTextOf(fighter_->roleId));
-}
-
-void Vey_NodeAlienWarPlayerHead::onCompare() {
-    if (fighter_) compareWithPlayer(fighter_->roleId);
-}
+    : TournamentPlayerCell(finalsPlayer, std::move(fighter)) {}
 
 // A line of a fight list
 

@@ -3,25 +3,13 @@
 #pragma once
 
 #include "Game/pvp/finals/data/AlienFinalsMessages.h"
+#include "Game/pvp/tournament/TournamentPlayerCell.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
-class Vey_NodeAlienWarPlayerHead : public Zan_LayerWindow {
+class Vey_NodeAlienWarPlayerHead : public TournamentPlayerCell {
 public:
     /// Without a fighter, only for its size.
     explicit Vey_NodeAlienWarPlayerHead(std::optional<Vey_RaceFighter> fighter = std::nullopt);
-
-    void setRoleInfo(Vey_RaceFighter fighter);
-    Size getCellSize() const;
-
-private:
-    void bind(LayoutBinder& layout) override;
-    void onResetWnd() override;
-    void onCompare();
-
-    std::optional<Vey_RaceFighter> fighter_;
-    Member<Label> level_, power_, name_, server_;
-    Member<Sprite> icon_;
-    Member<Node> cellSize_;
 };
 
 class Vey_AlienWarBattleRecordUnit : public Zan_LayerWindow {

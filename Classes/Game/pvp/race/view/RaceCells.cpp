@@ -1,14 +1,8 @@
 #include "Game/pvp/race/view/RaceCells.h"
 
 #include "Common/text/Format.h"
-#include "Game/player/data/Zan_RoleData.h"
-#include "Game/player/data/Zan_TeamData.h"
 #include "Game/pvp/tournament/TournamentReplay.h"
-#include "Game/social/data/Zan_FriendManager.h"
-#include "Game/ui/Zan_Message.h"
-#include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/nodes/Label.h"
-#include "engine/nodes/Sprite.h"
 
 namespace {
 
@@ -20,77 +14,20 @@ constexpr std::array<std::string_view, Vey_NodePerfectRaceRround::lastRound + 1>
     "--------------256进128--------------",  "--------------512进256--------------",
 };
 
-uint32_t ownRoleId() {
-    return Zan_RoleData::getInstance()->getUID();
-}
-
-/// The player may have changed his head since the server made the record.
-void showHead(Sprite& sprite, uint32_t roleId, bool isMale, uint32_t head, int title) {
-    NSGameHelper::setRoleIcon(&sprite, isMale,
-                              roleId == ownRoleId() ? Zan_RoleData::getInstance()->getHead() : head, title);
-}
-
-void compareWith(uint32_t roleId, uint16_t server) {
-    if (roleId == ownRoleId()) return Zan_Message::showMessage("不能对比自己");
-    Zan_Message::showWait();
-    Zan_TeamData::getInstance()->cs_ger_view_other(roleId, server);
-}
-
-bool isFriend(uint32_t roleId) {
-    return Zan_FriendManager::getInstance()->queryFriendDataByRoleID(roleId) != nullptr;
-}
-
 void askReplay(Node& cell, uint64_t replayId, const std::string& atkName, const std::string& defName) {
     if (replayId == 0) return;
     if (auto* delegate = TournamentReplayDelegate::above(&cell))
         delegate->onRecrodRequest(replayId, atkName, defName);
 }
 
+const PlayerCellKind racePlayer{.layout = "ccbfiles/obj_role_unitrace.ccbi"};
+
 }  // namespace
 
 // A group's player
 
 Vey_NodePerfectRacePlayer::Vey_NodePerfectRacePlayer(std::optional<Vey_RaceFighter> fighter)
-    : fighter_(std::move(fighter)) {
-    loadLayout("ccbfiles/obj_role_unitrace.ccbi");
-}
-
-void Vey_NodePerfectRacePlayer::setRoleInfo(const Vey_RaceFighter& fighter) {
-    fighter_ = fighter;
-    dirty();
-}
-
-Size Vey_NodePerfectRacePlayer::getCellSize() const {
-    if (cellSize_) return cellSize_->getContentSize();
-    logInfo("Vey_NodePerfectRacePlayer m_pCellSize is null");
-    return {};
-}
-
-void Vey_NodePerfectRacePlayer::bind(LayoutBinder& layout) {
-    layout.member("node_enemy", enemy_);
-    layout.member("node_friend", friend_);
-    layout.member("ttf_rolelevel", level_);
-    layout.member("ttf_power", power_);
-    layout.member("sp_roleicon", icon_);
-    layout.member("ttf_rolename", name_);
-    layout.member("cellSize", cellSize_);
-    const auto compare = [this] {
-        if (fighter_) compareWith(fighter_->roleId, 0);
-    };
-    layout.button("onCheckClicked", compare);
-    layout.button("onIconClick", compare);
-}
-
-void Vey_NodePerfectRacePlayer::onResetWnd() {
-    if (!fighter_) return;
-    showHead(*icon_, fighter_->roleId, fighter_->isMale, fighter_->head, fighter_->title);
-    power_->setText(format("%llu", static_cast<unsigned long long>(fighter_->fightPower)));
-    level_->setText(format("Lv.%d", fighter_->roleLevel));
-    name_->setText(fighter_->roleName);
-    const bool isFriendOf = isFriend(fighter_->roleId);
-    friend_->setVisible(isFriendOf);
-    enemy_->setVisible(!isFriendOf && Zan_FriendManager::getInstance()->isEnemy(fighter_->roleId));
-}
+    : TournamentPlayerCell(racePlayer, std::move(fighter)) {}
 
 // A round title
 

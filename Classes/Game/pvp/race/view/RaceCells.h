@@ -3,27 +3,15 @@
 #pragma once
 
 #include "Game/pvp/race/data/RaceRecords.h"
+#include "Game/pvp/tournament/TournamentPlayerCell.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "engine/nodes/Label.h"
 
 /// One player of a group, with his level, power and whether he is a friend or an enemy.
-class Vey_NodePerfectRacePlayer : public Zan_LayerWindow {
+class Vey_NodePerfectRacePlayer : public TournamentPlayerCell {
 public:
     /// Without a fighter it only measures the cell.
     explicit Vey_NodePerfectRacePlayer(std::optional<Vey_RaceFighter> fighter = {});
-
-    void setRoleInfo(const Vey_RaceFighter& fighter);
-    /// Zero when the layout lacks its size.
-    Size getCellSize() const;
-
-private:
-    void bind(LayoutBinder& layout) override;
-    void onResetWnd() override;
-
-    std::optional<Vey_RaceFighter> fighter_;
-    Member<Node> enemy_, friend_, cellSize_;
-    Member<Label> level_, power_, name_;
-    Member<Sprite> icon_;
 };
 
 /// A title row: the name of a knock-out round, or any text in its place.
