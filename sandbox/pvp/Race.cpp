@@ -34,11 +34,16 @@ struct RaceState {
     bool finished = false;
     uint32_t guessRoleID = 0;
     uint32_t guessCoin = 0;
+    /// The champion of the race before, until this one has its own.
+    std::string kingName = "雷鸣山人";
+    uint32_t kingID = townsperson(0).roleId;
     /// The player watches the live fights.
     bool watching = false;
 
     void start(Player& player) { stepEnd = player.now() + 2 * secondsPerDay + stepSeconds; }
-    void fields(auto& io) { io(step, stepEnd, isSign, autoSign, finished, guessRoleID, guessCoin); }
+    void fields(auto& io) {
+        io(step, stepEnd, isSign, autoSign, finished, guessRoleID, guessCoin, kingName, kingID);
+    }
 };
 
 struct Racer {
@@ -184,8 +189,8 @@ RaceInfoReply infoOf(Player& player) {
                         .sessionId = 12,
                         .isSign = state.isSign,
                         .raceList = raceList(player),
-                        .kingName = "雷鸣山人",
-                        .kingID = townsperson(0).roleId,
+                        .kingName = state.kingName,
+                        .kingID = state.kingID,
                         .groupId = state.isSign && state.step >= 2 ? ownGroup : uint8_t{0},
                         .autoSign = state.autoSign};
     if (const Vey_RacePos* champion = findBy(reply.raceList, &Vey_RacePos::pos, uint8_t{race::championPos})) {
@@ -243,7 +248,9 @@ void nextStep(Player& player) {
         state.step = 0;
         state.finished = true;
     } else if (state.step == 0) {
-        state = RaceState{.autoSign = state.autoSign};
+        if (const Vey_RacePos* champion = findBy(before, &Vey_RacePos::pos, uint8_t{race::championPos}))
+            std::tie(state.kingName, state.kingID) = std::pair(champion->roleName, champion->roleId);
+        state = RaceState{.autoSign = state.autoSign, .kingName = state.kingName, .kingID = state.kingID};
         state.isSign = state.autoSign;
     } else {
         ++state.step;

@@ -107,7 +107,7 @@ void Vey_LayerPerfectRaceMain::updatePlayer(const Vey_RacePos& place) {
         head->setMenuVisible(false);
         return bracket_.setHead(place.pos, head);
     }
-    kingName_->setText(head->getRoleName()->getText());
+    kingName_->setText(place.roleName);
     kingName_->setVisible(true);
     nameBackground_->setVisible(true);
     head->getRoleName()->setVisible(false);
