@@ -36,7 +36,7 @@ std::vector<WindowOpener> everyWindow() {
     }
     for (const std::vector<WindowOpener>& windows :
          {collectionWindows(), playWindows(), homelandWindows(), eventWindows(), raidWindows(),
-          unionWindows(), unionFeatureWindows(), raceWindows()})
+          unionWindows(), unionFeatureWindows(), raceWindows(), worldKingWindows()})
         openers.insert(openers.end(), windows.begin(), windows.end());
     return openers;
 }

@@ -32,6 +32,8 @@ std::vector<WindowOpener> unionWindows();
 std::vector<WindowOpener> unionFeatureWindows();
 /// The king race's windows.
 std::vector<WindowOpener> raceWindows();
+/// The world king's sign-up, battlefield, guess and bought fights.
+std::vector<WindowOpener> worldKingWindows();
 /// The campaign's and the events' windows, rewards and boxes, fights and their ends.
 std::vector<WindowOpener> playWindows();
 

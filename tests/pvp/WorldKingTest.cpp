@@ -110,6 +110,9 @@ TEST(WorldKingRules, StakesFightTextsAndColours) {
     EXPECT_EQ(fightFailureTextId(17), "10000152");
     EXPECT_EQ(fightFailureTextId(-1), "");
 
+    EXPECT_TRUE(streakDigits(1, 26).empty()) << "a streak of one plays nothing";
+    EXPECT_THAT(streakDigits(12, 26), ElementsAre(std::pair{'2', 0.f}, std::pair{'1', -26.f}));
+
     EXPECT_EQ(strengthColor(50), (Color{0, 0, 255}));
     EXPECT_EQ(strengthColor(49), (Color{255, 255, 0}));
     EXPECT_EQ(strengthColor(10), (Color{255, 255, 0}));

@@ -64,6 +64,16 @@ std::string fightFailureTextId(int8_t result) {
     return "";
 }
 
+std::vector<std::pair<char, float>> streakDigits(int streak, float digitWidth) {
+    std::vector<std::pair<char, float>> digits;
+    if (streak <= 1) return digits;
+    const std::string text = format("%d", streak);
+    float x = 0;
+    for (auto digit = text.rbegin(); digit != text.rend(); ++digit, x -= digitWidth)
+        digits.emplace_back(*digit, x);
+    return digits;
+}
+
 Color strengthColor(int hpPercent) {
     if (hpPercent >= 50) return {0, 0, 255};
     if (hpPercent >= 10) return {255, 255, 0};

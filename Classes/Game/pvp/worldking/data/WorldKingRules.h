@@ -24,6 +24,10 @@ void adoptStakes(std::array<uint32_t, 6>& slots, const std::vector<uint32_t>& st
 /// The text id of a refused fight, or empty for a code that says nothing.
 std::string fightFailureTextId(int8_t result);
 
+/// The digits of the streak that a won fight reached, each with its x: the last at 0 and each earlier one a
+/// digit further left. None for a streak of 1 or less, which plays no animation.
+std::vector<std::pair<char, float>> streakDigits(int streak, float digitWidth);
+
 /// The strength bar's colour for the remaining percent.
 Color strengthColor(int hpPercent);
 

@@ -31,6 +31,8 @@ namespace {
 constexpr int rankPageSize = 10;
 constexpr int recordPageSize = 20;
 constexpr float rankWaitSeconds = 5;
+/// That of the number sheet's digits.
+constexpr float digitWidth = 26;
 constexpr int effectTag = 10;
 
 }  // namespace
@@ -49,12 +51,13 @@ Vey_LayerWorldKingMain::Vey_LayerWorldKingMain() {
 }
 
 Vey_LayerWorldKingMain::~Vey_LayerWorldKingMain() {
-    if (source_) source_->cs_alien_leave();
+    if (Vey_WorldKingInterface* source = source_.get()) source->cs_alien_leave();
 }
 
 bool Vey_LayerWorldKingMain::setDataSource(NSGameFunction::CCFunctionDataSource* source) {
-    source_ = dynamic_cast<Vey_WorldKingInterface*>(source);
-    return source_ != nullptr;
+    auto* king = dynamic_cast<Vey_WorldKingInterface*>(source);
+    source_ = king;
+    return king != nullptr;
 }
 
 void Vey_LayerWorldKingMain::bind(LayoutBinder& layout) {
@@ -155,6 +158,7 @@ bool Vey_LayerWorldKingMain::initWindow() {
 
 void Vey_LayerWorldKingMain::onEnter() {
     Vey_FunctionMainWnd::onEnter();
+    if (!source_) return;
     // Back from a won fight: the streak it reached.
     const bool fromResult = Vey_LayerResultWorldKingRanking::isEnterResultWorldKing;
     Vey_LayerResultWorldKingRanking::isEnterResultWorldKing = false;
@@ -166,13 +170,10 @@ void Vey_LayerWorldKingMain::playKillEffect() {
     engine::loadSheet("number.plist");
     killEffect_->setVisible(true);
     numSprite_->removeAllChildren();
-    const std::string digits = format("%d", lastKillCount_);
-    float x = 0;
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-        const Ref<Sprite> sprite = Sprite::create(std::string(1, *digit) + ".png");
+    for (const auto& [digit, x] : streakDigits(lastKillCount_, digitWidth)) {
+        const Ref<Sprite> sprite = Sprite::create(std::string(1, digit) + ".png");
         if (!sprite) continue;
         sprite->setPosition({x, 0});
-        x -= sprite->getContentSize().width;
         numSprite_->addChild(sprite);
     }
     effectTimelines_->setOnComplete([self = Weak(this)] {
@@ -295,6 +296,7 @@ void Vey_LayerWorldKingMain::upFighters() {
 // Redraw
 
 void Vey_LayerWorldKingMain::onResetWnd() {
+    if (!source_) return;
     Vey_WorldKingInfo& info = source_->getInfo();
     const bool ranked = source_->getSelfIsSign();
     for (Label* label : {selfKillTitle_.get(), selfKill_.get(), selfStreak_.get(), selfStreakTitle_.get()})
@@ -394,6 +396,7 @@ void Vey_LayerWorldKingMain::onGuessClicked() {
     listen<Vey_WorldKingGuessInfo>([this](const Vey_WorldKingGuessInfo&) {
         stopListening(Vey_WorldKingGuessInfo::id);
         Zan_Message::removeALLMessage();
+        if (!source_) return;
         if (Ref<Zan_LayerWindow> guess = source_->createGuessDialog()) pushLayer(guess, Push::onTop);
     });
     source_->cs_alien_guess_info();
@@ -438,6 +441,7 @@ bool Vey_LayerWorldKingMain::addLastWarLayer() {
 // Replies
 
 void Vey_LayerWorldKingMain::sc_alien_reset(const WorldKingResetResult& reply) {
+    if (!source_) return;
     Zan_Message::removeALLMessage();
     Zan_Message::showResult(worldKingResetTexts, reply.result);
     if (reply.result != 0) return;
@@ -449,6 +453,7 @@ void Vey_LayerWorldKingMain::sc_alien_reset(const WorldKingResetResult& reply) {
 }
 
 void Vey_LayerWorldKingMain::sc_alien_buy_times(const WorldKingBuyTimesResult& reply) {
+    if (!source_) return;
     Zan_Message::removeALLMessage();
     Zan_Message::showResult(worldKingBuyTexts, reply.result);
     if (reply.result != 0) return;
@@ -466,6 +471,7 @@ void Vey_LayerWorldKingMain::AlienFight(const Vey_WorldKingFighter& target) {
 }
 
 void Vey_LayerWorldKingMain::sc_alien_fight(const WorldKingFightResult& reply) {
+    if (!source_) return;
     Zan_Message::removeALLMessage();
     if (reply.result != WorldKingFightResult::fought) {
         const std::string text = fightFailureTextId(reply.result);

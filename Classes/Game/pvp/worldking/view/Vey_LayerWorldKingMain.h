@@ -67,7 +67,8 @@ private:
     void sc_alien_buy_times(const WorldKingBuyTimesResult& reply);
     void onRankPageCame(bool kills, size_t count);
 
-    Vey_WorldKingInterface* source_ = nullptr;
+    /// The entrance goes with a logout, before the windows.
+    Weak<Vey_WorldKingInterface> source_;
     int page_ = none;
     int ownGroup_ = 1;
     int shownGroup_ = 1;

@@ -33,7 +33,7 @@ bool isOwn(const WorldKingPlayer& player) {
 
 // A fighter
 
-Vey_NodeWorldKingFighter::Vey_NodeWorldKingFighter(Vey_WorldKingInterface& source) : source_(source) {
+Vey_NodeWorldKingFighter::Vey_NodeWorldKingFighter(Vey_WorldKingInterface& source) : source_(&source) {
     loadLayout("ccbfiles/obj_worldking_0.ccbi");
     countdown_->setVisible(false);
 }
@@ -92,20 +92,20 @@ void Vey_NodeWorldKingFighter::tick(float seconds) {
 }
 
 void Vey_NodeWorldKingFighter::onFightClick() {
-    if (!fighter_) return;
+    if (!fighter_ || !source_) return;
     if (!enabled_) {
         if (isSelf()) return Zan_Message::showMessage("不能对比自己");
         Zan_Message::showWait(compareWaitSeconds);
-        return source_.cs_alien_view_other(fighter_->roleID);
+        return source_->cs_alien_view_other(fighter_->roleID);
     }
     if (isSelf()) return Zan_Message::showMessage("不能与自己战斗");
-    if (source_.getInfo().leftTimes > 0) return buyFightTimes();
+    if (source_->getInfo().leftTimes > 0) return buyFightTimes();
     if (auto* main = findAncestor<Vey_LayerWorldKingMain>()) main->openBuyTimes();
 }
 
 void Vey_NodeWorldKingFighter::buyFightTimes() {
     const int64_t now = serverTime();
-    if (int64_t{source_.getInfo().canAtkTime} - now >= 1)
+    if (int64_t{source_->getInfo().canAtkTime} - now >= 1)
         return Zan_Message::showMessage("您处于保护状态，无法攻击其他玩家，请稍后再试。");
     if (int64_t{fighter_->canBeAtkTime} - now >= 1)
         return Zan_Message::showMessage("该玩家处于保护状态，无法被攻击，请稍后再试。");

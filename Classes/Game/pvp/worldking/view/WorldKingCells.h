@@ -29,7 +29,7 @@ private:
     /// The attack.
     void buyFightTimes();
 
-    Vey_WorldKingInterface& source_;
+    Weak<Vey_WorldKingInterface> source_;
     std::optional<Vey_WorldKingFighter> fighter_;
     bool enabled_ = true;
     Member<Sprite> head_, streakMark_;

@@ -25,19 +25,20 @@ constexpr std::array fightCounts = {1, 5, 10};
 Vey_LayerWorldKingJoin::Vey_LayerWorldKingJoin() {
     listen<WorldKingSignResult>([this](const WorldKingSignResult& reply) {
         Zan_Message::showResult(worldKingSignTexts, reply.result);
-        if (reply.result != 0) return;
+        if (reply.result != 0 || !source_) return;
         source_->getSignInfo().isSign = true;
         dirty();
     });
 }
 
 Vey_LayerWorldKingJoin::~Vey_LayerWorldKingJoin() {
-    if (source_) source_->cs_alien_leave();
+    if (Vey_WorldKingInterface* source = source_.get()) source->cs_alien_leave();
 }
 
 bool Vey_LayerWorldKingJoin::setDataSource(NSGameFunction::CCFunctionDataSource* source) {
-    source_ = dynamic_cast<Vey_WorldKingInterface*>(source);
-    return source_ != nullptr;
+    auto* king = dynamic_cast<Vey_WorldKingInterface*>(source);
+    source_ = king;
+    return king != nullptr;
 }
 
 bool Vey_LayerWorldKingJoin::initWindow() {
@@ -64,6 +65,7 @@ void Vey_LayerWorldKingJoin::bind(LayoutBinder& layout) {
 }
 
 void Vey_LayerWorldKingJoin::onResetWnd() {
+    if (!source_) return;
     const Vey_WorldKingSignInfo& info = source_->getSignInfo();
     signed_->setText(info.isSign ? "已报名" : "未报名");
     vipLimit_->setText(format("Vip%d", info.needVipLevel));
@@ -73,6 +75,7 @@ void Vey_LayerWorldKingJoin::onResetWnd() {
 }
 
 void Vey_LayerWorldKingJoin::onSignClicked() {
+    if (!source_) return;
     const Vey_WorldKingSignInfo& info = source_->getSignInfo();
     const Zan_RoleData& role = *Zan_RoleData::getInstance();
     if (info.needVipLevel > role.getVipLevel()) {
@@ -134,6 +137,7 @@ Vey_LayerWorldKingGuess::Vey_LayerWorldKingGuess() {
         Zan_Message::removeALLMessage();
         if (reply.result != 0) return Zan_Message::showResult(worldKingGuessFailures, reply.result);
         Zan_Message::showMessage("成功");
+        if (!source_) return;
         Vey_WorldKingGuessInfo& guess = source_->getGuessInfo();
         guess.guessCoin = pendingCoins_;
         guess.guessType = pendingSide_ != 0;
@@ -146,8 +150,9 @@ Vey_LayerWorldKingGuess::Vey_LayerWorldKingGuess() {
 Vey_LayerWorldKingGuess::~Vey_LayerWorldKingGuess() = default;
 
 bool Vey_LayerWorldKingGuess::setDataSource(NSGameFunction::CCFunctionDataSource* source) {
-    source_ = dynamic_cast<Vey_WorldKingInterface*>(source);
-    return source_ != nullptr;
+    auto* king = dynamic_cast<Vey_WorldKingInterface*>(source);
+    source_ = king;
+    return king != nullptr;
 }
 
 bool Vey_LayerWorldKingGuess::initWindow() {
@@ -189,6 +194,7 @@ void Vey_LayerWorldKingGuess::disableAll() {
 }
 
 void Vey_LayerWorldKingGuess::onResetWnd() {
+    if (!source_) return;
     const Vey_WorldKingGuessInfo& guess = source_->getGuessInfo();
     oddCount_->setText(format("%d", guess.guessOddNum));
     evenCount_->setText(format("%d", guess.guessEvenNum));
@@ -204,6 +210,7 @@ void Vey_LayerWorldKingGuess::onResetWnd() {
 }
 
 bool Vey_LayerWorldKingGuess::confirmGuess(uint32_t coins, uint8_t side) {
+    if (!source_) return false;
     if (source_->getGuessInfo().guessCoin != 0) {
         Zan_Message::showMessage("已经竞猜");
         return false;

@@ -22,7 +22,8 @@ private:
     void onResetWnd() override;
     void onSignClicked();
 
-    Vey_WorldKingInterface* source_ = nullptr;
+    /// The entrance goes with a logout, before the windows.
+    Weak<Vey_WorldKingInterface> source_;
     Countdown signEnd_{*this};
     Member<Label> timeTitle_, time_, signed_, vipLimit_, levelLimit_;
     Member<Button> sign_;
@@ -64,7 +65,8 @@ private:
     void onResetWnd() override;
     void disableAll();
 
-    Vey_WorldKingInterface* source_ = nullptr;
+    /// The entrance goes with a logout, before the windows.
+    Weak<Vey_WorldKingInterface> source_;
     uint32_t pendingCoins_ = 0;
     uint8_t pendingSide_ = 0;
     Member<Node> title_, frame_;

@@ -35,7 +35,7 @@ Ref<Node> holderOf(Zan_LayerWindow& owner) {
 // The rankings
 
 Vey_LayerWorldKingRank::Vey_LayerWorldKingRank(Vey_WorldKingInterface& source)
-    : source_(source), left_(holderOf(*this)), right_(holderOf(*this)) {
+    : source_(&source), left_(holderOf(*this)), right_(holderOf(*this)) {
     cellSize_ = make<Vey_NodeWorldKingKill>()->getSize();
     listen<Vey_WorldKingKillRank>([this](const Vey_WorldKingKillRank& page) {
         Zan_Message::removeALLMessage();
@@ -70,15 +70,16 @@ void Vey_LayerWorldKingRank::onResetWnd() {
 }
 
 void Vey_LayerWorldKingRank::cs_alien_view_other(uint32_t roleID) {
+    if (!source_) return;
     Zan_Message::showWait();
-    source_.cs_alien_view_other(roleID);
+    source_->cs_alien_view_other(roleID);
 }
 
 // The records
 
 Vey_LayerWorldKingRecord::Vey_LayerWorldKingRecord(Vey_WorldKingInterface& source, RecordType kind)
     : TournamentReplayDelegate(*this, kind == RecordType::own ? ownReplays : battlefieldReplays),
-      source_(source),
+      source_(&source),
       kind_(kind),
       holder_(holderOf(*this)) {
     rowSize_ = make<Vey_NodeWorldKingRecord>()->getSize();
@@ -107,23 +108,26 @@ void Vey_LayerWorldKingRecord::setScrollSize(Size size) {
 }
 
 void Vey_LayerWorldKingRecord::onResetWnd() {
+    if (!source_) return;
     if (kind_ == RecordType::own) {
-        list_.show(holder_, rowSize_, source_.getSelfRecords(), [](const Vey_WorldKingRecordData& record) {
+        list_.show(holder_, rowSize_, source_->getSelfRecords(), [](const Vey_WorldKingRecordData& record) {
             return make<Vey_NodeWorldKingRecord>(record);
         });
     } else {
-        list_.show(holder_, rowSize_, source_.getRecords(), [](const Vey_WorldKingRecord2Data& record) {
+        list_.show(holder_, rowSize_, source_->getRecords(), [](const Vey_WorldKingRecord2Data& record) {
             return make<Vey_NodeWorldKingRecord>(record);
         });
     }
 }
 
 void Vey_LayerWorldKingRecord::fightRepaly(uint64_t replayID, std::string first, std::string second) {
-    source_.setNowReplayID(replayID);
+    if (!source_) return;
+    source_->setNowReplayID(replayID);
     onRecrodRequest(replayID, std::move(first), std::move(second));
 }
 
 void Vey_LayerWorldKingRecord::fightSelfRepaly(uint64_t replayID, std::string first, std::string second) {
-    source_.setNowReplayID(replayID);
+    if (!source_) return;
+    source_->setNowReplayID(replayID);
     onRecrodRequest(replayID, std::move(first), std::move(second));
 }

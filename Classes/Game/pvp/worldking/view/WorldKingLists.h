@@ -24,7 +24,7 @@ public:
 private:
     void onResetWnd() override;
 
-    Vey_WorldKingInterface& source_;
+    Weak<Vey_WorldKingInterface> source_;
     std::vector<Vey_WorldKingFighter2> killRank_;
     std::vector<Vey_WorldKingFighter3> streakRank_;
     Ref<Node> left_, right_;
@@ -48,7 +48,7 @@ public:
 private:
     void onResetWnd() override;
 
-    Vey_WorldKingInterface& source_;
+    Weak<Vey_WorldKingInterface> source_;
     RecordType kind_;
     Ref<Node> holder_;
     RowList list_;
