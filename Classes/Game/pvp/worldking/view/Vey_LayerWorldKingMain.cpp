@@ -427,6 +427,7 @@ void Vey_LayerWorldKingMain::onLastWarClicked() {
 }
 
 bool Vey_LayerWorldKingMain::addLastWarLayer() {
+    if (!source_) return false;
     // The player may have opened it already: one is enough.
     if (dynamic_cast<Vey_LastAlienWar*>(getSubLayer())) return true;
     const Vey_LastAlienWarDataManager& finals = *Vey_LastAlienWarDataManager::getInstance();
