@@ -16,6 +16,7 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using sandbox::Sandbox;
 
 constexpr uint8_t edgeBytes[] = {0x00, 0x7F, 0x80, 0xFF};
 
@@ -125,12 +126,11 @@ protected:
     void logOutAndBackIn(uint8_t reason) {
         journey_.sandbox().pushHex(AccountKick::id, fmt::format("{:02x}", reason));
         journey_.sandbox().drop();
-        reconnect();
         journey_.forgetRequests();
+        reconnect();
         journey_.waitUntil(
             [&] {
-                const bool loading = std::ranges::any_of(
-                    journey_.requests(), [](const auto& request) { return request.id == RoleInfo::id; });
+                const bool loading = hasSent(RoleInfo::id);
                 if (loading) deliverAnywhere();
                 return loading;
             },
@@ -140,15 +140,24 @@ protected:
         comeHome();
     }
 
-    /// Taps the lost connection's OK. An opener may have laid its window over everything, where no player
-    /// could tap past it; it goes first.
+    /// Taps OK until the lost connection's box has it, since a push may have brought another box with an OK
+    /// over it. An opener may also have laid its window over everything, where no player could tap past it;
+    /// that goes first.
     void reconnect() {
-        try {
-            step("tap \"确定\"");
-        } catch (const desktop::Failure&) {
-            home_->restore();
-            step("tap \"确定\"");
+        constexpr int mostBoxes = 4;
+        for (int box = 0; box < mostBoxes && !hasSent(AccountHeart::id); ++box) {
+            try {
+                step("tap \"确定\"");
+            } catch (const desktop::Failure&) {
+                home_->restore();
+            }
+            journey_.wait(Sandbox::answerDelaySeconds * 2);
         }
+    }
+
+    bool hasSent(MessageId id) const {
+        return std::ranges::any_of(journey_.requests(),
+                                   [id](const auto& request) { return request.id == id; });
     }
 
     /// A garbled reply to one of the ids that anything listens to, if any does, and one that is not its own.
