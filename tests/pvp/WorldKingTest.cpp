@@ -11,6 +11,8 @@
 #include "Game/ui/Zan_Message.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/core/Clock.h"
+
+#include <utf8cpp/utf8.h>
 #include "tests/support/game/WidgetTest.h"
 
 namespace {
@@ -145,6 +147,18 @@ TEST_F(WorldKingTexts, RecordsNameTheirPlayersAsPlainTextAndTheTitleHeld) {
     EXPECT_THAT(rich, testing::HasSubstr("未知称号"));
     EXPECT_THAT(rich, testing::Not(testing::HasSubstr("<b>")));
     EXPECT_THAT(rich, testing::HasSubstr("<prop")) << "the template's braces are brackets";
+
+    // A text past 511 bytes is cut there, at the start of a character, wherever the characters fall.
+    for (const std::string shift : {"", "a", "ab"}) {
+        Vey_WorldKingRecord2Data longNames = streak;
+        longNames.atkName = shift;
+        for (int n = 0; n < 100; ++n) longNames.atkName += "狐";
+        longNames.defName = longNames.atkName;
+        const std::string cut = recordRichText(longNames);
+        EXPECT_LE(cut.size(), 511u);
+        EXPECT_GE(cut.size(), 509u);
+        EXPECT_TRUE(utf8::is_valid(cut.begin(), cut.end())) << "no half character at the end";
+    }
 
     streak.muiltKillCount = 7;
     streak.coins = {{20007, 900}};
