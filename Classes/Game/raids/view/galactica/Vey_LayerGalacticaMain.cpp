@@ -43,6 +43,45 @@ Ref<engine::Action> removeAfter(float seconds) {
 }  // namespace
 
 Vey_LayerGalacticaMain::Vey_LayerGalacticaMain() : RaidMapWindow(RaidKind::galactica) {
+    buildField();
+    relive_ = loadResource("ccbfiles/gui_megawar_relive.ccbi");
+    if (relive_) addChild(relive_)->setVisible(false);
+    craft_->addChild(make<Vey_NodeGalactiaAirCraft>(), 0, reliveCraftTag);
+    timers().every("tick", 1, [this] { tikctime(); });
+    tikctime();
+    addPartyEntrance(*this);
+    runAction(engine::actions::call([this] {
+        const int32_t end = galactica().getEndTime();
+        if (end - ::serverTime() > warLead) addChild(make<Vey_LayerGalacticaTimeCount>(end, warLead));
+    }));
+
+    showHomesReached();
+    centreOnOwn();
+    if (const Vey_Galactica_Player* me = galactica().getSelfPlayer(); me && relive_)
+        relive_->setVisible(me->rebornSec > static_cast<int32_t>(::serverTime()));
+
+    listen<RaidResult>(galacticaRaid.move.reply, [this](const RaidResult&) {
+        if (hasEnded()) return;
+        Zan_Message::removeALLMessage();
+        if (const Vey_Galactica_Player* me = galactica().getSelfPlayer())
+            if (RaidAircraft* mine = getCraftByID(me->key())) mine->setWillNeedShow(true);
+    });
+    listen<GalaticaWarUpdate>([this](const auto&) { onUpdate(); });
+    listen<GalaticaWarBaseInfoReply>([this](const auto&) { onRefresh(); });
+    listen(&Vey_LayerGalacticaMain::onArrival);
+    listen<CampRaidRoleDetailReply>(galacticaRaid.roleDetail.reply,
+                                    [this](const CampRaidRoleDetailReply& reply) {
+                                        if (hasEnded()) return;
+                                        Zan_Message::removeALLMessage();
+                                        auto report = make<Vey_LayerKarosPlayerReport>(CampRaid::galactica);
+                                        report->setGerArrayAddReport(reply.monsters, reply.fights);
+                                        addChild(report);
+                                    });
+    listen(&Vey_LayerGalacticaMain::onWarEnd);
+}
+
+/// The field, its docks, its ships and its aircraft.
+void Vey_LayerGalacticaMain::buildField() {
     for (std::string_view sheet : {"pic_raid_marks.plist", "pic_megawar.plist"}) engine::loadSheet(sheet);
     loadMap("ccbfiles/gui_main_galactica.ccbi", "ccbfiles/obj_galactica_map.ccbi");
     if (Node* field = map()) {
@@ -80,17 +119,10 @@ Vey_LayerGalacticaMain::Vey_LayerGalacticaMain() : RaidMapWindow(RaidKind::galac
         if (RaidAircraft* aircraft = addAircraft(make<Vey_NodeGalactiaAirCraft>(), key))
             aircraft->setRotation(upright);
     }
-    relive_ = loadResource("ccbfiles/gui_megawar_relive.ccbi");
-    if (relive_) addChild(relive_)->setVisible(false);
-    craft_->addChild(make<Vey_NodeGalactiaAirCraft>(), 0, reliveCraftTag);
-    timers().every("tick", 1, [this] { tikctime(); });
-    tikctime();
-    addPartyEntrance(*this);
-    runAction(engine::actions::call([this] {
-        const int32_t end = galactica().getEndTime();
-        if (end - ::serverTime() > warLead) addChild(make<Vey_LayerGalacticaTimeCount>(end, warLead));
-    }));
+}
 
+/// Hides the players inside the ships, and the ships that came home before the map opened.
+void Vey_LayerGalacticaMain::showHomesReached() {
     for (const auto& [id, ship] : galactica().getResMap()) toGoInRes(id);
     // Ships that came home before the map opened are gone from it; their homes are lit at once.
     for (const auto& [homeID, home] : galactica().getHomes()) {
@@ -105,28 +137,6 @@ Vey_LayerGalacticaMain::Vey_LayerGalacticaMain() : RaidMapWindow(RaidKind::galac
             if (Node* marker = markerOf(home, false)) marker->setVisible(true);
         }
     }
-    centreOnOwn();
-    if (const Vey_Galactica_Player* me = galactica().getSelfPlayer(); me && relive_)
-        relive_->setVisible(me->rebornSec > static_cast<int32_t>(::serverTime()));
-
-    listen<RaidResult>(galacticaRaid.move.reply, [this](const RaidResult&) {
-        if (hasEnded()) return;
-        Zan_Message::removeALLMessage();
-        if (const Vey_Galactica_Player* me = galactica().getSelfPlayer())
-            if (RaidAircraft* mine = getCraftByID(me->key())) mine->setWillNeedShow(true);
-    });
-    listen<GalaticaWarUpdate>([this](const auto&) { onUpdate(); });
-    listen<GalaticaWarBaseInfoReply>([this](const auto&) { onRefresh(); });
-    listen(&Vey_LayerGalacticaMain::onArrival);
-    listen<CampRaidRoleDetailReply>(galacticaRaid.roleDetail.reply,
-                                    [this](const CampRaidRoleDetailReply& reply) {
-                                        if (hasEnded()) return;
-                                        Zan_Message::removeALLMessage();
-                                        auto report = make<Vey_LayerKarosPlayerReport>(CampRaid::galactica);
-                                        report->setGerArrayAddReport(reply.monsters, reply.fights);
-                                        addChild(report);
-                                    });
-    listen(&Vey_LayerGalacticaMain::onWarEnd);
 }
 
 void Vey_LayerGalacticaMain::bind(LayoutBinder& layout) {

@@ -12,10 +12,6 @@ class Vey_LayerGalacticaMain : public RaidMapWindow {
 public:
     Vey_LayerGalacticaMain();
 
-    /// Nothing happens inside a ship but the seats.
-    void goInRes(int /*shipID*/) {}
-    void RemoveEffect() {}
-
 protected:
     void bind(LayoutBinder& layout) override;
     void onEnter() override;
@@ -23,6 +19,8 @@ protected:
 private:
     using Seats = std::vector<Vey_Galactica_p_s>;
 
+    void buildField();
+    void showHomesReached();
     Vey_NodeGalacticaResouce* shipNode(int shipID) const;
     void tikctime();
     /// Hides the aircraft of these players that sit in the ship or wait beside it.

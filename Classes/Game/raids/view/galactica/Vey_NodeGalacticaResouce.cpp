@@ -55,10 +55,6 @@ const Seats& otherList(const Vey_Galactica_Mine_s& ship) {
     return ownCamp() == RaidCamp::attackers ? ship.defenders : ship.attackers;
 }
 
-bool holds(const Seats& seats, RaidPlayerKey key) {
-    return std::ranges::any_of(seats, [&](const auto& seat) { return seat.key() == key; });
-}
-
 /// After `seconds`, the node leaves its parent.
 void removeAfter(Node& node, float seconds) {
     node.runAction(engine::actions::sequence(engine::actions::delay(seconds), engine::actions::removeSelf()));
@@ -93,10 +89,6 @@ Vey_GalacticaRes* Vey_NodeGalacticaResouce::ship() const {
     return galactica().getResByResID(static_cast<int8_t>(pointID()));
 }
 
-bool Vey_NodeGalacticaResouce::seated(const Vey_GalacticaRes& ship, RaidPlayerKey key) {
-    return holds(ship.attackers, key) || holds(ship.defenders, key);
-}
-
 std::optional<Point> Vey_NodeGalacticaResouce::home() const {
     const Vey_Galactica_Home* found = galactica().getResHomeByTarget(moveTarget_);
     if (!found) return std::nullopt;
@@ -123,10 +115,7 @@ void Vey_NodeGalacticaResouce::sail(Point from, int32_t startSec) {
         setPosition(from);
         return;
     }
-    if (*goal == from) {
-        setPosition(from);
-        return closePoint();
-    }
+    if (*goal == from) return setPosition(from);
     setPosition(raidflight::chaseFixAt(from, *goal, speed_, startSec, serverTime()));
     sailing_ = getPosition() != *goal;
     move_->setVisible(sailing_);
@@ -149,8 +138,7 @@ void Vey_NodeGalacticaResouce::tick(float seconds) {
     const std::optional<Point> goal = home();
     if (!goal) {
         sailing_ = false;
-        move_->setVisible(false);
-        return closePoint();
+        return move_->setVisible(false);
     }
     const raidflight::ChaseStep step = raidflight::chaseStep(getPosition(), *goal, speed_, seconds);
     setPosition(step.position);

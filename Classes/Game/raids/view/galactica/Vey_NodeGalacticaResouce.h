@@ -23,15 +23,12 @@ public:
     /// it take off, and one whose player is down sees him fall.
     void updatePlayer();
 
+    /// A ship draws no path of its own, so there is none to hide.
     void cleanPoint() {}
-    /// A ship draws no path of its own.
-    void closePoint() { pathShown_ = false; }
     /// Whether the ship was in sight before it came home, and so lands with an animation.
     bool getPreVisible() const { return preVisible_; }
     void setPreVisible(bool visible) { preVisible_ = visible; }
     int seats() const { return seats_; }
-    /// The player has taken a seat in the ship.
-    static bool seated(const Vey_GalacticaRes& ship, RaidPlayerKey key);
 
 protected:
     void bind(LayoutBinder& layout) override;
@@ -59,7 +56,6 @@ private:
     int8_t moveTarget_ = 0;
     bool sailing_ = false;
     bool preVisible_ = true;
-    bool pathShown_ = false;
     /// The player seated in each seat, own camp first; 0 for an empty seat.
     std::array<RaidPlayerKey, 2 * seatsPerCamp> seated_{};
 
