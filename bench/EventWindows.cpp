@@ -7,6 +7,7 @@
 #include "Game/events/view/allEvents/Zan_LayerAllEvent.h"
 #include "Game/events/view/daily/Zan_LayerEventChangeCoin.h"
 #include "Game/events/view/daily/Zan_LayerEventRecoveryEnergy.h"
+#include "Game/events/view/emperor/Zan_LayerEventEmperor.h"
 #include "Game/events/view/fireCracker/Vey_LayerTemplePrayMain.h"
 #include "Game/events/view/fireCracker/Zan_LayerBlessTenTimes.h"
 #include "Game/events/view/fireCracker/Zan_LayerFireCrackerRewardPreview.h"
@@ -44,6 +45,8 @@ std::vector<WindowOpener> eventWindows() {
         {"Zan_layerEventMuiltSelect", [] { onScene(make<Zan_layerEventMuiltSelect>(firstActivity(), 0)); }},
         {"Zan_LayerEventChangeCoin", [] { over(make<Zan_LayerEventChangeCoin>()); }},
         {"Zan_LayerEventRecoveryEnergy", [] { over(make<Zan_LayerEventRecoveryEnergy>()); }},
+        {"Zan_LayerEventEmperor",
+         [] { mainSceneShows(Zan_LayerEventEmperor::create(Zan_LayerEventEmperor::Frame::window)); }},
         {"Vey_LayerTaskMain", [] { mainSceneShows(make<Vey_LayerTaskMain>()); }},
         {"Vey_LayerAchievementWnd", [] { mainSceneShows(make<Vey_LayerAchievementWnd>()); }},
         {"Vey_AchievementComplate", [] { onScene(Vey_AchievementComplate::create({30101})); }},

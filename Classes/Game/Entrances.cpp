@@ -6,6 +6,7 @@
 #include "Game/events/Vey_DailyInterface.h"
 #include "Game/events/Vey_DedovodadeManager.h"
 #include "Game/events/Vey_FoundationInterface.h"
+#include "Game/events/Vey_SpriteKingInterface.h"
 #include "Game/events/Vey_TaskSystemInterface.h"
 #include "Game/events/Vey_TurnTableInterface.h"
 #include "Game/events/Zan_FireCrackerManager.h"
@@ -73,7 +74,7 @@ constexpr EntranceRow entrances[] = {
     {FunctionType::compose, "Vey_ComposeInterface", build<Vey_ComposeInterface>},
     {FunctionType::mail, "Vey_EmailInterface", build<Vey_EmailInterface>},
     {FunctionType::bag, "Vey_PackageInterface", build<Vey_PackageInterface>},
-    {FunctionType::emperor, "Vey_SpriteKingInterface", nullptr},
+    {FunctionType::emperor, "Vey_SpriteKingInterface", build<Vey_SpriteKingInterface>},
     {FunctionType::feedback, "Vey_FeedBackInterface", build<Vey_FeedBackInterface>},
     {FunctionType::vipPacks, "Vey_VipPackInterface", build<Vey_VipPackInterface>},
     {FunctionType::recharge, "Vey_ChargeInterface", build<Vey_ChargeInterface>},

@@ -3,6 +3,7 @@
 #include "Game/events/data/ActivityMessages.h"
 #include "Game/events/data/SignRewardMessages.h"
 #include "Game/ui/data/ServerZone.h"
+#include "sandbox/items/Items.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
 
@@ -12,6 +13,8 @@ namespace {
 constexpr std::pair<int, int> energyHours[] = {{12, 14}, {18, 20}, {21, 22}, {23, 24}};
 constexpr uint8_t energyPerGift = 20;
 constexpr uint8_t emperorBoxes = 5;
+/// An energy drink a day for each day signed.
+constexpr uint16_t emperorGift = 20011;
 constexpr uint8_t daysOfMonth = 30;
 
 struct DailyGifts {
@@ -72,19 +75,24 @@ ActivitySignEmperorReply emperorInfo(Player& player, const ActivitySignEmperorIn
 
 ActivitySignUpResult signWithEmperor(Player& player, const ActivitySignUp&) {
     auto& gifts = player.state<DailyGifts>();
-    if (gifts.emperorSignDay == today(player)) return {2};
-    if (gifts.emperorSigns >= emperorBoxes) return {3};
+    if (gifts.emperorSignDay == today(player)) return {{2}};
+    if (gifts.emperorSigns >= emperorBoxes) return {{3}};
     gifts.emperorSignDay = today(player);
-    gain(player, Currency::coins, ++gifts.emperorSigns * 10000);
-    return {1};
+    const uint32_t coins = ++gifts.emperorSigns * 10000;
+    gain(player, Currency::coins, coins);
+    giveItem(player, emperorGift, gifts.emperorSigns);
+    return {{1,
+             {{EmperorReward::coins, coins},
+              {EmperorReward::item, uint32_t{emperorGift} << 16 | gifts.emperorSigns}}}};
 }
 
 ActivitySignRewardResult openEmperorBox(Player& player, const ActivitySignGetReward&) {
     auto& gifts = player.state<DailyGifts>();
-    if (gifts.emperorSigns < emperorBoxes) return {3};
-    if (std::exchange(gifts.hasEmperorBox, true)) return {2};
-    gain(player, Currency::diamonds, 200);
-    return {1};
+    constexpr uint32_t diamonds = 200;
+    if (gifts.emperorSigns < emperorBoxes) return {{3}};
+    if (std::exchange(gifts.hasEmperorBox, true)) return {{2}};
+    gain(player, Currency::diamonds, diamonds);
+    return {{1, {{EmperorReward::diamonds, diamonds}}}};
 }
 
 TypedReward rewardOfDay(uint8_t day) {

@@ -146,8 +146,8 @@ TEST_F(Activities, SigningWithTheEmperorCountsADay) {
     receiveHex(11946, "02 03 00 01 0000");
     EXPECT_FALSE(emperor.getIsHasEmperor());
     receiveHex(11946, "02 03 00 00 0001 6B");
-    receiveHex(11950, "01");
-    receiveHex(11948, "01");
+    receiveHex(11950, "01 0001 01 00002710");
+    receiveHex(11948, "01 0000");
     EXPECT_THAT(emperor, FieldsAre(Zan_MoneySignEmperor::Sign::done, 4, 1, 0, "k", 500u));
 }
 

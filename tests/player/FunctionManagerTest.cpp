@@ -76,14 +76,11 @@ TEST_F(FunctionManagerTest, AFeatureOpensFromItsNeedLevelOn) {
     EXPECT_FALSE(main_->getSubLayer()) << "a feature that the table lacks stays shut";
 }
 
-TEST_F(FunctionManagerTest, OnlyAKnownFeatureSaysThatItIsNotAvailable) {
+// Every feature of the entrance table is built, so none says that it is not available.
+TEST_F(FunctionManagerTest, AnUnknownFeatureSaysNothing) {
     EXPECT_FALSE(functions()->goFunction(999));
     EXPECT_EQ(toastText(), "");
     EXPECT_FALSE(logged("not yet available"));
-
-    EXPECT_FALSE(functions()->goFunction(FunctionType::emperor));
-    EXPECT_EQ(toastText(), "该功能暂未开放");
-    EXPECT_TRUE(logged("not yet available: Vey_SpriteKingInterface"));
 }
 
 TEST_F(FunctionManagerTest, FullPagesGoIntoTheMainLayerAndOnlyHomeIsAnnounced) {

@@ -64,11 +64,30 @@ using RoleGetEnergyResult = ResultMessage<10127>;
 using ActivitySignEmperorInfo = EmptyMessage<11945>;
 using ActivitySignEmperorReply = RecordMessage<11946, Zan_MoneySignEmperor>;
 
+/// A kind of reward and its value: an amount, or for an item or a monster its template above and its count
+/// below.
+struct EmperorReward {
+    enum Kind : uint8_t { coins = 1, diamonds, badges, roleExp, gerExp, item, monster };
+    uint8_t kind = 0;
+    uint32_t value = 0;
+    void fields(auto& io) { io(kind, value); }
+};
+
+/// The rewards come only with success.
+struct EmperorRewardResult {
+    uint8_t result = 0;
+    std::vector<EmperorReward> rewards;
+    void fields(auto& io) {
+        io(result);
+        if (result == 1) io(rewards);
+    }
+};
+
 using ActivitySignGetReward = EmptyMessage<11947>;
-using ActivitySignRewardResult = ResultMessage<11948>;
+using ActivitySignRewardResult = RecordMessage<11948, EmperorRewardResult>;
 inline constexpr ResultText emperorBoxFailures[] = {
     {2, "已领取过了"}, {3, "未达到领取条件"}, {4, "未知错误"}};
 
 using ActivitySignUp = EmptyMessage<11949>;
-using ActivitySignUpResult = ResultMessage<11950>;
+using ActivitySignUpResult = RecordMessage<11950, EmperorRewardResult>;
 inline constexpr ResultText emperorSignFailures[] = {{2, "已签过到"}, {3, "未达到签到条件"}, {4, "未知错误"}};

@@ -10,6 +10,7 @@
 #include "Game/events/view/allEvents/Zan_LayerEventBtn.h"
 #include "Game/events/view/daily/Zan_LayerEventChangeCoin.h"
 #include "Game/events/view/daily/Zan_LayerEventRecoveryEnergy.h"
+#include "Game/events/view/emperor/Zan_LayerEventEmperor.h"
 #include "Game/events/view/fireCracker/Zan_MainLayerFireCracker.h"
 #include "Game/events/view/giftMoney/Zan_MainLayerGiftMoney.h"
 #include "Game/events/view/treasure/Zan_LayerEventKingTreasure.h"
@@ -19,7 +20,6 @@
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/player/view/Zan_SceneMain.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Label.h"
 
@@ -92,8 +92,11 @@ void Zan_LayerAllEvent::addFixedPages() {
         fixed_.push_back({fire->getActivityIcon(), fire->getActivityName(),
                           [] { return make<Zan_MainLayerFireCracker>(); }});
     }
-    if (Zan_MoneyEevntManager::getInstance()->getSignEmperor().getIsHasEmperor())
-        quietly::notYetAvailable("Zan_LayerEventEmperor");
+    if (Zan_RoleData::getInstance()->getLevel() >= Zan_RoleData::getInstance()->getUnlockLevels().emperor &&
+        Zan_MoneyEevntManager::getInstance()->getSignEmperor().getIsHasEmperor()) {
+        fixed_.push_back(
+            {"ccbfiles/obj_event_btn_5.ccbi", "膜拜吾王", [] { return Zan_LayerEventEmperor::create(); }});
+    }
     fixed_.push_back(
         {"ccbfiles/obj_event_btn_3.ccbi", "体力泉水", [] { return make<Zan_LayerEventRecoveryEnergy>(); }});
     coinIndex_ = static_cast<int>(fixed_.size());

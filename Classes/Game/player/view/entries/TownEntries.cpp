@@ -1,5 +1,6 @@
 #include "Game/player/view/entries/TownEntries.h"
 
+#include "Game/events/Vey_SpriteKingInterface.h"
 #include "Game/events/Vey_TaskSystemInterface.h"
 #include "Game/events/data/Vey_DailyRewardDataManager.h"
 #include "Game/events/data/Zan_MoneyEevntManager.h"
@@ -9,7 +10,6 @@
 #include "Game/pvp/race/Vey_PerfectRaceInterface.h"
 #include "Game/social/data/Zan_MailData.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 
 Vey_NodeActivatyEntry::Vey_NodeActivatyEntry() : Vey_FunctionEntranceWnd(FunctionType::activityHub) {
     redrawIfDirty();
@@ -37,7 +37,7 @@ bool Vey_NodeSpriteKingEntry::hasNews() const {
 
 void Vey_NodeSpriteKingEntry::open() {
     if (!Zan_MoneyEevntManager::getInstance()->getSignEmperor().getIsHasEmperor()) {
-        quietly::notYetAvailable("Vey_SpriteKingInterface");  // Its removeAllGerdata.
+        findEntrance<Vey_SpriteKingInterface>()->removeAllGerdata();
         return Vey_FunctionEntranceWnd::open();
     }
     fetchMonstersAndOpen(findEntrance<Vey_PerfectRaceInterface>()->getKingID());
@@ -46,14 +46,15 @@ void Vey_NodeSpriteKingEntry::open() {
 void Vey_NodeSpriteKingEntry::fetchMonstersAndOpen(uint32_t kingID) {
     constexpr float waitSeconds = 30;
     Zan_Message::showWait(waitSeconds);
-    quietly::notYetAvailable(
-        "Vey_SpriteKingInterface");  // Its SocketRegist, so that it hears the reply first.
+    // The entrance hears the reply first, so that the window opens on the new team.
+    Vey_SpriteKingInterface* emperor = findEntrance<Vey_SpriteKingInterface>();
+    emperor->SocketRegist();
     onArrival({gerViewOtherDtlReplyId}, [this] {
         Zan_Message::removeALLMessage();
         stopListening(gerViewOtherDtlReplyId);
         Vey_FunctionEntranceWnd::open();
     });
-    Zan_TeamData::getInstance()->cs_ger_view_other_dtl(kingID, 0);
+    emperor->cs_ger_view_other_dtl(kingID, 0);
 }
 
 Vey_NodeTaskEntry::Vey_NodeTaskEntry() : Vey_NodeHoverEntry(FunctionType::tasks) {

@@ -7,7 +7,6 @@
 Ref<Zan_LayerWindow> standInEntry(int type) {
     using namespace FunctionType;
     switch (type) {
-        case emperor: return make<Vey_NodeSpriteKingEntry>();
         case achievements: return make<Vey_AchievementEntry>();
         case worldKing: return make<Vey_NodeWorldWarEntry>();
         default: return make<Vey_FunctionEntranceWnd>(type);

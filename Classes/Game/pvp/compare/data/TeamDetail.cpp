@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Common/text/Format.h"
 #include "Game/items/data/ItemType.h"
 #include "Game/player/data/Zan_RoleData.h"
 
@@ -13,7 +14,7 @@ Slots slotsOf(const TeamDetail& team) {
     Slots slots;
     for (size_t index = 0; index < std::min(teamSize, team.monsters.size()); ++index) {
         slots[index] = ViewedMonster{team.monsters[index]};
-        logInfo("ger pos {}", index);
+        logInfo("{}", format("ger pos %d", index));
     }
     return slots;
 }
