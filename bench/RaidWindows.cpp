@@ -1,9 +1,12 @@
 // Opens the windows of the raids' way in: the airport, the sign-ups, the ready dialogs, the cartoons and
-// the team chats; and the Galactica map.
+// the team chats; and the Karos and Galactica maps, the Karos rob window and the camp raids' player report.
 #include "Game/raids/view/airport/Vey_FlyMain.h"
 #include "Game/raids/view/cartoons/RaidCartoons.h"
 #include "Game/raids/view/chat/RaidTeamChat.h"
 #include "Game/raids/view/galactica/Vey_LayerGalacticaMain.h"
+#include "Game/raids/view/karos/Vey_LayerKarosMain.h"
+#include "Game/raids/view/karos/Vey_LayerKarosPlayerReport.h"
+#include "Game/raids/view/karos/Vey_LayerKarosRab.h"
 #include "Game/raids/view/ready/RaidReadyDialog.h"
 #include "Game/raids/view/sign/BossRaidSignWindow.h"
 #include "Game/raids/view/sign/CampRaidSignWindow.h"
@@ -32,6 +35,19 @@ std::vector<WindowOpener> raidWindows() {
         {"Vey_LayerKarosChat", [] { mainSceneShows(make<Vey_LayerKarosChat>(CampChatPage::chat)); }},
         {"Vey_LayerGalaticaChat", [] { mainSceneShows(make<Vey_LayerGalaticaChat>(CampChatPage::report)); }},
         {"Vey_LayerGalacticaMain", [] { mainSceneShows(make<Vey_LayerGalacticaMain>()); }},
+        {"Vey_LayerKarosMain", [] { mainSceneShows(make<Vey_LayerKarosMain>()); }},
+        {"Vey_LayerKarosRab",
+         [] {
+             auto rob = make<Vey_LayerKarosRab>();
+             mainSceneShows(rob);
+             rob->setMine(1);
+         }},
+        {"Vey_LayerKarosPlayerReport",
+         [] {
+             auto report = make<Vey_LayerKarosPlayerReport>(CampRaid::karos);
+             report->setGerArrayAddReport({{1001, 100, 60, 0}}, {{true, 1, "甲", "乙"}});
+             onScene(report);
+         }},
     };
 }
 
