@@ -41,6 +41,7 @@
 #include "Game/pvp/data/Vey_StoneWarData.h"
 #include "Game/pvp/data/Zan_DataPVPManager.h"
 #include "Game/pvp/data/Zan_GroupData.h"
+#include "Game/pvp/finals/data/Vey_LastAlienWarDataManager.h"
 #include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/raids/data/Vey_GalacticaManager.h"
 #include "Game/raids/data/Vey_KarosManager.h"
@@ -208,6 +209,7 @@ void releaseManagers() {
     Zan_ChangeNameManager::destroyInstance();
     Vey_ComposeManager::destroyInstance();
     Vey_StoneWarData::destroyInstance();
+    Vey_LastAlienWarDataManager::destroyInstance();
     Vey_StoneShowManager::destroyInstance();
     Zan_UniontechnologyDataManager::destroyInstance();
     Zan_HornDataManager::destroyInstance();

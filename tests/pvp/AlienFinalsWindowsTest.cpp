@@ -146,6 +146,9 @@ TEST_F(AlienFinalsWindowsTest, ABetSendsThePlayerAndTheStakeLevel) {
     tap(part(part(guess, "m_pNodeCoin3"), "m_pSelectFlag"));
     tapButton("m_pBtnGuess");
     EXPECT_EQ(sentHex(), "3554 002DC6C5 03");
+    receive(AlienFinalsGuessResult{3});
+    EXPECT_EQ(toastText(), "已竞猜");
+    EXPECT_FALSE(guess->getGuessed());
     receive(AlienFinalsGuessResult{0});
     EXPECT_EQ(toastText(), getText("40000052"));
     EXPECT_TRUE(guess->getGuessed());
