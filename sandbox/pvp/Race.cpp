@@ -35,7 +35,7 @@ struct RaceState {
     uint32_t guessRoleID = 0;
     uint32_t guessCoin = 0;
     /// The champion of the race before, until this one has its own.
-    std::string kingName = "雷鸣山人";
+    std::string kingName = townsperson(0).name;
     uint32_t kingID = townsperson(0).roleId;
     /// The player watches the live fights.
     bool watching = false;
