@@ -13,14 +13,13 @@ RenderTarget::RenderTarget(Size size) {
 void RenderTarget::render(Pixel background, std::vector<Ref<Node>> nodes) {
     const auto side = [](float units) { return std::clamp(std::floor(units), 1.f, float(Image::maxSide)); };
     const Size size{side(getContentSize().width), side(getContentSize().height)};
-    source_ = [size, background, nodes = std::move(nodes)] {
-        return renderer().capture(size, background, [&](Renderer& offscreen) {
-            for (const Ref<Node>& node : nodes) {
-                if (node) node->visit(offscreen, {});
-            }
-        });
+    const auto draw = [nodes = std::move(nodes)](Renderer& offscreen) {
+        for (const Ref<Node>& node : nodes) {
+            if (node) node->visit(offscreen, {});
+        }
     };
-    setTexture(make<Texture>(size, source_));
+    source_ = [=] { return renderer().capture(size, background, draw); };
+    setTexture(Texture::painted(size, [=] { return renderer().paint(size, background, draw); }));
 }
 
 Image RenderTarget::toImage() const {

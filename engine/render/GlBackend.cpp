@@ -10,8 +10,10 @@ enum Attribute : GLuint { positionAttribute, texelAttribute, colorAttribute, slo
 
 constexpr std::array<GLushort, 6> quadTriangles{0, 1, 2, 0, 2, 3};
 
+// `unit` maps the design's units to the target's, upright on the screen and upside down offscreen, whose
+// rows then lie from the top as a texture's do.
 constexpr const char* vertexShader = R"(
-uniform vec2 unit;
+uniform vec4 unit;
 attribute vec2 position;
 attribute vec2 texel;
 attribute vec4 color;
@@ -20,7 +22,7 @@ varying vec2 at;
 varying vec4 tint;
 varying float which;
 void main() {
-    gl_Position = vec4(position * unit - 1.0, 0.0, 1.0);
+    gl_Position = vec4(position * unit.xy + unit.zw, 0.0, 1.0);
     at = texel;
     tint = color;
     which = slot;
@@ -114,8 +116,10 @@ void unpremultiply(Pixel& pixel) {
     }
 }
 
-/// Calls glViewport or glScissor. Edges are rounded rather than sizes, so that neighbours meet.
-void setPixelBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& box) {
+/// Calls glViewport or glScissor with a box from the bottom left of the pass's target. Edges are rounded
+/// rather than sizes, so that neighbours meet.
+void setPixelBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Pass& pass, Rect box) {
+    if (pass.offscreen) box.origin.y = pass.surface.height - box.top();
     const auto pixel = [](float edge) { return GLint(std::lround(edge)); };
     const GLint left = pixel(box.left());
     const GLint bottom = pixel(box.bottom());
@@ -140,6 +144,7 @@ public:
     void beginPass(const Pass& pass) override;
     void draw(const Batch& batch) override;
     void endPass() override;
+    TextureId keepTarget() override;
     Image readPixels() override;
 
 private:
@@ -211,7 +216,7 @@ void GlBackend::beginPass(const Pass& pass) {
 
 void GlBackend::bindTarget() const {
     glBindFramebuffer(GL_FRAMEBUFFER, target().framebuffer);
-    setPixelBox(glViewport, target().pass.viewport);
+    setPixelBox(glViewport, target().pass, target().pass.viewport);
 }
 
 void GlBackend::useProgram(size_t textureCount) {
@@ -221,8 +226,9 @@ void GlBackend::useProgram(size_t textureCount) {
         program.unit = glGetUniformLocation(program.id, "unit");
     }
     const Size design = target().pass.design;
+    const float up = target().pass.offscreen ? -1 : 1;
     glUseProgram(program.id);
-    glUniform2f(program.unit, 2 / design.width, 2 / design.height);
+    glUniform4f(program.unit, 2 / design.width, up * 2 / design.height, -1, -up);
 }
 
 void GlBackend::draw(const Batch& batch) {
@@ -231,7 +237,7 @@ void GlBackend::draw(const Batch& batch) {
         glActiveTexture(GL_TEXTURE0 + GLenum(slot));
         glBindTexture(GL_TEXTURE_2D, batch.textures[slot]);
     }
-    setPixelBox(glScissor, batch.scissor);
+    setPixelBox(glScissor, target().pass, batch.scissor);
     glBlendFunc(batch.erases ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBufferData(GL_ARRAY_BUFFER, batch.vertices.size_bytes(), batch.vertices.data(), GL_STREAM_DRAW);
     const size_t indexCount = batch.vertices.size() / 4 * quadTriangles.size();
@@ -239,11 +245,16 @@ void GlBackend::draw(const Batch& batch) {
 }
 
 void GlBackend::endPass() {
-    if (offscreen_.empty()) return;
+    if (const TextureId texture = keepTarget()) glDeleteTextures(1, &texture);
+}
+
+TextureId GlBackend::keepTarget() {
+    if (offscreen_.empty()) return 0;
     glDeleteFramebuffers(1, &offscreen_.back().framebuffer);
-    glDeleteTextures(1, &offscreen_.back().texture);
+    const TextureId texture = offscreen_.back().texture;
     offscreen_.pop_back();
     bindTarget();
+    return texture;
 }
 
 Image GlBackend::readPixels() {
@@ -251,10 +262,13 @@ Image GlBackend::readPixels() {
     if (size.empty()) return {};
     Image image(int(size.width), int(size.height));
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    if (target().pass.offscreen) {
+        std::ranges::for_each(image.pixels, unpremultiply);
+        return image;
+    }
     for (int y = 0; y < image.height / 2; ++y) {
         std::swap_ranges(&image.at(0, y), &image.at(0, y + 1), &image.at(0, image.height - 1 - y));
     }
-    if (target().pass.offscreen) std::ranges::for_each(image.pixels, unpremultiply);
     return image;
 }
 

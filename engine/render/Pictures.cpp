@@ -183,7 +183,6 @@ void purgeUnusedPictures() {
     purge(cache().frames);
     purge(cache().wholePictures);
     purge(cache().textures);
-    glyphAtlas().clear();
 }
 
 void forgetPictures() {

@@ -27,7 +27,8 @@ bool loadSheet(std::string_view file);
 /// Null and an error line for a missing or broken file.
 Texture* loadTexture(std::string_view file);
 
-/// Frees the frames, textures and glyphs that nothing shows or holds.
+/// Frees the frames and textures that nothing shows or holds. The glyphs stay: the next screen needs most
+/// of them again, and drawing them anew would cost its first frames, while their atlas bounds itself.
 void purgeUnusedPictures();
 /// Forgets all that was read, for when the files have changed. What is in use stays with its users.
 void forgetPictures();

@@ -59,6 +59,9 @@ public:
     virtual void beginPass(const Pass& pass) = 0;
     virtual void draw(const Batch& batch) = 0;
     virtual void endPass() = 0;
+    /// Ends an offscreen pass and keeps what it drew as a texture, which stays on the device. 0 when the
+    /// pass is not offscreen.
+    virtual TextureId keepTarget() = 0;
     /// The target of the current pass or, between passes, the screen.
     virtual Image readPixels() = 0;
 };

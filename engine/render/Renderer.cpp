@@ -136,6 +136,17 @@ Image Renderer::capture(Size size, Pixel background, const std::function<void(Re
     return image;
 }
 
+TextureId Renderer::paint(Size size, Pixel background, const std::function<void(Renderer&)>& draw) const {
+    if (!backend_ || size.empty()) return 0;
+    Renderer offscreen;
+    offscreen.setBackend(backend_);
+    offscreen.begin({size, {{}, size}, size, background, true});
+    draw(offscreen);
+    offscreen.flush();
+    offscreen.inPass_ = false;
+    return backend_->keepTarget();
+}
+
 Renderer& renderer() {
     static Renderer instance;
     return instance;

@@ -75,6 +75,9 @@ public:
     Image readPixels() const;
     /// Draws into a picture instead of the screen, at any time. Empty without a back end.
     Image capture(Size size, Pixel background, const std::function<void(Renderer&)>& draw) const;
+    /// The same into a texture that stays on the device, which is far cheaper than reading the pixels
+    /// back. 0 without a back end.
+    TextureId paint(Size size, Pixel background, const std::function<void(Renderer&)>& draw) const;
 
 private:
     struct QuadSpace {

@@ -6,6 +6,12 @@ Texture::Texture(Size size, Source source) : size_(size), source_(std::move(sour
 
 Texture::Texture(Image image) : size_(image.size()), kept_(std::move(image)) {}
 
+Ref<Texture> Texture::painted(Size size, Painter painter) {
+    Ref<Texture> texture = make<Texture>(size, Source());
+    texture->painter_ = std::move(painter);
+    return texture;
+}
+
 Texture::~Texture() {
     if (const auto backend = backend_.lock()) backend->deleteTexture(id_);
 }
@@ -18,8 +24,12 @@ Image& Texture::editRows(int firstRow, int rowCount) {
 
 TextureId Texture::upload(const std::shared_ptr<RenderBackend>& backend) {
     if (backend_.lock() != backend) {
-        id_ =
-            source_ ? backend->createTexture(source_().value_or(Image(1, 1))) : backend->createTexture(kept_);
+        if (painter_) {
+            id_ = painter_();
+        } else {
+            id_ = source_ ? backend->createTexture(source_().value_or(Image(1, 1)))
+                          : backend->createTexture(kept_);
+        }
         backend_ = backend;
     } else if (editedBegin_ < editedEnd_) {
         backend->updateTexture(id_, kept_, editedBegin_, editedEnd_ - editedBegin_);

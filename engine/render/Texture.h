@@ -10,9 +10,13 @@ namespace engine {
 class Texture : public Object {
 public:
     using Source = std::function<std::optional<Image>()>;
+    /// Draws the texture on the device and answers it, or 0.
+    using Painter = std::function<TextureId()>;
 
     /// Holds no pixels in memory. If the source gives none, the texture is clear.
     Texture(Size size, Source source);
+    /// Is drawn on the device when first needed, and again after a lost context.
+    static Ref<Texture> painted(Size size, Painter painter);
     /// Keeps the pixels, which may then be edited.
     explicit Texture(Image image);
     ~Texture() override;
@@ -28,6 +32,7 @@ public:
 private:
     Size size_;
     Source source_;
+    Painter painter_;
     Image kept_;
     std::weak_ptr<RenderBackend> backend_;
     TextureId id_ = 0;
