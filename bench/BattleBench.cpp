@@ -1,9 +1,8 @@
 // Six against six, on the main scene of a player who has logged in.
-#include <chrono>
-
 #include "Game/battle/data/FightOutcome.h"
 #include "Game/battle/view/scenes/Vey_LayerFightScene.h"
 #include "bench/Bench.h"
+#include "bench/Frames.h"
 #include "desktop/headless/Folders.h"
 #include "desktop/journey/Steps.h"
 #include "engine/scene/Director.h"
@@ -21,13 +20,13 @@ public:
         runStep(*journey_, desktop::Line("start veteran"));
     }
 
-    /// The frames' times in seconds, from the entrance to the end of the fight.
+    /// The frames' times, from the entrance to the end of the fight.
     std::vector<double> play(size_t skipAfterFrames = SIZE_MAX) {
         startBattle(FightKind::none, {samples::pitchedBattle()});
-        runFrame();
+        bench::runFrame();
         auto& battle = dynamic_cast<Vey_LayerFightScene&>(*engine::runningScene()->getChildren().front());
         std::vector<double> times;
-        while (!battle.isOver() && times.size() < skipAfterFrames) times.push_back(runFrame());
+        while (!battle.isOver() && times.size() < skipAfterFrames) times.push_back(bench::runFrame());
         battle.onMainOver();
         leaveBattle();
         // The server has stood still meanwhile, and unanswered heartbeats would end the connection.
@@ -37,27 +36,17 @@ public:
     }
 
 private:
-    static double runFrame() {
-        const auto start = std::chrono::steady_clock::now();
-        director().runFrame(desktop::VirtualClock::frameSeconds);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-
     desktop::TemporaryFolder data_;
     std::optional<desktop::Journey> journey_;
 };
 
-/// Each frame counts with its best time of several battles, which leaves out the machine's own pauses.
 double slowestFrameOverMedian() {
     constexpr int repeats = 25;
     Battles battles;
-    std::vector<double> best = battles.play();
-    for (int i = 1; i < repeats; ++i) {
-        const std::vector<double> times = battles.play();
-        std::ranges::transform(best, times, best.begin(), std::ranges::min);
-    }
-    std::ranges::sort(best);
-    return best.back() / best[best.size() / 2];
+    const bench::Drawing drawing;
+    bench::FrameTimes times;
+    for (int i = 0; i < repeats; ++i) times.add(battles.play());
+    return times.slowestOverMedian();
 }
 
 /// Every tenth is played out, and the others are skipped, each later than the last.
@@ -72,7 +61,7 @@ double objectsLeftOver() {
     return std::abs(engine::Object::liveCount() - before);
 }
 
-const bench::Count frames("Six against six: the slowest frame / the median", slowestFrameOverMedian, 10);
+const bench::Count frames("Six against six: the slowest frame / the median", slowestFrameOverMedian, 3);
 const bench::Count objects("200 battles: objects more or fewer than before", objectsLeftOver, 0);
 
 }  // namespace

@@ -24,6 +24,7 @@ struct NullBackend : RenderBackend {
     void deleteTexture(TextureId) override {}
     void beginPass(const Pass&) override {}
     void endPass() override {}
+    TextureId keepTarget() override { return 0; }
     Image readPixels() override { return {}; }
     void draw(const Batch& batch) override {
         if (recording) recording->insert(recording->end(), batch.vertices.begin(), batch.vertices.end());

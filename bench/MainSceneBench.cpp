@@ -75,7 +75,15 @@ double compareResidentMemory() {
 
     bench::Playing game;
     game.step("start veteran");
-    game.step("wait 1");
+    const bench::Rest home(game.journey());
+    for (const bench::WindowOpener& window : bench::everyWindow()) {
+        window.open();
+        game.journey().waitForReplies();
+        desktop::takeScreenshot();
+        home.restore();
+    }
+    game.step("wait 5");
+    engine::purgeUnusedPictures();
     desktop::takeScreenshot();
     return residentPages() / empty;
 }
@@ -84,7 +92,7 @@ const bench::Count visits("Objects left by opening and closing every window 100 
                           countObjectsLeftByVisits, 0);
 const bench::Count idle("Requests other than heartbeats in ten idle minutes", countIdleRequests, 0);
 // Its name sorts first, so that it runs before other figures have grown the process.
-const bench::Count memory("(Main scene / a GL surface with one dot) resident memory", compareResidentMemory,
-                          1.5);
+const bench::Count memory("(Main scene after every window / one GL dot) resident memory",
+                          compareResidentMemory, 1.5);
 
 }  // namespace

@@ -1,25 +1,14 @@
 // A Dragon war's map with twenty aircraft in flight, as the player sees it; and a Galactica war played from
 // the town to its end and back, for what it leaves behind.
-#include <chrono>
-
 #include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/raids/view/dragon/DragonWindows.h"
 #include "bench/Bench.h"
+#include "bench/Frames.h"
 #include "bench/Playing.h"
 #include "engine/core/Object.h"
-#include "engine/scene/Director.h"
 
 namespace {
 
-using engine::director;
-
-double runFrame() {
-    const auto start = std::chrono::steady_clock::now();
-    director().runFrame(desktop::VirtualClock::frameSeconds);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-/// Each frame counts with its best time of several runs, which leaves out the machine's own pauses.
 double slowestFrameOverMedian() {
     constexpr int repeats = 5;
     constexpr size_t frames = 600;
@@ -28,18 +17,18 @@ double slowestFrameOverMedian() {
     game.step("push dragon-war-crowd");
     game.step("tap onDragonClick");
     game.step("expect window Vey_LayerDragonMain");
-    std::vector<double> best(frames, 1e9);
+    const bench::Drawing drawing;
+    bench::FrameTimes times;
     for (int run = 0; run < repeats; ++run) {
         showDragonMap();
-        for (int i = 0; i < 3; ++i) runFrame();
-        for (size_t i = 0; i < frames; ++i) best[i] = std::min(best[i], runFrame());
+        for (int i = 0; i < 3; ++i) bench::runFrame();
+        times.run(frames);
     }
-    std::ranges::sort(best);
-    return best.back() / best[best.size() / 2];
+    return times.slowestOverMedian();
 }
 
 const bench::Count frames("A Dragon map with 20 aircraft in flight: the slowest frame / the median",
-                          slowestFrameOverMedian, 10);
+                          slowestFrameOverMedian, 3);
 
 /// The town once more after a whole war: its ships sailed, boarded and landed, and its statistics shown.
 double objectsAfterAGalacticaWar() {

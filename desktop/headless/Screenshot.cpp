@@ -58,17 +58,22 @@ engine::Image drawFrame() {
 
 }  // namespace
 
-engine::Image takeScreenshot() {
-    engine::Renderer& renderer = engine::renderer();
-    if (renderer.isDrawing()) return drawFrame();
-
+bool drawOffscreen() {
     static OffscreenSurface surface;
     if (!surface.makeCurrent(engine::director().getSurfaceSize())) {
         engine::logError("cannot draw without a display: EGL error {:#x}", eglGetError());
-        return {};
+        return false;
     }
+    engine::Renderer& renderer = engine::renderer();
     if (!renderer.hasBackend()) renderer.setBackend(engine::makeGlBackend());
     renderer.setDrawing(true);
+    return true;
+}
+
+engine::Image takeScreenshot() {
+    engine::Renderer& renderer = engine::renderer();
+    if (renderer.isDrawing()) return drawFrame();
+    if (!drawOffscreen()) return {};
     engine::Image image = drawFrame();
     renderer.setDrawing(false);
     return image;

@@ -10,4 +10,8 @@ namespace desktop {
 /// machine cannot draw.
 engine::Image takeScreenshot();
 
+/// Draws every frame from now on to that offscreen surface, as a device would draw them. False, with an
+/// error line, when the machine cannot draw.
+bool drawOffscreen();
+
 }  // namespace desktop
