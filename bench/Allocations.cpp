@@ -1,4 +1,5 @@
-// Replaces the global allocation functions with ones that count. The array forms call these.
+// Replaces the global allocation functions with ones that count. The array forms call these; the nothrow form
+// is replaced too, since a sanitizer's own would hand our delete memory that free may not take.
 #include "bench/Bench.h"
 
 namespace {
@@ -9,6 +10,11 @@ void* operator new(size_t size) {
     ++allocations;
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
+}
+
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(size ? size : 1);
 }
 
 void operator delete(void* memory) noexcept {
