@@ -16,6 +16,8 @@ class Install {
 public:
     desktop::Journey& journey() { return journey_; }
     void runFrames(int count);
+    /// Lets go of what the journey noted of an input, for an install that serves the next.
+    void endInput();
 
 private:
     struct Folder : desktop::TemporaryFolder {

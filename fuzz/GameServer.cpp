@@ -36,15 +36,20 @@ void wander(Install& install) {
 
 }  // namespace
 
-/// The input is the monkey's dice: what it does, and which values of the real replies turn hostile.
+/// The input is the monkey's dice: what it does, and which values of the real replies turn hostile. An
+/// install serves many inputs, each going on from where the last one left the game; each install starts
+/// as the monkey's own first step would.
 void session(Input input) {
-    constexpr int mostSteps = 150;
-    Install install;
+    constexpr int mostSteps = 25;
+    static Monkey::Habits habits;
+    Install& install = sharedInstall([](Install& fresh) {
+        static uint32_t installs = 0;
+        Dice dice(++installs);
+        Monkey(fresh.journey(), dice, habits).start();
+    });
     Dice dice([&input] { return takeNumber(input); });
-    Monkey::Habits habits;
     Monkey monkey(install.journey(), dice, habits);
     monkey.makeServerHostile();
-    monkey.start();
     for (int step = 0; step < mostSteps && !input.empty(); ++step) monkey.step();
 }
 

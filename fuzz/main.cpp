@@ -21,6 +21,11 @@ void Install::runFrames(int count) {
     for (; count > 0; --count) journey_.runFrame();
 }
 
+void Install::endInput() {
+    journey_.forgetRequests();
+    journey_.log().forget();
+}
+
 Install& sharedInstall(const std::function<void(Install&)>& start) {
     if (shared && ++inputsServed < inputsPerInstall) return *shared;
     inputsServed = 0;
@@ -52,6 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // The input has led the game where the target's steps cannot follow.
         fuzz::endSharedInstall();
     }
+    // Whatever an input leaves behind is taken for a leak: an install that serves the next input forgets
+    // what its journey noted, and the input ends as a frame does, so that what it let go of goes.
+    if (fuzz::shared) fuzz::shared->endInput();
+    engine::releaseKeptObjects();
     // Anew each time, to run before the end of any static that this input has made.
     std::atexit(fuzz::endSharedInstall);
     return 0;

@@ -28,6 +28,13 @@ void LogWatch::expectError(std::string text) {
     expected_.push_back(std::move(text));
 }
 
+void LogWatch::forget() {
+    const std::lock_guard lock(mutex_);
+    lines_.clear();
+    errors_.clear();
+    expected_.clear();
+}
+
 std::vector<std::string> LogWatch::lines() const {
     const std::lock_guard lock(mutex_);
     return lines_;

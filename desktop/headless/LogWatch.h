@@ -16,6 +16,8 @@ public:
 
     /// Excuses every error that contains the text, earlier ones too.
     void expectError(std::string text);
+    /// Lets go of every line and every excuse, as if it had just begun to watch.
+    void forget();
 
     std::vector<std::string> lines() const;
     std::vector<std::string> errors() const;
