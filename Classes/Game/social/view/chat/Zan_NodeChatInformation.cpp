@@ -20,7 +20,7 @@ constexpr float bubblePadding = 14;
 
 Zan_NodeChatInformation::Zan_NodeChatInformation(std::optional<Zan_ChatData> line) : line_(std::move(line)) {
     loadLayout(isOwn() || !line_ ? "ccbfiles/obj_chat_unit2.ccbi" : "ccbfiles/obj_chat_unit1.ccbi");
-    if (line_) showLine();
+    if (line_) showLine(*line_);
 }
 
 void Zan_NodeChatInformation::bind(LayoutBinder& layout) {
@@ -44,18 +44,18 @@ Size Zan_NodeChatInformation::getNodeSize() const {
     return size_->getContentSize();
 }
 
-void Zan_NodeChatInformation::showLine() {
-    NSGameHelper::setRoleIcon(face_, line_->isMale, line_->head, line_->title);
-    const auto* title = Zan_TitleManager::getInstance()->getTitleByID(line_->title);
+void Zan_NodeChatInformation::showLine(const Zan_ChatData& line) {
+    NSGameHelper::setRoleIcon(face_, line.isMale, line.head, line.title);
+    const auto* title = Zan_TitleManager::getInstance()->getTitleByID(line.title);
     title_->setText(title ? title->titleName : "");
-    name_->setText(line_->roleName);
-    vip_->setText(format("%d", line_->vip));
-    updateTIme(line_->time);
+    name_->setText(line.roleName);
+    vip_->setText(format("%d", line.vip));
+    updateTIme(line.time);
 
     // As typed: the text is never a pattern nor markup. One line when it fits, else wrapped in the room.
     const float room = content_->getDimensions().width;
     content_->setDimensions({});
-    content_->setText(line_->message);
+    content_->setText(line.message);
     if (content_->getContentSize().width > room) content_->setDimensions({room, 0});
     const Size text = content_->getContentSize();
     bubble_->setContentSize({bubbleWidth(text.width), text.height + 2 * bubblePadding});

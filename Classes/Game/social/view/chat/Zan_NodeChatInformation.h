@@ -20,7 +20,7 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
-    void showLine();
+    void showLine(const Zan_ChatData& line);
     void onRoleInfoClicked();
     bool isOwn() const;
 

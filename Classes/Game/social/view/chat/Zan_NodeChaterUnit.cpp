@@ -146,7 +146,7 @@ void Zan_NodeChaterUnit::takeLastWhisper() {
     const auto last = std::ranges::find_if(batch.rbegin(), batch.rend(), [&](const Zan_ChatData& line) {
         return line.roleID == getRoleID() || line.roleID == own;
     });
-    if (last == batch.rend()) return;
+    if (last == batch.rend() || !contact_) return;
     contact_->message = last->message;
     contact_->messageCount = 0;
     contact_->msgType = ChatMessageType::text;

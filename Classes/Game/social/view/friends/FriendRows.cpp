@@ -196,7 +196,7 @@ void Vey_NodeFriendInformation::tick(float seconds) {
 void Vey_NodeFriendInformation::onResetWnd() {
     if (!person_) return;
     showPerson("%d");
-    showGift();
+    showGift(*person_);
     mailButton_->setVisible(mail_);
 
     homeland_->setVisible(false);
@@ -207,11 +207,11 @@ void Vey_NodeFriendInformation::onResetWnd() {
     }
     if (!person_->isOnline()) roleIcon_->setColor(grey);
     updateAddStatus();
-    showPet();
+    showPet(*person_);
 }
 
-void Vey_NodeFriendInformation::showGift() {
-    switch (person_->canSendEnergy) {
+void Vey_NodeFriendInformation::showGift(const Zan_DataFriend& person) {
+    switch (person.canSendEnergy) {
         case FriendGiftState::maySend:
             send_->setEnabled(true);
             sendText_->setText("送体力");
@@ -225,19 +225,19 @@ void Vey_NodeFriendInformation::showGift() {
     }
 }
 
-void Vey_NodeFriendInformation::showPet() {
-    const GerTemplete* pet = Zan_GerManager::getInstance()->getGerTempleteByID(person_->monsterTID);
+void Vey_NodeFriendInformation::showPet(const Zan_DataFriend& person) {
+    const GerTemplete* pet = Zan_GerManager::getInstance()->getGerTempleteByID(person.monsterTID);
     if (!pet) {
         setStar(0);
         return monster_->setVisible(false);
     }
     setStar(pet->star);
     const Ref<engine::SpriteFrame> face =
-        NSGameHelper::createSpriteFrame(pet->getGerFace(person_->rank / 10 + 1));
+        NSGameHelper::createSpriteFrame(pet->getGerFace(person.rank / 10 + 1));
     if (!face) return;
     monster_->setFrame(face);
-    NSGameHelper::setHeadFrame(monsterFrame_, pet->star, HeadFrame::monster, person_->rank);
-    monster_->setColor(serverTime() < person_->matingCoolSecond ? grey : white);
+    NSGameHelper::setHeadFrame(monsterFrame_, pet->star, HeadFrame::monster, person.rank);
+    monster_->setColor(serverTime() < person.matingCoolSecond ? grey : white);
     monster_->setVisible(true);
     monsterFrame_->setVisible(true);
 }
@@ -395,7 +395,7 @@ void Vey_NodeFriendInvite::inviteToParty(uint32_t roleID, const std::string& nam
 }
 
 void Vey_NodeFriendInvite::addFriend() {
-    if (!mayAddFriend(person_->roleID)) return;
+    if (!person_ || !mayAddFriend(person_->roleID)) return;
     Zan_Message::showWait();
     Zan_FriendManager::getInstance()->cs_friend_add(person_->roleID);
     addButton_->setEnabled(false);

@@ -46,8 +46,8 @@ private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
     void tick(float seconds) override;
-    void showGift();
-    void showPet();
+    void showGift(const Zan_DataFriend& person);
+    void showPet(const Zan_DataFriend& person);
 
     void onSendEnergyClicked();
     void onGoFriendHomeClicked();

@@ -30,7 +30,7 @@ bool isOwn(const Zan_HornData& horn) {
 Zan_NodeHornMessage::Zan_NodeHornMessage(std::optional<Zan_HornData> horn) : horn_(std::move(horn)) {
     loadLayout(!horn_ || isOwn(*horn_) ? "ccbfiles/obj_chat_hornunit2.ccbi"
                                        : "ccbfiles/obj_chat_hornunit1.ccbi");
-    if (horn_) showHorn();
+    if (horn_) showHorn(*horn_);
 }
 
 void Zan_NodeHornMessage::bind(LayoutBinder& layout) {
@@ -48,33 +48,33 @@ void Zan_NodeHornMessage::bind(LayoutBinder& layout) {
     layout.button("onGetPaper", &Zan_NodeHornMessage::onGetPaper);
 }
 
-void Zan_NodeHornMessage::showHorn() {
-    const bool paper = horn_->paperID != 0;
+void Zan_NodeHornMessage::showHorn(const Zan_HornData& horn) {
+    const bool paper = horn.paperID != 0;
     paperNode_->setVisible(paper);
     bubble_->setVisible(!paper);
     content_->setVisible(!paper);
     if (paper) {
-        paperText_->setText(horn_->content);
+        paperText_->setText(horn.content);
         logInfo("Get Paper State");
-        if (Zan_HornDataManager::isPaperOpened(horn_->type, horn_->paperID)) {
-            logInfo("{}", format("%s isopend", horn_->roleName));
+        if (Zan_HornDataManager::isPaperOpened(horn.type, horn.paperID)) {
+            logInfo("{}", format("%s isopend", horn.roleName));
             showPaperOpened();
         }
     }
-    NSGameHelper::setRoleIcon(face_, horn_->isMale, horn_->head, horn_->title);
-    name_->setText(horn_->roleName);
-    level_->setText(format("%d", horn_->level));
-    const auto* title = Zan_TitleManager::getInstance()->getTitleByID(horn_->title);
+    NSGameHelper::setRoleIcon(face_, horn.isMale, horn.head, horn.title);
+    name_->setText(horn.roleName);
+    level_->setText(format("%d", horn.level));
+    const auto* title = Zan_TitleManager::getInstance()->getTitleByID(horn.title);
     const std::string titleName = title ? title->titleName : "";
-    title_->setText(horn_->type == HornKind::big ? format(getText("20000239"), titleName, horn_->serverId,
-                                                          hornServerName(horn_->serverId))
-                                                 : format(getText("20000238"), titleName));
+    title_->setText(horn.type == HornKind::big
+                        ? format(getText("20000239"), titleName, horn.serverId, hornServerName(horn.serverId))
+                        : format(getText("20000238"), titleName));
     if (paper) return;
 
     // As in the chat's lines: one line when it fits, else wrapped in the room.
     const float room = content_->getDimensions().width;
     content_->setDimensions({});
-    content_->setText(horn_->content);
+    content_->setText(horn.content);
     if (content_->getContentSize().width > room) content_->setDimensions({room, 0});
     const Size text = content_->getContentSize();
     bubble_->setContentSize(

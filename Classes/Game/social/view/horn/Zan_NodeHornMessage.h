@@ -16,7 +16,7 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
-    void showHorn();
+    void showHorn(const Zan_HornData& horn);
     void showPaperOpened();
     void onGetPaper();
     void onClickRole();

@@ -99,7 +99,8 @@ Zan_LayerUnionChapterReward::Zan_LayerUnionChapterReward() {
     for (size_t k = 0; k < boxes.size(); ++k) {
         auto box = make<Zan_NodeUnionChapterReward>();
         cell = box->getNodeSize();
-        const auto row = static_cast<float>(k / columns);
+        const size_t wholeRows = k / columns;
+        const auto row = static_cast<float>(wholeRows);
         const auto column = static_cast<float>(k % columns);
         view_->getContainer()->addChild(box, {}, static_cast<int>(k));
         box->setPosition({column * cell.width, row * cell.height});
