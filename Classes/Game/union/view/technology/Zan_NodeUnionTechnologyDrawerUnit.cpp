@@ -15,7 +15,8 @@ Zan_NodeUnionTechnologyDrawerUnit::Zan_NodeUnionTechnologyDrawerUnit(
     for (size_t i = 0; i < materials_.size(); ++i) {
         auto cell = make<Zan_NodeUnionTechnologyResource>(materials_[i], tekID);
         const Size size = cell->getNodeSize();
-        const auto line = static_cast<float>(i / 2);
+        const size_t wholeLines = i / 2;
+        const auto line = static_cast<float>(wholeLines);
         const auto column = static_cast<float>(i % 2);
         addChild(cell);
         cell->setPosition({column * size.width, -(line + 1) * size.height});

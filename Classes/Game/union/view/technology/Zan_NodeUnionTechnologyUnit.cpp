@@ -85,7 +85,8 @@ void Zan_NodeUnionTechnologyUnit::onResetWnd() {
         needed_ += material.num;
         donated += technology->getMaterialNumByID(tekID_, material.typeID);
     }
-    const auto lines = static_cast<float>((materials_.size() + materialsPerLine - 1) / materialsPerLine);
+    const size_t wholeLines = (materials_.size() + materialsPerLine - 1) / materialsPerLine;
+    const auto lines = static_cast<float>(wholeLines);
     if (lines > 0) {
         const float lineHeight = drawerSize_->getContentSize().height;
         const Size sprite = drawerSprite_->getContentSize();

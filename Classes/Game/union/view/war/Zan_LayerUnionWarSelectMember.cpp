@@ -89,7 +89,7 @@ void Zan_LayerUnionWarSelectMember::showTable() {
                     auto line = make<Node>();
                     line->setContentSize({cell.width * perRow, cell.height + 20});
                     for (int i = 0; i < perRow; ++i) {
-                        const auto index = static_cast<size_t>(row * perRow + i);
+                        const size_t index = static_cast<size_t>(row) * perRow + static_cast<size_t>(i);
                         if (index >= shown.size()) break;
                         auto member = make<Zan_NodeUnionWarSelectMember>(shown[index]);
                         line->addChild(member);
