@@ -95,4 +95,23 @@ TEST_F(CardEvent, ARefusedPickSaysWhyAndAWonOneSaysWhat) {
     EXPECT_THAT(shownText(), HasSubstr("获得钻石*520"));
 }
 
+TEST_F(CardEvent, AShuffleAsksNothingAndItsWholeTableReplacesTheCards) {
+    receiveTable(0);
+    sentIds();
+    EXPECT_TRUE(cards.cs_tvcard_rand());
+    EXPECT_TRUE(sentIds().empty());
+
+    SerBuffer table;
+    writeFields(table, TvCardRandReply{{card({.gold = 3}, true), card({.coin = 8})}});
+    const std::span<const uint8_t> whole = table.bytes();
+    SerBuffer shortTable(std::vector<uint8_t>(whole.begin(), whole.end() - 1));
+    EXPECT_FALSE(cards.sc_tvcard_rand(shortTable));
+    EXPECT_EQ(cards.getCards().size(), 9U);
+
+    EXPECT_TRUE(cards.sc_tvcard_rand(table));
+    ASSERT_EQ(cards.getCards().size(), 2U);
+    EXPECT_TRUE(cards.getCards()[0].getIsTurnOver());
+    EXPECT_EQ(cards.getCards()[1].reward.coin, 8U);
+}
+
 }  // namespace

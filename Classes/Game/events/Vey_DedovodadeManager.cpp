@@ -69,6 +69,13 @@ void Vey_DedovodadeManager::cs_tvcard_select(int8_t position) {
     send(TvCardSelect{position});
 }
 
+bool Vey_DedovodadeManager::sc_tvcard_rand(SerBuffer& bytes) {
+    TvCardRandReply reply;
+    if (!readFields(bytes, reply)) return false;
+    cards_ = std::move(reply.cards);
+    return true;
+}
+
 const Vey_TvCard_Info* Vey_DedovodadeManager::cardAt(int index) const {
     return elementAt(cards_, index);
 }

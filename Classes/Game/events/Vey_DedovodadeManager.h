@@ -21,6 +21,11 @@ public:
     void cs_tvcard_info();
     /// With the wait box. The position is 1 to 9.
     void cs_tvcard_select(int8_t position);
+    /// A shuffle asks the server nothing; its answer, should one come, replaces the cards. Nothing calls
+    /// either yet.
+    bool cs_tvcard_rand() { return true; }
+    /// Answers whether the whole table was there; a short one leaves the cards as they were.
+    bool sc_tvcard_rand(SerBuffer& bytes);
 
     /// In table order: card i lies at position i + 1.
     const std::vector<Vey_TvCard_Info>& getCards() const { return cards_; }

@@ -41,6 +41,12 @@ struct TvCardInfoReply {
     void fields(auto& io) { io(activityID, endTime, cards, prices); }
 };
 
+/// A whole new table of cards, without the prices. No message carries it: the server never shuffles.
+struct TvCardRandReply {
+    std::vector<Vey_TvCard_Info> cards;
+    void fields(auto& io) { io(cards); }
+};
+
 using TvCardSelect = ValueMessage<15104, int8_t>;
 
 struct TvCardSelectReply {
