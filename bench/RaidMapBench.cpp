@@ -42,7 +42,7 @@ double objectsAfterAGalacticaWar() {
           "tap onDetailClick in \"大型舰\"", "tap \"前往\"", "wait 20", "tap onDetailClick in \"大型舰\"",
           "tap \"进入\"", "wait 40", "push galactica-war-end", "wait 3",
           "expect window Vey_LayerGalaticaChat", "tap onCloseClick", "expect no window Vey_LayerGalaticaChat",
-          "wait 1"})
+          "wait 30"})
         game.step(step);
     return std::abs(engine::Object::liveCount() - before);
 }
