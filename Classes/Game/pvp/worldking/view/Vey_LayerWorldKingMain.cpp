@@ -121,7 +121,6 @@ bool Vey_LayerWorldKingMain::initWindow() {
     ownGroup_ = shownGroup_ = info.groupID == 0 ? 1 : info.groupID;
     if (!loadLayout("ccbfiles/gui_main_worldking.ccbi")) return false;
     killEffect_ = loadResource("ccbfiles/obj_worldkill_killeft.ccbi");
-    // The three list areas fill what the screen leaves them by themselves.
     if (killEffect_) {
         killEffect_->setVisible(false);
         effectHolder_->addChild(killEffect_, 1);
@@ -130,6 +129,7 @@ bool Vey_LayerWorldKingMain::initWindow() {
     }
     for (MenuItem* tab : tabs_) tab->setZoomsOnPress(false);
 
+    // The three list areas fill what the screen leaves them by themselves.
     rank_ = make<Vey_LayerWorldKingRank>(*source_);
     rank_->setScrollSizeL(listLeft_->getContentSize());
     rank_->setScrollSizeR(listRight_->getContentSize());
@@ -207,8 +207,8 @@ void Vey_LayerWorldKingMain::changePage(int page) {
     switch (page) {
         case fighters: return goFighterPage();
         case ranks: return goRankPage();
-        case records: return goRecordPage();
-        default: return goSelfRecordPage();
+        case records: return goRecordPage(RecordType::battlefield);
+        default: return goRecordPage(RecordType::own);
     }
 }
 
@@ -244,23 +244,20 @@ void Vey_LayerWorldKingMain::goRankPage() {
     dirty();
 }
 
-void Vey_LayerWorldKingMain::goRecordPage() {
+void Vey_LayerWorldKingMain::goRecordPage(RecordType kind) {
     changeArea_->setVisible(false);
     Zan_Message::showWait();
     recordContainer_->setVisible(true);
-    if (!records_[0]->getParent()) listContainer_->addChild(records_[0]);
-    source_->cs_alien_record(0, recordPageSize);
+    const Ref<Vey_LayerWorldKingRecord>& list = records_[static_cast<size_t>(kind)];
+    if (!list->getParent()) listContainer_->addChild(list);
+    if (kind == RecordType::own) {
+        // Opening the own records has them seen.
+        source_->getInfo().newSelfRecord = 0;
+        source_->cs_alien_self_record(0, recordPageSize);
+    } else {
+        source_->cs_alien_record(0, recordPageSize);
+    }
     dirty();
-}
-
-void Vey_LayerWorldKingMain::goSelfRecordPage() {
-    changeArea_->setVisible(false);
-    Zan_Message::showWait();
-    recordContainer_->setVisible(true);
-    if (!records_[1]->getParent()) listContainer_->addChild(records_[1]);
-    source_->getInfo().newSelfRecord = 0;
-    dirty();
-    source_->cs_alien_self_record(0, recordPageSize);
 }
 
 void Vey_LayerWorldKingMain::showGroupCaption(int group) {

@@ -11,6 +11,7 @@ class Vey_WorldKingInterface;
 class Vey_NodeWorldKingFighter;
 class Vey_LayerWorldKingRank;
 class Vey_LayerWorldKingRecord;
+enum class RecordType;
 struct WorldKingFightResult;
 struct WorldKingResetResult;
 struct WorldKingBuyTimesResult;
@@ -47,8 +48,7 @@ private:
 
     void goFighterPage();
     void goRankPage();
-    void goRecordPage();
-    void goSelfRecordPage();
+    void goRecordPage(RecordType kind);
     void showGroupCaption(int group);
     void showArrows();
     void startCountdowns();
