@@ -1,5 +1,7 @@
 #include "desktop/Host.h"
 
+#include <fstream>
+
 #include "Common/Deployment.h"
 #include "Common/net/SocketClient.h"
 #include "Common/net/SocketHeartBit.h"
@@ -27,6 +29,8 @@ Host::Host(const Options& options, std::unique_ptr<Window> window)
         engine::setAudio(openMixerAudio());
     }
     if (options.server.empty()) {
+        // Each sandbox adds to the log, so that a restart keeps what came before it.
+        if (!wireLog_.empty()) std::ofstream(wireLog_, std::ios::trunc);
         startSandbox();
     } else {
         deployment().useHost(options.server);

@@ -133,7 +133,7 @@ void Sandbox::State::report(std::string problem) {
 Sandbox::Sandbox(const Options& options) : state_(std::make_unique<State>(options)) {
     engine::verify(static_cast<bool>(state_->listener), "the sandbox found no port for the game");
     if (!options.wireLog.empty()) {
-        state_->wireLog.open(options.wireLog);
+        state_->wireLog.open(options.wireLog, std::ios::app);
         if (!state_->wireLog) engine::logError("sandbox: cannot write {}", options.wireLog.string());
     }
     server().gamePort_ = portOf(state_->listener);

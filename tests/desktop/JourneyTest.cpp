@@ -112,5 +112,17 @@ TEST_F(JourneyTest, TheWireLogHasEveryFrameAtItsGameTime) {
                                                                              "< 0000000b00271e00000003\n"));
 }
 
+TEST_F(JourneyTest, TheWireLogKeepsWhatCameBeforeARestartAndStartsAfreshEachRun) {
+    const std::string_view script = "start new\npush banned\nrestart\nstart new\n";
+    for (int run = 0; run < 2; ++run) {
+        const Outcome outcome = play(script, "--wire-log " + folder + "wire");
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    }
+    const std::string log = engine::files().read("wire").value_or("");
+    const std::string banned = "< 0000000800271702\n";
+    EXPECT_NE(log.find(banned), std::string::npos);
+    EXPECT_EQ(log.find(banned), log.rfind(banned));
+}
+
 }  // namespace
 }  // namespace desktop
