@@ -1,4 +1,5 @@
 #include "Common/Lookup.h"
+#include "Game/homeland/data/HomeSteadFriendPushes.h"
 #include "Game/social/data/FriendMessages.h"
 #include "Game/ui/data/ServerZone.h"
 #include "sandbox/Server.h"
@@ -140,9 +141,41 @@ FriendGiveEnergyResult collect(Player& player, const std::vector<uint32_t>& role
     return {0, collected, state.collectsLeft};
 }
 
+Zan_DataFriend* friendOf(Player& player, const Townsperson& person) {
+    return findBy(player.state<FriendState>().friends, &Zan_DataFriend::roleID, person.roleId);
+}
+
+/// What friends do while the player looks on: a gift, a new day's gift to make, a pet that mates or grows.
+void offerFriendPushes(Server& server) {
+    server.offerPush("friend-gift", [](Player& player) {
+        Zan_DataFriend* person = friendOf(player, townsperson(0));
+        if (!person) return;
+        person->canGiveEnergy = true;
+        person->sendTime = player.now();
+        player.push(FriendSendEnergyMe{person->roleID});
+    });
+    server.offerPush("friend-gift-again", [](Player& player) {
+        Zan_DataFriend* person = friendOf(player, townsperson(2));
+        if (!person) return;
+        person->canSendEnergy = FriendGiftState::maySend;
+        player.push(FriendGiveEnergyMe{person->roleID, person->canSendEnergy});
+    });
+    server.offerPush("friend-pet", [](Player& player) {
+        constexpr uint16_t grownPet = 3020, grownRank = 15;
+        Zan_DataFriend* person = friendOf(player, townsperson(0));
+        if (!person) return;
+        person->monsterTID = grownPet;
+        person->rank = grownRank;
+        person->matingCoolSecond = player.now() + secondsPerHour;
+        player.push(HomeSteadSyncGer{person->roleID, person->monsterTID, person->rank});
+        player.push(HomeSteadSyncMatingCoolSecond{person->roleID, person->matingCoolSecond});
+    });
+}
+
 }  // namespace
 
 void serveFriends(Server& server) {
+    offerFriendPushes(server);
     server.answer(listPeople);
     server.answer(
         [](Player& player, const FriendGetAddList&) { return FriendGetAddListReply{strangers(player)}; });

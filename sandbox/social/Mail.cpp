@@ -199,6 +199,15 @@ void serveMail(Server& server) {
         if (!player.state<MailState>().remove(request.mailID)) return MailInviteOperateResult{6};
         return MailInviteOperateResult{static_cast<uint8_t>(request.answer)};
     });
+    // Someone beats the player on the ladder while he plays.
+    server.offerPush("attacked", [](Player& player) {
+        auto& state = player.state<MailState>();
+        state.deliver(
+            kmMailsTableBattle,
+            from(townsperson(19), {.flags = ReportFlag::ranked | ReportFlag::attackerWon, .value = 19}),
+            player.now());
+        player.push(HistUnreadNum{kmMailsTableBattle, state.unread[kmMailsTableBattle - 1]});
+    });
     server.answer([](Player& player, const MailUnreadNum&) {
         return MailUnreadNumReply{player.state<MailState>().unread};
     });
