@@ -1,7 +1,11 @@
 // The match rooms: a moment after a sign-up the queue gathers the party and invented players into a room,
 // whose members get ready one by one. When all are, the war begins; when one leaves, the room breaks up;
 // when the time runs out first, those who were not ready are out of the queue.
+#include "Game/raids/data/DragonMessages.h"
+#include "Game/raids/data/GalacticaMessages.h"
+#include "Game/raids/data/KarosMessages.h"
 #include "Game/raids/data/RaidManager.h"
+#include "Game/raids/data/TwinsMessages.h"
 #include "sandbox/Server.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/pvp/Party.h"
@@ -45,6 +49,11 @@ Vey_MatchGroupMemberData memberOf(const Townsperson& person, int8_t camp) {
             .roleTitle = static_cast<int8_t>(person.title)};
 }
 
+const RaidDescription& descriptionOf(RaidKind kind) {
+    static constexpr const RaidDescription* raids[] = {&karosRaid, &dragonRaid, &galacticaRaid, &twinsRaid};
+    return *raids[static_cast<size_t>(kind)];
+}
+
 uint32_t selfID(Player& player) {
     return asTownsperson(player).roleId;
 }
@@ -80,9 +89,12 @@ void startWhenAllReady(Player& player, RaidKind kind, uint32_t roomID) {
     player.after(warStartSeconds, [kind, roomID](Player& later) {
         RaidStage* room = roomOf(later, kind, roomID);
         if (!room) return;
+        // The room ends as the war begins, and the war takes one of the day's battles.
         room->roomID = 0;
+        later.push(MatchRoomClose{{roomID}});
         room->atWar = true;
         room->battleTimes = static_cast<int16_t>(std::max(0, room->battleTimes - 1));
+        later.push(descriptionOf(kind).battleTimesPush, RaidBattleTimes{room->battleTimes});
         room->warEnd = static_cast<int32_t>(later.now()) + warSeconds(kind) + preparationSeconds;
         startRaidWar(later, kind);
     });
