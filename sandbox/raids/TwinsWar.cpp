@@ -267,6 +267,13 @@ void serveTwinsWar(Server& server) {
         raid.atWar = raid.queued = false;
         player.push(TwinsWarEnd{TwinsWarEnd::victory, boxLevel, state.ranks()});
     });
+    // The bosses outlived the war's time: no box and no ranking.
+    server.offerPush("twins-war-timeout", [](Player& player) {
+        war(player).running = false;
+        RaidStage& raid = raidOf(player, RaidKind::twins);
+        raid.atWar = raid.queued = false;
+        player.push(TwinsWarEnd{.result = 0});
+    });
 }
 
 }  // namespace sandbox

@@ -1,6 +1,10 @@
 // Each raid's own records, from bytes written by hand, and what its pushes do to the map.
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/raids/view/cartoons/RaidCartoons.h"
+#include "Game/raids/view/twins/Vey_LayerTwinsDamage.h"
+#include "Game/raids/view/twins/Vey_LayerTwinsMain.h"
 #include "tests/raids/RaidTest.h"
+#include "tests/support/game/BareMainScene.h"
 
 namespace {
 
@@ -374,6 +378,25 @@ TEST_F(TwinsTest, OnlyAVictoryLeavesABox) {
 
     receiveHex(15444, "00");
     EXPECT_TRUE(twins.getRewardArray().empty() && twins.ranks().empty());
+}
+
+TEST_F(TwinsTest, AWarLostOnTimeEndsAtOnceAndAWonOneAfterItsLastBlows) {
+    setServerTime(3000);
+    auto* main = scene()->addChild(make<BareMainScene>(), 0, Tag::mainScene);
+    const auto endWith = [&](const std::string& push) {
+        receiveMap();
+        main->replaceSubLayer(make<Vey_LayerTwinsMain>(), true);
+        runSeconds(0.1f);
+        receiveHex(15444, push);
+        runSeconds(0.1f);
+    };
+    endWith("00");
+    EXPECT_TRUE(dynamic_cast<Vey_LayerDragonTimeOut*>(main->getSubLayer()));
+
+    endWith("01 03 0000");
+    EXPECT_TRUE(dynamic_cast<Vey_LayerTwinsMain*>(main->getSubLayer()));
+    runSeconds(2);
+    EXPECT_TRUE(dynamic_cast<Vey_LayerTwinsReward*>(main->getSubLayer()));
 }
 
 }  // namespace

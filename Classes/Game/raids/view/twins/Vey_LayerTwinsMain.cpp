@@ -106,10 +106,12 @@ Vey_LayerTwinsMain::Vey_LayerTwinsMain() : RaidMapWindow(RaidKind::twins) {
         Zan_Message::removeALLMessage();
         if (!hasEnded()) openTwinsDamage(*this, reply.ranks);
     });
-    listen<TwinsWarEnd>([this](const TwinsWarEnd&) {
+    listen<TwinsWarEnd>([this](const TwinsWarEnd& push) {
         Zan_Message::removeALLMessage();
         if (hasEnded()) return;
         endWar();
+        // A war lost on time says so at once; a won one lets its last blows show first.
+        if (push.result != TwinsWarEnd::victory) return openTwinsEnd();
         timers().once("end", endDelay, [] { openTwinsEnd(); });
     });
 }
