@@ -85,6 +85,24 @@ TEST_F(RaceWindowsTest, PagingGoesOnAfterAPageOfAnotherGroup) {
     EXPECT_EQ(sentHex(), "345C 00 03 0014 0014");
 }
 
+// A short page is the group's last: the rows near the end, built again by its redraw, ask for no more.
+TEST_F(RaceWindowsTest, AShortPageEndsThePaging) {
+    auto* window = open(make<Vey_LayerGroupHistoryRecord>(3));
+    window->selectGroup(3);
+    sentIds();
+    receive(RaceHistoryReply{0, 3, std::vector<Vey_RaceRecord>(20, fight(3, {1}))});
+    runFrames(2);
+    EXPECT_EQ(sentHex(), "345C 00 03 0014 0014");
+    for (const size_t last : {5u, 0u}) {
+        receive(RaceHistoryReply{3, 3, std::vector<Vey_RaceRecord>(last, fight(3, {1}))});
+        window->dirty();
+        runFrames(3);
+        EXPECT_THAT(sentIds(), IsEmpty()) << last;
+    }
+    window->selectGroup(3);
+    EXPECT_EQ(sentHex(), "345C 00 03 0000 0014") << "choosing the group again starts over";
+}
+
 TEST_F(RaceWindowsTest, TheLiveListKeepsItsLatestTenAndTitlesARoundOnce) {
     auto* window = open(make<Vey_LayerGroupRecordLive>());
     EXPECT_THAT(sentIds(), ElementsAre(13414));

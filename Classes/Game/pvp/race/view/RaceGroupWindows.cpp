@@ -95,6 +95,7 @@ void Vey_LayerGroupHistoryRecord::bind(LayoutBinder& layout) {
 void Vey_LayerGroupHistoryRecord::selectGroup(int group) {
     selectedGroup_ = group;
     loaded_ = 0;
+    allLoaded_ = false;
     items_.clear();
     rows_.setScroll(0);
     requestPage(0);
@@ -115,6 +116,8 @@ void Vey_LayerGroupHistoryRecord::sc_race_history(const RaceHistoryReply& reply)
     if (reply.group != selectedGroup_) return;
     lastStep_ = reply.lastStep;
     loaded_ = static_cast<uint16_t>(loaded_ + reply.records.size());
+    // Else the rows near the end, which the redraw builds again, would ask for the empty page after it.
+    allLoaded_ = reply.records.size() < pageSize;
     for (const Vey_RaceRecord& fight : reply.records) {
         if (fight.step == lastStep_ + 1) {
             if (fight.step == 1)
@@ -134,7 +137,7 @@ void Vey_LayerGroupHistoryRecord::onResetWnd() {
 
 // The next page is asked for as the rows near the end of what has come, once a whole page has.
 void Vey_LayerGroupHistoryRecord::onRowMade(size_t index) {
-    if (loaded_ < pageSize || outstanding_ > 0 || index + pageSize < items_.size()) return;
+    if (allLoaded_ || outstanding_ > 0 || index + pageSize < items_.size()) return;
     requestPage(loaded_);
 }
 

@@ -47,6 +47,8 @@ private:
     uint16_t loaded_ = 0;
     uint8_t lastStep_ = 0;
     int outstanding_ = 0;
+    /// A page of fewer than twenty was the group's last.
+    bool allLoaded_ = false;
     Member<Node> container_;
     Member<Label> title_;
 };
