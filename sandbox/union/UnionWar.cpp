@@ -113,7 +113,7 @@ bool areMembers(Player& player, const std::vector<uint32_t>& chosen) {
 
 FamilyFightSignResult signUp(Player& player, const FamilyFightSign& request) {
     WarState& state = warOf(player);
-    if (state.isSign) return {4};
+    if (state.isSign) return {familyFightAlreadySigned};
     if (request.value.size() != fightersNeeded || !areMembers(player, request.value)) return {tooFew};
     state.isSign = true;
     state.chosen = request.value;

@@ -22,6 +22,8 @@ inline constexpr ResultText familyFightInfoFailures[] = {
 
 using FamilyFightSign = ValueMessage<13703, std::vector<uint32_t>>;
 using FamilyFightSignResult = ResultMessage<13704, int8_t>;
+/// The union had been signed up before, by another officer.
+inline constexpr int8_t familyFightAlreadySigned = 4;
 /// The value is 1 when the union is signed up.
 using FamilyFightSignUpdate = ValueMessage<13724, uint8_t>;
 

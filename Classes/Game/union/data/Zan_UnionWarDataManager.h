@@ -24,6 +24,8 @@ public:
     int isInFighterVec(uint32_t roleID) const;
     /// Chooses or unchooses. On a full list, a new choice replaces the latest.
     void PushFigherToVec(uint32_t roleID);
+    /// The server has answered that the union is signed up already.
+    void markSigned() { info_.isSign = true; }
 
     // The sides, null until they have arrived. Any reply may replace them: keep role ids, not pointers.
 

@@ -288,7 +288,10 @@ void Zan_LayerUnionWar::onSigned(const FamilyFightSignResult& reply) {
     dirty();
     if (reply.result != 1 && serverTime() > war().getInfo().calendar.randomEndTime)
         return popLayer(Reset::yes);
-    if (reply.result == 4) return Zan_Message::showMessage(getText("20000155"));
+    if (reply.result == familyFightAlreadySigned) {
+        war().markSigned();
+        return Zan_Message::showMessage(getText("20000155"));
+    }
     // Results up to 3 have texts of their own from 20000200 on, the later ones from 20000153 on; a code
     // without a text shows nothing.
     if (reply.result < 0) return;
