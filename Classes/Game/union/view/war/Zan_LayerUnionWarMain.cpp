@@ -102,7 +102,11 @@ Zan_LayerUnionWarMain::Zan_LayerUnionWarMain() {
     view_ = make<ScrollView>(mapArea_->getContentSize(), engine::ScrollDirection::horizontal);
     mapArea_->addChild(view_);
     if (Ref<Node> map = loadResource("ccbfiles/obj_unionwar_map.ccbi")) {
-        view_->getContainer()->setContentSize(map->getContentSize());
+        // The field fills the view's height on every screen; it scrolls across only.
+        const Size size = map->getContentSize();
+        const float scale = size.height > 0 ? view_->getContentSize().height / size.height : 1;
+        map->setScale(scale);
+        view_->getContainer()->setContentSize({size.width * scale, size.height * scale});
         view_->getContainer()->addChild(map);
     }
     // The middle line, where the two fronts meet, in the middle of the view.
