@@ -1,6 +1,6 @@
 #include "Game/Entrances.h"
 
-#include "Common/Lookup.h"
+#include "Common/text/Format.h"
 #include "Game/events/Vey_AchievementInterface.h"
 #include "Game/events/Vey_ConfigActivatyInterface.h"
 #include "Game/events/Vey_DailyInterface.h"
@@ -50,8 +50,6 @@ using Entrance = NSGameFunction::CCFunctionInterface;
 
 struct EntranceRow {
     int type;
-    std::string_view className;
-    /// Null while the library does not have the feature.
     Ref<Entrance> (*build)();
 };
 
@@ -62,66 +60,64 @@ Ref<Entrance> build() {
 
 // They are built in this order, which is also the order in which they hear a reply that several listen to.
 constexpr EntranceRow entrances[] = {
-    {FunctionType::campaign, "Vey_AbsolvedInterface", build<Vey_AbsolvedInterface>},
-    {FunctionType::adventure, "Vey_AdventureEntry", build<Vey_AdventureEntry>},
-    {FunctionType::friends, "Vey_CommandFriend", build<Vey_CommandFriend>},
-    {FunctionType::lineUp, "Vey_CommandFormation", build<Vey_CommandFormation>},
-    {FunctionType::activityHub, "Vey_CommandActivaty", build<Vey_CommandActivaty>},
-    {FunctionType::summonShop, "Vey_CallShopInterface", build<Vey_CallShopInterface>},
-    {FunctionType::shop, "Vey_NormalShopInterface", build<Vey_NormalShopInterface>},
-    {FunctionType::tasks, "Vey_TaskSystemInterface", build<Vey_TaskSystemInterface>},
-    {FunctionType::equipmentList, "Vey_EquipInterface", build<Vey_EquipInterface>},
-    {FunctionType::compose, "Vey_ComposeInterface", build<Vey_ComposeInterface>},
-    {FunctionType::mail, "Vey_EmailInterface", build<Vey_EmailInterface>},
-    {FunctionType::bag, "Vey_PackageInterface", build<Vey_PackageInterface>},
-    {FunctionType::emperor, "Vey_SpriteKingInterface", build<Vey_SpriteKingInterface>},
-    {FunctionType::feedback, "Vey_FeedBackInterface", build<Vey_FeedBackInterface>},
-    {FunctionType::vipPacks, "Vey_VipPackInterface", build<Vey_VipPackInterface>},
-    {FunctionType::recharge, "Vey_ChargeInterface", build<Vey_ChargeInterface>},
-    {FunctionType::achievements, "Vey_AchievementInterface", build<Vey_AchievementInterface>},
-    {FunctionType::dailyRewards, "Vey_DailyInterface", build<Vey_DailyInterface>},
-    {FunctionType::resolve, "Vey_ResolveInterface", build<Vey_ResolveInterface>},
-    {FunctionType::party, "Vey_GroupInterface", build<Vey_GroupInterface>},
-    {FunctionType::championship, "Vey_Championship", build<Vey_Championship>},
-    {FunctionType::monsterList, "Vey_SpriteRoomInterface", build<Vey_SpriteRoomInterface>},
-    {FunctionType::huaRong, "Vey_AbssyInterface", build<Vey_AbssyInterface>},
-    {FunctionType::huLao, "Vey_LLTowerInterface", build<Vey_LLTowerInterface>},
-    {FunctionType::nanMan, "Vey_ResearchInstituteInterface", build<Vey_ResearchInstituteInterface>},
-    {FunctionType::kingRace, "Vey_PerfectRaceInterface", build<Vey_PerfectRaceInterface>},
-    {FunctionType::homeland, "Vey_HomeLandInterface", build<Vey_HomeLandInterface>},
-    {FunctionType::home, "Vey_CommandHome", build<Vey_CommandHome>},
-    {FunctionType::worldHub, "Vey_FunctionBigWorldInterface", build<Vey_FunctionBigWorldInterface>},
-    {FunctionType::energyRecovery, "Vey_RecoveryEnergyInterface", build<Vey_RecoveryEnergyInterface>},
-    {FunctionType::coinExchange, "Vey_ChangeCoinInterface", build<Vey_ChangeCoinInterface>},
-    {FunctionType::configuredActivities, "Vey_ConfigActivatyInterface", build<Vey_ConfigActivatyInterface>},
-    {FunctionType::kingTreasure, "Vey_DemonTreasureInterface", build<Vey_DemonTreasureInterface>},
-    {FunctionType::fireCracker, "Zan_FireCrackerManager", build<Zan_FireCrackerManager>},
-    {FunctionType::panicBuy, "Vey_NodePanicBuyInterface", build<Vey_NodePanicBuyInterface>},
-    {FunctionType::monthCard, "Vey_MonthCardData", build<Vey_MonthCardData>},
-    {FunctionType::turnTable, "Vey_TurnTableInterface", build<Vey_TurnTableInterface>},
-    {FunctionType::vipShop, "Vey_VIPShopInterface", build<Vey_VIPShopInterface>},
-    {FunctionType::levelMatch, "Zan_LevelMatchManager", build<Zan_LevelMatchManager>},
-    {FunctionType::dedovodade, "Vey_DedovodadeManager", build<Vey_DedovodadeManager>},
-    {FunctionType::growthFund, "Vey_FoundationInterface", build<Vey_FoundationInterface>},
-    {FunctionType::worldKing, "Vey_WorldKingInterface", build<Vey_WorldKingInterface>},
-    {FunctionType::match3v3, "Vey_3v3MatchInterface", build<Vey_3v3MatchInterface>},
-    {FunctionType::stoneWar, "Vey_StoneWarInterface", build<Vey_StoneWarInterface>},
-    {FunctionType::unionHall, "Vey_UnionFunctionInterface", build<Vey_UnionFunctionInterface>},
-    {FunctionType::enchant, "Vey_EnchantInterface", build<Vey_EnchantInterface>},
-    {FunctionType::airport, "Vey_FlyInterface", build<Vey_FlyInterface>},
+    {FunctionType::campaign, build<Vey_AbsolvedInterface>},
+    {FunctionType::adventure, build<Vey_AdventureEntry>},
+    {FunctionType::friends, build<Vey_CommandFriend>},
+    {FunctionType::lineUp, build<Vey_CommandFormation>},
+    {FunctionType::activityHub, build<Vey_CommandActivaty>},
+    {FunctionType::summonShop, build<Vey_CallShopInterface>},
+    {FunctionType::shop, build<Vey_NormalShopInterface>},
+    {FunctionType::tasks, build<Vey_TaskSystemInterface>},
+    {FunctionType::equipmentList, build<Vey_EquipInterface>},
+    {FunctionType::compose, build<Vey_ComposeInterface>},
+    {FunctionType::mail, build<Vey_EmailInterface>},
+    {FunctionType::bag, build<Vey_PackageInterface>},
+    {FunctionType::emperor, build<Vey_SpriteKingInterface>},
+    {FunctionType::feedback, build<Vey_FeedBackInterface>},
+    {FunctionType::vipPacks, build<Vey_VipPackInterface>},
+    {FunctionType::recharge, build<Vey_ChargeInterface>},
+    {FunctionType::achievements, build<Vey_AchievementInterface>},
+    {FunctionType::dailyRewards, build<Vey_DailyInterface>},
+    {FunctionType::resolve, build<Vey_ResolveInterface>},
+    {FunctionType::party, build<Vey_GroupInterface>},
+    {FunctionType::championship, build<Vey_Championship>},
+    {FunctionType::monsterList, build<Vey_SpriteRoomInterface>},
+    {FunctionType::huaRong, build<Vey_AbssyInterface>},
+    {FunctionType::huLao, build<Vey_LLTowerInterface>},
+    {FunctionType::nanMan, build<Vey_ResearchInstituteInterface>},
+    {FunctionType::kingRace, build<Vey_PerfectRaceInterface>},
+    {FunctionType::homeland, build<Vey_HomeLandInterface>},
+    {FunctionType::home, build<Vey_CommandHome>},
+    {FunctionType::worldHub, build<Vey_FunctionBigWorldInterface>},
+    {FunctionType::energyRecovery, build<Vey_RecoveryEnergyInterface>},
+    {FunctionType::coinExchange, build<Vey_ChangeCoinInterface>},
+    {FunctionType::configuredActivities, build<Vey_ConfigActivatyInterface>},
+    {FunctionType::kingTreasure, build<Vey_DemonTreasureInterface>},
+    {FunctionType::fireCracker, build<Zan_FireCrackerManager>},
+    {FunctionType::panicBuy, build<Vey_NodePanicBuyInterface>},
+    {FunctionType::monthCard, build<Vey_MonthCardData>},
+    {FunctionType::turnTable, build<Vey_TurnTableInterface>},
+    {FunctionType::vipShop, build<Vey_VIPShopInterface>},
+    {FunctionType::levelMatch, build<Zan_LevelMatchManager>},
+    {FunctionType::dedovodade, build<Vey_DedovodadeManager>},
+    {FunctionType::growthFund, build<Vey_FoundationInterface>},
+    {FunctionType::worldKing, build<Vey_WorldKingInterface>},
+    {FunctionType::match3v3, build<Vey_3v3MatchInterface>},
+    {FunctionType::stoneWar, build<Vey_StoneWarInterface>},
+    {FunctionType::unionHall, build<Vey_UnionFunctionInterface>},
+    {FunctionType::enchant, build<Vey_EnchantInterface>},
+    {FunctionType::airport, build<Vey_FlyInterface>},
 };
 
 }  // namespace
 
 void insertEntrances(Vey_FunctionOperator& functions) {
     for (const EntranceRow& row : entrances) {
-        if (row.build) functions.insertFunction(row.build());
+        Ref<Entrance> entrance = row.build();
+        // Another type would take the place of that type's own entrance.
+        verify(entrance->getFunctionType() == row.type, format("entrance of type %d", row.type));
+        functions.insertFunction(std::move(entrance));
     }
-}
-
-std::string_view unbuiltEntrance(int type) {
-    const EntranceRow* row = findBy(entrances, &EntranceRow::type, type);
-    return row && !row->build ? row->className : std::string_view{};
 }
 
 void destroyEntranceServices() {

@@ -3,9 +3,11 @@
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/worldFeatures.h"
+#include "Game/player/view/EntranceAnchor.h"
 #include "Game/player/view/Vey_FunctionActivatedTip.h"
 #include "Game/player/view/Vey_FunctionRule.h"
 #include "Game/player/view/Vey_LayerHome.h"
+#include "Game/player/view/Vey_LayerWorld.h"
 #include "Game/player/view/Zan_SceneMain.h"
 #include "Game/player/view/entries/ActivityEntries.h"
 #include "Game/player/view/entries/BannerEntries.h"
@@ -110,6 +112,21 @@ TEST_F(EntrancesTest, TheWorldListsWhatIsReachedAndOnePreview) {
         receive(RoleUpdateLevel{level});
         EXPECT_EQ(worldFeatures(), listed) << level;
     }
+}
+
+// Every feature that a screen shows has its entrance; one without is a fault of the entrance table.
+TEST_F(EntrancesTest, AFeatureOnShowWithoutItsEntranceIsAnError) {
+    const Ref<Node> anchor = make<Node>();
+    placeEntrance(FunctionType::mail, *anchor);
+    EXPECT_EQ(anchor->getChildren().size(), 1u);
+
+    functions()->removeFunction(FunctionType::mail);
+    functions()->removeFunction(FunctionType::nanMan);
+    expectError("no entrance for feature 107");
+    expectError("no entrance for feature 201");
+    placeEntrance(FunctionType::mail, *anchor);
+    EXPECT_EQ(anchor->getChildren().size(), 1u);
+    place(make<Vey_LayerWorld>());
 }
 
 TEST_F(EntrancesTest, ABannerIgnoresTapsWhileItsFeatureIsOnlyAnnounced) {

@@ -76,11 +76,9 @@ TEST_F(FunctionManagerTest, AFeatureOpensFromItsNeedLevelOn) {
     EXPECT_FALSE(main_->getSubLayer()) << "a feature that the table lacks stays shut";
 }
 
-// Every feature of the entrance table is built, so none says that it is not available.
 TEST_F(FunctionManagerTest, AnUnknownFeatureSaysNothing) {
     EXPECT_FALSE(functions()->goFunction(999));
     EXPECT_EQ(toastText(), "");
-    EXPECT_FALSE(logged("not yet available"));
 }
 
 TEST_F(FunctionManagerTest, FullPagesGoIntoTheMainLayerAndOnlyHomeIsAnnounced) {

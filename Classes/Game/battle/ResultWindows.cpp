@@ -15,7 +15,6 @@
 #include "Game/pvp/view/match3v3/Vey_Layer3v3MatchResult.h"
 #include "Game/pvp/view/stonewar/StoneWarSweep.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonResult.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/union/view/chapter/Zan_LayerUnionChapterResult.h"
 
 Ref<Node> resultWindowOf(const FightOutcome& outcome) {

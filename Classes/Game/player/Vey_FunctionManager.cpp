@@ -4,7 +4,6 @@
 #include "Common/text/Format.h"
 #include "Game/Entrances.h"
 #include "Game/ui/data/ServerZone.h"
-#include "Game/ui/notYetAvailable.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "engine/core/Notifications.h"
 
@@ -53,8 +52,6 @@ Vey_FunctionManager::~Vey_FunctionManager() {
 
 bool Vey_FunctionManager::goFunction(int type, Node* sender) {
     Entrance* entrance = queryFunctionByType(type);
-    if (const std::string_view unbuilt = unbuiltEntrance(type); !entrance && !unbuilt.empty())
-        notYetAvailable(unbuilt);
     if (contains(fullPages, type)) return openPage(type);
     if (entrance) entrance->onEntryClicked(sender);
     return entrance != nullptr;

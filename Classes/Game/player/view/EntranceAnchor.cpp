@@ -1,13 +1,13 @@
 #include "Game/player/view/EntranceAnchor.h"
 
 #include "Game/player/Vey_FunctionManager.h"
-#include "Game/player/view/entries/standInEntry.h"
+
+NSGameFunction::CCFunctionInterface* shownEntrance(int type) {
+    auto* entrance = Vey_FunctionManager::getInstance()->queryFunctionByType(type);
+    if (!entrance) logError("no entrance for feature {}", type);
+    return entrance;
+}
 
 void placeEntrance(int type, Node& anchor) {
-    Vey_FunctionManager* functions = Vey_FunctionManager::getInstance();
-    if (functions->queryFunctionByType(type)) {
-        functions->bindEntry2Target(type, &anchor);
-    } else {
-        anchor.addChild(standInEntry(type));
-    }
+    if (shownEntrance(type)) Vey_FunctionManager::getInstance()->bindEntry2Target(type, &anchor);
 }

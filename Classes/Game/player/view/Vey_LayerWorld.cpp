@@ -2,9 +2,9 @@
 
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/worldFeatures.h"
+#include "Game/player/view/EntranceAnchor.h"
 #include "Game/player/view/Zan_SceneMain.h"
 #include "Game/player/view/entries/Vey_NodeBannerEntry.h"
-#include "Game/player/view/entries/standInEntry.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
 
 namespace {
@@ -13,8 +13,9 @@ namespace {
 float savedScroll = 0;
 
 Ref<Node> makeBanner(int type) {
-    auto* entrance = Vey_FunctionManager::getInstance()->queryFunctionByType(type);
-    return entrance ? entrance->createEntryDialog() : standInEntry(type);
+    auto* entrance = shownEntrance(type);
+    if (!entrance) return make<Node>();
+    return entrance->createEntryDialog();
 }
 
 int guidedFeature() {

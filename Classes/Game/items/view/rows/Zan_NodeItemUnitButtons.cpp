@@ -17,7 +17,6 @@
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/social/view/horn/Zan_LayerHornMain.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/notYetAvailable.h"
 
 namespace {
 
