@@ -178,12 +178,13 @@ void Vey_NodeGalacticaResouce::redraw(const Vey_Galactica_Mine_s& change, bool s
     timelines()->play("Untitled Timeline");
     if (sameWay) {
         // The same way as before: the ship sails on from where it is.
-        sailing_ = getPosition() != *home();
+        const std::optional<Point> goal = home();
+        sailing_ = goal && getPosition() != *goal;
         move_->setVisible(sailing_);
         showHeading();
     } else {
         moveTarget_ = change.moveTarget;
-        if (home() && *home() != change.pos) timelines()->play("move");
+        if (const std::optional<Point> from = home(); from && *from != change.pos) timelines()->play("move");
         sail(change.pos, change.startSec);
     }
     updatePlayer();
@@ -222,7 +223,8 @@ void Vey_NodeGalacticaResouce::updatePlayer() {
         for (int i = 0; i < seatsPerCamp; ++i) {
             Node* place = seat(own, i);
             if (!place) continue;
-            RaidPlayerKey& remembered = seated_[static_cast<size_t>((own ? 0 : seatsPerCamp) + i)];
+            RaidPlayerKey& remembered =
+                seated_[static_cast<size_t>(own ? 0 : seatsPerCamp) + static_cast<size_t>(i)];
             RaidPlayerKey now = 0;
             for (const Ref<Node>& child : place->getChildren()) {
                 const auto* aircraft = dynamic_cast<const RaidAircraft*>(child.get());

@@ -57,7 +57,7 @@ private:
     bool sailing_ = false;
     bool preVisible_ = true;
     /// The player seated in each seat, own camp first; 0 for an empty seat.
-    std::array<RaidPlayerKey, 2 * seatsPerCamp> seated_{};
+    std::array<RaidPlayerKey, size_t{2} * seatsPerCamp> seated_{};
 
     Member<Node> our_, enemy_, public_, atk_, def_, move_;
     std::array<Member<Node>, seatsPerCamp> ourSeats_, enemySeats_;

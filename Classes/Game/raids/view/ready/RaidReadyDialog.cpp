@@ -68,10 +68,11 @@ void RaidReadyDialog::onResetWnd() {
     const std::vector<std::optional<size_t>> placed =
         readySlots(members, playerID(), slots_.size(), screens_.readyByCamp);
     for (size_t index = 0; index < members.size(); ++index) {
-        if (!placed[index]) continue;
+        const std::optional<size_t> slot = placed[index];
+        if (!slot) continue;
         auto head = make<Vey_GroupPrepareHeadNode>(members[index]);
         head->setTag(headTag);
-        addCentered(*slots_[*placed[index]], head);
+        addCentered(*slots_[*slot], head);
         head->setZOrder(headZOrder);
     }
     const auto* self = findBy(members, &Vey_MatchGroupMemberData::roleID, playerID());
