@@ -32,8 +32,12 @@ bool isTitleRewardDue() {
 
 }  // namespace
 
+bool worldKingSwitchedOn() {
+    return contains(Zan_RoleData::getInstance()->getSettings(), worldKingSetting);
+}
+
 std::vector<int> worldFeatures() {
-    const bool hasWorldKing = contains(Zan_RoleData::getInstance()->getSettings(), worldKingSetting);
+    const bool hasWorldKing = worldKingSwitchedOn();
     std::vector<int> types;
     for (const int type : order) {
         if (hasReached(type) && (type != FunctionType::worldKing || hasWorldKing)) types.push_back(type);

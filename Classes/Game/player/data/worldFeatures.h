@@ -6,5 +6,8 @@
 /// Function types from the top down: those that the player has reached, and then a preview of one more.
 std::vector<int> worldFeatures();
 
+/// Whether the server has switched the world king's battlefield on among the player's settings.
+bool worldKingSwitchedOn();
+
 /// Whether a feature that the player has reached has something to do or to claim.
 bool worldHasNews();

@@ -3,19 +3,13 @@
 #include "Common/text/Format.h"
 #include "Game/login/data/Zan_ServerList.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/worldFeatures.h"
 #include "Game/pvp/compare/data/showTeamCompare.h"
 #include "Game/pvp/data/Vey_WorldKingConfigure.h"
 #include "Game/pvp/finals/data/Vey_LastAlienWarDataManager.h"
 #include "Game/pvp/worldking/data/WorldKingRules.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
-
-namespace {
-
-/// The value among the server's settings that switches the battlefield on.
-constexpr uint8_t worldKingSetting = 2;
-
-}  // namespace
 
 Vey_WorldKingInterface::Vey_WorldKingInterface() : CCFunctionInterface(FunctionType::worldKing) {
     listen(&Vey_WorldKingInterface::sc_alien_info);
@@ -59,8 +53,7 @@ void Vey_WorldKingInterface::onEntryClicked(Node* /*sender*/) {
     const int limit = Vey_WorldKingConfigure::getInstance()->getLimitLevel();
     if (role.getLevel() < limit) return Zan_Message::showMessage(format("%d级开启", limit));
     // Out of its season the server does not switch it on, and nothing is asked.
-    if (!std::ranges::count(role.getSettings(), worldKingSetting))
-        return Zan_Message::showMessage("活动未开启");
+    if (!worldKingSwitchedOn()) return Zan_Message::showMessage("活动未开启");
     Zan_Message::showWait(Zan_Message::usualWaitSeconds);
     cs_alien_info(WorldKingDirection::open);
 }
