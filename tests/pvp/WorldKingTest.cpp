@@ -110,7 +110,7 @@ TEST(WorldKingRules, StakesFightTextsAndColours) {
     EXPECT_EQ(fightFailureTextId(18), "10000125");
     EXPECT_EQ(fightFailureTextId(2), "10000137");
     EXPECT_EQ(fightFailureTextId(17), "10000152");
-    EXPECT_EQ(fightFailureTextId(-1), "");
+    EXPECT_EQ(fightFailureTextId(255), "10000125") << "a code past 127 is refused like any other";
 
     EXPECT_TRUE(streakDigits(1, 26).empty()) << "a streak of one plays nothing";
     EXPECT_THAT(streakDigits(12, 26), ElementsAre(std::pair{'2', 0.f}, std::pair{'1', -26.f}));
@@ -253,8 +253,9 @@ TEST_F(WorldKingWindowsTest, SixCellsAtMostAndFiveInTheFinals) {
 
 TEST_F(WorldKingWindowsTest, RefusedFightsSayWhyAndAnEmptyRankPageKeepsItsPlace) {
     openMain(2, seven());
-    for (const auto& [code, text] : {std::pair{0, "10000125"}, {18, "10000125"}, {2, "10000137"}}) {
-        receive(WorldKingFightResult{.result = static_cast<int8_t>(code)});
+    for (const auto& [code, text] :
+         {std::pair{0, "10000125"}, {18, "10000125"}, {2, "10000137"}, {200, "10000125"}}) {
+        receive(WorldKingFightResult{.result = static_cast<uint8_t>(code)});
         EXPECT_EQ(toastText(), getText(text)) << code;
     }
     tapButton("onPage1Clicked");

@@ -305,8 +305,9 @@ inline constexpr ResultText worldKingResetTexts[] = {
 
 struct WorldKingFightResult {
     static constexpr MessageId id = 13620;
-    static constexpr int8_t fought = 1;
-    int8_t result = 0;
+    static constexpr uint8_t fought = 1;
+    /// Unsigned, unlike the other results of the battlefield: a code above 127 is refused as any other.
+    uint8_t result = 0;
     /// Any count but 0 stands for the one fight.
     uint16_t fightCount = 0;
     sc_fight fight;

@@ -57,11 +57,10 @@ void adoptStakes(std::array<uint32_t, 6>& slots, const std::vector<uint32_t>& st
     std::copy_n(stakes.begin(), std::min(stakes.size(), slots.size()), slots.begin());
 }
 
-std::string fightFailureTextId(int8_t result) {
+std::string fightFailureTextId(uint8_t result) {
     constexpr int firstText = 10000135, lastCode = 17;
     if (result >= 2 && result <= lastCode) return format("%d", firstText + result);
-    if (result == 0 || result > lastCode) return "10000125";
-    return "";
+    return "10000125";
 }
 
 std::vector<std::pair<char, float>> streakDigits(int streak, float digitWidth) {

@@ -21,8 +21,8 @@ FinalsStep applyStage(Vey_WorldKingInfo& info, int8_t stage);
 /// Over the six stake slots; fewer amounts leave the rest as they were, and more are read and dropped.
 void adoptStakes(std::array<uint32_t, 6>& slots, const std::vector<uint32_t>& stakes);
 
-/// The text id of a refused fight, or empty for a code that says nothing.
-std::string fightFailureTextId(int8_t result);
+/// The text id of a refused fight.
+std::string fightFailureTextId(uint8_t result);
 
 /// The digits of the streak that a won fight reached, each with its x: the last at 0 and each earlier one a
 /// digit further left. None for a streak of 1 or less, which plays no animation.

@@ -471,11 +471,8 @@ void Vey_LayerWorldKingMain::AlienFight(const Vey_WorldKingFighter& target) {
 void Vey_LayerWorldKingMain::sc_alien_fight(const WorldKingFightResult& reply) {
     if (!source_) return;
     Zan_Message::removeALLMessage();
-    if (reply.result != WorldKingFightResult::fought) {
-        const std::string text = fightFailureTextId(reply.result);
-        if (!text.empty()) Zan_Message::showMessage(getText(text));
-        return;
-    }
+    if (reply.result != WorldKingFightResult::fought)
+        return Zan_Message::showMessage(getText(fightFailureTextId(reply.result)));
     if (reply.fightCount == 0) return;
     Vey_WorldKingInfo& info = source_->getInfo();
     p_result_ranking ranking{.result = reply.fight.result,
