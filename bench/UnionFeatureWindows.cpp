@@ -10,6 +10,7 @@
 #include "Game/union/view/technology/Zan_LayerMainUnionTechnology.h"
 #include "Game/union/view/technology/Zan_LayerUnionTechnologyResource.h"
 #include "Game/union/view/war/Zan_LayerUnionWar.h"
+#include "Game/union/view/war/Zan_LayerUnionWarHelp.h"
 #include "Game/union/view/war/Zan_LayerUnionWarMain.h"
 #include "Game/union/view/war/Zan_LayerUnionWarReport.h"
 #include "Game/union/view/war/Zan_LayerUnionWarSelectMember.h"
@@ -46,6 +47,7 @@ std::vector<WindowOpener> unionFeatureWindows() {
          [] { over(make<Zan_LayerUnionFightDetail>(std::vector<Zan_UnionFighteRecord>{}, "")); }},
         {"Zan_LayerUnionWarReport",
          [] { over(make<Zan_LayerUnionWarReport>(std::vector<Zan_UnionFighteRecord>{})); }},
+        {"Zan_LayerUnionWarDetail", [] { over(make<Zan_LayerUnionWarDetail>()); }},
     };
 }
 

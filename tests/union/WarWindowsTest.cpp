@@ -1,5 +1,8 @@
 // The union war's orders and looks without a screen.
+#include "Game/ui/showRewards.h"
 #include "Game/union/view/war/UnionWarRules.h"
+#include "Game/union/view/war/Zan_LayerUnionWarHelp.h"
+#include "tests/support/game/SandboxTest.h"
 #include "tests/union/UnionTest.h"
 
 namespace {
@@ -24,6 +27,20 @@ TEST(WarRulesTest, StarsAreThreeDigitsAndFiguresFollowTheStarsLeft) {
     const std::pair<uint8_t, std::string_view> looks[] = {
         {5, "full"}, {4, "full"}, {3, "half"}, {1, "half"}, {0, "empty"}};
     for (const auto& [left, look] : looks) EXPECT_EQ(figureLookOf(left), look) << int{left};
+}
+
+using WarExtrasTest = SandboxTest;
+
+TEST_F(WarExtrasTest, TheHelpTextIsReadAndTheDetailWindowCloses) {
+    EXPECT_THAT(Zan_LayerUnionWarHelp::loadDetail(), testing::StartsWith("会长或副会长在报名阶段"));
+    startAs(Profile::veteran);
+    auto detail = make<Zan_LayerUnionWarDetail>();
+    pushOverMainScene(*detail);
+    settle();
+    EXPECT_THAT(shownText(), testing::HasSubstr("公会战战况"));
+    tapButton("onCloseClick");
+    settle();
+    EXPECT_FALSE(detail->getParent());
 }
 
 }  // namespace
