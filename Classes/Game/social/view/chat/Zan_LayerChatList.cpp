@@ -8,6 +8,7 @@
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/view/Zan_LayerWarningHeader.h"
+#include "Game/player/view/entries/EntryWnd.h"
 #include "Game/social/data/TalkLines.h"
 #include "Game/social/data/TalkText.h"
 #include "Game/social/data/Zan_ChatDataManager.h"
@@ -325,9 +326,15 @@ void Zan_LayerChatList::sumContactUnread() {
         unread += contact.messageCount;
     }
     if (channel_ == conversation) chat().save_chater_list(std::move(contacts));
-    const size_t siLiao = tabIndex(ChatChannel::contacts);
-    notices_[siLiao]->setVisible(unread > 0);
-    if (unread > 0) unread_[siLiao]->setText(format("%d", unread));
+    showUnread(ChatChannel::contacts, unread);
+}
+
+void Zan_LayerChatList::showUnread(ChatChannel tab, int count) {
+    const size_t index = tabIndex(tab);
+    notices_[index]->setVisible(count > 0);
+    if (count <= 0) return;
+    unread_[index]->setText(format("%d", count));
+    fitBadge(*notices_[index], *unread_[index]);
 }
 
 void Zan_LayerChatList::setText() {
@@ -338,12 +345,8 @@ void Zan_LayerChatList::setText() {
         newMessageText_->setText({});
     }
     selectButton();
-    const auto showCounter = [this](ChatChannel tab, int count) {
-        notices_[tabIndex(tab)]->setVisible(count > 0);
-        unread_[tabIndex(tab)]->setText(format("%d", std::min(count, unreadShownLimit)));
-    };
-    showCounter(world, chat().getWorldMessageCount());
-    showCounter(guild, chat().getUnionMessageCount());
+    showUnread(world, std::min(chat().getWorldMessageCount(), unreadShownLimit));
+    showUnread(guild, std::min(chat().getUnionMessageCount(), unreadShownLimit));
     notices_[tabIndex(feedback)]->setVisible(false);
 }
 

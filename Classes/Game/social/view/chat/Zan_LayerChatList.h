@@ -61,6 +61,8 @@ private:
     void showShownLines(bool keepNewestInView);
     bool isNewestInView() const;
     void sumContactUnread();
+    /// A tab's mark, widened for as many digits as the count has.
+    void showUnread(ChatChannel tab, int count);
 
     void onCommitClicked();
     void onSendTouch();
