@@ -16,13 +16,6 @@
 
 namespace {
 
-template <class Kind>
-size_t countOf(const Node& node) {
-    size_t found = dynamic_cast<const Kind*>(&node) != nullptr;
-    for (const Ref<Node>& child : node.getChildren()) found += countOf<Kind>(*child);
-    return found;
-}
-
 class KarosReportTest : public RaidTest {
 protected:
     KarosReportTest() {

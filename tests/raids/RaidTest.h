@@ -10,6 +10,14 @@
 #include "engine/scene/Layer.h"
 #include "tests/support/game/GameTest.h"
 
+/// The nodes of a kind in a tree, its root included.
+template <class Kind>
+size_t countOf(const Node& node) {
+    size_t found = dynamic_cast<const Kind*>(&node) != nullptr;
+    for (const Ref<Node>& child : node.getChildren()) found += countOf<Kind>(*child);
+    return found;
+}
+
 class RaidTest : public GameTest {
 protected:
     Node* addToScene(int tag) {

@@ -1,6 +1,7 @@
 // The way into the raids: the airport's gates, the sign-up's refusals and purchases, the ready room, the
 // countdowns, the aircraft panel's rules and the team chat's lines.
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/pvp/data/GroupMessages.h"
 #include "Game/raids/data/AircraftRules.h"
 #include "Game/raids/data/RaidReports.h"
 #include "Game/raids/data/RaidWindows.h"
@@ -124,6 +125,26 @@ TEST_F(RaidWayInTest, BelowTheLowestLevelNoDifficultyIsChosenAndTheJoinIsRefused
     window->onJoinClick();
     EXPECT_EQ(toastText(), "您的等级不够挑战这个难度");
     EXPECT_TRUE(sentIds().empty());
+}
+
+// The Dragon window keeps the player's choice over a change of the party or the queue; the Twins window
+// takes the highest open difficulty again.
+TEST_F(RaidWayInTest, APartyOrQueueChangeKeepsTheDragonDifficultyAndResetsTheTwinsOne) {
+    logIn(120);
+    auto dragonSign = make<Vey_LayerDragonSign>();
+    show(dragonSign);
+    EXPECT_EQ(dragon.getSelectType(), 2);
+    dragonSign->onLevelClicked(0);
+    receive(GeneralTeamLeaveTeamResult{});
+    receiveHex(14882, "00");
+    EXPECT_EQ(dragon.getSelectType(), 0);
+
+    auto twinsSign = make<Vey_LayerTwinsSign>();
+    show(twinsSign);
+    twinsSign->onLevelClicked(0);
+    ASSERT_GT(twins.getCanChooseItem(), 0);
+    receive(GeneralTeamLeaveTeamResult{});
+    EXPECT_EQ(twins.getSelectType(), twins.getCanChooseItem());
 }
 
 TEST_F(RaidWayInTest, ASeasonThatStaysOverAsksForTheNextOnlyOnce) {

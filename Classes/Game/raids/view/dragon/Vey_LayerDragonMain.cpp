@@ -230,8 +230,7 @@ void Vey_LayerDragonMain::onMoveReply(const RaidResult& reply) {
 void Vey_LayerDragonMain::onIslandDetail(const CarlosRelicIslandDetailReply& reply) {
     Zan_Message::removeALLMessage();
     if (hasEnded()) return;
-    if (!dragon().getDragonIslandBy(reply.island.targID)) return;
-    openDragonFight(reply.island.targID);
+    if (const Vey_Dragon_island* island = dragon().applyIslandDetail(reply)) openDragonFight(island->targID);
 }
 
 void Vey_LayerDragonMain::onWarEnd(const CarlosRelicWarEnd& push) {

@@ -27,11 +27,11 @@ constexpr int dragonSignTag = 123;
 
 }  // namespace
 
-BossRaidSignWindow::BossRaidSignWindow(RaidKind kind, int difficulties)
-    : RaidSignWindow(kind), levels_(static_cast<size_t>(difficulties)) {
+BossRaidSignWindow::BossRaidSignWindow(RaidKind kind, int difficulties, Redraw redraw)
+    : RaidSignWindow(kind), levels_(static_cast<size_t>(difficulties)), redraw_(redraw) {
     onArrival({GeneralTeamInviteResponseResult::id, GeneralTeamLeaveTeamResult::id,
                GeneralTeamDisbandTeamResult::id, GeneralTeamKickResult::id},
-              [this] { showDifficulties(); });
+              [this] { redrawDifficulties(); });
 }
 
 BossRaidManager& BossRaidSignWindow::bossRaid() const {
@@ -60,11 +60,19 @@ void BossRaidSignWindow::onResetWnd() {
 }
 
 // Below the lowest level no difficulty is open: none is chosen, and a join is refused.
-void BossRaidSignWindow::showDifficulties() {
+void BossRaidSignWindow::chooseDifficulty() {
     BossRaidManager& manager = bossRaid();
-    const int open = manager.getCanChooseItem();
-    if (!manager.getIsSign()) manager.setSelectType(open);
+    if (!manager.getIsSign()) manager.setSelectType(manager.getCanChooseItem());
     selected_ = manager.getSelectType();
+}
+
+void BossRaidSignWindow::redrawDifficulties() {
+    if (redraw_ == Redraw::choosesAgain) chooseDifficulty();
+    showDifficulties();
+}
+
+void BossRaidSignWindow::showDifficulties() {
+    const int open = bossRaid().getCanChooseItem();
     for (size_t level = 0; level < levels_.size(); ++level) {
         MenuItem& item = *levels_[level];
         const int index = static_cast<int>(level);
@@ -115,16 +123,20 @@ void BossRaidSignWindow::onRewardClicked() {
 
 // The raids' own fronts
 
-Vey_LayerDragonSign::Vey_LayerDragonSign() : BossRaidSignWindow(RaidKind::dragon, dragonDifficulties) {
+Vey_LayerDragonSign::Vey_LayerDragonSign()
+    : BossRaidSignWindow(RaidKind::dragon, dragonDifficulties, Redraw::keepsChoice) {
     loadLayout(screens().signLayout);
     finishBuilding();
+    chooseDifficulty();
     showDifficulties();
     setTag(dragonSignTag);
 }
 
-Vey_LayerTwinsSign::Vey_LayerTwinsSign() : BossRaidSignWindow(RaidKind::twins, twinsDifficulties) {
+Vey_LayerTwinsSign::Vey_LayerTwinsSign()
+    : BossRaidSignWindow(RaidKind::twins, twinsDifficulties, Redraw::choosesAgain) {
     loadLayout(screens().signLayout);
     finishBuilding();
+    chooseDifficulty();
     showDifficulties();
     showBosses();
     onArrival({twinsRaid.info.reply}, [this] { showBosses(); });

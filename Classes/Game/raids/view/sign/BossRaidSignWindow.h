@@ -12,24 +12,31 @@ public:
     void onRewardClicked() override;
 
 protected:
-    BossRaidSignWindow(RaidKind kind, int difficulties);
+    /// The Twins window chooses its difficulty again whenever it draws the buttons after a change of the
+    /// party or the queue; the Dragon window keeps the player's choice and only draws them.
+    enum class Redraw : bool { keepsChoice, choosesAgain };
+
+    BossRaidSignWindow(RaidKind kind, int difficulties, Redraw redraw);
 
     BossRaidManager& bossRaid() const;
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
-    /// Chooses the difficulty again, and draws the buttons.
+    /// Chooses the difficulty: the one of the queue while signed up, else the highest open one.
+    void chooseDifficulty();
     void showDifficulties();
 
 private:
     bool readyToSign() override;
     void goSign() override;
     void onSignReply(const RaidSignResult& reply) override;
-    void onLeftQueue() override { showDifficulties(); }
+    void onLeftQueue() override { redrawDifficulties(); }
+    void redrawDifficulties();
 
     std::vector<Member<MenuItem>> levels_;
     Member<MenuItem> rewardButton_;
     Member<Label> openLevel_;
     int selected_ = -1;
+    Redraw redraw_;
 };
 
 class Vey_LayerDragonSign : public BossRaidSignWindow {

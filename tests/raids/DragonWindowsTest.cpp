@@ -1,0 +1,68 @@
+// The Dragon raid's windows against the replies that drive them.
+#include "Game/raids/view/dragon/Vey_LayerDragonFight.h"
+#include "Game/raids/view/dragon/Vey_LayerDragonMain.h"
+#include "Game/raids/view/map/RaidAircraft.h"
+#include "tests/raids/RaidTest.h"
+#include "tests/support/game/BareMainScene.h"
+
+namespace {
+
+class DragonWindowTest : public RaidTest {
+protected:
+    static constexpr int32_t now = 100000;
+
+    DragonWindowTest() {
+        setServerTime(now);
+        main = scene()->addChild(make<BareMainScene>(), 0, Tag::mainScene);
+        receive(CarlosRelicWarBaseInfoReply{.result = 1,
+                                            .endTime = now + 2000,
+                                            .islands = {boss(2, 100, {100, 100}), boss(6, 500, {300, 300})},
+                                            .players = {flying(7), flying(8)}});
+    }
+
+    static Vey_Dragon_island boss(int32_t id, int64_t hp, Point pos) {
+        return {.targID = id,
+                .islandState = DragonIslandState::bossAlive,
+                .natureType = 1,
+                .maxHp = 1000,
+                .nowHp = hp,
+                .pos = pos};
+    }
+
+    /// On the way to island 2.
+    static Vey_Carlos_Player flying(int32_t role) {
+        Vey_Carlos_Player player;
+        player.roleID = role;
+        player.serverID = 1;
+        player.startPos = {10, 10};
+        player.endPos = {100, 100};
+        player.targetID = 2;
+        player.fly = 1;
+        player.blood = 100;
+        return player;
+    }
+
+    BareMainScene* main = nullptr;
+};
+
+TEST_F(DragonWindowTest, TheIslandsDetailIsTakenInBeforeItsFightOpens) {
+    main->replaceSubLayer(make<Vey_LayerDragonMain>(), true);
+    runSeconds(0.1f);
+
+    Vey_Carlos_Player arrived = flying(7);
+    arrived.startPos = arrived.endPos;
+    Vey_Dragon_island hit = boss(2, 40, {100, 100});
+    receive(CarlosRelicIslandDetailReply{.island = hit, .players = {arrived, flying(9)}});
+
+    auto* fight = dynamic_cast<Vey_LayerDragonFight*>(main->getSubLayer());
+    ASSERT_TRUE(fight);
+    const Vey_Dragon_island* island = dragon.getDragonIslandBy(2);
+    EXPECT_EQ(std::tuple(island->nowHp, island->lastLook), std::tuple(40, true));
+    EXPECT_EQ(dragon.getPlayerBy(7, 1)->startPos, (Point{100, 100}));
+    EXPECT_FALSE(dragon.getPlayerBy(9, 1));
+    // The player who has landed stands at the island; the one still on the way does not.
+    EXPECT_EQ(countOf<RaidAircraft>(*fight), 1u);
+    EXPECT_NE(textIn(fight).find("40/1000"), std::string::npos);
+}
+
+}  // namespace
