@@ -4,9 +4,10 @@
 
 namespace sandbox {
 
-Point whereNow(Player& player, Vey_Carlos_Player& flyer, FlightSpeed speed) {
+Point whereNow(Player& player, Vey_Carlos_Player& flyer, FlightSpeed speed, bool lookAhead) {
+    const double now = player.now() + (lookAhead ? 1 : 0);
     const raidflight::LineFix fix =
-        raidflight::lineFixAt({flyer.startPos, flyer.endPos, speed(flyer.fly), flyer.startSec}, player.now());
+        raidflight::lineFixAt({flyer.startPos, flyer.endPos, speed(flyer.fly), flyer.startSec}, now);
     if (!fix.flying) {
         flyer.startPos = flyer.endPos = fix.position;
         flyer.startSec = 0;

@@ -82,8 +82,8 @@ float speedOf(int fly) {
     return 16 + 4.f * fly;
 }
 
-Point whereNow(Player& player, Vey_Carlos_Player& flyer) {
-    return sandbox::whereNow(player, flyer, speedOf);
+Point whereNow(Player& player, Vey_Carlos_Player& flyer, bool lookAhead = false) {
+    return sandbox::whereNow(player, flyer, speedOf, lookAhead);
 }
 
 void flyTo(Player& player, Vey_Carlos_Player& flyer, const Vey_Dragon_island& island) {
@@ -264,8 +264,9 @@ CarlosRelicIslandDetailReply islandDetail(Player& player, const RaidValue<int32_
     const Vey_Dragon_island* island = state.island(request.value);
     if (!island) return {};
     CarlosRelicIslandDetailReply reply{.island = *island};
+    // The game asks as its aircraft lands.
     for (Vey_Carlos_Player& flyer : state.players) {
-        whereNow(player, flyer);
+        whereNow(player, flyer, true);
         if (flyer.targetID == island->targID) reply.players.push_back(flyer);
     }
     return reply;
