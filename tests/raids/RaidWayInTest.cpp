@@ -1,5 +1,6 @@
 // The way into the raids: the airport's gates, the sign-up's refusals and purchases, the ready room, the
 // countdowns, the aircraft panel's rules and the team chat's lines.
+#include "Common/text/Zan_TextMgr.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pvp/data/GroupMessages.h"
 #include "Game/raids/data/AircraftRules.h"
@@ -9,6 +10,7 @@
 #include "Game/raids/view/RaidScreens.h"
 #include "Game/raids/view/cartoons/RaidCartoons.h"
 #include "Game/raids/view/chat/RaidChatCells.h"
+#include "Game/raids/view/plane/Vey_LayerPlaneUpdate.h"
 #include "Game/raids/view/ready/RaidReadyDialog.h"
 #include "Game/raids/view/sign/BossRaidSignWindow.h"
 #include "Game/raids/view/sign/CampRaidSignWindow.h"
@@ -145,6 +147,28 @@ TEST_F(RaidWayInTest, APartyOrQueueChangeKeepsTheDragonDifficultyAndResetsTheTwi
     ASSERT_GT(twins.getCanChooseItem(), 0);
     receive(GeneralTeamLeaveTeamResult{});
     EXPECT_EQ(twins.getSelectType(), twins.getCanChooseItem());
+}
+
+// The panel takes the upgrade's reply through the manager: a refusal closes the wait box and tells why, and
+// the top level rises no further.
+TEST_F(RaidWayInTest, TheAircraftPanelsUpgradeClosesItsWaitBoxWhateverTheAnswer) {
+    logIn(80);
+    karos.setPlaneLevel(4);
+    auto panel = make<Vey_LayerPlaneUpdate>();
+    show(panel);
+    panel->onLevelUpClick();
+    EXPECT_TRUE(isWaiting());
+    receiveHex(14804, "02");
+    EXPECT_FALSE(isWaiting());
+    EXPECT_EQ(toastText(), getText("20000395"));
+    EXPECT_EQ(karos.getPlaneLevel(), 4);
+
+    panel->onLevelUpClick();
+    receiveHex(14804, "00");
+    EXPECT_FALSE(isWaiting());
+    EXPECT_EQ(std::tuple(karos.getPlaneLevel(), dragon.getPlaneLevel()), std::tuple(5, 5));
+    receiveHex(14804, "00");
+    EXPECT_EQ(karos.getPlaneLevel(), 5);
 }
 
 TEST_F(RaidWayInTest, ASeasonThatStaysOverAsksForTheNextOnlyOnce) {

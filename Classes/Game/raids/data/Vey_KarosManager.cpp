@@ -1,6 +1,7 @@
 #include "Game/raids/data/Vey_KarosManager.h"
 
 #include "Common/xml/Table.h"
+#include "Game/raids/data/AircraftRules.h"
 #include "Game/raids/data/RaidWindows.h"
 #include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/ui/Zan_Message.h"
@@ -97,7 +98,7 @@ void Vey_KarosManager::sc_carlos_plane_change_plane(const CarlosPlaneChangePlane
 }
 
 bool Vey_KarosManager::isSpecialPlaneOn() const {
-    return std::cmp_greater(specialPlane_.validUntil, serverTime());
+    return !canSwitchOnSpecial(specialPlane_.validUntil, serverTime());
 }
 
 bool Vey_KarosManager::applyPlaneUplevel(const CarlosPlaneUplevelResult& reply) {
@@ -119,7 +120,7 @@ void Vey_KarosManager::activateSpecialPlane(uint64_t itemUID) {
 }
 
 void Vey_KarosManager::choosePlane(int aircraftID) {
-    const int offset = aircraftID - getPlaneLevel();
-    const bool mayFly = offset == 0 || offset == specialPlane_.flyType;
-    if (mayFly && offset != specialPlane_.displayType) cs_carlos_plane_select(aircraftID);
+    const std::optional<int> pick =
+        aircraftPickToSend(aircraftID, getPlaneLevel(), specialPlane_.flyType, specialPlane_.displayType);
+    if (pick) cs_carlos_plane_select(*pick);
 }

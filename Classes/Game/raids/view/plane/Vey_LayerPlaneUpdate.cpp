@@ -10,7 +10,6 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/raids/data/AircraftRules.h"
 #include "Game/raids/data/KarosMessages.h"
-#include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/raids/data/Vey_KarosManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
@@ -277,9 +276,7 @@ void Vey_LayerPlaneUpdate::onExit() {
 }
 
 void Vey_LayerPlaneUpdate::toSendSelectPlane() {
-    const std::optional<int> pick =
-        aircraftPickToSend(picked_, level(), karos().getSepcailFlyType(), karos().getSepcailDisplayType());
-    if (pick) karos().cs_carlos_plane_select(*pick);
+    karos().choosePlane(picked_);
 }
 
 void Vey_LayerPlaneUpdate::onLevelUpClick() {
@@ -288,21 +285,13 @@ void Vey_LayerPlaneUpdate::onLevelUpClick() {
 
 void Vey_LayerPlaneUpdate::onActiveClick() {
     if (!haveEnough_) return Zan_Message::showMessage("道具不足");
-    if (!canSwitchOnSpecial(karos().getTimeValidTime(), serverTime()))
-        return Zan_Message::showMessage("同时只能激活一种飞机");
-    karos().cs_carlos_plane_change_plane(ItemManager::getInstance()->getItemEntityUID(activationItem_, 1));
+    karos().activateSpecialPlane(ItemManager::getInstance()->getItemEntityUID(activationItem_, 1));
 }
 
 void Vey_LayerPlaneUpdate::onUpgraded(uint8_t result) {
-    constexpr int firstFailure = 20000393;
-    if (result != 0) return Zan_Message::showNumberedResult(firstFailure, result);
-    Zan_Message::removeALLMessage();
+    if (!karos().applyPlaneUplevel({result})) return;
     animation_->setVisible(true);
     timelines()->play("rank");
-    const Vey_KarosAirCraftTemplete* plane = templateOf(level());
-    const int16_t next = plane ? plane->nextID : static_cast<int16_t>(level());
-    karos().setPlaneLevel(next);
-    Vey_DragonManager::getInstance()->setPlaneLevel(next);
     upButton_->setEnabled(false);
     timers().once("nextNull", nextNullDelay, [this] {
         nextPlane_->removeChildByTag(figureTag);
