@@ -58,7 +58,10 @@ void Vey_LayerDragonFight::bind(LayoutBinder& layout) {
     layout.members("m_pNodeOur{}", places_, 0);
     layout.button("onCloseClick", &Vey_LayerDragonFight::onCloseClick);
     layout.button("onChatClick", &Vey_LayerDragonFight::onChatClick);
-    layout.button("onRabClick", &Vey_LayerDragonFight::onFightClick);
+    // The second attack button ends nothing once the war is over.
+    layout.button("onRabClick", [this] {
+        if (!dragon().getIsEnd()) dragon().cs_carlos_relic_attack(islandID_);
+    });
     layout.button("onFightClick", &Vey_LayerDragonFight::onFightClick);
     layout.button("onActiveClick", &Vey_LayerDragonFight::onActiveClick);
 }

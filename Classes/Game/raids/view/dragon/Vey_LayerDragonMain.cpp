@@ -46,7 +46,8 @@ Vey_LayerDragonMain::Vey_LayerDragonMain() : RaidMapWindow(RaidKind::dragon) {
     engine::loadSheet("pic_megawar.plist");
     buildIslands();
     dragon().setIsShownAnimation(true);
-    redrawIslands();
+    // The routes that stand already are drawn at once; those of islands activated later run out dot by dot.
+    redrawIslands(false);
     buildAircraft();
     parts_.show(loadResource("ccbfiles/efc_dragon_myenchant.ccbi"));
     timers().every("clock", 1, [this] { tikctime(); });
@@ -117,7 +118,7 @@ int Vey_LayerDragonMain::activatedIslands() const {
     }));
 }
 
-void Vey_LayerDragonMain::redrawIslands() {
+void Vey_LayerDragonMain::redrawIslands(bool animate) {
     const Vey_Dragon_island* big = dragon().getDragonIslandBy(Vey_Dragon_island::bigBossID);
     const bool bigAwake = big && big->islandState == bigBossOpen;
     for (int n = 1; n <= smallIslands; ++n) {
@@ -125,7 +126,7 @@ void Vey_LayerDragonMain::redrawIslands() {
         if (bigAwake) {
             toDelPointsByTarget(n);
         } else if (island && island->islandState == activated) {
-            toAddPointsByTarget(n, true);
+            toAddPointsByTarget(n, animate);
         }
         updateBossInfo(n);
     }
@@ -217,7 +218,7 @@ void Vey_LayerDragonMain::onUpdate() {
     for (const auto& [key, island] : dragon().islands())
         if (auto* point = dynamic_cast<Vey_NodeSmallBossPoint*>(getResByID(island.targID)))
             point->updateRes();
-    redrawIslands();
+    redrawIslands(true);
 }
 
 void Vey_LayerDragonMain::onMoveReply(const RaidResult& reply) {

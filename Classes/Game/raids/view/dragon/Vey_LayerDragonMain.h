@@ -31,7 +31,7 @@ private:
     void buildAircraft();
     void tikctime();
     void updateBossInfo(int islandID);
-    void redrawIslands();
+    void redrawIslands(bool animate);
     void toAddPointsByTarget(int islandID, bool animate);
     void toDelPointsByTarget(int islandID);
     int activatedIslands() const;
