@@ -1,8 +1,10 @@
 // Each raid's own records, from bytes written by hand, and what its pushes do to the map.
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/player/data/Zan_RoleData.h"
 #include "Game/raids/view/cartoons/RaidCartoons.h"
 #include "Game/raids/view/twins/Vey_LayerTwinsDamage.h"
 #include "Game/raids/view/twins/Vey_LayerTwinsMain.h"
+#include "engine/nodes/Label.h"
 #include "tests/raids/RaidTest.h"
 #include "tests/support/game/BareMainScene.h"
 
@@ -397,6 +399,30 @@ TEST_F(TwinsTest, AWarLostOnTimeEndsAtOnceAndAWonOneAfterItsLastBlows) {
     EXPECT_TRUE(dynamic_cast<Vey_LayerTwinsMain*>(main->getSubLayer()));
     runSeconds(2);
     EXPECT_TRUE(dynamic_cast<Vey_LayerTwinsReward*>(main->getSubLayer()));
+}
+
+// From the sign-up window no aircraft of a war is known: the own row is found by role, as the rank is.
+TEST_F(TwinsTest, TheBoxMarksTheRowWhoseRankItShows) {
+    RoleInfoReply role;
+    role.uid = 7;
+    receive(role);
+    receiveHex(15444,
+               "01 03 0002 00000008 00000002 0050 0001 42 0000000000000300 01"
+               " 00000007 00000002 0050 0001 41 0000000000000200 01");
+    auto box = make<Vey_LayerTwinsReward>(Vey_LayerTwinsReward::fromSignUp);
+    box->setData(twins.getRewardArray());
+    scene()->addChild(box);
+    runFrames(2);
+    std::map<std::string, Color> names;
+    const std::function<void(const Node&)> walk = [&](const Node& node) {
+        if (const auto* label = dynamic_cast<const Label*>(&node))
+            names.emplace(label->getText(), label->getColor());
+        for (const Ref<Node>& child : node.getChildren()) walk(*child);
+    };
+    walk(*box);
+    EXPECT_TRUE(names.contains("2"));
+    ASSERT_TRUE(names.contains("A") && names.contains("B"));
+    EXPECT_NE(names["A"], names["B"]);
 }
 
 }  // namespace

@@ -27,13 +27,11 @@ void sortByScore(std::vector<Vey_Twins_Rank_Del>& ranks) {
 
 }  // namespace
 
-void showTwinsRanks(RowList& rows, Node* holder, const std::vector<Vey_Twins_Rank_Del>& ranks) {
-    const Vey_Twins_Player* me = twins().getMyPlayer();
-    const RaidPlayerKey myKey = me ? me->key() : 0;
-    rows.show(holder, ranks, [myKey](const Vey_Twins_Rank_Del& row) -> Ref<Node> {
-        const bool mine = raidPlayerKey(row.roleID, static_cast<int16_t>(row.serverID)) == myKey;
+void showTwinsRanks(RowList& rows, Node* holder, const std::vector<Vey_Twins_Rank_Del>& ranks,
+                    const std::function<bool(const Vey_Twins_Rank_Del&)>& isOwn) {
+    rows.show(holder, ranks, [isOwn](const Vey_Twins_Rank_Del& row) -> Ref<Node> {
         auto cell =
-            make<Vey_NodeDragonDamage>(mine ? Vey_NodeDragonDamage::own : Vey_NodeDragonDamage::other);
+            make<Vey_NodeDragonDamage>(isOwn(row) ? Vey_NodeDragonDamage::own : Vey_NodeDragonDamage::other);
         cell->setData(row);
         return cell;
     });
@@ -49,8 +47,13 @@ void Vey_LayerTwinsDamage::bind(LayoutBinder& layout) {
     layout.button("onCloseClick", [this] { popLayer(Reset::no); });
 }
 
+// During the war the own row is the own aircraft's, by server and role.
 void Vey_LayerTwinsDamage::onResetWnd() {
-    showTwinsRanks(rows_, content_, ranks_);
+    const Vey_Twins_Player* me = twins().getMyPlayer();
+    const RaidPlayerKey myKey = me ? me->key() : 0;
+    showTwinsRanks(rows_, content_, ranks_, [myKey](const Vey_Twins_Rank_Del& row) {
+        return raidPlayerKey(row.roleID, static_cast<int16_t>(row.serverID)) == myKey;
+    });
 }
 
 // The box
@@ -82,10 +85,12 @@ void Vey_LayerTwinsReward::setData(std::span<const Vey_Twins_Box_info> boxes) {
 void Vey_LayerTwinsReward::onResetWnd() {
     std::vector<Vey_Twins_Rank_Del> ranks = twins().ranks();
     std::ranges::stable_sort(ranks, std::greater{}, &Vey_Twins_Rank_Del::score);
+    // Out of the war no aircraft is known: the own row is the one that the rank counts, by role.
     const auto myRole = static_cast<int32_t>(Zan_RoleData::getInstance()->getUID());
     const auto mine = std::ranges::find(ranks, myRole, &Vey_Twins_Rank_Del::roleID);
     rank_->setText(format("%d", mine == ranks.end() ? 0 : static_cast<int>(mine - ranks.begin()) + 1));
-    showTwinsRanks(rows_, content_, ranks);
+    showTwinsRanks(rows_, content_, ranks,
+                   [myRole](const Vey_Twins_Rank_Del& row) { return row.roleID == myRole; });
     if (boxes_.empty()) return;
     const Vey_Twins_Box_info& box = boxes_.front();
     boxName_->setText(getText(format("2100000%d", box.level)));

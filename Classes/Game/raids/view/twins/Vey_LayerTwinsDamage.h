@@ -1,12 +1,15 @@
 // The damage ranking of a Twins war, and the box that a victory leaves beside the final ranking.
 #pragma once
 
+#include <functional>
+
 #include "Game/raids/data/TwinsMessages.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
-/// Rows of the Twins ranking in the order given; the own row has its look.
-void showTwinsRanks(RowList& rows, Node* holder, const std::vector<Vey_Twins_Rank_Del>& ranks);
+/// Rows of the Twins ranking in the order given; the row that `isOwn` picks has the player's own look.
+void showTwinsRanks(RowList& rows, Node* holder, const std::vector<Vey_Twins_Rank_Del>& ranks,
+                    const std::function<bool(const Vey_Twins_Rank_Del&)>& isOwn);
 
 class Vey_LayerTwinsDamage : public Zan_LayerWindow {
 public:

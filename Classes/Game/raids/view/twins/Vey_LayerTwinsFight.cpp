@@ -1,6 +1,8 @@
 #include "Game/raids/view/twins/Vey_LayerTwinsFight.h"
 
 #include "Game/battle/data/startBattle.h"
+#include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/FunctionType.h"
 #include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/raids/data/Vey_TwinsManager.h"
 #include "Game/raids/view/boss/BossRewards.h"
@@ -61,6 +63,19 @@ Vey_LayerTwinsFight::Vey_LayerTwinsFight(int bossID) : bossID_(bossID) {
         auto report = make<Vey_LayerDragonPlayerReport>(Vey_LayerDragonPlayerReport::twins);
         report->setGerArrayAddReport(reply.monsters);
         addChild(report);
+    });
+    // The war's base info that the close button asks for brings the map back, or the airport when the
+    // boss has gone from the war.
+    onArrival({twinsRaid.warBaseInfo.reply}, [this] {
+        Zan_Message::removeALLMessage();
+        Vey_Twins_Mine* record = boss();
+        if (!record) {
+            Vey_FunctionManager::getInstance()->goFunction(FunctionType::airport);
+            return;
+        }
+        const Vey_Twins_Player* me = twins().getMyPlayer();
+        record->lastLook = me && me->mineID == bossID_;
+        showTwinsMap();
     });
     listen<TwinsWarEnd>([this](const auto&) {
         logInfo("22222endwar");
@@ -148,11 +163,7 @@ void Vey_LayerTwinsFight::onFightClick() {
 
 void Vey_LayerTwinsFight::onCloseClick() {
     if (twins().getIsEnd()) return toEnd();
-    if (Vey_Twins_Mine* record = boss()) {
-        const Vey_Twins_Player* me = twins().getMyPlayer();
-        record->lastLook = me && me->mineID == bossID_;
-    }
-    showTwinsMap();
+    twins().cs_twins_war_base_info();
 }
 
 void Vey_LayerTwinsFight::toEnd() {
