@@ -252,11 +252,13 @@ RaidResult move(Player& player, const RaidValue<int32_t>& request) {
     return {1};
 }
 
-void stop(Player& player, const RaidNoFields&) {
+/// The reply says nothing; the update tells where the aircraft stopped.
+RaidNoFields stop(Player& player, const RaidNoFields&) {
     DragonWar& state = war(player);
-    if (!state.running) return;
+    if (!state.running) return {};
     stopWhereItIs(player, self(player), speedOf);
     pushUpdate(player, {self(player)}, {});
+    return {};
 }
 
 CarlosRelicIslandDetailReply islandDetail(Player& player, const RaidValue<int32_t>& request) {
@@ -344,7 +346,7 @@ void serveDragonWar(Server& server) {
         return self(player);
     });
     server.answer(dragonRaid.move.id, dragonRaid.move.reply, move);
-    server.answer(dragonRaid.moveStop.id, stop);
+    server.answer(dragonRaid.moveStop.id, dragonRaid.moveStop.reply, stop);
     server.answer(CarlosRelicIslandDetail::id, islandDetail);
     server.answer(dragonRaid.attack.id, attack);
     server.answer(CarlosRelicActive::id, activate);

@@ -433,14 +433,16 @@ void serveGalacticaWar(Server& server) {
         return GalaticaSelfReply{*me};
     });
     server.answer(galacticaRaid.move.id, galacticaRaid.move.reply, move);
-    server.answer(galacticaRaid.moveStop.id, [](Player& player, const RaidNoFields&) {
-        GalacticaWar& state = war(player);
-        Vey_Galactica_Player* me = self(player);
-        if (!me || me->startSec == 0) return;
-        me->startPos = state.places.front().at;
-        me->startSec = 0;
-        me->targetID = 0;
-    });
+    server.answer(galacticaRaid.moveStop.id, galacticaRaid.moveStop.reply,
+                  [](Player& player, const RaidNoFields&) -> RaidNoFields {
+                      GalacticaWar& state = war(player);
+                      Vey_Galactica_Player* me = self(player);
+                      if (!me || me->startSec == 0) return {};
+                      me->startPos = state.places.front().at;
+                      me->startSec = 0;
+                      me->targetID = 0;
+                      return {};
+                  });
     server.answer(GalaticaMovIn::id, GalaticaMovInResult::id, moveIn);
     server.answer(galacticaRaid.attack.id, galacticaRaid.attack.reply, attack);
     server.answer(

@@ -358,11 +358,13 @@ RaidResult move(Player& player, const RaidValue<int8_t>& request) {
     return {1};
 }
 
-void stop(Player& player, const RaidNoFields&) {
+/// The reply says nothing; the update tells where the aircraft stopped.
+RaidNoFields stop(Player& player, const RaidNoFields&) {
     KarosWar& state = war(player);
-    if (!state.running) return;
+    if (!state.running) return {};
     stopWhereItIs(player, self(player), speedOf);
     pushUpdate(player, {self(player)}, {});
+    return {};
 }
 
 CarlosMineDetailReply mineDetail(Player& player, const RaidValue<int8_t>& request) {
@@ -485,7 +487,7 @@ void serveKarosWar(Server& server) {
         return self(player);
     });
     server.answer(karosRaid.move.id, karosRaid.move.reply, move);
-    server.answer(karosRaid.moveStop.id, stop);
+    server.answer(karosRaid.moveStop.id, karosRaid.moveStop.reply, stop);
     server.answer(CarlosMineDetail::id, mineDetail);
     server.answer(karosRaid.attack.id, karosRaid.attack.reply, attack);
     server.answer(CarlosOwnMine::id, claim);

@@ -228,12 +228,14 @@ void serveTwinsWar(Server& server) {
         return TwinsSelfReply{self, playerNature};
     });
     server.answer(twinsRaid.move.id, twinsRaid.move.reply, move);
-    server.answer(twinsRaid.moveStop.id, [](Player& player, const RaidNoFields&) {
-        TwinsWar& state = war(player);
-        if (state.players.empty()) return;
-        state.players.front().startSec = 0;
-        state.players.front().mineID = 0;
-    });
+    server.answer(twinsRaid.moveStop.id, twinsRaid.moveStop.reply,
+                  [](Player& player, const RaidNoFields&) -> RaidNoFields {
+                      TwinsWar& state = war(player);
+                      if (state.players.empty()) return {};
+                      state.players.front().startSec = 0;
+                      state.players.front().mineID = 0;
+                      return {};
+                  });
     server.answer(twinsRaid.attack.id, attack);
     server.answer(
         twinsRaid.roleDetail.id, twinsRaid.roleDetail.reply,

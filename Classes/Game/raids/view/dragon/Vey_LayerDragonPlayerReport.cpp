@@ -20,6 +20,7 @@ void Vey_LayerDragonPlayerReport::bind(LayoutBinder& layout) {
     layout.member("m_pRoleName", name_);
     layout.member("m_pServerName", server_);
     layout.member("m_pLevel", level_);
+    layout.member("m_pLevelTitle", levelTitle_);
     layout.member("m_pPower", power_);
     layout.member("m_pdes", description_);
     layout.button("onCloseClick", [this] { removeFromParent(); });
@@ -34,7 +35,9 @@ void Vey_LayerDragonPlayerReport::setGerArrayAddReport(const std::vector<Vey_Car
         power_->setText(format("%lld", static_cast<long long>(player->fightPower)));
         serverID = player->serverID;
         addAircraftFigure(*aircraft_, player->fly, player->blood);
+        // A Twins player's record has no level: its caption goes with it.
         level_->setVisible(false);
+        levelTitle_->setVisible(false);
         description_->setVisible(false);
     } else {
         const Vey_Carlos_Player* player = Vey_DragonManager::getInstance()->getLastLookPlayer();

@@ -21,7 +21,7 @@ private:
     static constexpr size_t places = 6;
 
     Mode mode_;
-    Member<Node> aircraft_, description_;
+    Member<Node> aircraft_, description_, levelTitle_;
     Member<Label> name_, server_, level_, power_;
     std::array<Member<Node>, places> places_;
 };
