@@ -164,7 +164,7 @@ void Vey_3v3MatchMain::onResetWnd() {
     showTimes();
 
     if (!page_) return;
-    if (*page_ != Match3v3Page::match) return showList();
+    if (*page_ != Match3v3Page::match) return showList(*page_);
     match().isOpen() ? showOpen() : showClosed();
 }
 
@@ -260,9 +260,9 @@ void Vey_3v3MatchMain::showCountdown() {
 
 // The list pages
 
-void Vey_3v3MatchMain::showList() {
+void Vey_3v3MatchMain::showList(Match3v3Page page) {
     Vey_3v3MatchInterface& feature = match();
-    switch (*page_) {
+    switch (page) {
         case Match3v3Page::ranking:
             return list_.show(listHolder_, feature.getRankList(), [](const Vey_3v3RankMember& member) {
                 auto cell = make<Vey_3v3RankUnit>(member);

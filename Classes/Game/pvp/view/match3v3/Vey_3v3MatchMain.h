@@ -31,7 +31,7 @@ private:
     void showOpen();
     void showOwnTeam();
     void showClosed();
-    void showList();
+    void showList(Match3v3Page page);
     void showTimes();
     void showCountdown();
     void onOpened();

@@ -253,7 +253,7 @@ Size Vey_NodeInvitedGroupUnit::getCellSize() const {
 
 void Vey_NodeInvitedGroupUnit::tick(float seconds) {
     Zan_LayerWindow::tick(seconds);
-    if (!info_) return;
+    if (!info_ || !info_->invitation) return;
     const int64_t remaining = static_cast<int64_t>(info_->invitation->endtime) - serverTime();
     if (remaining >= 0) {
         expired_->setVisible(false);
@@ -269,7 +269,7 @@ void Vey_NodeInvitedGroupUnit::tick(float seconds) {
 }
 
 void Vey_NodeInvitedGroupUnit::answer(uint8_t choice) {
-    if (!info_) return;
+    if (!info_ || !info_->invitation) return;
     Zan_GroupData* party = Zan_GroupData::getInstance();
     const auto reply = static_cast<GroupAnswer>(choice);
     if (!party->isInParty()) {

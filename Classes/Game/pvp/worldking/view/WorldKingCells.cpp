@@ -99,20 +99,20 @@ void Vey_NodeWorldKingFighter::onFightClick() {
         return source_->cs_alien_view_other(fighter_->roleID);
     }
     if (isSelf()) return Zan_Message::showMessage("不能与自己战斗");
-    if (source_->getInfo().leftTimes > 0) return buyFightTimes();
+    if (source_->getInfo().leftTimes > 0) return buyFightTimes(*fighter_);
     if (auto* main = findAncestor<Vey_LayerWorldKingMain>()) main->openBuyTimes();
 }
 
-void Vey_NodeWorldKingFighter::buyFightTimes() {
+void Vey_NodeWorldKingFighter::buyFightTimes(const Vey_WorldKingFighter& fighter) {
     const int64_t now = serverTime();
     if (int64_t{source_->getInfo().canAtkTime} - now >= 1)
         return Zan_Message::showMessage("您处于保护状态，无法攻击其他玩家，请稍后再试。");
-    if (int64_t{fighter_->canBeAtkTime} - now >= 1)
+    if (int64_t{fighter.canBeAtkTime} - now >= 1)
         return Zan_Message::showMessage("该玩家处于保护状态，无法被攻击，请稍后再试。");
     auto* main = findAncestor<Vey_LayerWorldKingMain>();
     if (!main) return;
     Zan_Message::showWait();
-    main->AlienFight(*fighter_);
+    main->AlienFight(fighter);
 }
 
 // The ranking rows

@@ -27,7 +27,7 @@ private:
     bool isSelf() const;
     void onFightClick();
     /// The attack.
-    void buyFightTimes();
+    void buyFightTimes(const Vey_WorldKingFighter& fighter);
 
     Weak<Vey_WorldKingInterface> source_;
     std::optional<Vey_WorldKingFighter> fighter_;
