@@ -226,6 +226,11 @@ void serveTeamPk(Server& server) {
         return TeamPkNewStatusReply{.isOpen = !match(player).closed};
     });
     server.answer(TeamPkInfo::id, TeamPkOpen::id, standing);
+    // Refused, the standing says only that the match is not open, and a fight says why it did not start.
+    server.refuseWith(
+        [](Player&, const TeamPkInfo&, int code) { return TeamPkNotOpen{static_cast<uint16_t>(code)}; });
+    server.refuseWith(
+        [](Player&, const TeamPkFight&, int code) { return TeamPkFightError{static_cast<uint8_t>(code)}; });
     server.answer(redraw);
     server.answer(TeamPkFight::id, TeamPkFightResult::id, fight);
     server.answer(move);
