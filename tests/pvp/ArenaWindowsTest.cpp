@@ -7,6 +7,7 @@
 #include "Game/pvp/view/arena/ArenaWindows.h"
 #include "Game/social/data/Zan_FriendManager.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/NSGameHelperText.h"
 #include "engine/core/Clock.h"
 #include "tests/support/game/WidgetTest.h"
 
@@ -41,9 +42,9 @@ TEST(ArenaRules, TheRewardComesAtTheNextMidnightOfTheLocalZone) {
 }
 
 TEST(ArenaRules, AReportDatedAheadOfTheClockIsFromToday) {
-    EXPECT_EQ(reportDayText(1000, 1000 + 86399), "今日");
-    EXPECT_EQ(reportDayText(1000, 1000 + 3 * 86400), "3天前");
-    EXPECT_EQ(reportDayText(5000, 1000), "今日");
+    EXPECT_EQ(NSGameHelper::daysAgoText(1000, 1000 + 86399), "今日");
+    EXPECT_EQ(NSGameHelper::daysAgoText(1000, 1000 + 3 * 86400), "3天前");
+    EXPECT_EQ(NSGameHelper::daysAgoText(5000, 1000), "今日");
 }
 
 TEST(ArenaRules, TheLadderOpensAtTheFirstRowThatMayBeChallenged) {

@@ -87,6 +87,11 @@ std::string formatTimeStringHMS_colon(int64_t seconds) {
     return format("%02d:%02d:%02d", span.hours, span.minutes, span.seconds);
 }
 
+std::string daysAgoText(uint32_t time, uint32_t now) {
+    const uint32_t days = now > time ? (now - time) / secondsPerDay : 0;
+    return days == 0 ? "今日" : format("%d天前", days);
+}
+
 std::string convertDeltaTime2Data(int64_t secondsAgo) {
     const Span span(secondsAgo);
     if (span.days > 0) return format("%d天前", span.days);

@@ -29,6 +29,8 @@ std::string formatTimeStringDDHMS(int64_t seconds);
 std::string formatTimeStringHMS(int64_t seconds);
 /// 25:01:01
 std::string formatTimeStringHMS_colon(int64_t seconds);
+/// 今日 or 3天前: the whole days since a record's time. A time after the clock is today's.
+std::string daysAgoText(uint32_t time, uint32_t now);
 /// 3天前, 23小时前, 1分钟前
 std::string convertDeltaTime2Data(int64_t secondsAgo);
 /// 01小时05分钟00秒, without the hours or minutes when they are 0.

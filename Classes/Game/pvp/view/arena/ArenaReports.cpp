@@ -3,22 +3,16 @@
 #include "Common/description/Zan_GameInfo.h"
 #include "Common/text/Format.h"
 #include "Game/ui/data/Markup.h"
+#include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/view/RichBox.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/nodes/Label.h"
 
 namespace {
 
-constexpr uint32_t secondsPerDay = 86400;
 constexpr uint16_t topFightTemplate = 301;
 
 }  // namespace
-
-std::string reportDayText(uint32_t time, uint32_t now) {
-    // A fight that the server dates after its own clock happened today.
-    const uint32_t days = now > time ? (now - time) / secondsPerDay : 0;
-    return days == 0 ? "今日" : format("%d天前", days);
-}
 
 std::string topFightText(const p_pvp_replay_info& info) {
     const std::string& pattern = Zan_GameInfo::GetConfigValue("email_content.xml", topFightTemplate, "des");
@@ -60,7 +54,7 @@ void Zan_NodeReportBox::setReportInfo(const p_pvp_replay_info& info) {
 
 void Zan_NodeReportBox::setTime(uint32_t time) {
     time_ = time;
-    setTimeLable(reportDayText(time, serverTime()));
+    setTimeLable(NSGameHelper::daysAgoText(time, serverTime()));
 }
 
 void Zan_NodeReportBox::setTimeLable(std::string_view text) {

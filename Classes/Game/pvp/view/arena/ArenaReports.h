@@ -64,7 +64,5 @@ private:
     Member<Node> holder_;
 };
 
-/// "今日", or how many days ago.
-std::string reportDayText(uint32_t time, uint32_t now);
 /// The story of a top fight, with the names put in as plain text.
 std::string topFightText(const p_pvp_replay_info& info);

@@ -8,6 +8,7 @@
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/Markup.h"
+#include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/data/ServerZone.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
@@ -143,12 +144,10 @@ void Vey_3v3RankUnit::bind(LayoutBinder& layout) {
 
 Vey_3v3ReportUnit::Vey_3v3ReportUnit(uint32_t time, std::vector<uint64_t> replayIds, bool own)
     : replayIds_(std::move(replayIds)), own_(own) {
-    constexpr int64_t secondsPerDay = 86400;
     loadLayout("ccbfiles/obj_3v3_report.ccbi");
     ownPanel_->setVisible(own);
     story_->setVisible(!own);
-    const int64_t days = (int64_t{serverTime()} - time) / secondsPerDay;
-    time_->setText(days <= 0 ? "今日" : format("%d天前", days));
+    time_->setText(NSGameHelper::daysAgoText(time, serverTime()));
 }
 
 Vey_3v3ReportUnit::Vey_3v3ReportUnit(const Vey_3v3Record& record)
