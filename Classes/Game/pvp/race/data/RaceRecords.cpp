@@ -1,30 +1,28 @@
 #include "Game/pvp/race/data/RaceRecords.h"
 
+#include <utility>
+
 bool resolvRaceRecord(const Vey_RaceRecord& record, std::vector<Vey_RaceRoundRecord>& rounds) {
     int attackerWins = 0;
     int defenderWins = 0;
     for (size_t index = 0; index < record.roundCount(); ++index) {
         const bool won = record.roundWon(index);
         const bool swapped = index % 2 == 1;
-        Vey_RaceRoundRecord round{.step = record.step, .groupId = record.groupId};
-        if (!swapped) {
-            round.atkName = record.atkName;
-            round.defName = record.defName;
-            round.atkRoleId = record.atkRoleId;
-            round.defRoleId = record.defRoleId;
-            round.atkIsMale = record.atkIsMale;
-            round.defIsMale = record.defIsMale;
-            round.atkHead = record.atkHead;
-            round.defHead = record.defHead;
-        } else {
-            round.atkName = record.defName;
-            round.defName = record.atkName;
-            round.atkRoleId = record.defRoleId;
-            round.defRoleId = record.atkRoleId;
-            round.atkIsMale = record.defIsMale;
-            round.defIsMale = record.atkIsMale;
-            round.atkHead = record.defHead;
-            round.defHead = record.atkHead;
+        Vey_RaceRoundRecord round{.atkName = record.atkName,
+                                  .defName = record.defName,
+                                  .atkRoleId = record.atkRoleId,
+                                  .defRoleId = record.defRoleId,
+                                  .step = record.step,
+                                  .groupId = record.groupId,
+                                  .atkIsMale = record.atkIsMale,
+                                  .defIsMale = record.defIsMale,
+                                  .atkHead = record.atkHead,
+                                  .defHead = record.defHead};
+        if (swapped) {
+            std::swap(round.atkName, round.defName);
+            std::swap(round.atkRoleId, round.defRoleId);
+            std::swap(round.atkIsMale, round.defIsMale);
+            std::swap(round.atkHead, round.defHead);
         }
         // An odd round is attacked by the record's defender, so its win is his.
         ++((won != swapped) ? attackerWins : defenderWins);
