@@ -1,6 +1,7 @@
 #include "Game/union/view/members/Zan_LayerMemberManager.h"
 
 #include "Common/text/Format.h"
+#include "Game/player/view/entries/EntryWnd.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/union/data/Zan_UnionManager.h"
@@ -70,6 +71,7 @@ void Zan_LayerMemberManager::onResetWnd() {
     const size_t waiting = unions().getRequestList().size();
     checkNum_->setVisible(!onRequests && waiting > 0);
     checkCount_->setText(format("%d", waiting));
+    fitBadge(*checkNum_, *checkCount_);
     check_->setVisible(unions().hasPower(UnionPower::addMember));
     showLooks();
     showList();
