@@ -1,6 +1,7 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pvp/data/Zan_GroupData.h"
+#include "Game/pvp/view/doublebattle/Vey_LayerDoubleMatch.h"
 #include "Game/pvp/view/party/PartyCells.h"
 #include "Game/pvp/view/party/Vey_LayerGroupInvite.h"
 #include "Game/pvp/view/party/Vey_LayerGroupMain.h"
@@ -166,6 +167,49 @@ TEST_F(PartyWindowsTest, OnlyASuccessfulInvitationHoldsTheButtonBack) {
         runFrames(2);
         EXPECT_EQ(part<MenuItem>(scene(), "btAdd")->isEnabled(), mayInviteAgain) << int{result};
     }
+}
+
+/// Where a node's anchor stands on the screen.
+Point onScreen(const Node& node) {
+    return node.getParent()->toWorld(node.getPosition());
+}
+
+// Each place of the layout holds its marker under a parent of its own: a card that changes place must
+// still reach the marker of its new one.
+TEST_F(PartyWindowsTest, ADraggedMonsterEndsOnThePlaceItWasDroppedOn) {
+    join({self, 1}, GroupType::ranked);
+    const auto monster = [](uint64_t id, uint32_t code) {
+        return Vey_DoubleMatch_Team_Ger_Info{.position = code, .monster = {.gerID = id, .typeID = ram}};
+    };
+    receive(DoubleMatchLineupReply{1,
+                                   {{.roleID = self, .roleName = "云雀", .monsters = {monster(11, 101)}},
+                                    {.roleID = 1, .roleName = "b", .monsters = {monster(21, 206)}}}});
+    openDoubleMatchLineup();
+    runFrames(2);
+    Node* window = part(scene(), "m_pSaveButton")->getParent();
+    while (!dynamic_cast<Vey_LayerDoubleMatch*>(window)) window = window->getParent();
+    const auto cardOf = [&](uint64_t id) {
+        std::vector<Node*> pending{window};
+        while (!pending.empty()) {
+            Node* node = pending.back();
+            pending.pop_back();
+            if (auto* card = dynamic_cast<Vey_NodeDoubleMatchCard*>(node); card && card->getGerID() == id)
+                return card;
+            for (Node* child : node->getChildren()) pending.push_back(child);
+        }
+        return static_cast<Vey_NodeDoubleMatchCard*>(nullptr);
+    };
+    const auto centre = [&](std::string_view area) { return part(window, area)->getWorldBounds().center(); };
+    drag(centre("m_pMenuItem1"), centre("m_pMenuItem12"), 6, 2);
+    runSeconds(0.5f);
+    const auto expectAt = [&](uint64_t id, std::string_view marker) {
+        const Point card = onScreen(*cardOf(id)), place = onScreen(*part(window, marker));
+        EXPECT_NEAR(card.x, place.x, 0.5f) << id;
+        EXPECT_NEAR(card.y, place.y, 0.5f) << id;
+    };
+    expectAt(11, "m_pNode12");
+    expectAt(21, "m_pNode1");
+    EXPECT_FLOAT_EQ(cardOf(11)->getScaleX(), 0.7f);
 }
 
 }  // namespace

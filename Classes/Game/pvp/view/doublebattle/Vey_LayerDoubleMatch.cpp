@@ -94,6 +94,8 @@ void Vey_NodeDoubleMatchCard::setOpacity(uint8_t opacity) {
 
 Vey_LayerDoubleMatch::Vey_LayerDoubleMatch() {
     loadLayout("ccbfiles/gui_newpvp_team.ccbi");
+    cardLayer_ = make<Node>();
+    addChild(cardLayer_);
     menu_->setVisible(false);
     // Ahead of the layout's own shield, which keeps every other touch from what lies under the window.
     setTouchPriority(-1);
@@ -186,7 +188,7 @@ void Vey_LayerDoubleMatch::onResetWnd() {
         const Vey_DoubleMatch_Team_Ger_Info& monster = lineup_[seat->member].monsters[seat->monster];
         auto card = make<Vey_NodeDoubleMatchCard>(monster);
         cards_[static_cast<size_t>(place)] = card;
-        markers_[static_cast<size_t>(place)]->getParent()->addChild(card, 0, cardTag);
+        cardLayer_->addChild(card, 0, cardTag);
         placeCard(place, 0);
         if (selected_ == 0) selected_ = monster.monster.gerID;
         card->setSelected(card->getGerID() == selected_);
@@ -198,7 +200,8 @@ void Vey_LayerDoubleMatch::placeCard(int place, float seconds) {
     Vey_NodeDoubleMatchCard* card = cards_[static_cast<size_t>(place)];
     if (!card) return;
     const Look look = lookOf(place);
-    const Point at = markers_[static_cast<size_t>(place)]->getPosition();
+    const Node& marker = *markers_[static_cast<size_t>(place)];
+    const Point at = cardLayer_->toLocal(marker.getParent()->toWorld(marker.getPosition()));
     card->setScale(look.scale);
     card->setOpacity(look.opacity);
     if (seconds > 0) {

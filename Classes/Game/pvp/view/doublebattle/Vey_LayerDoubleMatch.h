@@ -52,6 +52,8 @@ private:
     std::optional<size_t> leader_, mate_;
     std::array<std::optional<DoubleMatchSeat>, places> seats_;
     std::array<Ref<Vey_NodeDoubleMatchCard>, places> cards_;
+    /// Holds every card above all twelve places, whose markers each have a parent of their own.
+    Ref<Node> cardLayer_;
     uint64_t selected_ = 0;
     std::optional<int> touched_;
     bool changed_ = false;
