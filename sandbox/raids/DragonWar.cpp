@@ -252,12 +252,12 @@ RaidResult move(Player& player, const RaidValue<int32_t>& request) {
     return {1};
 }
 
-/// The reply says nothing; the update tells where the aircraft stopped.
+/// The reply says nothing; the war's update of the aircraft tells where it stopped.
 RaidNoFields stop(Player& player, const RaidNoFields&) {
     DragonWar& state = war(player);
     if (!state.running) return {};
     stopWhereItIs(player, self(player), speedOf);
-    pushUpdate(player, {self(player)}, {});
+    player.push(CarlosRelicWarUpdate{{self(player)}, state.bonus()});
     return {};
 }
 
