@@ -126,6 +126,16 @@ int16_t serverOfRival(size_t index) {
     return static_cast<int16_t>(1 + index % 3);
 }
 
+uint32_t ownRank(const WorldKingState& state) {
+    return static_cast<uint32_t>(std::max(1, 24 - state.kills));
+}
+
+/// The townsfolk hold the places by their order, leaving the player's to him.
+uint32_t rankOfRival(const WorldKingState& state, size_t index) {
+    const auto place = static_cast<uint32_t>(index + 1);
+    return place < ownRank(state) ? place : place + 1;
+}
+
 Vey_WorldKingFighter fighterOf(WorldKingState& state, size_t index) {
     const Townsperson& person = townsperson(index);
     const Rival& rival = state.rivals[index % state.rivals.size()];
@@ -133,16 +143,12 @@ Vey_WorldKingFighter fighterOf(WorldKingState& state, size_t index) {
     static_cast<WorldKingPlayer&>(fighter) = {person.roleId,       person.fightPower,
                                               person.isMale,       static_cast<int8_t>(person.title),
                                               person.head,         static_cast<int16_t>(person.level),
-                                              person.name,         static_cast<uint32_t>(index + 1),
+                                              person.name,         rankOfRival(state, index),
                                               serverOfRival(index)};
     fighter.hpPercent = rival.hp;
     fighter.canBeAtkTime = rival.protectedUntil;
     fighter.killContinuousNum = rival.streak;
     return fighter;
-}
-
-uint32_t ownRank(const WorldKingState& state) {
-    return static_cast<uint32_t>(std::max(1, 24 - state.kills));
 }
 
 Vey_WorldKingFighter ownFighter(Player& player) {
