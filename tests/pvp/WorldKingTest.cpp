@@ -63,6 +63,36 @@ TEST(WorldKingRecords, AFighterAndTheInfoReplyReadAsWritten) {
     EXPECT_TRUE(decoded<WorldKingFightersUpdate>(bytesOf("8000")).fighters.empty());
 }
 
+TEST(WorldKingRecords, ABattlefieldRecordAndAFightReplyReadAsWritten) {
+    // A streak of 3 ended by the defender "鹿" over "狐": 9 kills, replay 0x77, at 0x1000, coins 20007 x 500
+    // and goods 30001 x 2.
+    const auto record = decoded<Vey_WorldKingRecord2Data>(
+        bytesOf("01 00 0003 E78B90 0003 E9B9BF 0003 0009 0000000000000077 00001000"
+                "0001 4E27 000001F4  0001 7531 00000002"));
+    EXPECT_THAT(std::tuple(record.type, record.winIsAtk, record.atkName, record.defName,
+                           record.muiltKillCount, record.killCount, record.replayUID, record.timestamp),
+                testing::FieldsAre(1, 0, "狐", "鹿", 3, 9, 0x77u, 0x1000u));
+    ASSERT_EQ(record.coins.size(), 1u);
+    EXPECT_EQ(record.coins[0].amount, 500u);
+    ASSERT_EQ(record.goods.size(), 1u);
+    EXPECT_EQ(record.goods[0].id, 30001);
+
+    // Fought once, an empty fight that the attacker won, new rank 17, 2000 reputation, one fighter, the
+    // player's streak 4 after it and the beaten defender's 5.
+    const auto reply = decoded<WorldKingFightResult>(
+        bytesOf("01 0001  0000 0000 01  0011 000007D0  0001 " + std::string(fighterBytes) + "  0004 0005"));
+    EXPECT_EQ(reply.fightCount, 1);
+    EXPECT_TRUE(reply.fight.won());
+    EXPECT_EQ(reply.newRank, 17);
+    EXPECT_EQ(reply.reputation, 2000u);
+    ASSERT_EQ(reply.fighters.size(), 1u);
+    EXPECT_EQ(reply.fighters[0].killContinuousNum, 4);
+    EXPECT_EQ(reply.streak, 4);
+    EXPECT_EQ(reply.endedStreak, 5);
+    // A refusal is its result alone.
+    EXPECT_EQ(decoded<WorldKingFightResult>(bytesOf("07")).result, 7);
+}
+
 TEST(WorldKingRules, TheOwnEntryIsTheRoleOnThisServerAndSixAreKept) {
     Vey_WorldKingInfo info;
     adoptFighters(info, {fighter(selfID, 2, 3, 50), fighter(9, 1, 4)}, selfID, selfServer);
