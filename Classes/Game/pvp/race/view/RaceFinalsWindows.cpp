@@ -4,7 +4,6 @@
 #include "Game/pvp/race/Vey_PerfectRaceInterface.h"
 #include "Game/pvp/race/data/RaceRules.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "engine/nodes/Label.h"
 
 namespace {
@@ -29,14 +28,7 @@ void Vey_LayerFinalHistoryRecord::bind(LayoutBinder& layout) {
     layout.member("ttf_atk_score", atkScore_);
     layout.member("ttf_def_score", defScore_);
     layout.member("node_container", container_);
-    layout.button("onCloseClick", &Vey_LayerFinalHistoryRecord::backToRace);
-    layout.button("onRuleClicked", [] { showFunctionRule(FunctionType::kingRace); });
-    layout.button("onGroupRecordClicked", [this] {
-        if (Vey_PerfectRaceInterface* entrance = race()) entrance->onGroupRecordClicked();
-    });
-    layout.button("onPreRecordClicked", [this] {
-        if (Vey_PerfectRaceInterface* entrance = race()) entrance->onPreRecordClicked();
-    });
+    bindHistoryButtons(layout);
 }
 
 void Vey_LayerFinalHistoryRecord::onResetWnd() {

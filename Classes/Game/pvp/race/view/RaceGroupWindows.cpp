@@ -5,7 +5,6 @@
 #include "Game/pvp/race/data/RaceRules.h"
 #include "Game/pvp/race/view/RaceCells.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "engine/nodes/Label.h"
 
 namespace {
@@ -79,14 +78,7 @@ Vey_LayerGroupHistoryRecord::Vey_LayerGroupHistoryRecord(int group) : selectedGr
 void Vey_LayerGroupHistoryRecord::bind(LayoutBinder& layout) {
     layout.member("node_container", container_);
     layout.member("ttf_grouptitle", title_);
-    layout.button("onCloseClick", &Vey_LayerGroupHistoryRecord::backToRace);
-    layout.button("onRuleClicked", [] { showFunctionRule(FunctionType::kingRace); });
-    layout.button("onGroupRecordClicked", [this] {
-        if (Vey_PerfectRaceInterface* entrance = race()) entrance->onGroupRecordClicked();
-    });
-    layout.button("onPreRecordClicked", [this] {
-        if (Vey_PerfectRaceInterface* entrance = race()) entrance->onPreRecordClicked();
-    });
+    bindHistoryButtons(layout);
     layout.button("onGruopClicked", [this](Node* sender) {
         if (race::isGroup(sender->getTag())) selectGroup(sender->getTag());
     });

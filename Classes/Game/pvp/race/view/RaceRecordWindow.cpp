@@ -3,6 +3,7 @@
 #include "Game/pvp/race/Vey_PerfectRaceInterface.h"
 #include "Game/pvp/race/view/RaceCells.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/view/Vey_LayerFunctionRule.h"
 
 RaceRecordWindow::RaceRecordWindow() : Vey_RaceRecordDelegate(static_cast<engine::Object&>(*this)) {
     listen<RaceReplayReply>([this](const RaceReplayReply& reply) { sc_race_replay(reply); });
@@ -25,6 +26,17 @@ void RaceRecordWindow::showItems(Node& holder) {
 
 void RaceRecordWindow::backToRace() {
     if (Vey_PerfectRaceInterface* entrance = race()) entrance->onEntryClicked(this);
+}
+
+void RaceRecordWindow::bindHistoryButtons(LayoutBinder& layout) {
+    layout.button("onCloseClick", &RaceRecordWindow::backToRace);
+    layout.button("onRuleClicked", [] { showFunctionRule(FunctionType::kingRace); });
+    layout.button("onGroupRecordClicked", [this] {
+        if (Vey_PerfectRaceInterface* entrance = race()) entrance->onGroupRecordClicked();
+    });
+    layout.button("onPreRecordClicked", [this] {
+        if (Vey_PerfectRaceInterface* entrance = race()) entrance->onPreRecordClicked();
+    });
 }
 
 Ref<Node> rowOf(const RaceListItem& item) {

@@ -30,6 +30,9 @@ protected:
     virtual void onRowMade(size_t /*index*/) {}
     /// Goes back to the race's front window through the entrance.
     void backToRace();
+    /// The buttons of the group and finals histories: back to the race, the rule, and one history or the
+    /// other.
+    void bindHistoryButtons(LayoutBinder& layout);
 
     std::vector<RaceListItem> items_;
     RowList rows_;
