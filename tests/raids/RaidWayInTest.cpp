@@ -99,10 +99,25 @@ protected:
 };
 
 TEST_F(RaidWayInTest, AWarOfTheLoginHasNoCartoonAndOneThatStartsHasItOnce) {
+    const std::string atWar = "01 00000000 0000 0000 0000 00000000 0000 0000";
     logIn(80);
-    addToScene(Tag::mainScene);
-    receiveHex(14866, "01 00000000 0000 0000 0000 00000000 0000 0000");
+    // Found running while the game loads: no main scene, so no cartoon, and none later for this war.
+    receiveHex(14866, atWar);
     EXPECT_TRUE(dragon.getIsInWar() && dragon.getIsHasShow());
+    addToScene(Tag::mainScene);
+    receiveHex(14866, atWar);
+    runSeconds(1);
+    EXPECT_EQ(countOf<Vey_LayerDragonOpen>(*scene()), 0u);
+
+    // The next war starts while the player is in town: its cartoon plays half a second later, once.
+    receiveHex(14888, "00");
+    receiveHex(14866, atWar);
+    runSeconds(0.4f);
+    EXPECT_EQ(countOf<Vey_LayerDragonOpen>(*scene()), 0u);
+    runSeconds(0.2f);
+    receiveHex(14866, atWar);
+    runSeconds(1);
+    EXPECT_EQ(countOf<Vey_LayerDragonOpen>(*scene()), 1u);
 }
 
 TEST_F(RaidWayInTest, APriceThatTheListLacksBuysNothing) {
