@@ -15,7 +15,6 @@
 #include "Game/player/view/EntranceAnchor.h"
 #include "Game/pve/data/Vey_BountyManager.h"
 #include "Game/pvp/data/Vey_DoubleBattleManager.h"
-#include "Game/pvp/data/openDoubleBattle.h"
 #include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/raids/data/Vey_GalacticaManager.h"
 #include "Game/raids/data/Vey_KarosManager.h"
@@ -238,13 +237,5 @@ void Vey_LayerHome::onBountyClick() {
 }
 
 void Vey_LayerHome::onDoubleBattleClick() {
-    if (!pass(doubleBattleGate)) return;
-    Zan_Message::showWait();
-    Vey_DoubleBattleManager::getInstance()->cs_doublematch_roleinfo();
-    listen<DoubleMatchRoleInfoReply>([this](const auto& reply) {
-        stopListening(DoubleMatchRoleInfoReply::id);
-        Zan_Message::removeALLMessage();
-        if (reply.result != 1) return Zan_Message::showMessage("未开放");
-        openDoubleBattleHub();
-    });
+    if (pass(doubleBattleGate)) Vey_DoubleBattleManager::getInstance()->enterHub();
 }

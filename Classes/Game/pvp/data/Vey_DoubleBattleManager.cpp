@@ -2,6 +2,7 @@
 
 #include "Common/GameHooks.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/pvp/data/openDoubleBattle.h"
 #include "Game/ui/Zan_Message.h"
 
 namespace {
@@ -94,9 +95,19 @@ void Vey_DoubleBattleManager::sc_doublematch_times_buy(const DoubleMatchTimesBuy
     nextBuyCost_ = reply.nextBuyCost;
 }
 
+void Vey_DoubleBattleManager::enterHub() {
+    enteringHub_ = true;
+    Zan_Message::showWait();
+    cs_doublematch_roleinfo();
+}
+
 void Vey_DoubleBattleManager::sc_doublematch_roleinfo(const DoubleMatchRoleInfoReply& reply) {
     Zan_Message::removeALLMessage();
-    if (reply.result != 1) return;
+    const bool entering = std::exchange(enteringHub_, false);
+    if (reply.result != 1) {
+        if (entering) Zan_Message::showMessage("未开放");
+        return;
+    }
     selfRank_ = selfAsRole();
     selfRank_.rankType = reply.rankType;
     selfRank_.rankLevel = reply.rankLevel;
@@ -109,6 +120,7 @@ void Vey_DoubleBattleManager::sc_doublematch_roleinfo(const DoubleMatchRoleInfoR
     allRank_.clear();
     startPos_ = 0;
     friendRank_.clear();
+    if (entering) openDoubleBattleHub();
 }
 
 // The rank lists, the records and their replays.

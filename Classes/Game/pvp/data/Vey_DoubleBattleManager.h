@@ -50,6 +50,9 @@ public:
     void cs_doublematch_cancel() { send(DoubleMatchCancel{}); }
     void cs_doublematch_times_buy();
     void cs_doublematch_roleinfo() { send(DoubleMatchRoleInfo{}); }
+    /// Asks for the player's standing, with the wait box, and shows the hub once the answer says that the
+    /// battle is open; otherwise says that it is not. The home page and the party window go in so.
+    void enterHub();
     void cs_doublematch_rankinfo(DoubleMatchList list, int32_t start);
     void cs_doublematch_record_list();
     /// Without a record, asks for the last one again.
@@ -67,6 +70,7 @@ private:
 
     const DoubleBattleTables tables_ = DoubleBattleTables::load();
     Vey_DoubleBattleRole selfRank_;
+    bool enteringHub_ = false;
     int32_t canBattleTime_ = 0;
     int32_t maxTime_ = 0;
     int32_t nextBuyCost_ = 0;

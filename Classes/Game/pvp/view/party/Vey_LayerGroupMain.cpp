@@ -7,6 +7,7 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/pvp/data/Vey_DoubleBattleManager.h"
 #include "Game/pvp/data/Zan_GroupData.h"
 #include "Game/pvp/view/party/PartyCells.h"
 #include "Game/raids/data/DragonMessages.h"
@@ -275,7 +276,10 @@ void Vey_LayerGroupMain::OnDoubleBattleClick() {
     const Vey_ActivatyRestrict* restriction =
         Vey_FunctionConfigure::getInstance()->queryActivatRestrictItemByType(doubleBattleRestriction);
     if (restriction && Zan_RoleData::getInstance()->getLevel() < restriction->restrictRoleLevel)
-        Zan_Message::showMessage(format(getText("21000009"), restriction->restrictRoleLevel));
+        return Zan_Message::showMessage(format(getText("21000009"), restriction->restrictRoleLevel));
+    // The hub takes the main scene's place under this window.
+    removeFromParent();
+    Vey_DoubleBattleManager::getInstance()->enterHub();
 }
 
 void Vey_LayerGroupMain::OnSendClick() {
