@@ -1,4 +1,5 @@
 // The Dragon raid's windows against the replies that drive them.
+#include "Game/raids/view/dragon/Vey_LayerDragonDamage.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonFight.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonMain.h"
 #include "Game/raids/view/map/RaidAircraft.h"
@@ -63,6 +64,21 @@ TEST_F(DragonWindowTest, TheIslandsDetailIsTakenInBeforeItsFightOpens) {
     // The player who has landed stands at the island; the one still on the way does not.
     EXPECT_EQ(countOf<RaidAircraft>(*fight), 1u);
     EXPECT_NE(textIn(fight).find("40/1000"), std::string::npos);
+}
+
+// Between a victory and its boxes the map hears nothing more, and its damage button says the war is over.
+TEST_F(DragonWindowTest, AfterTheWarsEndTheMapWaitsForItsBoxes) {
+    main->replaceSubLayer(make<Vey_LayerDragonMain>(), true);
+    runSeconds(0.1f);
+    sentIds();
+    receive(CarlosRelicWarEnd{.boxes = {.rank = 3, .texts = {"甲"}, .costs = {0}}});
+    receive(CarlosRelicIslandDetailReply{.island = boss(2, 40, {100, 100})});
+    EXPECT_TRUE(dynamic_cast<Vey_LayerDragonMain*>(main->getSubLayer()));
+    tapButton("onDamageClicked");
+    EXPECT_EQ(toastText(), "战斗已结束");
+    EXPECT_TRUE(sentIds().empty());
+    runSeconds(2.1f);
+    EXPECT_TRUE(dynamic_cast<Vey_LayerDragonReward*>(main->getSubLayer()));
 }
 
 }  // namespace
