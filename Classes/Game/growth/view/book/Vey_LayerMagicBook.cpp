@@ -20,6 +20,8 @@
 
 namespace {
 
+using NSGameFunction::CCFunctionInterface;
+
 constexpr size_t mostBooks = 6;
 /// A newly opened book goes on to its idle animation after this long at the latest.
 constexpr float unlockSeconds = 2;
@@ -28,18 +30,14 @@ Vey_MagicBookManager& manager() {
     return *Vey_MagicBookManager::getInstance();
 }
 
-void showInSlot(Ref<Zan_LayerWindow> window) {
-    if (MainSceneLayer* scene = MainSceneLayer::running()) scene->replaceSubLayer(std::move(window), true);
-}
-
 void openLastBook() {
-    showInSlot(make<Vey_LayerMagicBookInside>(manager().getLastBookID()));
+    CCFunctionInterface::replaceMainSceneSubLayer(make<Vey_LayerMagicBookInside>(manager().getLastBookID()));
 }
 
 }  // namespace
 
 void Vey_LayerMagicBook::open() {
-    showInSlot(make<Vey_LayerMagicBook>());
+    CCFunctionInterface::replaceMainSceneSubLayer(make<Vey_LayerMagicBook>());
 }
 
 Vey_LayerMagicBook::Vey_LayerMagicBook() {

@@ -14,31 +14,29 @@
 
 namespace {
 
+using NSGameFunction::CCFunctionInterface;
+
 /// The restriction that gates the raid, by which its windows know it.
 constexpr int dragonRestriction = 704;
-
-void showInSlot(const Ref<Zan_LayerWindow>& window) {
-    if (MainSceneLayer* main = MainSceneLayer::running()) main->replaceSubLayer(window, true);
-}
 
 }  // namespace
 
 void showDragonMap() {
-    if (MainSceneLayer::running()) showInSlot(make<Vey_LayerDragonMain>());
+    if (MainSceneLayer::running()) CCFunctionInterface::replaceMainSceneSubLayer(make<Vey_LayerDragonMain>());
 }
 
 void openDragonFight(int islandID) {
-    showInSlot(make<Vey_LayerDragonFight>(islandID));
+    CCFunctionInterface::replaceMainSceneSubLayer(make<Vey_LayerDragonFight>(islandID));
 }
 
 void openDragonChat() {
-    showInSlot(make<Vey_LayerDragonChat>());
+    CCFunctionInterface::replaceMainSceneSubLayer(make<Vey_LayerDragonChat>());
 }
 
 void openDragonReward(DragonRewardMode mode) {
     auto reward = make<Vey_LayerDragonReward>(mode);
     reward->setData(Vey_DragonManager::getInstance()->getRewardArray());
-    showInSlot(reward);
+    CCFunctionInterface::replaceMainSceneSubLayer(reward);
 }
 
 void openDragonTimeOut() {

@@ -1,5 +1,6 @@
 #include "Game/raids/view/karos/KarosWindows.h"
 
+#include "Game/player/CCFunctionInterface.h"
 #include "Game/raids/data/Vey_KarosManager.h"
 #include "Game/raids/view/chat/RaidTeamChat.h"
 #include "Game/raids/view/karos/Vey_LayerKarosMain.h"
@@ -8,14 +9,12 @@
 
 namespace {
 
-void showInSlot(const Ref<Zan_LayerWindow>& window) {
-    if (MainSceneLayer* main = MainSceneLayer::running()) main->replaceSubLayer(window, true);
-}
+using NSGameFunction::CCFunctionInterface;
 
 }  // namespace
 
 void showKarosMap() {
-    showInSlot(make<Vey_LayerKarosMain>());
+    CCFunctionInterface::replaceMainSceneSubLayer(make<Vey_LayerKarosMain>());
 }
 
 void showKarosRobWindow(int8_t mineID) {
@@ -23,12 +22,12 @@ void showKarosRobWindow(int8_t mineID) {
     if (!mine || !MainSceneLayer::running()) return;
     auto rob = make<Vey_LayerKarosRab>();
     rob->setMine(mineID);
-    showInSlot(rob);
+    CCFunctionInterface::replaceMainSceneSubLayer(rob);
 }
 
 void showKarosWarReport(const std::vector<Vey_Carlos_Rank_Dtl>& ranks) {
     auto chat = make<Vey_LayerKarosChat>(CampChatPage::report);
     chat->setReportArray(ranks);
     chat->setType(CampChatType::warOver);
-    showInSlot(chat);
+    CCFunctionInterface::replaceMainSceneSubLayer(chat);
 }
