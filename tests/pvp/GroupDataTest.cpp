@@ -161,7 +161,7 @@ TEST_F(GroupDataTest, SortsThePlayerThenTheLeaderThenViceLeadersThenByPosition) 
     EXPECT_THAT(memberIDs(), ElementsAre(self, 4, 3, 1, 2));
 }
 
-TEST_F(GroupDataTest, TheInfoReplyOpensTheWindow) {
+TEST_F(GroupDataTest, TheInfoReplyOpensTheWindowOnce) {
     struct Entrance : NSGameFunction::CCFunctionInterface {
         Entrance() : CCFunctionInterface(FunctionType::party) {}
         Ref<Zan_LayerWindow> createFunctionDialog() override { return make<Zan_LayerWindow>(); }
@@ -172,6 +172,8 @@ TEST_F(GroupDataTest, TheInfoReplyOpensTheWindow) {
     EXPECT_EQ(party->getTeamLeaderID(), 9u);
     EXPECT_TRUE(party->isViceLeader(8));
     EXPECT_TRUE(scene()->getChildByTag(122));
+    receiveHex(20523, "01");
+    EXPECT_EQ(std::ranges::count(scene()->getChildren(), 122, &Node::getTag), 1);
 }
 
 TEST_F(GroupDataTest, TheRankedLineUpIsReadMovedAndSaved) {
