@@ -11,6 +11,7 @@
 #include "Game/raids/view/karos/KarosScoreLines.h"
 #include "Game/raids/view/karos/KarosWindows.h"
 #include "Game/raids/view/karos/Vey_LayerKarosPlayerReport.h"
+#include "Game/raids/view/karos/Vey_NodeResoucePoint.h"
 #include "Game/raids/view/map/RaidAircrafts.h"
 #include "Game/raids/view/map/RaidMapWindow.h"
 #include "Game/ui/Zan_Message.h"
@@ -21,7 +22,6 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/render/Pictures.h"
 
 namespace {
 
@@ -192,16 +192,13 @@ void Vey_LayerKarosRab::placePlayers() {
 void Vey_LayerKarosRab::ResetShow() {
     const Vey_Carlos_Mine* record = mine();
     if (ended_ || !record) return;
-    const KarosMineArt& art = karos().tables().mineArt;
-    engine::loadSheet(art.res);
-    const int64_t now = serverTime();
-    const std::string file = "ccbfiles/" + mineHoldEffect(mineHold(*record, karos().getMyType(), now), art);
-    if (const int64_t left = captureLeft(*record, now); left > 0)
-        timers().once("hold", static_cast<float>(left), [this] { ResetShow(); });
-    if (file != effect_ || !effectHolder_->getChildByTag(effectTag)) {
+    const MineHoldLook look = mineHoldLook(*record);
+    if (look.secondsLeft > 0)
+        timers().once("hold", static_cast<float>(look.secondsLeft), [this] { ResetShow(); });
+    if (look.file != effect_ || !effectHolder_->getChildByTag(effectTag)) {
         effectHolder_->removeChildByTag(effectTag);
-        effect_ = file;
-        if (Ref<Node> effect = loadResource(file)) effectHolder_->addChild(effect, 0, effectTag);
+        effect_ = look.file;
+        if (Ref<Node> effect = loadResource(look.file)) effectHolder_->addChild(effect, 0, effectTag);
     }
     tikctime();
 }

@@ -102,19 +102,24 @@ void Vey_NodeResoucePoint::refresNum() {
 }
 
 /// The effect of who holds the mine; a capture that runs changes it again when it counts.
-void Vey_NodeResoucePoint::whenTickOver() {
-    const Vey_Carlos_Mine* record = mine();
-    if (!record) return;
+MineHoldLook mineHoldLook(const Vey_Carlos_Mine& mine) {
     const KarosMineArt& art = karos().tables().mineArt;
     engine::loadSheet(art.res);
     const int64_t now = serverTime();
-    const std::string file = "ccbfiles/" + mineHoldEffect(mineHold(*record, karos().getMyType(), now), art);
-    if (const int64_t left = captureLeft(*record, now); left > 0)
-        timers().once("owner", static_cast<float>(left), [this] { whenTickOver(); });
-    if (file == effect_ && getChildByTag(effectTag)) return;
+    return {.file = "ccbfiles/" + mineHoldEffect(mineHold(mine, karos().getMyType(), now), art),
+            .secondsLeft = std::max<int64_t>(captureLeft(mine, now), 0)};
+}
+
+void Vey_NodeResoucePoint::whenTickOver() {
+    const Vey_Carlos_Mine* record = mine();
+    if (!record) return;
+    const MineHoldLook look = mineHoldLook(*record);
+    if (look.secondsLeft > 0)
+        timers().once("owner", static_cast<float>(look.secondsLeft), [this] { whenTickOver(); });
+    if (look.file == effect_ && getChildByTag(effectTag)) return;
     removeChildByTag(effectTag);
-    effect_ = file;
-    if (Ref<Node> effect = loadResource(file)) addChild(effect, effectDepth, effectTag);
+    effect_ = look.file;
+    if (Ref<Node> effect = loadResource(look.file)) addChild(effect, effectDepth, effectTag);
 }
 
 void Vey_NodeResoucePoint::go() {

@@ -2,9 +2,20 @@
 // aircraft of the own camp are inside. Entering it opens the rob window.
 #pragma once
 
+#include <string>
+
 #include "Game/raids/view/map/RaidMapPoint.h"
 
 struct Vey_Carlos_Mine;
+
+/// The effect that shows who holds a mine or is taking it, as the map's mine and the rob window show it.
+struct MineHoldLook {
+    std::string file;
+    /// Until the hold changes by itself, as a capture ends; 0 when it will not.
+    int64_t secondsLeft = 0;
+};
+/// Loads the effects' sheet.
+MineHoldLook mineHoldLook(const Vey_Carlos_Mine& mine);
 
 class Vey_NodeResoucePoint : public RaidMapPoint {
 public:
