@@ -3,6 +3,7 @@
 #include "Game/raids/view/dragon/Vey_LayerDragonFight.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonMain.h"
 #include "Game/raids/view/map/RaidAircraft.h"
+#include "Game/raids/view/map/RaidMapPoint.h"
 #include "tests/raids/RaidTest.h"
 #include "tests/support/game/BareMainScene.h"
 
@@ -79,6 +80,43 @@ TEST_F(DragonWindowTest, AfterTheWarsEndTheMapWaitsForItsBoxes) {
     EXPECT_TRUE(sentIds().empty());
     runSeconds(2.1f);
     EXPECT_TRUE(dynamic_cast<Vey_LayerDragonReward*>(main->getSubLayer()));
+}
+
+/// The first aircraft of the tree that is, or is not, the player's.
+RaidAircraft* findAircraft(Node& node, bool mine) {
+    if (auto* aircraft = dynamic_cast<RaidAircraft*>(&node); aircraft && aircraft->isMine() == mine)
+        return aircraft;
+    for (const Ref<Node>& child : node.getChildren())
+        if (RaidAircraft* found = findAircraft(*child, mine)) return found;
+    return nullptr;
+}
+
+// An island whose panel is open stands over the other aircraft, so that its buttons can be pressed, but not
+// over the player's own aircraft that has landed on it.
+TEST_F(DragonWindowTest, TheOwnAircraftStaysInSightOnAnIslandWithItsPanelOpen) {
+    Vey_Carlos_Player me = flying(7), mate = flying(8);
+    me.startPos = mate.startPos = me.endPos;
+    Vey_Dragon_island fallen = boss(2, 0, {100, 100});
+    fallen.islandState = DragonIslandState::bossDefeated;
+    receive(CarlosRelicWarBaseInfoReply{
+        .result = 1, .endTime = now + 2000, .islands = {fallen}, .players = {me, mate}});
+    receive(dragonRaid.self.reply, me);
+    main->replaceSubLayer(make<Vey_LayerDragonMain>(), true);
+    runSeconds(0.1f);
+
+    RaidAircraft* own = findAircraft(*main, true);
+    RaidAircraft* other = findAircraft(*main, false);
+    ASSERT_TRUE(own && other && own->isVisible());
+    Node* field = own->getParent();
+    RaidMapPoint* island = RaidMapPoint::onMap(field, 2);
+    // Its panel opened as the map was built, since the player stands there.
+    ASSERT_TRUE(island);
+    const auto drawnAt = [&](const Node* node) {
+        const auto& children = field->getChildren();
+        return std::ranges::find(children, node, &Ref<Node>::get) - children.begin();
+    };
+    EXPECT_LT(drawnAt(other), drawnAt(island));
+    EXPECT_LT(drawnAt(island), drawnAt(own));
 }
 
 }  // namespace

@@ -10,8 +10,9 @@
 namespace {
 
 constexpr int panelDepth = 5;
-/// A point with its panel open stands over the aircraft and the routes, so that its buttons can be pressed.
-constexpr int openDepth = 10;
+/// A point with its panel open stands over the routes and the other aircraft, so that its buttons can be
+/// pressed; the player's own aircraft stays over it.
+constexpr int openDepth = 5;
 constexpr int64_t doubleTapSeconds = 1;
 
 int64_t serverNow() {

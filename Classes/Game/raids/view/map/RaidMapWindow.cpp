@@ -18,6 +18,9 @@ namespace {
 constexpr int firstPointTag = 40;
 constexpr int firstAircraftTag = 100;
 constexpr int aircraftDepth = 4;
+/// Over a point whose panel is open, which stands over the other aircraft: the player's own aircraft at
+/// that point stays in sight.
+constexpr int ownAircraftDepth = 6;
 
 }  // namespace
 
@@ -65,7 +68,7 @@ RaidAircraft* RaidMapWindow::addAircraft(Ref<RaidAircraft> aircraft, RaidPlayerK
     if (aircraft->isMine()) {
         aircraft->setIsOur();
         // Over the others, so that its own buttons are never under theirs.
-        aircraft->setZOrder(aircraftDepth + 1);
+        aircraft->setZOrder(ownAircraftDepth);
     }
     return aircraft.get();
 }
