@@ -85,7 +85,7 @@ void Host::startAs(sandbox::Profile profile) {
     releaseManagers();
     requestInitialData();
     // Only now are the managers there to hear what a login pushes.
-    sandbox_->logInDirectly(profile);
+    sandbox_->logInDirectly(profile, Zan_ServerList::m_nSelectServerid);
     deliverReplies();
     director().replaceScene(Zan_SceneMain::scene());
     runFrame(0);

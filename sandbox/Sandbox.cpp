@@ -11,6 +11,7 @@
 #include "sandbox/HttpService.h"
 #include "sandbox/Loopback.h"
 #include "sandbox/SocketSession.h"
+#include "sandbox/login/LoginServer.h"
 
 namespace sandbox {
 namespace {
@@ -184,8 +185,9 @@ bool Sandbox::isBusy() const {
     return !state_->unanswered.empty();
 }
 
-Player& Sandbox::logInDirectly(Profile profile) {
+Player& Sandbox::logInDirectly(Profile profile, uint16_t serverId) {
     Player& player = server().player(std::string(nameOf(profile)), profile);
+    if (serverId != 0) player.state<LoginServer>().id = serverId;
     state_->directPlayer = &player;
     for (const auto& session : state_->sessions) server().logIn(*session, player);
     return player;

@@ -57,8 +57,9 @@ public:
     /// Whether a request still waits for its answer.
     bool isBusy() const;
 
-    /// Binds every connection, later ones too, to the sample player of a profile, without a login.
-    Player& logInDirectly(Profile profile);
+    /// Binds every connection, later ones too, to the sample player of a profile, without a login. A
+    /// server id, as the game has chosen it, places the player on that server.
+    Player& logInDirectly(Profile profile, uint16_t serverId = 0);
 
     // What a journey can do to the client.
 

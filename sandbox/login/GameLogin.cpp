@@ -4,6 +4,7 @@
 #include "Game/items/data/ItemMessages.h"
 #include "Game/login/data/LoginMessages.h"
 #include "sandbox/login/AccountBook.h"
+#include "sandbox/login/LoginServer.h"
 #include "sandbox/login/RoleProgress.h"
 
 namespace sandbox {
@@ -18,7 +19,8 @@ Player& playerOf(Server& server, const KnownAccount& account, uint16_t serverId)
     return player;
 }
 
-AccountLoginResult admit(Session& session, Player& player) {
+AccountLoginResult admit(Session& session, Player& player, uint16_t serverId) {
+    if (serverId != 0) player.state<LoginServer>().id = serverId;
     // Only the loading layer asks for the bag, and by then every manager listens.
     player.server().logIn(session, player, ItemBagRequest::id);
     const RoleProgress& progress = player.state<RoleProgress>();
@@ -28,7 +30,8 @@ AccountLoginResult admit(Session& session, Player& player) {
 
 AccountLoginResult logIn(Server& server, Session& session, const AccountLogin& request) {
     // One whom the host has logged in directly has no ticket to reconnect with.
-    if (request.ticket.empty() && session.player()) return admit(session, *session.player());
+    if (request.ticket.empty() && session.player())
+        return admit(session, *session.player(), request.serverId);
 
     const KnownAccount* account =
         findBy(AccountBook::of(server).accounts, &KnownAccount::id, request.accountId);
@@ -37,7 +40,7 @@ AccountLoginResult logIn(Server& server, Session& session, const AccountLogin& r
         return {AccountLoginResult::wrongKey};
     }
     if (server.now() > account->ticketValidUntil) return {AccountLoginResult::expiredKey};
-    return admit(session, playerOf(server, *account, request.serverId));
+    return admit(session, playerOf(server, *account, request.serverId), request.serverId);
 }
 
 }  // namespace

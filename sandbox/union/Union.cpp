@@ -3,6 +3,7 @@
 #include "Game/ui/data/ServerZone.h"
 #include "Game/union/data/UnionMessages.h"
 #include "sandbox/Server.h"
+#include "sandbox/login/LoginServer.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
 
@@ -33,7 +34,6 @@ constexpr size_t unionCount = std::size(sampleUnions);
 /// The townsfolk are dealt out to the first unions; each later one has a few of them besides.
 constexpr size_t dealtUnions = 4;
 constexpr size_t smallUnionSize = 3;
-constexpr uint16_t serverId = 1;
 constexpr uint32_t unionAge = 90 * secondsPerDay;
 /// The last of the townsfolk, who belong to other unions, ask to join the player's.
 constexpr size_t applicantCount = 3;
@@ -127,11 +127,12 @@ struct UnionState {
     void fields(auto& io) { io(info.isHasUnion, info, applications, applied, coolDownEnd); }
 };
 
+/// The unions stand on the server that the player has logged in to, as the union war and the chat say.
 Vey_FamilySummary summaryOf(Player& player, size_t index) {
     const Vey_FamilyInfo& own = ownUnion(player);
     const Vey_FamilyInfo sample = sampleUnion(player, index);
-    Vey_FamilySummary summary =
-        Vey_FamilySummary::create(sample.familyID == own.familyID ? own : sample, serverId);
+    Vey_FamilySummary summary = Vey_FamilySummary::create(sample.familyID == own.familyID ? own : sample,
+                                                          player.state<LoginServer>().id);
     summary.isRequest = contains(player.state<UnionState>().applied, summary.familyID);
     return summary;
 }

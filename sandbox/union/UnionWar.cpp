@@ -2,6 +2,7 @@
 #include "Game/union/data/UnionWarMessages.h"
 #include "sandbox/Server.h"
 #include "sandbox/battle/Fight.h"
+#include "sandbox/login/LoginServer.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
 #include "sandbox/union/Union.h"
@@ -26,6 +27,8 @@ constexpr std::pair<std::string_view, uint16_t> enemyFighters[] = {
     {"烈风", 92}, {"赤羽", 90}, {"孤狼", 88}, {"焰心", 85}, {"石敢当", 83}};
 
 enum Refusal : uint8_t { notSigned = 3, tooFew = 3, noAttacks = 3, notFound = 4 };
+/// What a war won, drawn or lost adds to the union's score.
+constexpr int16_t winScore = 20, drawScore = 10, loseScore = 5;
 
 struct WarState {
     static constexpr auto name = "unionwar";
@@ -35,6 +38,9 @@ struct WarState {
     std::optional<Zan_FightUnionData> own;
     std::optional<Zan_FightUnionData> enemy;
     std::vector<Zan_UnionFighteRecord> records;
+    /// Once the battle is over: how it ended, already booked to the union's score and rank.
+    std::optional<UnionWarOutcome> outcome;
+    int16_t scoreChange = 0;
 
     void start(Player& player) {
         const uint32_t now = player.now();
@@ -42,7 +48,7 @@ struct WarState {
                     now + signUpLeft + matchingSeconds + battleSeconds,
                     now + signUpLeft + matchingSeconds + battleSeconds + resultSeconds};
     }
-    void fields(auto& io) { io(calendar, isSign, chosen, own, enemy, records); }
+    void fields(auto& io) { io(calendar, isSign, chosen, own, enemy, records, outcome, scoreChange); }
 };
 
 WarState& warOf(Player& player) {
@@ -67,7 +73,8 @@ Zan_UnionFighter fighterOf(const Vey_FamilyMember& member) {
 void drawUp(Player& player, WarState& state) {
     if (state.own) return;
     const Vey_FamilyInfo& info = ownUnion(player);
-    Zan_FightUnionData own{.familyId = info.familyID, .serverId = 1, .name = info.name};
+    Zan_FightUnionData own{
+        .familyId = info.familyID, .serverId = player.state<LoginServer>().id, .name = info.name};
     for (const uint32_t roleID : state.chosen) {
         if (const Vey_FamilyMember* member = findBy(info.members, &Vey_FamilyMember::roleID, roleID))
             own.fighters.push_back(fighterOf(*member));
@@ -88,9 +95,39 @@ void drawUp(Player& player, WarState& state) {
     state.enemy = std::move(enemy);
 }
 
+/// The end of the battle moves the union's score and world rank once, by how the stars came out.
+const UnionWarOutcome& endWar(Player& player, WarState& state) {
+    if (state.outcome) return *state.outcome;
+    drawUp(player, state);
+    Vey_FamilyInfo& info = ownUnion(player);
+    const uint32_t own = state.own->star, enemy = state.enemy->star;
+    const int32_t oldRank = std::max(info.worldRank, 1);
+    int32_t newRank = oldRank;
+    if (own > enemy) {
+        state.scoreChange = winScore;
+        newRank = std::max(oldRank - 1, 1);
+    } else if (own < enemy) {
+        state.scoreChange = loseScore;
+        newRank = oldRank + 1;
+    } else {
+        state.scoreChange = drawScore;
+    }
+    info.familyScore += state.scoreChange;
+    info.worldRank = newRank;
+    state.outcome = UnionWarOutcome{.fightResult = static_cast<uint8_t>(own > enemy ? 1 : 0),
+                                    .win_Star = static_cast<uint16_t>(own),
+                                    .em_Star = static_cast<uint16_t>(enemy),
+                                    .now_Rank = static_cast<uint32_t>(newRank),
+                                    .oldRank = static_cast<uint32_t>(oldRank),
+                                    .enemySeverID = enemyServer,
+                                    .enemyName = std::string(enemyName)};
+    return *state.outcome;
+}
+
 FamilyFightInfoReply describe(Player& player, const FamilyFightInfo&) {
     if (!ownUnion(player).isHasUnion) return {2};
-    const WarState& state = warOf(player);
+    WarState& state = warOf(player);
+    if (state.isSign && player.now() >= state.calendar.battleTime) endWar(player, state);
     return {1,
             {.isSign = state.isSign,
              .signNeedNum = fightersNeeded,
@@ -99,10 +136,10 @@ FamilyFightInfoReply describe(Player& player, const FamilyFightInfo&) {
              .scoreCount = static_cast<uint32_t>(ownUnion(player).familyScore),
              .attackTimes = attacksEach,
              .defendTimes = starsEach,
-             .nowRank = 4,
-             .winScore = 0,
-             .eqScore = 10,
-             .loseScore = 5}};
+             .nowRank = static_cast<uint32_t>(ownUnion(player).worldRank),
+             .winScore = state.scoreChange,
+             .eqScore = drawScore,
+             .loseScore = loseScore}};
 }
 
 bool areMembers(Player& player, const std::vector<uint32_t>& chosen) {
@@ -168,16 +205,7 @@ FamilyFightAttackResult attack(Player& player, const FamilyFightAttack& request)
 }
 
 FamilyFightResultReply describeResult(Player& player, const FamilyFightResult&) {
-    WarState& state = warOf(player);
-    drawUp(player, state);
-    return {1,
-            {{.fightResult = 1,
-              .win_Star = static_cast<uint16_t>(state.own->star),
-              .em_Star = static_cast<uint16_t>(state.enemy->star),
-              .now_Rank = 3,
-              .oldRank = 4,
-              .enemySeverID = enemyServer,
-              .enemyName = std::string(enemyName)}}};
+    return {1, {endWar(player, warOf(player))}};
 }
 
 FamilyfightGetFighterHistoryReply historyOf(Player& player, const FamilyfightGetFighterHistory& request) {
