@@ -145,6 +145,8 @@ TEST(DoubleBattleRulesTest, ProgressRunsFromTheLevelsFloorToItsNextThreshold) {
         {3, 5, 1050, 50, 100, 50},  // Of a higher tier, at the top of the tier below.
         {3, 3, 1240, 40, 100, 40},   {2, 1, 1000, 100, 100, 100},  // Full.
         {2, 1, 1200, 300, 100, 100},                               // Never past full.
+        {0, 0, 0, 0, 100, 0},     // Without a tier, the lowest tier's first level from 0.
+        {0, 5, 30, 30, 100, 30},  // Whatever level the server gives with it.
     };
     for (const Case& each : cases) {
         const auto progress =

@@ -10,9 +10,10 @@ std::optional<TierProgress> tierProgress(const DoubleBattleTables& tables, const
     const int level = role.rankLevel;
     int next = tier->getLevelScore(6 - level);
     if (next == 0) next = tier->getLevelScore(1);
-    int floor = tier->getLevelScore(5 - level);
-    if (floor != 0 && role.rankType == 0) floor = 0;
-    if (floor == 0 && role.rankType != 1) {
+    // A player without a tier counts from 0, whatever his level: the tier below, which a level's floor of
+    // 0 would borrow from, does not exist for him.
+    int floor = role.rankType == 0 ? 0 : tier->getLevelScore(5 - level);
+    if (floor == 0 && role.rankType > 1) {
         const Vey_DoubleBattleRankTemplete* below = tables.findTier(static_cast<int8_t>(role.rankType - 1));
         floor = below ? below->getLevelScore(5) : 0;
     }
