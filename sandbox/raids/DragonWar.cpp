@@ -228,7 +228,7 @@ void endWar(Player& player, bool victory) {
     state.running = false;
     CarlosRelicWarEnd end{.result = victory ? CarlosRelicWarEnd::victory : uint8_t{0}};
     if (victory) {
-        end.boxes = {.rank = 4, .texts = {"史诗宝箱", "史诗宝箱", "史诗宝箱"}, .costs = {0, 50, 100}};
+        end.boxes = dragonVictoryBoxes();
         end.roles = state.roles;
         state.boxesOpen = {1, 1, 1};
     }
@@ -327,6 +327,7 @@ BossRaidOpenBoxReply openBox(Player& player, const RaidValue<uint8_t>& request) 
     DragonWar& state = war(player);
     const size_t box = request.value;
     if (box < 1 || box > state.boxesOpen.size() || !state.boxesOpen[box - 1]) return {2};
+    if (!spend(player, Currency::diamonds, dragonVictoryBoxes().costs[box - 1])) return {3};
     state.boxesOpen[box - 1] = 0;
     return {BossRaidOpenBoxReply::opened, {{.coin = 5000, .items = {{.typeID = 22502, .count = 1}}}}};
 }

@@ -2,12 +2,18 @@
 // the war, and the aircraft.
 #pragma once
 
+#include "Game/raids/data/DragonMessages.h"
 #include "Game/raids/data/MatchMessages.h"
 #include "sandbox/Player.h"
 
 namespace sandbox {
 
 inline constexpr int16_t dailyRaidBattles = 3;
+
+/// The three boxes that a Dragon victory leaves, and what opening each costs in diamonds.
+inline DragonBoxLists dragonVictoryBoxes() {
+    return {.rank = 4, .texts = {"史诗宝箱", "史诗宝箱", "史诗宝箱"}, .costs = {0, 50, 100}};
+}
 
 struct RaidStage {
     int16_t battleTimes = dailyRaidBattles;

@@ -51,7 +51,7 @@ CarlosRelicInfoReply dragonInfo(Player& player, const RaidNoFields&) {
                               .buyLeft = raidPurchasesLeft(raid),
                               .planeLevel = planeLevel(player)};
     if (player.isVeteran()) {
-        info.boxes = {.rank = 4, .texts = {"史诗宝箱", "史诗宝箱", "史诗宝箱"}, .costs = {0, 50, 100}};
+        info.boxes = dragonVictoryBoxes();
         info.canOpen = {1, 1, 1};
     }
     return info;
