@@ -7,7 +7,6 @@
 #include "Game/events/data/showAllEvents.h"
 #include "Game/events/view/fireCracker/Zan_LayerFireCrackerRewardPreview.h"
 #include "Game/player/CCFunctionInterface.h"
-#include "Game/player/Vey_FunctionManager.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/showRewards.h"
 #include "Game/ui/view/MainSceneLayer.h"
@@ -138,11 +137,7 @@ void Vey_LayerTemplePrayMain::showPhase() {
     if (toClose < 0) {
         leftTime_->setText(getText("40000033"));
         timers().cancel("phase");
-        if (auto* activities =
-                Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::activityHub)) {
-            if (const auto window = activities->createFunctionDialog())
-                NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(window);
-        }
+        showActivityHub();
         return removeFromParent();
     }
     const bool praying = toReward >= 0;

@@ -4,8 +4,6 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/events/data/showAllEvents.h"
 #include "Game/events/view/allEvents/Zan_LayerAllEvent.h"
-#include "Game/player/CCFunctionInterface.h"
-#include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/FunctionType.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/view/Vey_LayerCommand.h"
@@ -142,11 +140,7 @@ void TreasureWindow::showCountdown() {
 void TreasureWindow::onEventOver() {
     timers().cancel("countdown");
     Zan_Message::showMessage("活动已结束");
-    if (auto* activities =
-            Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::activityHub)) {
-        if (const auto window = activities->createFunctionDialog())
-            NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(window);
-    }
+    showActivityHub();
     removeFromParent();
 }
 

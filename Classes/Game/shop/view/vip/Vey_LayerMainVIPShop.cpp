@@ -1,7 +1,7 @@
 #include "Game/shop/view/vip/Vey_LayerMainVIPShop.h"
 
 #include "Common/text/Format.h"
-#include "Game/player/CCFunctionInterface.h"
+#include "Game/events/data/showAllEvents.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/shop/Vey_VIPShopInterface.h"
@@ -82,7 +82,6 @@ void Vey_LayerMainVIPShop::updateEndTime() {
     const Vey_VIPShopInterface* shop = vipShop();
     if (shop && serverTime() < shop->getEndTime()) return;
     // The activity is over: the hub takes the page's place.
-    auto* hub = Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::activityHub);
-    if (hub) NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(hub->createFunctionDialog());
+    showActivityHub();
     removeFromParent();
 }
