@@ -67,6 +67,9 @@ TEST_F(AlienFinalsTest, StakesTakeTheFirstThreeAmountsAndSelfInfoKeepsWhatIsOutO
     EXPECT_THAT(data().getStakes(), ElementsAre(7u, 8u, 30u));
     receiveHex(13659, "FFFF");
     EXPECT_THAT(data().getStakes(), ElementsAre(7u, 8u, 30u));
+    // A count of five is followed by the three amounts that there are.
+    receiveHex(13659, "0005 00000064 000001F4 000003E8");
+    EXPECT_THAT(data().getStakes(), ElementsAre(100u, 500u, 1000u));
 
     EXPECT_EQ(data().getSelfGuessRank(), Vey_LastAlienWarDataManager::noGuess);
     receive(AlienFinalsSelfInfoReply{3000004, 2, 5});

@@ -124,10 +124,18 @@ struct AlienFinalsInfoReply {
 
 using AlienFinalsStakeList = EmptyMessage<13658>;
 
+/// The count may name more stakes than follow: only the first three amounts come.
 struct AlienFinalsStakeListReply {
     static constexpr MessageId id = 13659;
+    static constexpr int16_t mostAmounts = 3;
     std::vector<uint32_t> amounts;
-    void fields(auto& io) { io(wire::counted<int16_t>(amounts)); }
+    void fields(auto& io) {
+        auto count = static_cast<int16_t>(amounts.size());
+        io(count);
+        const auto sent = static_cast<size_t>(std::clamp<int16_t>(count, 0, mostAmounts));
+        if constexpr (std::decay_t<decltype(io)>::reading) amounts.resize(sent);
+        for (size_t index = 0; index < std::min(sent, amounts.size()); ++index) io(amounts[index]);
+    }
 };
 
 using AlienFinalsSelfInfo = EmptyMessage<13660>;
