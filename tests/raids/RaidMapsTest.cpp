@@ -2,8 +2,10 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/raids/view/cartoons/RaidCartoons.h"
+#include "Game/raids/view/map/Vey_NodeTwinsSmallBoss.h"
 #include "Game/raids/view/twins/Vey_LayerTwinsDamage.h"
 #include "Game/raids/view/twins/Vey_LayerTwinsMain.h"
+#include "engine/layout/Timelines.h"
 #include "engine/nodes/Label.h"
 #include "tests/raids/RaidTest.h"
 #include "tests/support/game/BareMainScene.h"
@@ -423,6 +425,30 @@ TEST_F(TwinsTest, TheBoxMarksTheRowWhoseRankItShows) {
     EXPECT_TRUE(names.contains("2"));
     ASSERT_TRUE(names.contains("A") && names.contains("B"));
     EXPECT_NE(names["A"], names["B"]);
+}
+
+TEST_F(TwinsTest, ABigBossOutOfItsInvincibilityStopsGlowingAndLetsThePlayerInAgain) {
+    using enum TwinsBossState;
+    auto point = make<Vey_NodeTwinsSmallBoss>(5, Vey_NodeTwinsSmallBoss::big);
+    scene()->addChild(point);
+    point->setData();
+    Timelines* found = nullptr;
+    for (const Ref<Node>& child : point->getChildren())
+        if (!found) found = Timelines::of(child.get());
+    ASSERT_TRUE(found);
+    Timelines& timelines = *found;
+
+    updateBigBosses(invincible, alive);
+    point->updateRes();
+    EXPECT_EQ(timelines.getRunningName(), "wudi");
+    twins.getMineBy(5)->lastLook = true;
+
+    updateBigBosses(alive, alive);
+    point->updateRes();
+    EXPECT_NE(timelines.getRunningName(), "wudi");
+    EXPECT_FALSE(twins.getMineBy(5)->lastLook);
+    runSeconds(1);
+    EXPECT_EQ(timelines.getRunningName(), "Untitled Timeline");
 }
 
 }  // namespace

@@ -114,17 +114,24 @@ void Vey_NodeTwinsSmallBoss::placeButtons() {
 void Vey_NodeTwinsSmallBoss::showState(bool firstTime) {
     Vey_Twins_Mine& record = *boss();
     const TwinsBossState shown = twins().shownState(record.mineID);
-    if (firstTime && record.state != absent && !twins().getIsShownAnimation()) timelines()->play("show");
+    if (firstTime && record.state != absent && !twins().getIsShownAnimation()) showAndRest();
     if (record.state == destroyed && shown != destroyed && shown != none) {
+        timelines()->setOnComplete({});
         timelines()->play("destory");
         hidePanel();
     } else if (record.state == destroyed) {
         bossNode_->setVisible(false);
     } else if (shown == absent && record.state == alive) {
         bossNode_->setVisible(true);
-        timelines()->play("show");
+        showAndRest();
     } else if (record.state == invincible) {
+        timelines()->setOnComplete({});
         timelines()->play("wudi");
+    } else if (shown == invincible) {
+        // Out of its invincibility: its glow stops, and a player inside is let in again.
+        bossPicture_->setColor(Color{255, 255, 255});
+        showAndRest();
+        record.lastLook = false;
     }
     if (record.state == destroyed) {
         bossNode_->setVisible(false);
@@ -132,6 +139,15 @@ void Vey_NodeTwinsSmallBoss::showState(bool firstTime) {
     }
     setVisible(record.state != absent);
     twins().setShownState(record.mineID, record.state);
+}
+
+/// The entrance, then the boss at rest: the big ones bob, the small ones stand.
+void Vey_NodeTwinsSmallBoss::showAndRest() {
+    timelines()->play("show");
+    timelines()->setOnComplete(guarded(this, [this] {
+        timelines()->setOnComplete({});
+        timelines()->play(pointID() <= lastSmallBoss ? "boss" : "Untitled Timeline");
+    }));
 }
 
 bool Vey_NodeTwinsSmallBoss::canTap() const {

@@ -28,6 +28,7 @@ private:
     Vey_Twins_Mine* boss() const;
     void placeButtons();
     void showState(bool firstTime);
+    void showAndRest();
     std::optional<Point> home() const;
 
     Size size_;
