@@ -60,10 +60,8 @@ void Vey_NodeStoneWarFight::update() {
 
 void Vey_NodeStoneWarFight::onFightClicked() {
     Zan_Message::showWait();
-    auto* window = findAncestor<Vey_LayerStoneWarFight>();
+    Vey_LayerStoneWarFight* window = aim();
     if (!window) return;
-    window->setCurrentRoleID(target_.roleID);
-    window->setOtherRoleName(target_.roleName);
     Vey_LayerStoneWarFight::checkIsOpen() ? window->message1() : window->cs_plunder_fight();
 }
 
@@ -77,11 +75,17 @@ void Vey_NodeStoneWarFight::onTenFightClicked() {
 }
 
 void Vey_NodeStoneWarFight::goTenFight() {
-    auto* window = findAncestor<Vey_LayerStoneWarFight>();
+    Vey_LayerStoneWarFight* window = aim();
     if (!window) return;
+    Vey_LayerStoneWarFight::checkIsOpen() ? window->message3() : window->cs_plunder_fight_ten();
+}
+
+Vey_LayerStoneWarFight* Vey_NodeStoneWarFight::aim() const {
+    auto* window = findAncestor<Vey_LayerStoneWarFight>();
+    if (!window) return nullptr;
     window->setCurrentRoleID(target_.roleID);
     window->setOtherRoleName(target_.roleName);
-    Vey_LayerStoneWarFight::checkIsOpen() ? window->message3() : window->cs_plunder_fight_ten();
+    return window;
 }
 
 // The window

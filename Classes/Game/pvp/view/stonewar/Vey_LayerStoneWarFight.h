@@ -6,6 +6,8 @@
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
+class Vey_LayerStoneWarFight;
+
 /// One target, tagged with its role id.
 class Vey_NodeStoneWarFight : public Zan_LayerWindow {
 public:
@@ -19,6 +21,8 @@ private:
     void onFightClicked();
     void onTenFightClicked();
     void goTenFight();
+    /// Makes this row's player the window's target; null outside the window.
+    Vey_LayerStoneWarFight* aim() const;
 
     FightTarget target_;
     Member<Label> power_, name_, level_, chance_;
