@@ -2,6 +2,7 @@
 #include "Game/ui/showRewards.h"
 #include "Game/union/view/war/UnionWarRules.h"
 #include "Game/union/view/war/Zan_LayerUnionWarHelp.h"
+#include "Game/union/view/war/Zan_LayerUnionWarMain.h"
 #include "tests/support/game/SandboxTest.h"
 #include "tests/union/UnionTest.h"
 
@@ -41,6 +42,24 @@ TEST_F(WarExtrasTest, TheHelpTextIsReadAndTheDetailWindowCloses) {
     tapButton("onCloseClick");
     settle();
     EXPECT_FALSE(detail->getParent());
+}
+
+TEST_F(WarExtrasTest, ClosingTheMapEndsTheLookAtAFighter) {
+    startAs(Profile::veteran);
+    auto& war = *Zan_UnionWarDataManager::getInstance();
+    receive(FamilyFightInfoReply{
+        1, {.isSign = true, .calendar = {.battleTime = 4'000'000'000U, .resultTime = 4'000'000'001U}}});
+    const Zan_FightUnionData enemy{.fighters = {{.roleId = 9, .roleName = "烈风", .defineTimes = 5}}};
+    receive(FamilyFighterInfoReply{.value = {{Zan_FightUnionData{}}, {enemy}}});
+    auto map = make<Zan_LayerUnionWarMain>();
+    pushOverMainScene(*map);
+    settle();
+    war.setNowCheckFighter(9, false);
+    ASSERT_TRUE(war.getNowCheckFighter());
+    tapButton("onCloseClick");
+    settle();
+    EXPECT_FALSE(map->getParent());
+    EXPECT_FALSE(war.getNowCheckFighter());
 }
 
 }  // namespace

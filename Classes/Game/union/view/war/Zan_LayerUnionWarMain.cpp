@@ -164,9 +164,12 @@ Zan_NodeUnionFightUnite* Zan_LayerUnionWarMain::getFigure(bool isOur, int place)
     return place >= 0 && place < std::ssize(figures) ? figures[static_cast<size_t>(place)].get() : nullptr;
 }
 
+// A fighter's record lies over the map and goes with it; a look left standing would lock the figures of the
+// next war.
 void Zan_LayerUnionWarMain::close() {
     if (auto* command = findAncestor<Zan_LayerUnionCommand>()) command->showCommand();
     timers().cancel("time");
+    war().clearNowCheckFighter();
     popLayer(Reset::yes);
 }
 
