@@ -125,12 +125,14 @@ Vey_Dragon_Role roleOf(const Townsperson& person) {
 void endWar(Player& player, bool victory);
 void helpersTurn(Player& player, uint32_t number);
 
-/// `crowd` invented players more, all on their way from the start, for a map full of aircraft.
-void startWar(Player& player, size_t crowd = 0) {
+/// `crowd` invented players more, all on their way from the start, for a map full of aircraft. The war
+/// proper begins `preparation` seconds after its base info; until then the map counts down.
+void startWar(Player& player, size_t crowd = 0, int32_t preparation = 0) {
     DragonWar& state = war(player);
     const uint32_t number = state.number + 1;
-    state = DragonWar{
-        .running = true, .endTime = static_cast<int32_t>(player.now()) + warSeconds, .number = number};
+    state = DragonWar{.running = true,
+                      .endTime = static_cast<int32_t>(player.now()) + preparation + warSeconds,
+                      .number = number};
     for (int id = 1; id <= 5; ++id) {
         state.islands.push_back(
             {id, bossAlive, static_cast<int8_t>(id), smallBossHp, smallBossHp, islandPlaces[id - 1]});
@@ -154,8 +156,9 @@ void startWar(Player& player, size_t crowd = 0) {
     }
     player.push(CarlosRelicWarBaseInfoReply{raidAtWar, state.endTime, state.islands, state.players,
                                             state.roles, bigBossSeconds, state.bonus()});
-    player.after(helperTurn, [number](Player& p) { helpersTurn(p, number); });
-    player.after(warSeconds, [number](Player& p) {
+    player.after(static_cast<float>(preparation) + helperTurn,
+                 [number](Player& p) { helpersTurn(p, number); });
+    player.after(static_cast<float>(preparation + warSeconds), [number](Player& p) {
         if (war(p).running && war(p).number == number) endWar(p, false);
     });
 }
@@ -334,8 +337,10 @@ BossRaidOpenBoxReply openBox(Player& player, const RaidValue<uint8_t>& request) 
 
 }  // namespace
 
+/// A war that a room begins waits as long as the camp raids' wars do.
 void startDragonWar(Player& player) {
-    startWar(player);
+    constexpr int32_t preparation = 12;
+    startWar(player, 0, preparation);
 }
 
 void serveDragonWar(Server& server) {
