@@ -3,6 +3,15 @@
 #include "engine/scene/Director.h"
 
 namespace engine {
+namespace {
+
+/// A target's pixels for its size in units.
+Size pixelSize(Size units) {
+    const auto side = [](float length) { return std::clamp(std::floor(length), 1.f, float(Image::maxSide)); };
+    return {side(units.width), side(units.height)};
+}
+
+}  // namespace
 
 RenderTarget::RenderTarget() : RenderTarget(windowSize()) {}
 
@@ -11,8 +20,7 @@ RenderTarget::RenderTarget(Size size) {
 }
 
 void RenderTarget::render(Pixel background, std::vector<Ref<Node>> nodes) {
-    const auto side = [](float units) { return std::clamp(std::floor(units), 1.f, float(Image::maxSide)); };
-    const Size size{side(getContentSize().width), side(getContentSize().height)};
+    const Size size = pixelSize(getContentSize());
     const auto draw = [nodes = std::move(nodes)](Renderer& offscreen) {
         for (const Ref<Node>& node : nodes) {
             if (node) node->visit(offscreen, {});
@@ -20,6 +28,10 @@ void RenderTarget::render(Pixel background, std::vector<Ref<Node>> nodes) {
     };
     source_ = [=] { return renderer().capture(size, background, draw); };
     setTexture(Texture::painted(size, [=] { return renderer().paint(size, background, draw); }));
+}
+
+void RenderTarget::reserve(Size size) {
+    renderer().reserveTarget(pixelSize(size));
 }
 
 Image RenderTarget::toImage() const {

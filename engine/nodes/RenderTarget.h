@@ -16,6 +16,10 @@ public:
     /// them may contain a sprite that shows it.
     void render(Pixel background, std::vector<Ref<Node>> nodes);
 
+    /// Makes the device ready for a target of that size, while a scene loads, so that the first frame
+    /// that paints one does not pay for it.
+    static void reserve(Size size);
+
     /// Empty before render, and without a back end.
     Image toImage() const;
     bool savePng(const std::string& path) const { return toImage().savePng(path); }

@@ -1,6 +1,7 @@
 #include "engine/nodes/Sprite.h"
 
 #include "engine/render/Pictures.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -57,6 +58,13 @@ void Sprite::drawPart(Renderer& renderer, const Transform& world, Point low, Poi
                     {size.width * (high.x - low.x), size.height * (high.y - low.y)}};
     renderer.drawQuad(frame_->getTexture(), world, part, frame_->texelsBetween(flipped(low), flipped(high)),
                       paint);
+}
+
+void preparePictures(const Node& root) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&root); sprite && sprite->getFrame()) {
+        if (Texture* texture = sprite->getFrame()->getTexture()) renderer().prepare(*texture);
+    }
+    for (const Ref<Node>& child : root.getChildren()) preparePictures(*child);
 }
 
 }  // namespace engine

@@ -53,4 +53,8 @@ private:
     bool flippedY_ = false;
 };
 
+/// Puts the pictures of every sprite under `root`, shown or hidden, on the device now, as a loading screen
+/// does, so that the first frames that show them do not decode and upload them.
+void preparePictures(const Node& root);
+
 }  // namespace engine

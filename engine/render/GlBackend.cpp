@@ -1,5 +1,7 @@
 #include <GLES2/gl2.h>
 
+#include <map>
+
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
 
@@ -145,13 +147,22 @@ public:
     void draw(const Batch& batch) override;
     void endPass() override;
     TextureId keepTarget() override;
+    void reserveTarget(Size size) override;
+    void dropSpareTargets() override { dropSparesBeyond(0); }
     Image readPixels() override;
 
 private:
-    struct Target {
-        Pass pass;
+    /// An offscreen target's texture and the framebuffer that draws into it.
+    struct Surface {
         GLuint framebuffer = 0;
         GLuint texture = 0;
+        Size size;
+    };
+
+    struct Target {
+        Pass pass;
+        /// Framebuffer 0 for the screen.
+        Surface surface;
     };
 
     struct Program {
@@ -160,6 +171,10 @@ private:
     };
 
     void setUp();
+    void deleteUnwanted();
+    Surface takeSurface(Size size);
+    void spare(const Surface& surface);
+    void dropSparesBeyond(size_t kept);
     void useProgram(size_t textureCount);
     const Target& target() const { return offscreen_.empty() ? screen_ : offscreen_.back(); }
     void bindTarget() const;
@@ -169,6 +184,12 @@ private:
     /// By texture count: a device may sample in every branch, so a batch pays only for what it uses.
     std::array<Program, Batch::maxTextures + 1> programs_;
     std::vector<GLuint> unwanted_;
+    /// The textures that offscreen passes drew and that are still in use, by texture.
+    std::map<GLuint, Surface> kept_;
+    /// Targets that nothing shows any more, for the next pass of their size. Making a full-screen target
+    /// costs the driver a millisecond or more, every time, so an effect that paints one now and then
+    /// takes one of these instead.
+    std::vector<Surface> spares_;
     GLuint vertexBuffer_ = 0;
 };
 
@@ -191,17 +212,65 @@ void GlBackend::setUp() {
     glEnable(GL_BLEND);
 }
 
+void GlBackend::deleteUnwanted() {
+    for (const GLuint texture : unwanted_) {
+        if (const auto target = kept_.extract(texture)) {
+            spare(target.mapped());
+        } else {
+            glDeleteTextures(1, &texture);
+        }
+    }
+    unwanted_.clear();
+}
+
+GlBackend::Surface GlBackend::takeSurface(Size size) {
+    const auto found = std::ranges::find(spares_, size, &Surface::size);
+    if (found != spares_.end()) {
+        const Surface surface = *found;
+        spares_.erase(found);
+        return surface;
+    }
+    Surface made{0, newTexture(int(size.width), int(size.height), nullptr), size};
+    glGenFramebuffers(1, &made.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, made.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made.texture, 0);
+    return made;
+}
+
+/// The newest are kept, since what was painted last is the likeliest to be painted again.
+void GlBackend::spare(const Surface& surface) {
+    constexpr size_t mostSpares = 2;
+    spares_.insert(spares_.begin(), surface);
+    dropSparesBeyond(mostSpares);
+}
+
+void GlBackend::dropSparesBeyond(size_t kept) {
+    while (spares_.size() > kept) {
+        glDeleteFramebuffers(1, &spares_.back().framebuffer);
+        glDeleteTextures(1, &spares_.back().texture);
+        spares_.pop_back();
+    }
+}
+
+void GlBackend::reserveTarget(Size size) {
+    if (size.empty() || std::ranges::find(spares_, size, &Surface::size) != spares_.end()) return;
+    if (!vertexBuffer_) setUp();
+    const Surface made = takeSurface(size);
+    // The driver lays out a target's memory when it is first drawn into, not when it is made.
+    glBindFramebuffer(GL_FRAMEBUFFER, made.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    spare(made);
+    bindTarget();
+}
+
 void GlBackend::beginPass(const Pass& pass) {
     if (!vertexBuffer_) setUp();
-    glDeleteTextures(GLsizei(unwanted_.size()), unwanted_.data());
-    unwanted_.clear();
+    deleteUnwanted();
 
     if (pass.offscreen) {
-        Target& made = offscreen_.emplace_back(Target{pass});
-        made.texture = newTexture(int(pass.surface.width), int(pass.surface.height), nullptr);
-        glGenFramebuffers(1, &made.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, made.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made.texture, 0);
+        offscreen_.push_back({pass, takeSurface(pass.surface)});
     } else {
         screen_.pass = pass;
     }
@@ -215,7 +284,7 @@ void GlBackend::beginPass(const Pass& pass) {
 }
 
 void GlBackend::bindTarget() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, target().framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target().surface.framebuffer);
     setPixelBox(glViewport, target().pass, target().pass.viewport);
 }
 
@@ -245,16 +314,19 @@ void GlBackend::draw(const Batch& batch) {
 }
 
 void GlBackend::endPass() {
-    if (const TextureId texture = keepTarget()) glDeleteTextures(1, &texture);
+    if (offscreen_.empty()) return;
+    spare(offscreen_.back().surface);
+    offscreen_.pop_back();
+    bindTarget();
 }
 
 TextureId GlBackend::keepTarget() {
     if (offscreen_.empty()) return 0;
-    glDeleteFramebuffers(1, &offscreen_.back().framebuffer);
-    const TextureId texture = offscreen_.back().texture;
+    const Surface done = offscreen_.back().surface;
+    kept_[done.texture] = done;
     offscreen_.pop_back();
     bindTarget();
-    return texture;
+    return done.texture;
 }
 
 Image GlBackend::readPixels() {

@@ -6,6 +6,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Sax.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -183,6 +184,7 @@ void purgeUnusedPictures() {
     purge(cache().frames);
     purge(cache().wholePictures);
     purge(cache().textures);
+    renderer().dropSpareTargets();
 }
 
 void forgetPictures() {

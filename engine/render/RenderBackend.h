@@ -62,6 +62,11 @@ public:
     /// Ends an offscreen pass and keeps what it drew as a texture, which stays on the device. 0 when the
     /// pass is not offscreen.
     virtual TextureId keepTarget() = 0;
+    /// Makes ready an offscreen target of that size for the next pass that asks for one, so that pass
+    /// does not pay for making it. Targets that nothing uses are kept the same way, a few at a time.
+    virtual void reserveTarget(Size /*size*/) {}
+    /// Frees the targets kept for later passes.
+    virtual void dropSpareTargets() {}
     /// The target of the current pass or, between passes, the screen.
     virtual Image readPixels() = 0;
 };

@@ -36,7 +36,6 @@ void Renderer::beginFrame(Size surface, Rect viewport, Size design) {
 void Renderer::begin(const Pass& pass) {
     pass_ = pass;
     inPass_ = true;
-    vertices_.resize(Batch::maxQuads * quadCorners);
     scissors_.assign(1, pass.viewport);
     backend_->beginPass(pass);
 }
@@ -88,11 +87,15 @@ void Renderer::drawTriangle(Texture* texture, const Transform& world, const std:
 }
 
 inline Renderer::QuadSpace Renderer::appendQuads(size_t count, Texture* texture, Blend blend) {
+    constexpr size_t mostVertices = Batch::maxQuads * quadCorners;
     const bool erases = blend == Blend::erase;
-    if (erases != erasing_ || vertexCount_ + count * quadCorners > vertices_.size()) {
+    if (erases != erasing_ || vertexCount_ + count * quadCorners > mostVertices) {
         flush();
         erasing_ = erases;
     }
+    // Grown as the passes need it, so that an offscreen pass of a few quads does not clear a whole batch.
+    if (const size_t end = vertexCount_ + count * quadCorners; end > vertices_.size())
+        vertices_.resize(std::min(mostVertices, std::max(end, 2 * vertices_.size())));
     const uint8_t slot = texture ? slotFor(texture) : Vertex::untextured;
     return {&vertices_[std::exchange(vertexCount_, vertexCount_ + count * quadCorners)], slot};
 }

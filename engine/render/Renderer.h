@@ -71,6 +71,20 @@ public:
     void drawTriangle(Texture* texture, const Transform& world, const std::array<Corner, 3>& corners,
                       Paint paint);
 
+    /// Puts the texture on the device now rather than in the first frame that shows it, as a loading
+    /// screen does. Nothing without a back end or while drawing is off.
+    void prepare(Texture& texture) const {
+        if (isDrawing()) texture.upload(backend_);
+    }
+
+    /// See RenderBackend: a target made ready now, while loading, and the targets kept dropped.
+    void reserveTarget(Size size) const {
+        if (isDrawing()) backend_->reserveTarget(size);
+    }
+    void dropSpareTargets() const {
+        if (backend_) backend_->dropSpareTargets();
+    }
+
     /// The last frame drawn; ask before the buffers are swapped. Empty without a back end.
     Image readPixels() const;
     /// Draws into a picture instead of the screen, at any time. Empty without a back end.

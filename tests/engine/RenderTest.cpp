@@ -188,6 +188,29 @@ TEST_F(RenderTest, RenderTargetCutsAHoleThoughNothingWasBeingDrawnAtTheTime) {
     EXPECT_THAT(saved.at(20, 80), IsAbout(Pixel{0, 0, 255, 128}));
 }
 
+// The device keeps a dropped target, and one made ready while loading, for the next target of its size.
+TEST_F(RenderTest, ATargetOfAnEarlierOnesSizeShowsOnlyWhatItDrew) {
+    const auto showTarget = [&](Pixel background, bool withHole) {
+        const Ref<Sprite> hole = make<Sprite>(frameOf(Image(10, 10, white)));
+        hole->setPosition({5, 5});
+        hole->setBlend(Blend::erase);
+        const Ref<RenderTarget> target = make<RenderTarget>(Size{40, 40});
+        target->render(background, withHole ? std::vector<Ref<Node>>{hole} : std::vector<Ref<Node>>{});
+        return place(make<Sprite>(target->getFrame()));
+    };
+    show(make<ColorLayer>(colors::white));
+    Sprite* first = showTarget(red, true);
+    screenshot();
+    first->removeFromParent();
+    screenshot();
+    showTarget(green, false);
+    EXPECT_THAT(pixelsAt({{5, 5}, {30, 30}}), ElementsAre(green, green));
+
+    RenderTarget::reserve({40, 40});
+    showTarget(red, true);
+    EXPECT_THAT(pixelsAt({{5, 5}, {30, 30}}), ElementsAre(green, red));
+}
+
 TEST_F(RenderTest, TextAppearsWhereItIsAlignedAndFollowsChanges) {
     Label* label = place(make<Label>("■", 30));
     label->setDimensions({100, 100});

@@ -9,6 +9,7 @@
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/Menu.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/RenderTarget.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 
@@ -142,6 +143,11 @@ void Vey_LayerFightScene::startFight() {
     preloaded_ = Zan_ActionManager::preload(getFightData().actions);
     ActionDelays::getInstance();
     loadArmy();
+    // What the first frames of the entrance and of a special attack would otherwise make: the hidden
+    // figures' and the effects' pictures, and the spotlight's full-screen target.
+    engine::preparePictures(*this);
+    for (const Ref<Node>& effect : preloaded_) engine::preparePictures(*effect);
+    engine::RenderTarget::reserve(engine::windowSize());
     after(entranceStepSeconds, [this] { enterStep(); });
 }
 
