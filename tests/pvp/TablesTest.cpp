@@ -1,12 +1,14 @@
 #include "Game/growth/data/Vey_ComposeManager.h"
 #include "Game/items/data/ItemTables.h"
 #include "Game/monsters/data/GerTables.h"
+#include "Game/player/view/Vey_FunctionRule.h"
 #include "Game/pvp/data/DoubleBattleTables.h"
 #include "Game/pvp/data/GroupMessages.h"
 #include "Game/pvp/data/StoneWarMessages.h"
 #include "Game/pvp/data/Vey_3v3MatchConfig.h"
 #include "Game/pvp/data/Vey_StoneShowManager.h"
 #include "Game/pvp/data/Vey_WorldKingConfigure.h"
+#include "Game/ui/data/Vey_RankRewardData.h"
 #include "engine/render/Pictures.h"
 #include "tests/pvp/PvpTest.h"
 
@@ -72,6 +74,18 @@ TEST_F(TablesTest, TheSampleDecorationsExist) {
                        {config.getPileumByNum(n), config.getBackground(n), config.getOrder(n)});
     }
     for (const Vey_Data3v3File* entry : entries) EXPECT_TRUE(entry && engine::findFrame(entry->fileName));
+}
+
+TEST_F(TablesTest, EveryRankRewardAndRuleButtonHasWhatItShows) {
+    // The king race, the 3v3 match, the world king, the union war and the camp raids.
+    for (const int functionType : {205, 206, 207, 405, 703}) {
+        const auto rewards = Vey_RankRewardData::readRewardByType(functionType);
+        EXPECT_TRUE(rewards && !rewards->rewardsOnPage(0).empty()) << functionType;
+    }
+    // The rules of the king race, the 3v3 match, the world king and its finals.
+    for (const int functionType : {205, 206, 207, 702})
+        EXPECT_TRUE(Vey_FunctionRule::getInstance()->craeteRuleNodeByType(functionType, {300, 200}))
+            << functionType;
 }
 
 TEST_F(TablesTest, TheSampleTiersStonesAndTextsNameWhatExists) {
