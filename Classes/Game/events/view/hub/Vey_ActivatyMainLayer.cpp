@@ -134,45 +134,42 @@ void Vey_ActivatyMainLayer::initFunctions() {
         NSGameFunction::CCFunctionInterface* entrance = entranceOf(type);
         if (entrance && entrance->allowShow()) addEntry(entrance->createEntryDialog(), type);
     }
-    Vey_ConfigActivatyInterface* activities = configured();
-    for (const Zan_MoneyEevntData& activity : Zan_MoneyEevntManager::getInstance()->getEventList()) {
-        if (activities && activity.activityType == ActivityTab::common)
-            addEntry(activities->createEntryDialog(activity.activityID), activity.activityID);
-    }
-    Zan_MoneyEevntManager::getInstance()->sethasChange(false);
-    Vey_ActivatyManager* manager = Vey_ActivatyManager::getInstance();
-    Node* locked = scroll_->getContainer()->getChildByTag(manager->getLastLockedTag());
-    if (manager->getLastLockedTag() == Vey_ActivatyManager::noTag || !locked) {
-        setCurType(FunctionType::coinExchange);
-    } else {
-        manager->lockEntry(dynamic_cast<Vey_NodeSubActivatyEntry*>(locked));
-    }
+    addServerEntries(ActivityTab::common);
+    if (!lockLastEntry()) setCurType(FunctionType::coinExchange);
     finishStrip();
 }
 
 // The recharge and consumption tabs have only the server's activities.
 void Vey_ActivatyMainLayer::changeFunctions() {
     clearStrip();
-    Vey_ConfigActivatyInterface* activities = configured();
-    for (const Zan_MoneyEevntData& activity : Zan_MoneyEevntManager::getInstance()->getEventList()) {
-        if (activities && static_cast<int>(activity.activityType) == static_cast<int>(tab_))
-            addEntry(activities->createEntryDialog(activity.activityID), activity.activityID);
-    }
-    Zan_MoneyEevntManager::getInstance()->sethasChange(false);
-    Vey_ActivatyManager* manager = Vey_ActivatyManager::getInstance();
-    Node* locked = scroll_->getContainer()->getChildByTag(manager->getLastLockedTag());
-    if (manager->getLastLockedTag() == Vey_ActivatyManager::noTag || !locked) {
+    addServerEntries(static_cast<ActivityTab>(tab_));
+    if (!lockLastEntry()) {
         container_->removeAllChildren();
-        manager->setLastLockedTag(Vey_ActivatyManager::noTag);
+        Vey_ActivatyManager::getInstance()->setLastLockedTag(Vey_ActivatyManager::noTag);
         const auto& entries = scroll_->getContainer()->getChildren();
         if (!entries.empty()) {
             if (auto* first = dynamic_cast<Vey_NodeSubActivatyEntry*>(entries.front().get()))
                 first->onEntranceClicked();
         }
-    } else {
-        manager->lockEntry(dynamic_cast<Vey_NodeSubActivatyEntry*>(locked));
     }
     finishStrip();
+}
+
+void Vey_ActivatyMainLayer::addServerEntries(ActivityTab tab) {
+    Vey_ConfigActivatyInterface* activities = configured();
+    for (const Zan_MoneyEevntData& activity : Zan_MoneyEevntManager::getInstance()->getEventList()) {
+        if (activities && activity.activityType == tab)
+            addEntry(activities->createEntryDialog(activity.activityID), activity.activityID);
+    }
+    Zan_MoneyEevntManager::getInstance()->sethasChange(false);
+}
+
+bool Vey_ActivatyMainLayer::lockLastEntry() {
+    Vey_ActivatyManager* manager = Vey_ActivatyManager::getInstance();
+    Node* locked = scroll_->getContainer()->getChildByTag(manager->getLastLockedTag());
+    if (manager->getLastLockedTag() == Vey_ActivatyManager::noTag || !locked) return false;
+    manager->lockEntry(dynamic_cast<Vey_NodeSubActivatyEntry*>(locked));
+    return true;
 }
 
 void Vey_ActivatyMainLayer::finishStrip() {

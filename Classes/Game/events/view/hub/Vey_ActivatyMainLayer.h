@@ -6,6 +6,8 @@
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/player/view/entries/ActivityHub.h"
 
+enum class ActivityTab : uint16_t;
+
 class Vey_ActivatyMainLayer : public Vey_FunctionMainWnd, public ActivityHub, public ActivityPagesHost {
 public:
     enum class Tab { common = 1, recharge, consumption };
@@ -25,6 +27,10 @@ private:
     void onResetWnd() override;
     void setCurType(int type);
     void changeFunctions();
+    /// The server's activities of that tab.
+    void addServerEntries(ActivityTab tab);
+    /// Locks the entry that was locked last again; false when there is none or it is not on the strip.
+    bool lockLastEntry();
     void clearStrip();
     void addEntry(const Ref<Zan_LayerWindow>& entry, int tag);
     void finishStrip();
