@@ -90,17 +90,17 @@ void Zan_ShopMain::onResetWnd() {
 }
 
 void Zan_ShopMain::go2Page(int page) {
-    currentPage_ = page;
-    if (dynamic_cast<Vey_ChargeInterface*>(
-            Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::recharge)))
-        Vey_ChargeInterface::cs_activity_get_payExt_info();
-    dirty();
+    choosePage(page);
     addPage(page);
 }
 
 // The tabs' tags are their pages.
 void Zan_ShopMain::onPageClicked(int page) {
     completeOpenTutorialStep();
+    choosePage(page);
+}
+
+void Zan_ShopMain::choosePage(int page) {
     currentPage_ = page;
     if (dynamic_cast<Vey_ChargeInterface*>(
             Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::recharge)))

@@ -26,6 +26,8 @@ private:
     void onEnter() override;
     void onResetWnd() override;
     void onPageClicked(int page);
+    /// Makes the page the current one and asks again for the recharge's offers.
+    void choosePage(int page);
     void onClick(Node* sender);
     void addPage(int page);
     void openShop(Ref<Zan_LayerWindow> shop);
