@@ -229,3 +229,21 @@ TEST_F(KarosWindowTest, TheMapDropsAnUnknownMineAndHearsNothingAfterTheWar) {
 }
 
 }  // namespace
+
+TEST_F(KarosWindowTest, AnAircraftThatHasNotSetOffStaysAtItsStartOutsideTheMine) {
+    // Headed for mine 3 but without a start second: the flight has not begun.
+    players.front().startPos = {10, 10};
+    players.front().startSec = 0;
+    sendWar();
+    receive(14821, players.front());
+    sentIds();
+    auto map = make<Vey_LayerKarosMain>();
+    main->replaceSubLayer(map, true);
+    runSeconds(0.1f);
+    const RaidAircraft* mine = map->getCraftByID(players.front().key());
+    ASSERT_TRUE(mine);
+    EXPECT_TRUE(mine->isVisible());
+    EXPECT_EQ(mine->getPosition(), (Point{10, 10}));
+    EXPECT_FALSE(karos.getMineBy(3)->lastLook);
+    EXPECT_TRUE(sentIds().empty());
+}

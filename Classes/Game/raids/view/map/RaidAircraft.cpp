@@ -186,7 +186,8 @@ void RaidAircraft::fly(const RaidFlyer& flyer) {
         return;
     }
     cleanPoint();
-    if (look_.motion != RaidMotion::line) return;
+    // A record that has not set off (no start second) stands at its start, short of its goal.
+    if (look_.motion != RaidMotion::line || getPosition() != flyer.end) return;
     // A flight that ended while no map showed it rests at its end, as if the record said so.
     RaidFlyer atRest = flyer;
     atRest.start = flyer.end;
