@@ -48,6 +48,10 @@ struct DragonWar {
     /// Counts the war, so that work scheduled for an earlier one stops.
     uint32_t number = 0;
 
+    /// The sample player has the boxes of a war that he won yesterday still to open.
+    void start(Player& player) {
+        if (player.isVeteran()) boxesOpen = {1, 1, 1};
+    }
     void fields(auto& io) {
         io(running, endTime, islands, players, roles, bigBossEndTime, boxesOpen, number);
     }
@@ -336,6 +340,10 @@ BossRaidOpenBoxReply openBox(Player& player, const RaidValue<uint8_t>& request) 
 }
 
 }  // namespace
+
+std::vector<uint8_t> dragonBoxesToOpen(Player& player) {
+    return war(player).boxesOpen;
+}
 
 /// A war that a room begins waits as long as the camp raids' wars do.
 void startDragonWar(Player& player) {

@@ -60,6 +60,8 @@ void matchLater(Player& player, RaidKind kind);
 void startRaidWar(Player& player, RaidKind kind);
 /// The Dragon raid's war, which its own feature plays.
 void startDragonWar(Player& player);
+/// Which boxes of the last Dragon war won can still be opened; empty when none was won.
+std::vector<uint8_t> dragonBoxesToOpen(Player& player);
 /// The wars of the Twins and Galactica raids, which their own features play, until `endTime`; each pushes
 /// its war base info.
 void startTwinsWar(Player& player, int32_t endTime);

@@ -50,10 +50,8 @@ CarlosRelicInfoReply dragonInfo(Player& player, const RaidNoFields&) {
                               .buyNeedGold = nextRaidPrice(raid),
                               .buyLeft = raidPurchasesLeft(raid),
                               .planeLevel = planeLevel(player)};
-    if (player.isVeteran()) {
-        info.boxes = dragonVictoryBoxes();
-        info.canOpen = {1, 1, 1};
-    }
+    info.canOpen = dragonBoxesToOpen(player);
+    if (!info.canOpen.empty()) info.boxes = dragonVictoryBoxes();
     return info;
 }
 
