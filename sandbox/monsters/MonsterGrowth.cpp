@@ -33,6 +33,7 @@ GerEatResult eat(Player& player, const GerEat& request) {
     }
     eater->exp = std::min(exp, gerTables().getExpByLevel(topLevel) - 1);
     eater->level = gerTables().calLevelByExp(eater->exp);
+    player.push(GerUpdateExp{eater->gerID, eater->exp});
     updateMonster(player, *eater);
     takeMonstersSilently(player, request.food);
     return {gerResultOk, request.eater};

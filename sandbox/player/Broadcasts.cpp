@@ -14,6 +14,9 @@ void serveBroadcasts(Server& server) {
                               {{.tag = BroadcastValue::string, .text = "小岚"},
                                {.tag = BroadcastValue::monster, .record = {.rewardValue = monster}}}});
         player.push(BroadcastEvolved{"阿澈", 2, monster});
+        // A piece that the first dungeon of the first chapter drops.
+        player.push(
+            BroadcastItemFound{.name = "小岚", .item = 31010, .count = 2, .dungeon = 1, .chapter = 1});
     });
 }
 
