@@ -176,3 +176,32 @@ TEST_F(GalacticaMapTest, TheSecondCampSeesTheFieldTurnedAndItsOwnGasFirst) {
 }
 
 }  // namespace
+
+TEST_F(GalacticaMapTest, TheRelivePanelShowsTwoSecondsIntoARebirthAndGoesWhenItIsDue) {
+    const auto shown = [](const Node* node) {
+        for (; node; node = node->getParent())
+            if (!node->isVisible()) return false;
+        return true;
+    };
+    const Node* count = part(map, "m_pRebornCount");
+    ASSERT_TRUE(count);
+    EXPECT_FALSE(shown(count));
+    Vey_Galactica_Player& self = *galactica.getSelfPlayer();
+    self.rebornSec = static_cast<int32_t>(::serverTime()) + 30;
+    runSeconds(1.5f);
+    EXPECT_FALSE(shown(count));
+    runSeconds(2);
+    EXPECT_TRUE(shown(count));
+    self.rebornSec = static_cast<int32_t>(::serverTime());
+    runSeconds(1);
+    EXPECT_FALSE(shown(count));
+}
+
+TEST_F(GalacticaMapTest, OnlyAReturnToTheMapAsksForTheFieldAgain) {
+    const auto asked = [this] { return std::ranges::count(sentIds(), galacticaRaid.warBaseInfo.id); };
+    EXPECT_EQ(asked(), 0);
+    Ref<Node> keep = map;
+    map->removeFromParent();
+    show(keep);
+    EXPECT_EQ(asked(), 1);
+}
