@@ -1,6 +1,6 @@
 #include "Game/player/view/Vey_FunctionPveMain.h"
 
-#include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/view/EntranceAnchor.h"
 #include "Game/player/view/Zan_SceneMain.h"
 #include "Game/ui/Zan_Message.h"
 #include "engine/controls/ScrollView.h"
@@ -36,7 +36,7 @@ void Vey_FunctionPveMain::bind(LayoutBinder& layout) {
 void Vey_FunctionPveMain::initFunctions(std::initializer_list<int> types) {
     for (size_t place = 0; const int type : types) {
         Node* holder = holders_[place++];
-        auto* entrance = Vey_FunctionManager::getInstance()->queryFunctionByType(type);
+        auto* entrance = shownEntrance(type);
         if (!entrance) continue;
         if (Zan_LayerWindow* entry = holder->addChild(entrance->createEntryDialog()))
             entries_.emplace_back(entry);

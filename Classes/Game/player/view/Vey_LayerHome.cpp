@@ -176,8 +176,7 @@ void Vey_LayerHome::bind(LayoutBinder& layout) {
 void Vey_LayerHome::initFunctions() {
     for (const auto& [member, type] : entrances) placeEntrance(type, *anchors_[type]);
     union_->addChild(make<Zan_NodeUinionEntry>());
-    if (auto* party = Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::party))
-        addChild(party->createEntryDialog());
+    if (auto* party = shownEntrance(FunctionType::party)) addChild(party->createEntryDialog());
     const Ref<Zan_LayerChatMain> chatButton = make<Zan_LayerChatMain>();
     addCentered(*chat_, chatButton);
     chatButton->setTag(chatButtonTag);

@@ -4,8 +4,8 @@
 #include "Game/events/Vey_DedovodadeManager.h"
 #include "Game/events/data/Zan_MoneyEevntManager.h"
 #include "Game/events/view/Vey_ActivatyManager.h"
-#include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/view/EntranceAnchor.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/placement.h"
@@ -23,7 +23,7 @@ constexpr int shownWhenAllowed[] = {FunctionType::dedovodade,  FunctionType::kin
 constexpr uint8_t monthCardSetting = 2;
 
 NSGameFunction::CCFunctionInterface* entranceOf(int type) {
-    return Vey_FunctionManager::getInstance()->queryFunctionByType(type);
+    return shownEntrance(type);
 }
 
 Vey_ConfigActivatyInterface* configured() {
