@@ -184,6 +184,14 @@ TEST_F(StoneWarWindowsTest, TenFightsAppearOneByOneAndSayWhenTheAttacksRanOut) {
     EXPECT_FALSE(sweep()) << "fights and reward lists that do not pair up";
 }
 
+TEST_F(StoneWarWindowsTest, OnATallScreenTheTargetsLieUnderTheirHeader) {
+    FightTarget robot{.roleID = 9001, .roleName = "守矿石像", .robot = true};
+    show(make<Vey_LayerStoneWarFight>(firstRune, 2, std::vector<FightTarget>{robot, robot}));
+    runFrames(2);
+    tapButton("换一批");
+    EXPECT_EQ(sentHex(), "2AB8 00003071 00000002");
+}
+
 TEST_F(StoneWarWindowsTest, OnlyALostChipOffersTheSameFightAgain) {
     FightOutcome outcome{
         .battle = {.rewardNumbers = {0, 0}, .roleId = 9002, .targetId = firstRune, .position = 3}};

@@ -93,8 +93,8 @@ Vey_LayerStoneWarFight* Vey_NodeStoneWarFight::aim() const {
 Vey_LayerStoneWarFight::Vey_LayerStoneWarFight(uint16_t stoneID, int position,
                                                std::vector<FightTarget> targets)
     : stoneID_(stoneID), position_(static_cast<uint8_t>(position)) {
+    // The layout fills the screen's height with the list: stretching it again would lay it over the header.
     loadLayout("ccbfiles/gui_stone_fight.ccbi");
-    NSGameHelper::adjustScrollNode(scroller_);
     listen(&Vey_LayerStoneWarFight::sc_plunder_get_target);
     listen(&Vey_LayerStoneWarFight::sc_plunder_fight);
     listen(&Vey_LayerStoneWarFight::sc_plunder_fight_ten);

@@ -50,7 +50,7 @@ Vey_LayerStoneWarMain::Vey_LayerStoneWarMain() {
     loadLayout("ccbfiles/gui_main_stone.ccbi");
     animation_->setVisible(false);
     composeButton_->addChild(loadResource("ccbfiles/obj_dungeon_battlewarn.ccbi"))->setTag(attentionTag);
-    NSGameHelper::adjustScrollNode(scrollNode_);
+    // The owned stones' list fills the screen's height by its layout, under the page's header.
     composeTab_->setEnabled(false);
 
     listen(&Vey_LayerStoneWarMain::onComposed);
