@@ -120,3 +120,24 @@ TEST_F(DragonWindowTest, TheOwnAircraftStaysInSightOnAnIslandWithItsPanelOpen) {
 }
 
 }  // namespace
+
+// A player who lands on an island whose boss lives is inside it, out of sight; one who lands on a beaten
+// island stands beside it.
+TEST_F(DragonWindowTest, AnAircraftThatLandsOnAnIslandWithItsBossGoesInside) {
+    for (const DragonIslandState state : {DragonIslandState::bossAlive, DragonIslandState::bossDefeated}) {
+        Vey_Dragon_island island = boss(2, 100, {100, 100});
+        island.islandState = state;
+        Vey_Carlos_Player mate = flying(8);
+        mate.startSec = static_cast<int32_t>(::serverTime());
+        receive(CarlosRelicWarBaseInfoReply{
+            .result = 1, .endTime = now + 2000, .islands = {island}, .players = {flying(7), mate}});
+        auto map = make<Vey_LayerDragonMain>();
+        main->replaceSubLayer(map, true);
+        runSeconds(0.1f);
+        const RaidAircraft* landing = map->getCraftByID(mate.key());
+        ASSERT_TRUE(landing && landing->isVisible() && landing->isFlying());
+        runSeconds(10);
+        EXPECT_FALSE(landing->isFlying());
+        EXPECT_EQ(landing->isVisible(), state != DragonIslandState::bossAlive) << int(state);
+    }
+}

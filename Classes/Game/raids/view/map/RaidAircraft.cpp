@@ -232,8 +232,11 @@ void RaidAircraft::tick(float seconds) {
     count_->setVisible(false);
     cleanPoint();
     if (look_.motion == RaidMotion::chase) return;
-    if (look_.insideGoal) setVisible(!look_.insideGoal(*flyer));
-    if (look_.arrived) look_.arrived(*this, *flyer, true);
+    // Landed: the aircraft stands at its end, inside the point there or beside it.
+    RaidFlyer atRest = *flyer;
+    atRest.start = flyer->end;
+    if (look_.insideGoal) setVisible(!look_.insideGoal(atRest));
+    if (look_.arrived) look_.arrived(*this, atRest, true);
 }
 
 void RaidAircraft::setResData(RaidPlayerKey key, bool mayFight) {
