@@ -10,6 +10,7 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 
@@ -59,6 +60,7 @@ void GameApplication::applicationWillEnterForeground() {
 }
 
 void GameApplication::configure() {
+    engine::giveBackLargeBlocks();
     director().setDesignSize(designSizeFor(director().getSurfaceSize()));
     // The updater downloads into "Res", where a file hides the package's of the same name.
     engine::files().setSearchPaths({"Res/resources-iphonehd", "Res", "resources-iphonehd"});
