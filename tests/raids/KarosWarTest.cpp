@@ -247,3 +247,28 @@ TEST_F(KarosWindowTest, AnAircraftThatHasNotSetOffStaysAtItsStartOutsideTheMine)
     EXPECT_FALSE(karos.getMineBy(3)->lastLook);
     EXPECT_TRUE(sentIds().empty());
 }
+
+namespace {
+
+/// The part of an aircraft that turns to its heading.
+const Node* rootOf(const Node* node) {
+    for (const Ref<Node>& child : node->getChildren()) {
+        if (child->getLayoutName() == "m_pRoot") return child.get();
+        if (const Node* found = rootOf(child.get())) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(KarosWindowTest, AnEnemyAtRestFacesTheOwnCamp) {
+    auto map = make<Vey_LayerKarosMain>();
+    main->replaceSubLayer(map, true);
+    runSeconds(0.1f);
+    for (const Vey_Carlos_Player& player : players) {
+        const RaidAircraft* aircraft = map->getCraftByID(player.key());
+        ASSERT_TRUE(aircraft && rootOf(aircraft));
+        EXPECT_EQ(rootOf(aircraft)->getRotation(), player.type == RaidCamp::defenders ? 180 : 0)
+            << player.roleID;
+    }
+}

@@ -130,6 +130,10 @@ void RaidAircraft::setData(RaidPlayerKey key) {
     if (!flyer) return;
     showFlyer(*flyer, true);
     fly(*flyer);
+    // Standing still, an enemy faces the own camp; a chase with no point to follow faces its camp's way.
+    const bool standing =
+        look_.motion == RaidMotion::line ? flyer->start == flyer->end : !goalPosition(*flyer);
+    if (look_.hasCamps && !flying_ && standing) root_->setRotation(enemy_->isVisible() ? 180 : 0);
 }
 
 void RaidAircraft::upDatePlane() {
