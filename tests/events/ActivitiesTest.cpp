@@ -1,6 +1,7 @@
 #include "Game/events/data/Vey_DailyRewardDataManager.h"
 #include "Game/events/data/Zan_GiftMoneyManager.h"
 #include "Game/events/data/Zan_MoneyEevntManager.h"
+#include "Game/events/view/activities/Zan_LayerEventDetail.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
 #include "engine/platform/Settings.h"
@@ -114,7 +115,7 @@ TEST_F(Activities, RefusalsEndTheWaitAndSayWhy) {
     EXPECT_EQ(manager.getSignEmperor().signDay, 0);
 }
 
-TEST_F(Activities, AClaimMarksOnlyTheWindowThatHoldsTheTime) {
+TEST_F(Activities, AClaimMarksTheWindowThatHoldsTheTimeOrElseTheLast) {
     using enum Zan_MoneyEventEnergy::Claim;
     const auto claims = [&] {
         std::vector<Zan_MoneyEventEnergy::Claim> states;
@@ -124,14 +125,15 @@ TEST_F(Activities, AClaimMarksOnlyTheWindowThatHoldsTheTime) {
     };
     receive(ActivityEnergyReply{std::vector<Zan_MoneyEventEnergy>(6, {900, 950, 5, open})});
     receiveHex(11944, "0002 00000064 000000C8 0A 01  0000012C 00000190 14 01");
-    setServerTime(200);
-    receiveHex(10127, "01");
     setServerTime(300);
     receiveHex(10127, "03");
     EXPECT_THAT(claims(), ElementsAre(open, open, open, open));
     receiveHex(10127, "01");
     EXPECT_THAT(claims(), ElementsAre(open, claimed, open, open));
     EXPECT_EQ(manager.getCurrentEventEnergy()->energy, 20);
+    setServerTime(200);
+    receiveHex(10127, "01");
+    EXPECT_THAT(claims(), ElementsAre(open, claimed, open, claimed));
 
     engine::settings().setBool("isClickEnergy3_2", true);
     Zan_MoneyEevntManager::destroyInstance();
@@ -149,6 +151,19 @@ TEST_F(Activities, SigningWithTheEmperorCountsADay) {
     receiveHex(11950, "01 0001 01 00002710");
     receiveHex(11948, "01 0000");
     EXPECT_THAT(emperor, FieldsAre(Zan_MoneySignEmperor::Sign::done, 4, 1, 0, "k", 500u));
+}
+
+TEST_F(Activities, AnActivityThatIsOverLeavesTheListFromItsPage) {
+    std::string ending = details;
+    ending.replace(ending.rfind("01 00"), 2, "00");  // Not permanent: it stops at 200.
+    receiveHex(11902, "0001 0007 0001 69 0001 6E 0002");
+    receiveHex(11911, ending);
+    setServerTime(300);
+    manager.sethasChange(false);
+    scene()->addChild(Zan_LayerEventDetail::create(7));
+    runFrames(3);
+    EXPECT_FALSE(manager.getEventDataByActivityID(7));
+    EXPECT_TRUE(manager.gethasChange());
 }
 
 using SignIn = GameTest;

@@ -130,10 +130,12 @@ void Zan_MoneyEevntManager::cs_role_get_energy() {
     send(RoleGetEnergy{});
 }
 
-// The energy page tells the player the result.
+// The energy page tells the player the result. A claim that the server grants while our clock is outside
+// every window is counted against the day's last one.
 void Zan_MoneyEevntManager::sc_role_get_energy(const RoleGetEnergyResult& reply) {
+    if (reply.result != 1) return;
     Zan_MoneyEventEnergy* window = currentWindow(energyWindows_);
-    if (reply.result == 1 && window) window->isGet = Zan_MoneyEventEnergy::Claim::claimed;
+    (window ? *window : energyWindows_.back()).isGet = Zan_MoneyEventEnergy::Claim::claimed;
 }
 
 // The emperor.

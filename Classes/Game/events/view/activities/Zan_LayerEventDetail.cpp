@@ -42,9 +42,12 @@ void Zan_LayerEventDetail::onResetWnd() {
 Ref<Node> Zan_LayerEventDetail::makeRow(int index) const {
     const Zan_MoneyEevntData* activity = activityOf(eventID_);
     if (!activity) return nullptr;
-    if (activity->stopTime > 0 && activity->stopTime < static_cast<int64_t>(serverTime())) return nullptr;
+    // An activity that is over shows nothing, but its header is there to take it off the list.
+    const bool over = activity->stopTime > 0 && activity->stopTime < static_cast<int64_t>(serverTime());
+    if (over && index != 0) return nullptr;
     if (index == 0) {
         const auto header = make<Zan_LayerEventDiscription>();
+        header->setVisible(!over);
         header->setClostTime(activity->stopTime);
         header->setDiscription(activity->description);
         header->setActivyID(eventID_);

@@ -50,6 +50,8 @@ void Zan_LayerEventDiscription::setClostTime(int closeTime) {
                                        left % hour / minute, left % minute));
         },
         [this] { onTimeUp(); });
+    // An end that has passed already gives the count nothing to run, so the activity leaves at the first tick.
+    if (!countdown_.isRunning()) timers().once("over", 0, [this] { onTimeUp(); });
 }
 
 // The page that shows the activity has to go, and the list with it.
