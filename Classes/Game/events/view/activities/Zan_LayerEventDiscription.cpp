@@ -50,7 +50,7 @@ void Zan_LayerEventDiscription::setClostTime(int closeTime) {
                                        left % hour / minute, left % minute));
         },
         [this] { onTimeUp(); });
-    // An end that has passed already gives the count nothing to run, so the activity leaves at the first tick.
+    // An end that has passed gives the count nothing to run, so the activity leaves at the first tick.
     if (!countdown_.isRunning()) timers().once("over", 0, [this] { onTimeUp(); });
 }
 
