@@ -1,6 +1,9 @@
 #include "Game/events/Vey_DedovodadeManager.h"
 #include "Game/events/view/dedovodade/Vey_LayerDedovodade.h"
+#include "Game/events/view/hub/Vey_ActivatyMainLayer.h"
 #include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/FunctionType.h"
+#include "Game/player/view/entries/ActivityEntries.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -23,6 +26,23 @@ struct CardEvent : GameTest {
         receive(reply);
     }
 };
+
+bool holdsCardEntry(const Node& node) {
+    if (dynamic_cast<const Vey_NodeDedovodadeEntry*>(&node)) return true;
+    return std::ranges::any_of(node.getChildren(),
+                               [](const Ref<Node>& child) { return holdsCardEntry(*child); });
+}
+
+TEST_F(CardEvent, TheHubGainsTheEntryWhenTheEventOpensWhileItShows) {
+    setServerTime(1000);
+    const auto* hub = show(make<Vey_ActivatyMainLayer>(FunctionType::coinExchange));
+    runFrames(2);
+    EXPECT_FALSE(holdsCardEntry(*hub));
+    EXPECT_THAT(sentIds(), testing::Contains(TvCardInfo::id));
+    receiveTable(0);
+    runFrames(2);
+    EXPECT_TRUE(holdsCardEntry(*hub));
+}
 
 TEST_F(CardEvent, APrizeIsTheFirstThingItsRewardHolds) {
     struct Case {

@@ -51,6 +51,11 @@ Vey_ActivatyMainLayer::Vey_ActivatyMainLayer(int type) {
     onArrival({ActivityListReply::id}, [this] {
         if (Zan_MoneyEevntManager::getInstance()->gethasChange()) onResetWnd();
     });
+    // The card event's entry comes or goes when its closing time changes.
+    onArrival({TvCardInfoReply::id}, [this] {
+        const auto* cards = dynamic_cast<Vey_DedovodadeManager*>(entranceOf(FunctionType::dedovodade));
+        if (cards && cards->getLastEndTime() != cards->getEndTime()) onResetWnd();
+    });
     listen<ActivityInfoReply>([this](const auto& reply) {
         Zan_Message::removeALLMessage();
         if (Vey_ConfigActivatyInterface* activities = configured())
