@@ -1,10 +1,14 @@
+#include "Common/text/Format.h"
+#include "Common/text/Zan_TextMgr.h"
 #include "Game/events/data/ActivityRules.h"
 #include "Game/events/data/DailyOffers.h"
 #include "Game/events/data/RewardBarRules.h"
 #include "Game/events/data/SignInRules.h"
 #include "Game/events/data/Vey_DailyRewardDataManager.h"
+#include "Game/events/view/daily/Zan_LayerEventChangeCoin.h"
 #include "Game/events/view/signIn/Vey_DailyRewardMainLayer.h"
 #include "Game/player/data/Currency.h"
+#include "Game/player/data/Zan_RoleData.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -171,6 +175,16 @@ TEST(SignInRules, TheDaysWorkTowardsTheFirstBoxNotTaken) {
     EXPECT_EQ(nextCumulativeSlot({slot(7, true), slot(3, true)})->signCount, 7)
         << "the last, once all are taken";
     EXPECT_FALSE(nextCumulativeSlot({}));
+}
+
+using CoinCatPage = GameTest;
+
+TEST_F(CoinCatPage, AToggleWithoutMultiModeLooksDisabledButStillSaysWhy) {
+    ASSERT_EQ(Zan_RoleData::getInstance()->getMutiBuyCoinTimes(), 0);
+    show(make<Zan_LayerEventChangeCoin>());
+    runFrames(2);
+    tapButton("onMultiTimesClicked");
+    EXPECT_EQ(toastText(), format(getText("50000059"), Zan_RoleData::getInstance()->getVipLevel(), 0));
 }
 
 using SumUnit = GameTest;

@@ -55,6 +55,9 @@ Zan_LayerEventChangeCoin::Zan_LayerEventChangeCoin() {
     digit_->setVisible(false);
     change_->setSound("sound/coin_cat.wav");
     particles_->stop();
+    toggleNormal_ = multiToggle_->getNormalImage();
+    toggleSelected_ = multiToggle_->getSelectedImage();
+    toggleDisabled_ = multiToggle_->getDisabledImage();
     listen(&Zan_LayerEventChangeCoin::sc_single);
     listen(&Zan_LayerEventChangeCoin::sc_multi);
     onArrival({RoleBuyCoinValueReply::id}, [this] {
@@ -99,9 +102,14 @@ void Zan_LayerEventChangeCoin::onResetWnd() {
         multiTimes_->setText(format(getText("50000065"), std::min(view.multiCount, view.left)));
     canBuy_->setVisible(view.left > 0);
     timeOver_->setVisible(view.left <= 0);
-    // The toggle looks pressed while multi mode is on, and disabled where it cannot be.
-    multiToggle_->setEnabled(view.multiCount > 0);
-    multiToggle_->setSelected(multi_ && view.multiCount > 0);
+    // The toggle looks pressed while multi mode is on. Where it cannot be on, the toggle looks disabled but
+    // still answers a tap, which tells the player what VIP level allows it.
+    const Ref<Node> disabled = toggleDisabled_ ? toggleDisabled_ : toggleNormal_;
+    const Ref<Node> selected = toggleSelected_ ? toggleSelected_ : toggleNormal_;
+    const bool canMulti = view.multiCount > 0;
+    multiToggle_->setNormalImage(canMulti ? (multi_ ? selected : toggleNormal_) : disabled);
+    multiToggle_->setSelectedImage(canMulti ? selected : disabled);
+    multiToggle_->setDisabledImage(disabled);
 }
 
 void Zan_LayerEventChangeCoin::onMultiTimesClicked() {

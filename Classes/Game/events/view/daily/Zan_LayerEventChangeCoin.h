@@ -30,6 +30,8 @@ private:
     Member<Sprite> times_, digit_;
     Member<MenuItem> multiToggle_;
     std::array<Member<Node>, 5> results_;
+    /// The toggle's own looks, taken at the start: normal, selected and disabled.
+    Ref<Node> toggleNormal_, toggleSelected_, toggleDisabled_;
     bool multi_ = false;
 };
 
