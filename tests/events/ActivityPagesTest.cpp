@@ -2,13 +2,16 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/events/data/ActivityRules.h"
 #include "Game/events/data/DailyOffers.h"
+#include "Game/events/data/GrowthFundMessages.h"
 #include "Game/events/data/RewardBarRules.h"
 #include "Game/events/data/SignInRules.h"
 #include "Game/events/data/Vey_DailyRewardDataManager.h"
 #include "Game/events/view/daily/Zan_LayerEventChangeCoin.h"
+#include "Game/events/view/fund/Vey_LayerFoundation.h"
 #include "Game/events/view/signIn/Vey_DailyRewardMainLayer.h"
 #include "Game/player/data/Currency.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "engine/controls/TableView.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -185,6 +188,39 @@ TEST_F(CoinCatPage, AToggleWithoutMultiModeLooksDisabledButStillSaysWhy) {
     runFrames(2);
     tapButton("onMultiTimesClicked");
     EXPECT_EQ(toastText(), format(getText("50000059"), Zan_RoleData::getInstance()->getVipLevel(), 0));
+}
+
+using GrowthFundWindow = GameTest;
+
+const TableView* tableIn(const Node& node) {
+    if (const auto* table = dynamic_cast<const TableView*>(&node)) return table;
+    for (const Ref<Node>& child : node.getChildren()) {
+        if (const TableView* table = tableIn(*child)) return table;
+    }
+    return nullptr;
+}
+
+TEST_F(GrowthFundWindow, ScrollsOnlyToAClaimableLevelBeyondTheFirstScreenful) {
+    using State = p_growth_fund_state::State;
+    // How far from its top the list opens, and how far it should by the row's place.
+    const auto opened = [&](uint32_t claimable) {
+        GrowthFundInfoReply reply{.bought = 1};
+        for (uint32_t index = 0; index < 40; ++index)
+            reply.levels.push_back({(index + 1) * 10, index == claimable ? State::claimable : State::unreached});
+        receive(reply);
+        auto* window = show(make<Vey_LayerFoundation>());
+        runFrames(2);
+        const TableView& table = *tableIn(*window);
+        const float rowHeight = table.getCellSize().height;
+        const float lastInView = (static_cast<float>(claimable) + 1) * rowHeight - table.getContentSize().height;
+        const float scrolled = table.getOffset().y - table.minOffset().y;
+        window->removeFromParent();
+        return std::pair(scrolled, lastInView);
+    };
+    EXPECT_EQ(opened(1).first, 0) << "within the first screenful";
+    const auto [scrolled, lastInView] = opened(30);
+    EXPECT_GT(scrolled, 0);
+    EXPECT_FLOAT_EQ(scrolled, lastInView);
 }
 
 using SumUnit = GameTest;

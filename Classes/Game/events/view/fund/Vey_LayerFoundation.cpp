@@ -1,5 +1,7 @@
 #include "Game/events/view/fund/Vey_LayerFoundation.h"
 
+#include <cmath>
+
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/events/Vey_FoundationInterface.h"
@@ -58,11 +60,22 @@ void Vey_LayerFoundation::onResetWnd() {
     std::vector<uint32_t> levels;
     for (const p_growth_fund_state& level : interface->getLevels()) levels.push_back(level.level);
     rows_.show(container_, levels, [](uint32_t level) { return make<Vey_NodeFoundationUnit>(level); });
-    const auto& all = interface->getLevels();
+    showFirstClaimable();
+}
+
+// A claimable level beyond the first screenful is brought up to the bottom of the view; one within it
+// needs no scroll.
+void Vey_LayerFoundation::showFirstClaimable() {
+    const auto& all = fund()->getLevels();
     const auto first =
         std::ranges::find(all, p_growth_fund_state::State::claimable, &p_growth_fund_state::state);
-    if (first != all.end() && !std::exchange(scrolled_, true))
-        rows_.scrollToRow(static_cast<int>(first - all.begin()));
+    const float rowHeight = rows_.getTable()->getCellSize().height;
+    const float viewHeight = rows_.getTable()->getContentSize().height;
+    if (first == all.end() || rowHeight <= 0) return;
+    const auto index = static_cast<float>(first - all.begin());
+    const float rowsInView = std::floor(viewHeight / rowHeight);
+    if (index > rowsInView && !std::exchange(scrolled_, true))
+        rows_.setScroll((index + 1) * rowHeight - viewHeight);
 }
 
 void Vey_LayerFoundation::onBuyClicked() {

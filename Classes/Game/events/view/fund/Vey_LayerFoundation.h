@@ -12,11 +12,12 @@ private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
     void onBuyClicked();
+    void showFirstClaimable();
 
     Member<Node> container_, bought_;
     Member<Button> buy_;
     RowList rows_;
-    /// The list is shown at its first claimable level once.
+    /// The list is brought to its first claimable level once.
     bool scrolled_ = false;
 };
 
