@@ -206,13 +206,15 @@ TEST_F(GrowthFundWindow, ScrollsOnlyToAClaimableLevelBeyondTheFirstScreenful) {
     const auto opened = [&](uint32_t claimable) {
         GrowthFundInfoReply reply{.bought = 1};
         for (uint32_t index = 0; index < 40; ++index)
-            reply.levels.push_back({(index + 1) * 10, index == claimable ? State::claimable : State::unreached});
+            reply.levels.push_back(
+                {(index + 1) * 10, index == claimable ? State::claimable : State::unreached});
         receive(reply);
         auto* window = show(make<Vey_LayerFoundation>());
         runFrames(2);
         const TableView& table = *tableIn(*window);
         const float rowHeight = table.getCellSize().height;
-        const float lastInView = (static_cast<float>(claimable) + 1) * rowHeight - table.getContentSize().height;
+        const float lastInView =
+            (static_cast<float>(claimable) + 1) * rowHeight - table.getContentSize().height;
         const float scrolled = table.getOffset().y - table.minOffset().y;
         window->removeFromParent();
         return std::pair(scrolled, lastInView);
