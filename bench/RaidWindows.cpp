@@ -1,8 +1,14 @@
 // Opens the windows of the raids' way in: the airport, the sign-ups, the ready dialogs, the cartoons and
-// the team chats; and the Karos and Galactica maps, the Karos rob window and the camp raids' player report.
+// the team chats; the Dragon and Twins maps, fights, rankings, boxes and reports; and the Karos and Galactica
+// maps, the Karos rob window and the camp raids' player report.
+#include "Game/raids/data/RaidRecords.h"
+#include "Game/raids/data/TwinsMessages.h"
 #include "Game/raids/view/airport/Vey_FlyMain.h"
 #include "Game/raids/view/cartoons/RaidCartoons.h"
 #include "Game/raids/view/chat/RaidTeamChat.h"
+#include "Game/raids/view/dragon/DragonWindows.h"
+#include "Game/raids/view/dragon/Vey_LayerDragonMain.h"
+#include "Game/raids/view/dragon/Vey_LayerDragonResult.h"
 #include "Game/raids/view/galactica/Vey_LayerGalacticaMain.h"
 #include "Game/raids/view/karos/Vey_LayerKarosMain.h"
 #include "Game/raids/view/karos/Vey_LayerKarosPlayerReport.h"
@@ -10,6 +16,8 @@
 #include "Game/raids/view/ready/RaidReadyDialog.h"
 #include "Game/raids/view/sign/BossRaidSignWindow.h"
 #include "Game/raids/view/sign/CampRaidSignWindow.h"
+#include "Game/raids/view/twins/TwinsWindows.h"
+#include "Game/raids/view/twins/Vey_LayerTwinsMain.h"
 #include "bench/WindowOpeners.h"
 
 namespace bench {
@@ -34,6 +42,31 @@ std::vector<WindowOpener> raidWindows() {
         {"Vey_LayerTwinsChat", [] { mainSceneShows(make<Vey_LayerTwinsChat>()); }},
         {"Vey_LayerKarosChat", [] { mainSceneShows(make<Vey_LayerKarosChat>(CampChatPage::chat)); }},
         {"Vey_LayerGalaticaChat", [] { mainSceneShows(make<Vey_LayerGalaticaChat>(CampChatPage::report)); }},
+        {"Vey_LayerDragonMain", showDragonMap},
+        {"Vey_LayerDragonFight", [] { openDragonFight(1); }},
+        {"Vey_LayerDragonReward", [] { openDragonReward(DragonRewardMode::fromSignUp); }},
+        {"Vey_LayerDragonDamage",
+         [] {
+             auto map = make<Vey_LayerDragonMain>();
+             mainSceneShows(map);
+             openDragonDamage(*map);
+         }},
+        {"Vey_LayerDragonPlayerReport",
+         [] {
+             auto map = make<Vey_LayerDragonMain>();
+             mainSceneShows(map);
+             openDragonPlayerReport(*map, {});
+         }},
+        {"Vey_LayerDragonResult", [] { onScene(make<Vey_LayerDragonResult>(true, RewardValues{})); }},
+        {"Vey_LayerTwinsMain", showTwinsMap},
+        {"Vey_LayerTwinsFight", [] { openTwinsFight(1); }},
+        {"Vey_LayerTwinsDamage",
+         [] {
+             auto map = make<Vey_LayerTwinsMain>();
+             mainSceneShows(map);
+             openTwinsDamage(*map, {});
+         }},
+        {"Vey_LayerTwinsReward", openTwinsEnd},
         {"Vey_LayerGalacticaMain", [] { mainSceneShows(make<Vey_LayerGalacticaMain>()); }},
         {"Vey_LayerKarosMain", [] { mainSceneShows(make<Vey_LayerKarosMain>()); }},
         {"Vey_LayerKarosRab",
