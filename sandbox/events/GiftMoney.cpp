@@ -58,6 +58,8 @@ void serveGiftMoney(Server& server) {
     server.answer([](Player& player, const ActivityRebateInfo&) { return describe(player); });
     server.answer(collect);
     server.offerPush("gift-money", [](Player& player) { player.push(describe(player)); });
+    // What the player spends elsewhere moves the rebates; the game asks for them again.
+    server.offerPush("gift-money-spent", [](Player& player) { player.push(ActivityRebateChanged{}); });
     server.offerPush("gift-money-ends", [](Player& player) {
         player.state<GiftMoney>().closeTime = player.now() + 2;
         player.push(describe(player));

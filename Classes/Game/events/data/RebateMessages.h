@@ -59,6 +59,9 @@ struct Zan_DataRebateReward {
 
 using ActivityRebateInfo = EmptyMessage<11951>;
 
+/// The server's word that what the player spent has moved the rebates; it carries nothing.
+using ActivityRebateChanged = EmptyMessage<11958>;
+
 /// May also come unasked.
 struct ActivityRebateInfoReply {
     static constexpr MessageId id = 11952;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr MessageId rebateChanged = 11958;
-
 template <MessageId Id, class Value>
 void store(const ValueMessage<Id, Value>& update, Value& field) {
     field = update.value;
@@ -54,7 +52,7 @@ Zan_RoleData::Zan_RoleData() : payTables_(PayTables::load(Zan_SDKManager::getIns
 
     onArrival({RoleTokenReply::id}, [] {});
     listenToPayments();
-    onArrival({rebateChanged}, [] { Zan_GiftMoneyManager::getInstance()->onRebateChanged(); });
+    onArrival({ActivityRebateChanged::id}, [] { Zan_GiftMoneyManager::getInstance()->onRebateChanged(); });
 }
 
 void Zan_RoleData::listenToUpdates() {
