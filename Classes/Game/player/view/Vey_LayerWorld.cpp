@@ -1,5 +1,6 @@
 #include "Game/player/view/Vey_LayerWorld.h"
 
+#include "Common/Singleton.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/worldFeatures.h"
 #include "Game/player/view/EntranceAnchor.h"
@@ -9,8 +10,11 @@
 
 namespace {
 
-/// Where the list was when the hub was last left.
-float savedScroll = 0;
+/// Where the list was when the hub was last left. The game's, not the process's: it goes with the rest of
+/// the game's state when that ends, and the next game's hub opens at the top.
+struct SavedScroll : Singleton<SavedScroll> {
+    float offset = 0;
+};
 
 Ref<Node> makeBanner(int type) {
     auto* entrance = shownEntrance(type);
@@ -54,13 +58,13 @@ void Vey_LayerWorld::bindTutorialPostion(int type) {
 }
 
 void Vey_LayerWorld::onEnter() {
-    if (guidedFeature() == 0) list_.setScroll(savedScroll);
+    if (guidedFeature() == 0) list_.setScroll(SavedScroll::getInstance()->offset);
     Zan_LayerWindow::onEnter();
 }
 
 void Vey_LayerWorld::onExit() {
     Zan_LayerWindow::onExit();
-    savedScroll = list_.getScroll();
+    SavedScroll::getInstance()->offset = list_.getScroll();
 }
 
 void Vey_LayerWorld::regestRaceInfo() {
