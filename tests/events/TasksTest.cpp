@@ -2,6 +2,7 @@
 #include "Game/events/data/Vey_TaskBoxManager.h"
 #include "Game/events/data/Vey_TaskConfigure.h"
 #include "Game/events/view/tasks/TaskEntrances.h"
+#include "Game/events/view/tasks/Vey_LayerTaskMain.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/Vey_FunctionManager.h"
@@ -87,6 +88,28 @@ TEST_F(Tasks, TheAchievementTabShowsTheClaimableAndTheGreatestOfEachChain) {
 
     receive(TaskOperateReply{TaskType::achievement, 30102, finished});
     EXPECT_EQ(tasks->getMixAchievements().front().status, finished);
+}
+
+const Node* partNamed(const Node& root, std::string_view name) {
+    for (const Ref<Node>& child : root.getChildren()) {
+        if (child->getLayoutName() == name) return child;
+        if (const Node* found = partNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(Tasks, AnAchievementClaimedInTheTaskWindowShowsAsTaken) {
+    Vey_FunctionManager::getInstance()->insertFunction(tasks);
+    receive(TaskNotifyChange{TaskType::achievement, {{30102, claimable}}});
+    auto* window = show(make<Vey_LayerTaskMain>());
+    runFrames(2);
+    tapButton("onAchivementClicked");
+    runFrames(2);
+    ASSERT_TRUE(partNamed(*window, "node_Commit"));
+    EXPECT_FALSE(partNamed(*window, "node_Commit")->isVisible());
+    receive(TaskOperateReply{TaskType::achievement, 30102, finished});
+    runFrames(2);
+    EXPECT_TRUE(partNamed(*window, "node_Commit")->isVisible());
 }
 
 TEST_F(Tasks, AnAchievementWaitsTwoSecondsAndForTheMainScene) {

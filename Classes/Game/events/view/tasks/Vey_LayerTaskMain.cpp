@@ -40,7 +40,9 @@ Vey_TaskSystemInterface* tasks() {
 }
 
 TaskType typeOf(Vey_LayerTaskMain::Tab tab) {
-    return tab == Vey_LayerTaskMain::Tab::unionTasks ? TaskType::unionTask : TaskType::daily;
+    using enum Vey_LayerTaskMain::Tab;
+    if (tab == achievements) return TaskType::achievement;
+    return tab == unionTasks ? TaskType::unionTask : TaskType::daily;
 }
 
 bool isInUnion() {
