@@ -14,6 +14,7 @@
 #include "engine/core/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
+#include "engine/render/Pictures.h"
 #include "engine/scene/Director.h"
 
 namespace desktop {
@@ -42,11 +43,14 @@ Host::~Host() {
     engine::setAudio(nullptr);
 }
 
+// As the process ends on a device: the next game in this one finds nothing of this one's, its pictures
+// and glyphs included.
 void Host::endGame() {
     http().shutdown();
     director().reset();
     destroyAllSingletons();
     engine::releaseKeptObjects();
+    engine::forgetPictures();
 }
 
 void Host::startSandbox() {
