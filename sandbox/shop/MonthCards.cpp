@@ -92,6 +92,16 @@ void serveMonthCards(Server& server) {
     server.answer([](Player& player, const MonthVipInfo&) { return infoOf(player); });
     server.answer(buy);
     server.answer(claim);
+    // The big card bought in a store rather than with diamonds: the store's server credits it.
+    server.offerPush("month-card-credited", [](Player& player) {
+        MonthCardState& state = player.state<MonthCardState>();
+        state.days[0] += cardDays;
+        state.lastBuy[0] = static_cast<int32_t>(player.now());
+        p_reward_info2 granted;
+        granted.gold = big.atOnce;
+        gain(player, Currency::diamonds, big.atOnce);
+        player.push(MonthVipSuccess{MonthCard::big, static_cast<uint16_t>(state.days[0]), granted});
+    });
 }
 
 }  // namespace sandbox

@@ -190,6 +190,8 @@ void serveShops(Server& server) {
     server.answer([](Player& player, const ShopBuyNum&) { return buyCounts(player); });
     server.answer([](Player& player, const ShopEncounter&) {
         rollWhatIsDue(player, false);
+        // No screen asks for the union shop's limited goods, so they come with its rolled list.
+        player.push(ShopFamilyLimitInfoReply{1, shopsOf(player).unionLimited});
         return ShopEncounterReply{shopsOf(player).lists, refreshUnionCoins};
     });
     server.answer(refresh);
