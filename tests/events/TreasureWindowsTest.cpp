@@ -71,6 +71,23 @@ TEST_F(TreasureWindows, ASkippedTenExploreShowsTheRestAtOnceAndRestsOnTheLastHit
     EXPECT_THAT(shownText(), HasSubstr("金币*60"));
 }
 
+// The first run starts before the first cell, so that the light comes to rest on the cell hit.
+TEST_F(TreasureWindows, TheLightStopsOnTheCellHit) {
+    receive(TreaHouseListReply{.state = TreaHouseListReply::State::open,
+                               .terms = {.stopTime = 5000, .endTime = 6000},
+                               .multiplier = 1});
+    const auto window = show(make<Zan_LayerEventKingTreasure>());
+    runFrame();
+    for (const uint8_t pos : {4, 11}) {
+        TreaHouseExploreOneResult one{{.result = 1}};
+        one.explores = {{{coins(pos, 10)}, {coins(pos, 11)}}};
+        receive(one);
+        ASSERT_TRUE(runUntil([&] { return !window->isBusy(); }, 120));
+        EXPECT_EQ(window->getLastStop(), pos - 1);
+        EXPECT_EQ(window->getLitCell(), pos - 1);
+    }
+}
+
 /// Fewer results than ten spins, a multiplier that the ring lacks, and a result without hits play what came.
 TEST_F(TreasureWindows, TheWheelPlaysWhatCame) {
     receive(LuckyRollListReply{.cards = std::vector<LuckyRollCard>(12),

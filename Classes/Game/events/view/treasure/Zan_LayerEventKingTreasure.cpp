@@ -170,7 +170,8 @@ void Zan_LayerEventKingTreasure::goStart(const p_treaHouse_card& hit) {
     if (hit.pos < 1 || hit.pos > huntCells) return onTurnStop();
     coverWithShield(skip_);
     stepsDone_ = 0;
-    litCell_ = std::max(lastStop_, 0);
+    // From where the light rests, before the first cell on the first run, so that it stops on the target.
+    litCell_ = lastStop_;
     const int target = hit.pos - 1;
     stepsTotal_ = huntSteps(lastStop_, target, engine::randomInt(0, 1) == 1);
     lastStop_ = target;
@@ -182,7 +183,7 @@ void Zan_LayerEventKingTreasure::nextOne() {
     const int previous = litCell_;
     litCell_ = (litCell_ + 1) % huntCells;
     light(litCell_, true);
-    if (!kept_[static_cast<size_t>(previous)]) light(previous, false);
+    if (previous >= 0 && !kept_[static_cast<size_t>(previous)]) light(previous, false);
     ++stepsDone_;
     timers().once("step", huntStepDelay(stepsDone_ - 1, stepsTotal_, fast_), [this] { nextOne(); });
 }

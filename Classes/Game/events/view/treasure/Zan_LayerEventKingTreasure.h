@@ -18,6 +18,8 @@ public:
     bool isBusy() const { return busy_; }
     /// The cell where the light rests, from 0; -1 before the first run.
     int getLastStop() const { return lastStop_; }
+    /// The cell that the light is on, from 0.
+    int getLitCell() const { return litCell_; }
 
 private:
     void bind(LayoutBinder& layout) override;
