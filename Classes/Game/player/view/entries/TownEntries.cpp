@@ -46,7 +46,7 @@ void Vey_NodeSpriteKingEntry::open() {
 void Vey_NodeSpriteKingEntry::fetchMonstersAndOpen(uint32_t kingID) {
     constexpr float waitSeconds = 30;
     Zan_Message::showWait(waitSeconds);
-    // The entrance hears the reply first, so that the window opens on the new team.
+    // The interface, registered first, hears the reply first, so that the window opens on the new team.
     Vey_SpriteKingInterface* emperor = findEntrance<Vey_SpriteKingInterface>();
     emperor->SocketRegist();
     onArrival({gerViewOtherDtlReplyId}, [this] {
