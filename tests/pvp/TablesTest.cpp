@@ -82,8 +82,8 @@ TEST_F(TablesTest, EveryRankRewardAndRuleButtonHasWhatItShows) {
         const auto rewards = Vey_RankRewardData::readRewardByType(functionType);
         EXPECT_TRUE(rewards && !rewards->rewardsOnPage(0).empty()) << functionType;
     }
-    // The rules of the king race, the 3v3 match, the world king and its finals.
-    for (const int functionType : {205, 206, 207, 702})
+    // The rules of the king race, the 3v3 match, the world king, its finals and the ranked line-up.
+    for (const int functionType : {205, 206, 207, 702, 718})
         EXPECT_TRUE(Vey_FunctionRule::getInstance()->craeteRuleNodeByType(functionType, {300, 200}))
             << functionType;
 }

@@ -273,6 +273,12 @@ std::optional<int> Vey_LayerDoubleMatch::placeUnder(Point world) const {
 }
 
 bool Vey_LayerDoubleMatch::onTouchBegan(const Touch& touch) {
+    // A window above the line-up, such as its rule, takes its own touches.
+    if (const Node* parent = getParent()) {
+        for (const Ref<Node>& other : parent->getChildren()) {
+            if (other.get() != this && other->isVisible() && other->getZOrder() > getZOrder()) return false;
+        }
+    }
     touched_ = placeUnder(touch.location);
     if (!touched_) return false;
     if (Vey_NodeDoubleMatchCard* card = cards_[static_cast<size_t>(*touched_)]) {
