@@ -175,9 +175,28 @@ ItemEnchantResult enchant(Player& player, const ItemEnchant& request) {
     return {itemResultOk, {*item}};
 }
 
+/// The end of a rank's time: the best-ranked piece of equipment worn falls back one rank and starts a new
+/// while.
+void decayRank(Player& player) {
+    constexpr uint32_t rankSeconds = 24 * 3600;
+    const ItemData* best = nullptr;
+    for (const ItemData& item : itemsOf(player)) {
+        const bool worn = item.itemGerID != 0;
+        if (worn && canBeEnhanced(kindOf(item)) && item.itemRank > 0 &&
+            (!best || item.itemRank > best->itemRank))
+            best = &item;
+    }
+    if (!best) return;
+    ItemData* item = findItem(player, best->itemUID);
+    --item->itemRank;
+    item->itemRankOverTim = player.now() + rankSeconds;
+    player.push(ItemUpdateRank{item->itemUID, item->itemRank, item->itemRankOverTim});
+}
+
 }  // namespace
 
 void serveItemGrowth(Server& server) {
+    server.offerPush("rank-decay", decayRank);
     server.answer(reinforceOnce);
     server.answer(reinforceFully);
     server.answer(rankUp);

@@ -24,6 +24,8 @@ constexpr uint8_t lastFormRank = 20;
 /// As many as the last report has rows for.
 constexpr size_t reportedPlayers = 11;
 
+enum class LastBoss : uint8_t { none, survived, beaten };
+
 struct Boss {
     /// Hu Lao has only the waiting and the fight.
     Phase phase = Phase::fight;
@@ -35,11 +37,10 @@ struct Boss {
     bool buffed = false;
     uint16_t buffNum = 10;
     NanManBox box = NanManBox::unavailable;
-    bool lastWasBeaten = true;
+    /// How the boss before this one ended; a player's first boss has none before it.
+    LastBoss last = LastBoss::none;
 
-    void fields(auto& io) {
-        io(phase, phaseEnd, level, hp, harm, rebornTime, buffed, buffNum, box, lastWasBeaten);
-    }
+    void fields(auto& io) { io(phase, phaseEnd, level, hp, harm, rebornTime, buffed, buffNum, box, last); }
 };
 
 struct BossesState {
@@ -88,13 +89,16 @@ public:
     void answer(const BossLastInfo&) {
         constexpr int32_t secondsLived = 437;
         const auto level = static_cast<int16_t>(boss_.level);
-        if (!boss_.lastWasBeaten) return push(BossSurvivedReport{level, phaseSeconds, monster()});
+        if (boss_.last == LastBoss::none) return push(BossNoReport{});
+        if (boss_.last == LastBoss::survived) return push(BossSurvivedReport{level, phaseSeconds, monster()});
         BossBeatenReport report{level, secondsLived, bossHp, rivals(bossHp / 8, reportedPlayers)};
         for (size_t i = 0; i < 3; ++i) report.luckyRoles.push_back(townsperson(reportedPlayers + i).name);
         isNanMan() ? player_.push(NanManBeatenReport{report, monster()}) : player_.push(report);
     }
 
     void answer(const BossCurInfo&) {
+        // A boss at full health has not been hit yet by anyone.
+        if (boss_.hp == bossHp) return push(BossNoHarmList{});
         BossHarmList reply{{rivals(2 * harmPerFight)}};
         if (boss_.harm > 0)
             reply.harms.insert(reply.harms.begin() + rank() - 1, {trainer(player_).name, boss_.harm});
@@ -156,7 +160,8 @@ public:
     /// A boss that the player has hit counts as beaten.
     void nextPhase() {
         if (isFighting()) {
-            const bool beaten = boss_.lastWasBeaten = boss_.harm > 0;
+            const bool beaten = boss_.harm > 0;
+            boss_.last = beaten ? LastBoss::beaten : LastBoss::survived;
             boss_.box = beaten ? NanManBox::ready : NanManBox::bossSurvived;
             const BossStopped stop{beaten, boss_.harm, 10 * coinsPerFight, 10 * reputationPerFight};
             if (beaten) grant(player_, Zan_RewardData{.coin = stop.coin, .reputation = stop.reputation});
@@ -190,8 +195,7 @@ private:
     }
 
     void enter(Phase phase) {
-        if (phase == Phase::waiting)
-            boss_ = {.level = boss_.level, .hp = bossHp, .lastWasBeaten = boss_.lastWasBeaten};
+        if (phase == Phase::waiting) boss_ = {.level = boss_.level, .hp = bossHp, .last = boss_.last};
         boss_.phase = phase;
         boss_.phaseEnd = player_.now() + phaseSeconds;
         pushOnline();
