@@ -1,8 +1,10 @@
 #include "Game/events/Zan_FireCrackerManager.h"
 #include "Game/events/data/FireCrackerRules.h"
 #include "Game/events/view/fireCracker/Zan_LayerBlessTenTimes.h"
+#include "Game/events/view/fireCracker/Zan_MainLayerFireCracker.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "engine/controls/Button.h"
+#include "engine/nodes/ProgressTimer.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -96,6 +98,37 @@ TEST_F(FireCracker, TheCloseWaitsForNothing) {
     manager->cs_firecracker_setoff(SetOffKind::tenTimes);
     EXPECT_EQ(sentHex(), "3332 02");
     EXPECT_TRUE(isWaiting());
+}
+
+const Node* partNamed(const Node* root, std::string_view name) {
+    for (const Node* child : root->getChildren()) {
+        if (child->getLayoutName() == name) return child;
+        if (const Node* found = partNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The page's bar fills a third for each tier reached: each tier's mark must stand where the fill ends once
+// the server has set off as many as the tier asks, or the bar would pass a mark that still reads closed.
+TEST_F(FireCracker, EachTierMarkStandsWhereTheBarReachesAtItsCount) {
+    // The page shows the entrance's copy of the event.
+    ASSERT_TRUE(Zan_FireCrackerManager::getInstance());
+    setServerTime(150);
+    open();
+    const auto* page = show(make<Zan_MainLayerFireCracker>());
+    runFrame();
+    const auto* bar = dynamic_cast<const engine::ProgressTimer*>(partNamed(page, "progress_bar"));
+    ASSERT_TRUE(bar);
+    const Rect track = bar->getWorldBounds();
+    for (size_t n = 0; n < tiers.size(); ++n) {
+        receive(FireCrackerPrice{.serverSetoffNumber = tiers[n].setoffNumber, .currentTradedPrice = 18});
+        runFrame();
+        const float fillEnd = track.left() + track.size.width * bar->getPercentage() / 100;
+        const Node* mark = partNamed(page, fmt::format("open{}", n + 1));
+        ASSERT_TRUE(mark);
+        EXPECT_TRUE(mark->isVisible());
+        EXPECT_NEAR(mark->getWorldBounds().center().x, fillEnd, 1) << "tier " << n + 1;
+    }
 }
 
 // With fewer than ten results the OK button comes all the same, once the last row has landed.
