@@ -1,5 +1,6 @@
 #include "Game/events/data/Zan_MoneyEevntManager.h"
 #include "Game/events/view/Vey_ActivatyManager.h"
+#include "Game/events/view/hub/Vey_ActivatyMainLayer.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/worldFeatures.h"
@@ -15,6 +16,7 @@
 #include "Game/pve/data/Zan_EventManager.h"
 #include "Game/pve/goMessageShow.h"
 #include "Game/shop/data/Vey_DiscountManager.h"
+#include "Game/shop/view/panic/Vey_LayerPanicBuy.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
 #include "Game/ui/view/RichBox.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
@@ -294,6 +296,27 @@ TEST_F(EntrancesSandboxTest, TheBarStartsOnHomeAndFollowsThePage) {
     EXPECT_EQ(selectedIn(*scene()), "402");
     functions()->goFunction(FunctionType::home);
     EXPECT_EQ(selectedIn(*scene()), "301");
+}
+
+// On its own in the feature slot, an activity's page lay under the command bar, took its touches and had no
+// close.
+TEST_F(EntrancesSandboxTest, AnActivityOpenedOnItsOwnIsShownInTheHub) {
+    startAs(Profile::veteran);
+    const std::function<bool(const Node&)> holdsPanicBuy = [&](const Node& node) {
+        return dynamic_cast<const Vey_LayerPanicBuy*>(&node) ||
+               std::ranges::any_of(node.getChildren(),
+                                   [&](const Ref<Node>& child) { return holdsPanicBuy(*child); });
+    };
+    for (const int type :
+         {FunctionType::panicBuy, FunctionType::energyRecovery, FunctionType::coinExchange}) {
+        functions()->goFunction(type);
+        settle();
+        const auto* hub = dynamic_cast<Vey_ActivatyMainLayer*>(
+            NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd());
+        ASSERT_NE(hub, nullptr) << type;
+        EXPECT_EQ(Vey_ActivatyManager::getInstance()->getLastLockedTag(), type);
+        EXPECT_EQ(holdsPanicBuy(*hub), type == FunctionType::panicBuy);
+    }
 }
 
 TEST_F(EntrancesSandboxTest, OneHubPopUpIsOpenAtATimeAndATouchAboveItClosesIt) {

@@ -5,10 +5,12 @@
 #include "Game/events/view/daily/Zan_LayerEventRecoveryEnergy.h"
 #include "Game/events/view/hub/Vey_ActivatyMainLayer.h"
 #include "Game/events/view/treasure/Zan_LayerEventKingTreasure.h"
+#include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/view/entries/ActivityEntries.h"
 #include "Game/player/view/entries/TownEntries.h"
 #include "Game/shop/data/Vey_DiscountManager.h"
 #include "Game/shop/view/panic/Vey_LayerPanicBuy.h"
+#include "Game/ui/Tutorial.h"
 
 Ref<Zan_LayerWindow> Vey_CommandActivaty::createEntryDialog() {
     return make<Vey_NodeActivatyEntry>();
@@ -16,6 +18,15 @@ Ref<Zan_LayerWindow> Vey_CommandActivaty::createEntryDialog() {
 
 Ref<Zan_LayerWindow> Vey_CommandActivaty::createFunctionDialog() {
     return make<Vey_ActivatyMainLayer>(FunctionType::coinExchange);
+}
+
+// An activity's page has no close of its own and lies where the command bar is, which the hub hides: on its
+// own in the feature slot it would take the bar's touches and lead nowhere.
+void Vey_CommandActivaty::onEntryClicked(Node* sender) {
+    const int type = getFunctionType();
+    if (type == FunctionType::activityHub) return CCFunctionInterface::onEntryClicked(sender);
+    completeOpenTutorialStep();
+    if (passFunctionLevelGate(type)) replaceMainSceneSubLayer(make<Vey_ActivatyMainLayer>(type));
 }
 
 Ref<Zan_LayerWindow> Vey_RecoveryEnergyInterface::createEntryDialog() {

@@ -9,7 +9,10 @@ public:
     explicit Vey_CommandActivaty(int type = FunctionType::activityHub) : CCFunctionInterface(type) {}
 
     Ref<Zan_LayerWindow> createEntryDialog() override;
+    /// The hub; for an activity, its page, which the hub shows.
     Ref<Zan_LayerWindow> createFunctionDialog() override;
+    /// Opens the hub, showing the activity's page.
+    void onEntryClicked(Node* sender) override;
 };
 
 class Vey_RecoveryEnergyInterface : public Vey_CommandActivaty {
