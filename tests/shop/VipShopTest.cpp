@@ -93,6 +93,10 @@ TEST_F(VipShopTest, ACellTellsWhatIsLeftAndWhoMayBuy) {
     EXPECT_EQ(part(soldOut, "Icon2")->getChildren().size(), 1u);
     EXPECT_EQ(words(part(soldOut, "leftTime")), "01天01时01分01秒");
 
+    // The goods stand whole in their list on the shortest screen.
+    EXPECT_LE(part(soldOut, "size")->getContentSize().height,
+              part(window, "Container2")->getContentSize().height);
+
     const Node* onSale = window->getTableView().getRow(1);
     EXPECT_TRUE(part<Button>(onSale, "m_pBuyBtn")->isEnabled());
     tap(part(onSale, "m_pBuyBtn"));
