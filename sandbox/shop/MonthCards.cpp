@@ -7,7 +7,7 @@ namespace {
 
 constexpr uint32_t day = 24 * 3600;
 constexpr int32_t cardDays = 30;
-constexpr uint8_t noCard = 2, claimedToday = 3;
+constexpr uint8_t claimedToday = 2, noCard = 3;
 
 struct CardTerms {
     int16_t price;

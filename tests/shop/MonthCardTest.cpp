@@ -48,4 +48,30 @@ TEST_F(MonthCardPushTest, ACreditedCardNamesDiamondsFirstAndTheCurrenciesLast) {
     EXPECT_EQ(toastText(), "月卡到账：钻石980,精灵召唤券*3,金币100");
 }
 
+// A refusal is filed under the card of the last request: 4 offers the recharge page for that card, 5 has
+// its own text, and the rest are numbered from a base, a base for buys and one for claims.
+TEST_F(MonthCardPushTest, RefusalsAreToldForTheCardAskedFor) {
+    const struct {
+        MonthCard card;
+        uint8_t result;
+        std::string_view toast, box;
+    } buys[] = {{MonthCard::little, 4, "", "钻石不足，无法购买月卡，是否充值？"},
+                {MonthCard::big, 4, "", "钻石不足，无法购买至尊月卡，是否充值？"},
+                {MonthCard::big, 5, "月卡还有剩余天数，暂时不能购买", ""},
+                {MonthCard::little, 3, "月卡不存在", ""}};
+    for (const auto& [card, result, toast, box] : buys) {
+        cards_.cs_monthVip_buy(card);
+        receive(MonthVipBuyResult{result});
+        EXPECT_EQ(toastText(), toast) << int{result};
+        EXPECT_THAT(boxText(), testing::HasSubstr(box)) << int{result};
+        EXPECT_EQ(boxText().empty(), box.empty()) << int{result};
+        EXPECT_FALSE(isWaiting());
+        if (!box.empty()) tapButton("onBackClicked");
+    }
+    cards_.cs_monthVip_get_reward(MonthCard::big);
+    receive(MonthVipGetRewardResult{2});
+    EXPECT_EQ(toastText(), "今天已经领取过了");
+    EXPECT_EQ(cards_.getLastGetTime(MonthCard::big), 0);
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "Game/items/data/ItemManager.h"
+#include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pve/data/Zan_ExplorerManager.h"
+#include "Game/shop/Vey_MonthCardData.h"
 #include "Game/shop/data/Vey_DiscountManager.h"
 #include "Game/shop/data/Vey_GoldenEggInterface.h"
 #include "Game/shop/data/Zan_ShopManager.h"
@@ -46,6 +48,23 @@ TEST_F(ShopSandboxTest, ANewcomerHasOneFreeDrawAndNoTickets) {
     }
     EXPECT_THAT(shop_.getRewardArray(), SizeIs(2));
     EXPECT_FALSE(shop_.isFreeDrawReady(SummonBox::equipment));
+}
+
+// Each refusal says what is wrong: no card yet, or today's reward taken.
+TEST_F(ShopSandboxTest, AMonthCardPaysOnceADayAndOnlyOnceBought) {
+    load(Profile::veteran);
+    Vey_MonthCardData& cards = *findEntrance<Vey_MonthCardData>();
+    const auto claim = [&] {
+        cards.cs_monthVip_get_reward(MonthCard::little);
+        settle();
+        return toastText();
+    };
+    EXPECT_EQ(claim(), "还没有这张月卡");
+    cards.cs_monthVip_buy(MonthCard::little);
+    settle();
+    EXPECT_EQ(cards.getRestDays(MonthCard::little), 30);
+    EXPECT_EQ(claim(), "领取成功，获得50钻石");
+    EXPECT_EQ(claim(), "今天已经领取过了");
 }
 
 TEST_F(ShopSandboxTest, SummonsAndBoxesCostAndDeliver) {
