@@ -6,11 +6,11 @@
 namespace {
 
 TEST(SummonRulesTest, TheFreeDrawComesStrictlyAfterItsTimeEvenWhereTheClockWraps) {
-    EXPECT_FALSE(SummonPage::isFreeDrawReady(1000, 86400, 87400));
-    EXPECT_TRUE(SummonPage::isFreeDrawReady(1000, 86400, 87401));
-    EXPECT_TRUE(SummonPage::isFreeDrawReady(0, 0, 1));
+    EXPECT_FALSE(Zan_ShopManager::freeDrawReady(1000, 86400, 87400));
+    EXPECT_TRUE(Zan_ShopManager::freeDrawReady(1000, 86400, 87401));
+    EXPECT_TRUE(Zan_ShopManager::freeDrawReady(0, 0, 1));
     // Unsigned: a last time near the end of the clock wraps past zero and is ready at once.
-    EXPECT_TRUE(SummonPage::isFreeDrawReady(0xffffff00u, 0x200, 0x200));
+    EXPECT_TRUE(Zan_ShopManager::freeDrawReady(0xffffff00u, 0x200, 0x200));
 }
 
 TEST(SummonRulesTest, ADrawOfSeveralTakesTheOwnedTicketsUpToTen) {

@@ -74,7 +74,13 @@ public:
     void setFreeTime(SummonBox box, uint32_t time) { freeDraws_.lastTimes[indexOf(box)] = time; }
     uint32_t getInTerval() const { return freeDraws_.interval; }
     uint32_t getNextFreeTime(SummonBox box) const { return getFreeTime(box) + getInTerval(); }
-    bool isFreeDrawReady(SummonBox box) const { return getNextFreeTime(box) < serverTime(); }
+    bool isFreeDrawReady(SummonBox box) const {
+        return freeDrawReady(getFreeTime(box), getInTerval(), serverTime());
+    }
+    /// Strictly after its time, counted as the server counts, in 32 bits that may wrap.
+    static bool freeDrawReady(uint32_t lastFree, uint32_t interval, uint32_t now) {
+        return lastFree + interval < now;
+    }
 
     void cs_box_shop(int32_t boxId, DrawKind kind);
     void cs_box_shop_info() { send(BoxShopInfo{}); }

@@ -36,7 +36,6 @@ constexpr SummonPageKind monsterPage{
     .resultKind = Zan_LayerRewardTen::monsters,
     .monsterCard = true,
     .failures = monsterFailures,
-    .drawButtons = "callelfmenutiem{}",
     .costs = "callelfCost{}",
     .page = "shopPage0",
     .discountNode = "calleflDiscountNode",
@@ -56,7 +55,6 @@ constexpr SummonPageKind equipmentPage{
     .resultKind = Zan_LayerRewardTen::equipment,
     .monsterCard = false,
     .failures = equipmentFailures,
-    .drawButtons = "callequipmenutiem{}",
     .costs = "callequipCost{}",
     .page = "shopPage1",
     .discountNode = "callequipDiscountNode",
@@ -91,10 +89,6 @@ uint32_t owned(uint32_t itemId) {
 Vey_ShopCallElf::Vey_ShopCallElf() : SummonPage(monsterPage) {}
 Vey_ShopCallEquipment::Vey_ShopCallEquipment() : SummonPage(equipmentPage) {}
 Vey_TrainerEquipmentShop::Vey_TrainerEquipmentShop() : SummonPage(trainerPage) {}
-
-bool SummonPage::isFreeDrawReady(uint32_t lastFree, uint32_t interval, uint32_t now) {
-    return lastFree + interval < now;
-}
 
 int SummonPage::ticketsOfManyDraw(uint32_t owned) {
     return owned <= 1 ? 0 : static_cast<int>(std::min<uint32_t>(owned, mostTicketsAtOnce));
@@ -161,13 +155,12 @@ void SummonPage::tickFresh() {
         const int64_t left = std::max<int64_t>(int64_t{terms.endtime} - now, 0);
         discountTime_->setText(NSGameHelper::formatTimeStringHMS(left));
     }
-    const uint32_t lastFree = shops()->getFreeTime(kind_.box);
-    const bool ready = isFreeDrawReady(lastFree, shops()->getInTerval(), now);
+    const bool ready = shops()->isFreeDrawReady(kind_.box);
     freeReadyNode_->setVisible(ready);
     freeTimeNode_->setVisible(!ready);
     if (!ready)
-        freeTimeCount_->setText(
-            NSGameHelper::formatTimeStringHMS_colon(int64_t{lastFree} + shops()->getInTerval() - now));
+        freeTimeCount_->setText(NSGameHelper::formatTimeStringHMS_colon(
+            int64_t{shops()->getFreeTime(kind_.box)} + shops()->getInTerval() - now));
 }
 
 void SummonPage::onDrawClicked(Node* sender) {
@@ -179,7 +172,7 @@ void SummonPage::onDrawClicked(Node* sender) {
     switch (kind) {
         case DrawKind::oneByTicket: return summon(kind);
         case DrawKind::oneByDiamonds:
-            if (isFreeDrawReady(shops()->getFreeTime(kind_.box), shops()->getInTerval(), serverTime()))
+            if (shops()->isFreeDrawReady(kind_.box))
                 return shops()->cs_box_free_open(freeDrawKindOf(kind_.box));
             price = terms.cost1;
             break;

@@ -20,7 +20,8 @@ struct SummonPageKind {
     bool monsterCard;
     ResultTexts failures;
     /// The names that differ, numbered ones from 0.
-    std::string_view drawButtons, costs, page, discountNode, discount, discountTime, ticketsOwned, needCalls;
+    /// The draw buttons are tagged with their kind of draw by the layout.
+    std::string_view costs, page, discountNode, discount, discountTime, ticketsOwned, needCalls;
     std::string_view drawSelector, tenDrawSelector;
 };
 
@@ -33,8 +34,6 @@ public:
     /// Turns the summon window to its recharge tab.
     void goCharge();
 
-    /// Whether the page's free draw may be taken: strictly after its time.
-    static bool isFreeDrawReady(uint32_t lastFree, uint32_t interval, uint32_t now);
     /// How many tickets a draw of several takes: none when one or none is owned, else at most ten.
     static int ticketsOfManyDraw(uint32_t owned);
 
