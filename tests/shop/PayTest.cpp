@@ -3,6 +3,7 @@
 #include "Common/bridge/NSDataExchange.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/shop/data/PayRules.h"
+#include "Game/ui/Zan_Message.h"
 #include "tests/support/game/GameTest.h"
 
 using namespace testing;
@@ -68,6 +69,10 @@ TEST_F(PaymentTest, ACreditedPaymentEndsThePurchaseAndSaysWhatCame) {
     EXPECT_EQ(role_.getGoldPay(), 60);
     EXPECT_THAT(shownText(), HasSubstr("首充大礼包"));
     receiveHex(10196, "01 00000078 00");
+    // The toasts that come with the diamonds leave the box in place.
+    Zan_Message::showMessage("钻石+600");
+    Zan_Message::removeALLMessage();
+    EXPECT_EQ(toastText(), "钻石+600");
     EXPECT_THAT(shownText(), HasSubstr("充值成功!"));
     receiveHex(10196, "03");
     EXPECT_EQ(toastText(), "订单重复");

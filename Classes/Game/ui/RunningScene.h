@@ -27,6 +27,8 @@ inline constexpr int firstReadyDialog = 1990;
 /// The one confirm or wait box.
 inline constexpr int messageBox = 654321;
 inline constexpr int toast = 654322;
+/// A box that neither the next message nor the next toast takes away.
+inline constexpr int keptBox = 654323;
 }  // namespace Tag
 
 /// Whether a scene is running and has a child with the tag.

@@ -20,7 +20,7 @@ void Zan_RoleData::listenToPayments() {
     listen(&Zan_RoleData::sc_role_pay_ios);
 }
 
-// A box that the next message does not take away, as it would a box of its own.
+// A box that the next message does not take away, as it would a box of its own, nor the next toast.
 void Zan_RoleData::showPaid(uint32_t goldPay, uint8_t firstPay) {
     setGoldPay(static_cast<int32_t>(goldPay));
     Scene* scene = engine::runningScene();
@@ -28,7 +28,7 @@ void Zan_RoleData::showPaid(uint32_t goldPay, uint8_t firstPay) {
     const bool first = firstPay == 1;
     const auto box = Zan_Message::createMessageBox(
         {.title = first ? "首充大礼包" : "", .text = first ? payTables_.firstPayText : "充值成功!"});
-    box->setTag(Tag::toast);
+    box->setTag(Tag::keptBox);
     scene->addChild(box, ZOrder::detail);
 }
 

@@ -8,6 +8,7 @@
 #include "Game/events/data/TreasureEvent.h"
 #include "Game/events/view/treasure/Zan_GuiKingStoreHouseItems.h"
 #include "Game/events/view/treasure/Zan_NodeKingHouseRankUint.h"
+#include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_MessageList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
@@ -33,7 +34,7 @@ struct TreasureFace {
 class TreasureWindow : public Zan_LayerWindow, public Zan_MsgListDelegate {
 public:
     static constexpr int shieldTag = 998;
-    static constexpr int rechargeBoxTag = 654322;
+    static constexpr int rechargeBoxTag = Tag::keptBox;
     static constexpr size_t boxCount = 5;
 
     int getBoxIndexLastGet() const { return boxIndexLastGet_; }
