@@ -29,16 +29,18 @@ void grantFirstPayGifts(Player& player) {
     }
 }
 
+// The payment is announced ahead of the diamonds, so that the recharge page redraws with the new total.
 void credit(Player& player, const Zan_PayTemplete& offer) {
     RoleRecord& role = trainer(player);
     const bool firstRecharge = role.goldPay == 0;
     const bool firstOfOffer = !offer.isBought(role.payInfoId);
+    const int64_t paid = std::min<int64_t>(int64_t{role.goldPay} + offer.gold, INT32_MAX);
+    player.push(RolePayCredited{1, static_cast<uint32_t>(paid), static_cast<uint8_t>(firstRecharge)});
     recharge(player, offer.gold);
     gain(player, Currency::diamonds, firstOfOffer && offer.extreward > 0 ? offer.extreward : offer.bonus);
     if (const uint32_t bit = offer.id % 1000; bit >= 1 && bit <= 32) role.payInfoId |= 1u << (bit - 1);
     player.push(RoleUpdatePayInfo{role.payInfoId});
     if (firstRecharge) grantFirstPayGifts(player);
-    player.push(RolePayCredited{1, static_cast<uint32_t>(role.goldPay), static_cast<uint8_t>(firstRecharge)});
 }
 
 HttpAnswer storePaid(Server& server, const HttpCall& call) {
