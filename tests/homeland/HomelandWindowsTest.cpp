@@ -3,10 +3,12 @@
 #include "Game/homeland/data/Vey_HomeLandManager.h"
 #include "Game/homeland/view/compose/Vey_LayerHomelandCompose.h"
 #include "Game/homeland/view/hub/Vey_LayerHomeMainStruct.h"
+#include "Game/homeland/view/moteng/Vey_LayerHomeMotengProduce.h"
 #include "Game/homeland/view/tasks/Vey_LayerHomeTaskDetail.h"
 #include "Game/homeland/view/tasks/Vey_LayerHomeTastMain.h"
 #include "Game/items/data/ItemDecomposeMessages.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/ui/showRewards.h"
 #include "Game/ui/view/MainSceneLayer.h"
@@ -26,6 +28,14 @@ protected:
     void over(const Ref<Zan_LayerWindow>& window) {
         pushOverMainScene(*window);
         settle();
+    }
+    /// The first descendant that the layout gave this name.
+    static const Node* part(const Node& root, std::string_view name) {
+        for (const Node* child : root.getChildren()) {
+            if (child->getLayoutName() == name) return child;
+            if (const Node* found = part(*child, name)) return found;
+        }
+        return nullptr;
     }
 };
 
@@ -81,12 +91,34 @@ TEST_F(HomelandWindowsTest, ATaskDetailSurvivesOddTasks) {
         .taskTemplateID = 77, .taskQuality = 9, .taskLevel = 1, .state = HomeTaskState::notStarted};
     receive(HomeTaskInfoReply{{task}});
     over(make<Vey_LayerHomeTaskDetail>(77));
-    EXPECT_THAT(shownText(), HasSubstr("0.0 %"));
+    EXPECT_THAT(shownText(), HasSubstr("0.00 %"));
     tapButton("onStartMission");
     EXPECT_EQ(toastText(), "您还没有指派进行任务的精灵!");
     over(make<Vey_LayerHomeTaskDetail>(999));
     tapButton("onStartMission");
     EXPECT_THAT(sentIds(), testing::IsEmpty());
+}
+
+// Choosing hides the card of production mode; the monster sent to work brings it back.
+TEST_F(HomelandWindowsTest, TheMonsterAtWorkShowsItsCard) {
+    startAs(Profile::veteran);
+    const GerData worker = *Zan_GerManager::getInstance()->getGerDataArray().front();
+    const Vey_HomeCirrusData idle{.cirrusIndex = 1, .isWin = MotengState::conquered};
+    receive(HomeCirrusInfoReply{{idle}});
+    const auto production = make<Vey_LayerHomeMotengProduce>(0);
+    over(production);
+    const Node* card = part(*production, "m_pGerShape");
+    ASSERT_NE(card, nullptr);
+    production->choose(worker);
+    settle();
+    EXPECT_FALSE(card->isShown());
+
+    Vey_HomeCirrusData working = idle;
+    working.timeStamp = serverTime() + 60;
+    working.gerID = worker.gerID;
+    receive(HomeCirrusInfoReply{{working}});
+    settle();
+    EXPECT_TRUE(card->isShown());
 }
 
 TEST_F(HomelandWindowsTest, ATaskThatRanOutBeforeItsRowLeavesTheList) {

@@ -201,6 +201,8 @@ void Vey_LayerHomeMotengProduce::onResetWnd() {
     produceMode_->setVisible(running);
     chooseMode_->setVisible(!running);
     if (running) {
+        // The choice hid the card; the monster at work shows it again.
+        producingCard_->setVisible(chosen_ != 0);
         if (chosen_ != 0) NSGameHelper::setMonsterCardDetailByUid(chosen_, {.picture = producingCard_});
         const bool ahead = level->timeStamp > serverTime();
         notFinished_->setVisible(ahead);

@@ -239,7 +239,7 @@ void Vey_LayerHomeTaskDetail::addPos() {
     }
     const float chance =
         taskChance(Zan_RoleData::getInstance()->getLevel(), shown.taskLevel, static_cast<int>(n), fighters);
-    success_->setText(fighters.empty() ? "0.0 %" : format("%0.2f %%", chance));
+    success_->setText(format("%0.2f %%", chance));
     success_->setColor(taskChanceColor(chance));
 }
 
