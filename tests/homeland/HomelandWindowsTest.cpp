@@ -10,6 +10,7 @@
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/showRewards.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "sandbox/items/Items.h"
@@ -119,6 +120,37 @@ TEST_F(HomelandWindowsTest, TheMonsterAtWorkShowsItsCard) {
     receive(HomeCirrusInfoReply{{working}});
     settle();
     EXPECT_TRUE(card->isShown());
+}
+
+// Every refused operation says why. Accepting checks the day's limit before the owner, and sends nothing.
+TEST_F(HomelandWindowsTest, TaskOperationsSayWhyTheyCannotBeDone) {
+    startAs(Profile::veteran);
+    over(make<Vey_LayerHomeTaskDetail>(1));
+    const std::pair<int, std::string> refusals[] = {{2, "精灵数量不足！"},
+                                                    {3, "任务状态错误！"},
+                                                    {4, "您没有足够的家园物资进行悬赏！"},
+                                                    {5, "成功率大于60才能接受悬赏任务!"},
+                                                    {6, "任务已不存在！"}};
+    for (const auto& [code, text] : refusals) {
+        sandbox_.refuseNext(code, HomeTaskOperate::id);
+        tapButton("onBountyClick");
+        settle();
+        EXPECT_EQ(toastText(), text) << code;
+    }
+    // Each answer lets the next tap send again.
+    EXPECT_EQ(sentIds(), std::vector<MessageId>(std::size(refusals), HomeTaskOperate::id));
+
+    const Vey_HomeTaskData ownBounty{.taskTemplateID = 90,
+                                     .state = HomeTaskState::posted,
+                                     .ownerRoleID = Zan_RoleData::getInstance()->getUID()};
+    receive(HomeBountyTaskInfoReply{{ownBounty}, 5, 5});
+    over(make<Vey_LayerHomeTaskDetail>(90));
+    tapButton("onBountryStart");
+    EXPECT_EQ(toastText(), "您今天领取的悬赏任务数量已达到上限!");
+    receive(HomeBountyTaskInfoReply{{ownBounty}, 4, 5});
+    tapButton("onBountryStart");
+    EXPECT_EQ(toastText(), "不可以领取自己的悬赏任务哦!");
+    EXPECT_THAT(sentIds(), testing::IsEmpty());
 }
 
 TEST_F(HomelandWindowsTest, ATaskThatRanOutBeforeItsRowLeavesTheList) {
