@@ -79,6 +79,21 @@ TEST_F(GoldenEggTest, ExpiredPointsAreAskedForEverySecondUntilTheyAreGone) {
     EXPECT_THAT(sentIds(), IsEmpty());
 }
 
+TEST_F(GoldenEggTest, ThePanelShowsThePointsThatTheShopSpent) {
+    receive(GoldenEggRoleInfoReply{{360, static_cast<int32_t>(now + 3600)}});
+    Vey_LayerMainGoldenEgg* panel = open();
+    tapButton("onShopClick");
+    receive(GoldenEggShopReply{1, {}, static_cast<int32_t>(now + 5)});
+    runFrames(2);
+    ASSERT_TRUE(dynamic_cast<Vey_LayerGoldenEggShop*>(panel->getSubLayer()));
+    receive(GoldenEggPointsUpdate{{330, static_cast<int32_t>(now + 3600)}});
+    runFrames(2);
+    tapButton("onCloseClick");
+    runFrames(2);
+    EXPECT_FALSE(panel->getSubLayer());
+    EXPECT_EQ(words(part(panel, "m_pScoreTTF")), "330");
+}
+
 TEST_F(GoldenEggTest, TheShopRedrawsOnNewGoodsAndClosesTheCountDialog) {
     const Vey_GoldenEggShopData hammers{
         3, {.items = {{.typeID = 32020, .count = 1}}}, 20, Currency::diamonds, UINT32_MAX, 0, ShopId::egg};

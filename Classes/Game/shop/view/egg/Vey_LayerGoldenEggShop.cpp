@@ -47,6 +47,8 @@ void Vey_LayerGoldenEggShop::bind(LayoutBinder& layout) {
     layout.member("m_pGoldTTF", gold_);
     layout.member("m_pUpDateTTF", nextGoods_);
     layout.member("m_pUpdate", nextGoodsCaption_);
+    // The panel below shows the points, which the purchases have spent.
+    layout.button("onCloseClick", [this] { popLayer(Reset::yes); });
 }
 
 Vey_ShopPageBase::GoodsIds Vey_LayerGoldenEggShop::goodsOnTab(int tab) const {
