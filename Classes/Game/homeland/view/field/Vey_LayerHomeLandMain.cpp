@@ -23,6 +23,7 @@
 #include "Game/ui/gainsList.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
+#include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/nodes/Label.h"
@@ -80,7 +81,7 @@ void Vey_LayerHomeLandMain::bind(LayoutBinder& layout) {
     layout.member("m_pTextPackage", packageText_);
     layout.button("onLeftClicked", &Vey_LayerHomeLandMain::previousPage);
     layout.button("onRightClicked", &Vey_LayerHomeLandMain::nextPage);
-    layout.button("onRuleClicked", [this] { pushLayer(make<Vey_LayerHomeLandRule>(), Push::onTop); });
+    layout.button("onRuleClicked", [] { showFunctionRule(FunctionType::homeland); });
     layout.button("onOpenPackageClicked", [] {
         completeOpenTutorialStep();
         Vey_FunctionManager::getInstance()->goFunction(FunctionType::friends);
