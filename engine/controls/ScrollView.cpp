@@ -10,8 +10,6 @@ constexpr std::string_view velocityTimer = "scroll velocity";
 
 constexpr float dragThreshold = 14;
 constexpr float wheelStep = 80;
-/// How much of a finger's move the content follows once it is past an end.
-constexpr float overscrollGive = 0.4f;
 // Speeds are in points a second.
 constexpr float restingSpeed = 30;
 constexpr float topSpeed = 6000;
@@ -113,9 +111,9 @@ void ScrollView::onTouchMoved(const Touch& touch) {
 
     // The pull is where the content would be if it followed the finger past its ends as well.
     const Point end = clampOffset(getOffset());
-    const Point pull = end + (getOffset() - end) * (1 / overscrollGive) + scrollDistance_;
+    const Point pull = end + (getOffset() - end) * (1 / overscrollGive_) + scrollDistance_;
     const Point inside = clampOffset(pull);
-    moveTo(bounces_ ? inside + (pull - inside) * overscrollGive : inside);
+    moveTo(bounces_ ? inside + (pull - inside) * overscrollGive_ : inside);
 }
 
 void ScrollView::onTouchEnded(const Touch& touch) {

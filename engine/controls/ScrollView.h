@@ -26,6 +26,9 @@ public:
     void setDirection(ScrollDirection direction) { direction_ = direction; }
     /// Whether a drag may pull the content past its ends, from where it springs back.
     void setBounces(bool bounces) { bounces_ = bounces; }
+    /// How much of the finger's travel past the ends the content follows: a little by default, so that
+    /// a list resists; 1 for a pager that is all overscroll and measures the pull itself.
+    void setOverscrollGive(float give) { overscrollGive_ = give; }
 
     Point getOffset() const { return container_->getPosition(); }
     /// Moves there at once or over some seconds. An offset past the ends is kept only if the view bounces.
@@ -94,6 +97,7 @@ private:
         float elapsed = 0;
     } timed_;
     bool bounces_ = true;
+    float overscrollGive_ = 0.4f;
     bool dragging_ = false;
     bool mayTap_ = false;
 };

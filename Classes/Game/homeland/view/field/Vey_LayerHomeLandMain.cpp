@@ -56,6 +56,8 @@ Vey_LayerHomeLandMain::Vey_LayerHomeLandMain(Vey_HomeLandInterface& homeland, Ve
     scroll_->setContainer(make<Layer>());
     scroll_->getContainer()->setContentSize(area);
     scroll_->setSwallowsTouches(false);
+    // The field follows the finger, so that the page turns at a fifth of the width as the player sees it.
+    scroll_->setOverscrollGive(1);
     scroll_->setOnScroll(guarded(this, [this] { onScrolled(); }));
     scrollArea_->addChild(scroll_);
     scroll_->setOffset({0, 0});
