@@ -48,6 +48,40 @@ TEST_F(MonthCardPushTest, ACreditedCardNamesDiamondsFirstAndTheCurrenciesLast) {
     EXPECT_EQ(toastText(), "月卡到账：钻石980,精灵召唤券*3,金币100");
 }
 
+// Both needs, the days left, the last buys and claims, the activity's times, the days of a card, the open
+// level, both daily amounts, both reward records and the two payment flags. A need above 32767 is kept as
+// the signed number that it reads as.
+TEST_F(MonthCardPushTest, TheCardsAreReadFieldByField) {
+    receiveHex(14702,
+               "FC18 012C 0000001E 00000000 00000010 00000020 00000030 00000040 00000050 00000060 1E 1F 000A"
+               "0078 0032"
+               "00000000 00000000 00000000 00000078 00000000 0000 0000"
+               "00000000 00000000 00000000 00000032 00000000 0001 4E21 0001 00 0002 0000"
+               "01 00");
+    const MonthVipInfoReply& info = cards_.getInfo();
+    EXPECT_EQ(info.bigNeedGold, -1000);
+    EXPECT_EQ(info.littleNeedGold, 300);
+    EXPECT_EQ(cards_.getRestDays(MonthCard::big), 30);
+    EXPECT_EQ(cards_.getRestDays(MonthCard::little), 0);
+    EXPECT_EQ(info.lastBuyBigTime, 0x10);
+    EXPECT_EQ(info.lastBuyLittleTime, 0x20);
+    EXPECT_EQ(cards_.getLastGetTime(MonthCard::big), 0x30);
+    EXPECT_EQ(cards_.getLastGetTime(MonthCard::little), 0x40);
+    EXPECT_EQ(info.startTime, 0x50);
+    EXPECT_EQ(info.endTime, 0x60);
+    EXPECT_EQ(info.onceBigDay, 30);
+    EXPECT_EQ(info.onceLittleDay, 31);
+    EXPECT_EQ(info.openLevel, 10);
+    EXPECT_EQ(info.everyDayBigGold, 120);
+    EXPECT_EQ(info.everyDayLittleGold, 50);
+    EXPECT_EQ(info.bigRewardInfo.gold, 120);
+    EXPECT_EQ(info.littleRewardInfo.gold, 50);
+    ASSERT_EQ(info.littleRewardInfo.itemArray.size(), 1u);
+    EXPECT_EQ(info.littleRewardInfo.itemArray[0].itemTypeID, 20001);
+    EXPECT_EQ(info.isPayBig, 1);
+    EXPECT_EQ(info.isPayLit, 0);
+}
+
 // A refusal is filed under the card of the last request: 4 offers the recharge page for that card, 5 has
 // its own text, and the rest are numbered from a base, a base for buys and one for claims.
 TEST_F(MonthCardPushTest, RefusalsAreToldForTheCardAskedFor) {

@@ -69,6 +69,35 @@ TEST_F(VipShopTest, GoodsAreListedByLevelAndABuyIsLookedUpWhenItsReplyComes) {
     EXPECT_EQ(toastText(), "购买次数不足");
 }
 
+// The end, then each goods: level, place, currency, limit, bought, both prices, the reward record (five
+// amounts, the items, the monsters), the box's picture and the name.
+TEST_F(VipShopTest, TheListIsReadFieldByField) {
+    receiveHex(11966,
+               "00030D40 0001"
+               "03 02 02 00000005 00000001 0000C350 00007530"
+               "00000064 00000000 00000000 0000000A 00000000 0001 4E21 0001 00 0003 0001 0000 0001 13B0"
+               "0007 0006 E58DA1E58C85");
+    EXPECT_EQ(shop().getEndTime(), 200'000u);
+    ASSERT_EQ(shop().getGoods().size(), 1u);
+    const p_activity_vip_shop& goods = shop().getGoods().front();
+    EXPECT_EQ(goods.vip, 3);
+    EXPECT_EQ(goods.shell, 2);
+    EXPECT_EQ(goods.costType, VipShopCost::coins);
+    EXPECT_EQ(goods.total, 5u);
+    EXPECT_EQ(goods.used, 1u);
+    EXPECT_EQ(goods.money, 50'000u);
+    EXPECT_EQ(goods.now, 30'000u);
+    EXPECT_EQ(goods.reward.coin, 100u);
+    EXPECT_EQ(goods.reward.gold, 10u);
+    ASSERT_EQ(goods.reward.items.size(), 1u);
+    EXPECT_EQ(goods.reward.items[0].typeID, 20001);
+    EXPECT_EQ(goods.reward.items[0].count, 3);
+    ASSERT_EQ(goods.reward.gers.size(), 1u);
+    EXPECT_EQ(goods.reward.gers[0].typeID, 5040);
+    EXPECT_EQ(goods.boxIcon, 7);
+    EXPECT_EQ(goods.name, "卡包");
+}
+
 TEST_F(VipShopTest, LevelsWithoutGoodsHaveTabsThatKeepTheGoodsShown) {
     list({goods(2, 1), goods(5, 1), goods(5, 2)});
     Vey_LayerMainVIPShop* window = open();
