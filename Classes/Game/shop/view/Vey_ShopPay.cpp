@@ -63,7 +63,7 @@ private:
 
     // The store hears of the offer by its id; the payment's own details stay with the store.
     void onBuyClicked() {
-        logInfo("onBuyClicked");
+        logInfo("{}", format("onBuyClicked TAG:%d", offer_.id));
         Zan_RoleData::getInstance()->setCurPayID(offer_.id);
         NSDataExchange::g_bInCharge = true;
         logInfo("Zan_SDKManager::setPay");
