@@ -94,6 +94,42 @@ TEST_F(HomeSteadTest, TheOwnHomesteadIsReadAndKeptCurrent) {
     EXPECT_EQ(own.queryHomeSteadMachineByNumber(4)->harvest, 50u);
 }
 
+// A friend's field leads with his role id; his book with the id and a count; a harvest ends with one typed
+// reward. Written out by hand, not by the encoder that shares the field lists.
+TEST_F(HomeSteadTest, AFriendsFieldHisBookAndAHarvestReadAsTheServerWritesThem) {
+    homeland->goFriendStead(friendID);
+    receiveHex(20208,
+               "00000007 0002 4142 01 00 00000003 04 0FAA 0000000000000000 000C 0028 00000000"
+               "0002 01 5E25 00000064 000000C8 00000005 00000006 00 00000010"
+               "     06 0000 00000000 00000000 00000000 00000000 00 00000000");
+    EXPECT_EQ(
+        std::tuple(visited.getRoleID(), visited.information.roleName, visited.information.matingCoolSecond),
+        std::tuple(friendID, "AB", 3u));
+    EXPECT_EQ(std::tuple(visited.information.monsterTypeId, visited.information.monsterQuality,
+                         visited.information.monsterLevel),
+              std::tuple(4010, 12, 40));
+    ASSERT_EQ(visited.machines.size(), 2u);
+    const Vey_HomeSteadMachine& first = visited.machines[0];
+    EXPECT_EQ(std::tuple(first.number, first.seedItemID, first.endSecond, first.harvest, first.addEnergy,
+                         first.addEnergyStopTime, first.startSecond),
+              std::tuple(1, seed, 100u, 200u, 5u, 6u, 16u));
+    EXPECT_EQ(visited.getMaxMunberUnlocked(), 6);
+
+    const auto book =
+        decoded<HomeSteadFriendLogReply>(bytesOf("00000007 0001 0001 43 02 00 0002 4344 05 00000040"));
+    EXPECT_EQ(book.roleID, friendID);
+    ASSERT_EQ(book.logs.size(), 1u);
+    EXPECT_EQ(std::tuple(book.logs[0].roleName, book.logs[0].type, book.logs[0].monsterName,
+                         book.logs[0].addProduct, book.logs[0].trigerTime),
+              std::tuple("C", Vey_HomeSteadLog::Type::mating, "CD", 5, 64u));
+
+    const auto harvest = decoded<HomeSteadHarvestReply>(
+        bytesOf("01 0000 00000000 00000000 00000000 00000000 00 00000000 01 00002710"));
+    const auto reward = harvest.reward.readRewardTemplateValue();
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(std::pair(reward->valueID, reward->number), std::pair(uint16_t{20007}, uint32_t{10000}));
+}
+
 TEST_F(HomeSteadTest, AMachinesStateFollowsTheServerAndTheClock) {
     const auto states = [](uint16_t seedID, uint32_t end, uint32_t harvest, uint32_t stop) {
         const Vey_HomeSteadMachine m{1, seedID, end, harvest, 0, stop};
