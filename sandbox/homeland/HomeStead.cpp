@@ -297,7 +297,11 @@ void serveHomeStead(Server& server) {
     server.answer(addEnergy);
     server.answer(friendLog);
     server.answer(compose);
+    refuseAsError<HomeSteadGetInfo>(server);
+    refuseAsError<HomeSteadGetLog>(server);
     refuseAsError<HomeSteadGetFriendInfo>(server);
+    refuseAsError<HomeSteadGetFriendLog>(server);
+    refuseAsError<HomeSteadComposeList>(server);
     refuseAsError<HomeSteadUnlockMachine>(server);
     refuseAsError<HomeSteadSeeding>(server);
     refuseAsError<HomeSteadUprootSeed>(server);
