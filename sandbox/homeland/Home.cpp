@@ -1,3 +1,4 @@
+#include "sandbox/homeland/Home.h"
 #include "Common/Lookup.h"
 #include "Game/homeland/data/HomeMessages.h"
 #include "Game/ui/data/ServerZone.h"
@@ -224,6 +225,11 @@ HomeTaskOperateResult operateTask(Player& player, const HomeTaskOperate& request
 }
 
 }  // namespace
+
+int goldFactoryBonus(Player& player) {
+    const HomeState& home = player.state<HomeState>();
+    return home.buildingLevels[1] * home.stage / 2;
+}
 
 void serveHome(Server& server) {
     server.answer(showHome);

@@ -1,10 +1,12 @@
 #include "Game/homeland/data/HomeSteadMessages.h"
 #include "Game/homeland/data/HomeSteadTables.h"
 #include "Game/ui/data/ServerZone.h"
+#include "sandbox/homeland/Home.h"
 #include "sandbox/items/Items.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
+#include "sandbox/union/Union.h"
 
 namespace sandbox {
 namespace {
@@ -184,6 +186,25 @@ std::optional<HomeSteadUprootSeedReply> uproot(Player& player, const HomeSteadUp
     return HomeSteadUprootSeedReply{request.value};
 }
 
+/// The crop with the pet's, the friends' and the gold factory's per cent, and then the union's technology in
+/// ten-thousandths: what the machine's information foretold.
+uint32_t harvestOf(Player& player, const Vey_HomeSteadMachine& machine) {
+    constexpr uint32_t coinTechnology = 111, reputationTechnology = 110;
+    const Vey_HomeSteadData& stead = steadOf(player).stead;
+    int64_t percent = int64_t{machine.addEnergy} + goldFactoryBonus(player);
+    if (stead.hasMonster()) {
+        const GerData* pet = findMonster(player, stead.information.monsterUID);
+        const GerTemplete* kind = pet ? valueAt(gerTables().templates, pet->typeID) : nullptr;
+        percent += tables().getMonsterAddPersentByStar(kind ? kind->star : 0) + stead.information.matingAdd;
+    }
+    const uint32_t base = machine.harvest;
+    double total = static_cast<double>(base + int64_t{base} * percent / 100);
+    const int32_t technology = technologyBonus(
+        player, tables().isCoinSeed(machine.seedItemID) ? coinTechnology : reputationTechnology);
+    if (technology > 0) total = std::trunc(total * (1 + technology / 10000.0) + 1);
+    return static_cast<uint32_t>(std::clamp<double>(total, 0, UINT32_MAX));
+}
+
 std::optional<HomeSteadHarvestReply> harvest(Player& player, const HomeSteadHarvest& request) {
     Vey_HomeSteadMachine* machine = steadOf(player).stead.queryHomeSteadMachineByNumber(request.value);
     if (!machine) return refuse(player, Refusal::locked);
@@ -191,7 +212,7 @@ std::optional<HomeSteadHarvestReply> harvest(Player& player, const HomeSteadHarv
     ripen(steadOf(player).stead, player.now());
     if (!machine->isMature()) return refuse(player, Refusal::unripe);
     const bool coin = tables().isCoinSeed(machine->seedItemID);
-    const uint32_t amount = machine->harvest + machine->harvest * machine->addEnergy / 100;
+    const uint32_t amount = harvestOf(player, *machine);
     gain(player, coin ? Currency::coins : Currency::reputation, amount);
     const TypedReward reward{coin ? TypedReward::Kind::coins : TypedReward::Kind::reputation, amount};
     machine->reset();

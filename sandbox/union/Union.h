@@ -8,5 +8,7 @@ namespace sandbox {
 
 /// Without `isHasUnion`, and empty, for a player who has none. A change made here is not pushed.
 Vey_FamilyInfo& ownUnion(Player& player);
+/// What the union's technology of that number adds, in ten-thousandths; 0 without one.
+int32_t technologyBonus(Player& player, uint32_t number);
 
 }  // namespace sandbox

@@ -179,6 +179,14 @@ FamilyDonateContributeReply describeDonor(Player& player, const FamilyGetDonateC
 
 }  // namespace
 
+int32_t technologyBonus(Player& player, uint32_t number) {
+    for (const p_familyTekDtl& technology : technologiesOf(player)) {
+        if (technology.tekID / technologyIdsPerNumber != number) continue;
+        if (const Technology* row = tables().getTechnologyByID(technology.tekID)) return row->attribute.value;
+    }
+    return 0;
+}
+
 void serveUnionTechnology(Server& server) {
     server.answer([](Player& player, const FamilyTekInfo&) {
         if (!ownUnion(player).isHasUnion) return FamilyTekInfoReply{};
