@@ -55,6 +55,49 @@ struct FireCracker : GameTest {
     }
 };
 
+TEST_F(FireCracker, TheOpenReplyAndTheRankListAreReadInTheirOrder) {
+    receiveHex(13102,
+               "01 0001 41 0001 42 0001 43"  // open; name, description, icon
+               " 00000064 000000C8 0000012C"  // start 100, rewards from 200, close 300
+               " 000001A4 14 12 0000001E 05 01 00000007"  // 420 on the server, 20 and 18 a time, 30 own, 5th
+               " 0002 0000012C 09 000003E8 08"            // 9折 from 300, 8折 from 1000
+               " 000A 0003");                             // level 10, VIP 3
+    EXPECT_EQ(manager->getActivityName() + manager->getActivityDescription() + manager->getActivityIcon(),
+              "ABC");
+    EXPECT_EQ(manager->getRewardTime(), 200u);
+    EXPECT_EQ(manager->getCloseTime(), 300u);
+    EXPECT_EQ(manager->getServerSetoffNumber(), 420u);
+    EXPECT_EQ(manager->getMarkedPrice(), 20);
+    EXPECT_EQ(manager->getCurrentTradedPrice(), 18);
+    EXPECT_EQ(manager->getSetOffNumber(), 30u);
+    EXPECT_EQ(manager->getRank(), 5);
+    EXPECT_TRUE(manager->getCouldGetReward());
+    EXPECT_EQ(manager->getReturnGold(), 7u);
+    ASSERT_EQ(manager->getDiscountList().size(), 2u);
+    EXPECT_EQ(manager->getDiscountList()[1].setoffNumber, 1000u);
+    EXPECT_EQ(manager->getDiscountList()[1].discount, 8);
+    EXPECT_EQ(manager->getLimitLevel(), 10);
+    EXPECT_EQ(manager->getLimitVip(), 3);
+    EXPECT_TRUE(takeReplyFaults().empty());
+
+    // The first with a reward of 50 diamonds, the second, nameless, with none; each ends with a word kept.
+    receiveHex(13109,
+               "0002"
+               " 01 0001 58 0000020E 0001 00000000 00000000 00000000 00000032 00000000 0000 0000 0007"
+               " 02 0000 00000001 0000 0000");
+    ASSERT_EQ(manager->getRankCount(), 2u);
+    const p_firecracker_rank& first = *manager->getRankArrayItem(0);
+    EXPECT_EQ(first.name, "X");
+    EXPECT_EQ(first.mark, 526u);
+    ASSERT_TRUE(first.reward);
+    EXPECT_EQ(first.reward->gold, 50u);
+    EXPECT_EQ(first.reserved, 7);
+    EXPECT_EQ(manager->getRankArrayItem(1)->rank, 2);
+    EXPECT_FALSE(manager->getRankArrayItem(1)->reward);
+    EXPECT_FALSE(manager->getRankArrayItem(2));
+    EXPECT_TRUE(takeReplyFaults().empty());
+}
+
 TEST_F(FireCracker, ALimitNeverSetHidesTheEntrance) {
     setServerTime(150);
     EXPECT_FALSE(manager->allowShow());

@@ -53,6 +53,25 @@ TEST(GiftMoneyRules, TheRebateIsTakenInSixtyFourBits) {
     EXPECT_EQ(NSGameHelper::formatTimeStringDDHMS(86400 + 3600 + 61), "01天01时01分01秒");
 }
 
+TEST_F(GiftMoneyPage, TheEventAndACollectionAreReadInTheirOrder) {
+    receiveHex(11952,
+               "01 0001 4E 0001 44 0001 49"  // open; name, description, icon
+               " 00000001 000003E8 0001"     // from 1 to 1000, one round:
+               "  04 0001 52 03 00000000 00000000 00000000"  // round 4, "R", to collect, its three times
+               "  0002 02 0A 00000960 01 00 00000005");      // 10 % of 2400 diamonds; a line of 0 %
+    EXPECT_TRUE(event.getIsOpen());
+    EXPECT_EQ(event.getActivityName() + event.getDescribe() + event.getActivityIcon(), "NDI");
+    EXPECT_EQ(event.getCloseTime(), 1000u);
+    const Zan_DataRebateItem* round = event.getRebateItemByActivityID(4);
+    ASSERT_TRUE(round);
+    EXPECT_EQ(round->name, "R");
+    EXPECT_EQ(round->status, Status::collectable);
+    ASSERT_EQ(round->lines.size(), 2u);
+    EXPECT_EQ(round->lines[0].getText(), "钻石*240");
+    EXPECT_EQ(round->lines[1].ratio, 0);
+    EXPECT_TRUE(takeReplyFaults().empty());
+}
+
 TEST_F(GiftMoneyPage, TheColumnStacksTheBlockAndARowPerRound) {
     EXPECT_FALSE(Zan_ActivityLayerList::create());
     receiveEvent();
