@@ -57,8 +57,8 @@ struct FireCracker : GameTest {
 
 TEST_F(FireCracker, TheOpenReplyAndTheRankListAreReadInTheirOrder) {
     receiveHex(13102,
-               "01 0001 41 0001 42 0001 43"  // open; name, description, icon
-               " 00000064 000000C8 0000012C"  // start 100, rewards from 200, close 300
+               "01 0001 41 0001 42 0001 43"               // open; name, description, icon
+               " 00000064 000000C8 0000012C"              // start 100, rewards from 200, close 300
                " 000001A4 14 12 0000001E 05 01 00000007"  // 420 on the server, 20 and 18 a time, 30 own, 5th
                " 0002 0000012C 09 000003E8 08"            // 9折 from 300, 8折 from 1000
                " 000A 0003");                             // level 10, VIP 3

@@ -55,8 +55,8 @@ TEST(GiftMoneyRules, TheRebateIsTakenInSixtyFourBits) {
 
 TEST_F(GiftMoneyPage, TheEventAndACollectionAreReadInTheirOrder) {
     receiveHex(11952,
-               "01 0001 4E 0001 44 0001 49"  // open; name, description, icon
-               " 00000001 000003E8 0001"     // from 1 to 1000, one round:
+               "01 0001 4E 0001 44 0001 49"                  // open; name, description, icon
+               " 00000001 000003E8 0001"                     // from 1 to 1000, one round:
                "  04 0001 52 03 00000000 00000000 00000000"  // round 4, "R", to collect, its three times
                "  0002 02 0A 00000960 01 00 00000005");      // 10 % of 2400 diamonds; a line of 0 %
     EXPECT_TRUE(event.getIsOpen());
