@@ -153,6 +153,37 @@ TEST_F(HomelandWindowsTest, TaskOperationsSayWhyTheyCannotBeDone) {
     EXPECT_THAT(sentIds(), testing::IsEmpty());
 }
 
+// A task's tab goes by its state and its owner, and a task in both lists shows once; each tab lists the best
+// quality first, then the higher level, and equals in the order in which they came.
+TEST_F(HomelandWindowsTest, TasksGoToTheTabsOfTheirStateAndOwner) {
+    using enum HomeTaskState;
+    using Mode = Vey_LayerHomeTask::Mode;
+    startAs(Profile::veteran);
+    const uint32_t me = Zan_RoleData::getInstance()->getUID();
+    const uint32_t friendID = me + 1;
+    const auto task = [](int id, HomeTaskState state, uint32_t owner, uint8_t quality = 1, int level = 1) {
+        return Vey_HomeTaskData{.taskTemplateID = id,
+                                .taskQuality = quality,
+                                .taskLevel = level,
+                                .state = state,
+                                .ownerRoleID = owner};
+    };
+    receive(HomeTaskInfoReply{{task(1, notStarted, me, 3, 10), task(2, notStarted, me, 5, 20),
+                               task(3, notStarted, me, 5, 30), task(4, running, me), task(5, taken, friendID),
+                               task(6, posted, me), task(7, taken, me)}});
+    receive(HomeBountyTaskInfoReply{{task(6, posted, me), task(8, posted, friendID)}, 0, 5});
+    const auto listed = [](Mode mode, int tab) {
+        std::vector<int> ids;
+        for (const Vey_HomeTaskData* shown : Vey_LayerHomeTask::tasksOfTab(mode, tab))
+            ids.push_back(shown->taskTemplateID);
+        return ids;
+    };
+    EXPECT_THAT(listed(Mode::own, 0), testing::ElementsAre(3, 2, 1));
+    EXPECT_THAT(listed(Mode::own, 1), testing::ElementsAre(4, 5));
+    EXPECT_THAT(listed(Mode::shared, 0), testing::ElementsAre(6, 8));
+    EXPECT_THAT(listed(Mode::shared, 1), testing::ElementsAre(6, 7));
+}
+
 TEST_F(HomelandWindowsTest, ATaskThatRanOutBeforeItsRowLeavesTheList) {
     startAs(Profile::veteran);
     const uint32_t now = serverTime();
