@@ -20,12 +20,11 @@ int starOf(const RewardTempleteValue& value) {
 
 }  // namespace
 
-std::vector<RewardTempleteValue> previewOrder(const Zan_RewardData& reward) {
-    std::vector<RewardTempleteValue> items, monsters;
+RankedRewards previewOrder(const Zan_RewardData& reward) {
+    RankedRewards items, monsters;
     for (const p_item_view_& item : reward.items)
-        items.push_back({RewardKind::item, item.typeID, item.count});
-    for (const p_ger_view_& monster : reward.gers)
-        monsters.push_back({RewardKind::monster, monster.typeID, 1});
+        items.push_back({{RewardKind::item, item.typeID, item.count}});
+    for (const p_ger_view_& monster : reward.gers) monsters.push_back(RankedReward::from(monster));
     const auto byStar = [](const RewardTempleteValue& a, const RewardTempleteValue& b) {
         return starOf(a) > starOf(b);
     };
@@ -44,11 +43,18 @@ void Zan_LayerFireCrackerRewardPreview::bind(LayoutBinder& layout) {
     layout.button("onCloseClick", [this] { removeFromParent(); });
 }
 
+// Each prize is named under its icon, as the items name themselves, and a tap shows its details.
 void Zan_LayerFireCrackerRewardPreview::setRewardData(const Zan_RewardData& reward) {
     reward_ = reward;
-    list_.show(table_, previewOrder(reward_), [](const RewardTempleteValue& value) -> Ref<Node> {
-        if (value.type == RewardKind::monster)
-            return Zan_NodeGer::createwithname(value.valueID, value.number, 0, 0);
-        return Zan_NodeItem::create2(value.valueID, value.number);
+    list_.show(table_, previewOrder(reward_), [](const RankedReward& value) -> Ref<Node> {
+        if (value.type == RewardKind::item) return Zan_NodeItem::create2(value.valueID, value.number);
+        const auto monster = Zan_NodeGer::createwithname2(value.valueID, 1, value.level, value.rank,
+                                                          Zan_NodeGer::Style::counted);
+        if (monster) {
+            monster->setNameVisible(true);
+            monster->setMenuTouch(true);
+            monster->setIsClick(true);
+        }
+        return monster;
     });
 }

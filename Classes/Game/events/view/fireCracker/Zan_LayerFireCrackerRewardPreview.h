@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Game/player/data/Zan_RewardData.h"
+#include "Game/ui/data/RankedReward.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
@@ -20,4 +21,4 @@ private:
 };
 
 /// Items by their star from high to low, then monsters the same way.
-std::vector<RewardTempleteValue> previewOrder(const Zan_RewardData& reward);
+RankedRewards previewOrder(const Zan_RewardData& reward);
