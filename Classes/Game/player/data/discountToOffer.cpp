@@ -1,6 +1,6 @@
 #include "Game/player/data/discountToOffer.h"
 
-#include "Common/text/Format.h"
+#include "Game/shop/data/DiscountRules.h"
 #include "engine/platform/Settings.h"
 
 namespace {
@@ -27,6 +27,6 @@ const p_activity_unit* discountToOffer(const Vey_DiscountManager& discounts, uin
         }
     }
     if (!candidate || candidate->endTime == now) return nullptr;
-    const bool declined = engine::settings().getBool(format("%d%d", roleId, candidate->realActivityID));
+    const bool declined = engine::settings().getBool(discountNoTipKey(roleId, candidate->realActivityID));
     return declined ? nullptr : candidate;
 }

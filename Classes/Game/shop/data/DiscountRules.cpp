@@ -1,5 +1,6 @@
 #include "Game/shop/data/DiscountRules.h"
 
+#include "Common/text/Format.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Currency.h"
@@ -46,6 +47,10 @@ int64_t ownedOf(const ActivityEntry& entry) {
         case CurrencyItem::reputation: return role.getReputation();
         default: return ItemManager::getInstance()->getItemEntityCount(entry.typeID);
     }
+}
+
+std::string discountNoTipKey(uint32_t roleId, uint32_t realActivityId) {
+    return format("%d%d", roleId, realActivityId);
 }
 
 const p_activity_unit* chooseDiscount(const Vey_DiscountManager& discounts, uint64_t now) {

@@ -57,14 +57,10 @@ Ref<Vey_LayerDiscount> Vey_LayerDiscount::create(const p_activity_unit& activity
     return make<Vey_LayerDiscount>(activity);
 }
 
-std::string Vey_LayerDiscount::noTipKey(uint32_t roleId, uint32_t realActivityId) {
-    return format("%d%d", roleId, realActivityId);
-}
-
 Vey_LayerDiscount::Vey_LayerDiscount(const p_activity_unit& activity) : activity_(activity) {
     loadLayout(isPay() ? "ccbfiles/gui_main_discount.ccbi" : "ccbfiles/gui_main_discount_1.ccbi");
-    noTip_ =
-        engine::settings().getBool(noTipKey(Zan_RoleData::getInstance()->getUID(), activity_.realActivityID));
+    noTip_ = engine::settings().getBool(
+        discountNoTipKey(Zan_RoleData::getInstance()->getUID(), activity_.realActivityID));
     noTipCheck_->setSelected(noTip_);
     updateTime();
     timers().every("updateTime", 1.0f, [this] { updateTime(); });
@@ -98,8 +94,8 @@ void Vey_LayerDiscount::updateTime() {
 void Vey_LayerDiscount::onNoTipClick() {
     noTip_ = !noTip_;
     noTipCheck_->setSelected(noTip_);
-    engine::settings().setBool(noTipKey(Zan_RoleData::getInstance()->getUID(), activity_.realActivityID),
-                               noTip_);
+    engine::settings().setBool(
+        discountNoTipKey(Zan_RoleData::getInstance()->getUID(), activity_.realActivityID), noTip_);
 }
 
 void Vey_LayerDiscount::onResetWnd() {

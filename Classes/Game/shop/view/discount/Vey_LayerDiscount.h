@@ -13,9 +13,6 @@ public:
     static Ref<Vey_LayerDiscount> create(const p_activity_unit& activity);
     explicit Vey_LayerDiscount(const p_activity_unit& activity);
 
-    /// Under the role and the activity's real id, with no separator: the key is stored as it is.
-    static std::string noTipKey(uint32_t roleId, uint32_t realActivityId);
-
     /// At most so many of a list are shown.
     static constexpr size_t mostEntries = 6;
 
