@@ -174,6 +174,17 @@ TEST_F(FireCracker, EachTierMarkStandsWhereTheBarReachesAtItsCount) {
     }
 }
 
+// The fire cracker's list ranks by set-offs, as its page counts them.
+TEST_F(FireCracker, TheTopListCountsSetOffs) {
+    ASSERT_TRUE(Zan_FireCrackerManager::getInstance());
+    receive(
+        FireCrackerRankReply{{{.rank = 1, .name = "甲", .mark = 526, .reward = Zan_RewardData{.gold = 5}}}});
+    const auto dialog = show(make<Zan_LayerFireCrackerRank>());
+    runFrame();
+    EXPECT_THAT(textIn(dialog), AllOf(testing::HasSubstr("已放"), testing::HasSubstr("526"),
+                                      testing::Not(testing::HasSubstr("探宝值"))));
+}
+
 // With fewer than ten results the OK button comes all the same, once the last row has landed.
 TEST_F(FireCracker, TheBlessingsEndWithOkHoweverManyCame) {
     const auto bless = show(make<Zan_LayerBlessTenTimes>());

@@ -10,7 +10,7 @@
 
 namespace {
 
-using testing::HasSubstr;
+using testing::HasSubstr, testing::Not;
 using Card = p_treaHouse_card;
 using Kind = Card::Kind;
 
@@ -125,6 +125,20 @@ TEST_F(TreasureWindows, ARefusedSpinStopsTheWheel) {
 namespace {
 
 // No window opens this page, so it is tried here: the list and the player's own row under it.
+// The hunt ranks by its explore value, the turn table by its luck, as each window's own header calls it.
+TEST_F(TreasureWindows, EachTopListNamesTheValueThatRanksIt) {
+    const TreasureRanking ranking{1, {.rank = 0, .mark = 7, .name = "我"}, {{1, 1, 90, "甲", {.coin = 5}}}};
+    receive(TreaHouseRankInfoReply{ranking});
+    receive(LuckyRollRankInfoReply{ranking});
+    const auto huntList = show(Zan_LayerKingHouseRankList::create());
+    const auto wheelList = show(Zan_LayerKingHouseRankList::create2());
+    runFrame();
+    EXPECT_THAT(textIn(huntList), AllOf(HasSubstr("探宝值"), Not(HasSubstr("幸运值"))));
+    EXPECT_THAT(textIn(wheelList), AllOf(HasSubstr("幸运值"), Not(HasSubstr("探宝值"))));
+    // And each reward of a place says how much of it the place brings.
+    EXPECT_THAT(textIn(huntList), HasSubstr("x5"));
+}
+
 TEST_F(TreasureWindows, TheOlderRankPageShowsTheListAndTheOwnRow) {
     receive(
         TreaHouseRankInfoReply{{1, {.rank = 0, .mark = 7, .name = "我"}, {{1, 1, 90, "甲", {.coin = 5}}}}});

@@ -196,7 +196,7 @@ Zan_LayerFireCrackerRank::Zan_LayerFireCrackerRank() {
         if (!entry) return nullptr;
         const p_treaHouse_ranker ranker{0, entry->rank, entry->mark, entry->name,
                                         entry->reward.value_or(Zan_RewardData{})};
-        return make<Zan_NodeKingHouseRankUint>(&ranker);
+        return make<Zan_NodeKingHouseRankUint>(&ranker, Zan_NodeKingHouseRankUint::setOffs);
     });
 }
 

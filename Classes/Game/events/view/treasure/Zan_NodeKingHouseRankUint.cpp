@@ -17,12 +17,14 @@ TopTenEntry entryOf(const p_treaHouse_ranker& ranker) {
     return {ranker.rank, ranker.mark, ranker.name, ranker.reward};
 }
 
-/// Smaller than the reward icons that the pop-ups show.
+/// Smaller than the reward icons that the pop-ups show; there is no room for a name below, so an item's
+/// amount stands in its corner.
 Ref<Node> makeRewardIcon(const RewardTempleteValue& value, const Node& holder) {
     Ref<Node> icon;
     if (value.type == RewardKind::monster)
         icon = Zan_NodeGer::createwithname(value.valueID, value.number, 0, 0);
-    if (value.type == RewardKind::item) icon = Zan_NodeItem::create(value.valueID, value.number, 0, 0);
+    if (value.type == RewardKind::item)
+        icon = Zan_NodeItem::create(value.valueID, value.number, Zan_NodeItem::Name::hidden);
     if (icon && icon->getContentSize().height > 0)
         icon->setScale(holder.getContentSize().height / icon->getContentSize().height);
     return icon;
@@ -106,8 +108,14 @@ void TopTenRow::showRewards(const Zan_RewardData& reward) {
     }
 }
 
-Zan_NodeKingHouseRankUint::Zan_NodeKingHouseRankUint(const p_treaHouse_ranker* entry)
+void TopTenRow::setValueName(std::string_view name) {
+    exploreText_->setText(name);
+}
+
+Zan_NodeKingHouseRankUint::Zan_NodeKingHouseRankUint(const p_treaHouse_ranker* entry,
+                                                     std::string_view valueName)
     : TopTenRow(Value::explore) {
+    setValueName(valueName);
     setRankInfo(entry);
 }
 
@@ -130,7 +138,9 @@ Zan_LayerKingHouseRankList::Zan_LayerKingHouseRankList(Source source)
           std::min(eventOf(source).getRank(), mostRows), [source](int index) -> Ref<Node> {
               const p_treaHouse_ranker* entry = eventOf(source).queryTop20RankInfoByIndex(index);
               if (!entry || entry->reward.convert2TemplateValueArray().empty()) return make<Node>();
-              return make<Zan_NodeKingHouseRankUint>(entry);
+              return make<Zan_NodeKingHouseRankUint>(entry, source == Source::turnTable
+                                                                ? Zan_NodeKingHouseRankUint::luck
+                                                                : Zan_NodeKingHouseRankUint::exploreValue);
           }) {
     logInfo("rank length {}", eventOf(source).getRank());
 }

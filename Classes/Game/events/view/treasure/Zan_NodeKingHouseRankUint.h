@@ -1,6 +1,6 @@
 // The rows and the list of the events' top lists. The hunt's, the turn table's and the fire cracker's rows
-// show the value that ranks them as an explore value; the temple prayers' row shows it as a count of
-// prayers. Otherwise they are one row.
+// show the value that ranks them under the name that their event gives it; the temple prayers' row shows it
+// as a count of prayers. Otherwise they are one row.
 #pragma once
 
 #include "Game/events/data/TreasureRecords.h"
@@ -24,6 +24,7 @@ protected:
     enum class Value { explore, prayers };
 
     explicit TopTenRow(Value value);
+    void setValueName(std::string_view name);
 
 private:
     static constexpr size_t rewardSlots = 3;
@@ -44,8 +45,12 @@ private:
 
 class Zan_NodeKingHouseRankUint : public TopTenRow {
 public:
+    /// The names of the value that ranks a row, as the event's own window calls it.
+    static constexpr std::string_view exploreValue = "探宝值", luck = "幸运值", setOffs = "已放";
+
     /// Without an entry, the row shows nothing: the lists measure one so.
-    explicit Zan_NodeKingHouseRankUint(const p_treaHouse_ranker* entry = nullptr);
+    explicit Zan_NodeKingHouseRankUint(const p_treaHouse_ranker* entry = nullptr,
+                                       std::string_view valueName = exploreValue);
 
     void setRankInfo(const p_treaHouse_ranker* entry);
 };
