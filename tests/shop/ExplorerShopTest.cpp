@@ -94,6 +94,14 @@ TEST_F(ExplorerShopTest, ARefreshNeedsANoteOrTenDiamonds) {
     runFrames(2);
     EXPECT_FALSE(isWaiting());
     EXPECT_EQ(timeLeft(), "02:00:00");
+
+    // A refused refresh leaves the goods, and the count goes on.
+    tapButton("onQuickFreeClick");
+    receive(ShopRefreshResult{2});
+    runFrames(2);
+    EXPECT_EQ(toastText(), "钻石不足");
+    runSeconds(2);
+    EXPECT_EQ(timeLeft(), "01:59:58");
 }
 
 TEST_F(ExplorerShopTest, AStallOpenedBeforeItsCountsAsksForThemOnce) {

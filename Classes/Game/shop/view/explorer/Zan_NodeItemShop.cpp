@@ -27,9 +27,9 @@ void showWaitBox(float seconds) {
 Zan_NodeItemShop::Zan_NodeItemShop() {
     loadLayout("ccbfiles/gui_shop_itemlist.ccbi");
     listen<ShopBuyNumReply>([this](const auto&) { onClosed(); });
+    // A refused refresh is told by the shop manager; the goods stay, and their count goes on.
     listen<ShopRefreshResult>([this](const ShopRefreshResult& reply) {
-        if (reply.result != 1) return;
-        Zan_Message::removeALLMessage();
+        if (reply.result == 1) Zan_Message::removeALLMessage();
         dirty();
     });
     listen<ShopAutoRefresh>([this](const ShopAutoRefresh& push) {
