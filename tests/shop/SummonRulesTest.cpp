@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "Game/items/data/ItemIds.h"
+#include "Game/items/data/ItemMessages.h"
 #include "Game/shop/view/summon/SummonPage.h"
 #include "Game/shop/view/summon/Zan_LayerRewardTen.h"
+#include "tests/support/game/WidgetTest.h"
 
 namespace {
 
@@ -28,6 +31,35 @@ TEST(SummonRulesTest, TheResultsTellTheTwoEquipmentBoxesApartByTheLastBoxAndPick
     EXPECT_EQ(Ten::layoutOf(Ten::equipment, DrawKind::oneByDiamonds), "ccbfiles/gui_reward_ten2.ccbi");
     EXPECT_EQ(Ten::layoutOf(Ten::monsters, DrawKind::manyByTickets), "ccbfiles/gui_reward_ten3.ccbi");
     EXPECT_EQ(Ten::layoutOf(Ten::equipment, DrawKind::oneByTicket), "ccbfiles/gui_reward_ten3.ccbi");
+}
+
+class TenResultsTest : public WidgetTest {};
+
+// Drawing several again with the one ticket left is refused here; with none the server is asked, and
+// answers that tickets are short.
+TEST_F(TenResultsTest, DrawingSeveralAgainNeedsMoreThanOneTicketUnlessNoneIsLeft) {
+    // Each button closes the window first.
+    const auto drawSeveralAgain = [this] {
+        std::vector<DrawKind> drawn;
+        auto window = make<Zan_LayerRewardTen>(RewardValues(2, {RewardKind::monster, 5040, 1}),
+                                               Zan_LayerRewardTen::monsters);
+        window->setTarget([&drawn](DrawKind kind) { drawn.push_back(kind); });
+        show(window);
+        runSeconds(0.1f);
+        tapButton("onBuyTenAgainClick");
+        EXPECT_FALSE(window->getParent());
+        return drawn;
+    };
+    using testing::ElementsAre, testing::IsEmpty;
+    receive(ItemNew{{{{101, ItemId::monsterTicket, 1, 0, 5}}}});
+    EXPECT_THAT(drawSeveralAgain(), ElementsAre(DrawKind::manyByTickets));
+    receive(ItemUpdate{{{101, 0}}});
+    EXPECT_THAT(drawSeveralAgain(), ElementsAre(DrawKind::manyByTickets));
+    EXPECT_EQ(toastText(), "");
+
+    receive(ItemNew{{{{102, ItemId::monsterTicket, 1, 0, 1}}}});
+    EXPECT_THAT(drawSeveralAgain(), IsEmpty());
+    EXPECT_EQ(toastText(), "道具数量不足");
 }
 
 }  // namespace
