@@ -175,6 +175,7 @@ private:
     Surface takeSurface(Size size);
     void spare(const Surface& surface);
     void dropSparesBeyond(size_t kept);
+    void sampleUnseen(GLuint texture);
     void useProgram(size_t textureCount);
     const Target& target() const { return offscreen_.empty() ? screen_ : offscreen_.back(); }
     void bindTarget() const;
@@ -256,13 +257,26 @@ void GlBackend::reserveTarget(Size size) {
     if (size.empty() || std::ranges::find(spares_, size, &Surface::size) != spares_.end()) return;
     if (!vertexBuffer_) setUp();
     const Surface made = takeSurface(size);
-    // The driver lays out a target's memory when it is first drawn into, not when it is made.
+    // The driver lays out a target's memory when it is first drawn into, and readies its texture for
+    // pictures when it is first sampled, not when either is made. Both happen here, drawing nothing.
     glBindFramebuffer(GL_FRAMEBUFFER, made.framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     spare(made);
     bindTarget();
+    sampleUnseen(made.texture);
+}
+
+/// A draw of one texture that the scissor keeps off every pixel.
+void GlBackend::sampleUnseen(GLuint texture) {
+    useProgram(1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glScissor(0, 0, 0, 0);
+    constexpr std::array<Vertex, 4> nowhere{};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(nowhere), nowhere.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(quadTriangles.size()), GL_UNSIGNED_SHORT, nullptr);
 }
 
 void GlBackend::beginPass(const Pass& pass) {
