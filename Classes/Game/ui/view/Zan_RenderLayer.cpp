@@ -2,6 +2,7 @@
 
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/RenderTarget.h"
+#include "engine/render/Renderer.h"
 
 Zan_RenderSprite::Zan_RenderSprite(std::string_view picture)
     : Sprite(NSGameHelper::createSpriteFrame(picture)) {
@@ -16,4 +17,7 @@ void Zan_RenderLayer::setFileAndPos(Sprite& cover, std::string_view picture, Poi
     const auto target = make<engine::RenderTarget>();
     target->render(darkness, {hole});
     cover.setFrame(target->getFrame());
+    // Painted now, as the frame updates, rather than when the cover is first drawn: the screen's
+    // drawing is then not broken off for the cover's, and the cover is finished before it is sampled.
+    engine::renderer().prepare(*target->getFrame()->getTexture());
 }
