@@ -145,8 +145,10 @@ SpriteFrame* findPicture(std::string_view name) {
     return keep(cache().wholePictures, name, make<SpriteFrame>(texture, std::string(name)));
 }
 
+// One already loaded is not looked for again in storage.
 bool hasPicture(std::string_view name) {
-    return findPlace(name) || (staysInsideFolder(name) && files().exists(name));
+    return cache().wholePictures.contains(name) || findPlace(name) ||
+           (staysInsideFolder(name) && files().exists(name));
 }
 
 SpriteFrame* findFrame(std::string_view name) {
