@@ -225,6 +225,26 @@ TEST_F(BattleSceneTest, ACutInHoldsTheBattleAndChangesNothing) {
     EXPECT_TRUE(at(-1).isDead());
 }
 
+// Its layout is read while the fight loads, one for each cut-in of the record; a cut-in past those reads
+// its own, and either shows its cover with the spotlight on its figure.
+TEST_F(BattleSceneTest, ACutInsLayoutIsReadBeforeItsFrame) {
+    sc_fight fight = sixAgainstSix();
+    fight.actions = {{.actor = 2, .actionID = cutIn}, {.actor = -3, .actionID = cutIn}};
+    start({fight});
+    ASSERT_EQ(battle_->readyCutIns().size(), 2U);
+    battle_->readyCutIns().erase(std::next(battle_->readyCutIns().begin()));
+
+    for (const char* which : {"ready", "read when due"}) {
+        Node* shown = nullptr;
+        ASSERT_TRUE(runUntil([&] { return shown = battle_->getChildByTag(Zan_ActionManager::cutInTag); }));
+        EXPECT_TRUE(battle_->readyCutIns().empty()) << which;
+        const auto& cover = dynamic_cast<const Sprite&>(*shown->getChildren().front());
+        EXPECT_TRUE(cover.isVisible()) << which;
+        EXPECT_EQ(cover.getContentSize(), engine::windowSize()) << which;
+        ASSERT_TRUE(runUntil([&] { return !battle_->getChildByTag(Zan_ActionManager::cutInTag); }));
+    }
+}
+
 TEST_F(BattleSceneTest, BossesStandOutUnlessTheEnemyHasATrainer) {
     sc_fight fight = pitchedBattle();
     fight.flags = "001000";

@@ -34,6 +34,8 @@ const std::string rageEffect = "efc_angry.ccbi";
 constexpr size_t mostTargetsShown = 6;
 /// Far more than a real battle shows at once. A record can start any number of actions in one frame.
 constexpr size_t mostSceneChildren = 200;
+/// Far more than a battle shows; a later cut-in reads its layout when it starts.
+constexpr size_t mostReadyCutIns = 16;
 constexpr float spotlightScale = 0.9f;
 constexpr float halfTurn = 180;
 
@@ -89,6 +91,21 @@ std::vector<Ref<Node>> Zan_ActionManager::preload(const std::vector<p_action>& a
     return loaded;
 }
 
+ReadyCutIns Zan_ActionManager::readCutIns(const std::vector<p_action>& actions, Node& owner) {
+    ReadyCutIns ready;
+    for (const p_action& step : actions) {
+        const Zan_Action* action = templateOf(step.actionID);
+        if (!action || !action->cutIn || action->cutIn->effectName.empty() || ready.size() == mostReadyCutIns)
+            continue;
+        Member<Sprite> cover;
+        LayoutBinder binder(owner);
+        binder.member("mpcover", cover);
+        if (engine::Layout layout = binder.read(pathOf(action->cutIn->effectName)))
+            ready.emplace(action->cutIn->effectName, ReadyCutIn{std::move(layout), cover.get()});
+    }
+    return ready;
+}
+
 // Actions
 
 bool Zan_ActionManager::playKillTheAnimation(const p_action& step) {
@@ -103,7 +120,7 @@ bool Zan_ActionManager::playKillTheAnimation(const p_action& step) {
 
 bool Zan_ActionManager::startCutIn(const ActionCutIn& cutIn) {
     Ref<Sprite> cover;
-    Node* root = scene_.addChild(readEffect(cutIn.effectName, cover).root, cutInZOrder, cutInTag);
+    Node* root = scene_.addChild(takeCutIn(cutIn.effectName, cover).root, cutInZOrder, cutInTag);
     if (!root) return false;
     if (!cover) root->setPosition(engine::windowSize().center());
     spreadOverWindow(cover);
@@ -248,17 +265,28 @@ engine::Layout Zan_ActionManager::readEffect(const std::string& name, Ref<Sprite
     binder.member("mpcover", bound);
     const engine::Layout layout = binder.read(pathOf(name));
     if (!bound) return layout;
-
     cover = bound.get();
-    cover->setVisible(false);
+    spotlight(*cover);
+    return layout;
+}
+
+engine::Layout Zan_ActionManager::takeCutIn(const std::string& name, Ref<Sprite>& cover) {
+    const auto ready = scene_.readyCutIns().extract(name);
+    if (!ready) return readEffect(name, cover);
+    cover = ready.mapped().cover;
+    if (cover) spotlight(*cover);
+    return ready.mapped().layout;
+}
+
+void Zan_ActionManager::spotlight(Sprite& cover) {
+    cover.setVisible(false);
     if (const engine::SpriteFrame* picture = figure_.getCard()->getFrame()) {
         const float cardScale = figure_.getCard()->getWorldBounds().size.width / picture->getSize().width;
-        Zan_RenderLayer::setFileAndPos(*cover, figure_.getFilaeName(), figure_.getWorldPlace(),
+        Zan_RenderLayer::setFileAndPos(cover, figure_.getFilaeName(), figure_.getWorldPlace(),
                                        cardScale * spotlightScale);
     }
     logInfo("special attack");
     if (figure_.getFighter().fighterId != 0) scene_.callShack();
-    return layout;
 }
 
 void Zan_ActionManager::showNumbers(const p_action& step) {

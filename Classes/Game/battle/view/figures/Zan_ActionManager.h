@@ -2,6 +2,8 @@
 // and lasting effects, which lie in the figure's slot.
 #pragma once
 
+#include <map>
+
 #include "Common/Engine.h"
 #include "Game/battle/data/FighterState.h"
 #include "Game/battle/data/Zan_ActionData.h"
@@ -11,6 +13,14 @@
 class BattlePopUp;
 class Vey_LayerFightScene;
 class Zan_NodeCommonShow;
+
+/// A cut-in's layout, read before it is due, and its cover.
+struct ReadyCutIn {
+    engine::Layout layout;
+    Ref<Sprite> cover;
+};
+/// By layout name.
+using ReadyCutIns = std::multimap<std::string, ReadyCutIn, std::less<>>;
 
 class Zan_ActionManager {
 public:
@@ -24,6 +34,9 @@ public:
     /// Reads once whatever the actions will show, so that no frame of the battle waits for storage. The
     /// pictures stay loaded while the answer is kept.
     static std::vector<Ref<Node>> preload(const std::vector<p_action>& actions);
+    /// A cut-in holds the whole battle in the frame in which it starts, so its layout is read while the
+    /// fight loads rather than in that frame: one for each action that may show it, up to a bound.
+    static ReadyCutIns readCutIns(const std::vector<p_action>& actions, Node& owner);
 
     /// Plays the action, or by chance its cut-in, and then answers true. A cut-in changes nothing.
     bool playKillTheAnimation(const p_action& step);
@@ -56,6 +69,9 @@ private:
     void popUp(const Ref<BattlePopUp>& node, Point world);
 
     engine::Layout readEffect(const std::string& name, Ref<Sprite>& cover);
+    /// A ready one if the scene has it, else one read now.
+    engine::Layout takeCutIn(const std::string& name, Ref<Sprite>& cover);
+    void spotlight(Sprite& cover);
     void addMark(const std::string& name, int tag);
     void removeMark(int tag);
     Point placeOf(const Node& figure) const;

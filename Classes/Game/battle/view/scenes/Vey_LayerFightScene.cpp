@@ -141,6 +141,7 @@ void Vey_LayerFightScene::startFight() {
     phase_ = Phase::entering;
     walk_ = ActionWalk(getFightData().actions);
     preloaded_ = Zan_ActionManager::preload(getFightData().actions);
+    readyCutIns_ = Zan_ActionManager::readCutIns(getFightData().actions, *this);
     ActionDelays::getInstance();
     loadArmy();
     // What the first frames of the entrance and of a special attack would otherwise make: the hidden

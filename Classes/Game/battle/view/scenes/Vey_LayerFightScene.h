@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Game/battle/data/ActionWalk.h"
+#include "Game/battle/view/figures/Zan_ActionManager.h"
 #include "Game/battle/view/scenes/Armies.h"
 #include "engine/scene/Layer.h"
 
@@ -16,6 +17,8 @@ public:
     Point getCenterByType(int position) const;
     bool isOver() const { return phase_ == Phase::over; }
 
+    /// The cut-ins' layouts read while the fight loaded, which their figures take.
+    ReadyCutIns& readyCutIns() { return readyCutIns_; }
     /// For a cut-in: stops the walk and the player's touches that long.
     void holdFor(float seconds);
     void callShack();
@@ -104,6 +107,7 @@ private:
     Member<Node> hiddenHint_, shownHint_, skipButton_, skipDecoration_, ownPanel_, opponentPanel_;
     Ref<Timelines> timelines_;
     std::vector<Ref<Node>> preloaded_;
+    ReadyCutIns readyCutIns_;
 
     Phase phase_ = Phase::idle;
     ActionWalk walk_;
