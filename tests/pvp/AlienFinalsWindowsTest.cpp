@@ -75,6 +75,16 @@ TEST_F(AlienFinalsWindowsTest, BeforeTheFinalsTheWindowClosesOnceItIsInPlace) {
     EXPECT_TRUE(home_->getParent());
 }
 
+TEST_F(AlienFinalsWindowsTest, BeforeAnyPlayerIsKnownNoPathIsLit) {
+    phase(allocation, 0);
+    Vey_LastAlienWar* bracket = open();
+    ASSERT_TRUE(bracket);
+    for (int line = 1; line <= 14; ++line) {
+        const std::string name = "line_" + std::to_string(line);
+        EXPECT_FALSE(shown(bracket, name)) << name;
+    }
+}
+
 TEST_F(AlienFinalsWindowsTest, TheBracketShowsWhoWentOnAndTheMatchesThatCanBeReplayed) {
     phase(semiFinals, 0);
     receivePlayers(2, 0, {1, 2, 3, 4, 5, 6, 7, 8});
