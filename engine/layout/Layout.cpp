@@ -18,9 +18,21 @@ constexpr const char* themePath = "ccbfiles/theme.xml";
 /// Shared, because an owner's callback may drop the cache while its file is being read.
 using Expanded = std::shared_ptr<const Element>;
 
+/// Bounds what a long run of windows that never closes keeps.
+constexpr size_t mostFiles = 64;
+
+struct Cached {
+    Expanded element;
+    /// The count of reads when it was last read.
+    uint64_t lastRead = 0;
+};
+
 struct Cache {
     std::optional<Definitions> theme;
-    std::map<std::string, Expanded, std::less<>> files;
+    std::map<std::string, Cached, std::less<>> files;
+    uint64_t reads = 0;
+    /// The count when unused files were last dropped.
+    uint64_t readsAtDrop = 0;
 };
 
 Cache& cache() {
@@ -39,9 +51,19 @@ const Definitions& theme() {
 }
 
 Expanded expanded(std::string_view path) {
-    if (const auto found = cache().files.find(path); found != cache().files.end()) return found->second;
+    Cache& stored = cache();
+    if (const auto found = stored.files.find(path); found != stored.files.end()) {
+        found->second.lastRead = ++stored.reads;
+        return found->second.element;
+    }
     const std::string name(path);
-    return cache().files[name] = std::make_shared<const Element>(expandFile(name, theme()));
+    Expanded element = std::make_shared<const Element>(expandFile(name, theme()));
+    if (stored.files.size() >= mostFiles) {
+        stored.files.erase(std::ranges::min_element(stored.files, {},
+                                                    [](const auto& file) { return file.second.lastRead; }));
+    }
+    stored.files[name] = {element, ++stored.reads};
+    return element;
 }
 
 /// A line of the theme or of an included file does not tell which layout was being read.
@@ -193,6 +215,12 @@ Layout readLayout(std::string_view path, LayoutOwner* owner) {
 
 void dropLayoutCache() {
     cache() = {};
+}
+
+void dropUnusedLayouts() {
+    Cache& stored = cache();
+    std::erase_if(stored.files, [&](const auto& file) { return file.second.lastRead <= stored.readsAtDrop; });
+    stored.readsAtDrop = stored.reads;
 }
 
 void registerLayoutClass(std::string_view name, std::function<Ref<Node>()> factory) {

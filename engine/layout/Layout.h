@@ -39,6 +39,9 @@ Layout readLayout(std::string_view path, LayoutOwner* owner = nullptr);
 
 /// Files and the theme are parsed once; this makes the next read look at them again.
 void dropLayoutCache();
+/// Forgets the files that were not read since the last call. Called when a window takes another's place,
+/// it keeps the files of the window that came and lets go of those that only the windows before it read.
+void dropUnusedLayouts();
 
 /// Says what `<node class="name">` makes.
 void registerLayoutClass(std::string_view name, std::function<Ref<Node>()> factory);

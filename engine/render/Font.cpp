@@ -71,7 +71,6 @@ GlyphBitmap scaleColourBitmap(const FT_GlyphSlotRec& slot, float scale) {
 }  // namespace
 
 struct Font::Face {
-    std::string bytes;
     FT_Library library = nullptr;
     FT_Stroker stroker = nullptr;
     /// Null when the file is missing or broken.
@@ -81,10 +80,12 @@ struct Font::Face {
     /// As fractions of the font size.
     std::unordered_map<char32_t, float> advances;
 
-    explicit Face(std::string_view file) : bytes(files().read(file).value_or("")) {
-        const auto* data = reinterpret_cast<const FT_Byte*>(bytes.data());
-        if (FT_Init_FreeType(&library) || FT_Stroker_New(library, &stroker) ||
-            FT_New_Memory_Face(library, data, FT_Long(bytes.size()), 0, &handle)) {
+    // Opened by its path, the file is mapped, and only the parts of it that are read take memory: of the
+    // faces' 16 MB, little more than the characters shown.
+    explicit Face(std::string_view file) {
+        const std::string path = files().fullPath(file);
+        if (path.empty() || FT_Init_FreeType(&library) || FT_Stroker_New(library, &stroker) ||
+            FT_New_Face(library, path.c_str(), 0, &handle)) {
             handle = nullptr;
         } else if (!FT_IS_SCALABLE(handle)) {
             colour = FT_HAS_COLOR(handle) && handle->num_fixed_sizes > 0 && !FT_Select_Size(handle, 0);

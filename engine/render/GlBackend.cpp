@@ -102,13 +102,12 @@ GLuint newTexture(int width, int height, const Pixel* pixels) {
     return texture;
 }
 
-std::vector<Pixel> premultipliedRows(const Image& image, int firstRow, int rowCount) {
-    const auto first = image.pixels.begin() + ptrdiff_t(firstRow) * image.width;
-    std::vector<Pixel> rows(first, first + ptrdiff_t(rowCount) * image.width);
-    for (Pixel& pixel : std::span(rows)) {
+std::vector<Pixel> premultiplied(const Image& image) {
+    std::vector<Pixel> pixels = image.pixels;
+    for (Pixel& pixel : std::span(pixels)) {
         if (pixel.a != 255) pixel = pixel.a == 0 ? Pixel() : pixel.premultiplied();
     }
-    return rows;
+    return pixels;
 }
 
 void unpremultiply(Pixel& pixel) {
@@ -131,13 +130,13 @@ void setPixelBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Pass& pass, 
 class GlBackend final : public RenderBackend {
 public:
     TextureId createTexture(const Image& image) override {
-        return newTexture(image.width, image.height, premultipliedRows(image, 0, image.height).data());
+        return newTexture(image.width, image.height, premultiplied(image).data());
     }
 
-    void updateTexture(TextureId texture, const Image& image, int firstRow, int rowCount) override {
+    void updateTexture(TextureId texture, const Image& pixels, int left, int top) override {
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, image.width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
-                        premultipliedRows(image, firstRow, rowCount).data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        premultiplied(pixels).data());
     }
 
     // Put off to the next pass: a texture may end when no context is current.

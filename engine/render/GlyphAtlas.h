@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
@@ -24,14 +25,27 @@ public:
     const Glyph& find(char32_t character, const GlyphStyle& style);
     /// Starts afresh. A page lives on for as long as a label shows it.
     void clear() { *this = {}; }
+    /// Forgets the filled pages that no label shows, with their glyphs.
+    void dropUnusedPages();
+
+    /// Where a glyph's bitmap lies on its page, so that the page can be drawn again after a lost context.
+    struct Placement {
+        char32_t character = 0;
+        GlyphStyle style;
+        int left = 0;
+        int top = 0;
+    };
 
 private:
-    Glyph pack(const GlyphBitmap& bitmap);
+    using Key = std::pair<char32_t, GlyphStyle>;
+
+    Glyph pack(const Key& key);
     void makeRoom(int width, int height);
 
-    std::map<std::pair<char32_t, GlyphStyle>, Glyph> glyphs_;
-    Ref<Texture> page_;
-    int pageCount_ = 0;
+    std::map<Key, Glyph> glyphs_;
+    // The device holds a page's pixels; the memory, only where its glyphs lie.
+    std::vector<Ref<Texture>> pages_;
+    std::shared_ptr<std::vector<Placement>> placements_;
     // Glyphs are set left to right on shelves, from the top down.
     int shelfTop_ = 0;
     int shelfHeight_ = 0;

@@ -186,6 +186,7 @@ void purgeUnusedPictures() {
     purge(cache().frames);
     purge(cache().wholePictures);
     purge(cache().textures);
+    glyphAtlas().dropUnusedPages();
     renderer().dropSpareTargets();
 }
 

@@ -27,9 +27,9 @@ bool loadSheet(std::string_view file);
 /// Null and an error line for a missing or broken file.
 Texture* loadTexture(std::string_view file);
 
-/// Frees the frames and textures that nothing shows or holds, and the render targets kept for later passes.
-/// The glyphs stay: the next screen needs most of them again, and drawing them anew would cost its first
-/// frames, while their atlas bounds itself.
+/// Frees the frames and textures that nothing shows or holds, the render targets kept for later passes, and
+/// the filled glyph pages that no label shows. The page being filled stays, with the glyphs of the last
+/// screens, which the next one most likely needs again.
 void purgeUnusedPictures();
 /// Forgets all that was read, for when the files have changed. What is in use stays with its users.
 void forgetPictures();

@@ -52,7 +52,8 @@ public:
     virtual ~RenderBackend() = default;
 
     virtual TextureId createTexture(const Image& image) = 0;
-    virtual void updateTexture(TextureId texture, const Image& image, int firstRow, int rowCount) = 0;
+    /// Draws the pixels over the texture's own from (left, top).
+    virtual void updateTexture(TextureId texture, const Image& pixels, int left, int top) = 0;
     virtual void deleteTexture(TextureId texture) = 0;
 
     /// An offscreen pass may lie inside another pass, which goes on after it.

@@ -16,10 +16,8 @@ Texture::~Texture() {
     if (const auto backend = backend_.lock()) backend->deleteTexture(id_);
 }
 
-Image& Texture::editRows(int firstRow, int rowCount) {
-    editedBegin_ = std::min(editedBegin_, firstRow);
-    editedEnd_ = std::max(editedEnd_, firstRow + rowCount);
-    return kept_;
+void Texture::patch(Image pixels, int left, int top) {
+    if (!backend_.expired()) patches_.push_back({std::move(pixels), left, top});
 }
 
 TextureId Texture::upload(const std::shared_ptr<RenderBackend>& backend) {
@@ -31,11 +29,10 @@ TextureId Texture::upload(const std::shared_ptr<RenderBackend>& backend) {
                           : backend->createTexture(kept_);
         }
         backend_ = backend;
-    } else if (editedBegin_ < editedEnd_) {
-        backend->updateTexture(id_, kept_, editedBegin_, editedEnd_ - editedBegin_);
+    } else {
+        for (const Patch& patch : patches_) backend->updateTexture(id_, patch.pixels, patch.left, patch.top);
     }
-    editedBegin_ = Image::maxSide;
-    editedEnd_ = 0;
+    patches_.clear();
     return id_;
 }
 

@@ -23,8 +23,9 @@ public:
 
     Size getSize() const { return size_; }
 
-    /// The kept pixels, for a change within the given rows.
-    Image& editRows(int firstRow, int rowCount);
+    /// Draws the pixels over the part of the texture from (left, top). The source must give them too from
+    /// now on: they are held only until the device's copy has them, and not at all before there is one.
+    void patch(Image pixels, int left, int top);
 
     /// Brings the back end's copy up to date.
     TextureId upload(const std::shared_ptr<RenderBackend>& backend);
@@ -36,8 +37,12 @@ private:
     Image kept_;
     std::weak_ptr<RenderBackend> backend_;
     TextureId id_ = 0;
-    int editedBegin_ = Image::maxSide;
-    int editedEnd_ = 0;
+    struct Patch {
+        Image pixels;
+        int left = 0;
+        int top = 0;
+    };
+    std::vector<Patch> patches_;
 };
 
 }  // namespace engine

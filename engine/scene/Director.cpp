@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneStack.h"
 #include "engine/scene/Scheduler.h"
@@ -116,6 +117,7 @@ Point Director::worldToSurface(Point world) const {
 
 void Director::runFrame(float seconds) {
     if (state_->stopped) return;
+    const auto start = std::chrono::steady_clock::now();
     state_->frameSeconds = std::max(0.f, seconds);
     for (const auto& work : postedWork().take()) work();
 
@@ -127,6 +129,7 @@ void Director::runFrame(float seconds) {
     state_->scenes.visit(renderer());
     renderer().endFrame();
     releaseKeptObjects();
+    trimHeapIfQuiet(std::chrono::steady_clock::now() - start);
 }
 
 void Director::stop() {

@@ -122,6 +122,38 @@ TEST_F(LayoutTest, FilesAreParsedOnceAndMembersOutliveTheirRoot) {
     EXPECT_TRUE(members_.contains("second"));
 }
 
+// A window that takes another's place keeps the files read since the window before it came, and drops the
+// others. A file read again from the package shows that it was dropped.
+TEST_F(LayoutTest, TheCacheKeepsTheNewWindowsFilesAndABoundedNumber) {
+    const auto name = [](int file) { return fmt::format("file{}.ccbi", file); };
+    const auto write = [&](int file, std::string_view member) {
+        writeFile(name(file), fmt::format(R"(<node name="{}"/>)", member));
+    };
+    const auto reads = [&](int file, std::string_view member) {
+        members_.clear();
+        readLayout(name(file), this);
+        return members_.contains(std::string(member));
+    };
+    dropLayoutCache();
+    for (int file : {1, 2, 3}) write(file, "old");
+    reads(1, "old");
+    dropUnusedLayouts();
+    reads(2, "old");
+    dropUnusedLayouts();
+    reads(3, "old");
+    for (int file : {1, 2, 3}) write(file, "new");
+    EXPECT_TRUE(reads(1, "new"));
+    EXPECT_TRUE(reads(2, "old"));
+    EXPECT_TRUE(reads(3, "old"));
+
+    // Without a window change, the least lately read go first.
+    for (int file = 4; file < 70; ++file) write(file, "old"), reads(file, "old");
+    write(2, "new");
+    write(69, "new");
+    EXPECT_TRUE(reads(2, "new"));
+    EXPECT_TRUE(reads(69, "old"));
+}
+
 TEST_F(LayoutTest, AMissingPictureLeavesItsSpriteEmpty) {
     expectError("gone.png");
     EXPECT_TRUE(read(R"(<sprite frame="gone.png"/>)"));

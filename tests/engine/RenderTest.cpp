@@ -251,6 +251,31 @@ TEST_F(RenderTest, TextOnScreenOutlastsTheAtlasFillingUp) {
     EXPECT_LE(Object::liveCount(), objects + 6);
 }
 
+// A filled page that no label shows goes at a purge, and its glyphs are drawn again when they are next shown.
+TEST_F(RenderTest, APurgeDropsTheGlyphPagesThatNoLabelShows) {
+    Label* kept = place(make<Label>("岩角羊"));
+    const Image before = screenshot();
+    const auto flood = [&] {
+        Label* label = place(make<Label>("", 200), {0, 200});
+        for (char32_t first = U'丁'; first < U'丁' + 100; first += 4) {
+            label->setText(encodeUtf8(std::u32string{first, first + 1, first + 2, first + 3}));
+            screenshot();
+        }
+        label->removeFromParent();
+    };
+    flood();
+    const int objects = Object::liveCount();
+    purgeUnusedPictures();
+    EXPECT_LT(Object::liveCount(), objects) << "a filled page goes";
+    EXPECT_TRUE(screenshot().pixels == before.pixels) << "the shown page stays";
+
+    kept->removeFromParent();
+    flood();
+    purgeUnusedPictures();
+    place(make<Label>("岩角羊"));
+    EXPECT_TRUE(screenshot().pixels == before.pixels);
+}
+
 TEST_F(RenderTest, EverythingReturnsAfterALostContext) {
     writeFile("quarters.png", quarters().encodePng());
     place(Sprite::create("quarters.png"));

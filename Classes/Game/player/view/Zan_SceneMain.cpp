@@ -31,6 +31,8 @@
 #include "Game/ui/view/Vey_GlobelAchievementMsgQueue.h"
 #include "Game/union/view/technology/Zan_LayerUnionTechnologyAnimation.h"
 #include "engine/core/Clock.h"
+#include "engine/layout/Layout.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/Pictures.h"
 
 namespace {
@@ -149,6 +151,8 @@ void Zan_SceneMain::replaceSubLayer(Ref<Zan_LayerWindow> window, bool adjustsHea
     }
     pageHolder_->removeAllChildren();
     engine::purgeUnusedPictures();
+    engine::dropUnusedLayouts();
+    engine::trimHeapSoon();
     if (adjustsHeader) roleHeader_->setVisible(window->getShowRoleInfoPanel());
     Vey_RoleSoundSystem::getInstance()->playRoleSoundByNode(window);
 }
