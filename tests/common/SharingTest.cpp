@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "Common/net/SocketClient.h"
 #include "Game/login/data/Zan_ServerList.h"
 #include "Game/player/data/Zan_RoleData.h"
@@ -68,12 +70,24 @@ TEST_F(Sharing, ABindingIsRewardedOnALaterLoginToo) {
     EXPECT_EQ(toastText(), "微博绑定成功，奖品已经发放到邮箱！");
 }
 
+// The picture is read back after the frame that paints it and written beside the game, and the share waits
+// for the file.
 TEST_F(Sharing, TheWeChatPictureIsTheCardWithTheCodeAndTheServer) {
     screenshot();  // Only the first one gives the renderer a back end.
     Zan_ServerList::getInstance()->initList("&0&1,2,晴岚之森,5,host,1&");
     Zan_WeChatManager::getInstance()->sendTextAndImage("K7Q2M9", WeChatScene::timeline);
     const std::string path = engine::files().getWritableFolder() + "webchat.png";
-    EXPECT_THAT(bridge().calls, Contains("WeChatSDkManager.sendText(1, \"" + path + "\")"));
+    const std::string sent = "WeChatSDkManager.sendText(1, \"" + path + "\")";
+    runFrame();
+    EXPECT_THAT(bridge().calls, testing::Not(Contains(sent)));
+    EXPECT_FALSE(engine::readFile(path)) << "nothing is read back in the frame that paints";
+    for (int frame = 0; frame < 600 && !std::ranges::count(bridge().calls, sent); ++frame) {
+        runFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(std::ranges::count(bridge().calls, sent), 1);
+    runFrames(3);
+    EXPECT_EQ(std::ranges::count(bridge().calls, sent), 1) << "handed over once";
     EXPECT_EQ(shownText(), "");
 
     Zan_LayerWebChatInvite* card = show(make<Zan_LayerWebChatInvite>());
