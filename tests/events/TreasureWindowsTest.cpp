@@ -3,6 +3,7 @@
 #include "Game/events/view/treasure/Vey_LayerTurnTable.h"
 #include "Game/events/view/treasure/Zan_LayerEventKingTreasure.h"
 #include "Game/events/view/treasure/Zan_LayerKingStoreHouseRank.h"
+#include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MessageBoxes.h"
 #include "Game/ui/view/rewards/Vey_Layermultiboxshow.h"
 #include "engine/scene/Director.h"
@@ -40,6 +41,10 @@ TEST_F(TreasureWindows, ARefusedExploreOffersRechargeAndLeavesTheBoardAsItWas) {
     const auto window = show(make<Zan_LayerEventKingTreasure>());
     runFrame();
     receive(TreaHouseExploreOneResult{{.result = 3, .mark = 40}});
+    EXPECT_THAT(textIn(engine::runningScene()->getChildByTag(TreasureWindow::rechargeBoxTag)),
+                HasSubstr("钻石不足，是否充值？"));
+    // The toasts that come after it leave the box to be answered.
+    Zan_Message::showMessage("探宝值+40");
     EXPECT_THAT(textIn(engine::runningScene()->getChildByTag(TreasureWindow::rechargeBoxTag)),
                 HasSubstr("钻石不足，是否充值？"));
     EXPECT_FALSE(window->isBusy());
