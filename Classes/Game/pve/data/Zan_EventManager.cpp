@@ -66,6 +66,8 @@ void Zan_EventManager::listenToBoss(const BossEvent& event) {
     on(+[](Zan_EventData& data, const BossOpenTimeReply& reply) { data.beginTime = reply.beginTime; });
     on(+[](Zan_EventData& data, const BossBuffResult& reply) { data.isBuffed |= reply.result == 1; });
     on(+[](Zan_EventData& data, const BossHarmList& reply) { data.harmList = reply.harms; });
+    // Nobody has hit the boss of this fight: the list of the one before is not this one's.
+    on(+[](Zan_EventData& data, const BossNoHarmList&) { data.harmList.clear(); });
     on(+[](Zan_EventData& data, const BossHpPush& push) { data.curHp = push.curHp; });
     on(+[](Zan_EventData& data, const BossBuffPush& push) { data.buffNum = push.buffNum; });
     on(+[](Zan_EventData& data, const BossRankPush& push) { data.curRank = push.rank; });
