@@ -12,6 +12,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Memory.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
 using engine::director;
@@ -62,6 +63,8 @@ void GameApplication::applicationWillEnterForeground() {
 void GameApplication::configure() {
     engine::giveBackLargeBlocks();
     director().setDesignSize(designSizeFor(director().getSurfaceSize()));
+    // Before the first scene shows, rather than in the first fight's frames, which would each stop short.
+    engine::renderer().warmUp();
     // The updater downloads into "Res", where a file hides the package's of the same name.
     engine::files().setSearchPaths({"Res/resources-iphonehd", "Res", "resources-iphonehd"});
     engine::Tappable::setClickSoundHook(SoundDelegate::execute);

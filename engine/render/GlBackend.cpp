@@ -1,6 +1,9 @@
 #include <GLES2/gl2.h>
 
 #include <map>
+#include <numeric>
+#include <unordered_set>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
@@ -91,6 +94,15 @@ void describeAttribute(Attribute attribute, int count, GLenum type, bool normali
                           reinterpret_cast<const void*>(offset));
 }
 
+/// A software driver builds a program's code for each texture unit anew by whether the texture's width and
+/// height are powers of two, so one program has as many kinds of drawing as there are mixes of these.
+enum Shape : uint8_t { neither, wide, high, both };
+
+constexpr Shape shapeOf(int width, int height) {
+    const auto power = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
+    return Shape((power(width) ? wide : neither) | (power(height) ? high : neither));
+}
+
 GLuint newTexture(int width, int height, const Pixel* pixels) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -130,7 +142,7 @@ void setPixelBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Pass& pass, 
 class GlBackend final : public RenderBackend {
 public:
     TextureId createTexture(const Image& image) override {
-        return newTexture(image.width, image.height, premultiplied(image).data());
+        return makeTexture(image.width, image.height, premultiplied(image).data());
     }
 
     void updateTexture(TextureId texture, const Image& pixels, int left, int top) override {
@@ -148,6 +160,8 @@ public:
     TextureId keepTarget() override;
     void reserveTarget(Size size) override;
     void dropSpareTargets() override { dropSparesBeyond(0); }
+    void warmUp() override;
+    size_t kindsDrawn() const override { return kindsDrawn_.size(); }
     Image readPixels() override;
 
 private:
@@ -170,11 +184,15 @@ private:
     };
 
     void setUp();
+    GLuint makeTexture(int width, int height, const Pixel* pixels);
+    Shape shape(GLuint texture) const { return texture < shapes_.size() ? Shape(shapes_[texture]) : neither; }
+    std::span<const Vertex> bindInShapeOrder(const Batch& batch);
+    void warmMixes(std::span<const GLuint> dummies, size_t most, bool erases);
     void deleteUnwanted();
     Surface takeSurface(Size size);
     void spare(const Surface& surface);
     void dropSparesBeyond(size_t kept);
-    void sampleUnseen(GLuint texture);
+    void drawUnseen(std::span<const GLuint> textures, bool erases = false);
     void useProgram(size_t textureCount);
     const Target& target() const { return offscreen_.empty() ? screen_ : offscreen_.back(); }
     void bindTarget() const;
@@ -191,6 +209,12 @@ private:
     /// takes one of these instead.
     std::vector<Surface> spares_;
     GLuint vertexBuffer_ = 0;
+    /// By texture.
+    std::vector<uint8_t> shapes_;
+    /// A batch's vertices with their slots changed to the order in which its textures are bound.
+    std::vector<Vertex> reordered_;
+    /// Each kind as the target, the blend and the shapes of the textures in the order bound.
+    std::unordered_set<uint32_t> kindsDrawn_;
 };
 
 void GlBackend::setUp() {
@@ -212,6 +236,13 @@ void GlBackend::setUp() {
     glEnable(GL_BLEND);
 }
 
+GLuint GlBackend::makeTexture(int width, int height, const Pixel* pixels) {
+    const GLuint texture = newTexture(width, height, pixels);
+    if (texture >= shapes_.size()) shapes_.resize(texture + 1);
+    shapes_[texture] = shapeOf(width, height);
+    return texture;
+}
+
 void GlBackend::deleteUnwanted() {
     for (const GLuint texture : unwanted_) {
         if (const auto target = kept_.extract(texture)) {
@@ -230,7 +261,7 @@ GlBackend::Surface GlBackend::takeSurface(Size size) {
         spares_.erase(found);
         return surface;
     }
-    Surface made{0, newTexture(int(size.width), int(size.height), nullptr), size};
+    Surface made{0, makeTexture(int(size.width), int(size.height), nullptr), size};
     glGenFramebuffers(1, &made.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, made.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made.texture, 0);
@@ -264,18 +295,62 @@ void GlBackend::reserveTarget(Size size) {
     glEnable(GL_SCISSOR_TEST);
     spare(made);
     bindTarget();
-    sampleUnseen(made.texture);
+    drawUnseen(std::array{made.texture});
 }
 
-/// A draw of one texture that the scissor keeps off every pixel.
-void GlBackend::sampleUnseen(GLuint texture) {
-    useProgram(1);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glScissor(0, 0, 0, 0);
+/// A draw of these textures that the scissor keeps off every pixel.
+void GlBackend::drawUnseen(std::span<const GLuint> textures, bool erases) {
     constexpr std::array<Vertex, 4> nowhere{};
-    glBufferData(GL_ARRAY_BUFFER, sizeof(nowhere), nowhere.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(quadTriangles.size()), GL_UNSIGNED_SHORT, nullptr);
+    draw({.vertices = nowhere, .textures = textures, .scissor = {}, .erases = erases});
+}
+
+// Each target is drawn into with both blends, with no texture or one of each shape. On the screen, every
+// mix of up to the most textures that a batch holds, of the shapes that pictures have: sheets a power of
+// two wide, glyph pages square, screens and single pictures neither. A mix that holds a texture a power of
+// two high only, such as a target of a tablet's screen, is left for its first frame: readying those too
+// made the loading half as long again, and once many times as long.
+void GlBackend::warmUp() {
+    if (!vertexBuffer_) setUp();
+    deleteUnwanted();
+    const std::array dummies{makeTexture(3, 3, nullptr), makeTexture(2, 3, nullptr),
+                             makeTexture(3, 2, nullptr), makeTexture(2, 2, nullptr)};
+    const std::array usual{dummies[neither], dummies[wide], dummies[both]};
+    // A pass of one pixel, so that the program's units are finite.
+    const Pass pixel{.surface = {1, 1}, .viewport = {{}, {1, 1}}, .design = {1, 1}};
+    const Target screen = std::exchange(screen_, {pixel, {}});
+    bindTarget();
+    warmMixes(usual, Batch::maxTextures, false);
+    warmMixes(dummies, 1, false);
+    warmMixes(dummies, 1, true);
+
+    Pass offscreen = pixel;
+    offscreen.offscreen = true;
+    offscreen_.push_back({offscreen, takeSurface(pixel.surface)});
+    bindTarget();
+    warmMixes(dummies, 1, false);
+    warmMixes(dummies, 1, true);
+    const Surface target = offscreen_.back().surface;
+    offscreen_.pop_back();
+    glDeleteFramebuffers(1, &target.framebuffer);
+    glDeleteTextures(1, &target.texture);
+    glDeleteTextures(GLsizei(dummies.size()), dummies.data());
+    screen_ = screen;
+    bindTarget();
+}
+
+/// Every mix of up to `most` of the textures, each mix once in any order.
+void GlBackend::warmMixes(std::span<const GLuint> dummies, size_t most, bool erases) {
+    std::vector<GLuint> mix;
+    const auto extend = [&](const auto& self, size_t from) -> void {
+        drawUnseen(mix, erases);
+        if (mix.size() == most) return;
+        for (size_t next = from; next < dummies.size(); ++next) {
+            mix.push_back(dummies[next]);
+            self(self, next);
+            mix.pop_back();
+        }
+    };
+    extend(extend, 0);
 }
 
 void GlBackend::beginPass(const Pass& pass) {
@@ -315,15 +390,37 @@ void GlBackend::useProgram(size_t textureCount) {
 
 void GlBackend::draw(const Batch& batch) {
     useProgram(batch.textures.size());
-    for (size_t slot = 0; slot < batch.textures.size(); ++slot) {
-        glActiveTexture(GL_TEXTURE0 + GLenum(slot));
-        glBindTexture(GL_TEXTURE_2D, batch.textures[slot]);
-    }
+    const std::span<const Vertex> vertices = bindInShapeOrder(batch);
     setPixelBox(glScissor, target().pass, batch.scissor);
     glBlendFunc(batch.erases ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glBufferData(GL_ARRAY_BUFFER, batch.vertices.size_bytes(), batch.vertices.data(), GL_STREAM_DRAW);
-    const size_t indexCount = batch.vertices.size() / 4 * quadTriangles.size();
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    const size_t indexCount = vertices.size() / 4 * quadTriangles.size();
     glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_SHORT, nullptr);
+}
+
+/// Binds the textures ordered by shape, so that a mix of shapes is one kind of drawing in whatever order
+/// the batch met them, and answers the vertices with their slots following the textures.
+std::span<const Vertex> GlBackend::bindInShapeOrder(const Batch& batch) {
+    std::array<uint8_t, Batch::maxTextures> slots{};
+    const std::span bound = std::span(slots).first(batch.textures.size());
+    std::iota(bound.begin(), bound.end(), 0);
+    std::ranges::stable_sort(bound, {}, [&](uint8_t slot) { return shape(batch.textures[slot]); });
+    uint32_t kind = (target().pass.offscreen ? 2 : 0) | (batch.erases ? 1 : 0);
+    for (size_t unit = 0; unit < bound.size(); ++unit) {
+        glActiveTexture(GL_TEXTURE0 + GLenum(unit));
+        glBindTexture(GL_TEXTURE_2D, batch.textures[bound[unit]]);
+        kind = kind << 2 | shape(batch.textures[bound[unit]]);
+    }
+    kindsDrawn_.insert(kind << 4 | uint32_t(bound.size()));
+    if (std::ranges::is_sorted(bound)) return batch.vertices;
+
+    std::array<uint8_t, Batch::maxTextures> units{};
+    for (size_t unit = 0; unit < bound.size(); ++unit) units[bound[unit]] = uint8_t(unit);
+    reordered_.assign(batch.vertices.begin(), batch.vertices.end());
+    for (Vertex& vertex : reordered_) {
+        if (vertex.slot < units.size()) vertex.slot = units[vertex.slot];
+    }
+    return reordered_;
 }
 
 void GlBackend::endPass() {

@@ -68,6 +68,12 @@ public:
     virtual void reserveTarget(Size /*size*/) {}
     /// Frees the targets kept for later passes.
     virtual void dropSpareTargets() {}
+    /// Readies, while the game loads, the kinds of drawing that a driver builds anew the first time each
+    /// is used, without changing a pixel, so that the first frames that use them do not pay for it.
+    virtual void warmUp() {}
+    /// How many kinds of drawing the device has been asked for so far, the warm ones included: a number
+    /// that grows when a draw is the first of its kind.
+    virtual size_t kindsDrawn() const { return 0; }
     /// The target of the current pass or, between passes, the screen.
     virtual Image readPixels() = 0;
 };

@@ -84,6 +84,11 @@ public:
     void dropSpareTargets() const {
         if (backend_) backend_->dropSpareTargets();
     }
+    /// See RenderBackend. Nothing without a back end or while drawing is off.
+    void warmUp() const {
+        if (isDrawing()) backend_->warmUp();
+    }
+    size_t kindsDrawn() const { return backend_ ? backend_->kindsDrawn() : 0; }
 
     /// The last frame drawn; ask before the buffers are swapped. Empty without a back end.
     Image readPixels() const;

@@ -1,8 +1,11 @@
+#include "Common/GameApplication.h"
 #include "Game/battle/data/BattleOptions.h"
 #include "Game/battle/view/figures/Zan_NodeDamage.h"
 #include "Game/battle/view/scenes/Vey_GroupPvpFightScene.h"
 #include "Game/battle/view/scenes/Vey_LayerDoubleBattle.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "desktop/headless/Screenshot.h"
+#include "engine/render/Renderer.h"
 #include "tests/battle/SampleFights.h"
 #include "tests/support/game/GameTest.h"
 
@@ -243,6 +246,19 @@ TEST_F(BattleSceneTest, ACutInsLayoutIsReadBeforeItsFrame) {
         EXPECT_EQ(cover.getContentSize(), engine::windowSize()) << which;
         ASSERT_TRUE(runUntil([&] { return !battle_->getChildByTag(Zan_ActionManager::cutInTag); }));
     }
+}
+
+// The device readies its kinds of drawing while the game loads: a frame of the fight that were the first
+// of its kind would stop short for it.
+TEST_F(BattleSceneTest, AFightDrawsNothingOfAKindThatTheLoadingLeftCold) {
+    engine::director().setSurfaceSize({160, 240});
+    ASSERT_TRUE(desktop::drawOffscreen());
+    GameApplication::configure();
+    runFrame();
+    const size_t readied = engine::renderer().kindsDrawn();
+    start({pitchedBattle()});
+    playOut();
+    EXPECT_EQ(engine::renderer().kindsDrawn(), readied);
 }
 
 TEST_F(BattleSceneTest, BossesStandOutUnlessTheEnemyHasATrainer) {
