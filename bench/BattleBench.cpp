@@ -21,12 +21,12 @@ public:
     }
 
     /// The frames' times, from the entrance to the end of the fight.
-    std::vector<double> play(size_t skipAfterFrames = SIZE_MAX) {
+    std::vector<double> play(size_t skipAfterFrames = SIZE_MAX, double (*runFrame)() = bench::runFrame) {
         startBattle(FightKind::none, {samples::pitchedBattle()});
-        bench::runFrame();
+        runFrame();
         auto& battle = dynamic_cast<Vey_LayerFightScene&>(*engine::runningScene()->getChildren().front());
         std::vector<double> times;
-        while (!battle.isOver() && times.size() < skipAfterFrames) times.push_back(bench::runFrame());
+        while (!battle.isOver() && times.size() < skipAfterFrames) times.push_back(runFrame());
         battle.onMainOver();
         leaveBattle();
         // The server has stood still meanwhile, and unanswered heartbeats would end the connection.
@@ -49,6 +49,16 @@ double slowestFrameOverMedian() {
     return times.slowestOverMedian();
 }
 
+/// The first battle of a process, after the game has loaded and drawn the main scene, as a player's first
+/// fight is. A single run, so each frame is shown.
+double firstBattleSlowestFrameOverMedian() {
+    const bench::Drawing drawing;
+    Battles battles;
+    bench::FrameTimes times;
+    times.add(battles.play(SIZE_MAX, bench::runShownFrame));
+    return times.slowestOverMedian();
+}
+
 /// Every tenth is played out, and the others are skipped, each later than the last.
 double objectsLeftOver() {
     constexpr size_t count = 200;
@@ -62,6 +72,8 @@ double objectsLeftOver() {
 }
 
 const bench::Count frames("Six against six: the slowest frame / the median", slowestFrameOverMedian, 3);
+const bench::FirstCount firstFrames("Six against six, a process's first: the slowest frame / the median",
+                                    firstBattleSlowestFrameOverMedian, 3);
 const bench::Count objects("200 battles: objects more or fewer than before", objectsLeftOver, 0);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "bench/Frames.h"
 
+#include <GLES2/gl2.h>
+
 #include <ctime>
 
 #include "desktop/headless/Screenshot.h"
@@ -32,6 +34,12 @@ double runFrame() {
     const double start = threadSeconds();
     engine::director().runFrame(desktop::VirtualClock::frameSeconds);
     return threadSeconds() - start;
+}
+
+double runShownFrame() {
+    const double time = runFrame();
+    glFlush();
+    return time;
 }
 
 void FrameTimes::run(size_t frames) {

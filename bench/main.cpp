@@ -1,4 +1,8 @@
 // Prints every figure whose name contains the argument, and fails if one is over its limit.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "bench/Bench.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
@@ -19,6 +23,15 @@ std::vector<Figure>& figures() {
     static std::vector<Figure> all;
     return all;
 }
+
+/// The counts that a process of their own measures, by name.
+std::map<std::string, std::function<double()>, std::less<>>& firstCounts() {
+    static std::map<std::string, std::function<double()>, std::less<>> all;
+    return all;
+}
+
+/// Asked for by a figure of the parent: the child prints the count alone.
+constexpr std::string_view aloneOption = "--alone";
 
 /// Keeps the fastest run: whatever else the machine does can only slow one down.
 struct FastestRun : benchmark::BenchmarkReporter {
@@ -47,6 +60,36 @@ double measureRatio(const bench::Work& measured, const bench::Work& baseline) {
     return measuredRun.time / baselineRun.time;
 }
 
+/// Runs this program again for that count, and reads what it prints. Infinity when it printed nothing.
+double measureInNewProcess(const std::string& name) {
+    std::array<int, 2> pipe{};
+    if (::pipe(pipe.data()) != 0) return INFINITY;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    std::string self = "/proc/self/exe";
+    std::string option(aloneOption);
+    std::string figure = name;
+    std::array<char*, 4> arguments{self.data(), option.data(), figure.data(), nullptr};
+    pid_t child = 0;
+    const bool started = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe[1]);
+    std::string printed;
+    std::array<char, 256> chunk{};
+    for (ssize_t read = 0; (read = ::read(pipe[0], chunk.data(), chunk.size())) > 0;)
+        printed.append(chunk.data(), read);
+    close(pipe[0]);
+    int status = 0;
+    if (!started || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return INFINITY;
+    }
+    char* end = nullptr;
+    const double value = std::strtod(printed.c_str(), &end);
+    return end == printed.c_str() ? INFINITY : value;
+}
+
 }  // namespace
 
 bench::Ratio::Ratio(std::string name, Work measured, Work baseline, double limit) {
@@ -57,10 +100,30 @@ bench::Count::Count(std::string name, std::function<double()> count, double limi
     figures().push_back({std::move(name), std::move(count), limit, " "});
 }
 
+bench::FirstCount::FirstCount(std::string name, std::function<double()> count, double limit) {
+    firstCounts().emplace(name, std::move(count));
+    constexpr int processes = 3;
+    figures().push_back({name,
+                         [name] {
+                             double least = INFINITY;
+                             for (int run = 0; run < processes; ++run) {
+                                 least = std::min(least, measureInNewProcess(name));
+                             }
+                             return least;
+                         },
+                         limit, " "});
+}
+
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const std::string_view filter = argc > 1 ? argv[1] : "";
     engine::files().setPackage(engine::folderPackage(LARKVANE_PACKAGE));
+    if (argc == 3 && argv[1] == aloneOption) {
+        const auto count = firstCounts().find(std::string_view(argv[2]));
+        if (count == firstCounts().end()) return 1;
+        fmt::print("{}\n", count->second());
+        return 0;
+    }
     std::ranges::sort(figures(), {}, &Figure::name);
 
     bool allWithinLimits = true;
