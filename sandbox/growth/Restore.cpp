@@ -31,8 +31,8 @@ GerDownRankResult downRankMonster(Player& player, const GerDownRank& request) {
     const auto isClosed = [&](const auto& slot) {
         return awakening.rankNeeded(kind, slot.first) >= lostRank;
     };
-    std::erase_if(monster->awakeMap, isClosed);
-    std::erase_if(monster->resetAwakeMap, isClosed);
+    erase_if(monster->awakeMap, isClosed);
+    erase_if(monster->resetAwakeMap, isClosed);
     updateMonster(player, *monster);
     return {GerDownRankResult::done, refund(player, TypedReward::monster(kind), lostRank), request.uid};
 }

@@ -73,8 +73,8 @@ uint8_t checkRecast(const GerData* monster, uint8_t slot) {
 AwakeExchangeSkillResult takeRecast(Player& player, const AwakeExchangeSkill& request) {
     GerData* monster = findMonster(player, request.gerID);
     if (const uint8_t result = checkRecast(monster, request.slot); result != gerResultOk) return {result};
-    const uint32_t skillID = monster->resetAwakeMap.extract(request.slot).mapped();
-    monster->awakeMap[request.slot] = skillID;
+    const uint32_t skillID = monster->awakeMap[request.slot] = monster->resetAwakeMap.at(request.slot);
+    monster->resetAwakeMap.erase(request.slot);
     return {gerResultOk, request.gerID, request.slot, skillID};
 }
 

@@ -20,6 +20,7 @@
 #include <limits>
 #include <map>
 #include <type_traits>
+#include <utility>
 
 #include "Common/net/SerBuffer.h"
 
@@ -39,6 +40,11 @@ template <class Count, class T>
 struct Counted {
     std::vector<T>& list;
 };
+/// A list that is read without being kept; see `each`.
+template <class T, class Take>
+struct Each {
+    Take take;
+};
 /// Bytes that the client passes over; written as zeros.
 struct Unused {
     size_t bytes;
@@ -54,6 +60,13 @@ As<Width, T> as(T& value) {
 template <class Count, class T>
 Counted<Count, T> counted(std::vector<T>& list) {
     return {list};
+}
+
+/// A list of 16-bit count whose elements the reader hands, each once it has arrived whole, to a function
+/// rather than to a vector: `wire::each<Entry>([&](const Entry& entry) { ... })`. It is only read.
+template <class T, class Take>
+Each<T, Take> each(Take take) {
+    return {std::move(take)};
 }
 
 template <class T>
@@ -120,6 +133,17 @@ private:
     template <class T>
     void read(std::vector<T>& list) {
         read(wire::counted<uint16_t>(list));
+    }
+
+    template <class T, class Take>
+    void read(const wire::Each<T, Take>& field) {
+        uint16_t count = 0;
+        read(count);
+        for (; count > 0 && complete_; --count) {
+            T element{};
+            read(element);
+            if (complete_) field.take(std::as_const(element));
+        }
     }
 
     /// A repeated key keeps its last value.

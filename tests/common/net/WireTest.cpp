@@ -64,6 +64,16 @@ TEST_F(Wire, AShortRecordKeepsItsUnreadFieldsAndItsWholeElements) {
     EXPECT_EQ(record.slots, sample.slots);
 }
 
+TEST_F(Wire, AListReadWithoutKeepingItHandsOverItsWholeElements) {
+    std::vector<Gain> taken;
+    const auto take = wire::each<Gain>([&](const Gain& gain) { taken.push_back(gain); });
+    SerBuffer bytes = bytesOf("0003 01FFFE 020003 01FF");
+    WireReader reader(bytes);
+    reader(take);
+    EXPECT_FALSE(reader.complete());
+    EXPECT_THAT(taken, ElementsAre(Gain{Kind::item, -2}, Gain{Kind::monster, 3}));
+}
+
 TEST_F(Wire, AFailedReadMovesNothing) {
     SerBuffer bytes = bytesOf("0005 616263");
     EXPECT_EQ(bytes.ReadString(), std::nullopt);

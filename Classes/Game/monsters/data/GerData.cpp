@@ -32,13 +32,19 @@ std::vector<DemageRateUnit> GerData::demageRates() const {
     return rates;
 }
 
+void GerData::apply(const GerAwakeEntry& entry) {
+    awakeMap[entry.slot] = entry.skillID;
+    if (entry.recastSkillID != 0) resetAwakeMap[entry.slot] = entry.recastSkillID;
+}
+
+void GerData::apply(const DemageRateUnit& rate) {
+    demageRateMap[rate.type] = rate;
+}
+
 void GerData::apply(const std::vector<GerAwakeEntry>& entries) {
-    for (const GerAwakeEntry& entry : entries) {
-        awakeMap[entry.slot] = entry.skillID;
-        if (entry.recastSkillID != 0) resetAwakeMap[entry.slot] = entry.recastSkillID;
-    }
+    for (const GerAwakeEntry& entry : entries) apply(entry);
 }
 
 void GerData::apply(const std::vector<DemageRateUnit>& rates) {
-    for (const DemageRateUnit& rate : rates) demageRateMap[rate.type] = rate;
+    for (const DemageRateUnit& rate : rates) apply(rate);
 }

@@ -1,8 +1,108 @@
 // One owned monster, as the server reported it.
 #pragma once
 
+#include <initializer_list>
+#include <stdexcept>
+
 #include "Common/net/Wire.h"
 #include "Game/monsters/data/GerTemplete.h"
+
+/// An ordered map of a few entries under small keys, such as a monster's awakening slots or damage-rate
+/// types. Its entries lie sorted in the record itself, so that a record is decoded, moved and freed without
+/// the heap; past `Room` entries they move, all together, to a list of their own.
+template <class Key, class Value, size_t Room>
+class SmallMap {
+    static_assert(Room > 0 && Room < 256);
+
+public:
+    using key_type = Key;
+    using mapped_type = Value;
+    using value_type = std::pair<Key, Value>;
+    using iterator = value_type*;
+    using const_iterator = const value_type*;
+
+    SmallMap() = default;
+    SmallMap(std::initializer_list<value_type> entries) {
+        for (const auto& [key, value] : entries) (*this)[key] = value;
+    }
+
+    iterator begin() { return spilled() ? spill_.data() : room_.data(); }
+    iterator end() { return begin() + size(); }
+    const_iterator begin() const { return spilled() ? spill_.data() : room_.data(); }
+    const_iterator end() const { return begin() + size(); }
+    size_t size() const { return spilled() ? spill_.size() : used_; }
+    bool empty() const { return size() == 0; }
+
+    iterator find(const Key& key) {
+        const iterator found = lowerBound(key);
+        return found != end() && found->first == key ? found : end();
+    }
+    const_iterator find(const Key& key) const { return const_cast<SmallMap*>(this)->find(key); }
+    bool contains(const Key& key) const { return find(key) != end(); }
+
+    /// Throws std::out_of_range when the key is missing, as the standard maps do.
+    Value& at(const Key& key) {
+        const iterator found = find(key);
+        if (found == end()) throw std::out_of_range("SmallMap::at");
+        return found->second;
+    }
+    const Value& at(const Key& key) const { return const_cast<SmallMap*>(this)->at(key); }
+
+    Value& operator[](const Key& key) {
+        iterator found = lowerBound(key);
+        if (found != end() && found->first == key) return found->second;
+        const auto at = found - begin();
+        if (spilled() || used_ == Room) {
+            if (!spilled()) {
+                spill_.reserve(2 * Room);
+                spill_.assign(room_.begin(), room_.end());
+                used_ = 0;
+            }
+            return spill_.insert(spill_.begin() + at, {key, Value{}})->second;
+        }
+        std::move_backward(begin() + at, end(), end() + 1);
+        room_[at] = {key, Value{}};
+        ++used_;
+        return room_[at].second;
+    }
+
+    size_t erase(const Key& key) {
+        const iterator found = find(key);
+        if (found == end()) return 0;
+        if (spilled()) {
+            spill_.erase(spill_.begin() + (found - begin()));
+        } else {
+            std::move(found + 1, end(), found);
+            --used_;
+        }
+        return 1;
+    }
+
+    /// Removes the entries that pass the test, as `std::erase_if` does for the standard maps.
+    friend size_t erase_if(SmallMap& map, auto test) {
+        const size_t before = map.size();
+        if (map.spilled()) {
+            std::erase_if(map.spill_, test);
+        } else {
+            const auto kept = std::remove_if(map.room_.begin(), map.room_.begin() + map.used_, test);
+            map.used_ = static_cast<uint8_t>(kept - map.room_.begin());
+        }
+        return before - map.size();
+    }
+
+private:
+    bool spilled() const { return !spill_.empty(); }
+    iterator lowerBound(const Key& key) {
+        return std::lower_bound(begin(), end(), key, [](const value_type& entry, const Key& wanted) {
+            return entry.first < wanted;
+        });
+    }
+
+    std::array<value_type, Room> room_{};
+    uint8_t used_ = 0;
+    /// Holds every entry once there are more than `Room`.
+    std::vector<value_type> spill_;
+};
 
 /// The strength of the two attacks, in hundredths of a per cent.
 struct DemageRateUnit {
@@ -21,6 +121,9 @@ struct GerAwakeEntry {
     void fields(auto& io) { io(slot, skillID, wire::Unused{1}, recastSkillID, wire::Unused{1}); }
 };
 
+/// A common monster has three awakening slots and a mega one five.
+using AwakeSlots = SmallMap<uint8_t, uint32_t, 5>;
+
 struct GerData {
     uint64_t gerID = 0;
     uint16_t typeID = 0;
@@ -33,9 +136,9 @@ struct GerData {
     uint64_t exp = 0;
     uint64_t proMean = 0;
     /// The awakening skill of each slot, and the recast that the player may still take instead.
-    std::map<uint8_t, uint32_t> awakeMap;
-    std::map<uint8_t, uint32_t> resetAwakeMap;
-    std::map<uint8_t, DemageRateUnit> demageRateMap;
+    AwakeSlots awakeMap;
+    AwakeSlots resetAwakeMap;
+    SmallMap<uint8_t, DemageRateUnit, 2> demageRateMap;
 
     // The rest is the client's own and never travels.
 
@@ -59,16 +162,19 @@ struct GerData {
     std::vector<GerAwakeEntry> awakeEntries() const;
     std::vector<DemageRateUnit> demageRates() const;
     /// Slots and types that are not listed stay as they are.
+    void apply(const GerAwakeEntry& entry);
+    void apply(const DemageRateUnit& rate);
     void apply(const std::vector<GerAwakeEntry>& entries);
     void apply(const std::vector<DemageRateUnit>& rates);
 
     void fields(auto& io) {
-        std::vector<GerAwakeEntry> awakenings = awakeEntries();
-        std::vector<DemageRateUnit> rates = demageRates();
-        io(gerID, typeID, quallity, level, attack, hpMax, fightPower, exp, proMean, awakenings, rates);
-        if (io.reading) {
-            apply(awakenings);
-            apply(rates);
+        io(gerID, typeID, quallity, level, attack, hpMax, fightPower, exp, proMean);
+        if constexpr (std::remove_reference_t<decltype(io)>::reading) {
+            // Each entry goes straight into its map as it arrives whole.
+            io(wire::each<GerAwakeEntry>([this](const GerAwakeEntry& entry) { apply(entry); }),
+               wire::each<DemageRateUnit>([this](const DemageRateUnit& rate) { apply(rate); }));
+        } else {
+            io(awakeEntries(), demageRates());
         }
     }
 };
