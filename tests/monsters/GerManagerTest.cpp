@@ -1,3 +1,4 @@
+#include "Common/Lookup.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Zan_TeamData.h"
@@ -7,6 +8,7 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 
 namespace {
 
@@ -134,6 +136,27 @@ TEST_F(GerManagerTest, AMonsterSentAgainReplacesItself) {
     EXPECT_EQ(monster(1).pos, 1);
 }
 
+TEST_F(GerManagerTest, AWholeListStartsEachRecordAnewWhereAPushKeepsItsWork) {
+    std::vector<GerData> before{ger(1), ger(2), ger(3)};
+    for (GerData& monster : before) monster.awakeMap = {{1, 101}};
+    own(before);
+    manager->setGerInHomeLand(1, true);
+    manager->setGerInHomeLand(2, true);
+    manager->editGerData(3)->readyForSold = true;
+    receive(GerNewList{{ger(2, fox)}});
+    EXPECT_THAT(std::tie(monster(2).isHomelandGer, monster(2).isNew), FieldsAre(true, true));
+
+    receive(GerInfoReply{2, 1, {ger(3), ger(4)}});
+    EXPECT_THAT(order(), ElementsAre(3, 4));
+    receive(GerInfoReply{2, 2, {ger(2)}});
+    EXPECT_THAT(order(), ElementsAre(3, 4, 2));
+    for (uint64_t gerID : {2, 3, 4}) {
+        const GerData& m = monster(gerID);
+        EXPECT_THAT(std::tie(m.isHomelandGer, m.isNew, m.readyForSold), FieldsAre(false, false, false));
+        EXPECT_THAT(m.awakeMap, IsEmpty()) << gerID;
+    }
+}
+
 TEST_F(GerManagerTest, AShortMessageLosesNoMonsterAndChangesNoneByHalves) {
     own({ger(1), ger(2)});
     receiveWithoutLastByte(GerInfoReply{1, 1, {ger(3), ger(2, fox)}});
@@ -255,6 +278,28 @@ TEST_F(GerManagerTest, AwakeningRefusalsAreToasts) {
         receiveHex(id, code);
         EXPECT_THAT(toastText(), HasSubstr(getText(text)));
     }
+}
+
+TEST(SmallMap, KeepsItsEntriesInKeyOrderInItsRoomAndPastIt) {
+    SmallMap<uint8_t, uint32_t, 2> map{{5, 50}, {1, 10}};
+    EXPECT_THAT(map, ElementsAre(Pair(1, 10u), Pair(5, 50u)));
+    EXPECT_EQ(map.erase(5), 1u);
+    map[4] = 40;
+    map[2] = 20;
+    map[1] = 11;
+    EXPECT_THAT(map, ElementsAre(Pair(1, 11u), Pair(2, 20u), Pair(4, 40u)));
+    EXPECT_EQ(*valueAt(map, 4), 40u);
+    EXPECT_EQ(valueAt(map, 3), nullptr);
+
+    const SmallMap copy = map;
+    EXPECT_EQ(map.erase(2), 1u);
+    EXPECT_EQ(map.erase(2), 0u);
+    EXPECT_EQ(erase_if(map, [](const auto& entry) { return entry.second > 20; }), 1u);
+    EXPECT_THAT(map, ElementsAre(Pair(1, 11u)));
+    map.erase(1);
+    map[3] = 30;
+    EXPECT_THAT(map, ElementsAre(Pair(3, 30u)));
+    EXPECT_THAT(copy, ElementsAre(Pair(1, 11u), Pair(2, 20u), Pair(4, 40u)));
 }
 
 }  // namespace

@@ -65,6 +65,20 @@ protected:
         });
     }
 
+    /// A handler that takes its reply as `Message&&` may keep the reply's parts, which no other owner sees.
+    template <class Owner, class Message>
+    void listen(void (Owner::*handler)(Message&&)) {
+        listen(Message::id, handler);
+    }
+
+    template <class Owner, class Message>
+    void listen(MessageId id, void (Owner::*handler)(Message&&)) {
+        listenToBytes(id, [this, id, handler](SerBuffer& buffer) {
+            Message message{};
+            if (decode(id, buffer, message)) (((Owner*)this)->*handler)(std::move(message));
+        });
+    }
+
     /// `listen<GerSellResult>([this](const auto& reply) { ... });`
     template <class Message, std::invocable<const Message&> Handler>
     void listen(Handler handler) {

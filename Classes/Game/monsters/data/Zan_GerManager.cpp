@@ -15,6 +15,37 @@ bool isInTeam(const GerData& monster) {
     return Zan_TeamData::getInstance()->checkInTeam(monster.gerID);
 }
 
+struct Place {
+    uint64_t key;
+    uint64_t turn;
+    const GerData* monster;
+};
+
+/// By key, then by turn. A byte at a time from the turn's lowest to the key's highest, each pass keeping
+/// the order of the one before: a long list costs a few passes over it, where the comparisons of a sort
+/// would each guess their way through it.
+void sortPlaces(std::vector<Place>& places) {
+    constexpr int bytes = 2 * sizeof(uint64_t);
+    const auto byteOf = [](const Place& place, int byte) {
+        const uint64_t word = byte < 8 ? place.turn : place.key;
+        return static_cast<uint8_t>(word >> (8 * (byte % 8)));
+    };
+    std::array<std::array<uint32_t, 256>, bytes> counts{};
+    for (const Place& place : places) {
+        for (int byte = 0; byte < bytes; ++byte) ++counts[byte][byteOf(place, byte)];
+    }
+    std::vector<Place> sorted(places.size());
+    for (int byte = 0; byte < bytes; ++byte) {
+        std::array<uint32_t, 256>& starts = counts[byte];
+        // A byte that every place shares moves nothing.
+        if (places.empty() || starts[byteOf(places[0], byte)] == places.size()) continue;
+        uint32_t start = 0;
+        for (uint32_t& count : starts) count = std::exchange(start, start + count);
+        for (const Place& place : places) sorted[starts[byteOf(place, byte)]++] = place;
+        places.swap(sorted);
+    }
+}
+
 }  // namespace
 
 const GerTemplete* Zan_GerManager::getGerTempleteByID(uint16_t typeID) const {
@@ -62,14 +93,6 @@ const GerData* Zan_GerManager::getGerDataByUID(uint64_t gerID) const {
 const std::vector<const GerData*>& Zan_GerManager::getGerDataArray() const {
     if (!std::exchange(orderStale_, false)) return sorted_;
 
-    struct Place {
-        uint64_t key;
-        uint64_t turn;
-        const GerData* monster;
-        bool operator<(const Place& other) const {
-            return key != other.key ? key < other.key : turn < other.turn;
-        }
-    };
     std::vector<Place> places;
     places.reserve(owned_.size());
     for (const auto& [gerID, owned] : owned_) {
@@ -78,7 +101,7 @@ const std::vector<const GerData*>& Zan_GerManager::getGerDataArray() const {
         if (!kind) logInfo("[Error]:ivalid gerID {}", monster.typeID);
         places.push_back({gerOrderKey(monster, kind, isInTeam(monster)), owned.turn, &monster});
     }
-    std::sort(places.begin(), places.end());
+    sortPlaces(places);
 
     sorted_.clear();
     for (const Place& place : places) sorted_.push_back(place.monster);
@@ -156,15 +179,31 @@ void Zan_GerManager::deriveMissingStats(GerData& monster) const {
     if (const GerTemplete* kind = getGerTempleteByID(monster.typeID)) monster.deriveStats(*kind);
 }
 
-void Zan_GerManager::store(GerData monster) {
+void Zan_GerManager::store(GerData&& monster) {
     deriveMissingStats(monster);
     if (monster.gerID == trainerGerID) return Vey_TrainerData::getInstance()->setTrainer(std::move(monster));
-    Owned& owned = owned_[monster.gerID];
+    auto found = owned_.find(monster.gerID);
     // A monster that is sent again still stands or works where it did.
+    const bool working = found != owned_.end() && found->second.monster.isHomelandGer;
+    if (found == owned_.end() && !spare_.empty()) {
+        auto place = std::move(spare_.back());
+        spare_.pop_back();
+        place.key() = monster.gerID;
+        found = owned_.insert(std::move(place)).position;
+    } else if (found == owned_.end()) {
+        found = owned_.try_emplace(monster.gerID).first;
+    }
     const size_t slot = Zan_TeamData::getInstance()->getGerPosByGerID(monster.gerID);
     monster.pos = slot < teamSize ? static_cast<uint8_t>(slot + 1) : 0;
-    monster.isHomelandGer = owned.monster.isHomelandGer;
-    owned = {std::move(monster), ++turns_};
+    monster.isHomelandGer = working;
+    found->second.monster = std::move(monster);
+    found->second.turn = ++turns_;
+    sortGerDataArray();
+}
+
+void Zan_GerManager::startAnew() {
+    spare_.reserve(spare_.size() + owned_.size());
+    while (!owned_.empty()) spare_.push_back(owned_.extract(owned_.begin()));
     sortGerDataArray();
 }
 

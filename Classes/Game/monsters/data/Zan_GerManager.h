@@ -88,14 +88,16 @@ private:
     std::string nameOf(uint64_t gerID, std::string_view beforeStep) const;
     int countSpare(uint16_t typeID, bool (*fits)(const GerData&)) const;
     void deriveMissingStats(GerData& monster) const;
-    void store(GerData monster);
+    void store(GerData&& monster);
+    /// Empties the store for a whole list, whose pages take the places of the records that it replaces.
+    void startAnew();
     void erase(uint64_t gerID);
     void removeGerByUID(uint64_t gerID);
     GerData* awakened(const auto& reply, ResultTexts failures, std::string_view missing);
 
-    void sc_ger_info(const Partial<GerInfoReply>& reply);
-    void sc_ger_new(const GerNew& push);
-    void sc_ger_new_list(const Partial<GerNewList>& push);
+    void sc_ger_info(Partial<GerInfoReply>&& reply);
+    void sc_ger_new(GerNew&& push);
+    void sc_ger_new_list(Partial<GerNewList>&& push);
     void sc_ger_update(const Partial<GerUpdate>& push);
     void sc_ger_update_exp(const GerUpdateExp& push);
     void sc_ger_del(const GerDel& push);
@@ -109,6 +111,8 @@ private:
 
     const GerTables tables_ = GerTables::load();
     std::unordered_map<uint64_t, Owned> owned_;
+    /// The places that a whole list emptied, kept with their records' room for its pages until its last.
+    std::vector<decltype(owned_)::node_type> spare_;
     /// Sorted when next asked for, so that a long list costs one sort.
     mutable std::vector<const GerData*> sorted_;
     mutable bool orderStale_ = false;

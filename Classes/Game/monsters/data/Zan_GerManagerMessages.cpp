@@ -27,27 +27,25 @@ void Zan_GerManager::cs_ger_info() {
     send(GerInfo{});
 }
 
-void Zan_GerManager::sc_ger_info(const Partial<GerInfoReply>& reply) {
+void Zan_GerManager::sc_ger_info(Partial<GerInfoReply>&& reply) {
     if (reply.page > reply.pageCount) return;
     // A page that was cut short adds its whole records, but cannot say which monsters are gone.
-    if (reply.page == 1 && reply.complete) {
-        owned_.clear();
-        sortGerDataArray();
-    }
-    for (const GerData& monster : reply.monsters) {
+    if (reply.page == 1 && reply.complete) startAnew();
+    for (GerData& monster : reply.monsters) {
         if (monster.typeID == 0) logInfo("有错");
-        store(monster);
+        store(std::move(monster));
     }
+    if (reply.page == reply.pageCount) spare_.clear();
     if (!reply.complete) logInfo("parse sc_ger_info error.");
 }
 
-void Zan_GerManager::sc_ger_new(const GerNew& push) {
+void Zan_GerManager::sc_ger_new(GerNew&& push) {
     if (push.gerID == 0) logInfo("有错");
-    store(push);
+    store(std::move(push));
 }
 
-void Zan_GerManager::sc_ger_new_list(const Partial<GerNewList>& push) {
-    for (GerData monster : push.monsters) {
+void Zan_GerManager::sc_ger_new_list(Partial<GerNewList>&& push) {
+    for (GerData& monster : push.monsters) {
         monster.isNew = true;
         store(std::move(monster));
         ++newGerNum_;
