@@ -261,6 +261,46 @@ TEST_F(BattleSceneTest, AFightDrawsNothingOfAKindThatTheLoadingLeftCold) {
     EXPECT_EQ(engine::renderer().kindsDrawn(), readied);
 }
 
+// A turn that hurts many figures at once shows each number from a layout read before that frame, as far as
+// the ready ones go; the frames between actions read them back.
+TEST_F(BattleSceneTest, DamageNumbersTakeLayoutsReadBeforeTheirFrame) {
+    constexpr size_t hurtAtOnce = ReadyNumbers::kept + 2;
+    sc_fight fight = sixAgainstSix();
+    for (int8_t position = 1; position <= int8_t(hurtAtOnce); ++position)
+        fight.actions.push_back({.actor = int8_t(position > 6 ? 6 - position : position),
+                                 .actionID = hurt,
+                                 .hpDelta = -10 * position});
+    // The blows that follow leave the walk time to read them back.
+    fight.actions.insert(fight.actions.end(), 2,
+                         {.actor = 1, .actionID = ActionId::plainAttack, .targets = {-1}});
+    start({fight});
+    ASSERT_EQ(battle_->readyNumbers().size(), ReadyNumbers::kept);
+
+    std::vector<std::string> digits;
+    const auto shown = [&] {
+        digits.clear();
+        for (const Node* child : battle_->getChildren()) {
+            const auto* number = dynamic_cast<const Zan_NodeDamage*>(child);
+            if (!number) continue;
+            const Node* place = number;
+            while (place->getLayoutName() != "number" && !place->getChildren().empty())
+                place = place->getChildren().back();
+            std::string frames;
+            for (const Node* row : place->getChildren()) {
+                for (const Node* sprite : row->getChildren())
+                    frames += static_cast<const Sprite*>(sprite)->getFrame()->getName().front();
+            }
+            digits.push_back(frames);
+        }
+        return !digits.empty();
+    };
+    ASSERT_TRUE(runUntil(shown));
+    EXPECT_EQ(battle_->readyNumbers().size(), 0U);
+    std::ranges::sort(digits);
+    EXPECT_THAT(digits, ElementsAre("s10", "s20", "s30", "s40", "s50", "s60", "s70", "s80"));
+    EXPECT_TRUE(runUntil([&] { return battle_->readyNumbers().size() == ReadyNumbers::kept; }));
+}
+
 TEST_F(BattleSceneTest, BossesStandOutUnlessTheEnemyHasATrainer) {
     sc_fight fight = pitchedBattle();
     fight.flags = "001000";

@@ -294,7 +294,7 @@ void Zan_ActionManager::showNumbers(const p_action& step) {
     for (const auto& [bar, change] :
          {std::pair(life, step.hpDelta), std::pair(protection, step.proHpDelta)}) {
         if (change == 0 || isSceneCrowded()) continue;
-        popUp(make<Zan_NodeDamage>(bar, change, step.has(ActionFlag::critical)),
+        popUp(make<Zan_NodeDamage>(bar, change, step.has(ActionFlag::critical), scene_.readyNumbers().take()),
               randomPointIn(*figure_.getDamageNode()));
     }
 }

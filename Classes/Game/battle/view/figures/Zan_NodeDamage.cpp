@@ -33,10 +33,27 @@ std::string magnitudeText(int64_t value) {
 
 }  // namespace
 
-bool BattlePopUp::show(std::string_view file, std::string_view timeline) {
-    LayoutBinder binder(*this);
-    bind(binder);
-    const engine::Layout layout = binder.read(file);
+std::optional<ReadyPopUp> BattlePopUp::readAhead(std::string_view file) {
+    // The file has no handlers for an owner to take, so any node will do.
+    const auto owner = make<Node>();
+    ReadyPopUp ready;
+    LayoutBinder binder(*owner);
+    binder.member("number", ready.number);
+    ready.layout = binder.read(file);
+    if (!ready.layout) return std::nullopt;
+    return ready;
+}
+
+bool BattlePopUp::show(std::string_view file, std::string_view timeline, std::optional<ReadyPopUp> ready) {
+    engine::Layout layout;
+    if (ready) {
+        layout = std::move(ready->layout);
+        number_ = ready->number;
+    } else {
+        LayoutBinder binder(*this);
+        bind(binder);
+        layout = binder.read(file);
+    }
     if (!layout) {
         runAction(engine::actions::removeSelf());
         return false;
@@ -67,10 +84,29 @@ void BattlePopUp::showNumber(std::string_view text, Color color, std::string_vie
     row->setPositionX(-width / 2);
 }
 
-Zan_NodeDamage::Zan_NodeDamage(Bar bar, int64_t value, bool critical) {
-    if (!show(layoutFile, critical ? "crit" : Timelines::defaultName)) return;
+Zan_NodeDamage::Zan_NodeDamage(Bar bar, int64_t value, bool critical, std::optional<ReadyPopUp> ready) {
+    if (!show(layoutFile, critical ? "crit" : Timelines::defaultName, std::move(ready))) return;
     const Palette& palette = bar == Bar::life ? lifeColors : protectionColors;
     showNumber(battleNumberText(value, showsShortNumbers()), palette.of(value, critical));
+}
+
+void ReadyNumbers::fill() {
+    while (topUp()) {
+    }
+}
+
+bool ReadyNumbers::topUp() {
+    if (ready_.size() >= kept) return false;
+    std::optional<ReadyPopUp> read = BattlePopUp::readAhead(Zan_NodeDamage::layoutFile);
+    if (read) ready_.push_back(std::move(*read));
+    return read.has_value();
+}
+
+std::optional<ReadyPopUp> ReadyNumbers::take() {
+    if (ready_.empty()) return std::nullopt;
+    ReadyPopUp taken = std::move(ready_.back());
+    ready_.pop_back();
+    return taken;
 }
 
 Zan_NodeEfectNature::Zan_NodeEfectNature(int kind, int64_t value, std::string_view layout) {

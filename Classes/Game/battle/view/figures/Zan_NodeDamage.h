@@ -2,18 +2,29 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "Game/ui/view/LayoutBinder.h"
+
+/// A pop-up's layout read before the pop-up is made, with its "number" node. Its timelines wait until it is
+/// shown.
+struct ReadyPopUp {
+    engine::Layout layout;
+    Member<Node> number;
+};
 
 class BattlePopUp : public Node {
 public:
     /// Where the number stands on the screen now, as it rises; none when the layout could not be read.
     std::optional<Point> numberPlace() const;
+    /// For a pop-up that binds only the "number" node.
+    static std::optional<ReadyPopUp> readAhead(std::string_view file);
 
 protected:
     virtual void bind(LayoutBinder& layout) { layout.member("number", number_); }
-    /// False when the layout cannot be read; the empty node then goes in its first frame.
-    bool show(std::string_view file, std::string_view timeline);
+    /// False when the layout cannot be read; the empty node then goes in its first frame. A ready layout
+    /// is shown in place of reading the file.
+    bool show(std::string_view file, std::string_view timeline, std::optional<ReadyPopUp> ready = {});
     /// Centres a row of pictures on the layout's "number" node: the icon, if any, and one for each character.
     void showNumber(std::string_view text, Color color, std::string_view icon = {});
 
@@ -26,7 +37,27 @@ public:
     static constexpr std::string_view layoutFile = "ccbfiles/efc_damage.ccbi";
     enum class Bar { life, protection };
 
-    Zan_NodeDamage(Bar bar, int64_t value, bool critical);
+    Zan_NodeDamage(Bar bar, int64_t value, bool critical, std::optional<ReadyPopUp> ready = {});
+};
+
+/// Damage numbers' layouts read ahead. A turn can hurt a whole side at once, and reading a layout for each
+/// of its numbers in that one frame would make it the slowest of the battle; the walk reads them back one
+/// at a time in the frames between its actions.
+class ReadyNumbers {
+public:
+    /// A turn hurts at most a side's six figures; more in one frame read their own.
+    static constexpr size_t kept = 6;
+
+    /// Reads as many as are kept.
+    void fill();
+    /// Reads back one, if any was taken, and answers whether it did.
+    bool topUp();
+    /// None when all have been taken.
+    std::optional<ReadyPopUp> take();
+    size_t size() const { return ready_.size(); }
+
+private:
+    std::vector<ReadyPopUp> ready_;
 };
 
 /// A talent's effect, with a number for the kinds that change hit points or spirit.

@@ -142,6 +142,7 @@ void Vey_LayerFightScene::startFight() {
     walk_ = ActionWalk(getFightData().actions);
     preloaded_ = Zan_ActionManager::preload(getFightData().actions);
     readyCutIns_ = Zan_ActionManager::readCutIns(getFightData().actions, *this);
+    readyNumbers_.fill();
     ActionDelays::getInstance();
     loadArmy();
     // What the first frames of the entrance and of a special attack would otherwise make: the hidden
@@ -182,7 +183,12 @@ void Vey_LayerFightScene::resumeWalk() {
 
 void Vey_LayerFightScene::tickAniamtion(float seconds) {
     elapsed_ += seconds;
-    if (elapsed_ <= walk_.pause()) return;
+    if (elapsed_ <= walk_.pause()) {
+        // A frame that starts no action reads back a number that one took; not the one right after an
+        // action, in which the effects that start with it are read.
+        if (elapsed_ > seconds) readyNumbers_.topUp();
+        return;
+    }
     elapsed_ = 0;
     do {
         if (walk_.isDone()) return onMainOver();

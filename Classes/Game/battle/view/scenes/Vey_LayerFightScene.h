@@ -5,6 +5,7 @@
 
 #include "Game/battle/data/ActionWalk.h"
 #include "Game/battle/view/figures/Zan_ActionManager.h"
+#include "Game/battle/view/figures/Zan_NodeDamage.h"
 #include "Game/battle/view/scenes/Armies.h"
 #include "engine/scene/Layer.h"
 
@@ -19,6 +20,8 @@ public:
 
     /// The cut-ins' layouts read while the fight loaded, which their figures take.
     ReadyCutIns& readyCutIns() { return readyCutIns_; }
+    /// The damage numbers' layouts read ahead, which the figures take.
+    ReadyNumbers& readyNumbers() { return readyNumbers_; }
     /// For a cut-in: stops the walk and the player's touches that long.
     void holdFor(float seconds);
     void callShack();
@@ -108,6 +111,7 @@ private:
     Ref<Timelines> timelines_;
     std::vector<Ref<Node>> preloaded_;
     ReadyCutIns readyCutIns_;
+    ReadyNumbers readyNumbers_;
 
     Phase phase_ = Phase::idle;
     ActionWalk walk_;
