@@ -112,15 +112,25 @@ std::vector<Label::GlyphRun> Label::placeGlyphs(float outlineWidth) const {
     return runs;
 }
 
+void Label::placeGlyphsFor(const Renderer& renderer) {
+    const float scale = glyphScale(renderer.pixelScale());
+    if (scale == quadScale_) return;
+    quadScale_ = scale;
+    fill_ = placeGlyphs(0);
+    outline_ = outlineWidth_ > 0 ? placeGlyphs(outlineWidth_) : std::vector<GlyphRun>();
+}
+
+void Label::prepareGlyphs(const Renderer& renderer) {
+    placeGlyphsFor(renderer);
+    for (const std::vector<GlyphRun>* runs : {&outline_, &fill_}) {
+        for (const GlyphRun& run : *runs) renderer.prepare(*run.page);
+    }
+}
+
 void Label::draw(Renderer& renderer, const Transform& world) {
     if (!renderer.isDrawing()) return;
-    const float pixelScale = renderer.pixelScale();
-    if (const float scale = glyphScale(pixelScale); scale != quadScale_) {
-        quadScale_ = scale;
-        fill_ = placeGlyphs(0);
-        outline_ = outlineWidth_ > 0 ? placeGlyphs(outlineWidth_) : std::vector<GlyphRun>();
-    }
-    const Transform placed = onPixelGrid(world, pixelScale);
+    placeGlyphsFor(renderer);
+    const Transform placed = onPixelGrid(world, renderer.pixelScale());
     for (const auto& [page, quads, coloured] : outline_)
         renderer.drawQuads(page, placed, quads, {outlineColor_, getOpacity()});
     for (const auto& [page, quads, coloured] : fill_)

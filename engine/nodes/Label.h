@@ -33,6 +33,9 @@ public:
     Size getDimensions() const { return dimensions_; }
     /// A text that would be wider is set in a smaller font, and never wrapped; 0 for no limit.
     void setMaxWidth(float width);
+    /// Places the glyphs now, as the next draw would, so that the frame that first shows the label
+    /// brings no new glyph to the atlas.
+    void prepareGlyphs(const Renderer& renderer);
 
 protected:
     void draw(Renderer& renderer, const Transform& world) override;
@@ -49,6 +52,8 @@ private:
     template <class T>
     void change(T& setting, T value);
     void layOut();
+    /// For the pass's scale, unless they were placed for it already.
+    void placeGlyphsFor(const Renderer& renderer);
     std::vector<GlyphRun> placeGlyphs(float outlineWidth) const;
 
     std::string text_;

@@ -1,5 +1,6 @@
 #include "engine/nodes/Sprite.h"
 
+#include "engine/nodes/Label.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
 
@@ -60,9 +61,12 @@ void Sprite::drawPart(Renderer& renderer, const Transform& world, Point low, Poi
                       paint);
 }
 
-void preparePictures(const Node& root) {
+void preparePictures(Node& root) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&root); sprite && sprite->getFrame()) {
         if (Texture* texture = sprite->getFrame()->getTexture()) renderer().prepare(*texture);
+    }
+    if (auto* label = dynamic_cast<Label*>(&root); label && renderer().isDrawing()) {
+        label->prepareGlyphs(renderer());
     }
     for (const Ref<Node>& child : root.getChildren()) preparePictures(*child);
 }

@@ -54,7 +54,8 @@ private:
 };
 
 /// Puts the pictures of every sprite under `root`, shown or hidden, on the device now, as a loading screen
-/// does, so that the first frames that show them do not decode and upload them.
-void preparePictures(const Node& root);
+/// does, and the glyphs of every label in the atlas, so that the first frames that show them do not decode,
+/// draw and upload them.
+void preparePictures(Node& root);
 
 }  // namespace engine

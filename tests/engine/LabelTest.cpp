@@ -1,5 +1,8 @@
 #include "engine/nodes/Label.h"
 
+#include "engine/nodes/Sprite.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace engine {
@@ -57,6 +60,36 @@ TEST_F(LabelTest, TakesAnyBytesAndAnySize) {
         EXPECT_GT(label->getContentSize().height, 0);
     }
     screenshot();
+}
+
+/// Counts what goes up to the device.
+class CountingBackend final : public RenderBackend {
+public:
+    int uploads = 0;
+
+    TextureId createTexture(const Image&) override { return ++uploads; }
+    void updateTexture(TextureId, const Image&, int, int) override { ++uploads; }
+    void deleteTexture(TextureId) override {}
+    void beginPass(const Pass&) override {}
+    void draw(const Batch&) override {}
+    void endPass() override {}
+    TextureId keepTarget() override { return 0; }
+    Image readPixels() override { return {}; }
+};
+
+// As a fight's loading prepares its hidden texts: the frame that first shows one sends no glyph up.
+TEST_F(LabelTest, APreparedLabelBringsNoGlyphToTheFrameThatShowsIt) {
+    const auto backend = std::make_shared<CountingBackend>();
+    renderer().setBackend(backend);
+    Label* label = show(make<Label>("备好的字", 20));
+    label->setVisible(false);
+    preparePictures(*runningScene());
+    runFrame();
+    const int uploads = backend->uploads;
+    ASSERT_GT(uploads, 0);
+    label->setVisible(true);
+    runFrame();
+    EXPECT_EQ(backend->uploads, uploads);
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ void Vey_LayerFightScene::startFight() {
     ActionDelays::getInstance();
     loadArmy();
     // What the first frames of the entrance and of a special attack would otherwise make: the hidden
-    // figures' and the effects' pictures, and the spotlight's full-screen target.
+    // figures' and the effects' pictures, their texts' glyphs, and the spotlight's full-screen target.
     engine::preparePictures(*this);
     for (const Ref<Node>& effect : preloaded_) engine::preparePictures(*effect);
     engine::RenderTarget::reserve(engine::windowSize());
