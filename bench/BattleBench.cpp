@@ -22,11 +22,16 @@ public:
 
     /// The frames' times, from the entrance to the end of the fight.
     std::vector<double> play(size_t skipAfterFrames = SIZE_MAX, double (*runFrame)() = bench::runFrame) {
+        if (getenv("FU_DUMP")) std::fprintf(stderr, "---- battle\n");
         startBattle(FightKind::none, {samples::pitchedBattle()});
         runFrame();
         auto& battle = dynamic_cast<Vey_LayerFightScene&>(*engine::runningScene()->getChildren().front());
         std::vector<double> times;
-        while (!battle.isOver() && times.size() < skipAfterFrames) times.push_back(runFrame());
+        while (!battle.isOver() && times.size() < skipAfterFrames) {
+            times.push_back(runFrame());
+            if (getenv("FU_DUMP"))
+                std::fprintf(stderr, "frame %zu %.3f ms\n", times.size(), times.back() * 1e3);
+        }
         battle.onMainOver();
         leaveBattle();
         // The server has stood still meanwhile, and unanswered heartbeats would end the connection.
@@ -50,13 +55,11 @@ double slowestFrameOverMedian() {
 }
 
 /// The first battle of a process, after the game has loaded and drawn the main scene, as a player's first
-/// fight is. A single run, so each frame is shown.
-double firstBattleSlowestFrameOverMedian() {
+/// fight is. Each frame is shown, since a process plays it once.
+std::vector<double> timeFirstBattle() {
     const bench::Drawing drawing;
     Battles battles;
-    bench::FrameTimes times;
-    times.add(battles.play(SIZE_MAX, bench::runShownFrame));
-    return times.slowestOverMedian();
+    return battles.play(SIZE_MAX, bench::runShownFrame);
 }
 
 /// Every tenth is played out, and the others are skipped, each later than the last.
@@ -72,8 +75,8 @@ double objectsLeftOver() {
 }
 
 const bench::Count frames("Six against six: the slowest frame / the median", slowestFrameOverMedian, 3);
-const bench::FirstCount firstFrames("Six against six, a process's first: the slowest frame / the median",
-                                    firstBattleSlowestFrameOverMedian, 3);
+const bench::FirstFrames first("Six against six, a process's first: the slowest frame / the median",
+                               timeFirstBattle, 3);
 const bench::Count objects("200 battles: objects more or fewer than before", objectsLeftOver, 0);
 
 }  // namespace

@@ -4,13 +4,14 @@
 //   void decode(benchmark::State& state) { /* set up */ for (auto _ : state) { /* work */ } }
 //   const bench::Ratio decoding("Decoding a list / copying its bytes", decode, copy, 3);
 //   const bench::Count calls("Draw calls", countDrawCalls, 10);
-//   const bench::FirstCount first("The first battle's frames", timeFirstBattle, 3);
+//   const bench::FirstFrames first("The first battle's frames", timeFirstBattle, 3);
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -26,12 +27,13 @@ struct Count {
     Count(std::string name, std::function<double()> count, double limit);
 };
 
-/// `count` should answer at most `limit`, measured in a process of its own that has done nothing else
-/// before: what a process pays once, such as the driver's first use of a kind of drawing, does not count
-/// again after another figure has paid it. The least of a few such processes is kept, since what a
-/// process pays once it pays in each of them, and the machine's other work can only add.
-struct FirstCount {
-    FirstCount(std::string name, std::function<double()> count, double limit);
+/// The times of one run's frames, measured in a process of its own that has done nothing else before:
+/// what a process pays once, such as the driver's first use of a kind of drawing, does not count again
+/// after another figure has paid it. Each frame is taken at its best over a few such processes, since
+/// what a process pays once it pays in each of them, and the slowest over the median should be at most
+/// `limit`.
+struct FirstFrames {
+    FirstFrames(std::string name, std::function<std::vector<double>()> frames, double limit);
 };
 
 /// How often the work allocates through operator new on this thread.

@@ -3,7 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sstream>
+
 #include "bench/Bench.h"
+#include "bench/Frames.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
 
@@ -24,13 +27,13 @@ std::vector<Figure>& figures() {
     return all;
 }
 
-/// The counts that a process of their own measures, by name.
-std::map<std::string, std::function<double()>, std::less<>>& firstCounts() {
-    static std::map<std::string, std::function<double()>, std::less<>> all;
+/// The frames that a process of their own times, by name.
+std::map<std::string, std::function<std::vector<double>()>, std::less<>>& firstFrames() {
+    static std::map<std::string, std::function<std::vector<double>()>, std::less<>> all;
     return all;
 }
 
-/// Asked for by a figure of the parent: the child prints the count alone.
+/// Asked for by a figure of the parent: the child prints the frames' times alone.
 constexpr std::string_view aloneOption = "--alone";
 
 /// Keeps the fastest run: whatever else the machine does can only slow one down.
@@ -60,10 +63,10 @@ double measureRatio(const bench::Work& measured, const bench::Work& baseline) {
     return measuredRun.time / baselineRun.time;
 }
 
-/// Runs this program again for that count, and reads what it prints. Infinity when it printed nothing.
-double measureInNewProcess(const std::string& name) {
+/// Runs this program again for those frames, and reads the times that it prints. None when it failed.
+std::vector<double> timeInNewProcess(const std::string& name) {
     std::array<int, 2> pipe{};
-    if (::pipe(pipe.data()) != 0) return INFINITY;
+    if (::pipe(pipe.data()) != 0) return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
@@ -83,11 +86,12 @@ double measureInNewProcess(const std::string& name) {
     close(pipe[0]);
     int status = 0;
     if (!started || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return INFINITY;
+        return {};
     }
-    char* end = nullptr;
-    const double value = std::strtod(printed.c_str(), &end);
-    return end == printed.c_str() ? INFINITY : value;
+    std::vector<double> times;
+    std::istringstream numbers(printed);
+    for (double time = 0; numbers >> time;) times.push_back(time);
+    return times;
 }
 
 }  // namespace
@@ -100,16 +104,18 @@ bench::Count::Count(std::string name, std::function<double()> count, double limi
     figures().push_back({std::move(name), std::move(count), limit, " "});
 }
 
-bench::FirstCount::FirstCount(std::string name, std::function<double()> count, double limit) {
-    firstCounts().emplace(name, std::move(count));
+bench::FirstFrames::FirstFrames(std::string name, std::function<std::vector<double>()> frames, double limit) {
+    firstFrames().emplace(name, std::move(frames));
     constexpr int processes = 3;
     figures().push_back({name,
                          [name] {
-                             double least = INFINITY;
-                             for (int run = 0; run < processes; ++run) {
-                                 least = std::min(least, measureInNewProcess(name));
+                             bench::FrameTimes times;
+                             for (int process = 0; process < processes; ++process) {
+                                 const std::vector<double> one = timeInNewProcess(name);
+                                 if (one.empty()) return double(INFINITY);
+                                 times.add(one);
                              }
-                             return least;
+                             return times.slowestOverMedian();
                          },
                          limit, " "});
 }
@@ -119,9 +125,9 @@ int main(int argc, char** argv) {
     const std::string_view filter = argc > 1 ? argv[1] : "";
     engine::files().setPackage(engine::folderPackage(LARKVANE_PACKAGE));
     if (argc == 3 && argv[1] == aloneOption) {
-        const auto count = firstCounts().find(std::string_view(argv[2]));
-        if (count == firstCounts().end()) return 1;
-        fmt::print("{}\n", count->second());
+        const auto frames = firstFrames().find(std::string_view(argv[2]));
+        if (frames == firstFrames().end()) return 1;
+        for (const double time : frames->second()) fmt::print("{}\n", time);
         return 0;
     }
     std::ranges::sort(figures(), {}, &Figure::name);
