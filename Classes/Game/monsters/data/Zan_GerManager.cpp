@@ -79,7 +79,7 @@ std::string Zan_GerManager::nameOf(uint64_t gerID, std::string_view beforeStep) 
 }
 
 const GerData* Zan_GerManager::find(uint64_t gerID) const {
-    const Owned* owned = valueAt(owned_, gerID);
+    const GerStore::Owned* owned = owned_.find(gerID);
     return owned ? &owned->monster : nullptr;
 }
 
@@ -95,7 +95,7 @@ const std::vector<const GerData*>& Zan_GerManager::getGerDataArray() const {
 
     std::vector<Place> places;
     places.reserve(owned_.size());
-    for (const auto& [gerID, owned] : owned_) {
+    for (const GerStore::Owned& owned : owned_) {
         const GerData& monster = owned.monster;
         const GerTemplete* kind = valueAt(tables_.templates, monster.typeID);
         if (!kind) logInfo("[Error]:ivalid gerID {}", monster.typeID);
@@ -109,8 +109,7 @@ const std::vector<const GerData*>& Zan_GerManager::getGerDataArray() const {
 }
 
 bool Zan_GerManager::getGerInPackage(uint16_t typeID) const {
-    return std::ranges::any_of(owned_,
-                               [&](const auto& entry) { return entry.second.monster.typeID == typeID; });
+    return std::ranges::any_of(owned_, [&](const auto& owned) { return owned.monster.typeID == typeID; });
 }
 
 int Zan_GerManager::getGerNumByType(uint16_t typeID) const {
@@ -123,8 +122,8 @@ int Zan_GerManager::getCanDonateGerNumByType(uint16_t typeID) const {
 }
 
 int Zan_GerManager::countSpare(uint16_t typeID, bool (*fits)(const GerData&)) const {
-    return static_cast<int>(std::ranges::count_if(owned_, [&](const auto& entry) {
-        const GerData& monster = entry.second.monster;
+    return static_cast<int>(std::ranges::count_if(owned_, [&](const auto& owned) {
+        const GerData& monster = owned.monster;
         return monster.typeID == typeID && monster.quallity == 0 && fits(monster) && !isInTeam(monster);
     }));
 }
@@ -145,7 +144,7 @@ bool Zan_GerManager::checkGerInHomeLand(uint64_t gerID) const {
 }
 
 GerData* Zan_GerManager::editGerData(uint64_t gerID) {
-    Owned* owned = valueAt(owned_, gerID);
+    GerStore::Owned* owned = owned_.find(gerID);
     if (!owned) return nullptr;
     sortGerDataArray();
     return &owned->monster;
@@ -165,11 +164,11 @@ void Zan_GerManager::setGerInHomeLand(uint64_t gerID, bool working) {
 }
 
 void Zan_GerManager::clearGerForSell() {
-    for (auto& [gerID, owned] : owned_) owned.monster.readyForSold = false;
+    for (GerStore::Owned& owned : owned_) owned.monster.readyForSold = false;
 }
 
 void Zan_GerManager::updateGerData(uint64_t gerID) {
-    if (Owned* owned = valueAt(owned_, gerID)) owned->turn = ++turns_;
+    if (GerStore::Owned* owned = owned_.find(gerID)) owned->turn = ++turns_;
     sortGerDataArray();
 }
 
@@ -182,28 +181,17 @@ void Zan_GerManager::deriveMissingStats(GerData& monster) const {
 void Zan_GerManager::store(GerData&& monster) {
     deriveMissingStats(monster);
     if (monster.gerID == trainerGerID) return Vey_TrainerData::getInstance()->setTrainer(std::move(monster));
-    auto found = owned_.find(monster.gerID);
-    // A monster that is sent again still stands or works where it did.
-    const bool working = found != owned_.end() && found->second.monster.isHomelandGer;
-    if (found == owned_.end() && !spare_.empty()) {
-        auto place = std::move(spare_.back());
-        spare_.pop_back();
-        place.key() = monster.gerID;
-        found = owned_.insert(std::move(place)).position;
-    } else if (found == owned_.end()) {
-        found = owned_.try_emplace(monster.gerID).first;
-    }
     const size_t slot = Zan_TeamData::getInstance()->getGerPosByGerID(monster.gerID);
     monster.pos = slot < teamSize ? static_cast<uint8_t>(slot + 1) : 0;
-    monster.isHomelandGer = working;
-    found->second.monster = std::move(monster);
-    found->second.turn = ++turns_;
-    sortGerDataArray();
-}
-
-void Zan_GerManager::startAnew() {
-    spare_.reserve(spare_.size() + owned_.size());
-    while (!owned_.empty()) spare_.push_back(owned_.extract(owned_.begin()));
+    GerStore::Owned* found = owned_.find(monster.gerID);
+    // A monster that is sent again still stands or works where it did.
+    monster.isHomelandGer = found && found->monster.isHomelandGer;
+    if (found) {
+        found->monster = std::move(monster);
+        found->turn = ++turns_;
+    } else {
+        owned_.add(std::move(monster), ++turns_);
+    }
     sortGerDataArray();
 }
 

@@ -2,11 +2,10 @@
 // A pointer to a monster is good until the next message arrives: keep its id instead.
 #pragma once
 
-#include <unordered_map>
-
 #include "Common/Singleton.h"
 #include "Common/net/Messaging.h"
 #include "Game/monsters/data/GerMessages.h"
+#include "Game/monsters/data/GerStore.h"
 #include "Game/monsters/data/GerTables.h"
 
 class Zan_GerManager : public Singleton<Zan_GerManager>, private MessageListener {
@@ -78,19 +77,11 @@ public:
     void cs_awake_cancel_skill(uint64_t gerID, uint8_t slot);
 
 private:
-    struct Owned {
-        GerData monster;
-        /// Counts up with every placement, and orders monsters that are otherwise equal.
-        uint64_t turn = 0;
-    };
-
     const GerData* find(uint64_t gerID) const;
     std::string nameOf(uint64_t gerID, std::string_view beforeStep) const;
     int countSpare(uint16_t typeID, bool (*fits)(const GerData&)) const;
     void deriveMissingStats(GerData& monster) const;
     void store(GerData&& monster);
-    /// Empties the store for a whole list, whose pages take the places of the records that it replaces.
-    void startAnew();
     void erase(uint64_t gerID);
     void removeGerByUID(uint64_t gerID);
     GerData* awakened(const auto& reply, ResultTexts failures, std::string_view missing);
@@ -110,9 +101,7 @@ private:
     void sc_awake_cancel_skill(const AwakeCancelSkillResult& reply);
 
     const GerTables tables_ = GerTables::load();
-    std::unordered_map<uint64_t, Owned> owned_;
-    /// The places that a whole list emptied, kept with their records' room for its pages until its last.
-    std::vector<decltype(owned_)::node_type> spare_;
+    GerStore owned_;
     /// Sorted when next asked for, so that a long list costs one sort.
     mutable std::vector<const GerData*> sorted_;
     mutable bool orderStale_ = false;

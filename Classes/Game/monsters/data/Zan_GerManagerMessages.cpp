@@ -30,12 +30,15 @@ void Zan_GerManager::cs_ger_info() {
 void Zan_GerManager::sc_ger_info(Partial<GerInfoReply>&& reply) {
     if (reply.page > reply.pageCount) return;
     // A page that was cut short adds its whole records, but cannot say which monsters are gone.
-    if (reply.page == 1 && reply.complete) startAnew();
+    if (reply.page == 1 && reply.complete) {
+        owned_.clear();
+        sortGerDataArray();
+    }
     for (GerData& monster : reply.monsters) {
         if (monster.typeID == 0) logInfo("有错");
         store(std::move(monster));
     }
-    if (reply.page == reply.pageCount) spare_.clear();
+    if (reply.page == reply.pageCount) owned_.dropSpare();
     if (!reply.complete) logInfo("parse sc_ger_info error.");
 }
 
@@ -132,7 +135,7 @@ void Zan_GerManager::sc_ger_sell(const GerSellResult& reply) {
         clearGerForSell();
         return logInfo("SC_GER_SELL errorcode:{}", reply.result);
     }
-    std::erase_if(owned_, [](const auto& entry) { return entry.second.monster.readyForSold; });
+    owned_.eraseIf([](const GerData& monster) { return monster.readyForSold; });
     sortGerDataArray();
 }
 
