@@ -21,14 +21,14 @@ public:
     }
 
     /// The frames' times, from the entrance to the end of the fight.
-    std::vector<double> play(size_t skipAfterFrames = SIZE_MAX, double (*runFrame)() = bench::runFrame) {
+    std::vector<double> play(size_t skipAfterFrames = SIZE_MAX) {
         if (getenv("FU_DUMP")) std::fprintf(stderr, "---- battle\n");
         startBattle(FightKind::none, {samples::pitchedBattle()});
-        runFrame();
+        bench::runFrame();
         auto& battle = dynamic_cast<Vey_LayerFightScene&>(*engine::runningScene()->getChildren().front());
         std::vector<double> times;
         while (!battle.isOver() && times.size() < skipAfterFrames) {
-            times.push_back(runFrame());
+            times.push_back(bench::runFrame());
             if (getenv("FU_DUMP"))
                 std::fprintf(stderr, "frame %zu %.3f ms\n", times.size(), times.back() * 1e3);
         }
@@ -55,11 +55,11 @@ double slowestFrameOverMedian() {
 }
 
 /// The first battle of a process, after the game has loaded and drawn the main scene, as a player's first
-/// fight is. Each frame is shown, since a process plays it once.
+/// fight is.
 std::vector<double> timeFirstBattle() {
     const bench::Drawing drawing;
     Battles battles;
-    return battles.play(SIZE_MAX, bench::runShownFrame);
+    return battles.play();
 }
 
 /// Every tenth is played out, and the others are skipped, each later than the last.

@@ -33,11 +33,7 @@ Drawing::~Drawing() {
 double runFrame() {
     const double start = threadSeconds();
     engine::director().runFrame(desktop::VirtualClock::frameSeconds);
-    return threadSeconds() - start;
-}
-
-double runShownFrame() {
-    const double time = runFrame();
+    const double time = threadSeconds() - start;
     glFlush();
     return time;
 }

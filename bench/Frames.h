@@ -21,13 +21,12 @@ private:
     engine::Size surface_;
 };
 
-/// Runs one frame and answers the seconds of CPU time that this thread spent in it.
+/// Runs one frame, then hands it to the driver as a device does when it shows it, and answers the seconds
+/// of CPU time that this thread spent in the frame, the handing left out. Every frame figure is timed so:
+/// a driver that is never handed a frame queues the drawing of many frames together, and the frame that
+/// fills its queue, changes a texture that the queue still reads or paints a target (a cut-in's spotlight)
+/// pays for all of them at once, a cost that no device's frame has.
 double runFrame();
-/// The same, and then hands the frame to the driver as a device does when it shows it, outside the time.
-/// A driver that is never handed a frame queues the drawing of every frame together, and the frame that
-/// fills its queue, or changes a texture that the queue still reads, pays for all of them at once: over
-/// one battle that frame stands out, where over several runs each frame's best hides it.
-double runShownFrame();
 
 /// The times of the same frames over several runs, each frame at its best run. A frame that is slow in
 /// every run stays slow; a pause of one run does not count.
