@@ -23,19 +23,21 @@ struct Place {
 
 /// By key, then by turn. A byte at a time from the turn's lowest to the key's highest, each pass keeping
 /// the order of the one before: a long list costs a few passes over it, where the comparisons of a sort
-/// would each guess their way through it.
+/// would each guess their way through it. Places that come in the order of their turns, as a whole list's
+/// do, need the key's passes only.
 void sortPlaces(std::vector<Place>& places) {
     constexpr int bytes = 2 * sizeof(uint64_t);
+    const int first = std::ranges::is_sorted(places, {}, &Place::turn) ? sizeof(uint64_t) : 0;
     const auto byteOf = [](const Place& place, int byte) {
         const uint64_t word = byte < 8 ? place.turn : place.key;
         return static_cast<uint8_t>(word >> (8 * (byte % 8)));
     };
     std::array<std::array<uint32_t, 256>, bytes> counts{};
     for (const Place& place : places) {
-        for (int byte = 0; byte < bytes; ++byte) ++counts[byte][byteOf(place, byte)];
+        for (int byte = first; byte < bytes; ++byte) ++counts[byte][byteOf(place, byte)];
     }
     std::vector<Place> sorted(places.size());
-    for (int byte = 0; byte < bytes; ++byte) {
+    for (int byte = first; byte < bytes; ++byte) {
         std::array<uint32_t, 256>& starts = counts[byte];
         // A byte that every place shares moves nothing.
         if (places.empty() || starts[byteOf(places[0], byte)] == places.size()) continue;
