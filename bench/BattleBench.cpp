@@ -22,15 +22,12 @@ public:
 
     /// The frames' times, from the entrance to the end of the fight.
     std::vector<double> play(size_t skipAfterFrames = SIZE_MAX) {
-        if (getenv("FU_DUMP")) std::fprintf(stderr, "---- battle\n");
         startBattle(FightKind::none, {samples::pitchedBattle()});
         bench::runFrame();
         auto& battle = dynamic_cast<Vey_LayerFightScene&>(*engine::runningScene()->getChildren().front());
         std::vector<double> times;
         while (!battle.isOver() && times.size() < skipAfterFrames) {
             times.push_back(bench::runFrame());
-            if (getenv("FU_DUMP"))
-                std::fprintf(stderr, "frame %zu %.3f ms\n", times.size(), times.back() * 1e3);
         }
         battle.onMainOver();
         leaveBattle();
