@@ -39,21 +39,27 @@ std::vector<Ref<Layer>> withoutShielded(std::vector<Ref<Layer>> layers, Point lo
 }  // namespace
 
 void TouchDispatcher::add(Layer* layer) {
-    std::erase(listeners_, layer);
-    const auto place =
-        std::ranges::lower_bound(listeners_, layer->getTouchPriority(), {}, &Layer::getTouchPriority);
-    listeners_.insert(place, layer);
+    const Place place{layer->getTouchPriority(), --lastTurn_};
+    const auto [found, added] = places_.try_emplace(layer, place);
+    if (!added) listeners_.erase(std::exchange(found->second, place));
+    listeners_.emplace(place, layer);
 }
 
 void TouchDispatcher::remove(Layer* layer) {
-    std::erase(listeners_, layer);
+    if (const auto found = places_.find(layer); found != places_.end()) {
+        listeners_.erase(found->second);
+        places_.erase(found);
+    }
     for (auto& [id, finger] : fingers_) {
         for (Claim& claim : finger.claims) claim.revoked |= claim.layer == layer;
     }
 }
 
-bool TouchDispatcher::listens(const Layer* layer) const {
-    return std::ranges::find(listeners_, layer) != listeners_.end();
+std::vector<Ref<Layer>> TouchDispatcher::copyListeners() const {
+    std::vector<Ref<Layer>> layers;
+    layers.reserve(listeners_.size());
+    for (const auto& [place, layer] : listeners_) layers.emplace_back(layer);
+    return layers;
 }
 
 void TouchDispatcher::begin(int id, Point location) {

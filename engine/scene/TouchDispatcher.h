@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -36,12 +37,17 @@ private:
     using Handler = void (Layer::*)(const Touch&);
 
     void offerToAncestors(const Layer& swallower, Finger& finger);
-    bool listens(const Layer* layer) const;
-    std::vector<Ref<Layer>> copyListeners() const { return {listeners_.begin(), listeners_.end()}; }
+    bool listens(const Layer* layer) const { return places_.contains(layer); }
+    std::vector<Ref<Layer>> copyListeners() const;
     /// Calls the claimants of a finger; one that has stopped listening is cancelled instead.
     void deliver(int id, std::optional<Point> location, Handler handler, bool isLast);
 
-    std::vector<Layer*> listeners_;
+    /// By priority, then the latest first: a window of thousands of rows adds and removes each in a step
+    /// that does not grow with the others.
+    using Place = std::pair<int, int64_t>;
+    std::map<Place, Layer*> listeners_;
+    std::unordered_map<const Layer*, Place> places_;
+    int64_t lastTurn_ = 0;
     std::map<int, Finger> fingers_;
 };
 

@@ -88,5 +88,27 @@ TEST_F(TouchDispatcherTest, ALostEndOrAStopCancelsTheTouch) {
     EXPECT_EQ(notes_, "a+0 a!0 a+0 a!0 ");
 }
 
+/// A window of thousands of rows, each a control, comes and goes in a moment: the rows register one by one.
+TEST_F(TouchDispatcherTest, ThousandsOfRowsComeAndGoWithinAFrame) {
+    constexpr int rows = 10'000;
+    const auto list = make<Layer>();
+    std::vector<Listener*> listeners;
+    for (int row = 0; row < rows; ++row) {
+        const auto layer = list->addChild(make<Listener>('r', notes_));
+        layer->setSwallowsTouches(false);
+        layer->setTouchEnabled(true);
+        listeners.push_back(layer);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    show(list);
+    for (Listener* layer : listeners) layer->setTouchPriority(1);
+    listen('a', 0);
+    for (Listener* layer : listeners | std::views::take(rows / 2)) layer->setTouchEnabled(false);
+    list->removeFromParent();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    tap({5, 5});
+    EXPECT_EQ(notes_, "a+0 a-0 ");
+}
+
 }  // namespace
 }  // namespace engine
