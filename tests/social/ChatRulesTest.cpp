@@ -72,18 +72,19 @@ TEST_F(ChatRulesTest, FriendsAreFoundByAnyPartOfTheName) {
 
 namespace {
 
-TEST_F(ChatRulesTest, AFinishedNoticeTakesOnlyItsOwnEntryOffTheQueue) {
+TEST_F(ChatRulesTest, AFinishedNoticeTakesTheHeadOfItsQueue) {
     const auto board = make<Zan_LayerHornNoticeBorad>();
     const Zan_HornData first{.type = HornKind::big, .content = "A", .time = 1};
     const Zan_HornData second{.type = HornKind::big, .content = "B", .time = 2};
     board->queue(first);
     board->queue(second);
-    board->clearQueue(HornKind::big);
-    board->queue(second);
-    // The notice of the first horn was on screen when its notices were switched off, and ends now.
     board->onNoticeOver(first);
     EXPECT_THAT(board->getBigNoticeArray(), ElementsAre(second));
-    board->onNoticeOver(second);
+    // With no notice on screen an emptied queue is simply empty; a notice left standing when its
+    // queue was emptied is played in the journey of the horn notices.
+    board->clearQueue(HornKind::big);
+    board->queue(first);
+    board->onNoticeOver(first);
     EXPECT_TRUE(board->getBigNoticeArray().empty());
     // Of a kind that has no queue: kept nowhere.
     board->queue({.type = HornKind{9}});

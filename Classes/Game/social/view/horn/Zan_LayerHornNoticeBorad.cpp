@@ -50,7 +50,12 @@ void Zan_LayerHornNoticeBorad::queue(const Zan_HornData& horn) {
 }
 
 void Zan_LayerHornNoticeBorad::clearQueue(HornKind kind) {
-    if (std::deque<Zan_HornData>* notices = queueOf(kind)) notices->clear();
+    std::deque<Zan_HornData>* notices = queueOf(kind);
+    if (!notices) return;
+    notices->clear();
+    // The notice on screen stays, and is no longer the head of its queue.
+    const Scene* scene = engine::runningScene();
+    if (scene && scene->getChildByTag(noticeTagOf(kind))) shownOutsideQueue_.insert(kind);
 }
 
 void Zan_LayerHornNoticeBorad::showHead(HornKind kind) {
@@ -63,8 +68,9 @@ void Zan_LayerHornNoticeBorad::showHead(HornKind kind) {
 
 void Zan_LayerHornNoticeBorad::onNoticeOver(const Zan_HornData& horn) {
     std::deque<Zan_HornData>* notices = queueOf(horn.type);
-    // Only its own entry: the queue may have been emptied, and filled again, meanwhile.
-    if (!notices || notices->empty() || notices->front() != horn) return;
-    notices->pop_front();
+    if (!notices) return;
+    // A notice whose queue was emptied meanwhile takes no entry with it: the head is a horn that
+    // came since, and it is next.
+    if (!shownOutsideQueue_.erase(horn.type) && !notices->empty()) notices->pop_front();
     if (!noticesOff(horn.type)) showHead(horn.type);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 
 #include "Game/social/data/HornMessages.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
@@ -36,6 +37,8 @@ private:
 
     std::deque<Zan_HornData> bigNotices;
     std::deque<Zan_HornData> smallNotices;
+    /// Kinds whose notice on screen was left standing when their queue was emptied.
+    std::set<HornKind> shownOutsideQueue_;
     int message_ = 0;
 };
 
