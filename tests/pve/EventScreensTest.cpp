@@ -149,6 +149,37 @@ TEST_F(EventScreensTest, AnAutomaticBattleOutlivesALostReply) {
     EXPECT_EQ(requestsAfterTheState(), Ids{12431});
 }
 
+/// However many hits a push brings, either boss shows the latest few, and older numbers make room.
+TEST_F(EventScreensTest, OnlyTheLatestHitsAreShown) {
+    const auto pushOf = [](int first, int last) {
+        BossHarms hits;
+        for (int hit = first; hit <= last; ++hit) hits.harms.push_back({fmt::format("hit{}", hit), 10});
+        return hits;
+    };
+    const auto zoneOf = [](const Node* screen) {
+        const std::function<const Node*(const Node*)> find = [&](const Node* node) -> const Node* {
+            if (node->getLayoutName() == "damagezone") return node;
+            for (const Node* child : node->getChildren()) {
+                if (const Node* found = find(child)) return found;
+            }
+            return nullptr;
+        };
+        return find(screen);
+    };
+    for (const bool nanMan : {false, true}) {
+        SCOPED_TRACE(nanMan);
+        const Node* screen = nanMan ? static_cast<Node*>(show(make<Zan_NodeNanMan>()))
+                                    : static_cast<Node*>(show(make<Zan_NodeHuLao>()));
+        const MessageId hits = (nanMan ? nanManEvent : huLaoEvent).idOf<BossHitsPush>();
+        receive(hits, pushOf(1, 5000));
+        receive(hits, pushOf(5001, 5002));
+        const Node* zone = zoneOf(screen);
+        ASSERT_EQ(zone->getChildren().size(), 6u);
+        EXPECT_THAT(textIn(zone->getChildren().front().get()), HasSubstr("hit4997"));
+        EXPECT_THAT(textIn(zone->getChildren().back().get()), HasSubstr("hit5002"));
+    }
+}
+
 TEST_F(EventScreensTest, TheStopMessageOutlastsTheStateAndComesWithoutIt) {
     show(make<Zan_NodeHuLao>());
     receive(BossStopped{1, 7, 8, 9});

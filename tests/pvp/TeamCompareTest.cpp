@@ -137,6 +137,22 @@ TEST_F(TeamCompareTest, TheOwnColumnClosesItsGaps) {
     EXPECT_THAT(textIn(window), testing::HasSubstr("Lv.84"));
 }
 
+/// A team of thousands, as a hostile server may send, shows its first line-up in both families and columns.
+TEST_F(TeamCompareTest, NoColumnShowsMoreThanALineUp) {
+    Zan_DataTeamCompare crowd = stranger;
+    for (uint16_t level = 1; level <= 5000; ++level) crowd.team.push_back({3, level, 7150});
+    // The stranger's two, then levels 1 to 4.
+    const auto expectLineUp = [](const Node* column) {
+        ASSERT_EQ(column->getChildren().size(), teamSize);
+        EXPECT_THAT(textIn(column->getChildren().back().get()), testing::HasSubstr("Lv.4"));
+    };
+    expectLineUp(column(open(crowd), "enemy_pos"));
+    const auto* worldKing = show(make<Vey_SceneTeamCompare>(crowd, crowd));
+    settle();
+    expectLineUp(column(worldKing, "enemy_pos"));
+    expectLineUp(column(worldKing, "my_pos"));
+}
+
 TEST_F(TeamCompareTest, CardsAskForTheirOwnersLineUp) {
     Zan_TeamData::getInstance()->cs_ger_view_other(stranger.roleID, 3);
     settle();

@@ -226,11 +226,17 @@ void BossScreen::showRank() {
 
 void BossScreen::sc_hits(const BossHitsPush& push) {
     if (inBattle_) return;
+    // No more than the zone shows at once: the latest hits, and the numbers of older pushes make room. A
+    // busy fight sends more in a second than anyone can read, and a number for each would stop the game.
+    constexpr size_t visibleHits = 6;
     const Size zone = damageZone_->getContentSize();
-    for (const Zan_EventHarm& hit : push.harms) {
+    const size_t shown = std::min(push.harms.size(), visibleHits);
+    for (const Zan_EventHarm& hit : push.harms | std::views::drop(push.harms.size() - shown)) {
         Node* number = damageZone_->addChild(make<Zan_NodeHulaoDamage>(hit.harm, hit.name));
         number->setPosition({randomWithin(zone.width), randomWithin(zone.height)});
     }
+    while (damageZone_->getChildren().size() > visibleHits)
+        damageZone_->getChildren().front()->removeFromParent();
     if (bossTimelines_) bossTimelines_->play("beattack");
 }
 

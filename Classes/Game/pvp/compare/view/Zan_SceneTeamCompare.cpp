@@ -24,12 +24,13 @@ Zan_DataTeamCompare ownLineUp() {
     return own;
 }
 
-/// The column holds the first card in its middle; the others follow below it.
+/// The column holds the first card in its middle; the others follow below it. A line-up holds no more than
+/// its slots, whatever count the server sends: a card for each of thousands would freeze the game.
 void fillColumn(Node& column, const Zan_DataTeamCompare& team,
                 const std::function<Ref<Node>(const Vey_GerView&, uint32_t)>& makeCard) {
     const Size size = column.getContentSize();
     float row = 0;
-    for (const Vey_GerView& monster : team.team) {
+    for (const Vey_GerView& monster : team.team | std::views::take(teamSize)) {
         column.addChild(makeCard(monster, team.roleID))
             ->setPosition({size.width / 2, size.height * (0.5f - row++)});
     }
