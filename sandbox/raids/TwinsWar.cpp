@@ -261,6 +261,19 @@ void serveTwinsWar(Server& server) {
     server.offerPush("twins-war", [](Player& player) {
         startWar(player, static_cast<int32_t>(player.now()) + warSeconds);
     });
+    // Another player fells the boss that the player sits in.
+    server.offerPush("twins-boss-felled", [](Player& player) {
+        TwinsWar& state = war(player);
+        if (!state.running || state.players.empty()) return;
+        Vey_Twins_Player& me = state.players.front();
+        Vey_Twins_Mine* boss = state.boss(me.mineID);
+        if (!boss) return;
+        boss->nowBlood = boss->blood = 0;
+        boss->state = destroyed;
+        boss->occupants.clear();
+        me.mineID = 0;
+        push(player, {me}, {*boss});
+    });
     server.offerPush("twins-war-won", [](Player& player) {
         TwinsWar& state = war(player);
         state.running = false;

@@ -1,4 +1,5 @@
 // The Dragon raid's windows against the replies that drive them.
+#include "Game/raids/view/cartoons/RaidCartoons.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonDamage.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonFight.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonMain.h"
@@ -140,4 +141,17 @@ TEST_F(DragonWindowTest, AnAircraftThatLandsOnAnIslandWithItsBossGoesInside) {
         EXPECT_FALSE(landing->isFlying());
         EXPECT_EQ(landing->isVisible(), state != DragonIslandState::bossAlive) << int(state);
     }
+}
+
+// The war ends between an attack and its reply: the won fight leads to the end, not to a map of the dead
+// war, and the end is shown once.
+TEST_F(DragonWindowTest, AWonFightAfterTheWarsEndLeadsToItsEnd) {
+    main->replaceSubLayer(make<Vey_LayerDragonFight>(2), true);
+    runSeconds(0.1f);
+    receive(CarlosRelicWarEnd{});
+    CarlosRelicAttackReply won{{.result = 1}};
+    won.fight.result = 1;
+    won.island = boss(2, 0, {100, 100});
+    receive(won);
+    EXPECT_TRUE(dynamic_cast<Vey_LayerDragonTimeOut*>(main->getSubLayer()));
 }

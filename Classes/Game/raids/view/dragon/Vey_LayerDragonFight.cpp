@@ -115,6 +115,9 @@ void Vey_LayerDragonFight::backToMap() {
 }
 
 void Vey_LayerDragonFight::toEnd() {
+    // The way back and the end may both fall due in one frame: the end is shown once.
+    timers().cancel("back");
+    timers().cancel("end");
     closePartyPopUps();
     if (!dragon().getRewardArray().empty()) return openDragonReward(DragonRewardMode::endOfWar);
     openDragonTimeOut();
@@ -145,7 +148,8 @@ void Vey_LayerDragonFight::onAttack(const CarlosRelicAttackReply& reply) {
     if (dragon().getEndWar()) {
         timers().once("end", endDelay, [this] { toEnd(); });
     } else if (won) {
-        backToMap();
+        // The war may have ended between the attack and its reply.
+        onCloseClick();
     } else {
         boss_.hideFight();
         if (Vey_Dragon_island* record = dragon().getDragonIslandBy(islandID_)) record->lastLook = false;
@@ -153,7 +157,7 @@ void Vey_LayerDragonFight::onAttack(const CarlosRelicAttackReply& reply) {
             auto* aircraft = place->getChildByTag<RaidAircraft>(0);
             if (aircraft && aircraft->isMine()) aircraft->dead();
         }
-        timers().once("back", backDelay, [this] { backToMap(); });
+        timers().once("back", backDelay, [this] { onCloseClick(); });
     }
 }
 

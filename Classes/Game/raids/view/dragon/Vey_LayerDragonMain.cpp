@@ -239,7 +239,9 @@ void Vey_LayerDragonMain::onWarEnd(const CarlosRelicWarEnd& push) {
     if (hasEnded()) return;
     closePartyPopUps();
     endWar();
-    if (push.result != CarlosRelicWarEnd::victory) return openDragonTimeOut();
+    // No window changes under a fight: the window's timers wait until the player is back from it.
+    if (push.result != CarlosRelicWarEnd::victory)
+        return timers().once("end", 0, [] { openDragonTimeOut(); });
     timers().once("end", endDelay, [this] { ToEnd(); });
 }
 

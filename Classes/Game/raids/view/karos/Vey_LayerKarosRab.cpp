@@ -242,8 +242,15 @@ void Vey_LayerKarosRab::onRabClick() {
     karos().cs_carlos_ownMine(record->targID);
 }
 
+/// Once the war has ended the way out is its report: a map opened now would never hear of the end.
 void Vey_LayerKarosRab::onCloseClick() {
+    if (ended_) return toEnd();
     showKarosMap();
+}
+
+void Vey_LayerKarosRab::toEnd() {
+    timers().cancel("end");
+    showKarosWarReport(finalRanks_);
 }
 
 void Vey_LayerKarosRab::onAttack(const RaidAttackReply& reply) {
@@ -295,5 +302,6 @@ void Vey_LayerKarosRab::onClaim(const CarlosOwnMineResult& reply) {
 void Vey_LayerKarosRab::onWarEnd(const CarlosWarEnd& push) {
     if (ended_) return Zan_Message::removeALLMessage();
     ended_ = true;
-    timers().once("end", endDelay, [ranks = push.ranks](float) { showKarosWarReport(ranks); });
+    finalRanks_ = push.ranks;
+    timers().once("end", endDelay, [this] { toEnd(); });
 }

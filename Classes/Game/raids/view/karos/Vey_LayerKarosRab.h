@@ -40,10 +40,13 @@ private:
     void onAttack(const RaidAttackReply& reply);
     void onClaim(const CarlosOwnMineResult& reply);
     void onWarEnd(const CarlosWarEnd& push);
+    void toEnd();
 
     std::optional<int8_t> mineID_;
     int enemies_ = holders;
     bool ended_ = false;
+    /// The war's last ranking, for its report.
+    std::vector<Vey_Carlos_Rank_Dtl> finalRanks_;
     std::string effect_;
 
     std::array<Member<Node>, holders> enemyHolders_, ourHolders_;

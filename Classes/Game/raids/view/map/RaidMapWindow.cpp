@@ -3,7 +3,6 @@
 #include "Common/text/Format.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/FunctionType.h"
-#include "Game/raids/data/RaidManager.h"
 #include "Game/raids/view/chat/RaidChatButtons.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/placement.h"
@@ -26,7 +25,6 @@ constexpr int ownAircraftDepth = 6;
 
 RaidMapWindow::RaidMapWindow(RaidKind raid) : raid_(raid) {
     setCommandBarVisible(false);
-    RaidManager::of(raid).setIsEnd(false);
 }
 
 RaidMapWindow::~RaidMapWindow() {

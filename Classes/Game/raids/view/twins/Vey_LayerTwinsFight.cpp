@@ -23,6 +23,8 @@ namespace {
 using enum TwinsBossState;
 
 constexpr float leaveDelay = 2;
+constexpr int placedTag = 0;
+constexpr int leavingTag = 2;
 constexpr std::string_view invincibleEffect = "ccbfiles/efc_skill_invincible_big.ccbi";
 constexpr ResultText attackFailures[] = {
     {3, "您不在这个boss点"},       {4, "boss无敌中"},   {5, "异常"},
@@ -73,6 +75,8 @@ Vey_LayerTwinsFight::Vey_LayerTwinsFight(int bossID) : bossID_(bossID) {
             Vey_FunctionManager::getInstance()->goFunction(FunctionType::airport);
             return;
         }
+        // The war may have ended while the map was asked for.
+        if (twins().getIsEnd()) return toEnd();
         const Vey_Twins_Player* me = twins().getMyPlayer();
         record->lastLook = me && me->mineID == bossID_;
         showTwinsMap();
@@ -129,19 +133,37 @@ void Vey_LayerTwinsFight::ResetShow() {
     showClock();
 }
 
-/// The aircraft inside the boss. The player's own, when it has left, waits a moment before the window goes.
+/// The aircraft inside the boss. The player's own, when it has left, stays in its place, tagged as leaving,
+/// until the window goes a moment later; another player's that has left goes at once.
 void Vey_LayerTwinsFight::updatePlayer() {
-    const Vey_Twins_Mine* record = boss();
+    Vey_Twins_Mine* record = boss();
     const Vey_Twins_Player* me = twins().getMyPlayer();
-    for (const Member<Node>& place : places_) place->removeAllChildren();
+    bool ownLeaving = false;
+    for (const Member<Node>& place : places_) {
+        auto* aircraft = place->getChildByTag<RaidAircraft>(placedTag);
+        if (!aircraft) continue;
+        const auto player = twins().players().find(aircraft->key());
+        if (player != twins().players().end() && player->second.mineID == bossID_) continue;
+        if (aircraft->isMine()) {
+            aircraft->setTag(leavingTag);
+            if (record) record->lastLook = false;
+        }
+    }
+    for (const Member<Node>& place : places_) {
+        place->removeChildByTag(placedTag);
+        ownLeaving = ownLeaving || place->getChildByTag(leavingTag);
+    }
     bool ownInside = false;
     if (record && record->state != destroyed) {
         size_t next = 0;
         for (const Vey_Twins_P_S& seat : record->occupants) {
+            while (next < places && places_[next]->getChildByTag(leavingTag)) ++next;
             if (next == places) break;
             if (!twins().getPlayerBy(seat.roleID, seat.serverID)) continue;
+            const bool mine = me && seat.key() == me->key();
+            if (mine && ownLeaving) continue;
             auto aircraft = make<Vey_NodeTwinsAIrCraft>();
-            places_[next++]->addChild(aircraft, 0, 0);
+            places_[next++]->addChild(aircraft, 0, placedTag);
             aircraft->setResData(seat.key(), true);
             if (aircraft->isMine()) {
                 aircraft->setIsOur();
@@ -167,6 +189,9 @@ void Vey_LayerTwinsFight::onCloseClick() {
 }
 
 void Vey_LayerTwinsFight::toEnd() {
+    // The way back and the end may both fall due in one frame: the end is shown once.
+    timers().cancel("leave");
+    timers().cancel("end");
     openTwinsEnd();
 }
 
@@ -198,7 +223,7 @@ void Vey_LayerTwinsFight::onAttack(const TwinsAttackReply& reply) {
             panel_.hideFight();
             // The player's own aircraft of this raid falls, whatever the other raids' records say.
             for (const Member<Node>& place : places_) {
-                auto* aircraft = place->getChildByTag<RaidAircraft>(0);
+                auto* aircraft = place->getChildByTag<RaidAircraft>(placedTag);
                 if (aircraft && aircraft->isMine()) aircraft->dead();
             }
         }

@@ -110,9 +110,9 @@ Vey_LayerTwinsMain::Vey_LayerTwinsMain() : RaidMapWindow(RaidKind::twins) {
         Zan_Message::removeALLMessage();
         if (hasEnded()) return;
         endWar();
-        // A war lost on time says so at once; a won one lets its last blows show first.
-        if (push.result != TwinsWarEnd::victory) return openTwinsEnd();
-        timers().once("end", endDelay, [] { openTwinsEnd(); });
+        // A war lost on time says so at once; a won one lets its last blows show first. Under a fight
+        // both wait until the player is back from it, as the window's timers do.
+        timers().once("end", push.result == TwinsWarEnd::victory ? endDelay : 0, [] { openTwinsEnd(); });
     });
 }
 

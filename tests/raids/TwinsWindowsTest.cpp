@@ -1,0 +1,111 @@
+// The Twins raid's boss window and box against the replies that drive them.
+#include "Game/raids/view/map/RaidAircraft.h"
+#include "Game/raids/view/twins/Vey_LayerTwinsDamage.h"
+#include "Game/raids/view/twins/Vey_LayerTwinsFight.h"
+#include "engine/controls/MenuItem.h"
+#include "tests/raids/RaidTest.h"
+#include "tests/support/game/BareMainScene.h"
+
+namespace {
+
+class TwinsWindowTest : public RaidTest {
+protected:
+    static constexpr int32_t now = 100000;
+    static constexpr int8_t bossID = 2;
+
+    TwinsWindowTest() {
+        setServerTime(now);
+        main = scene()->addChild(make<BareMainScene>(), 0, Tag::mainScene);
+        receive(TwinsWarBaseInfoReply{.result = 1,
+                                      .endTime = now + 2000,
+                                      .bosses = {boss({seat(7), seat(8)})},
+                                      .players = {inside(7), inside(8)}});
+        receive(TwinsSelfReply{.self = inside(7)});
+    }
+
+    static Vey_Twins_P_S seat(int32_t role) { return {role, 1}; }
+
+    static Vey_Twins_Mine boss(std::vector<Vey_Twins_P_S> occupants) {
+        Vey_Twins_Mine mine;
+        mine.mineID = bossID;
+        mine.state = TwinsBossState::alive;
+        mine.maxBlood = mine.nowBlood = 3000;
+        mine.occupants = std::move(occupants);
+        return mine;
+    }
+
+    static Vey_Twins_Player inside(int32_t role) {
+        Vey_Twins_Player player;
+        player.roleID = role;
+        player.serverID = 1;
+        player.mineID = bossID;
+        player.blood = 100;
+        return player;
+    }
+
+    static Vey_Twins_Player_S out(int32_t role) {
+        Vey_Twins_Player_S player = inside(role);
+        player.mineID = 0;
+        return player;
+    }
+
+    /// The aircraft of the window's holders: their tags, and whether each is the player's own.
+    static std::vector<std::pair<int, bool>> aircraftIn(const Node& node) {
+        std::vector<std::pair<int, bool>> found;
+        if (const auto* aircraft = dynamic_cast<const RaidAircraft*>(&node))
+            found.emplace_back(aircraft->getTag(), aircraft->isMine());
+        for (const Ref<Node>& child : node.getChildren())
+            std::ranges::copy(aircraftIn(*child), std::back_inserter(found));
+        return found;
+    }
+
+    template <class T = Node>
+    static T* part(const Node* root, std::string_view name) {
+        for (Node* child : root->getChildren()) {
+            if (child->getLayoutName() == name) return dynamic_cast<T*>(child);
+            if (T* found = part<T>(child, name)) return found;
+        }
+        return nullptr;
+    }
+
+    BareMainScene* main = nullptr;
+};
+
+// The player's own aircraft stays, tagged as leaving, until the window goes; another's goes at once.
+TEST_F(TwinsWindowTest, TheOwnAircraftThatLeftTheBossStaysUntilTheWindowGoes) {
+    main->replaceSubLayer(make<Vey_LayerTwinsFight>(bossID), true);
+    runSeconds(0.1f);
+    Node* window = main->getSubLayer();
+    using Seen = std::vector<std::pair<int, bool>>;
+    EXPECT_EQ(aircraftIn(*window), (Seen{{0, true}, {0, false}}));
+
+    receive(TwinsUpdate{.players = {out(7), out(8)}, .bosses = {boss({})}});
+    runFrames(2);
+    EXPECT_EQ(aircraftIn(*window), (Seen{{2, true}}));
+    EXPECT_FALSE(twins.getMineBy(bossID)->lastLook);
+
+    // Back in the boss before the window went, the leaving aircraft keeps its place and no second one comes.
+    receive(TwinsUpdate{.players = {inside(7)}, .bosses = {boss({seat(7)})}});
+    runFrames(2);
+    EXPECT_EQ(aircraftIn(*window), (Seen{{2, true}}));
+    sentIds();
+    runSeconds(2.5f);
+    EXPECT_EQ(sentIds(), std::vector<MessageId>{twinsRaid.warBaseInfo.id});
+}
+
+TEST_F(TwinsWindowTest, TheBoxDoesNotSwellWhenPressed) {
+    auto reward = make<Vey_LayerTwinsReward>(Vey_LayerTwinsReward::fromSignUp);
+    main->pushLayer(reward, Push::onTop);
+    runFrames(2);
+    auto* box = part<engine::MenuItem>(reward.get(), "m_pMenuImage0");
+    ASSERT_TRUE(box);
+    const Point middle = box->getWorldBounds().center();
+    const std::vector<engine::Pixel> before = screenshot().pixels;
+    touch(engine::TouchPhase::began, middle);
+    runFrames(2);
+    // Held down, the box is drawn just as before.
+    EXPECT_TRUE(screenshot().pixels == before);
+    touch(engine::TouchPhase::ended, middle);
+}
+
+}  // namespace
