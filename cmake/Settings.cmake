@@ -11,9 +11,15 @@ foreach(number 1 2 3)
   set(LARKVANE_DOWNLOAD_HOST_${number} 127.0.0.1 CACHE STRING "Resource downloads")
   set(LARKVANE_DOWNLOAD_FOLDER_${number} channel${number} CACHE STRING "Their folder on that host")
   set(LARKVANE_CHECK_HOST_${number} 127.0.0.1 CACHE STRING "The version check and the notices")
+  option(LARKVANE_PLAIN_HTTP_${number} "Reach these hosts without TLS, even when they are not this machine" OFF)
+  if(LARKVANE_PLAIN_HTTP_${number})
+    set(plain true)
+  else()
+    set(plain false)
+  endif()
   string(APPEND channel_sets
          "{\"${LARKVANE_LOGIN_HOST_${number}}\", \"${LARKVANE_DOWNLOAD_HOST_${number}}\", "
-         "\"${LARKVANE_DOWNLOAD_FOLDER_${number}}\", \"${LARKVANE_CHECK_HOST_${number}}\"}, ")
+         "\"${LARKVANE_DOWNLOAD_FOLDER_${number}}\", \"${LARKVANE_CHECK_HOST_${number}}\", ${plain}}, ")
 endforeach()
 
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/settings/BuildSettings.h CONTENT [[

@@ -1,6 +1,5 @@
 #include "desktop/PlainBridge.h"
 
-#include "Common/Deployment.h"
 #include "Common/Engine.h"
 #include "Common/GameHooks.h"
 #include "Common/Lookup.h"
@@ -76,22 +75,21 @@ void PlainBridge::buy(int price, int offerId) {
     if (const std::optional<StoreOutcome> outcome = std::exchange(nextPurchase, std::nullopt)) {
         return JniDataExchangeHelp::handOver([outcome = *outcome] { hooks::onStorePaymentEnded(outcome); });
     }
-    const Deployment& services = deployment();
-    const std::string url =
-        fmt::format("http://{}:{}/store/paid?role={}&offer={}&price={}", services.channelSets[0].loginHost,
-                    services.loginPort, hooks::playerFacts().userId, offerId, price);
+    const std::string url = fmt::format("{}store/paid?role={}&offer={}&price={}",
+                                        Zan_SDKManager::getInstance()->getLOGIN_SERVER_URL(),
+                                        hooks::playerFacts().userId, offerId, price);
     engine::http().post(url, "", [](const engine::HttpResponse&) {});
 }
 
 JavaValue PlainBridge::call(const JavaCall& call) {
     if (const JavaValue* answer = valueAt(answers, call.method)) return *answer;
     calls.push_back(describe(call));
+    // Without the arguments: they carry links, the login server's reply and the player's texts.
+    logInfo("Java: {}.{}", call.target.name, call.method);
     if (call.method == "setPay" && call.arguments.size() == 2) {
-        logInfo("Java: {}.{}", call.target.name, call.method);
         buy(std::get<int>(call.arguments[0]), std::get<int>(call.arguments[1]));
         return call.fallback;
     }
-    logInfo("Java: {}", calls.back());
 
     if (call.method == "createfile")
         return engine::makeFolders(std::get<std::string>(call.arguments.front()));

@@ -16,6 +16,8 @@ struct ChannelSet {
     std::string downloadFolder;
     /// Answers both the version check and the notices.
     std::string checkHost;
+    /// The services are reached by TLS unless their host is this machine or this says otherwise.
+    bool plainHttp = false;
 };
 
 struct Deployment {

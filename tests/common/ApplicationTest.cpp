@@ -117,10 +117,10 @@ TEST_F(ApplicationTest, TheChannelChoosesTheServicesAndTheCurrency) {
     const Deployment usual = std::exchange(deployment(), {});
     deployment().channelSets = {
         {{"l1", "d1", "f1", "c1"}, {"l2", "d2", "f2", "c2"}, {"l3", "d3", "f3", "c3"}}};
-    EXPECT_EQ(onChannel(67)->getLOGIN_SERVER_URL(), "http://l1:12380/");
-    EXPECT_EQ(onChannel(27)->getRESOURCE_SERVER_URL(), "http://d2:80/f2/");
-    EXPECT_EQ(onChannel(27)->getNOTICE_SERVER_URL(), "http://c2:11010/notice?type=2");
-    EXPECT_EQ(onChannel(78)->getNOTICE_SERVER_URL(), "http://c3:11010/notice?type=1");
+    EXPECT_EQ(onChannel(67)->getLOGIN_SERVER_URL(), "https://l1:12380/");
+    EXPECT_EQ(onChannel(27)->getRESOURCE_SERVER_URL(), "https://d2:80/f2/");
+    EXPECT_EQ(onChannel(27)->getNOTICE_SERVER_URL(), "https://c2:11010/notice?type=2");
+    EXPECT_EQ(onChannel(78)->getNOTICE_SERVER_URL(), "https://c3:11010/notice?type=1");
     deployment() = usual;
 
     const std::pair<int, const char*> prices[] = {
@@ -131,6 +131,28 @@ TEST_F(ApplicationTest, TheChannelChoosesTheServicesAndTheCurrency) {
     }
     Zan_SDKManager::getInstance()->setPay(54321);
     EXPECT_THAT(bridge().calls, IsEmpty());
+}
+
+TEST_F(ApplicationTest, OnlyThisMachineOrASettingThatSaysSoIsReachedWithoutTls) {
+    const Deployment usual = deployment();
+    const std::pair<std::string, bool> hosts[] = {
+        {"127.0.0.1", true},      {"127.9.8.7", true},          {"localhost", true},
+        {"[::1]", true},          {"127.0.0.1.example", false}, {"128.0.0.1", false},
+        {"login.example", false}, {"localhost.example", false}, {"0x7f.0.0.1", false},
+    };
+    for (const auto& [host, plain] : hosts) {
+        deployment().useHost(host);
+        const Zan_SDKManager* sdk = onChannel(1);
+        const std::string scheme = plain ? "http://" : "https://";
+        for (const std::string& url : {sdk->getLOGIN_SERVER_URL(), sdk->getRESOURCE_SERVER_URL(),
+                                       sdk->getUPDATE_CHECK_URL(), sdk->getNOTICE_SERVER_URL()})
+            EXPECT_TRUE(url.starts_with(scheme + host + ":")) << url;
+    }
+    deployment().useHost("login.example");
+    deployment().channelSets[1].plainHttp = true;
+    EXPECT_TRUE(onChannel(27)->getLOGIN_SERVER_URL().starts_with("http://login.example:"));
+    EXPECT_TRUE(onChannel(1)->getLOGIN_SERVER_URL().starts_with("https://login.example:"));
+    deployment() = usual;
 }
 
 TEST_F(ApplicationTest, AnSdkLoginGoesToTheLoginWindowOrEndsTheGame) {

@@ -1,5 +1,7 @@
 #include "Common/bridge/Zan_SDKManager.h"
 
+#include <arpa/inet.h>
+
 #include "Common/Deployment.h"
 #include "Common/GameApplication.h"
 #include "Common/GameHooks.h"
@@ -36,8 +38,17 @@ const ChannelCurrency& currencyOf(int source) {
     return own ? *own : yuan;
 }
 
-std::string httpRoot(const std::string& host, uint16_t port) {
-    return format("http://%s:%d/", host, port);
+/// This machine, as a name or an address of the loopback range.
+bool isLoopback(const std::string& host) {
+    in_addr address{};
+    if (::inet_pton(AF_INET, host.c_str(), &address) == 1) return (ntohl(address.s_addr) >> 24) == 127;
+    return host == "localhost" || host == "[::1]";
+}
+
+/// The account digest and the login key travel in these requests: only this machine is reached without TLS,
+/// unless the channel set's settings say so.
+std::string httpRoot(const std::string& host, uint16_t port, bool plainHttp) {
+    return format("%s://%s:%d/", plainHttp || isLoopback(host) ? "http" : "https", host, port);
 }
 
 void endServerSession() {
@@ -61,9 +72,10 @@ Zan_SDKManager::Zan_SDKManager() {
     const Deployment& settings = deployment();
     const int serverType = getServerType();
     const ChannelSet& set = settings.channelSets[serverType - 1];
-    loginUrl_ = httpRoot(set.loginHost, settings.loginPort);
-    resourceUrl_ = httpRoot(set.downloadHost, settings.downloadPort) + set.downloadFolder + "/";
-    updateCheckUrl_ = httpRoot(set.checkHost, settings.checkPort);
+    loginUrl_ = httpRoot(set.loginHost, settings.loginPort, set.plainHttp);
+    resourceUrl_ =
+        httpRoot(set.downloadHost, settings.downloadPort, set.plainHttp) + set.downloadFolder + "/";
+    updateCheckUrl_ = httpRoot(set.checkHost, settings.checkPort, set.plainHttp);
     // The first two sets share a check service; the third has its own and is type 1 there.
     noticeUrl_ = updateCheckUrl_ + (serverType == 2 ? "notice?type=2" : "notice?type=1");
 }
