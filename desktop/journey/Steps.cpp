@@ -156,6 +156,18 @@ void passDay(Journey& journey, Line&) {
                       "the game did not learn the server's new time");
 }
 
+/// The update-check service announces a newer app in the store, at the link that the line gives.
+void storeUpdate(Journey& journey, Line& line) {
+    const char* type = line.accept("required") ? "1" : "2";
+    require(std::string_view(type) == "1" || line.accept("optional"), "say required or optional");
+    std::string link;
+    for (const char letter : line.text())
+        link.append(letter == '"' || letter == '\\' ? "\\" : "").push_back(letter);
+    const std::string reply = fmt::format(R"({{"type":"{}","version":"999","url":"{}"}})", type, link);
+    journey.sandbox().server().route(
+        "/update_info", [reply](const sandbox::HttpCall&) { return sandbox::HttpAnswer{reply}; });
+}
+
 void outage(Journey& journey, Line& line) {
     journey.sandbox().setOutage(line.accept("off") ? std::nullopt : std::optional(line.text()));
 }
@@ -253,6 +265,7 @@ constexpr Step steps[] = {
     {"drop", acts, [](Journey& journey, Line&) { journey.sandbox().drop(); }},
     {"day", acts, passDay},
     {"outage", acts, outage},
+    {"store update", acts, storeUpdate},
     {"silence on", acts, [](Journey& journey, Line&) { journey.sandbox().setSilent(true); }},
     {"silence off", acts, [](Journey& journey, Line&) { journey.sandbox().setSilent(false); }},
     {"store fails", acts, [](Journey&, Line&) { endNextPurchase(StoreOutcome::failed); }},

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "Common/text/Format.h"
+#include "Common/text/Md5.h"
 #include "Game/login/data/Account.h"
 #include "Game/login/data/VersionManager.h"
 #include "Game/social/data/ChatFiles.h"
@@ -123,7 +124,8 @@ void updateResources(int number) {
     static sandbox::Sandbox sandbox;
     std::string entries;
     for (const char* name : resources)
-        entries += format(R"(<File Name="%s" Size="1" Version="%d" CheckSum="x"/>)", name, number);
+        entries += format(R"(<File Name="%s" Size="%d" Version="%d" CheckSum="%s"/>)", name,
+                          edition(number).size(), number, GetMD5Code(edition(number)));
     sandbox.server().route("/cdn/*", [&](const sandbox::HttpCall& call) {
         if (!call.path.ends_with(".xml")) return sandbox::HttpAnswer{edition(number)};
         return sandbox::HttpAnswer{

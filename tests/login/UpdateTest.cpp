@@ -4,12 +4,14 @@
 #include "Common/GameApplication.h"
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
+#include "Common/text/Md5.h"
 #include "Game/login/data/StoreUpdate.h"
 #include "Game/login/data/VersionManager.h"
 #include "Game/login/view/Zan_SceneLoginBackground.h"
 #include "Game/login/view/Zan_SceneStart.h"
 #include "engine/layout/Layout.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
 #include "tests/support/game/SandboxTest.h"
 
 namespace {
@@ -19,8 +21,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Status = VersionManager::Status;
 
-std::string entry(std::string_view name, int size = 1, int version = 1, std::string_view sum = "x") {
-    return format(R"(<File Name="%s" Size="%d" Version="%d" CheckSum="%s"/>)", name, size, version, sum);
+/// A list's entry for a file of these bytes, which are its name unless they are given.
+std::string entry(std::string_view name, std::string_view bytes = {}, int version = 1) {
+    if (bytes.empty()) bytes = name;
+    return format(R"(<File Name="%s" Size="%d" Version="%d" CheckSum="%s"/>)", name, bytes.size(), version,
+                  GetMD5Code(bytes));
 }
 
 std::string list(std::string_view version, std::string_view entries = "") {
@@ -83,14 +88,19 @@ TEST_F(UpdateTest, FetchesWhatDiffersInAnyField) {
     writeFile("Ver.xml",
               list("3", entry("Res/same") + entry("Res/size") + entry("Res/ver") + entry("Res/sum")));
     writeFile("MiniVer.xml", list("3"));
-    publish("4", entry("Res/same") + entry("Res/size", 10) + entry("Res/ver", 1, 2) +
-                     entry("Res/sum", 1, 1, "y") + entry("Res/a/new"));
-    for (const char* name : {"Res/size", "Res/ver", "Res/sum", "Res/a/new"}) served_[name] = {name};
+    const std::pair<std::string, std::string> changed[] = {{"Res/size", "Res/size+"},
+                                                           {"Res/ver", "Res/ver"},
+                                                           {"Res/sum", "Res/suM"},
+                                                           {"Res/a/new", "Res/a/new"}};
+    publish("4", entry("Res/same") + entry("Res/size", "Res/size+") + entry("Res/ver", "Res/ver", 2) +
+                     entry("Res/sum", "Res/suM") + entry("Res/a/new"));
+    for (const auto& [name, bytes] : changed) served_[name] = {bytes};
 
     EXPECT_TRUE(update().isDone());
     EXPECT_THAT(fetched_,
                 ElementsAre("MiniVer.xml", "NewVer.xml", "Res/size", "Res/ver", "Res/sum", "Res/a/new"));
-    EXPECT_EQ(manager_->getCompleteSize(), 13u);
+    EXPECT_EQ(manager_->getCompleteSize(), 32u);
+    EXPECT_EQ(stored("Res/sum"), "Res/suM");
     EXPECT_EQ(stored("Res/a/new"), "Res/a/new");
     EXPECT_EQ(stored("Ver.xml"), served_["NewVer.xml"].body);
     EXPECT_EQ(stored("OldVer.xml"), "none");
@@ -107,7 +117,7 @@ TEST_F(UpdateTest, VersionsCompareAsText) {
 
 TEST_F(UpdateTest, TheOldListStaysUntilEveryFileIsFetchedAndWritten) {
     writeFile("Ver.xml", list("3"));
-    publish("4", entry("Res/a") + entry("Res/sub/b"));
+    publish("4", entry("Res/a", "a") + entry("Res/sub/b", "b"));
     served_["Res/a"] = {"a"};
     EXPECT_EQ(update().getStatus(), Status::failed);
     EXPECT_EQ(stored("Res/a"), "a");
@@ -123,12 +133,64 @@ TEST_F(UpdateTest, TheOldListStaysUntilEveryFileIsFetchedAndWritten) {
     EXPECT_EQ(stored("Res/sub/b"), "b");
 }
 
-TEST_F(UpdateTest, RefusesAListThatNamesAFileOutsideTheWritableFolder) {
-    for (const char* name : {"../out", "Res/../../out", "/tmp/out", "..", ""}) {
+// The server, or anyone on the way, could otherwise replace the player's own files or the lists.
+TEST_F(UpdateTest, RefusesAListThatNamesAFileOutsideTheDownloads) {
+    for (const char* name : {"../out", "Res/../../out", "/tmp/out", "..", "", "info.xml", "settings.xml",
+                             "7SiLiaoChatlist.xml", "MsgCache/7", "Res", "Res/", "Res/sub/", "Resx/a",
+                             "Res/Ver.xml", "Res/resources-iphonehd/Res.xml", "Res/MiniVer.xml"}) {
         publish("3", entry("Res/a") + entry(name));
+        served_[name] = {name};
         EXPECT_EQ(update().getStatus(), Status::failed) << name;
+        EXPECT_EQ(manager_->getFault(), VersionManager::Fault::refusedName) << name;
         EXPECT_THAT(fetched_, ElementsAre("MiniVer.xml", "NewVer.xml")) << name;
+        EXPECT_TRUE(logged(format("a download may not write \"%s\"", name))) << name;
     }
+    EXPECT_EQ(stored("info.xml"), "none");
+    publish("3", entry("Res/ok") + entry("Res/resources-iphonehd/xml/a.xml"));
+    served_["Res/ok"] = {"Res/ok"};
+    served_["Res/resources-iphonehd/xml/a.xml"] = {"Res/resources-iphonehd/xml/a.xml"};
+    EXPECT_TRUE(update().isDone());
+}
+
+// Anyone on the way could otherwise hand the player other bytes, however much longer or shorter.
+TEST_F(UpdateTest, AFileLandsOnlyWhenItsSizeAndDigestMatchTheList) {
+    writeFile("Res/a", "old");
+    const std::string body = "new bytes";
+    const std::pair<std::string, std::string> wrongs[] = {
+        {"new byteS", "the same size, another digest"},
+        {"new bytes!", "the listed digest, one byte longer"},
+        {"", "nothing"},
+    };
+    publish("3", entry("Res/a", body));
+    for (const auto& [served, why] : wrongs) {
+        served_["Res/a"] = {served};
+        EXPECT_EQ(update().getStatus(), Status::failed) << why;
+        EXPECT_EQ(manager_->getFault(), VersionManager::Fault::damagedFile) << why;
+        EXPECT_EQ(stored("Res/a"), "old") << why;
+        EXPECT_EQ(stored("Ver.xml"), "none") << why;
+        EXPECT_EQ(manager_->getCompleteSize(), 0u) << why;
+    }
+    EXPECT_TRUE(logged("Res/a does not match the size and checksum of the new list; the old file stays"));
+
+    // A listed digest in capitals is the same digest.
+    std::string upper = GetMD5Code(body);
+    std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    publish("3", format(R"(<File Name="Res/a" Size="%d" Version="1" CheckSum="%s"/>)", body.size(), upper));
+    served_["Res/a"] = {body};
+    EXPECT_TRUE(update().isDone());
+    EXPECT_EQ(stored("Res/a"), body);
+}
+
+TEST_F(UpdateTest, TheUpdateScreenSaysWhenADownloadDoesNotMatchItsList) {
+    publish("3", entry("Res/a", "aaa"));
+    served_["Res/a"] = {"bbb"};
+    openTitle(R"({"type":"0"})");
+    ASSERT_TRUE(comesToShow("更新文件校验失败"));
+    screenshot("damaged-download");
+    served_["Res/a"] = {"aaa"};
+    tap({320, 700});
+    EXPECT_TRUE(comesToShow("开始游戏"));
+    EXPECT_EQ(stored("Res/a"), "aaa");
 }
 
 TEST_F(UpdateTest, NotModifiedKeepsTheFileAndABrokenListFails) {
@@ -154,21 +216,45 @@ TEST(StoreVersion, IsComparedDigitByDigit) {
 }
 
 TEST_F(UpdateTest, ARequiredUpdateOnlyLeadsToTheStore) {
-    openTitle(R"({"type":"1","version":"101","url":"store://app"})");
+    openTitle(R"({"type":"1","version":"101","url":"https://store.example/app?id=7"})");
     EXPECT_THAT(boxText(), testing::Not(HasSubstr("取消")));
     runSeconds(0.5f);
     screenshot("store-update");
     tapButton("更新");
-    EXPECT_THAT(bridge().calls, Contains(HasSubstr("store://app")));
+    EXPECT_THAT(bridge().calls, Contains(R"(JavaToCppHelper.update("https://store.example/app?id=7"))"));
     EXPECT_THAT(boxText(), HasSubstr("应用商店"));
     EXPECT_THAT(fetched_, ElementsAre());
 }
 
+TEST(StoreLink, IsAWebAddressWithAHost) {
+    for (const char* link :
+         {"http://a", "https://store.example/app?id=7", "HTTPS://A.example", "Http://a:8/"})
+        EXPECT_TRUE(isWebLink(link)) << link;
+    for (const char* link : {"", "store://app", "javascript:alert(1)", "file:///data/info.xml", "intent://a",
+                             "https://", "http:///path", "https:a", "ftp://a", " https://a", "https://a b",
+                             "https://a\n", "https//a", "data:text/html,https://a"})
+        EXPECT_FALSE(isWebLink(link)) << link;
+}
+
+TEST_F(UpdateTest, AStoreLinkThatIsNoWebPageIsNeverHandedOn) {
+    for (const char* type : {"1", "2"}) {
+        openTitle(format(R"({"type":"%s","version":"101","url":"file:///data/info.xml"})", type));
+        tapButton("更新");
+        EXPECT_THAT(bridge().calls, testing::Not(Contains(HasSubstr("update"))));
+        EXPECT_THAT(boxText(), HasSubstr("更新页面无法打开"));
+        EXPECT_TRUE(logged("refused to open the store's update"));
+        EXPECT_FALSE(logged("info.xml"));
+        if (std::string_view(type) == "1") screenshot("store-link-refused");
+        engine::settings().setBool(StoreUpdate::checkedKey, false);
+    }
+}
+
 TEST_F(UpdateTest, AnOptionalUpdateAndADownloadWithoutWifiCanBePutOff) {
     bridge().answers["isconnectWIFI"] = false;
-    publish("3", entry("Res/a", 3 << 19));
-    served_["Res/a"] = {"a"};
-    openTitle(R"({"type":"2","version":"101","url":"store://app"})");
+    const std::string large(3 << 19, 'a');
+    publish("3", entry("Res/a", large));
+    served_["Res/a"] = {large};
+    openTitle(R"({"type":"2","version":"101","url":"https://store.example/app"})");
     tapButton("取消");
     ASSERT_TRUE(comesToShow("此次更新的大小为1.5MB"));
     tapButton("稍后更新");
@@ -179,7 +265,7 @@ TEST_F(UpdateTest, AnOptionalUpdateAndADownloadWithoutWifiCanBePutOff) {
     ASSERT_TRUE(comesToShow("继续更新"));
     tapButton("继续更新");
     EXPECT_TRUE(comesToShow("开始游戏"));
-    EXPECT_EQ(stored("Res/a"), "a");
+    EXPECT_EQ(stored("Res/a"), large);
 }
 
 TEST_F(UpdateTest, ADownloadTakesThePlaceOfAFileThatWasReadAlready) {
@@ -190,7 +276,7 @@ TEST_F(UpdateTest, ADownloadTakesThePlaceOfAFileThatWasReadAlready) {
     writeFile("ccbfiles/sample.ccbi", R"(<stack size="10"/>)");
     ASSERT_EQ(layoutWidth(), 10);
 
-    publish("3", entry("Res/ccbfiles/sample.ccbi"));
+    publish("3", entry("Res/ccbfiles/sample.ccbi", R"(<stack size="20"/>)"));
     served_["Res/ccbfiles/sample.ccbi"] = {R"(<stack size="20"/>)"};
     openTitle(R"({"type":"0"})");
     ASSERT_TRUE(comesToShow("开始游戏"));

@@ -21,3 +21,16 @@ bool isOlderThanStore(std::string_view clientVersion, std::string_view storeVers
     std::erase(digits, '.');
     return digits.substr(0, storeVersion.size()) < storeVersion.substr(0, digits.size());
 }
+
+bool isWebLink(std::string_view url) {
+    const auto startsWithScheme = [&](std::string_view scheme) {
+        return url.size() > scheme.size() &&
+               std::ranges::equal(url.substr(0, scheme.size()), scheme, {},
+                                  [](unsigned char c) { return std::tolower(c); });
+    };
+    const bool hasScheme = startsWithScheme("http://") || startsWithScheme("https://");
+    const bool plain = std::ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+    if (!hasScheme || !plain) return false;
+    const std::string_view rest = url.substr(url.find("//") + 2);
+    return !rest.empty() && rest.front() != '/' && rest.front() != '?' && rest.front() != '#';
+}

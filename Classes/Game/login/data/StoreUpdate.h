@@ -22,3 +22,6 @@ struct StoreUpdate {
 
 /// The store's version has no dots: "1.2.3" is older than "124". Only the digits that both have count.
 bool isOlderThanStore(std::string_view clientVersion, std::string_view storeVersion);
+
+/// An http or https address with a host: what the store's link may be, since the Java side opens it.
+bool isWebLink(std::string_view url);

@@ -13,7 +13,7 @@ struct FileInfo {
     std::string name;
     int32_t size = 0;
     int32_t version = 0;
-    /// Only ever compared as text.
+    /// The MD5 digest of the file's bytes, in hexadecimal. A download must match it and the size.
     std::string checkSum;
 
     auto operator<=>(const FileInfo&) const = default;

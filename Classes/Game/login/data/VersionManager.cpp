@@ -4,9 +4,11 @@
 #include <set>
 
 #include "Common/Engine.h"
+#include "Common/Lookup.h"
 #include "Common/bridge/OCandCppHelper.h"
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Common/text/Format.h"
+#include "Common/text/Md5.h"
 #include "engine/platform/Files.h"
 
 namespace fs = std::filesystem;
@@ -88,6 +90,26 @@ uint64_t bytesOf(const FileInfo& file) {
     return std::max(file.size, 0);
 }
 
+/// Downloads go below their own folder, where the search finds them before the package's files, and never
+/// take the place of a version list there: the player's own files lie outside it.
+bool isForDownloads(std::string_view name) {
+    constexpr std::string_view searched = "resources-iphonehd/";
+    constexpr std::string_view lists[] = {miniList, newList, currentList, packageList, "OldVer.xml"};
+    if (!engine::staysInsideFolder(name) || !name.starts_with(downloadFolder) ||
+        !name.substr(downloadFolder.size()).starts_with('/') || name.ends_with('/')) {
+        return false;
+    }
+    std::string_view below = name.substr(downloadFolder.size() + 1);
+    if (below.starts_with(searched)) below.remove_prefix(searched.size());
+    return !below.empty() && !contains(lists, below);
+}
+
+bool matchesEntry(const FileInfo& file, std::string_view bytes) {
+    std::string expected = file.checkSum;
+    std::ranges::transform(expected, expected.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::cmp_equal(bytes.size(), file.size) && GetMD5Code(bytes) == expected;
+}
+
 }  // namespace
 
 VersionManager::VersionManager() : VersionManager(Zan_SDKManager::getInstance()->getRESOURCE_SERVER_URL()) {}
@@ -110,9 +132,10 @@ void VersionManager::fetchFileFromURL(std::string_view name, engine::HttpClient:
         engine::http().send({.url = getFullURLFileName(name), .tag = std::string(name)}, std::move(handler)));
 }
 
-void VersionManager::fail(std::string_view reason) {
+void VersionManager::fail(std::string_view reason, Fault fault) {
     logInfo("{}", reason);
     status_ = Status::failed;
+    fault_ = fault;
 }
 
 // Finding what differs
@@ -162,8 +185,10 @@ void VersionManager::compareVerFile() {
 }
 
 void VersionManager::listDifferences(const VerFileInfo& base, const VerFileInfo& latest) {
-    if (!std::ranges::all_of(latest.files, engine::staysInsideFolder, &FileInfo::name)) {
-        return fail("the new list names a file outside the writable folder");
+    const auto refused = std::ranges::find_if_not(latest.files, isForDownloads, &FileInfo::name);
+    if (refused != latest.files.end()) {
+        return fail(format("refused the new list: a download may not write \"%s\"", refused->name),
+                    Fault::refusedName);
     }
     const std::set<FileInfo> present(base.files.begin(), base.files.end());
     totalCount_ = latest.files.size();
@@ -189,6 +214,11 @@ void VersionManager::onFileDownloadComplete(const engine::HttpResponse& response
     const auto file = std::ranges::find(downloads_, response.tag, &FileInfo::name);
     if (file == downloads_.end()) return;
     if (!response.succeeded()) return fail(format("http download fail! reason: %s", response.error));
+    if (!matchesEntry(*file, response.body)) {
+        return fail(
+            format("%s does not match the size and checksum of the new list; the old file stays", file->name),
+            Fault::damagedFile);
+    }
     if (!store(file->name, response.body)) return fail(format("write file:%s failed.", file->name));
     completeSize_ += bytesOf(*file);
     downloads_.erase(file);

@@ -8,6 +8,8 @@
 class VersionManager {
 public:
     enum class Status { started, comparing, filesToDownload, failed };
+    /// Why a check failed: the network, or what the server sent.
+    enum class Fault { none, network, refusedName, damagedFile };
 
     /// Starts the check at the channel's resource server.
     VersionManager();
@@ -23,6 +25,7 @@ public:
     /// Nothing was to do, or all files are in.
     bool isDone() const { return done_; }
     Status getStatus() const { return status_; }
+    Fault getFault() const { return fault_; }
     /// Entries of the server's list.
     size_t getTotalCount() const { return totalCount_; }
     size_t getCheckedCount() const { return checkedCount_; }
@@ -43,12 +46,13 @@ private:
     void listDifferences(const VerFileInfo& base, const VerFileInfo& latest);
     void onFileDownloadComplete(const engine::HttpResponse& response);
     void finishIfComplete();
-    void fail(std::string_view reason);
+    void fail(std::string_view reason, Fault fault = Fault::network);
 
     std::string url_;
     std::vector<FileInfo> downloads_;
     std::vector<engine::HttpClient::RequestId> requests_;
     Status status_ = Status::started;
+    Fault fault_ = Fault::none;
     bool done_ = false;
     size_t totalCount_ = 0;
     size_t checkedCount_ = 0;

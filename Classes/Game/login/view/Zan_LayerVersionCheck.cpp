@@ -55,6 +55,9 @@ void Zan_LayerVersionCheck::updateStatus() {
         case VersionManager::Status::comparing:
             return showProgress(checkingText, manager.getCheckedCount(), manager.getTotalCount());
         case VersionManager::Status::failed:
+            // What the server sent was refused: the old files stay, and the network is not to blame.
+            if (manager.getFault() != VersionManager::Fault::network)
+                return offerRetry("更新文件校验失败,点击屏幕任意位置可尝试重新检查更新");
             return offerRetry("请检查您的网络,点击屏幕任意位置可尝试重新连接");
         case VersionManager::Status::filesToDownload: break;
     }

@@ -11,6 +11,15 @@
 #include "engine/nodes/Label.h"
 #include "engine/platform/Settings.h"
 
+namespace {
+
+constexpr std::string_view updateText =
+    "训练师，当前游戏需要更新后才能进入游戏。请点击更新切换到应用商店进行更新。"
+    "如果更新中后登录存在问题，请卸载游戏后，再重新下载并安装。";
+constexpr std::string_view cannotOpenText = "训练师，更新页面无法打开，请前往应用商店手动更新。";
+
+}  // namespace
+
 Ref<Scene> Zan_SceneLoginBackground::scene() {
     return sceneWith(make<Zan_SceneLoginBackground>());
 }
@@ -56,14 +65,14 @@ void Zan_SceneLoginBackground::onVersionCheckReply(const engine::HttpResponse& r
     if (!update) Zan_Message::showMessage("版本检测连接超时，检查网路");
     update_ = update.value_or(StoreUpdate{});
     if (update_.need == StoreUpdate::Need::none) return enterVersionLayer();
-    offerUpdate(guarded(this, [this] { onUpdateClick(); }), guarded(this, [this] { enterVersionLayer(); }));
+    offerUpdate(guarded(this, [this] { onUpdateClick(); }), guarded(this, [this] { enterVersionLayer(); }),
+                updateText);
 }
 
-void Zan_SceneLoginBackground::offerUpdate(std::function<void()> onUpdate, std::function<void()> onCancel) {
+void Zan_SceneLoginBackground::offerUpdate(std::function<void()> onUpdate, std::function<void()> onCancel,
+                                           std::string_view text) {
     Confirm box{.title = "更新",
-                .text =
-                    "训练师，当前游戏需要更新后才能进入游戏。请点击更新切换到应用商店进行更新。"
-                    "如果更新中后登录存在问题，请卸载游戏后，再重新下载并安装。",
+                .text = std::string(text),
                 .ok = "更新",
                 .onOk = std::move(onUpdate),
                 .onCancel = std::move(onCancel)};
@@ -71,11 +80,18 @@ void Zan_SceneLoginBackground::offerUpdate(std::function<void()> onUpdate, std::
     Zan_Message::showConfirm(std::move(box));
 }
 
-// Once sent to the store, the player goes no further with this app.
+// Once sent to the store, the player goes no further with this app. The link comes from the network, and
+// the Java side would open whatever it names: only a web page goes there.
 void Zan_SceneLoginBackground::onUpdateClick() {
-    OCandCppHelper::goUpdate(update_.url);
-    if (update_.need == StoreUpdate::Need::required) return offerUpdate({}, {});
-    offerUpdate(guarded(this, [this] { onUpdateClick(); }), {});
+    const bool opens = isWebLink(update_.url);
+    if (opens) {
+        OCandCppHelper::goUpdate(update_.url);
+    } else {
+        logInfo("refused to open the store's update: its link is not an http or https address");
+    }
+    const std::string_view text = opens ? updateText : cannotOpenText;
+    if (update_.need == StoreUpdate::Need::required) return offerUpdate({}, {}, text);
+    offerUpdate(guarded(this, [this] { onUpdateClick(); }), {}, text);
 }
 
 void Zan_SceneLoginBackground::enterVersionLayer() {

@@ -16,7 +16,7 @@ private:
 
     void sendMainVersionCheck();
     void onVersionCheckReply(const engine::HttpResponse& response);
-    void offerUpdate(std::function<void()> onUpdate, std::function<void()> onCancel);
+    void offerUpdate(std::function<void()> onUpdate, std::function<void()> onCancel, std::string_view text);
     void onUpdateClick();
     void enterVersionLayer();
 
