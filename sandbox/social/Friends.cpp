@@ -45,7 +45,9 @@ struct FriendState {
 
     void start(Player& player) {
         if (!player.isVeteran()) return;
-        for (uint32_t index = 0; index < 10; ++index) friends.push_back(acquaintance(index, player.now()));
+        // In the order they became friends, which is not that of their strength.
+        for (uint32_t made = 0; made < 10; ++made)
+            friends.push_back(acquaintance(made * 3 % 10, player.now()));
         for (uint32_t index = 12; index < 14; ++index) enemies.push_back(acquaintance(index, player.now()));
     }
     void fields(auto& io) { io(friends, enemies, collectsLeft); }

@@ -33,6 +33,8 @@ Zan_LayerSiLiaoFriendList::Zan_LayerSiLiaoFriendList() {
     addChild(make<Zan_LayerWarningHeader>());
     listen<FriendGetListReply>([this](const FriendGetListReply&) {
         Zan_Message::removeALLMessage();
+        // The reply lists them in the server's order.
+        friends().sortFriendsByFightPower();
         showRows();
     });
     // Asked for once, when the picker opens; the friend manager itself keeps a minute between two asks.
