@@ -16,6 +16,8 @@ constexpr uint16_t refreshPrice = 5000;
 constexpr uint32_t markPerPlay = 10;
 constexpr uint32_t boxThresholds[] = {50, 150, 300, 600, 1000};
 constexpr uint16_t topCount = 20;
+/// Places below these are listed, and win nothing.
+constexpr uint16_t rewardedPlaces = 10;
 constexpr uint8_t ringMultipliers[] = {2, 3, 4, 2, 1, 2, 1, 4, 1, 5, 3, 1};
 
 constexpr uint8_t success = 1;
@@ -122,11 +124,10 @@ struct Game {
         TreasureRanking reply{success, {.mark = mark, .name = trainer(player).name}};
         for (uint16_t rank = 1; rank <= topCount; ++rank) {
             const uint32_t placesBelow = topCount - rank;
-            p_treaHouse_ranker entry{1,
-                                     rank,
-                                     100 + placesBelow * placesBelow * markPerPlay,
-                                     townsperson(rank).name,
-                                     {.coin = 50000 + placesBelow * 10000, .gold = 100 + placesBelow * 50}};
+            p_treaHouse_ranker entry{
+                1, rank, 100 + placesBelow * placesBelow * markPerPlay, townsperson(rank).name, {}};
+            if (rank <= rewardedPlaces)
+                entry.reward = {.coin = 50000 + placesBelow * 10000, .gold = 100 + placesBelow * 50};
             if (reply.self.rank == 0 && mark >= entry.mark) {
                 entry.mark = mark;
                 entry.name = reply.self.name;
@@ -140,7 +141,7 @@ struct Game {
     TreasureRankReward claimRankReward(Player& player) {
         const p_treaHouse_ranker self = ranking(player).self;
         if (player.now() <= terms.stopTime) return {notYet};
-        if (self.rank == 0) return {outOfReach};
+        if (self.rank == 0 || self.rank > rewardedPlaces) return {outOfReach};
         if (std::exchange(hasRankReward, true)) return {alreadyClaimed};
         grant(player, self.reward);
         return {success, static_cast<uint8_t>(self.rank), self.reward};

@@ -25,8 +25,10 @@ Ref<Node> makeRewardIcon(const RewardTempleteValue& value, const Node& holder) {
         icon = Zan_NodeGer::createwithname(value.valueID, value.number, 0, 0);
     if (value.type == RewardKind::item)
         icon = Zan_NodeItem::create(value.valueID, value.number, Zan_NodeItem::Name::hidden);
-    if (icon && icon->getContentSize().height > 0)
-        icon->setScale(holder.getContentSize().height / icon->getContentSize().height);
+    // Fitted whole into its holder, so that the next holder's icon does not run into it.
+    const Size room = holder.getContentSize(), size = icon ? icon->getContentSize() : Size{};
+    if (size.width > 0 && size.height > 0)
+        icon->setScale(std::min(room.width / size.width, room.height / size.height));
     return icon;
 }
 
@@ -132,12 +134,12 @@ const TreasureEvent& eventOf(Zan_LayerKingHouseRankList::Source source) {
 
 }  // namespace
 
-// A cell whose entry has no reward stays empty.
+// Every entry of the top list is a row, one whose reward is empty too.
 Zan_LayerKingHouseRankList::Zan_LayerKingHouseRankList(Source source)
     : Zan_LayerKingHouseRankList(
           std::min(eventOf(source).getRank(), mostRows), [source](int index) -> Ref<Node> {
               const p_treaHouse_ranker* entry = eventOf(source).queryTop20RankInfoByIndex(index);
-              if (!entry || entry->reward.convert2TemplateValueArray().empty()) return make<Node>();
+              if (!entry) return make<Node>();
               return make<Zan_NodeKingHouseRankUint>(entry, source == Source::turnTable
                                                                 ? Zan_NodeKingHouseRankUint::luck
                                                                 : Zan_NodeKingHouseRankUint::exploreValue);

@@ -55,7 +55,7 @@ public:
     void setRankInfo(const p_treaHouse_ranker* entry);
 };
 
-/// The top list of the hunt or of the turn table: up to twenty rows, of the entries that have a reward.
+/// The top list of the hunt or of the turn table: up to twenty rows.
 class Zan_LayerKingHouseRankList : public Vey_CommonRankLayer {
 public:
     enum class Source { kingTreasure, turnTable };
