@@ -6,8 +6,11 @@
 #include "Game/login/view/Zan_LoginNotice.h"
 #include "Game/login/view/Zan_SceneLoading.h"
 #include "Game/ui/data/ServerZone.h"
+#include "desktop/journey/Screen.h"
 #include "engine/controls/Keyboard.h"
+#include "engine/controls/TextField.h"
 #include "engine/core/Clock.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
 #include "sandbox/login/AccountBook.h"
 #include "tests/support/game/SandboxTest.h"
@@ -166,6 +169,30 @@ TEST_F(LoginTest, NoSecretReachesTheLog) {
     for (const std::string& secret :
          {veteran_.credential, key, Zan_ServerList::getInstance()->getLoginTicket()})
         EXPECT_FALSE(logged(secret));
+}
+
+// The file keeps it, since the guest's next login needs it; no log line, text or query in a log has it.
+TEST_F(LoginTest, TheGuestsPasswordIsKeptButNeverLoggedOrShown) {
+    namespace fs = std::filesystem;
+    openLoginScreen();
+    pressStart();
+    sent<AccountLogin>();
+    const Account guest = loadStoredAccount().value();
+    ASSERT_TRUE(guest.isGuest);
+    ASSERT_FALSE(guest.credential.empty());
+    const std::string file = engine::files().getWritableFolder() + "info.xml";
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    openLoginScreen();
+    tapButton("onClickInputAccount");
+    settle();
+    EXPECT_THAT(shownText(), HasSubstr(guest.name));
+    const auto* password =
+        dynamic_cast<const engine::TextField*>(desktop::Screen().find({.text = "ExistPassword"}));
+    ASSERT_TRUE(password);
+    EXPECT_NE(password->getText(), guest.credential);
+    for (const std::string& secret : {guest.credential, std::string("loginkey="), std::string("macaddr=")})
+        EXPECT_FALSE(logged(secret)) << secret;
 }
 
 using LoadingTest = GameTest;
