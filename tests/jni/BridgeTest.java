@@ -77,6 +77,65 @@ public class BridgeTest {
         expectCalls("onRepostReive[登录?名=𠮷|玩家]", "onRepostReive[|]");
     }
 
+    /** Null, ten megabytes, and UTF-16 that no UTF-8 can say, in every entry that takes a text. */
+    static void hostileTexts() throws Exception {
+        launch();
+        Probe.measureLogins();
+        String huge = "云".repeat(1 << 20) + "a".repeat(7 << 20);
+        String broken = "\uD800a\uDC00b\uDBFF\u0000c\uFFFF";
+        String cities = "";
+        for (String text : new String[] {null, huge, broken}) {
+            onUiThread(() -> LocationHelper.SetCityName(text));
+            cities += Probe.cityName() + ",";
+            onUiThread(() -> CommonSdkManager.login(text, text));
+            onUiThread(() -> CommonSdkManager.login("path", text));
+            GameRenderer.nativeInsertText(text);
+            render();
+        }
+        // Java's encoder puts "?" for each half of a pair that stands alone.
+        String mended = "?a?b?\u0000c\uFFFF";
+        expect(cities, "," + (10 << 20) + " bytes," + mended + ",");
+        expectCalls("onRepostReive[|]", "onRepostReive[path|]",
+                    "onRepostReive[" + (10 << 20) + " bytes|" + (10 << 20) + " bytes]",
+                    "onRepostReive[path|" + (10 << 20) + " bytes]", "onRepostReive[" + mended + "|" + mended + "]",
+                    "onRepostReive[path|" + mended + "]");
+    }
+
+    /** Numbers that no device gives, and every entry before the first surface. */
+    static void hostileNumbers() throws Exception {
+        GameRenderer.nativeRender();
+        GameRenderer.nativeTouch(0, 1, 10, 10);
+        GameRenderer.nativeInsertText("字");
+        GameRenderer.nativeDeleteBackward();
+        GameRenderer.nativeKeyboardClosed();
+        GameRenderer.nativeOnPause();
+        GameRenderer.nativeOnResume();
+        onUiThread(() -> CommonSdkManager.login("login?uid=1", "1"));
+        onUiThread(CommonSdkManager::toGameLogout);
+        onUiThread(() -> LocationHelper.SetCityName("杭州"));
+        onUiThread(ProjectZan::palyover);
+        onUiThread(CommonSDKManager::payFail);
+        expect(WeiboManager.sinaAppKey() != null, true);
+        expectCalls();
+
+        GameRenderer.nativeInit(0, -1);
+        render();
+        expectCalls("playVideo[video/video1.mp4]");
+        for (int[] size : new int[][] {{-1, 0}, {Integer.MAX_VALUE, Integer.MAX_VALUE}, {Integer.MIN_VALUE, 1}})
+            GameRenderer.nativeInit(size[0], size[1]);
+        float[] places = {Float.NaN, Float.POSITIVE_INFINITY, -Float.MAX_VALUE, -1, 1e9f};
+        int[] phases = {-1, 0, 1, 2, 3, 4, Integer.MAX_VALUE, Integer.MIN_VALUE};
+        for (int phase : phases) {
+            for (float place : places) {
+                GameRenderer.nativeTouch(phase, phase, place, -place);
+                GameRenderer.nativeTouch(phase, Integer.MIN_VALUE, 10, place);
+            }
+        }
+        for (int phase : new int[] {2, 3}) GameRenderer.nativeTouch(phase, Integer.MIN_VALUE, 10, 10);
+        render();
+        expectCalls();
+    }
+
     static void localReferences() {
         launch();
         expect(Probe.countSurvivingTexts(1000), 0);
@@ -124,6 +183,8 @@ class Probe {
     static native String askEverything();
     static native void tellEverything();
     static native void echoTexts();
+    static native void measureLogins();
+    static native String cityName();
     /** Within one native call, so that a leaked local reference would still hold its text. */
     static native int countSurvivingTexts(int calls);
     static native boolean failuresGiveFallbacks();

@@ -15,6 +15,16 @@ struct EchoingLogin final : SdkLoginDelegate {
     }
 } echoingLogin;
 
+/// The same, with a long text told by its length, which the Java side's small heap can take back.
+struct MeasuringLogin final : SdkLoginDelegate {
+    static std::string describe(const std::string& text) {
+        return text.size() > 100 ? fmt::format("{} bytes", text.size()) : text;
+    }
+    void onLoginWithPath(const std::string& path, const std::string& sdkUserId) override {
+        Zan_SDKManager::getInstance()->onRepostReive(describe(path) + "|" + describe(sdkUserId));
+    }
+} measuringLogin;
+
 }  // namespace
 
 JNI_EXPORT(jstring, Probe, askEverything)(JNIEnv* env, jclass) {
@@ -58,6 +68,14 @@ JNI_EXPORT(void, Probe, echoTexts)(JNIEnv*, jclass) {
         fmt::format("{} {} {}", product, product.size(), NSDataExchange::getLocationName()));
     OCandCppHelper::goUpdate("cut \xE4\xBA");
     Zan_SDKManager::getInstance()->registDelegate(&echoingLogin);
+}
+
+JNI_EXPORT(void, Probe, measureLogins)(JNIEnv*, jclass) {
+    Zan_SDKManager::getInstance()->registDelegate(&measuringLogin);
+}
+
+JNI_EXPORT(jstring, Probe, cityName)(JNIEnv* env, jclass) {
+    return stoJstring(env, MeasuringLogin::describe(NSDataExchange::getLocationName()));
 }
 
 JNI_EXPORT(jint, Probe, countSurvivingTexts)(JNIEnv*, jclass, jint calls) {
