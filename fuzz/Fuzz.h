@@ -41,6 +41,8 @@ void stream(Input input);
 // The HTTP services.
 void http(Input input);
 void versions(Input input);
+void reslist(Input input);
+void sdklogin(Input input);
 
 // Files and texts.
 void tables(Input input);
@@ -52,5 +54,8 @@ void account(Input input);
 void chats(Input input);
 void pictures(Input input);
 void language(Input input);
+void settings(Input input);
+void pngs(Input input);
+void fonts(Input input);
 
 }  // namespace fuzz

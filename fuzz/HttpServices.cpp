@@ -1,9 +1,11 @@
 // Hostile account, notice and resource servers.
 #include "Common/Deployment.h"
+#include "Common/bridge/Zan_SDKManager.h"
 #include "Game/login/data/Account.h"
 #include "Game/login/data/VersionManager.h"
 #include "Game/login/view/Zan_SceneLoginBackground.h"
 #include "Game/login/view/Zan_SceneRegist.h"
+#include "desktop/PlainBridge.h"
 #include "desktop/journey/Steps.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
@@ -94,6 +96,36 @@ void versions(Input input) {
     install.journey().waitForReplies();
     manager.download();
     install.journey().waitForReplies();
+}
+
+/// The input is the package's list of its resources, which the updater compares with the sandbox's lists
+/// and a previous run's latest version.
+void reslist(Input input) {
+    Install& install = sharedInstall();
+    const std::string folder = engine::files().getWritableFolder();
+    engine::replaceFile(folder + "Res.xml", input);
+    std::remove((folder + "Ver.xml").c_str());
+
+    VersionManager manager;
+    install.journey().waitForReplies();
+    manager.download();
+    install.journey().waitForReplies();
+}
+
+/// The input is the account server's reply to a channel's login, whose path the channel's SDK made and
+/// the Java side handed over.
+void sdklogin(Input input) {
+    Install install;
+    answerWith(install, "/sdk", input);
+    PlainBridge::installed()->answers["getSrcType"] = 100;
+    Zan_SDKManager::distroy();
+    GameApplication::configure();
+    engine::director().runScene(Zan_SceneLoginBackground::scene());
+    install.journey().waitForReplies();
+    install.runFrames(2);
+    Zan_SDKManager::getInstance()->login("sdk?uid=7&token=T", "U");
+    install.journey().waitForReplies();
+    install.runFrames(2);
 }
 
 }  // namespace fuzz

@@ -1,7 +1,10 @@
 // The files that the game reads from its own folder, where another app, a full disk or an old version may
 // have left anything, and those of the package that a download replaces.
+#include <fstream>
+
 #include "Common/text/Zan_TextMgr.h"
 #include "Common/xml/Zan_Aescypt.h"
+#include "Common/xml/Zan_XmlNode.h"
 #include "Game/login/data/Account.h"
 #include "Game/login/view/Zan_SceneLoginBackground.h"
 #include "Game/player/data/Zan_RoleData.h"
@@ -15,6 +18,8 @@
 #include "desktop/journey/Steps.h"
 #include "engine/layout/Layout.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/Font.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/Director.h"
 #include "fuzz/Fuzz.h"
@@ -110,6 +115,95 @@ void pictures(Input input) {
         if (desktop::showLayout(layout)) install.runFrames(2);
     }
     std::remove(writable(sheet).c_str());
+}
+
+/// The input is the stored settings, which the start reads and the title's check writes to.
+void settings(Input input) {
+    constexpr std::string_view keys[] = {"musicOff",  "soundOff",   "isGameInitOver", "ischeckedupdate",
+                                         "UserName",  "speedup1",   "LastWeiboType",  "HORN_BIG_OFF",
+                                         "LastLogin", "posofbattle"};
+    Install& install = sharedInstall([](Install&) { GameApplication::configure(); });
+    const std::string path = writable(engine::Settings::fileName);
+    engine::replaceFile(path, input);
+    engine::Settings& stored = engine::settings();
+    stored.open(path);
+    for (const std::string_view key : keys) {
+        std::ignore = stored.getBool(key);
+        std::ignore = stored.getInt(key);
+        std::ignore = stored.getFloat(key);
+        std::ignore = stored.getString(key);
+    }
+    engine::director().runScene(Zan_SceneLoginBackground::scene());
+    install.journey().waitForReplies();
+    install.runFrames(2);
+    stored.setString("UserName", "小云");
+    stored.open(path);
+}
+
+/// The input takes the place of one of the package's pictures, chosen by its length: a loose one or the
+/// picture of a sheet. It is read, and a few layouts full of pictures show.
+void pngs(Input input) {
+    constexpr const char* layouts[] = {"ccbfiles/gui_main_scene.ccbi", "ccbfiles/obj_item_unit.ccbi"};
+    static const std::vector<std::string> pictures = [] {
+        std::vector<std::string> files;
+        for (const auto& file : std::filesystem::directory_iterator(desktop::builtPackage())) {
+            if (file.path().extension() == ".png") files.push_back(file.path().filename());
+        }
+        std::ranges::sort(files);
+        return files;
+    }();
+    Install& install = sharedInstall([](Install&) { GameApplication::configure(); });
+    const std::string& picture = pictures[input.size() % pictures.size()];
+    engine::replaceFile(writable(picture), input);
+    engine::forgetPictures();
+    engine::dropLayoutCache();
+    std::ignore = engine::loadTexture(picture);
+    for (const char* layout : layouts) {
+        if (desktop::showLayout(layout)) install.runFrames(2);
+    }
+    std::remove(writable(picture).c_str());
+    engine::forgetPictures();
+}
+
+/// The input changes bytes of one of the package's fonts, which is then measured and drawn from: "123\n"
+/// and the bytes to write at that offset of the text face, or "e123\n" of the emoji face. Whole fonts are
+/// far longer than an input, and a broken one is most often a real one damaged.
+void fonts(Input input) {
+    struct Face {
+        const char* name;
+        std::string bytes;
+    };
+    static std::array<Face, 2> faces{{{"fonts/default.ttc", {}}, {"fonts/emoji.ttf", {}}}};
+    // The game's own font opens its faces from the package before a damaged copy lies in the folder.
+    sharedInstall([](Install&) {
+        for (const char32_t character : {U'云', U'🐑'}) std::ignore = engine::font().advance(character, 10);
+    });
+
+    Face& face = faces[!input.empty() && input.front() == 'e'];
+    if (input.starts_with('e')) input.remove_prefix(1);
+    const size_t lineEnd = input.find('\n');
+    if (lineEnd == input.npos) return;
+    if (face.bytes.empty()) face.bytes = engine::readFile(desktop::builtPackage() / face.name).value_or("");
+    if (face.bytes.empty()) return;
+    const size_t offset = parseValue<uint32_t>(input.substr(0, lineEnd)) % face.bytes.size();
+    const Input patch = input.substr(lineEnd + 1).substr(0, face.bytes.size() - offset);
+
+    std::string damaged = face.bytes;
+    damaged.replace(offset, patch.size(), patch);
+    engine::makeFolders(writable("fonts"));
+    std::ofstream(writable(face.name), std::ios::binary | std::ios::trunc) << damaged;
+    {
+        engine::Font font;
+        const engine::GlyphStyle styles[] = {
+            {.size = 1}, {.size = 24, .outline = 2, .bold = true}, {.size = 200}};
+        for (const char32_t character : U"云雀Ag1 \u3000\uFFFD🐑🌿") {
+            for (const engine::GlyphStyle& style : styles) {
+                std::ignore = font.advance(character, static_cast<float>(style.size));
+                std::ignore = font.rasterize(character, style);
+            }
+        }
+    }
+    std::remove(writable(face.name).c_str());
 }
 
 /// The input's lines take the place of those of the package's texts with their ids, or, after a first

@@ -8,7 +8,9 @@ namespace {
 constexpr std::pair<std::string_view, void (*)(Input)> targets[] = {
     {"session", session},   {"frames", frames}, {"stream", stream},     {"http", http},
     {"versions", versions}, {"tables", tables}, {"layouts", layouts},   {"richtext", richtext},
-    {"account", account},   {"chats", chats},   {"pictures", pictures}, {"language", language}};
+    {"account", account},   {"chats", chats},   {"pictures", pictures}, {"language", language},
+    {"settings", settings}, {"pngs", pngs},     {"fonts", fonts},       {"reslist", reslist},
+    {"sdklogin", sdklogin}};
 constexpr int inputsPerInstall = 100;
 
 void (*target)(Input) = nullptr;
