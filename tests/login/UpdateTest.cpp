@@ -135,9 +135,10 @@ TEST_F(UpdateTest, TheOldListStaysUntilEveryFileIsFetchedAndWritten) {
 
 // The server, or anyone on the way, could otherwise replace the player's own files or the lists.
 TEST_F(UpdateTest, RefusesAListThatNamesAFileOutsideTheDownloads) {
-    for (const char* name : {"../out", "Res/../../out", "/tmp/out", "..", "", "info.xml", "settings.xml",
-                             "7SiLiaoChatlist.xml", "MsgCache/7", "Res", "Res/", "Res/sub/", "Resx/a",
-                             "Res/Ver.xml", "Res/resources-iphonehd/Res.xml", "Res/MiniVer.xml"}) {
+    for (const char* name :
+         {"../out", "Res/../../out", "/tmp/out", "..", "", "info.xml", "settings.xml", "7SiLiaoChatlist.xml",
+          "MsgCache/7", "Res", "Res/", "Res/sub/", "Resx/a", "Res/Ver.xml", "Res/resources-iphonehd/Res.xml",
+          "Res/MiniVer.xml", "Res/./Ver.xml", "Res/resources-iphonehd/./NewVer.xml"}) {
         publish("3", entry("Res/a") + entry(name));
         served_[name] = {name};
         EXPECT_EQ(update().getStatus(), Status::failed) << name;

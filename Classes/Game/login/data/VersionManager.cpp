@@ -96,7 +96,8 @@ bool isForDownloads(std::string_view name) {
     constexpr std::string_view searched = "resources-iphonehd/";
     constexpr std::string_view lists[] = {miniList, newList, currentList, packageList, "OldVer.xml"};
     if (!engine::staysInsideFolder(name) || !name.starts_with(downloadFolder) ||
-        !name.substr(downloadFolder.size()).starts_with('/') || name.ends_with('/')) {
+        !name.substr(downloadFolder.size()).starts_with('/') || name.ends_with('/') ||
+        contains(fs::path(name), fs::path("."))) {
         return false;
     }
     std::string_view below = name.substr(downloadFolder.size() + 1);
