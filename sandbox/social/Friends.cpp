@@ -42,6 +42,8 @@ struct FriendState {
     std::vector<Zan_DataFriend> friends;
     std::vector<Zan_DataFriend> enemies;
     uint8_t collectsLeft = dailyCollects;
+    /// The batch of recommendations that the next ask gets.
+    uint32_t recommendedFrom = 0;
 
     void start(Player& player) {
         if (!player.isVeteran()) return;
@@ -50,7 +52,7 @@ struct FriendState {
             friends.push_back(acquaintance(made * 3 % 10, player.now()));
         for (uint32_t index = 12; index < 14; ++index) enemies.push_back(acquaintance(index, player.now()));
     }
-    void fields(auto& io) { io(friends, enemies, collectsLeft); }
+    void fields(auto& io) { io(friends, enemies, collectsLeft, recommendedFrom); }
 };
 
 FriendGetListReply listPeople(Player& player, const FriendGetList& request) {
@@ -59,12 +61,22 @@ FriendGetListReply listPeople(Player& player, const FriendGetList& request) {
             state.collectsLeft, dailyCollects};
 }
 
-/// Townsfolk who are not friends yet: the recommendations, or those whose name holds the searched text.
+bool isFriend(const FriendState& state, uint32_t roleID) {
+    return findBy(state.friends, &Zan_DataFriend::roleID, roleID) != nullptr;
+}
+
+/// Townsfolk who are not friends yet: those whose name holds the searched text, or else the next batch of
+/// recommendations, which go round the town one "refresh" after another.
 std::vector<FriendSearchRecord> strangers(Player& player, std::string_view name = {}) {
     constexpr uint32_t firstStranger = 20, recommended = 6;
+    auto& state = player.state<FriendState>();
+    const auto count = static_cast<uint32_t>(townsfolk().size()) - firstStranger;
+    const uint32_t start = name.empty() ? state.recommendedFrom++ * recommended : 0;
     std::vector<FriendSearchRecord> found;
-    for (uint32_t index = firstStranger; index < townsfolk().size(); ++index) {
+    for (uint32_t step = 0; step < count; ++step) {
+        const uint32_t index = firstStranger + (start + step) % count;
         const Zan_DataFriend person = acquaintance(index, player.now());
+        if (isFriend(state, person.roleID)) continue;
         if (!name.empty() && person.roleName.find(name) == std::string::npos) continue;
         if (name.empty() && found.size() == recommended) break;
         FriendSearchRecord record;
@@ -78,10 +90,6 @@ std::vector<FriendSearchRecord> strangers(Player& player, std::string_view name 
 /// How long a player takes to accept an invitation.
 constexpr float acceptSeconds = 2;
 constexpr uint8_t done = 1;
-
-bool isFriend(const FriendState& state, uint32_t roleID) {
-    return findBy(state.friends, &Zan_DataFriend::roleID, roleID) != nullptr;
-}
 
 FriendSearchRecord candidate(Player& player, const Townsperson& person) {
     const auto& state = player.state<FriendState>();

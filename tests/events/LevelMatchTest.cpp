@@ -58,7 +58,7 @@ TEST_F(LevelMatch, TheEntranceStaysUntilTheEndAndTheCountStopsWithTheRace) {
     EXPECT_TRUE(race.allowShow());
     auto* page = scene()->addChild(make<Zan_LayerLevelMatch>());
     runFrame();
-    EXPECT_THAT(textIn(page), AllOf(HasSubstr("0天00时00分:10秒"), HasSubstr(" 未上榜"), HasSubstr("37")));
+    EXPECT_THAT(textIn(page), AllOf(HasSubstr("0天00时00分10秒"), HasSubstr(" 未上榜"), HasSubstr("37")));
     EXPECT_THAT(textIn(page), AllOf(HasSubstr("AB"), HasSubstr("60"), HasSubstr("C")));
     EXPECT_THAT(sentIds(), Contains(11959));
 

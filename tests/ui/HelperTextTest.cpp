@@ -31,7 +31,7 @@ TEST_F(HelperTextTest, NumbersTimesAndNamesReadAsPlayersExpect) {
         {convertDeltaTime2Data(86'400), "1天前"},
         {convertDeltaTime2String(3'600), "01小时00秒"},
         {convertDeltaTime2String(61), "01分钟01秒"},
-        {getDataTimeByUnixStamp(65), "1970-1-1  8: 1: 5"},
+        {getDataTimeByUnixStamp(65), "1970-1-1 08:01:05"},
         {trim(" \t云 雀\n"), "云 雀"},
         {trim("  "), ""},
         {nameWithRank("羊", 10), "羊"},

@@ -109,7 +109,7 @@ std::string convertDeltaTime2String(int64_t seconds) {
 
 std::string getDataTimeByUnixStamp(uint32_t time) {
     const std::tm local = engine::localTime(time);
-    return format("%d-%d-%d %2d:%2d:%2d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+    return format("%d-%d-%d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                   local.tm_hour, local.tm_min, local.tm_sec);
 }
 

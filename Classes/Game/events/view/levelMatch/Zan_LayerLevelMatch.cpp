@@ -25,7 +25,7 @@ Zan_LevelMatchManager* race() {
 
 std::string timeLeftText(int64_t seconds) {
     constexpr int64_t minute = 60, hour = 60 * minute, day = 24 * hour;
-    return format("%d天%02d时%02d分:%02d秒", seconds / day, seconds % day / hour, seconds % hour / minute,
+    return format("%d天%02d时%02d分%02d秒", seconds / day, seconds % day / hour, seconds % hour / minute,
                   seconds % minute);
 }
 
