@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "desktop/LayoutOverlaps.h"
 #include "desktop/headless/LogWatch.h"
 #include "desktop/headless/Screenshot.h"
 #include "desktop/headless/VirtualClock.h"
@@ -34,12 +35,16 @@ std::set<fs::path> findLayouts(const fs::path& folder, const std::string& patter
     return found;
 }
 
-void drawLayout(const fs::path& name, const fs::path& picture) {
-    if (!showLayout("ccbfiles" / name)) return;
+/// Answers how many texts and buttons it found over each other, which it tells as the reader tells misfits.
+size_t drawLayout(const fs::path& name, const fs::path& picture) {
+    if (!showLayout("ccbfiles" / name)) return 0;
     for (int frame = VirtualClock::framesIn(settleSeconds); frame > 0; --frame) {
         director().runFrame(VirtualClock::frameSeconds);
     }
     if (!takeScreenshot().savePng(picture)) logError("cannot write {}", picture.string());
+    const std::vector<std::string> overlaps = findOverlaps(*runningScene());
+    for (const std::string& line : overlaps) logInfo("ccbfiles/{}: {}", name.string(), line);
+    return overlaps.size();
 }
 
 }  // namespace
@@ -63,11 +68,14 @@ bool drawGallery(const fs::path& package, const std::string& pattern, const fs::
 
     const auto layouts = findLayouts(package / "ccbfiles", pattern);
     if (layouts.empty()) logError("no layout in {} matches \"{}\"", package.string(), pattern);
-    for (const fs::path& name : layouts) drawLayout(name, (output / name).replace_extension(".png"));
+    size_t overlaps = 0;
+    for (const fs::path& name : layouts)
+        overlaps += drawLayout(name, (output / name).replace_extension(".png"));
 
-    // Besides errors, the reader tells of content that does not fit.
+    // Besides errors, the reader tells of content that does not fit, and the pictures of what overlaps.
     for (const std::string& line : log.lines()) fmt::print(stderr, "{}\n", line);
-    fmt::print("{}: {} layouts, {} errors\n", output.string(), layouts.size(), log.errors().size());
+    fmt::print("{}: {} layouts, {} errors, {} overlaps\n", output.string(), layouts.size(),
+               log.errors().size(), overlaps);
     return log.errors().empty();
 }
 

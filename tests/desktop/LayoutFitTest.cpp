@@ -1,7 +1,11 @@
 // Every layout of the package, read at the three screens that the game is played on, fits: no row, column,
-// stack or grid holds more than its room. The gallery draws the same reports beside its pictures.
+// stack or grid holds more than its room, and no text or button lies over another. The gallery draws the
+// same reports beside its pictures.
+#include <set>
+
 #include "Common/GameApplication.h"
 #include "Common/Singleton.h"
+#include "desktop/LayoutOverlaps.h"
 #include "desktop/headless/Folders.h"
 #include "engine/layout/Layout.h"
 #include "tests/support/engine/EngineTest.h"
@@ -15,6 +19,33 @@ class LayoutFitTest : public engine::EngineTest {
 protected:
     LayoutFitTest() { GameApplication::configure(); }
     ~LayoutFitTest() override { destroyAllSingletons(); }
+};
+
+/// Layouts that still draw alternatives over each other until their windows choose one, to be mended; each
+/// must still do so at one screen size at least, so that a mended one leaves the list.
+const std::set<std::string> stillOverlapping = {
+    "ccbfiles/gui_battle_3v3.ccbi",        "ccbfiles/gui_battle_main.ccbi",
+    "ccbfiles/gui_battle_team.ccbi",       "ccbfiles/gui_enhance_itemlevel_all.ccbi",
+    "ccbfiles/gui_general_equipment.ccbi", "ccbfiles/gui_home_task_detail.ccbi",
+    "ccbfiles/gui_home_timo_work.ccbi",    "ccbfiles/gui_itemcompose_all.ccbi",
+    "ccbfiles/gui_login_first.ccbi",       "ccbfiles/gui_main_chapter.ccbi",
+    "ccbfiles/gui_main_chat.ccbi",         "ccbfiles/gui_main_compose2.ccbi",
+    "ccbfiles/gui_main_compose3.ccbi",     "ccbfiles/gui_main_compose4.ccbi",
+    "ccbfiles/gui_main_compose5_1.ccbi",   "ccbfiles/gui_main_compose_72.ccbi",
+    "ccbfiles/gui_main_enchant.ccbi",      "ccbfiles/gui_main_event_0.ccbi",
+    "ccbfiles/gui_main_generallist1.ccbi", "ccbfiles/gui_main_huarong.ccbi",
+    "ccbfiles/gui_main_index0.ccbi",       "ccbfiles/gui_main_itemlist1.ccbi",
+    "ccbfiles/gui_main_nature.ccbi",       "ccbfiles/gui_main_role.ccbi",
+    "ccbfiles/gui_main_trainerskin.ccbi",  "ccbfiles/gui_name_change.ccbi",
+    "ccbfiles/gui_reward_daily.ccbi",      "ccbfiles/gui_role_infomation.ccbi",
+    "ccbfiles/obj_awake_skillicon.ccbi",   "ccbfiles/obj_bag_ger_icon.ccbi",
+    "ccbfiles/obj_event_treasure.ccbi",    "ccbfiles/obj_home_levelup.ccbi",
+    "ccbfiles/obj_horn_gift_icon.ccbi",    "ccbfiles/obj_invent_unit.ccbi",
+    "ccbfiles/obj_item_suit2.ccbi",        "ccbfiles/obj_item_suit3.ccbi",
+    "ccbfiles/obj_item_suit4.ccbi",        "ccbfiles/obj_item_suit5.ccbi",
+    "ccbfiles/obj_item_suit6.ccbi",        "ccbfiles/obj_role_unit3.ccbi",
+    "ccbfiles/obj_setting_unit06.ccbi",    "ccbfiles/obj_setting_unit07.ccbi",
+    "ccbfiles/obj_trainerskin_unit.ccbi",
 };
 
 std::vector<std::string> everyLayout() {
@@ -31,20 +62,28 @@ std::vector<std::string> everyLayout() {
 TEST_F(LayoutFitTest, EveryLayoutFitsAtEveryScreenSize) {
     const std::vector<std::string> layouts = everyLayout();
     ASSERT_GT(layouts.size(), 100u);
+    std::set<std::string> mended = stillOverlapping;
     for (const engine::Size screen :
          {engine::Size{640, 960}, engine::Size{720, 1280}, engine::Size{768, 1024}}) {
         setScreen(screen);
         std::string misfits;
         for (const std::string& layout : layouts) {
             const LogWatch log;
-            EXPECT_TRUE(engine::readLayout(layout).root) << layout;
+            const Ref<Node> root = engine::readLayout(layout).root;
+            EXPECT_TRUE(root) << layout;
             EXPECT_THAT(log.errors(), testing::IsEmpty()) << layout;
             for (const std::string& line : log.lines()) {
                 if (line.find(" points too ") != line.npos) misfits += line + "\n";
             }
+            if (!root) continue;
+            const std::vector<std::string> overlaps = findOverlaps(*root);
+            if (!overlaps.empty()) mended.erase(layout);
+            if (stillOverlapping.contains(layout)) continue;
+            for (const std::string& line : overlaps) misfits += layout + ": " + line + "\n";
         }
         EXPECT_EQ(misfits, "") << "at " << screen.width << "x" << screen.height;
     }
+    EXPECT_THAT(mended, testing::IsEmpty()) << "these overlap no more: take them off the list";
 }
 
 }  // namespace
