@@ -52,7 +52,7 @@ std::vector<WindowOpener> homelandWindows() {
         {"Vey_LayerHomeTask", [] { over(make<Vey_LayerHomeTask>(Vey_LayerHomeTask::Mode::own)); }},
         {"Vey_LayerHomeTaskDetail",
          [] {
-             const auto tasks = mergedTasks();
+             const auto& tasks = Vey_HomeLandManager::getInstance()->getMergedTasks();
              over(make<Vey_LayerHomeTaskDetail>(tasks.empty() ? 0 : tasks.front()->taskTemplateID));
          }},
     };

@@ -1,5 +1,6 @@
 // Compares the opening of the lists that grow long in play (the mailbox, a raid's damage ranking, the
-// homestead's record book, the posted bounty tasks) with that of their short twins.
+// homestead's record book, the posted bounty tasks) with that of their short twins, and the scrolling of
+// the posted bounty tasks.
 #include "Common/net/SocketClient.h"
 #include "Game/homeland/data/HomeMessages.h"
 #include "Game/homeland/data/HomeSteadMessages.h"
@@ -13,6 +14,8 @@
 #include "bench/Bench.h"
 #include "bench/Playing.h"
 #include "bench/WindowOpeners.h"
+#include "engine/controls/TableView.h"
+#include "engine/scene/Director.h"
 #include "sandbox/Player.h"
 
 namespace bench {
@@ -157,6 +160,42 @@ const std::vector<Ratio> openings = [] {
         ratios.emplace_back(list.name, openingWith(list, list.many), openingWith(list, list.few), 3);
     return ratios;
 }();
+
+engine::TableView* findTable(Node& node) {
+    if (auto* table = dynamic_cast<engine::TableView*>(&node)) return table;
+    for (const Ref<Node>& child : node.getChildren()) {
+        if (auto* table = findTable(*child)) return table;
+    }
+    return nullptr;
+}
+
+/// Whole frames of the posted bounty tasks scrolling from end to end and back, each row made as it comes
+/// into view.
+Work scrollingBounties(size_t tasks) {
+    return [tasks](benchmark::State& state) {
+        constexpr float stepPerFrame = 40;
+        Playing game;
+        game.step("start veteran");
+        game.step("wait 0.1");
+        const auto window = make<Vey_LayerHomeTask>(Vey_LayerHomeTask::Mode::shared);
+        over(window);
+        game.journey().waitForReplies();
+        tellBounties(tasks);
+        game.step("wait 0.02");
+        engine::TableView* table = findTable(*window);
+        Point step{0, stepPerFrame};
+        for (auto _ : state) {
+            const Point next = table->getOffset() + step;
+            if (table->clampOffset(next) != next) step = -step;
+            table->setOffset(table->getOffset() + step);
+            engine::director().runFrame(1 / 60.f);
+        }
+        window->removeFromParent();
+    };
+}
+
+const Ratio scrolling("Scrolling the posted bounty tasks, 5,000 of them / 50", scrollingBounties(5'000),
+                      scrollingBounties(50), 1.2);
 
 }  // namespace
 

@@ -111,6 +111,42 @@ TEST_F(HomeTest, ATaskKeepsThreeOfEachListAndStaysAligned) {
     EXPECT_EQ(home->getTaskList().at(0).targetNum, 1u);
 }
 
+// The own list comes first, and a shared task whose id it has is left out; every change of either list
+// shows at once.
+TEST_F(HomeTest, TheMergedTasksFollowBothLists) {
+    const auto task = [](int id, int level) {
+        return Vey_HomeTaskData{.taskTemplateID = id, .taskLevel = level};
+    };
+    const auto merged = [&] {
+        std::vector<std::pair<int, int>> tasks;
+        for (const Vey_HomeTaskData* shown : home->getMergedTasks())
+            tasks.emplace_back(shown->taskTemplateID, shown->taskLevel);
+        return tasks;
+    };
+    const auto levelOf = [&](int id) {
+        const Vey_HomeTaskData* found = home->findTask(id);
+        return found ? found->taskLevel : -1;
+    };
+    receive(HomeTaskInfoReply{{task(1, 10), task(2, 20)}});
+    receive(HomeBountyTaskInfoReply{{task(2, 21), task(3, 30), task(3, 31)}});
+    EXPECT_THAT(merged(),
+                ElementsAre(std::pair(1, 10), std::pair(2, 20), std::pair(3, 30), std::pair(3, 31)));
+    EXPECT_EQ(std::tuple(levelOf(1), levelOf(2), levelOf(3), levelOf(4)), std::tuple(10, 20, 30, -1));
+
+    receive(HomeBountyTaskInfoReply{{task(4, 40)}});
+    EXPECT_THAT(merged(), ElementsAre(std::pair(1, 10), std::pair(2, 20), std::pair(4, 40)));
+    EXPECT_EQ(std::tuple(levelOf(3), levelOf(4)), std::tuple(-1, 40));
+
+    // An expired task goes from the shared list when it is there, else from the own.
+    receive(HomeBountyTaskInfoReply{{task(1, 11), task(4, 40)}});
+    home->removeTask(1);
+    EXPECT_THAT(merged(), ElementsAre(std::pair(1, 10), std::pair(2, 20), std::pair(4, 40)));
+    home->removeTask(1);
+    home->removeTask(4);
+    EXPECT_THAT(merged(), ElementsAre(std::pair(2, 20)));
+    EXPECT_EQ(std::tuple(levelOf(1), levelOf(2), levelOf(4)), std::tuple(-1, 20, -1));
+}
+
 TEST_F(HomeTest, OwnedMonstersOfBothListsAreBusy) {
     Zan_GerManager::getInstance();
     receive(GerNewList{{{1, 4010, 0, 1}}});

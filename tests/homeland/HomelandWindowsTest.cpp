@@ -13,6 +13,8 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/showRewards.h"
 #include "Game/ui/view/MainSceneLayer.h"
+#include "engine/controls/TableView.h"
+#include "engine/nodes/Label.h"
 #include "sandbox/items/Items.h"
 #include "tests/support/game/SandboxTest.h"
 
@@ -199,6 +201,62 @@ TEST_F(HomelandWindowsTest, ATaskThatRanOutBeforeItsRowLeavesTheList) {
     const auto& tasks = Vey_HomeLandManager::getInstance()->getTaskList();
     ASSERT_EQ(tasks.size(), 1u);
     EXPECT_EQ(tasks[0].taskTemplateID, 78);
+}
+
+// Rows are made as they scroll into view, from the lists as they are then: after a reply has replaced them,
+// the list stays where it was scrolled and each row shows the new record of its task.
+TEST_F(HomelandWindowsTest, ARefreshedTaskListKeepsItsPlaceAndShowsTheNewRecords) {
+    startAs(Profile::veteran);
+    constexpr int tasks = 40;
+    const auto posted = [](int points) {
+        HomeBountyTaskInfoReply reply{.acceptNum = 0, .acceptMax = 5};
+        // Ids that the player's own tasks do not have.
+        for (int level = 1; level <= tasks; ++level) {
+            reply.tasks.push_back({.taskTemplateID = 1000 + level,
+                                   .taskQuality = 2,
+                                   .taskLevel = level,
+                                   .timeoutTimeStamp = serverTime() + 3600,
+                                   .homeTaskPoint = points + level,
+                                   .state = HomeTaskState::posted,
+                                   .ownerRoleID = 9});
+        }
+        return reply;
+    };
+    const auto window = make<Vey_LayerHomeTask>(Vey_LayerHomeTask::Mode::shared);
+    over(window);
+    receive(posted(100));
+    settle();
+    engine::TableView* table = nullptr;
+    for (const Ref<Node>& child : part(*window, "node_task_container")->getChildren()) {
+        if (!table) table = dynamic_cast<engine::TableView*>(child.get());
+    }
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->getCount(), tasks);
+    table->setOffset(table->getOffset() + Point{0, 10 * table->getCellSize().height});
+    settle();
+    const Point scrolled = table->getOffset();
+    // The higher level first: row k shows the task of level 40 - k.
+    const auto shownPoints = [&] {
+        std::vector<std::pair<int, std::string>> shown;
+        for (int row = 0; row < tasks; ++row) {
+            if (const Node* cell = table->getCell(row))
+                shown.emplace_back(row, static_cast<const Label*>(part(*cell, "m_pNum"))->getText());
+        }
+        return shown;
+    };
+    const auto expected = [&](int points) {
+        auto rows = shownPoints();
+        for (auto& [row, text] : rows) text = std::to_string(points + tasks - row);
+        return rows;
+    };
+    ASSERT_FALSE(shownPoints().empty());
+    EXPECT_GE(shownPoints().front().first, 10);
+    EXPECT_EQ(shownPoints(), expected(100));
+
+    receive(posted(500));
+    settle();
+    EXPECT_EQ(table->getOffset(), scrolled);
+    EXPECT_EQ(shownPoints(), expected(500));
 }
 
 }  // namespace

@@ -106,6 +106,34 @@ void Vey_HomeLandManager::replaceTasks(std::vector<Vey_HomeTaskData>& list,
         }
     }
     std::erase(taskGerUIDs_, 0);
+    mergeTasks();
+}
+
+void Vey_HomeLandManager::mergeTasks() {
+    merged_.clear();
+    mergedByID_.clear();
+    for (const Vey_HomeTaskData& task : tasks_) {
+        merged_.push_back(&task);
+        mergedByID_.try_emplace(task.taskTemplateID, &task);
+    }
+    // A shared task is left out only when the own list has its id.
+    const size_t own = merged_.size();
+    for (const Vey_HomeTaskData& task : bountyTasks_) {
+        if (!mergedByID_.contains(task.taskTemplateID)) merged_.push_back(&task);
+    }
+    for (size_t index = own; index < merged_.size(); ++index)
+        mergedByID_.try_emplace(merged_[index]->taskTemplateID, merged_[index]);
+}
+
+const Vey_HomeTaskData* Vey_HomeLandManager::findTask(int32_t taskID) const {
+    const auto* found = valueAt(mergedByID_, taskID);
+    return found ? *found : nullptr;
+}
+
+void Vey_HomeLandManager::removeTask(int32_t taskID) {
+    const auto sameTask = [taskID](const Vey_HomeTaskData& task) { return task.taskTemplateID == taskID; };
+    if (std::erase_if(bountyTasks_, sameTask) == 0) std::erase_if(tasks_, sameTask);
+    mergeTasks();
 }
 
 void Vey_HomeLandManager::sc_home_task_info(const HomeTaskInfoReply& reply) {

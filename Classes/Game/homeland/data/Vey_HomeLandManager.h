@@ -2,6 +2,8 @@
 // visited. It tells no window: one that listens to the same reply finds the lists already updated.
 #pragma once
 
+#include <unordered_map>
+
 #include "Common/Singleton.h"
 #include "Common/net/Messaging.h"
 #include "Game/homeland/data/HomeMessages.h"
@@ -33,10 +35,16 @@ public:
     Vey_HomeLandStateData* getFriendState();
     const Vey_HomeLandFriendInfo& getFrindInfo() const { return friend_; }
 
-    // Bounty tasks. A window may take out one that has expired.
+    // Bounty tasks.
 
-    std::vector<Vey_HomeTaskData>& getTaskList() { return tasks_; }
-    std::vector<Vey_HomeTaskData>& getBountyTaskList() { return bountyTasks_; }
+    const std::vector<Vey_HomeTaskData>& getTaskList() const { return tasks_; }
+    const std::vector<Vey_HomeTaskData>& getBountyTaskList() const { return bountyTasks_; }
+    /// The own tasks, then the shared ones that are not among them.
+    const std::vector<const Vey_HomeTaskData*>& getMergedTasks() const { return merged_; }
+    /// The first of the merged tasks with that id; null once the task is in neither list.
+    const Vey_HomeTaskData* findTask(int32_t taskID) const;
+    /// Takes out a task that has expired, from the shared list if it is there, else from the own.
+    void removeTask(int32_t taskID);
     /// The player's monsters that are out on a task, once for each list that has it.
     std::vector<const GerData*> getTaskGerList() const;
     /// How many shared tasks the player has accepted today, and may.
@@ -77,6 +85,7 @@ public:
 
 private:
     void replaceTasks(std::vector<Vey_HomeTaskData>& list, const std::vector<Vey_HomeTaskData>& tasks);
+    void mergeTasks();
 
     void sc_home_info(const HomeInfoReply& reply);
     void sc_home_build(const HomeBuildResult& reply);
@@ -96,6 +105,10 @@ private:
 
     std::vector<Vey_HomeTaskData> tasks_;
     std::vector<Vey_HomeTaskData> bountyTasks_;
+    /// Both lists as one, and by id, made again whenever either changes: rows look their tasks up as
+    /// they scroll into view and every second.
+    std::vector<const Vey_HomeTaskData*> merged_;
+    std::unordered_map<int32_t, const Vey_HomeTaskData*> mergedByID_;
     std::vector<uint64_t> taskGerUIDs_;
     int acceptNum_ = 0;
     int acceptMax_ = 0;

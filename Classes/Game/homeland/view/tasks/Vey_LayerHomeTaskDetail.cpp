@@ -92,7 +92,7 @@ void Vey_LayerHomeTaskDetail::bind(LayoutBinder& layout) {
 }
 
 const Vey_HomeTaskData* Vey_LayerHomeTaskDetail::task() const {
-    return findTask(taskID_);
+    return Vey_HomeLandManager::getInstance()->findTask(taskID_);
 }
 
 size_t Vey_LayerHomeTaskDetail::targetCount() const {

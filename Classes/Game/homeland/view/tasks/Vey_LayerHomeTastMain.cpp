@@ -25,25 +25,15 @@ bool isOwnersTask(const Vey_HomeTaskData& task) {
     return task.ownerRoleID == Zan_RoleData::getInstance()->getUID();
 }
 
-}  // namespace
-
-std::vector<const Vey_HomeTaskData*> mergedTasks() {
-    Vey_HomeLandManager& home = *Vey_HomeLandManager::getInstance();
-    std::vector<const Vey_HomeTaskData*> tasks;
-    for (const Vey_HomeTaskData& task : home.getTaskList()) tasks.push_back(&task);
-    for (const Vey_HomeTaskData& task : home.getBountyTaskList()) {
-        if (!findBy(home.getTaskList(), &Vey_HomeTaskData::taskTemplateID, task.taskTemplateID))
-            tasks.push_back(&task);
-    }
-    return tasks;
+const std::vector<const Vey_HomeTaskData*>& mergedTasks() {
+    return Vey_HomeLandManager::getInstance()->getMergedTasks();
 }
 
 const Vey_HomeTaskData* findTask(int32_t taskID) {
-    for (const Vey_HomeTaskData* task : mergedTasks()) {
-        if (task->taskTemplateID == taskID) return task;
-    }
-    return nullptr;
+    return Vey_HomeLandManager::getInstance()->findTask(taskID);
 }
+
+}  // namespace
 
 // The hall.
 
@@ -68,7 +58,7 @@ void Vey_LayerHomeTastMain::bind(LayoutBinder& layout) {
 
 void Vey_LayerHomeTastMain::onResetWnd() {
     points_->setText(format("%d", Zan_RoleData::getInstance()->getHomelandPoint()));
-    const auto tasks = mergedTasks();
+    const auto& tasks = mergedTasks();
     const auto inState = [&](HomeTaskState state) {
         return std::ranges::any_of(tasks, [state](const auto* task) { return task->state == state; });
     };
@@ -225,8 +215,6 @@ void Vey_HomeTaskUnit::onSecond(int remaining) {
 
 // An expired task leaves the lists, the shared one first, and the list shows what is left.
 void Vey_HomeTaskUnit::onExpired() {
-    Vey_HomeLandManager& home = *Vey_HomeLandManager::getInstance();
-    const auto sameTask = [this](const Vey_HomeTaskData& task) { return task.taskTemplateID == taskID_; };
-    if (std::erase_if(home.getBountyTaskList(), sameTask) == 0) std::erase_if(home.getTaskList(), sameTask);
+    Vey_HomeLandManager::getInstance()->removeTask(taskID_);
     if (auto* list = findAncestor<Vey_LayerHomeTask>()) list->dirty();
 }

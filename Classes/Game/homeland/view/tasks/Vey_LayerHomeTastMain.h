@@ -7,11 +7,6 @@
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
-/// The own tasks, then the shared ones that are not among them.
-std::vector<const Vey_HomeTaskData*> mergedTasks();
-/// Null once the task is in neither list.
-const Vey_HomeTaskData* findTask(int32_t taskID);
-
 class Vey_LayerHomeTastMain : public Zan_LayerWindow {
 public:
     Vey_LayerHomeTastMain();
