@@ -1,6 +1,7 @@
 #include <random>
 
 #include "Common/net/SocketClient.h"
+#include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/FunctionType.h"
@@ -66,18 +67,18 @@ bench::Work lookingUp(int monsters) {
     };
 }
 
-/// From the tap to the frame that shows the first rows.
-bench::Work openingList(int monsters) {
-    return [monsters](benchmark::State& state) {
+/// From the tap to the frame that shows the first rows, once `fill` has told the game what it lists.
+bench::Work openingFunction(int function, std::function<void()> fill) {
+    return [function, fill](benchmark::State& state) {
         bench::Playing game;
         game.step("start veteran");
-        takeIn(listOf(monsters));
+        fill();
         const auto go = [](int function) {
             Vey_FunctionManager::getInstance()->goFunction(function);
             engine::director().runFrame(0);
         };
         for (auto _ : state) {
-            go(FunctionType::monsterList);
+            go(function);
             state.PauseTiming();
             go(FunctionType::home);
             state.ResumeTiming();
@@ -85,8 +86,27 @@ bench::Work openingList(int monsters) {
     };
 }
 
+bench::Work openingList(int monsters) {
+    return openingFunction(FunctionType::monsterList, [monsters] { takeIn(listOf(monsters)); });
+}
+
+/// Half of them for the first tab, which is the one that is sorted, and half equipment.
+bench::Work openingBag(int items) {
+    return openingFunction(FunctionType::bag, [items] {
+        constexpr uint16_t tids[] = {22001, 10101, 20011, 10401, 20001, 10503, 22003, 10302, 20012, 10601};
+        ItemBagPage page{1, 1, std::vector<BagItemRecord>(static_cast<size_t>(items))};
+        for (uint64_t index = 0; ItemData & item : page.items) {
+            item = {100'000 + index, tids[index % std::size(tids)], 1, 0, 1};
+            ++index;
+        }
+        SocketClient::deliver({ItemBagPage::id, sandbox::encode(page)});
+    });
+}
+
 const bench::Ratio opening("Opening the list of 2,000 monsters / of 50", openingList(2'000), openingList(50),
                            3);
+const bench::Ratio besideBag("Opening the list of 500 monsters / the bag with 500 items", openingList(500),
+                             openingBag(500), 3);
 const bench::Ratio intake("Taking in 10,000 monsters / 1,000", takingIn(10'000), takingIn(1'000), 15);
 const bench::Ratio lookUp("Finding a monster among 100,000 / among 1,000", lookingUp(100'000),
                           lookingUp(1'000), 1.5);
