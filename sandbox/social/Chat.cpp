@@ -8,6 +8,7 @@
 #include "sandbox/Server.h"
 #include "sandbox/items/Items.h"
 #include "sandbox/player/Townsfolk.h"
+#include "sandbox/player/Trainer.h"
 
 namespace sandbox {
 namespace {
@@ -284,6 +285,8 @@ void unpack(Player& player, const TrumpetGetBonus& request) {
     paper.leftAmount -= share;
     ++paper.divied;
     paper.receivers.push_back({1, self, asTownsperson(player).name, share});
+    // A red paper holds diamonds: what the player got goes into the wallet.
+    gain(player, Currency::diamonds, share);
     player.push(TrumpetGetBonusReply{known->kind, share, paper});
 }
 

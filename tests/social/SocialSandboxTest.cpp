@@ -50,6 +50,18 @@ TEST_P(SocialSandboxTest, AnswersWhatALoginAsks) {
     }
 }
 
+TEST_F(SandboxTest, TheDiamondsOfAnUnpackedRedPaperAreCredited) {
+    connectAs(sandbox::Profile::veteran);
+    Zan_RoleData& role = *Zan_RoleData::getInstance();
+    role.cs_role_info();
+    settle();
+    const int64_t before = role.getDiamonds();
+    // The townsfolk's red paper holds 320 diamonds for three more; the first of them gets a third.
+    Zan_HornDataManager::getInstance()->cs_trumpet_get_bonus(HornKind::little, 7);
+    settle();
+    EXPECT_EQ(role.getDiamonds(), before + 106);
+}
+
 INSTANTIATE_TEST_SUITE_P(, SocialSandboxTest,
                          testing::Values(sandbox::Profile::newcomer, sandbox::Profile::veteran));
 
