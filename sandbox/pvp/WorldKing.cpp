@@ -63,6 +63,8 @@ struct WorldKingState {
     uint32_t guessCoin = 0;
     uint8_t guessSide = 0;
     uint32_t nextReplay = 7001;
+    /// When the present stage ends: a time, not a span from each look.
+    uint32_t stageEndsAt = 0;
     std::vector<Rival> rivals;
     std::vector<Vey_WorldKingRecordData> own;
     std::vector<Vey_WorldKingRecord2Data> battlefield;
@@ -113,7 +115,7 @@ struct WorldKingState {
 
     void fields(auto& io) {
         io(stage, signedUp, leftTimes, restoreAt, protectedUntil, resetAt, streak, best, kills, guessCoin);
-        io(guessSide, nextReplay, rivals, own, battlefield);
+        io(guessSide, nextReplay, rivals, own, battlefield, stageEndsAt);
     }
 };
 
@@ -175,10 +177,18 @@ WorldKingFighters opponentsOf(Player& player) {
     return fighters;
 }
 
+/// Fixed the first time that someone asks for it, and again after a stage has ended or changed.
+uint32_t stageEnd(Player& player) {
+    WorldKingState& state = stateOf(player);
+    if (state.stageEndsAt <= player.now())
+        state.stageEndsAt = static_cast<uint32_t>(player.now() + stageSeconds);
+    return state.stageEndsAt;
+}
+
 WorldKingInfoReply infoOf(Player& player) {
     WorldKingState& state = stateOf(player);
     return {.isOpen = state.stage,
-            .endTimestamp = player.now() + stageSeconds,
+            .endTimestamp = stageEnd(player),
             .groupID = playerGroup,
             .signFlag = 1,
             .leftTimes = state.leftTimes,
@@ -374,6 +384,7 @@ void answerRecords(Server& server) {
 void offerStage(Server& server, int8_t stage) {
     server.offerPush(format("worldking-stage-%d", stage), [stage](Player& player) {
         stateOf(player).stage = stage;
+        stateOf(player).stageEndsAt = 0;
         player.push(WorldKingStageReply{stage});
     });
 }
@@ -384,10 +395,8 @@ void serveWorldKing(Server& server) {
     server.answer([](Player& player, const WorldKingInfo&) {
         WorldKingState& state = stateOf(player);
         if (!state.signedUp) {
-            player.push(Vey_WorldKingSignInfo{.needVipLevel = 6,
-                                              .needLevel = 40,
-                                              .isSign = false,
-                                              .signEndTimestamp = player.now() + stageSeconds});
+            player.push(Vey_WorldKingSignInfo{
+                .needVipLevel = 6, .needLevel = 40, .isSign = false, .signEndTimestamp = stageEnd(player)});
             return;
         }
         player.push(infoOf(player));

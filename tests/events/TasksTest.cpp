@@ -3,6 +3,7 @@
 #include "Game/events/data/Vey_TaskConfigure.h"
 #include "Game/events/view/tasks/TaskEntrances.h"
 #include "Game/events/view/tasks/Vey_LayerTaskMain.h"
+#include "Game/events/view/tasks/Vey_NodeTaskItem.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/Vey_FunctionManager.h"
@@ -43,6 +44,24 @@ TEST_F(Tasks, TheOlderTaskButtonCountsTheTasksToClaimAndOpensTheirWindow) {
     runFrames(2);
     EXPECT_EQ(textIn(button), "任务\n3");
     EXPECT_TRUE(button->setDataSource(tasks.get()));
+}
+
+const Node* partNamed(const Node* root, std::string_view name) {
+    for (const Node* child : root->getChildren()) {
+        if (child->getLayoutName() == name) return child;
+        if (const Node* found = partNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(Tasks, ADoneTasksMarkStaysClearOfTheButtonThatClaimsIt) {
+    const auto* row = show(make<Vey_NodeTaskItem>(Vey_TaskServerData{10001, claimable, 1}));
+    runFrame();
+    const Node* mark = partNamed(row, "sp_complate");
+    const Node* button = partNamed(row, "btn_status");
+    ASSERT_TRUE(mark && button);
+    ASSERT_TRUE(mark->isShown() && button->isShown());
+    EXPECT_TRUE(mark->getWorldBounds().intersection(button->getWorldBounds()).empty());
 }
 
 TEST_F(Tasks, ListsArriveSortedAndFollowChanges) {
