@@ -45,21 +45,30 @@ std::vector<uint16_t> teamOf(const Townsperson& person) {
     return typeIDs;
 }
 
-/// A challenger wins against anyone not far stronger than himself.
+/// Where the trainer stands on the ladder; 0 for one who is not on it.
+uint16_t rankOf(uint32_t roleID) {
+    const std::span<const Townsperson> people = townsfolk();
+    const auto found = std::ranges::find(people, roleID, &Townsperson::roleId);
+    return found == people.end() ? 0 : static_cast<uint16_t>(found - people.begin() + 1);
+}
+
+/// A challenger wins against anyone not far stronger than himself. A challenge from the ladder goes up to
+/// the rank it names; a counter-attack from a report names no rank, and a win takes the opponent's rank
+/// only when it lies above the player's own.
 PvpFightResult challenge(Player& player, const PvpFight& request) {
     constexpr uint32_t coinPerFight = 3000, reputationPerFight = 30;
     auto& state = player.state<ArenaState>();
-    const bool ranked = request.rank != PvpFight::unknownRank;
-    if (ranked &&
-        (request.rank == 0 || request.rank >= state.rank || ladderRow(request.rank).roleID != request.roleID))
+    const bool fromLadder = request.rank != PvpFight::unknownRank;
+    const uint16_t rank = fromLadder ? request.rank : rankOf(request.roleID);
+    if (rank == 0 || (fromLadder && rank >= state.rank) || ladderRow(rank).roleID != request.roleID)
         return {PvpFightResult::rankChanged};
     if (!spendTries(player, kBuyTimesType::pvp)) return {PvpFightResult::noTriesLeft};
-    const Townsperson& opponent = townsperson(request.rank - 1u);
+    const Townsperson& opponent = townsperson(rank - 1u);
     const Townsperson self = asTownsperson(player);
     const bool win = opponent.fightPower <= self.fightPower + self.fightPower / 4;
     PvpFightResult reply{PvpFightResult::fought, 1,
                          makeFight(ownSide(player), sideOf(teamOf(opponent)), win)};
-    if (win) state.rank = reply.newRank = request.rank;
+    if (win) state.rank = reply.newRank = std::min(state.rank, rank);
     reply.coin = coinPerFight;
     reply.reputation = reputationPerFight;
     gain(player, Currency::coins, coinPerFight);

@@ -27,6 +27,8 @@ struct TeamPkState {
     std::vector<int32_t> otherTeam;
     std::vector<Vey_3v3Record> records;
     uint64_t nextReplay = firstReplay;
+    /// When the present round closes, or the next opens: a time, not a span from each look.
+    uint32_t turnAt = 0;
 
     void start(Player& player) {
         rank = player.isVeteran() ? 12 : 0;
@@ -35,7 +37,7 @@ struct TeamPkState {
         otherTeam = {13, 16, 21};
     }
     void fields(auto& io) {
-        io(closed, rank, score, refreshSelf, refreshOther, selfTeam, otherTeam, records, nextReplay);
+        io(closed, rank, score, refreshSelf, refreshOther, selfTeam, otherTeam, records, nextReplay, turnAt);
     }
 };
 
@@ -111,6 +113,13 @@ std::vector<std::string> namesOf(const std::vector<Vey_3v3MatchMember2>& side) {
     return names;
 }
 
+/// The round's end, or the next one's start, fixed the first time that someone asks for it.
+uint32_t turnTime(Player& player, uint32_t span) {
+    TeamPkState& state = match(player);
+    if (state.turnAt <= player.now()) state.turnAt = static_cast<uint32_t>(player.now() + span);
+    return state.turnAt;
+}
+
 TeamPkOpen openStanding(Player& player) {
     TeamPkState& state = match(player);
     return {.fightPower = asTownsperson(player).fightPower,
@@ -120,7 +129,7 @@ TeamPkOpen openStanding(Player& player) {
             .refreshOther = state.refreshOther,
             .selfTeam = teamOf(player, state.selfTeam),
             .otherTeam = teamOf(player, state.otherTeam),
-            .closeTime = player.now() + 2 * secondsPerHour};
+            .closeTime = turnTime(player, 2 * secondsPerHour)};
 }
 
 /// While the match rests, two featured players of the last round.
@@ -130,7 +139,7 @@ void standing(Player& player, const TeamPkInfo&) {
     player.push(TeamPkClose{.fightPower = asTownsperson(player).fightPower,
                             .score = state.score,
                             .rank = state.rank,
-                            .nextOpenTime = player.now() + secondsPerHour + 754,
+                            .nextOpenTime = turnTime(player, secondsPerHour + 754),
                             .featured = teamOf(player, {0, 1})});
 }
 
@@ -162,6 +171,9 @@ void fight(Player& player, const TeamPkFight&) {
     gain.addCoin = played.won ? 30000 : 10000;
     gain.addExp = played.won ? 1200 : 400;
     gain.addScore = played.won ? 24 : 6;
+    // What the result shows is what the player gets.
+    sandbox::gain(player, Currency::coins, gain.addCoin);
+    gainExperience(player, gain.addExp);
     gain.oldRank = state.rank;
     gain.newRank = played.won && state.rank > 1 ? state.rank - 1 : state.rank;
     state.rank = gain.newRank;
@@ -246,6 +258,7 @@ void serveTeamPk(Server& server) {
     for (const bool closed : {true, false}) {
         server.offerPush(closed ? "3v3-closes" : "3v3-opens", [closed](Player& player) {
             match(player).closed = closed;
+            match(player).turnAt = 0;
             player.push(TeamPkNewStatusReply{!closed});
         });
     }

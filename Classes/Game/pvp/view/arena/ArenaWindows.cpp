@@ -60,7 +60,8 @@ ArenaWindow::ArenaWindow(ArenaWindowKind kind) : kind_(kind) {
     });
     if (kind_.full) {
         listen<DailyDrawResult>([](const DailyDrawResult& reply) {
-            if (reply.result == 1) Zan_Message::showMessage(getText("20000492"));
+            // A reward already drawn today says so, not nothing.
+            Zan_Message::showMessage(getText(reply.result == 1 ? "20000492" : "10000157"));
         });
         listen<PvpFightResult>([this](const PvpFightResult& reply) {
             constexpr int mysteryBoxTag = 10089;
@@ -145,7 +146,8 @@ void ArenaWindow::onResetWnd() {
     const bool disableChosen = kind_.full;
     setTabLook(*reportTab_, tab_ == reports, disableChosen);
     setTabLook(*topEightTab_, tab_ == topEight, disableChosen);
-    if (!kind_.full) setTabLook(*rankingTab_, tab_ == ranking, false);
+    // The open ranking tab shows as chosen too, as the other two do.
+    setTabLook(*rankingTab_, tab_ == ranking, false);
     const int unread = Zan_MailData::getInstance()->queryMailUnRead(kmMailsTableBattle);
     mailBadge_->setVisible(unread >= 1 && (kind_.full || tab_ != reports));
     if (unread >= 1) mailNum_->setText(format("%d", std::min(unread, mostUnreadShown)));
