@@ -14,6 +14,7 @@
 #include "engine/core/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/Director.h"
 
@@ -49,6 +50,7 @@ void Host::endGame() {
     http().shutdown();
     director().reset();
     destroyAllSingletons();
+    engine::settings().flush();
     engine::releaseKeptObjects();
     engine::forgetPictures();
 }

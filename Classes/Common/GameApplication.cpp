@@ -47,6 +47,8 @@ void GameApplication::applicationDidEnterBackground() {
     if (isGameInitOver()) hooks::saveEventState();
     JniDataExchangeHelp::EnterBackGroud();
     leftAt_ = engine::now();
+    // The system may end a process in the background without a word.
+    engine::settings().flush();
 }
 
 void GameApplication::applicationWillEnterForeground() {

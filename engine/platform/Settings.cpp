@@ -53,6 +53,7 @@ struct Reader : SaxHandler {
 }  // namespace
 
 void Settings::open(std::filesystem::path file) {
+    flush();
     file_ = std::move(file);
     values_.clear();
     const auto document = readFile(file_);
@@ -87,6 +88,15 @@ float Settings::getFloat(std::string_view key, float fallback) const {
     return !text.empty() && *end == '\0' ? value : fallback;
 }
 
+std::vector<std::string> Settings::keysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto entry = values_.lower_bound(prefix); entry != values_.end() && entry->first.starts_with(prefix);
+         ++entry) {
+        keys.push_back(entry->first);
+    }
+    return keys;
+}
+
 std::string Settings::getString(std::string_view key, std::string_view fallback) const {
     const auto found = values_.find(key);
     return found == values_.end() ? std::string(fallback) : found->second;
@@ -108,23 +118,39 @@ void Settings::setString(std::string_view key, std::string_view value) {
     const auto [entry, added] = values_.try_emplace(std::string(key));
     if (!added && entry->second == value) return;
     entry->second = value;
-    save();
+    changed();
 }
 
 void Settings::remove(std::string_view key) {
-    if (values_.erase(std::string(key)) > 0) save();
+    const auto found = values_.find(key);
+    if (found == values_.end()) return;
+    values_.erase(found);
+    changed();
 }
 
-void Settings::save() const {
+void Settings::flush() {
+    timers_.cancel("save");
+    // What could not be written is tried again with the next change.
+    if (unsaved_) unsaved_ = !save();
+}
+
+// Every write replaces the whole file: a burst of changes, as a window or a reply makes, is one write.
+void Settings::changed() {
     if (file_.empty()) return;
+    unsaved_ = true;
+    if (!timers_.isScheduled("save")) timers_.once("save", saveDelaySeconds, [this] { flush(); });
+}
+
+bool Settings::save() const {
+    if (file_.empty()) return true;
     std::string document = "<settings>\n";
     for (const auto& [key, value] : values_) {
         document += fmt::format("  <setting key=\"{}\" value=\"{}\"/>\n", encode(key), encode(value));
     }
     document += "</settings>\n";
-    if (!replaceFile(file_, document, FileAccess::ownerOnly)) {
-        logError("cannot write the settings file {}", file_.string());
-    }
+    if (replaceFile(file_, document, FileAccess::ownerOnly)) return true;
+    logError("cannot write the settings file {}", file_.string());
+    return false;
 }
 
 Settings& settings() {

@@ -7,6 +7,7 @@
 #include "Common/net/SocketHeartBit.h"
 #include "Game/login/data/Zan_NotificationManager.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "tests/support/game/GameTest.h"
 
@@ -111,6 +112,13 @@ TEST_F(ApplicationTest, LeavingTheGameSchedulesNotificationsUnlessItIsToPay) {
     application.applicationDidEnterBackground();
     application.applicationWillEnterForeground();
     EXPECT_THAT(bridge().calls, scheduled);
+}
+
+TEST_F(ApplicationTest, GoingToTheBackgroundWritesWhatTheSettingsOwe) {
+    engine::settings().setString("left", "云雀");
+    application.applicationDidEnterBackground();
+    const auto stored = engine::readFile(engine::files().getWritableFolder() + "settings.xml");
+    EXPECT_THAT(stored.value_or(""), testing::HasSubstr("云雀"));
 }
 
 TEST_F(ApplicationTest, TheChannelChoosesTheServicesAndTheCurrency) {

@@ -44,6 +44,7 @@ int readAccount() {
 
 void writeSettings(int number) {
     engine::settings().setString("key", edition(number));
+    engine::settings().flush();
 }
 
 int readSettings() {

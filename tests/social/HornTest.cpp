@@ -59,6 +59,29 @@ TEST_F(HornTest, CountsWhatCameSinceThePlayerLastLooked) {
     EXPECT_EQ(engine::settings().getInt("7HORN_SMALL_RECORD_TIME"), 50);
 }
 
+TEST_F(HornTest, ForgetsTheOpenedPapersThatALoginNoLongerLists) {
+    engine::Settings& settings = engine::settings();
+    for (const uint32_t paper : {1, 2, 3}) {
+        horns().setPaperOpened(little, paper);
+        horns().setPaperOpened(big, paper);
+    }
+    settings.setBool("isPaperOpenedUid71Paper1Type1", true);  // Another player's, on this device.
+    settings.setBool("7HORN_BIG_RECORD_TIME", true);
+
+    receive(TrumpetRecentListReply{little, {{.type = little, .paperID = 2}, {.type = little}}});
+    EXPECT_THAT(settings.keysStartingWith("isPaperOpened"),
+                ElementsAre("isPaperOpenedUid71Paper1Type1", "isPaperOpenedUid7Paper1Type2",
+                            "isPaperOpenedUid7Paper2Type1", "isPaperOpenedUid7Paper2Type2",
+                            "isPaperOpenedUid7Paper3Type2"));
+    horns().setPaperOpened(little, 4);  // A paper pushed during the game.
+    receive(TrumpetRecentListReply{big, {{.type = big, .paperID = 3}}});
+    EXPECT_THAT(settings.keysStartingWith("isPaperOpenedUid7Paper"),
+                ElementsAre("isPaperOpenedUid7Paper2Type1", "isPaperOpenedUid7Paper3Type2",
+                            "isPaperOpenedUid7Paper4Type1"));
+    EXPECT_TRUE(horns().isPaperOpened(big, 3));
+    EXPECT_TRUE(settings.contains("7HORN_BIG_RECORD_TIME"));
+}
+
 TEST_F(HornTest, DropsOnlyTheEchoOfAnOwnPlainHorn) {
     const uint16_t here = horns().ownServer();
     receive(TrumpetNew{{.type = big, .serverId = here, .roleID = self}});

@@ -1,6 +1,7 @@
 #include "engine/platform/Settings.h"
 
 #include "engine/platform/Files.h"
+#include "engine/scene/Director.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace engine {
@@ -29,6 +30,31 @@ TEST_F(SettingsTest, EveryTypeAndAnyBytesSurviveARestart) {
     EXPECT_EQ(settings().getInt("gone", 7), 7);
     EXPECT_EQ(settings().getInt("third", 7), 7);
     EXPECT_TRUE(settings().getBool("low", true));
+}
+
+TEST_F(SettingsTest, ChangesAreWrittenTogetherAfterAWhileOrAtOnceWhenFlushed) {
+    settings().open(file);
+    const auto stored = [&] { return readFile(file).value_or(""); };
+    const auto holds = [&](std::string_view key) { return stored().find(key) != std::string::npos; };
+
+    settings().setInt("a", 1);
+    director().runFrame(Settings::saveDelaySeconds - 0.5f);
+    settings().setInt("b", 2);
+    EXPECT_FALSE(holds("\"a\"")) << "written at once";
+    director().runFrame(0.5f);
+    EXPECT_TRUE(holds("\"a\"") && holds("\"b\""));
+
+    const std::string before = stored();
+    for (int i = 0; i < 1000; ++i) settings().setInt("c", i);
+    director().runFrame(Settings::saveDelaySeconds - 0.5f);
+    EXPECT_EQ(stored(), before);
+    settings().remove("a");
+    settings().flush();
+    EXPECT_TRUE(holds("value=\"999\"") && !holds("\"a\""));
+
+    const std::string flushed = stored();
+    director().runFrame(Settings::saveDelaySeconds);
+    EXPECT_EQ(stored(), flushed);
 }
 
 TEST_F(SettingsTest, ACorruptFileIsReportedAndSetAside) {

@@ -1,5 +1,7 @@
 #include "Game/social/data/Zan_HornDataManager.h"
 
+#include <set>
+
 #include "Common/text/Format.h"
 #include "Game/login/data/Zan_ServerList.h"
 #include "Game/player/data/Zan_RoleData.h"
@@ -18,8 +20,12 @@ std::string recordTimeKey(HornKind kind) {
                   signedRoleID());
 }
 
+std::string paperOpenedKeys() {
+    return format("isPaperOpenedUid%dPaper", signedRoleID());
+}
+
 std::string paperOpenedKey(HornKind kind, uint32_t paperID) {
-    return format("isPaperOpenedUid%dPaper%dType%d", signedRoleID(), static_cast<int32_t>(paperID), kind);
+    return format("%s%dType%d", paperOpenedKeys(), static_cast<int32_t>(paperID), kind);
 }
 
 }  // namespace
@@ -77,6 +83,22 @@ void Zan_HornDataManager::sc_trumpet_recent_list(const TrumpetRecentListReply& r
         } else {
             addHornData(horn);
         }
+    }
+    forgetPapersGone(reply.kind);
+}
+
+// A paper can be opened only from the lists, which a login fills from this reply alone: a mark for any
+// other would stay in the settings for good, one for every red paper that the player ever opened.
+void Zan_HornDataManager::forgetPapersGone(HornKind kind) const {
+    const std::vector<Zan_HornData>* horns = getChatListByType(kind);
+    if (!horns) return;
+    std::set<std::string, std::less<>> live;
+    for (const Zan_HornData& horn : *horns) {
+        if (horn.paperID != 0) live.insert(paperOpenedKey(kind, horn.paperID));
+    }
+    const std::string ofKind = format("Type%d", kind);
+    for (const std::string& key : engine::settings().keysStartingWith(paperOpenedKeys())) {
+        if (key.ends_with(ofKind) && !live.contains(key)) engine::settings().remove(key);
     }
 }
 

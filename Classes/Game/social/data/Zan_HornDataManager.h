@@ -48,6 +48,8 @@ private:
     };
 
     void sc_trumpet_recent_list(const TrumpetRecentListReply& reply);
+    /// Drops the marks of the player's red papers of the kind that its list no longer holds.
+    void forgetPapersGone(HornKind kind) const;
     void sc_trumpet_new(const TrumpetNew& push);
 
     Channel* channelOf(HornKind kind);
