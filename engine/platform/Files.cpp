@@ -14,6 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view unfinishedMark = ".writing";
+constexpr size_t uniqueLetters = 6;
+
 bool isFile(const fs::path& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
@@ -62,8 +65,14 @@ void Files::setPackage(std::unique_ptr<Package> package) {
 }
 
 bool Files::setWritableFolder(const fs::path& folder) {
-    writableFolder_ = absoluteFolder(folder);
-    return makeFolders(writableFolder_);
+    // An empty path would be the working folder's.
+    writableFolder_ = folder.empty() ? "" : absoluteFolder(folder);
+    if (writableFolder_.empty() || !makeFolders(writableFolder_)) {
+        writableFolder_.clear();
+        return false;
+    }
+    removeUnfinishedWrites(writableFolder_);
+    return true;
 }
 
 void Files::setSearchPaths(std::vector<std::string> folders) {
@@ -136,14 +145,41 @@ std::optional<std::string> readFile(const fs::path& path) {
 bool replaceFile(const fs::path& path, std::string_view bytes, FileAccess access) {
     if (path.has_parent_path() && !makeFolders(path.parent_path())) return false;
 
-    std::string beside = path.string() + ".XXXXXX";
-    const Descriptor file(::mkostemp(beside.data(), O_CLOEXEC));
+    std::string beside = path.string() + "." + std::string(uniqueLetters, 'X') + std::string(unfinishedMark);
+    const Descriptor file(::mkostemps(beside.data(), static_cast<int>(unfinishedMark.size()), O_CLOEXEC));
     if (!file) return false;
     const mode_t mode = access == FileAccess::ownerOnly ? 0600 : 0644;
     const bool replaced = ::fchmod(file.get(), mode) == 0 && writeAll(file.get(), bytes) &&
                           ::fsync(file.get()) == 0 && ::rename(beside.c_str(), path.c_str()) == 0;
     if (!replaced) ::unlink(beside.c_str());
     return replaced;
+}
+
+bool isUnfinishedWrite(std::string_view fileName) {
+    if (!fileName.ends_with(unfinishedMark)) return false;
+    fileName.remove_suffix(unfinishedMark.size());
+    if (fileName.size() < uniqueLetters + 2) return false;
+    const std::string_view unique = fileName.substr(fileName.size() - uniqueLetters);
+    const auto isLetterOrDigit = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    };
+    return fileName[fileName.size() - uniqueLetters - 1] == '.' &&
+           std::ranges::all_of(unique, isLetterOrDigit);
+}
+
+int removeUnfinishedWrites(const fs::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error),
+         end;
+         !error && entry != end; entry.increment(error)) {
+        if (entry->is_regular_file(error) && isUnfinishedWrite(entry->path().filename().native()) &&
+            fs::remove(entry->path(), error)) {
+            ++removed;
+        }
+        error.clear();
+    }
+    return removed;
 }
 
 bool makeFolders(const fs::path& folder) {

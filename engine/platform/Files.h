@@ -28,9 +28,10 @@ std::unique_ptr<Package> folderPackage(const std::filesystem::path& folder);
 class Files {
 public:
     void setPackage(std::unique_ptr<Package> package);
-    /// Makes the folder if need be; false when that fails.
+    /// Makes the folder if need be, and removes from it what writes that were cut short left behind
+    /// (removeUnfinishedWrites); false, and none is set, when it is empty or cannot be made.
     bool setWritableFolder(const std::filesystem::path& folder);
-    /// Ends in "/", so a name can be appended.
+    /// Ends in "/", so a name can be appended; empty while none is set.
     const std::string& getWritableFolder() const { return writableFolder_; }
 
     /// Subfolders to try before the bare name, in the writable folder and then again in the package.
@@ -62,6 +63,13 @@ enum class FileAccess { normal, ownerOnly };
 /// Makes missing folders.
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes,
                  FileAccess access = FileAccess::normal);
+
+/// Whether the name is one that replaceFile gives the file that it writes beside another: the name,
+/// six letters or digits and ".writing", as in "settings.xml.a1B2c3.writing".
+bool isUnfinishedWrite(std::string_view fileName);
+/// Removes every such file in the folder and below it, where only a write that was cut short, by a
+/// kill or a crash, leaves one. Returns how many it removed.
+int removeUnfinishedWrites(const std::filesystem::path& folder);
 
 /// True when the folder exists afterwards.
 bool makeFolders(const std::filesystem::path& folder);

@@ -155,6 +155,15 @@ int readResources() {
     return holds ? std::max(listed, 0) : 0;
 }
 
+std::vector<std::string> unfinishedWrites() {
+    std::vector<std::string> found;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(engine::files().getWritableFolder())) {
+        if (engine::isUnfinishedWrite(entry.path().filename().native())) found.push_back(entry.path());
+    }
+    return found;
+}
+
 struct Store {
     const char* name;
     void (*write)(int edition);
@@ -200,6 +209,9 @@ TEST_P(SuddenEnd, AKillLeavesTheOldFileOrTheNew) {
         kill(app, SIGKILL);
         waitpid(app, nullptr, 0);
 
+        // As the next start does.
+        ASSERT_TRUE(engine::files().setWritableFolder(engine::files().getWritableFolder()));
+        EXPECT_THAT(unfinishedWrites(), testing::IsEmpty()) << "round " << round;
         const int found = GetParam().read();
         ASSERT_GT(found, stored) << "round " << round;
         stored = found;

@@ -52,5 +52,25 @@ TEST_F(FilesTest, ReplacingLeavesTheOldOrTheNewAndNothingBeside) {
     EXPECT_THAT(std::vector<fs::path>(begin(all), end(all)), testing::ElementsAre(file.parent_path(), file));
 }
 
+TEST_F(FilesTest, AStartRemovesOnlyWhatACutShortWriteLeft) {
+    const std::vector<std::string> left = {"settings.xml.a1B2c3.writing", "MsgCache/7/8.xb.000000.writing",
+                                           "Res/deep/a.png.zZzZzZ.writing"};
+    const std::vector<std::string> kept = {"settings.xml",         "a.bundle",          "Res/x.abc123",
+                                           "b.a1B2c3.writing.old", "b.a1B2c.writing",   "b.a1B2c-3.writing",
+                                           ".a1B2c3.writing",      "d.a1B2c3.writing/e"};
+    for (const std::string& name : left) writeFile(name, "cut short");
+    for (const std::string& name : kept) writeFile(name, "kept");
+    EXPECT_TRUE(files().setWritableFolder(files().getWritableFolder()));
+    for (const std::string& name : left) EXPECT_FALSE(files().exists(name)) << name;
+    for (const std::string& name : kept) EXPECT_EQ(files().read(name), "kept") << name;
+
+    const fs::path replaced = files().getWritableFolder() + "f.txt";
+    ASSERT_TRUE(replaceFile(replaced, "new"));
+    EXPECT_EQ(removeUnfinishedWrites(files().getWritableFolder()), 0) << "a whole write leaves nothing";
+
+    EXPECT_FALSE(files().setWritableFolder(""));
+    EXPECT_EQ(files().getWritableFolder(), "") << "not the working folder";
+}
+
 }  // namespace
 }  // namespace engine
