@@ -162,8 +162,18 @@ TEST_F(ChatTest, WhispersAreFiledUnderTheirOwnSenders) {
 }
 
 TEST_F(ChatTest, PrivateChatSurvivesARestartWhateverItSays) {
-    const std::vector<std::string> said = {
-        "</Message></ChatData>&amp;]]>", "../../x", "  ", "", " 你好\n", "\xFF\x01"};
+    using namespace std::string_literals;
+    const std::vector<std::string> said = {"</Message></ChatData>&amp;]]>",
+                                           "../../x",
+                                           "  ",
+                                           "",
+                                           " 你好\n",
+                                           "\xFF\x01",
+                                           "a\0b"s,
+                                           "\r",
+                                           "a\r\nb\rc",
+                                           "%41 100%",
+                                           "\t\x0C\uFFFE\x7F"};
     setFriends({{.roleID = 1, .roleName = "../甲"}});
     for (const std::string& text : said) whisper({{1, text, 0x100000000}});
     chat().setChatroleid(1);
@@ -180,12 +190,13 @@ TEST_F(ChatTest, PrivateChatSurvivesARestartWhateverItSays) {
 
 TEST_F(ChatTest, ReadsAndWritesTheAgreedShape) {
     const std::string path = writeFile("7SiLiaoChatlist.xml", R"(<Chat><Role RoleID="1"><ChatData roleid="1"/>
-        <ChatData roleid="1"><Time>5</Time><Message>a</Message></ChatData></Role><Role RoleID="2"/></Chat>)");
+        <ChatData roleid="1"><Time>5</Time><Message>a%41</Message></ChatData></Role><Role RoleID="2"/></Chat>)");
     chat().delete_chat_list(2);
     std::string written = engine::readFile(path).value();
     std::erase_if(written, [](char c) { return c == ' ' || c == '\n'; });
     EXPECT_EQ(written, R"(<?xmlversion="1.0"encoding="UTF-8"?><Chat><RoleRoleID="1"><ChatDataroleid="1">)"
-                       "<Time>5</Time><Message>a</Message><MesType>1</MesType></ChatData></Role></Chat>");
+                       "<Time>5</Time><Message>a%41</Message><MesType>1</MesType></ChatData></Role></Chat>");
+    EXPECT_THAT(historyWith(1), ElementsAre("a%41"));
 
     writeFile("7SiLiaoChaterlist.xml", R"(<CHATER><Role RoleID="1" UnreadCount="3" MsgType="2">a</Role>
         <Role RoleID="2"/><Role RoleID="3"/><Role RoleID="4"/></CHATER>)");

@@ -1,3 +1,4 @@
+#include "Common/xml/Zan_Aescypt.h"
 #include "Game/social/data/MailActions.h"
 #include "Game/social/data/MailTexts.h"
 #include "Game/social/data/Vey_MailMsgManager.h"
@@ -217,6 +218,40 @@ TEST_F(MailTest, ASystemMailWithoutARewardHasAShorterDetail) {
     const Rect withReward = boardOf(2), without = boardOf(1);
     EXPECT_NEAR(withReward.size.height - without.size.height, 140, 1) << "the reward list's height";
     EXPECT_NEAR(withReward.center().y, without.center().y, 1) << "it stays in the middle";
+}
+
+TEST_F(MailTest, AConversationReadsBackExactlyWhateverItHolds) {
+    using namespace std::string_literals;
+    const std::vector<std::string> texts = {"\x01",
+                                            "a\x0C"
+                                            "b",
+                                            "\uFFFE",
+                                            "a\0b"s,
+                                            "a\r\n\tb  ",
+                                            "%41 100%",
+                                            "\xFF\xE4",
+                                            "",
+                                            "普通"};
+    Vey_MailMsgFile file = Vey_MailMsgFile::create(self, 8);
+    file.setName("\x01名");
+    for (const std::string& text : texts) file.messages().push_back({text, "说" + text, 1});
+    ASSERT_TRUE(file.saveFile());
+
+    const Vey_MailMsgFile loaded = Vey_MailMsgFile::create(self, 8);
+    EXPECT_EQ(loaded.getName(), "\x01名");
+    ASSERT_EQ(loaded.messages().size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_THAT(loaded.messages()[i], FieldsAre(texts[i], "说" + texts[i], 1)) << i;
+    }
+
+    // As the earlier writer left a file: its texts read as they stand.
+    engine::replaceFile(
+        Vey_MailMsgFile::pathOf(self, 9),
+        Zan_Aescypt::encrypt_stream(
+            R"(<?xml version="1.0"?><Msgs name="%41"><Msg title="100%" chat="%0D" time="3"/></Msgs>)"));
+    const Vey_MailMsgFile earlier = Vey_MailMsgFile::create(self, 9);
+    EXPECT_EQ(earlier.getName(), "%41");
+    EXPECT_THAT(earlier.messages(), ElementsAre(FieldsAre("100%", "%0D", 3)));
 }
 
 TEST_F(MailTest, KeepsAConversationPerPairOfPlayers) {

@@ -4,6 +4,7 @@
 
 #include "Common/Engine.h"
 #include "Common/xml/Zan_XmlNode.h"
+#include "Game/social/data/StoredText.h"
 #include "engine/platform/Files.h"
 
 namespace {
@@ -37,7 +38,8 @@ std::vector<const XMLElement*> childrenOf(const XMLElement* parent, const char* 
 
 std::string textOf(const XMLElement* element) {
     const char* text = element->GetText();
-    return text ? text : "";
+    if (!text) return {};
+    return element->Attribute(escapedMark) ? unescapeText(text) : text;
 }
 
 ChatLines readLines(const XMLElement* parent) {
@@ -62,10 +64,14 @@ XMLElement* begin(XMLDocument& document, const char* rootName) {
     return document.InsertEndChild(document.NewElement(rootName))->ToElement();
 }
 
+/// Whatever another player typed reads back as it was.
 void addText(XMLElement* element, const std::string& text) {
+    const bool verbatim = holdsVerbatim(text, XmlPlace::text);
+    if (!verbatim) element->SetAttribute(escapedMark, 1);
+    const std::string stored = verbatim ? text : escapeText(text);
     // The parser would take a text of blanks alone for indentation.
-    const bool blank = !text.empty() && text.find_first_not_of(" \t\r\n") == std::string::npos;
-    element->InsertNewText(text.c_str())->SetCData(blank);
+    const bool blank = !stored.empty() && stored.find_first_not_of(" \t\n") == std::string::npos;
+    element->InsertNewText(stored.c_str())->SetCData(blank);
 }
 
 void addLines(XMLElement* parent, const ChatLines& lines) {

@@ -6,6 +6,7 @@
 #include "Common/xml/Zan_Aescypt.h"
 #include "Common/xml/Zan_XmlReader.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/social/data/StoredText.h"
 #include "engine/platform/Files.h"
 
 namespace {
@@ -14,15 +15,36 @@ std::string cacheFolder() {
     return engine::files().getWritableFolder() + "MsgCache";
 }
 
+bool isEscaped(const Zan_XmlNode& node) {
+    return !node.queryAttributeByName(escapedMark).empty();
+}
+
+/// What another player wrote reads back as it was: a text that an attribute cannot hold is escaped,
+/// and the element says so.
+bool markEscaped(tinyxml2::XMLElement& element, std::initializer_list<std::string_view> texts) {
+    const bool verbatim = std::ranges::all_of(
+        texts, [](std::string_view text) { return holdsVerbatim(text, XmlPlace::attribute); });
+    if (!verbatim) element.SetAttribute(escapedMark, 1);
+    return !verbatim;
+}
+
+void setText(tinyxml2::XMLElement& element, const char* name, const std::string& text, bool escaped) {
+    element.SetAttribute(name, escaped ? escapeText(text).c_str() : text.c_str());
+}
+
 }  // namespace
 
 void Vey_MailMsgData::init(const Zan_XmlNode& node) {
     node.read("title", title).read("chat", chat).read("time", time);
+    if (!isEscaped(node)) return;
+    title = unescapeText(title);
+    chat = unescapeText(chat);
 }
 
 void Vey_MailMsgData::saveEmail(tinyxml2::XMLElement& element) const {
-    element.SetAttribute("title", title.c_str());
-    element.SetAttribute("chat", chat.c_str());
+    const bool escaped = markEscaped(element, {title, chat});
+    setText(element, "title", title, escaped);
+    setText(element, "chat", chat, escaped);
     element.SetAttribute("time", format("%u", time).c_str());
 }
 
@@ -46,6 +68,7 @@ void Vey_MailMsgFile::init() {
     const Zan_XmlNode* root = document.children.empty() ? nullptr : &document.children.front();
     if (!root || root->name != "Msgs") return;
     name_ = root->queryAttributeByName("name");
+    if (isEscaped(*root)) name_ = unescapeText(name_);
     messages_.clear();
     for (const Zan_XmlNode& node : root->children) {
         if (node.name != "Msg") continue;
@@ -59,7 +82,7 @@ bool Vey_MailMsgFile::saveFile() const {
     document.InsertEndChild(document.NewDeclaration());
     tinyxml2::XMLElement* root = document.NewElement("Msgs");
     document.InsertEndChild(root);
-    root->SetAttribute("name", name_.c_str());
+    setText(*root, "name", name_, markEscaped(*root, {name_}));
     for (const Vey_MailMsgData& message : messages_) message.saveEmail(*root->InsertNewChildElement("Msg"));
     tinyxml2::XMLPrinter printer;
     document.Print(&printer);
