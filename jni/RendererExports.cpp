@@ -3,6 +3,7 @@
 #ifdef __ANDROID__
 #include <android/log.h>
 #endif
+#include <unistd.h>
 
 #include "Common/GameApplication.h"
 #include "engine/controls/Keyboard.h"
@@ -22,9 +23,24 @@ constexpr JavaClass javaRenderer{"GameRenderer"};
 
 std::optional<GameApplication> application;
 Clock::time_point lastFrame;
+/// Without a folder of its own the game would write wherever the process happens to stand.
+bool hasWritableFolder = false;
 
 void showKeyboard(const engine::KeyboardRequest& request) {
     callJava(javaRenderer, "showKeyboard", request.open, static_cast<int>(request.mode), request.password);
+}
+
+/// Logs the reason and raises it in Java, as an IllegalStateException; the caller returns at once.
+void refuseToStart(JNIEnv* env, const std::string& reason) {
+    logError("the game cannot start: {}", reason);
+    if (const jclass type = env->FindClass("java/lang/IllegalStateException")) {
+        env->ThrowNew(type, ("the game cannot start: " + reason).c_str());
+    }
+}
+
+bool isWritableFolder(const std::string& folder) {
+    return !folder.empty() && engine::files().setWritableFolder(folder) &&
+           ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 }  // namespace
@@ -40,18 +56,25 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     return JNI_VERSION_1_4;
 }
 
-/// Before nativeInit: the unpacked app package, and the folder that the game may write in.
+/// Before nativeInit: the unpacked app package, and the folder that the game may write in. Without a
+/// folder that it can write in, it throws, and the game does not start.
 JNI_EXPORT(void, GameRenderer, nativeSetFolders)(JNIEnv* env, jclass, jstring package, jstring writable) {
     engine::Files& files = engine::files();
     files.setPackage(engine::folderPackage(jstringTostring(env, package)));
-    if (!files.setWritableFolder(jstringTostring(env, writable))) {
-        logError("cannot make the folder {}", files.getWritableFolder());
+    const std::string folder = jstringTostring(env, writable);
+    hasWritableFolder = isWritableFolder(folder);
+    if (!hasWritableFolder) {
+        files.setWritableFolder({});
+        engine::settings().open({});
+        return refuseToStart(env, folder.empty() ? "no writable folder was given"
+                                                 : "cannot write in the folder \"" + folder + "\"");
     }
     engine::settings().open(std::filesystem::path(files.getWritableFolder()) / engine::Settings::fileName);
 }
 
 /// Every time the GL surface is made.
-JNI_EXPORT(void, GameRenderer, nativeInit)(JNIEnv*, jclass, jint width, jint height) {
+JNI_EXPORT(void, GameRenderer, nativeInit)(JNIEnv* env, jclass, jint width, jint height) {
+    if (!hasWritableFolder) return refuseToStart(env, "nativeSetFolders has not given a writable folder");
     engine::settings().setString(javaPackageKey, "com/larkvane/common/");
     // With a new back end, the drawing program and every texture are made again.
     engine::renderer().setBackend(engine::makeGlBackend());

@@ -2,6 +2,7 @@
 // nothing is drawn.
 package com.larkvane.common;
 
+import java.io.File;
 import java.lang.ref.WeakReference;
 import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
@@ -9,10 +10,13 @@ import java.util.ArrayList;
 import java.util.List;
 
 public class BridgeTest {
+    static String[] folders;
+
     /** The arguments are the case, the library, the package and a writable folder. */
     public static void main(String[] arguments) throws Exception {
         App.renderThread = Thread.currentThread();
         System.load(arguments[1]);
+        folders = new String[] {arguments[2], arguments[3]};
         GameRenderer.nativeSetFolders(arguments[2], arguments[3]);
         BridgeTest.class.getDeclaredMethod(arguments[0]).invoke(null);
     }
@@ -51,6 +55,19 @@ public class BridgeTest {
             }
         }
         render();
+    }
+
+    static void noWritableFolder() {
+        for (String folder : new String[] {null, "", "/proc/larkvane"}) {
+            expectRefusal(() -> GameRenderer.nativeSetFolders(folders[0], folder));
+            expectRefusal(() -> GameRenderer.nativeInit(640, 960));
+            render();
+        }
+        expectCalls();  // Nothing started.
+        expect(new File("settings.xml").exists(), false);
+
+        GameRenderer.nativeSetFolders(folders[0], folders[1]);
+        launch();
     }
 
     static void signatures() {
@@ -145,6 +162,16 @@ public class BridgeTest {
     static void failingCalls() {
         launch();
         expect(Probe.failuresGiveFallbacks(), true);
+    }
+
+    private static void expectRefusal(Runnable call) {
+        try {
+            call.run();
+        } catch (IllegalStateException refused) {
+            expect(refused.getMessage().startsWith("the game cannot start: "), true);
+            return;
+        }
+        throw new AssertionError("the game started without a writable folder");
     }
 
     private static void launch() {
