@@ -22,6 +22,42 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     return before == U' ' || before >= firstCjkCharacter || after >= firstCjkCharacter;
 }
 
+bool isDigit(char32_t character) {
+    return character >= U'0' && character <= U'9';
+}
+
+/// What may stand in a count after the sign: "220", "5万", "3/5", "1.5".
+bool isCountCharacter(char32_t character) {
+    constexpr std::u32string_view inCount = U"0123456789./+%万亿";
+    return inCount.find(character) != std::u32string_view::npos || (character >= U'a' && character <= U'z') ||
+           (character >= U'A' && character <= U'Z');
+}
+
+/// Where a name ends, looking back from its count sign: a space or a sentence's punctuation.
+bool endsName(char32_t character) {
+    constexpr std::u32string_view punctuation = U",;:!?，。、；：！？";
+    return character == U' ' || punctuation.find(character) != std::u32string_view::npos;
+}
+
+/// A name with its count ("精炼石*220", "金币 * 5万") is one word, CJK or not: at i, whether the text
+/// may not break before character i for that reason.
+std::vector<char> countedNames(std::u32string_view text) {
+    constexpr std::u32string_view countSigns = U"*×";
+    std::vector<char> joined(text.size() + 1, false);
+    for (size_t sign = 0; sign < text.size(); ++sign) {
+        if (countSigns.find(text[sign]) == std::u32string_view::npos) continue;
+        size_t end = sign + 1;
+        while (end < text.size() && text[end] == U' ') ++end;
+        if (end == text.size() || !isDigit(text[end])) continue;
+        while (end < text.size() && isCountCharacter(text[end])) ++end;
+        size_t start = sign;
+        while (start > 0 && text[start - 1] == U' ') --start;
+        while (start > 0 && !endsName(text[start - 1])) --start;
+        for (size_t i = start + 1; i < end; ++i) joined[i] = true;
+    }
+    return joined;
+}
+
 TextLine makeLine(std::u32string_view characters, float fontSize) {
     TextLine line{std::u32string(characters)};
     for (char32_t character : characters) line.width += font().advance(character, fontSize);
@@ -29,11 +65,11 @@ TextLine makeLine(std::u32string_view characters, float fontSize) {
 }
 
 /// How many characters go on the first line: at least one, and a word is cut only if it fills the line.
-size_t firstLineLength(std::u32string_view text, float fontSize, float wrapWidth) {
+size_t firstLineLength(std::u32string_view text, const char* joined, float fontSize, float wrapWidth) {
     size_t lastBreak = 0;
     float width = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (i > 0 && mayBreakBetween(text[i - 1], text[i])) lastBreak = i;
+        if (i > 0 && !joined[i] && mayBreakBetween(text[i - 1], text[i])) lastBreak = i;
         width += font().advance(text[i], fontSize);
         if (width > wrapWidth && i > 0 && text[i] != U' ') return lastBreak > 0 ? lastBreak : i;
     }
@@ -43,9 +79,12 @@ size_t firstLineLength(std::u32string_view text, float fontSize, float wrapWidth
 void appendParagraph(std::vector<TextLine>& lines, std::u32string_view text, float fontSize,
                      float wrapWidth) {
     if (text.empty() || wrapWidth <= 0) return lines.push_back(makeLine(text, fontSize));
-    while (!text.empty()) {
-        const std::u32string_view line = text.substr(0, firstLineLength(text, fontSize, wrapWidth));
-        text.remove_prefix(line.size());
+    const std::vector<char> joined = countedNames(text);
+    for (size_t start = 0; start < text.size();) {
+        const std::u32string_view rest = text.substr(start);
+        const std::u32string_view line =
+            rest.substr(0, firstLineLength(rest, joined.data() + start, fontSize, wrapWidth));
+        start += line.size();
         lines.push_back(makeLine(line.substr(0, line.find_last_not_of(U' ') + 1), fontSize));
     }
 }

@@ -24,7 +24,9 @@ struct TextLine {
     float width = 0;
 };
 
-/// Breaks at "\n" and, given a width above 0, between words and between CJK characters.
+/// Breaks at "\n" and, given a width above 0, between words and between CJK characters, but not inside a
+/// name with its count: "精炼石*220" and "金币 * 5万" are each one word, from the space or punctuation
+/// before the name to the end of the count. A word is cut only where it alone fills a line.
 std::vector<TextLine> breakLines(std::string_view text, float fontSize, float wrapWidth = 0);
 
 /// In whole units. Widths add up: a line is as wide as its characters measured one by one. An empty

@@ -10,12 +10,20 @@ namespace {
 
 using LabelTest = EngineTest;
 
-TEST_F(LabelTest, LinesBreakBetweenWordsAndCjkCharacters) {
+TEST_F(LabelTest, LinesBreakBetweenWordsAndCjkCharactersButNotInACountedName) {
     const std::pair<const char*, const char*> cases[] = {
-        {"一二三四五六", "一二三四|五六|"},    {"一二三四。五", "一二三|四。五|"},
-        {"一二三（四）", "一二三|（四）|"},    {"一二三2048", "一二三|2048|"},
-        {"one two   three", "one two|three|"}, {"000000000", "0000000|00|"},
+        {"一二三四五六", "一二三四|五六|"},
+        {"一二三四。五", "一二三|四。五|"},
+        {"一二三（四）", "一二三|（四）|"},
+        {"一二三2048", "一二三|2048|"},
+        {"one two   three", "one two|three|"},
+        {"000000000", "0000000|00|"},
         {"一\r\n\n二\n", "一||二||"},
+        // A name and its count stay together; a star that counts nothing joins nothing.
+        {"五六 一二*22", "五六|一二*22|"},
+        {"三 获一*5 获二*6", "三|获一*5|获二*6|"},
+        {"一 二 * 5万", "一|二 * 5万|"},
+        {"一二三*四五", "一二三*|四五|"},
     };
     for (const auto& [text, expected] : cases) {
         std::string lines;
