@@ -50,12 +50,14 @@ struct HomeSteadState {
                           sown(player, 2, reputationSeed, now - secondsPerHour),
                           sown(player, 3, coinSeed + 2, now - secondsPerHour),
                           {.number = 4}};
+        // Three friends have added energy to the three crops, which grow the more for it.
         for (uint8_t i = 0; i < 3; ++i) {
             logs.push_back({.roleName = townsperson(i).name,
                             .type = Vey_HomeSteadLog::Type::addEnergy,
                             .machineNumber = static_cast<uint8_t>(i + 1),
                             .addProduct = 5,
                             .trigerTime = now - (3 - i) * 10 * secondsPerMinute});
+            stead.machines[i].addEnergy += logs.back().addProduct;
         }
     }
 
