@@ -165,15 +165,6 @@ GerLieuRefreshCloResult refreshCells(Player& player, const GerLieuRefreshClo& re
     return {teamSuccess, {request.value, *cells}};
 }
 
-/// An id that is nobody's gets somebody's team, so that any list can be tapped.
-Zan_DataTeamCompare teamOf(Player& player, uint32_t roleID) {
-    if (roleID == trainer(player).uid) return asTownsperson(player).teamView();
-    // Those of other servers are townsfolk as seen from there.
-    const Townsperson* known = findTownsperson(roleID);
-    if (!known) known = findTownsperson(1'000'000 + roleID % 1'000'000);
-    return (known ? *known : townsperson(roleID)).teamView();
-}
-
 void serveLieutenants(Server& server) {
     server.answer([](Player& player, const GerLieuPosList&) {
         const bool open = trainer(player).level >= teamTables().lieutenantNeeds.front().lockLevel;
@@ -208,6 +199,15 @@ void serveLieutenants(Server& server) {
 }
 
 }  // namespace
+
+/// An id that is nobody's gets somebody's team, so that any list can be tapped.
+Zan_DataTeamCompare teamOf(Player& player, uint32_t roleID) {
+    if (roleID == trainer(player).uid) return asTownsperson(player).teamView();
+    // Those of other servers are townsfolk as seen from there.
+    const Townsperson* known = findTownsperson(roleID);
+    if (!known) known = findTownsperson(1'000'000 + roleID % 1'000'000);
+    return (known ? *known : townsperson(roleID)).teamView();
+}
 
 const std::array<uint64_t, teamSize>& lineUpOf(Player& player) {
     return lineup(player).team;

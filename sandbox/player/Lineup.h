@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Game/player/data/TeamSlots.h"
+#include "Game/pvp/data/Zan_DataTeamCompare.h"
 #include "sandbox/Player.h"
 
 namespace sandbox {
@@ -14,5 +15,7 @@ const std::array<uint64_t, lieutenantCount>& lieutenantsOf(Player& player);
 uint64_t teamPower(Player& player);
 /// After a change to the monsters of the line-up.
 void pushTeamPower(Player& player);
+/// The line-up of anyone whom a list shows, as the comparison shows it and as he fights.
+Zan_DataTeamCompare teamOf(Player& player, uint32_t roleID);
 
 }  // namespace sandbox

@@ -1,6 +1,7 @@
 #include "Game/pvp/data/ArenaMessages.h"
 #include "sandbox/Server.h"
 #include "sandbox/battle/Fight.h"
+#include "sandbox/player/Lineup.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
 
@@ -110,11 +111,15 @@ void serveArena(Server& server) {
     server.answer(challenge);
     server.answer(topFights);
     server.answer(topReplay);
-    // A free fight that another player's board asks for, and one that a journey pushes.
-    static const FightSide partners = sideOf({1010, 2010, 1020, 4010, 3020, 2010});
-    server.answer([](Player& player, const PvpFreeFight&) {
-        return PvpFreeFightResult{1, makeFight(ownSide(player), partners, true)};
+    // A player asked for by name fights with the line-up that a comparison shows of him.
+    server.answer([](Player& player, const PvpFreeFight& request) {
+        std::vector<uint16_t> typeIDs;
+        for (const Vey_GerView& monster : teamOf(player, request.roleID).team)
+            typeIDs.push_back(monster.typeID);
+        return PvpFreeFightResult{1, makeFight(ownSide(player), sideOf(typeIDs), true)};
     });
+    // A free fight that a journey pushes.
+    static const FightSide partners = sideOf({1010, 2010, 1020, 4010, 3020, 2010});
     server.offerPush("sparring", [](Player& player) {
         player.push(PvpFreeFightResult{1, makeFight(ownSide(player), partners, true)});
     });

@@ -1,0 +1,66 @@
+// The sandbox's arena tells one story: the ladder keeps real ranks, and a player fights with the line-up
+// that a comparison shows of him.
+#include "Game/player/data/TeamMessages.h"
+#include "Game/pvp/data/ArenaMessages.h"
+#include "sandbox/player/Townsfolk.h"
+#include "tests/support/game/SandboxTest.h"
+
+namespace {
+
+struct ArenaLadder : SandboxTest, MessageListener {
+    template <class Reply>
+    Reply ask(const auto& request) {
+        Reply heard;
+        listen<Reply>([&](const Reply& reply) { heard = reply; });
+        send(request);
+        settle();
+        stopListening(Reply::id);
+        return heard;
+    }
+
+    /// The monsters of each side, in their places.
+    static std::array<std::vector<uint16_t>, 2> sidesOf(const sc_fight& fight) {
+        std::map<int, uint16_t> sides[2];
+        for (const p_fighter& fighter : fight.fighters)
+            if (fighter.typeID != 0) sides[fighter.position < 0][std::abs(fighter.position)] = fighter.typeID;
+        std::array<std::vector<uint16_t>, 2> found;
+        for (int side : {0, 1})
+            for (const auto& [place, typeID] : sides[side]) found[side].push_back(typeID);
+        return found;
+    }
+};
+
+TEST_F(ArenaLadder, ACounterAttackWithoutARankKeepsTheLadderReal) {
+    connectAs(Profile::veteran);
+    const uint16_t own = ask<PvpGetListReply>(PvpGetList{}).ownRank;
+    for (const size_t index : {size_t{2}, size_t{30}}) {
+        const PvpFightResult reply =
+            ask<PvpFightResult>(PvpFight{.roleID = sandbox::townsperson(index).roleId});
+        ASSERT_EQ(reply.result, PvpFightResult::fought) << index;
+        const uint16_t now = ask<PvpGetListReply>(PvpGetList{}).ownRank;
+        EXPECT_LE(now, own) << index;
+        EXPECT_GE(now, 1) << index;
+        if (reply.fight.won()) EXPECT_EQ(reply.newRank, now) << index;
+    }
+}
+
+TEST_F(ArenaLadder, ASparringPartnerFightsWithTheLineUpThatTheComparisonShows) {
+    connectAs(Profile::veteran);
+    for (const size_t index : {size_t{3}, size_t{17}}) {
+        const uint32_t roleID = sandbox::townsperson(index).roleId;
+        const PvpFreeFightResult fight = ask<PvpFreeFightResult>(PvpFreeFight{roleID});
+        const GerViewOtherReply compared = ask<GerViewOtherReply>(GerViewOther{{roleID, 1}});
+        std::vector<uint16_t> shown;
+        for (const Vey_GerView& monster : compared.team) shown.push_back(monster.typeID);
+        EXPECT_THAT(sidesOf(fight.fight), testing::Contains(shown)) << index;
+    }
+    // So does a challenge on the ladder.
+    const uint32_t above = sandbox::townsperson(14).roleId;
+    const PvpFightResult challenge = ask<PvpFightResult>(PvpFight{above, 15});
+    std::vector<uint16_t> shown;
+    for (const Vey_GerView& monster : ask<GerViewOtherReply>(GerViewOther{{above, 1}}).team)
+        shown.push_back(monster.typeID);
+    EXPECT_THAT(sidesOf(challenge.fight), testing::Contains(shown));
+}
+
+}  // namespace
