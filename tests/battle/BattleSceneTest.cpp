@@ -248,18 +248,33 @@ TEST_F(BattleSceneTest, ACutInsLayoutIsReadBeforeItsFrame) {
     }
 }
 
+/// Each turn of a pitched battle on its own, with all its fighters: the turns differ in their casts, their
+/// cut-in and their falls.
+class FightTurns : public BattleSceneTest, public testing::WithParamInterface<int> {
+public:
+    static constexpr int turns = 4;
+};
+
 // The device readies its kinds of drawing while the game loads: a frame of the fight that were the first
 // of its kind would stop short for it.
-TEST_F(BattleSceneTest, AFightDrawsNothingOfAKindThatTheLoadingLeftCold) {
+TEST_P(FightTurns, AFightDrawsNothingOfAKindThatTheLoadingLeftCold) {
     engine::director().setSurfaceSize({160, 240});
     ASSERT_TRUE(desktop::drawOffscreen());
     GameApplication::configure();
     runFrame();
     const size_t readied = engine::renderer().kindsDrawn();
-    start({pitchedBattle()});
+    sc_fight fight = pitchedBattle();
+    const auto isMarker = [](const p_action& action) { return action.actionID == ActionId::turnMarker; };
+    auto turn = fight.actions.begin();
+    for (int passed = 0; passed < GetParam(); ++passed)
+        turn = std::find_if(turn + 1, fight.actions.end(), isMarker);
+    fight.actions = {turn, std::find_if(turn + 1, fight.actions.end(), isMarker)};
+    start({fight});
     playOut();
     EXPECT_EQ(engine::renderer().kindsDrawn(), readied);
 }
+
+INSTANTIATE_TEST_SUITE_P(Turns, FightTurns, testing::Range(0, FightTurns::turns));
 
 // A turn that hurts many figures at once shows each number from a layout read before that frame, as far as
 // the ready ones go; the frames between actions read them back.

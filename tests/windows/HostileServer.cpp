@@ -1,0 +1,149 @@
+#include "tests/windows/HostileServer.h"
+
+namespace hostile {
+
+using sandbox::Sandbox;
+
+HostileServer::HostileServer() {
+    journey_.sandbox().setTampering([this](MessageId id, Bytes& fields) { keep(id, fields); });
+    step("start veteran");
+    comeHome();
+}
+
+void HostileServer::forEachWindow(const std::vector<bench::WindowOpener>& windows,
+                                  const std::function<void(const bench::WindowOpener&)>& attack) {
+    for (const bench::WindowOpener& window : windows) {
+        SCOPED_TRACE(window.name);
+        try {
+            window.open();
+            journey_.waitForReplies();
+            attack(window);
+            goHome();
+        } catch (const desktop::Failure& failure) {
+            desktop::reportScreen(journey_);
+            FAIL() << window.name << ": " << failure.what();
+        }
+    }
+}
+
+void HostileServer::goHome() {
+    journey_.waitForReplies();
+    home_->restore();
+}
+
+void HostileServer::comeHome() {
+    home_.emplace(journey_);
+    homeIds_.clear();
+    for (const MessageId id : SocketClient::getInstance()->registeredIds()) homeIds_.insert(id);
+}
+
+std::vector<MessageId> HostileServer::windowIds() const {
+    std::vector<MessageId> ids;
+    for (const MessageId id : SocketClient::getInstance()->registeredIds()) {
+        if (!homeIds_.contains(id)) ids.push_back(id);
+    }
+    return ids;
+}
+
+std::vector<MessageId> HostileServer::homeIds() const {
+    std::vector<MessageId> ids(homeIds_.begin(), homeIds_.end());
+    std::erase(ids, AccountKick::id);
+    return ids;
+}
+
+std::vector<MessageId> HostileServer::allIds() {
+    std::vector<MessageId> ids = SocketClient::getInstance()->registeredIds();
+    std::erase(ids, AccountKick::id);
+    return ids;
+}
+
+std::vector<Bytes> HostileServer::samplesOf(MessageId id) const {
+    const auto found = samples_.find(id);
+    return found == samples_.end() ? std::vector<Bytes>{{}} : found->second;
+}
+
+void HostileServer::deliver(MessageId id, Bytes fields) {
+    SocketClient::deliver({id, SerBuffer(std::move(fields))});
+    if (++deliveries_ % deliveriesPerFrame == 0) journey_.runFrame();
+}
+
+Bytes HostileServer::noise() {
+    Bytes bytes(300);
+    const int zeros = dice_.between(50, 95);
+    for (uint8_t& byte : bytes) {
+        if (dice_.below(100) < zeros) continue;
+        byte = dice_.below(3) ? dice_.between(1, 8) : dice_.pick(edgeBytes);
+    }
+    return bytes;
+}
+
+Bytes HostileServer::garbled(MessageId id) {
+    Bytes fields = dice_.pick(samplesOf(id));
+    desktop::garble(fields, dice_);
+    return fields;
+}
+
+void HostileServer::attack(MessageId id) {
+    constexpr int garbledRounds = 8;
+    SCOPED_TRACE(id);
+    for (const Bytes& sample : samplesOf(id)) {
+        for (size_t length = 0; length <= sample.size(); ++length) {
+            deliver(id, Bytes(sample.begin(), sample.begin() + static_cast<ptrdiff_t>(length)));
+        }
+        deliver(id, sample);
+    }
+    for (int round = 0; round < garbledRounds; ++round) deliver(id, garbled(id));
+    deliver(id, {0xFF, 0xFF});  // A count of 65,535 and no element, where a list comes first.
+    deliver(id, noise());
+}
+
+void HostileServer::deliverAnywhere() {
+    const std::vector<MessageId> ids = allIds();
+    if (ids.empty()) return;
+    const MessageId id = dice_.pick(ids);
+    deliver(id, garbled(dice_.oneIn(4) ? dice_.pick(ids) : id));
+}
+
+void HostileServer::logOutAndBackIn(uint8_t reason) {
+    journey_.sandbox().pushHex(AccountKick::id, fmt::format("{:02x}", reason));
+    journey_.sandbox().drop();
+    journey_.forgetRequests();
+    reconnect();
+    journey_.waitUntil(
+        [&] {
+            const bool loading = hasSent(RoleInfo::id);
+            if (loading) deliverAnywhere();
+            return loading;
+        },
+        "the reconnect does not log in");
+    step("tap onClickEnterGame");
+    step("expect window Zan_SceneMain");
+    comeHome();
+}
+
+/// Taps OK until the lost connection's box has it, since a push may have brought another box with an OK over
+/// it. An opener may also have laid its window over everything, where no player could tap past it; that goes
+/// first.
+void HostileServer::reconnect() {
+    constexpr int mostBoxes = 4;
+    for (int box = 0; box < mostBoxes && !hasSent(AccountHeart::id); ++box) {
+        try {
+            step("tap \"确定\"");
+        } catch (const desktop::Failure&) {
+            home_->restore();
+        }
+        journey_.wait(Sandbox::answerDelaySeconds * 2);
+    }
+}
+
+bool HostileServer::hasSent(MessageId id) const {
+    return std::ranges::any_of(journey_.requests(), [id](const auto& request) { return request.id == id; });
+}
+
+void HostileServer::keep(MessageId id, const Bytes& fields) {
+    std::vector<Bytes>& kept = samples_[id];
+    if (kept.size() < 2) return kept.push_back(fields);
+    if (fields.size() > kept.back().size()) kept.back() = fields;
+}
+
+}  // namespace hostile
