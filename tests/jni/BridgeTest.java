@@ -70,6 +70,21 @@ public class BridgeTest {
         launch();
     }
 
+    /** Folders of ten megabytes, or named in UTF-16 that no UTF-8 can say. */
+    static void hostileFolders() {
+        String huge = folders[1] + "/" + "a".repeat(10 << 20);
+        expectRefusal(() -> GameRenderer.nativeSetFolders(folders[0], huge));
+        expectRefusal(() -> GameRenderer.nativeSetFolders(huge, huge));
+        GameRenderer.nativeSetFolders(huge, folders[1]);
+        // Java's encoder keeps the pair and puts "?" for the half that stands alone.
+        GameRenderer.nativeSetFolders("\uDC00" + folders[0], folders[1] + "/\uD800\uDC00\uDBFF");
+        expect(new File(folders[1] + "/\uD800\uDC00?").isDirectory(), true);
+        expectCalls();
+
+        GameRenderer.nativeSetFolders(folders[0], folders[1]);
+        launch();
+    }
+
     static void signatures() {
         launch();
         expect(Probe.askEverything(), "true false 2048 02:00 1.2 project device true | 27 5 1111111");
