@@ -25,12 +25,21 @@ Vey_TaskServerData atProgress(const Vey_TaskData& task, uint32_t progress) {
             progress};
 }
 
+/// The achievements of the trainer's level and of the coins gained count what the header shows.
+constexpr uint16_t levelCondition = 301, coinsCondition = 304;
+
 Vey_TaskServerData startingState(Player& player, const Vey_TaskData& task) {
     const auto target = static_cast<uint32_t>(task.condition.value);
     if (typeOf(task.id) == TaskType::positive) return atProgress(task, countItem(player, activityPointItem));
+    if (player.isVeteran() && (task.id == 20005 || task.id == 30101))
+        return {task.id, TaskStatus::finished, target};
+    if (task.condition.type == levelCondition) return atProgress(task, trainer(player).level);
+    if (task.condition.type == coinsCondition) {
+        const int64_t coins = balance(player, Currency::coins);
+        return atProgress(task, static_cast<uint32_t>(std::min<int64_t>(coins, UINT32_MAX)));
+    }
     if (!player.isVeteran()) return atProgress(task, 0);
     if (task.id == 20008) return {task.id, TaskStatus::acceptable};
-    if (task.id == 20005 || task.id == 30101) return {task.id, TaskStatus::finished, target};
     const bool isDone = contains(std::array{20001u, 20004u, 30102u, 30201u, 40001u}, task.id);
     return atProgress(task, isDone ? target : target / 2);
 }
