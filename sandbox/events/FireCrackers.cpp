@@ -52,8 +52,15 @@ struct FireCracker {
         }
         return static_cast<uint8_t>(markedPrice * tenths / 10);
     }
-    /// The player ranks fifth once past the fifth of the town's best.
-    uint8_t rank() const { return setoffs >= 40 ? 5 : 0; }
+    /// Among the town's best, who together have set off fewer than the whole town: the player goes ahead of
+    /// everyone with as many set-offs or fewer.
+    static uint32_t townsMark(uint16_t place) { return 8 + (rankCount - place) * 5u; }
+    uint8_t rank() const {
+        if (setoffs == 0) return 0;
+        uint16_t place = 1;
+        while (place <= rankCount && townsMark(place) > setoffs) ++place;
+        return place <= rankCount ? static_cast<uint8_t>(place) : 0;
+    }
 };
 
 FireCracker& fire(Player& player) {
@@ -105,14 +112,16 @@ FireCrackerSetOffResult setOff(Player& player, const FireCrackerSetOff& request)
 FireCrackerRankReply ranking(Player& player) {
     const FireCracker& game = fire(player);
     FireCrackerRankReply reply;
-    for (uint16_t place = 1; place <= rankCount; ++place) {
-        const bool own = place == game.rank();
+    const uint8_t own = game.rank();
+    for (uint16_t place = 1, other = 1; place <= rankCount; ++place) {
+        const bool isOwn = place == own;
         const uint32_t below = rankCount - place;
         reply.value.push_back(
             {.rank = static_cast<uint8_t>(place),
-             .name = own ? trainer(player).name : townsperson(place).name,
-             .mark = own ? game.setoffs : 40 + below * below * 6,
+             .name = isOwn ? trainer(player).name : townsperson(other).name,
+             .mark = isOwn ? game.setoffs : FireCracker::townsMark(other),
              .reward = Zan_RewardData{.gold = 50 + below * 20, .items = {{.typeID = 22002, .count = 1}}}});
+        if (!isOwn) ++other;
     }
     return reply;
 }

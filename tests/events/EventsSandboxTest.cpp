@@ -1,9 +1,11 @@
 #include "Game/events/Vey_TaskSystemInterface.h"
+#include "Game/events/Zan_FireCrackerManager.h"
 #include "Game/events/data/Vey_DailyRewardDataManager.h"
 #include "Game/events/data/Vey_TurnTableManager.h"
 #include "Game/events/data/Zan_GiftMoneyManager.h"
 #include "Game/events/data/Zan_KingTreasuresEventManager.h"
 #include "Game/events/data/Zan_MoneyEevntManager.h"
+#include "Game/player/data/Zan_RoleData.h"
 #include "engine/render/Pictures.h"
 #include "sandbox/player/Trainer.h"
 #include "tests/support/game/SandboxTest.h"
@@ -35,6 +37,32 @@ struct EventsSandbox : SandboxTest {
         return player;
     }
 };
+
+// The town's best have set off no more than the whole town, in falling order, the player among them.
+TEST_F(EventsSandbox, TheFireCrackersTopListAgreesWithTheTownsCount) {
+    load(Profile::veteran);
+    Zan_RoleData::getInstance()->cs_role_info();
+    Zan_FireCrackerManager& fire = *Zan_FireCrackerManager::getInstance();
+    fire.cs_firecracker_open();
+    settle();
+    fire.cs_firecracker_setoff(SetOffKind::tenTimes);
+    settle();
+    fire.cs_firecracker_rank();
+    settle();
+    const std::vector<p_firecracker_rank>& ranks = fire.getRanks();
+    ASSERT_FALSE(ranks.empty());
+    uint64_t total = 0;
+    for (size_t i = 0; i < ranks.size(); ++i) {
+        total += ranks[i].mark;
+        EXPECT_EQ(ranks[i].rank, i + 1);
+        if (i > 0) EXPECT_GE(ranks[i - 1].mark, ranks[i].mark) << "place " << i + 1;
+    }
+    EXPECT_LE(total, fire.getServerSetoffNumber());
+    const auto own =
+        std::ranges::find(ranks, Zan_RoleData::getInstance()->getName(), &p_firecracker_rank::name);
+    ASSERT_NE(own, ranks.end());
+    EXPECT_EQ(own->mark, fire.getSetOffNumber());
+}
 
 TEST_F(EventsSandbox, ANewcomerFindsEveryEventRunning) {
     load(Profile::newcomer);

@@ -1,6 +1,7 @@
 #include "Game/events/view/fireCracker/Zan_LayerBlessTenTimes.h"
 
 #include "Common/text/Format.h"
+#include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/actions/Actions.h"
 #include "engine/controls/Button.h"
@@ -51,7 +52,8 @@ void Zan_NodeBlessOnce::setRewardData(const Zan_RewardData& reward, int number) 
             holder.addChild(picture);
             pieces_[slot]->setVisible(row.isPiece);
         }
-        texts_[slot]->setText(format("%s*%d", row.name, row.count));
+        // Amounts read as the header and the gains lists write them: 20000 is 2万.
+        texts_[slot]->setText(format("%s*%s", row.name, NSGameHelper::FormatNumber(row.count)));
     }
 }
 
