@@ -113,6 +113,15 @@ TEST(HomeRulesTest, QualityColoursCoverSevenQualities) {
     EXPECT_FALSE(taskQualityColor(8));
 }
 
+// A name in its quality's colour stands out from its edge: white on a light edge could not be read.
+TEST(HomeRulesTest, EachQualitysEdgeStandsOutFromItsColour) {
+    const auto lightness = [](engine::Color c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; };
+    for (int quality = 1; quality <= 7; ++quality) {
+        const double apart = lightness(*taskQualityColor(quality)) - lightness(taskQualityEdge(quality));
+        EXPECT_GT(std::abs(apart), 60) << "quality " << quality;
+    }
+}
+
 }  // namespace
 
 namespace {

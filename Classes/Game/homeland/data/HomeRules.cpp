@@ -80,6 +80,11 @@ std::optional<engine::Color> taskQualityColor(int quality) {
     return byQuality[quality - 1];
 }
 
+engine::Color taskQualityEdge(int quality) {
+    static constexpr engine::Color ink{0x24, 0x14, 0x3a}, cream{0xff, 0xf3, 0xd6};
+    return quality == 1 ? ink : cream;
+}
+
 std::string taskCountdownText(int64_t remaining, bool expires) {
     const int64_t days = remaining / 86400;
     const int64_t hours = remaining % 86400 / 3600;

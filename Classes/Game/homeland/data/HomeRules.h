@@ -50,6 +50,9 @@ inline constexpr int mostStonesResolved = 7000;
 
 /// The colours of qualities 1 to 7; none for the others, which keep the layout's.
 std::optional<engine::Color> taskQualityColor(int quality);
+/// The edge that keeps a quality's colour readable on a row: dark under the white of quality 1, light under
+/// the others, of which the blues and purples are dark.
+engine::Color taskQualityEdge(int quality);
 
 /// The countdown of a task, in the form of its state: "(01:02:03)" for a task under way, "01:02:03 后失效"
 /// for one that waits for a fighter; with days in front when more than a day is left.

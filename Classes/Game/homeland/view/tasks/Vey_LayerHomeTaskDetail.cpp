@@ -46,6 +46,8 @@ Vey_LayerHomeTaskDetail::Vey_LayerHomeTaskDetail(int32_t taskID) : taskID_(taskI
     if (const auto color = taskQualityColor(shown->taskQuality)) {
         taskName_->setColor(*color);
         description_->setColor(*color);
+        taskName_->setOutline(taskQualityEdge(shown->taskQuality));
+        description_->setOutline(taskQualityEdge(shown->taskQuality), 1.5F);
     }
     showTargets();
     showReward();

@@ -185,6 +185,8 @@ void Vey_HomeTaskUnit::onResetWnd() {
     if (const auto color = taskQualityColor(task->taskQuality)) {
         name_->setColor(*color);
         level_->setColor(*color);
+        name_->setOutline(taskQualityEdge(task->taskQuality));
+        level_->setOutline(taskQualityEdge(task->taskQuality), 1.5F);
     }
     const bool underWay = task->state == HomeTaskState::running || task->state == HomeTaskState::taken;
     finished_->setVisible(underWay);
