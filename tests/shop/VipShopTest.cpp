@@ -3,6 +3,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/shop/Vey_VIPShopInterface.h"
 #include "Game/shop/view/vip/Vey_LayerMainVIPShop.h"
+#include "Game/shop/view/vip/Vey_ShopIngots.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/view/rewards/Zan_LayerRewardMore.h"
 #include "engine/controls/Button.h"
@@ -110,6 +111,16 @@ TEST_F(VipShopTest, LevelsWithoutGoodsHaveTabsThatKeepTheGoodsShown) {
     runFrames(2);
     EXPECT_EQ(window->getVip(), 3);
     EXPECT_EQ(window->getTableView().getCount(), 2);
+}
+
+// The gift page's name and count never part: a long one shrinks on its one line.
+TEST_F(VipShopTest, AGiftsNameStaysWithItsCountOnOneLine) {
+    const auto* gift = place(make<Vey_NodeVipGiftIcon>(uint16_t{20001}, 220u, 0, false));
+    runFrames(1);
+    const Label* label = part<Label>(gift, "m_pNameAndNum");
+    EXPECT_EQ(label->getText(), "精灵召唤券 * 220");
+    EXPECT_LE(label->getContentSize().width, 78);
+    EXPECT_LE(label->getContentSize().height, make<Label>("精", 15)->getContentSize().height);
 }
 
 TEST_F(VipShopTest, ACellTellsWhatIsLeftAndWhoMayBuy) {
