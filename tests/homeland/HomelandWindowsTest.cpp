@@ -2,6 +2,7 @@
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/homeland/data/Vey_HomeLandManager.h"
 #include "Game/homeland/view/compose/Vey_LayerHomelandCompose.h"
+#include "Game/homeland/view/field/Vey_LayerHomeLandChooseSeed.h"
 #include "Game/homeland/view/hub/Vey_LayerHomeMainStruct.h"
 #include "Game/homeland/view/moteng/Vey_LayerHomeMotengProduce.h"
 #include "Game/homeland/view/tasks/Vey_LayerHomeTaskDetail.h"
@@ -15,6 +16,7 @@
 #include "Game/ui/view/MainSceneLayer.h"
 #include "engine/controls/TableView.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "sandbox/items/Items.h"
 #include "tests/support/game/SandboxTest.h"
 
@@ -103,6 +105,21 @@ TEST_F(HomelandWindowsTest, ATaskDetailSurvivesOddTasks) {
 }
 
 // Choosing hides the card of production mode; the monster sent to work brings it back.
+// Coins and reputation look as they do in the header and every other screen.
+TEST_F(HomelandWindowsTest, ASeedShowsItsYieldWithThePictureOfItsCurrency) {
+    startAs(Profile::veteran);
+    for (const auto& [type, picture] :
+         {std::pair{SeedType::coin, "coin.png"}, {SeedType::reputation, "medal.png"}}) {
+        const auto seed =
+            make<Vey_NodeHomeLandSeed>(Vey_HomeLandSeedCfg{.typeID = 24111, .type = type}, false);
+        over(seed);
+        const auto* icon = dynamic_cast<const Sprite*>(part(*seed, "m_pProductIcon"));
+        ASSERT_TRUE(icon && icon->getFrame());
+        EXPECT_EQ(icon->getFrame()->getName(), picture);
+        seed->removeFromParent();
+    }
+}
+
 TEST_F(HomelandWindowsTest, TheMonsterAtWorkShowsItsCard) {
     startAs(Profile::veteran);
     const GerData worker = *Zan_GerManager::getInstance()->getGerDataArray().front();

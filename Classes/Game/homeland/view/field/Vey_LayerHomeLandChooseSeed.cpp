@@ -7,6 +7,7 @@
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/detail/Vey_LayerItemDetail.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/shop/view/GoodsLooks.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
@@ -66,6 +67,7 @@ void Vey_NodeHomeLandSeed::bind(LayoutBinder& layout) {
     layout.member("ttf_price", price_);
     layout.member("ttf_count", count_label_);
     layout.member("m_pProductValue", product_);
+    layout.member("m_pProductIcon", productIcon_);
     layout.member("sp_icon", icon_);
     layout.member("sp_frame", frame_);
     layout.button("onSeedSelectClicked", &Vey_NodeHomeLandSeed::onSeedSelectClicked);
@@ -77,6 +79,9 @@ void Vey_NodeHomeLandSeed::setProduct(uint32_t yield) {
 }
 
 void Vey_NodeHomeLandSeed::onResetWnd() {
+    // What the seed yields, with the picture that every screen shows for that currency.
+    showCurrencyIcon(productIcon_,
+                     seed_.type == SeedType::reputation ? Currency::reputation : Currency::coins);
     if (seed_.price == 0) {
         free_->setVisible(true);
         pay_->setVisible(false);

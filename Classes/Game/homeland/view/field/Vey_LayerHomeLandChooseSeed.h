@@ -42,7 +42,7 @@ private:
     int64_t count_ = 0;
     Member<Node> free_, pay_, have_;
     Member<Label> price_, count_label_, product_;
-    Member<Sprite> icon_, frame_;
+    Member<Sprite> icon_, frame_, productIcon_;
 };
 
 class Vey_LayerUnLockMachineRemind : public Vey_FunctionMainWnd {
