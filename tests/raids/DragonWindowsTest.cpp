@@ -5,6 +5,7 @@
 #include "Game/raids/view/dragon/Vey_LayerDragonMain.h"
 #include "Game/raids/view/map/RaidAircraft.h"
 #include "Game/raids/view/map/RaidMapPoint.h"
+#include "engine/controls/Tappable.h"
 #include "tests/raids/RaidTest.h"
 #include "tests/support/game/BareMainScene.h"
 
@@ -154,4 +155,52 @@ TEST_F(DragonWindowTest, AWonFightAfterTheWarsEndLeadsToItsEnd) {
     won.island = boss(2, 0, {100, 100});
     receive(won);
     EXPECT_TRUE(dynamic_cast<Vey_LayerDragonTimeOut*>(main->getSubLayer()));
+}
+
+// An island at a side of the map's view opens its panel inward, whole; one in the middle where its layout
+// puts it.
+TEST_F(DragonWindowTest, AnIslandsPanelOpensWithinTheMapsView) {
+    main->replaceSubLayer(make<Vey_LayerDragonMain>(), true);
+    runSeconds(0.1f);
+    const std::function<Node*(Node&, const std::function<bool(Node&)>&)> find =
+        [&](Node& node, const std::function<bool(Node&)>& wanted) -> Node* {
+        if (wanted(node)) return &node;
+        for (const Ref<Node>& child : node.getChildren())
+            if (Node* found = find(*child, wanted)) return found;
+        return nullptr;
+    };
+    auto* island = dynamic_cast<RaidMapPoint*>(find(*main, [](Node& node) {
+        auto* point = dynamic_cast<RaidMapPoint*>(&node);
+        return point && point->pointID() == 2;
+    }));
+    ASSERT_TRUE(island);
+    const Node* field = island->getParent();
+    const Node* view = field;
+    while (view && !view->clipsChildren()) view = view->getParent();
+    // The panel is the island's child that holds its go button.
+    Node* panel = find(*island, [](Node& node) { return node.getLayoutName() == "m_pButtonGO"; });
+    while (panel && panel->getParent() != island) panel = panel->getParent();
+    auto* detail = dynamic_cast<engine::Tappable*>(find(*island, [](Node& node) {
+        auto* control = dynamic_cast<engine::Tappable*>(&node);
+        return control && control->getSelector() == "onDetailClick";
+    }));
+    ASSERT_TRUE(view && panel && detail);
+    const Rect room = view->getWorldBounds();
+    const auto openAt = [&](Point world) {
+        island->setPosition(field->toLocal(world));
+        // Taps apart, so that the second is no double tap; the party's buttons lie over the view's edge.
+        if (panel->isVisible()) detail->activate();
+        runSeconds(3);
+        detail->activate();
+        runFrames(2);
+        return panel->isVisible();
+    };
+    for (const float x : {room.left() + 20, room.right() - 20}) {
+        ASSERT_TRUE(openAt({x, room.center().y})) << x;
+        const Rect shown = panel->getWorldBounds();
+        EXPECT_GE(shown.left(), room.left()) << x;
+        EXPECT_LE(shown.right(), room.right()) << x;
+    }
+    ASSERT_TRUE(openAt(room.center()));
+    EXPECT_NEAR(panel->getWorldBounds().center().x, room.center().x, 1);
 }

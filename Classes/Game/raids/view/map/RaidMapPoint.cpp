@@ -66,6 +66,7 @@ void RaidMapPoint::bind(LayoutBinder& layout) {
 void RaidMapPoint::showPanel() {
     if (!panel_) return;
     panel_->setVisible(true);
+    keepPanelInSight();
     setZOrder(openDepth);
     Node* map = getParent();
     if (!map) return;
@@ -73,6 +74,31 @@ void RaidMapPoint::showPanel() {
         auto* other = dynamic_cast<RaidMapPoint*>(child.get());
         if (other && other != this) other->hidePanel();
     }
+}
+
+/// A point near the edge of the map's view opens its panel inward, so that its buttons are not cut off.
+void RaidMapPoint::keepPanelInSight() {
+    // The kinds of point place their panels themselves: only the nudge of the last opening is undone.
+    panel_->setPosition(panel_->getPosition() - panelNudge_);
+    panelNudge_ = {};
+    const Node* view = getParent();
+    while (view && !view->clipsChildren()) view = view->getParent();
+    if (!view) return;
+    constexpr float margin = 6;
+    const Rect room = view->getWorldBounds();
+    const Rect shown = panel_->getWorldBounds();
+    const auto inward = [](float low, float high, float roomLow, float roomHigh) {
+        if (high - low > roomHigh - roomLow) return 0.f;
+        if (low < roomLow) return roomLow - low;
+        if (high > roomHigh) return roomHigh - high;
+        return 0.f;
+    };
+    // Sideways only: the map scrolls up and down far enough for any panel, and above or below it the
+    // panel would come to lie over the aircraft at the point.
+    const Point shift{inward(shown.left() - margin, shown.right() + margin, room.left(), room.right()), 0};
+    if (shift == Point{}) return;
+    panelNudge_ = toLocal(shown.origin + shift) - toLocal(shown.origin);
+    panel_->setPosition(panel_->getPosition() + panelNudge_);
 }
 
 void RaidMapPoint::hidePanel() {

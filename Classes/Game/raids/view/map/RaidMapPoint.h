@@ -30,6 +30,7 @@ protected:
 
     void showPanel();
     void hidePanel();
+    void keepPanelInSight();
     bool panelShown() const { return panel_ && panel_->isVisible(); }
     Node* panel() const { return panel_; }
     /// The id of the point that the player heads for or stands at.
@@ -56,4 +57,6 @@ private:
     bool inPlane_ = false;
     int64_t lastTap_ = -10;
     Ref<Node> panel_;
+    /// How far the panel was moved inward when it last opened.
+    Point panelNudge_;
 };
