@@ -24,28 +24,13 @@ protected:
 /// Layouts that still draw alternatives over each other until their windows choose one, to be mended; each
 /// must still do so at one screen size at least, so that a mended one leaves the list.
 const std::set<std::string> stillOverlapping = {
-    "ccbfiles/gui_battle_3v3.ccbi",        "ccbfiles/gui_battle_main.ccbi",
-    "ccbfiles/gui_battle_team.ccbi",       "ccbfiles/gui_enhance_itemlevel_all.ccbi",
     "ccbfiles/gui_general_equipment.ccbi", "ccbfiles/gui_home_task_detail.ccbi",
     "ccbfiles/gui_home_timo_work.ccbi",    "ccbfiles/gui_itemcompose_all.ccbi",
-    "ccbfiles/gui_login_first.ccbi",       "ccbfiles/gui_main_chapter.ccbi",
-    "ccbfiles/gui_main_chat.ccbi",         "ccbfiles/gui_main_compose2.ccbi",
-    "ccbfiles/gui_main_compose3.ccbi",     "ccbfiles/gui_main_compose4.ccbi",
-    "ccbfiles/gui_main_compose5_1.ccbi",   "ccbfiles/gui_main_compose_72.ccbi",
-    "ccbfiles/gui_main_enchant.ccbi",      "ccbfiles/gui_main_event_0.ccbi",
-    "ccbfiles/gui_main_generallist1.ccbi", "ccbfiles/gui_main_huarong.ccbi",
-    "ccbfiles/gui_main_index0.ccbi",       "ccbfiles/gui_main_itemlist1.ccbi",
-    "ccbfiles/gui_main_nature.ccbi",       "ccbfiles/gui_main_role.ccbi",
-    "ccbfiles/gui_main_trainerskin.ccbi",  "ccbfiles/gui_name_change.ccbi",
+    "ccbfiles/gui_login_first.ccbi",       "ccbfiles/gui_main_index0.ccbi",
+    "ccbfiles/gui_main_role.ccbi",         "ccbfiles/gui_main_trainerskin.ccbi",
     "ccbfiles/gui_reward_daily.ccbi",      "ccbfiles/gui_role_infomation.ccbi",
-    "ccbfiles/obj_awake_skillicon.ccbi",   "ccbfiles/obj_bag_ger_icon.ccbi",
-    "ccbfiles/obj_event_treasure.ccbi",    "ccbfiles/obj_home_levelup.ccbi",
-    "ccbfiles/obj_horn_gift_icon.ccbi",    "ccbfiles/obj_invent_unit.ccbi",
-    "ccbfiles/obj_item_suit2.ccbi",        "ccbfiles/obj_item_suit3.ccbi",
-    "ccbfiles/obj_item_suit4.ccbi",        "ccbfiles/obj_item_suit5.ccbi",
-    "ccbfiles/obj_item_suit6.ccbi",        "ccbfiles/obj_role_unit3.ccbi",
+    "ccbfiles/obj_event_treasure.ccbi",    "ccbfiles/obj_role_unit3.ccbi",
     "ccbfiles/obj_setting_unit06.ccbi",    "ccbfiles/obj_setting_unit07.ccbi",
-    "ccbfiles/obj_trainerskin_unit.ccbi",
 };
 
 std::vector<std::string> everyLayout() {

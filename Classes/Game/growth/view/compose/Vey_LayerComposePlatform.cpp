@@ -84,6 +84,7 @@ void Vey_LayerComposePlatform::bind(LayoutBinder& layout) {
     layout.member("target_item_bg", target_.background);
     layout.member("target_item_cost", cost_);
     layout.member("target_item_level", level_);
+    layout.member("target_item_unknown", unknown_);
     layout.member("ttf_target_name", forecastName_);
     layout.member("ttf_target_star", forecastStar_);
     layout.member("eff", effect_);
@@ -145,6 +146,7 @@ void Vey_LayerComposePlatform::onResetWnd() {
     recipe ? resetNormal(*recipe) : resetRandom();
     // "Lv.1" with its backdrop belongs to a product on show, not to the question mark of an empty slot.
     if (Node* levelRow = level_->getParent()) levelRow->setVisible(target_.icon->isVisible());
+    unknown_->setVisible(!target_.icon->isVisible());
 }
 
 void Vey_LayerComposePlatform::resetNormal(const Vey_ComposeTemplate& formula) {

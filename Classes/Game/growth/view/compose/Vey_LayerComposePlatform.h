@@ -78,6 +78,8 @@ private:
     ComposeUint target_;
     Member<Node> slotsHolder_, effect_;
     Member<Label> title_, cost_, level_, forecastName_, forecastStar_;
+    /// The question mark of a product that is not known yet.
+    Member<Node> unknown_;
     Ref<Timelines> slotTimelines_;
     std::vector<Vey_RewardDataDetail> products_;
     const uint16_t composeID_;

@@ -53,6 +53,7 @@ void Vey_NodeRoleSkinUnit::bind(LayoutBinder& layout) {
     layout.member("m_pDrawerSize", drawerSize_);
     layout.members("m_pNodeMaterial{}", materialHolders_);
     layout.member("m_pButtonActivate", activateButton_);
+    layout.member("m_pLockedHint", lockedHint_);
     layout.button("onDrawerClicked", &Vey_NodeRoleSkinUnit::onDrawerClicked);
     layout.button("onActivateClick", &Vey_NodeRoleSkinUnit::onActivateClick);
 }
@@ -71,6 +72,7 @@ void Vey_NodeRoleSkinUnit::showState() {
     activatedMark_->setVisible(activated);
     canActivateMark_->setVisible(isNext);
     activateButton_->setVisible(activated || isNext);
+    lockedHint_->setVisible(!activateButton_->isVisible());
     drawerButton_->setEnabled(!activated);
     arrowDown_->setVisible(!activated && !isOpened());
     arrowUp_->setVisible(!activated && isOpened());

@@ -44,6 +44,8 @@ private:
     Member<Label> description_;
     Member<Node> lock_;
     Member<Node> activatedMark_;
+    /// Says why the drawer has no button to press yet.
+    Member<Node> lockedHint_;
     Member<Node> canActivateMark_;
     Member<Node> arrowDown_;
     Member<Node> arrowUp_;

@@ -13,6 +13,7 @@ Zan_LayerGerUnion::Zan_LayerGerUnion() : RowListWindow("scrollsize2") {
     loadLayout("ccbfiles/gui_main_generallist1.ccbi");
     ownTab_->setEnabled(false);
     listTools_->setVisible(false);
+    pieceTools_->setVisible(true);
     listen<ItemCompoundResult>([this](const ItemCompoundResult& reply) {
         if (reply.result != itemResultOk) return;
         redrawNow();
@@ -24,6 +25,7 @@ void Zan_LayerGerUnion::bind(LayoutBinder& layout) {
     RowListWindow::bind(layout);
     layout.member("Union", ownTab_);
     layout.member("listcmd", listTools_);
+    layout.member("nodePiece", pieceTools_);
     layout.member("now_show_node", count_);
     layout.members("m_pComonGerPiece{}Num", summary_.universalCounts, 3);
     layout.member("m_pNodeGer", summary_.badge);

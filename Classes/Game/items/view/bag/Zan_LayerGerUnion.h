@@ -18,7 +18,7 @@ private:
     void OnClickPreson();
 
     Member<MenuItem> ownTab_;
-    Member<Node> listTools_;
+    Member<Node> listTools_, pieceTools_;
     Member<Label> count_;
     PieceSummary summary_;
 };

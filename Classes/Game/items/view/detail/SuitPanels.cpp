@@ -53,10 +53,12 @@ Vey_NodeSuitProperty::Vey_NodeSuitProperty(const Vey_SuitActivateData& option, i
 
 void Vey_NodeSuitProperty::bind(LayoutBinder& layout) {
     layout.members("m_pTTFProperty{}", attributes_);
+    layout.member("m_pSpActivated", metMark_);
     layout.member("m_pSpUnActivated", unmetMark_);
 }
 
 void Vey_NodeSuitProperty::activate(bool met) {
+    metMark_->setVisible(met);
     unmetMark_->setVisible(!met);
     for (Label* label : attributes_)
         met ? NSGameHelper::setColorByStar(label, star_) : label->setColor(unmetColor);

@@ -46,7 +46,7 @@ private:
     void bind(LayoutBinder& layout) override;
 
     std::array<Member<Label>, 4> attributes_;
-    Member<Node> unmetMark_;
+    Member<Node> metMark_, unmetMark_;
     int star_;
 };
 
