@@ -101,6 +101,14 @@ TEST_F(JourneyTest, FailsOnWhatAPlayerCouldNotDoAndOnWhatGoesWrongUnseen) {
     }
 }
 
+// The settings gather changes for a while; the game's last ones are not lost when the program ends.
+TEST_F(JourneyTest, WhatTheSettingsStillOweIsWrittenAsTheProgramEnds) {
+    const Outcome outcome = play("start new\n");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(engine::readFile(folder + "settings.xml").value_or(""),
+                HasSubstr(R"(key="isGameInitOver" value="true")"));
+}
+
 TEST_F(JourneyTest, TheWireLogHasEveryFrameAtItsGameTime) {
     const Outcome outcome = play("start new\nwait 10.5\npush banned\nrefuse 10013 with 3\nwait 10",
                                  "--wire-log " + folder + "wire");
