@@ -6,6 +6,7 @@
 #include "Game/ui/data/ServerZone.h"
 #include "sandbox/Server.h"
 #include "sandbox/battle/Fight.h"
+#include "sandbox/items/Items.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
 
@@ -25,10 +26,11 @@ bool hasRecipe(uint32_t stoneID) {
     return findBy(recipes, &ComposeTemplete::itemID, static_cast<uint16_t>(stoneID)) != nullptr;
 }
 
+constexpr uint16_t protectionItem = 20030;
+
 struct StoneWarState {
     static constexpr auto name = "stoneWar";
     uint16_t attacks = attacksPerRefill;
-    uint16_t protections = 0;
     uint32_t protectEnd = 0;
     uint16_t purchases = 0;
     std::vector<StoneChips> stones;
@@ -37,7 +39,6 @@ struct StoneWarState {
     void start(Player& player) {
         if (!player.isVeteran()) return;
         constexpr std::array<uint16_t, 4> chips[] = {{2, 1, 3, 1}, {1, 0, 2, 1}, {0, 1, 0, 0}};
-        protections = 2;
         for (const auto& stone : readRows<Vey_StoneShowTemplete>("xml/pic/stoneshow.xml", "pics|pic")) {
             if (stones.size() < std::size(chips)) stones.push_back({stone.itemID, chips[stones.size()]});
         }
@@ -49,7 +50,7 @@ struct StoneWarState {
         return stones.emplace_back(StoneChips{stoneID});
     }
 
-    void fields(auto& io) { io(attacks, protections, protectEnd, purchases, stones); }
+    void fields(auto& io) { io(attacks, protectEnd, purchases, stones); }
 };
 
 /// Two robots, which may be fought ten times, and a few players of the town. The chance falls down the
@@ -159,9 +160,9 @@ PlunderFightTenResult fightTen(Player& player, const PlunderFightTen& request) {
         --state.attacks;
         reply.outcomes.push_back(1);
         reply.rewards.push_back(
-            {{{TypedReward::Kind::coins, coinsPerSeriesFight}, TypedReward::item(20030)}});
+            {{{TypedReward::Kind::coins, coinsPerSeriesFight}, TypedReward::item(protectionItem)}});
         gain(player, Currency::coins, coinsPerSeriesFight);
-        grant(player, RewardTempleteValue{RewardKind::item, 20030, 1});
+        grant(player, RewardTempleteValue{RewardKind::item, protectionItem, 1});
         if (canWin && reply.outcomes.size() == seriesWinsAt) {
             reply.wonStoneID = static_cast<uint16_t>(request.stoneID);
             reply.wonPosition = request.position;
@@ -183,7 +184,8 @@ void serveStoneWar(Server& server) {
                               .restAttackTimes = state.attacks,
                               .maxAttackTimes = attacksPerRefill,
                               .nextRestTime = player.now() + secondsPerHour,
-                              .restProtectTimes = state.protections,
+                              // Each use takes a truce token from the bag, where the plunder puts those won.
+                              .restProtectTimes = static_cast<uint16_t>(countItem(player, protectionItem)),
                               .stones = state.stones,
                               .tenFightUnlockLv = tenFightLevel};
     });
@@ -193,8 +195,7 @@ void serveStoneWar(Server& server) {
     server.answer(fightTen);
     server.answer([](Player& player, const PlunderUseProtect&) {
         StoneWarState& state = player.state<StoneWarState>();
-        if (state.protections == 0) return PlunderUseProtectResult{2};
-        --state.protections;
+        if (!takeItem(player, protectionItem)) return PlunderUseProtectResult{2};
         state.protectEnd = player.now() + protectionSeconds;
         return PlunderUseProtectResult{1};
     });
