@@ -410,12 +410,28 @@ void serveWorldKing(Server& server) {
         state.signedUp = true;
         return WorldKingSignResult{{0}};
     });
+    // A group's first five places: in the player's own group the townsfolk and he himself at the places
+    // that his opponents show, in another group others at that group's places.
     server.answer([](Player& player, const WorldKingFirstFive& request) {
         WorldKingState& state = stateOf(player);
         Vey_WorldKingTopFive reply;
-        const size_t first = static_cast<size_t>(std::max<int>(request.group - 1, 0)) * 5;
-        for (size_t index = first; index < first + 5; ++index)
-            reply.fighters.push_back(fighterOf(state, index));
+        constexpr uint32_t shown = 5;
+        if (request.group == playerGroup) {
+            for (uint32_t place = 1; place <= shown; ++place) {
+                const uint32_t own = ownRank(state);
+                reply.fighters.push_back(place == own
+                                             ? ownFighter(player)
+                                             : fighterOf(state, place < own ? place - 1 : place - 2));
+            }
+            return reply;
+        }
+        const size_t first =
+            opponentsShown * 2 + static_cast<size_t>(std::max<int>(request.group - 1, 0)) * shown;
+        for (uint32_t place = 1; place <= shown; ++place) {
+            Vey_WorldKingFighter fighter = fighterOf(state, first + place - 1);
+            fighter.rank = place;
+            reply.fighters.push_back(fighter);
+        }
         return reply;
     });
     server.answer(fight);
