@@ -26,6 +26,9 @@ struct TeamPkState {
     std::vector<int32_t> selfTeam;
     std::vector<int32_t> otherTeam;
     std::vector<Vey_3v3Record> records;
+    /// The two teams of each of the player's fights, by replay from the first.
+    std::vector<std::vector<int32_t>> selfTeams;
+    std::vector<std::vector<int32_t>> otherTeams;
     uint64_t nextReplay = firstReplay;
     /// When the present round closes, or the next opens: a time, not a span from each look.
     uint32_t turnAt = 0;
@@ -38,6 +41,7 @@ struct TeamPkState {
     }
     void fields(auto& io) {
         io(closed, rank, score, refreshSelf, refreshOther, selfTeam, otherTeam, records, nextReplay, turnAt);
+        io(selfTeams, otherTeams);
     }
 };
 
@@ -163,6 +167,8 @@ void fight(Player& player, const TeamPkFight&) {
     if (state.closed) return player.push(TeamPkFightError{4});
     if (!spendTries(player, kBuyTimesType::teamPk)) return player.push(TeamPkFightError{3});
     const uint64_t replay = state.nextReplay++;
+    state.selfTeams.push_back(state.selfTeam);
+    state.otherTeams.push_back(state.otherTeam);
     const Match played = playMatch(player, state.selfTeam, state.otherTeam, seedOf(replay));
     TeamPkFightResult reply{
         .selfSide = played.selfSide, .otherSide = played.otherSide, .fights = played.fights};
@@ -217,17 +223,55 @@ TeamPkRankReply ranking(Player& player, const TeamPkRank&) {
     return reply;
 }
 
-TeamPkRecordReply highlights(Player& player, const TeamPkRecord&) {
-    const auto name = [](size_t index) { return townsperson(index).name; };
-    return {{{true, player.now() - 3 * secondsPerDay - 1, name(2), name(2), {firstReplay - 3}},
-             {true, player.now() - secondsPerDay, name(5), name(3), {firstReplay - 2}},
-             {false, player.now() - 600, name(9), name(1), {firstReplay - 1}}}};
+/// The highlights of the round: who carried whom, and the teams that fought, the god's first.
+struct Highlight {
+    bool won = false;
+    uint32_t ago = 0;
+    size_t winner = 0;
+    size_t god = 0;
+    std::vector<int32_t> winners;
+    std::vector<int32_t> losers;
+};
+
+const std::vector<Highlight>& roundHighlights() {
+    static const std::vector<Highlight> all = {
+        {true, 3 * secondsPerDay + 1, 2, 2, {2, 24, 25}, {26, 27, 28}},
+        {true, secondsPerDay, 5, 3, {3, 5, 29}, {30, 31, 32}},
+        {false, 600, 9, 1, {1, 33, 34}, {9, 35, 36}},
+    };
+    return all;
 }
 
-/// Any replay id of the sandbox's making can be played again; others are gone.
+TeamPkRecordReply highlights(Player& player, const TeamPkRecord&) {
+    TeamPkRecordReply reply;
+    const auto& all = roundHighlights();
+    for (size_t index = 0; index < all.size(); ++index) {
+        const Highlight& one = all[index];
+        reply.records.push_back({one.won,
+                                 player.now() - one.ago,
+                                 townsperson(one.winner).name,
+                                 townsperson(one.god).name,
+                                 {firstReplay - all.size() + index}});
+    }
+    return reply;
+}
+
+/// Any replay id of the sandbox's making can be played again, with the teams that fought it; others are gone.
 TeamPkFightReplayResult replay(Player& player, const std::vector<uint64_t>& ids) {
-    if (ids.empty() || ids.front() < firstReplay - 3 || ids.front() >= match(player).nextReplay) return {2};
-    const Match played = playMatch(player, {-1, 14, 19}, {13, 16, 21}, seedOf(ids.front()));
+    const TeamPkState& state = match(player);
+    const auto& all = roundHighlights();
+    if (ids.empty() || ids.front() < firstReplay - all.size() || ids.front() >= state.nextReplay) return {2};
+    const uint64_t id = ids.front();
+    std::vector<int32_t> own{-1, 14, 19}, other{13, 16, 21};
+    if (id < firstReplay) {
+        const Highlight& one = all[id - (firstReplay - all.size())];
+        own = one.winners;
+        other = one.losers;
+    } else if (const size_t fought = id - firstReplay; fought < state.selfTeams.size()) {
+        own = state.selfTeams[fought];
+        other = state.otherTeams[fought];
+    }
+    const Match played = playMatch(player, own, other, seedOf(id));
     return {1, played.fights, played.selfSide, played.otherSide};
 }
 
