@@ -3,7 +3,9 @@
 // stage moves on when a journey asks.
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
+#include "Common/xml/Table.h"
 #include "Game/player/data/RoleMessages.h"
+#include "Game/pvp/data/Vey_WorldKingConfigure.h"
 #include "Game/pvp/worldking/data/WorldKingMessages.h"
 #include "sandbox/Server.h"
 #include "sandbox/battle/Fight.h"
@@ -200,6 +202,22 @@ WorldKingInfoReply infoOf(Player& player) {
             .groupNum = groupCount};
 }
 
+/// The gold of the title that a streak has just reached, and of the title of a streak that a win ended.
+uint32_t streakCoins(int16_t streak, int16_t ended) {
+    static const std::vector<Vey_WorldKingTitle> titles =
+        readTable("xml/worldekill.xml").rows<Vey_WorldKingTitle>("Titles|Title");
+    const auto held = [](int16_t length) -> const Vey_WorldKingTitle* {
+        const Vey_WorldKingTitle* title = nullptr;
+        for (const Vey_WorldKingTitle& each : titles)
+            if (each.number >= 0 && each.number <= length) title = &each;
+        return title;
+    };
+    const Vey_WorldKingTitle* reached = held(streak);
+    const Vey_WorldKingTitle* broken = held(ended);
+    return static_cast<uint32_t>((reached && reached->number == streak ? reached->killReward : 0) +
+                                 (broken ? broken->stopReward : 0));
+}
+
 /// A fight comes back after a while, until the period's number is there again.
 void startRecovery(Player& player) {
     WorldKingState& state = stateOf(player);
@@ -256,8 +274,13 @@ WorldKingFightResult fight(Player& player, const WorldKingFight& request) {
         rival.streak = 0;
         rival.hp = static_cast<int8_t>(std::max(5, rival.hp - 45));
         rival.protectedUntil = player.now() + protectionSeconds;
-        gain(player, Currency::coins, 2000);
-        reply.reputation = 2000;
+        // What the result window shows is credited: the badges of a win, and the gold of the title that
+        // the streak reached and of the one that it ended.
+        constexpr uint32_t badgesPerWin = 2000;
+        const uint32_t coins = streakCoins(state.streak, ended);
+        gain(player, Currency::reputation, badgesPerWin);
+        if (coins > 0) gain(player, Currency::coins, coins);
+        reply.reputation = badgesPerWin;
         state.battlefield.insert(state.battlefield.begin(), {.type = 0,
                                                              .winIsAtk = 1,
                                                              .atkName = trainer(player).name,
@@ -266,7 +289,7 @@ WorldKingFightResult fight(Player& player, const WorldKingFight& request) {
                                                              .killCount = state.kills,
                                                              .replayUID = state.nextReplay,
                                                              .timestamp = player.now(),
-                                                             .coins = {{coinEntry, 2000}}});
+                                                             .coins = {{coinEntry, coins}}});
     } else {
         state.streak = 0;
     }
