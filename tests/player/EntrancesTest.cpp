@@ -272,7 +272,7 @@ TEST_F(EntrancesSandboxTest, EveryActivityButtonShowsItsName) {
     const Zan_MoneyEevntData& configured = Zan_MoneyEevntManager::getInstance()->getEventList().at(0);
     const std::pair<Ref<Node>, std::string> buttons[] = {
         {make<Vey_NodeChangeCoinEntry>(), "招财猫"},
-        {make<Vey_NodeDemonTreasureEntry>(), "王者宝库"},
+        {make<Vey_NodeDemonTreasureEntry>(), "龙之宝藏"},
         {make<Vey_NodeLevelMatchEntry>(), "冲级赛"},
         {make<Vey_NodeVIPShopEntry>(), "VIP商店"},
         {make<Vey_TurnTableEntry>(), "幸运转盘"},
