@@ -48,10 +48,18 @@ struct TwinsWar {
             if (each.mineID == id) return &each;
         return nullptr;
     }
-    std::vector<Vey_Twins_Rank_Del> ranks() const {
+    /// Each at his own level, as every other list shows him.
+    std::vector<Vey_Twins_Rank_Del> ranks(Player& player) const {
         std::vector<Vey_Twins_Rank_Del> rows;
-        for (const Vey_Twins_Player& p : players)
-            rows.push_back({{p.roleID, p.serverID}, 80, p.name, p.score, static_cast<int8_t>(p.attr)});
+        for (const Vey_Twins_Player& p : players) {
+            const Townsperson* person = findTownsperson(static_cast<uint32_t>(p.roleID));
+            const uint16_t level = person ? person->level : asTownsperson(player).level;
+            rows.push_back({{p.roleID, p.serverID},
+                            static_cast<int16_t>(level),
+                            p.name,
+                            p.score,
+                            static_cast<int8_t>(p.attr)});
+        }
         return rows;
     }
 };
@@ -248,7 +256,7 @@ void serveTwinsWar(Server& server) {
             return reply;
         });
     server.answer(twinsRaid.getRank.id, twinsRaid.getRank.reply, [](Player& player, const RaidNoFields&) {
-        return TwinsGetRankReply{{war(player).ranks()}};
+        return TwinsGetRankReply{{war(player).ranks(player)}};
     });
     server.answer(twinsRaid.openRewardBox.id, twinsRaid.openRewardBox.reply,
                   [](Player& player, const RaidValue<uint8_t>&) -> BossRaidOpenBoxReply {
@@ -280,7 +288,7 @@ void serveTwinsWar(Server& server) {
         state.boxOpen = true;
         RaidStage& raid = raidOf(player, RaidKind::twins);
         raid.atWar = raid.queued = false;
-        player.push(TwinsWarEnd{TwinsWarEnd::victory, boxLevel, state.ranks()});
+        player.push(TwinsWarEnd{TwinsWarEnd::victory, boxLevel, state.ranks(player)});
     });
     // The bosses outlived the war's time: no box and no ranking.
     server.offerPush("twins-war-timeout", [](Player& player) {
