@@ -15,6 +15,7 @@ void HostileServer::forEachWindow(const std::vector<bench::WindowOpener>& window
     for (const bench::WindowOpener& window : windows) {
         SCOPED_TRACE(window.name);
         try {
+            heard_.clear();
             window.open();
             journey_.waitForReplies();
             attack(window);
@@ -34,7 +35,8 @@ void HostileServer::goHome() {
 void HostileServer::comeHome() {
     home_.emplace(journey_);
     homeIds_.clear();
-    for (const MessageId id : SocketClient::getInstance()->registeredIds()) homeIds_.insert(id);
+    const SocketClient* client = SocketClient::getInstance();
+    for (const MessageId id : client->registeredIds()) homeIds_[id] = client->handlerCount(id);
 }
 
 std::vector<MessageId> HostileServer::windowIds() const {
@@ -45,8 +47,19 @@ std::vector<MessageId> HostileServer::windowIds() const {
     return ids;
 }
 
+std::vector<MessageId> HostileServer::screenIds() const {
+    const SocketClient* client = SocketClient::getInstance();
+    std::vector<MessageId> ids;
+    for (const MessageId id : client->registeredIds()) {
+        const auto home = homeIds_.find(id);
+        if (home == homeIds_.end() || client->handlerCount(id) > home->second) ids.push_back(id);
+    }
+    return ids;
+}
+
 std::vector<MessageId> HostileServer::homeIds() const {
-    std::vector<MessageId> ids(homeIds_.begin(), homeIds_.end());
+    std::vector<MessageId> ids;
+    for (const auto& [id, handlers] : homeIds_) ids.push_back(id);
     std::erase(ids, AccountKick::id);
     return ids;
 }
@@ -141,6 +154,7 @@ bool HostileServer::hasSent(MessageId id) const {
 }
 
 void HostileServer::keep(MessageId id, const Bytes& fields) {
+    heard_.insert(id);
     std::vector<Bytes>& kept = samples_[id];
     if (kept.size() < 2) return kept.push_back(fields);
     if (fields.size() > kept.back().size()) kept.back() = fields;

@@ -46,6 +46,8 @@ protected:
 
     /// The ids that something on the screen listens to and the home page does not.
     std::vector<MessageId> windowIds() const;
+    /// Those and the ids that the home page listens to, where something on the screen listens too.
+    std::vector<MessageId> screenIds() const;
     /// What the home page and the managers listen to, but the forced logout, which has its own case.
     std::vector<MessageId> homeIds() const;
     /// Every id that anything listens to, but the forced logout.
@@ -73,7 +75,10 @@ protected:
     [[maybe_unused]] bool mounted_ = desktop::mountFolders(desktop::builtPackage(), data_.path());
     desktop::Journey journey_{{}, nullptr};
     std::optional<bench::Rest> home_;
-    std::set<MessageId> homeIds_;
+    /// What the home page listens to, and how many owners hear each id.
+    std::map<MessageId, size_t> homeIds_;
+    /// The ids of the real replies since the last window opened.
+    std::set<MessageId> heard_;
     std::map<MessageId, std::vector<Bytes>> samples_;
     desktop::Dice dice_{1};
     int deliveries_ = 0;

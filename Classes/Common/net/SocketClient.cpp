@@ -115,6 +115,11 @@ std::vector<MessageId> SocketClient::registeredIds() const {
     return ids;
 }
 
+size_t SocketClient::handlerCount(MessageId id) const {
+    const std::vector<SocketCallback>* callbacks = valueAt(registry_, id);
+    return callbacks ? callbacks->size() : 0;
+}
+
 void SocketClient::receive(const SocketResponse& reply) {
     const std::vector<SocketCallback>* callbacks = valueAt(registry_, reply.id);
     if (!callbacks) return;

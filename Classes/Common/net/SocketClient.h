@@ -64,6 +64,8 @@ public:
 
     /// The ids that have a handler, ascending.
     std::vector<MessageId> registeredIds() const;
+    /// How many owners the id's reply goes to.
+    size_t handlerCount(MessageId id) const;
     /// Queues a reply for its handlers as if it had just arrived.
     void receive(const SocketResponse& reply);
     /// The same, and delivers everything queued now. A handler may destroy the client.

@@ -1,0 +1,152 @@
+// No reply holds the game for more than a frame or two, whatever lengths the frame allows. Each id that is
+// listened to, with the window that listens open, gets replies whose lists are as long as a count goes, and
+// the handler and the frame after it must be done within the time of a few frames.
+#include <chrono>
+#include <ctime>
+
+#include "engine/scene/Director.h"
+#include "tests/windows/HostileServer.h"
+
+namespace hostile {
+namespace {
+
+/// The game thread's own time: a machine that is busy with other work does not make a handler slow.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock>;
+    static time_point now() {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return time_point(std::chrono::seconds(time.tv_sec) + duration(time.tv_nsec));
+    }
+};
+
+constexpr size_t longestCount = 65'535;
+/// Elements of up to this many bytes fill a longest count; a list of larger ones gets as many as fit.
+constexpr size_t roomPerElement = 16;
+/// What the handler and the next frame may take in the game as it ships. Unoptimised and under the sanitizers
+/// the same work takes 10 to 50 times as long (measured on the slowest of these handlers: 14 ms against 694
+/// ms for the encounter shops' lists), so there the bound is fifty times as long: still far below what a card
+/// or a node for each element costs.
+#if defined(__OPTIMIZE__)
+constexpr auto mostTime = std::chrono::milliseconds(100);
+#else
+constexpr auto mostTime = std::chrono::milliseconds(100) * 50;
+#endif
+
+/// Where a list may begin: at the first bytes, at the end, and wherever the real reply holds a count that
+/// its bytes could carry.
+std::vector<size_t> countPlaces(const Bytes& sample) {
+    constexpr size_t leading = 4;
+    constexpr size_t most = 7;
+    std::vector<size_t> places;
+    for (size_t at = 0; at <= std::min(leading, sample.size()); ++at) places.push_back(at);
+    for (size_t at = leading + 1; at + 2 <= sample.size() && places.size() < most; ++at) {
+        const size_t count = sample[at] << 8 | sample[at + 1];
+        if (count > 0 && count <= sample.size() - at - 2) places.push_back(at);
+    }
+    if (places.back() != sample.size()) places.push_back(sample.size());
+    return places;
+}
+
+/// The reply up to the place, a count of 65,535, and what followed the real count again and again: where the
+/// list is the last field, its elements are the real ones.
+Bytes withLongList(const Bytes& sample, size_t at) {
+    Bytes bytes(sample.begin(), sample.begin() + static_cast<ptrdiff_t>(at));
+    bytes.push_back(0xFF);
+    bytes.push_back(0xFF);
+    const size_t room = bytes.size() + longestCount * roomPerElement;
+    const Bytes tail(sample.begin() + static_cast<ptrdiff_t>(std::min(at + 2, sample.size())), sample.end());
+    Bytes filler = tail.empty() ? Bytes(1) : tail;
+    // Doubled, so that a tail of a few bytes does not take a million steps.
+    while (filler.size() < longestCount * roomPerElement) {
+        const Bytes copy = filler;
+        filler.insert(filler.end(), copy.begin(), copy.end());
+    }
+    bytes.insert(bytes.end(), filler.begin(), filler.begin() + static_cast<ptrdiff_t>(room - bytes.size()));
+    return bytes;
+}
+
+class LongLists : public HostileServer, public testing::WithParamInterface<int> {
+public:
+    static constexpr int shares = 24;
+
+protected:
+    ~LongLists() override {
+        std::vector<std::pair<Clock::duration, MessageId>> slowest;
+        for (const auto& [id, time] : slowest_) slowest.emplace_back(time, id);
+        std::ranges::sort(slowest, std::greater{});
+        slowest.resize(std::min<size_t>(slowest.size(), 10));
+        std::string figures;
+        for (const auto& [time, id] : slowest)
+            figures += fmt::format(" {}:{:.1f}", id, std::chrono::duration<double, std::milli>(time).count());
+        RecordProperty("slowest", figures);
+        std::cout << "slowest (id:ms):" << figures << "\n";
+    }
+
+    /// Each long list in the id's replies, one at a time. A time over the limit is taken again, since a busy
+    /// machine may have held the frame.
+    void lengthen(MessageId id) {
+        SCOPED_TRACE(id);
+        Clock::duration longest{};
+        std::vector<Bytes> samples = samplesOf(id);
+        samples.erase(std::unique(samples.begin(), samples.end()), samples.end());
+        for (const Bytes& sample : samples) {
+            for (const size_t at : countPlaces(sample)) {
+                constexpr int tries = 3;
+                Clock::duration time = Clock::duration::max();
+                for (int tried = 0; tried < tries && time > mostTime; ++tried)
+                    time = std::min(time, timed(id, withLongList(sample, at)));
+                EXPECT_LE(time, mostTime) << "a count of 65,535 at byte " << at;
+                longest = std::max(longest, time);
+                if (!SocketClient::isAlive()) return;
+            }
+        }
+        Clock::duration& kept = slowest_[id];
+        kept = std::max(kept, longest);
+    }
+
+    std::map<MessageId, Clock::duration> slowest_;
+
+private:
+    Clock::duration timed(MessageId id, Bytes fields) {
+        const auto start = Clock::now();
+        SocketClient::deliver({id, SerBuffer(std::move(fields))});
+        journey_.runFrame();
+        return Clock::now() - start;
+    }
+};
+
+TEST_P(LongLists, NoReplyToAnOpenWindowHoldsTheGame) {
+    forEachWindow(shareOf(bench::everyWindow(), GetParam(), shares), [this](const bench::WindowOpener&) {
+        // What the window listens to, and what answered its requests, which may be the managers' alone.
+        std::set<MessageId> ids = heard_;
+        std::erase_if(ids, [](MessageId id) {
+            return id == AccountKick::id || SocketClient::getInstance()->handlerCount(id) == 0;
+        });
+        for (const MessageId id : screenIds()) ids.insert(id);
+        for (const MessageId id : ids) {
+            lengthen(id);
+            if (!SocketClient::isAlive()) return;
+        }
+    });
+}
+
+TEST_P(LongLists, NoReplyToTheHomePageHoldsTheGame) {
+    const auto screen = [] {
+        return std::pair(engine::runningScene(), engine::runningScene()->getChildren().size());
+    };
+    const auto home = screen();
+    for (const MessageId id : shareOf(homeIds(), GetParam(), shares)) {
+        lengthen(id);
+        if (!SocketClient::isAlive()) break;
+        // A reply may have opened something over the home page, or left it for another scene.
+        if (screen() != home) goHome();
+    }
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Shares, LongLists, testing::Range(0, LongLists::shares));
+
+}  // namespace hostile
