@@ -31,8 +31,6 @@ void Vey_LayerAbsolvedIland::bind(LayoutBinder& layout) {
     layout.member("m_pNodeList", list_);
     layout.member("EasyChapterBtn", easyMark_);
     layout.member("HardChapterBtn", hardMark_);
-    layout.member("m_pEasyTab", easyTab_);
-    layout.member("m_pHardTab", hardTab_);
     layout.button("onEasyChapterSelect", &Vey_LayerAbsolvedIland::onEasyChapterSelect);
     layout.button("onHardChapterSelect", &Vey_LayerAbsolvedIland::onHardChapterSelect);
 }
@@ -40,9 +38,6 @@ void Vey_LayerAbsolvedIland::bind(LayoutBinder& layout) {
 void Vey_LayerAbsolvedIland::onResetWnd() {
     easyMark_->setVisible(type_ == ChapterType::easy);
     hardMark_->setVisible(type_ == ChapterType::hard);
-    // The mark of the shown difficulty takes its tab's place.
-    easyTab_->setVisible(type_ != ChapterType::easy);
-    hardTab_->setVisible(type_ != ChapterType::hard);
 }
 
 void Vey_LayerAbsolvedIland::initData(int type, Scroll scroll) {

@@ -25,8 +25,6 @@ private:
     Member<Node> list_;
     Member<Node> easyMark_;
     Member<Node> hardMark_;
-    Member<Node> easyTab_;
-    Member<Node> hardTab_;
     Ref<TableView> table_;
     Weak<Vey_AbsolvedInterface> campaign_;
     int type_ = ChapterType::easy;
