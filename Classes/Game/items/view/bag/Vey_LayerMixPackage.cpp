@@ -6,6 +6,7 @@
 #include "Game/growth/data/ComposeMessages.h"
 #include "Game/items/Vey_PackageInterface.h"
 #include "Game/items/data/BagLists.h"
+#include "Game/items/data/ItemGrowthMessages.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/bag/BagRoutes.h"
 #include "Game/items/view/bag/Vey_NodeSaleUnit.h"
@@ -93,6 +94,9 @@ void Vey_LayerMixPackage::listenToStore() {
         Zan_Message::removeALLMessage();
         followStore();
     });
+    // A rank that falls back changes the piece's badge, its values and its place in the list. It comes
+    // unasked, so it leaves any box on show alone.
+    onArrival({ItemUpdateRank::id}, followStore);
     listen<ItemUseResult>([followStore](const ItemUseResult& reply) {
         // After a failure the box on show is the store's explanation.
         if (reply.result == itemResultOk) Zan_Message::removeALLMessage();
