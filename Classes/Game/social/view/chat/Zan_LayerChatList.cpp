@@ -294,7 +294,7 @@ void Zan_LayerChatList::showShownLines(bool keepNewestInView) {
             newMessage_->setVisible(false);
             newCount_ = 0;
         }
-        return make<Zan_NodeChatInformation>(line);
+        return make<Zan_NodeChatInformation>(line, channel_ != conversation);
     });
     if (keepNewestInView) messages_.scrollToEnd();
 }

@@ -18,7 +18,8 @@ constexpr float bubblePadding = 14;
 
 }  // namespace
 
-Zan_NodeChatInformation::Zan_NodeChatInformation(std::optional<Zan_ChatData> line) : line_(std::move(line)) {
+Zan_NodeChatInformation::Zan_NodeChatInformation(std::optional<Zan_ChatData> line, bool vipKnown)
+    : line_(std::move(line)), vipKnown_(vipKnown) {
     loadLayout(isOwn() || !line_ ? "ccbfiles/obj_chat_unit2.ccbi" : "ccbfiles/obj_chat_unit1.ccbi");
     if (line_) showLine(*line_);
 }
@@ -31,6 +32,7 @@ void Zan_NodeChatInformation::bind(LayoutBinder& layout) {
     layout.member("m_pMsgContent", content_);
     layout.member("m_pTime", time_);
     layout.member("m_pLevel", vip_);
+    layout.member("m_pVipMark", vipMark_);
     layout.member("m_pBackBorad", bubble_);
     layout.button("onRoleInfoClicked", &Zan_NodeChatInformation::onRoleInfoClicked);
     layout.button("onPlayClick", [] {});
@@ -50,6 +52,8 @@ void Zan_NodeChatInformation::showLine(const Zan_ChatData& line) {
     title_->setText(title ? title->titleName : "");
     name_->setText(line.roleName);
     vip_->setText(format("%d", line.vip));
+    vip_->setVisible(vipKnown_);
+    vipMark_->setVisible(vipKnown_);
     updateTIme(line.time);
 
     // As typed: the text is never a pattern nor markup. One line when it fits, else wrapped in the room.

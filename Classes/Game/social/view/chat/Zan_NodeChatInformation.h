@@ -9,8 +9,9 @@
 
 class Zan_NodeChatInformation : public Zan_LayerWindow {
 public:
-    /// Without a line, an empty row for measuring.
-    explicit Zan_NodeChatInformation(std::optional<Zan_ChatData> line = {});
+    /// Without a line, an empty row for measuring. A whisper carries no VIP level: its row shows none
+    /// rather than a VIP 0 that the sender may not be.
+    explicit Zan_NodeChatInformation(std::optional<Zan_ChatData> line = {}, bool vipKnown = true);
 
     Size getNodeSize() const;
     void updateTIme(uint64_t time);
@@ -27,6 +28,7 @@ private:
     std::optional<Zan_ChatData> line_;
     Member<Node> size_;
     Member<Sprite> face_;
-    Member<Label> title_, name_, content_, time_, vip_;
+    Member<Label> title_, name_, content_, time_, vip_, vipMark_;
+    bool vipKnown_ = true;
     Member<NinePatch> bubble_;
 };
