@@ -160,7 +160,8 @@ MailNewResult sendMail(Player& player, const MailNew& request) {
     return {Result::done};
 }
 
-/// The fight is played again from the report: the attacker on the left.
+/// The fight is played again from the report: the attacker on the own side of the record, whoever
+/// watches it, so that a defence shows the opponent's team under his name and the player's under his.
 HistReplayResult replay(Player& player, const HistReplay& request) {
     const auto& reports = player.state<MailState>().reports;
     const auto report = std::ranges::find(reports, request.mailID, &MailReportRecord::mailID);
@@ -169,10 +170,13 @@ HistReplayResult replay(Player& player, const HistReplay& request) {
     std::vector<uint16_t> team;
     if (opponent) std::ranges::transform(opponent->team, std::back_inserter(team), &Vey_GerView::typeID);
     const bool attackerWon = report->flags & ReportFlag::attackerWon;
+    const FightSide own = ownSide(player);
+    const FightSide other = sideOf(team);
+    const bool defended = report->flags & ReportFlag::defended;
     return {.result = Result::done,
             .fightCount = 1,
-            .fight =
-                makeFight(ownSide(player), sideOf(team), attackerWon, static_cast<uint32_t>(request.mailID))};
+            .fight = makeFight(defended ? other : own, defended ? own : other, attackerWon,
+                               static_cast<uint32_t>(request.mailID))};
 }
 
 }  // namespace
