@@ -2,6 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Game/items/data/BagLists.h"
+#include "Game/items/data/ItemGrowthMessages.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/bag/BagRoutes.h"
 #include "Game/items/view/bag/Zan_LayerListItemSale.h"
@@ -13,6 +14,8 @@
 Zan_LayerListEquip::Zan_LayerListEquip(Tab tab) : RowListWindow("scrollsize2"), tab_(tab) {
     showRoleInfoPanel_ = true;
     loadLayout("ccbfiles/gui_main_itemlist1.ccbi");
+    // A rank that falls back changes the piece's badge, its values and its place in the list.
+    redrawOn({ItemUpdateRank::id});
     listen<ItemCompoundResult>([this](const ItemCompoundResult& reply) {
         if (reply.result != itemResultOk) return;
         redrawNow();
