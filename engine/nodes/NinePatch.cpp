@@ -72,21 +72,31 @@ void NinePatch::drawPart(Renderer& renderer, const Transform& world, Point low, 
     const SpriteFrame* frame = getFrame();
     const Size size = getContentSize();
     if (!renderer.isDrawing() || !frame || frame->getSize().empty() || size.empty()) return;
-    const Insets insets = getInsets();
-    const Axis across{size.width, frame->getSize().width, insets.left, insets.right, isFlippedX()};
-    const Axis up{size.height, frame->getSize().height, insets.bottom, insets.top, isFlippedY()};
-    const std::array<Band, 3> columns = across.bands(low.x, high.x);
-    std::array<Quad, 9> patches;
-    size_t count = 0;
-    for (const Band& row : up.bands(low.y, high.y)) {
+    const PatchKey key{frame->texels(), frame->getSize(), size, getInsets(), low, high,
+                       isFlippedX(),    isFlippedY()};
+    if (patchesFor_ != key) {
+        makePatches(key);
+        patchesFor_ = key;
+    }
+    renderer.drawQuads(frame->getTexture(), world, std::span(patches_).first(patchCount_), paint);
+}
+
+void NinePatch::makePatches(const PatchKey& key) const {
+    const SpriteFrame* frame = getFrame();
+    const Insets& insets = key.insets;
+    const Axis across{key.size.width, key.picture.width, insets.left, insets.right, key.flippedX};
+    const Axis up{key.size.height, key.picture.height, insets.bottom, insets.top, key.flippedY};
+    const std::array<Band, 3> columns = across.bands(key.low.x, key.high.x);
+    patchCount_ = 0;
+    for (const Band& row : up.bands(key.low.y, key.high.y)) {
         for (const Band& column : columns) {
             if (row.empty() || column.empty()) continue;
-            patches[count++] = {{{column.begin, row.begin}, {column.end - column.begin, row.end - row.begin}},
-                                frame->texelsBetween(flipped({column.pictureBegin, row.pictureBegin}),
-                                                     flipped({column.pictureEnd, row.pictureEnd}))};
+            patches_[patchCount_++] = {
+                {{column.begin, row.begin}, {column.end - column.begin, row.end - row.begin}},
+                frame->texelsBetween(flipped({column.pictureBegin, row.pictureBegin}),
+                                     flipped({column.pictureEnd, row.pictureEnd}))};
         }
     }
-    renderer.drawQuads(frame->getTexture(), world, std::span(patches).first(count), paint);
 }
 
 }  // namespace engine

@@ -21,7 +21,28 @@ public:
                   Paint paint) const override;
 
 private:
+    /// Everything that the patches follow from. Values, not the frame itself, so that a new frame that
+    /// happens to take an old one's place in memory is not mistaken for it.
+    struct PatchKey {
+        TexelBox texels;
+        Size picture;
+        Size size;
+        Insets insets;
+        Point low;
+        Point high;
+        bool flippedX = false;
+        bool flippedY = false;
+
+        bool operator==(const PatchKey&) const = default;
+    };
+
+    void makePatches(const PatchKey& key) const;
+
     std::optional<Insets> insets_;
+    /// The patches of the last draw, in the node's coordinates, and what they were made from.
+    mutable std::array<Quad, 9> patches_{};
+    mutable size_t patchCount_ = 0;
+    mutable std::optional<PatchKey> patchesFor_;
 };
 
 }  // namespace engine

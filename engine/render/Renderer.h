@@ -28,6 +28,8 @@ struct TexelBox {
     float top = 0;
     float right = 1;
     float bottom = 1;
+
+    constexpr bool operator==(const TexelBox&) const = default;
 };
 
 struct Quad {

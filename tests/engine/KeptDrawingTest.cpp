@@ -1,0 +1,133 @@
+// What the engine keeps from one frame to the next (world transforms, nine-patch pieces, glyph places)
+// must follow every change: a scene changed after it was drawn looks exactly as one built changed.
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/NinePatch.h"
+#include "engine/scene/Director.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel blue{0, 0, 255, 255};
+constexpr Pixel green{0, 255, 0, 255};
+
+/// A frame of one colour with a square of another in the middle, and borders of unequal widths.
+Ref<SpriteFrame> framed(Pixel border, Pixel middle) {
+    Image picture(30, 30, border);
+    for (int y = 6; y < 20; ++y) std::fill_n(&picture.at(8, y), 12, middle);
+    return make<SpriteFrame>(make<Texture>(std::move(picture)), Rect{{}, {30, 30}}, "", Insets{8, 6, 10, 10});
+}
+
+/// A group with a nine-patch, which holds a sprite, and a label.
+struct Scenery {
+    Node* group = nullptr;
+    NinePatch* patch = nullptr;
+    Sprite* sprite = nullptr;
+    Label* label = nullptr;
+};
+
+using Change = std::function<void(Scenery&)>;
+
+class KeptDrawingTest : public EngineTest {
+protected:
+    static constexpr Size screen{120, 120};
+
+    KeptDrawingTest() { setScreen(screen); }
+
+    void restart() {
+        director().reset();
+        setScreen(screen);
+    }
+
+    Scenery build() {
+        Scenery scenery;
+        scenery.group = show(make<Node>());
+        scenery.group->setContentSize({80, 80});
+        scenery.group->setAnchor({0.5f, 0.5f});
+        scenery.group->setPosition({60, 60});
+        scenery.patch = scenery.group->addChild(make<NinePatch>(framed(red, blue)));
+        scenery.patch->setContentSize({50, 36});
+        scenery.patch->setPosition({36, 30});
+        scenery.sprite = scenery.patch->addChild(make<Sprite>(framed(green, red)));
+        scenery.sprite->setScale(0.5f);
+        scenery.sprite->setPosition({12, 12});
+        scenery.label = scenery.group->addChild(make<Label>("Ab", 14));
+        scenery.label->setPosition({40, 66.3f});
+        return scenery;
+    }
+
+    /// The frame of a fresh scene with the change made before its first frame.
+    Image builtChanged(const Change& change) {
+        restart();
+        Scenery scenery = build();
+        change(scenery);
+        return screenshot();
+    }
+};
+
+TEST_F(KeptDrawingTest, ASceneChangedAfterItsFramesLooksAsOneBuiltChanged) {
+    const std::pair<const char*, Change> changes[] = {
+        {"the group moves", [](Scenery& s) { s.group->setPosition({52, 63}); }},
+        {"the group moves by a fraction", [](Scenery& s) { s.group->setPositionY(60.4f); }},
+        {"the group grows", [](Scenery& s) { s.group->setScale(1.25f); }},
+        {"the group turns", [](Scenery& s) { s.group->setRotation(90); }},
+        {"the group's anchor", [](Scenery& s) { s.group->setAnchor({0.2f, 0.7f}); }},
+        {"the group ignores its anchor", [](Scenery& s) { s.group->setIgnoresAnchor(true); }},
+        {"the group's size moves its anchor", [](Scenery& s) { s.group->setContentSize({40, 100}); }},
+        {"the group is hidden", [](Scenery& s) { s.group->setVisible(false); }},
+        {"the patch moves", [](Scenery& s) { s.patch->setPosition({30, 40}); }},
+        {"the patch's size", [](Scenery& s) { s.patch->setContentSize({70, 20}); }},
+        {"the patch's picture", [](Scenery& s) { s.patch->setFrame(framed(blue, green)); }},
+        {"the patch's insets", [](Scenery& s) { s.patch->setInsets({2, 14, 2, 2}); }},
+        {"the patch flips across", [](Scenery& s) { s.patch->setFlippedX(true); }},
+        {"the patch flips upside down", [](Scenery& s) { s.patch->setFlippedY(true); }},
+        {"the patch is hidden", [](Scenery& s) { s.patch->setVisible(false); }},
+        {"the sprite moves to the group",
+         [](Scenery& s) {
+             const Ref<Sprite> sprite = s.sprite;
+             sprite->removeFromParent();
+             s.group->addChild(sprite);
+         }},
+        {"the label's text", [](Scenery& s) { s.label->setText("Abcd"); }},
+        {"the label's font", [](Scenery& s) { s.label->setFontSize(20); }},
+        {"the label moves by a fraction", [](Scenery& s) { s.label->setPositionX(44.6f); }},
+        {"the label moves to the patch",
+         [](Scenery& s) {
+             const Ref<Label> label = s.label;
+             label->removeFromParent();
+             s.patch->addChild(label);
+         }},
+        {"the screen has more pixels", [](Scenery&) { director().setSurfaceSize({300, 300}); }},
+    };
+    build();
+    const Image unchanged = screenshot();
+    for (const auto& [name, change] : changes) {
+        restart();
+        Scenery scenery = build();
+        screenshot();
+        screenshot();
+        change(scenery);
+        const Image changed = screenshot();
+        const Image expected = builtChanged(change);
+        EXPECT_TRUE(changed.pixels == expected.pixels) << name;
+        if (expected.width == unchanged.width) EXPECT_FALSE(changed.pixels == unchanged.pixels) << name;
+    }
+}
+
+TEST_F(KeptDrawingTest, ActionsMoveWhatWasDrawnBefore) {
+    Scenery scenery = build();
+    screenshot();
+    scenery.group->runAction(actions::moveBy(0.5f, {-9, 7}));
+    scenery.patch->runAction(actions::scaleTo(0.5f, 1.5f));
+    runSeconds(1);
+    const Image moved = screenshot();
+    EXPECT_TRUE(moved.pixels == builtChanged([](Scenery& s) {
+                                    s.group->setPosition({51, 67});
+                                    s.patch->setScale(1.5f);
+                                }).pixels);
+}
+
+}  // namespace
+}  // namespace engine
