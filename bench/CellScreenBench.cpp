@@ -110,6 +110,6 @@ double countIdleAllocations() {
 const bench::Count drawCalls("200 cells: draw calls", countDrawCalls, 10);
 const bench::Count allocations("200 cells: allocations in an idle frame", countIdleAllocations, 0);
 const bench::Ratio frame("200 cells: update and batching / a bare loop over the same quads", runFrames,
-                         transformSameQuads, 4);
+                         transformSameQuads, 2.5);
 
 }  // namespace

@@ -73,6 +73,8 @@ inline constexpr Color yellow{255, 255, 0};
 struct Transform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+    constexpr bool operator==(const Transform&) const = default;
+
     constexpr Point operator()(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
 
     /// The upright box around the mapped rectangle.

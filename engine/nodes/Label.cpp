@@ -113,7 +113,10 @@ std::vector<Label::GlyphRun> Label::placeGlyphs(float outlineWidth) const {
 }
 
 void Label::placeGlyphsFor(const Renderer& renderer) {
-    const float scale = glyphScale(renderer.pixelScale());
+    const float pixels = renderer.pixelScale();
+    if (quadScale_ != 0 && pixels == quadsForPixels_) return;
+    quadsForPixels_ = pixels;
+    const float scale = glyphScale(pixels);
     if (scale == quadScale_) return;
     quadScale_ = scale;
     fill_ = placeGlyphs(0);
@@ -130,7 +133,10 @@ void Label::prepareGlyphs(const Renderer& renderer) {
 void Label::draw(Renderer& renderer, const Transform& world) {
     if (!renderer.isDrawing()) return;
     placeGlyphsFor(renderer);
-    const Transform placed = onPixelGrid(world, renderer.pixelScale());
+    const float pixels = renderer.pixelScale();
+    if (!placement_ || placement_->world != world || placement_->pixelScale != pixels)
+        placement_ = Placement{world, pixels, onPixelGrid(world, pixels)};
+    const Transform& placed = placement_->placed;
     for (const auto& [page, quads, coloured] : outline_)
         renderer.drawQuads(page, placed, quads, {outlineColor_, getOpacity()});
     for (const auto& [page, quads, coloured] : fill_)

@@ -67,6 +67,15 @@ private:
     float outlineWidth_ = 0;
     /// The pixel scale that the quads were made for; 0 when they are stale.
     float quadScale_ = 0;
+    /// The surface's pixels to a unit that quadScale_ was chosen for.
+    float quadsForPixels_ = 0;
+    /// The world transform of the last draw and the pixel scale, and where that put the glyphs.
+    struct Placement {
+        Transform world;
+        float pixelScale = 0;
+        Transform placed;
+    };
+    std::optional<Placement> placement_;
     TextAlign alignment_ = TextAlign::left;
     VerticalAlign verticalAlignment_ = VerticalAlign::top;
     Color outlineColor_;

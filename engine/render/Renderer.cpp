@@ -35,6 +35,7 @@ void Renderer::beginFrame(Size surface, Rect viewport, Size design) {
 
 void Renderer::begin(const Pass& pass) {
     pass_ = pass;
+    pixelScale_ = pass.design.empty() ? 1 : pass.viewport.size.width / pass.design.width;
     inPass_ = true;
     scissors_.assign(1, pass.viewport);
     backend_->beginPass(pass);
@@ -45,10 +46,6 @@ void Renderer::endFrame() {
     flush();
     backend_->endPass();
     inPass_ = false;
-}
-
-float Renderer::pixelScale() const {
-    return pass_.design.empty() ? 1 : pass_.viewport.size.width / pass_.design.width;
 }
 
 void Renderer::pushClip(Rect world) {

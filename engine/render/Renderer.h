@@ -58,7 +58,7 @@ public:
     /// Of the last frame.
     int drawCallCount() const { return drawCalls_; }
     /// Surface pixels to a design unit.
-    float pixelScale() const;
+    float pixelScale() const { return pixelScale_; }
 
     /// Clips nest.
     void pushClip(Rect world);
@@ -121,6 +121,8 @@ private:
     /// In pixels; the first is the viewport.
     std::vector<Rect> scissors_;
     int drawCalls_ = 0;
+    /// Of the pass, kept since every label asks for it in every frame.
+    float pixelScale_ = 1;
     bool erasing_ = false;
     bool drawing_ = true;
     bool inPass_ = false;

@@ -95,32 +95,37 @@ void Node::setZOrder(int zOrder) {
 
 void Node::setPosition(Point position) {
     position_ = position;
-    transformStale_ = true;
+    transformChanged();
 }
 
 void Node::setAnchor(Point anchor) {
     anchor_ = anchor;
-    transformStale_ = true;
+    transformChanged();
 }
 
 void Node::setIgnoresAnchor(bool ignores) {
     ignoresAnchor_ = ignores;
-    transformStale_ = true;
+    transformChanged();
 }
 
 void Node::setContentSize(Size size) {
     size_ = size;
-    transformStale_ = true;
+    transformChanged();
 }
 
 void Node::setScale(float x, float y) {
     scale_ = {x, y};
-    transformStale_ = true;
+    transformChanged();
 }
 
 void Node::setRotation(float degrees) {
     rotation_ = degrees;
+    transformChanged();
+}
+
+void Node::transformChanged() {
     transformStale_ = true;
+    worldKnown_ = false;
 }
 
 const Transform& Node::toParentTransform() const {
@@ -253,9 +258,18 @@ void Node::cleanup() {
 
 // Drawing
 
+const Transform& Node::worldUnder(const Transform& parent) {
+    if (worldKnown_ && parent == visitedParent_) return world_;
+    visitedParent_ = parent;
+    world_ = parent * toParentTransform();
+    worldKnown_ = true;
+    return world_;
+}
+
 void Node::visit(Renderer& renderer, const Transform& parent) {
     if (!visible_) return;
-    const Transform world = parent * toParentTransform();
+    // A copy: a render target's drawing may visit the node again, under another parent, from inside.
+    const Transform world = worldUnder(parent);
     if (children_.empty()) return draw(renderer, world);
 
     const size_t firstInFront = children_.front()->zOrder_ < 0 ? visitChildren(renderer, world, 0, -1) : 0;

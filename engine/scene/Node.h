@@ -147,6 +147,9 @@ private:
     size_t indexOf(const Node* child) const;
     /// Visits the children from `index` on whose z-order is at most `lastZOrder`; returns where it stopped.
     size_t visitChildren(Renderer& renderer, const Transform& world, size_t index, int lastZOrder);
+    void transformChanged();
+    /// The world transform under that parent transform, kept from the last visit while neither changes.
+    const Transform& worldUnder(const Transform& parent);
     /// Enters or exits. A change asked for inside onEnter or onExit follows when that call returns.
     void setRunning(bool running);
     void finishEntering();
@@ -166,11 +169,15 @@ private:
     Size size_;
     float rotation_ = 0;
     mutable Transform transform_;
+    Transform visitedParent_;
+    Transform world_;
     int tag_ = noTag;
     int zOrder_ = 0;
     Color color_;
     uint8_t opacity_ = 255;
     mutable bool transformStale_ = false;
+    /// Whether world_ was made under visitedParent_ from the current transform.
+    bool worldKnown_ = false;
     bool ignoresAnchor_ = false;
     bool visible_ = true;
     bool clipsChildren_ = false;
