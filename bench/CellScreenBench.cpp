@@ -1,8 +1,10 @@
-// A screen of 200 cells, each a panel, an icon and a label.
+// A screen of 200 cells, each a panel, an icon and a label: drawn, and opened.
 #include "bench/Bench.h"
 #include "engine/actions/Actions.h"
+#include "engine/layout/Layout.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/NinePatch.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -107,9 +109,58 @@ double countIdleAllocations() {
     return double(bench::countAllocations([&] { screen.runFrame(); }));
 }
 
+/// The same cells as a layout file, which the package serves beside its own.
+constexpr std::string_view cellsLayout = R"(<grid columns="10">
+  <node each="0..199" frame="panel.png" size="64,48">
+    <sprite frame="coin.png" pos="32,32"/>
+    <label text="精灵$i" fontSize="14" pos="32,10"/>
+  </node>
+</grid>)";
+constexpr std::string_view cellsLayoutName = "ccbfiles/bench/cells.ccbi";
+
+struct WithCellsLayout : Package {
+    std::string root() const override { return package->root(); }
+    bool contains(const std::string& name) const override {
+        return name == cellsLayoutName || package->contains(name);
+    }
+    std::optional<std::string> read(const std::string& name) const override {
+        return name == cellsLayoutName ? std::string(cellsLayout) : package->read(name);
+    }
+
+    std::unique_ptr<Package> package = folderPackage(LARKVANE_PACKAGE);
+};
+
+void openFromLayout(benchmark::State& state) {
+    files().setPackage(std::make_unique<WithCellsLayout>());
+    dropLayoutCache();
+    // The file is read and expanded once, as it is for every window after its first opening.
+    benchmark::DoNotOptimize(readLayout(cellsLayoutName).root.get());
+    for (auto _ : state) benchmark::DoNotOptimize(readLayout(cellsLayoutName).root.get());
+    files().setPackage(folderPackage(LARKVANE_PACKAGE));
+}
+
+/// The nodes that the layout file makes, from the same pictures.
+void buildInCode(benchmark::State& state) {
+    for (auto _ : state) {
+        const Ref<Node> root = make<Node>();
+        root->setContentSize({columns * cellSize.width, cellCount / columns * cellSize.height});
+        for (int i = 0; i < cellCount; ++i) {
+            const Ref<NinePatch> panel = NinePatch::create("panel.png", cellSize);
+            panel->setPosition(Point{i % columns * cellSize.width, i / columns * cellSize.height} +
+                               cellSize.center());
+            panel->addChild(Sprite::create("coin.png"))->setPosition({32, 32});
+            panel->addChild(make<Label>(fmt::format("精灵{}", i), 14))->setPosition({32, 10});
+            root->addChild(panel);
+        }
+        benchmark::DoNotOptimize(root.get());
+    }
+}
+
 const bench::Count drawCalls("200 cells: draw calls", countDrawCalls, 10);
 const bench::Count allocations("200 cells: allocations in an idle frame", countIdleAllocations, 0);
 const bench::Ratio frame("200 cells: update and batching / a bare loop over the same quads", runFrames,
                          transformSameQuads, 2.5);
+const bench::Ratio opening("200 cells: opening from a layout file / building in code", openFromLayout,
+                           buildInCode, 2.5);
 
 }  // namespace

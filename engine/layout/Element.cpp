@@ -53,9 +53,15 @@ void Attribute::reject(std::string_view expected) const {
     place.fail("{}=\"{}\": expected {}", name, value, expected);
 }
 
+// Every element is asked for some forty names at each opening, most of which it lacks.
 const Attribute* Element::find(std::string_view name) const {
-    const auto found = std::ranges::find(attributes, name, &Attribute::name);
-    return found == attributes.end() ? nullptr : &*found;
+    if (name.empty()) return nullptr;
+    if (const uint64_t known = initials.bits(); known && !(known & Initials::bitOf(name))) return nullptr;
+    for (const Attribute& attribute : attributes) {
+        const std::string& own = attribute.name;
+        if (own.size() == name.size() && own[0] == name[0] && own == name) return &attribute;
+    }
+    return nullptr;
 }
 
 const std::string& Element::operator[](std::string_view name) const {
@@ -68,6 +74,16 @@ const Attribute& Element::require(std::string_view name) const {
     const Attribute* attribute = find(name);
     if (!attribute) place.fail("<{}> needs the attribute {}", kind, name);
     return *attribute;
+}
+
+void Element::noteInitials() {
+    uint64_t bits = 0;
+    for (const Attribute& attribute : attributes) {
+        if (!attribute.name.empty()) bits |= Initials::bitOf(attribute.name);
+    }
+    initials.set(bits);
+    for (Element& child : children) child.noteInitials();
+    for (Element& timeline : timelines) timeline.noteInitials();
 }
 
 void Element::set(Attribute attribute) {

@@ -57,7 +57,9 @@ Expanded expanded(std::string_view path) {
         return found->second.element;
     }
     const std::string name(path);
-    Expanded element = std::make_shared<const Element>(expandFile(name, theme()));
+    const auto read = std::make_shared<Element>(expandFile(name, theme()));
+    read->noteInitials();
+    Expanded element = read;
     if (stored.files.size() >= mostFiles) {
         stored.files.erase(std::ranges::min_element(stored.files, {},
                                                     [](const auto& file) { return file.second.lastRead; }));
@@ -96,6 +98,7 @@ Box build(const Element& element, std::optional<int> priority) {
         if (priority) layer->setTouchPriority(*priority);
         if (const auto swallows = read<bool>(element, "swallow")) layer->setSwallowsTouches(*swallows);
     }
+    box.children.reserve(element.children.size());
     for (const Element& child : element.children) box.children.push_back(build(child, priority));
     passFillUp(box, element);
     return box;
@@ -171,8 +174,9 @@ void placeRoot(Box& root, Size window) {
 // Last pass, when nothing can fail any more: the owners learn of their nodes.
 
 void bindControl(Node* node, const std::string& selector, LayoutOwner* owner) {
+    if (selector.empty()) return;
     auto* control = dynamic_cast<Tappable*>(node);
-    if (!control || selector.empty()) return;
+    if (!control) return;
     control->setSelector(selector);
     if (owner) control->setOnTap(owner->resolveSelector(selector));
 }
@@ -184,7 +188,9 @@ void bind(const Box& box, LayoutOwner* owner, bool isRoot) {
     box.node->setLayoutName(element["name"]);
     if (owner && element.has("name")) owner->assignMember(element["name"], box.node);
 
-    auto* ownOwner = isRoot && owner ? nullptr : dynamic_cast<LayoutOwner*>(box.node.get());
+    // Only a registered class can be an owner.
+    const bool mayOwn = !(isRoot && owner) && element.has("class");
+    auto* ownOwner = mayOwn ? dynamic_cast<LayoutOwner*>(box.node.get()) : nullptr;
     for (const Box& child : box.children) bind(child, ownOwner ? ownOwner : owner, false);
 
     // The owner may already have started another timeline of an included file.

@@ -5,6 +5,7 @@
 #include "engine/nodes/NinePatch.h"
 #include "engine/nodes/Particles.h"
 #include "engine/nodes/ProgressTimer.h"
+#include "engine/render/Font.h"
 #include "engine/render/Pictures.h"
 
 namespace engine::layout {
@@ -89,9 +90,10 @@ void buildSprite(Box& box, const Element& element) {
 }
 
 void buildLabel(Box& box, const Element& element) {
-    const auto label = make<Label>();
+    // Made with its text and size, so that it measures the text once.
+    const auto label =
+        make<Label>(readText(element, "text"), read(element, "fontSize", Label::defaultFontSize));
     styleText(*label, element);
-    label->setText(readText(element, "text"));
     const int lines = read(element, "lines", 0);
     const bool wraps = read(element, "wrap", lines > 1);
 
@@ -99,13 +101,15 @@ void buildLabel(Box& box, const Element& element) {
     box.wantsWidth = wraps && !element.has("width");
     if (wraps) box.extent[across].mode = Extent::Mode::fill;
     box.resizesLater = {!wraps && !element.has("width"), !wraps || (lines == 0 && !element.has("height"))};
+    // Text that does not wrap was measured when it was set; only wrapped text waits for its width.
     box.measureOwn = [label, lines, wraps](const Box& self, Axis axis) {
         if (axis == across) return wraps ? 0 : label->getContentSize().width;
         const float fontSize = label->getFontSize();
-        const float lineHeight = measureText("0", fontSize).height;
+        const float lineHeight = Font::lineHeight(Font::usableSize(fontSize));
         if (lines > 0) return std::ceil(lineHeight * static_cast<float>(lines));
-        return std::max(lineHeight,
-                        measureText(label->getText(), fontSize, wraps ? self.size[across] : 0).height);
+        const float height = wraps ? measureText(label->getText(), fontSize, self.size[across]).height
+                                   : label->getContentSize().height;
+        return std::max(lineHeight, height);
     };
     box.resize = [label, wraps](const Box& self) { resizeLabel(*label, self, wraps); };
     if (!wraps) box.align[down] = 0.5f;

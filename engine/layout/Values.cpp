@@ -70,31 +70,35 @@ std::optional<int> toInteger(std::string_view text) {
     return value;
 }
 
+/// Reads the text each time; parse keeps what this answers.
+template <class T>
+T parseText(const Attribute& attribute);
+
 template <>
-bool parse(const Attribute& attribute) {
+bool parseText(const Attribute& attribute) {
     if (attribute.value != "true" && attribute.value != "false") attribute.reject("true or false");
     return attribute.value == "true";
 }
 
 template <>
-int parse(const Attribute& attribute) {
+int parseText(const Attribute& attribute) {
     const std::optional<int> value = toInteger(attribute.value);
     if (!value) attribute.reject("a whole number");
     return *value;
 }
 
 template <>
-float parse(const Attribute& attribute) {
+float parseText(const Attribute& attribute) {
     return number(attribute.value, attribute, "a number");
 }
 
 template <>
-uint8_t parse(const Attribute& attribute) {
+uint8_t parseText(const Attribute& attribute) {
     return byte(attribute.value, attribute, "a whole number from 0 to 255");
 }
 
 template <>
-Color parse(const Attribute& attribute) {
+Color parseText(const Attribute& attribute) {
     constexpr std::string_view expected = "a colour of the theme, #rrggbb or r,g,b";
     const std::string& text = attribute.value;
     if (text.starts_with('#') && text.size() == std::string_view("#rrggbb").size()) {
@@ -110,30 +114,30 @@ Color parse(const Attribute& attribute) {
 }
 
 template <>
-Length parse(const Attribute& attribute) {
+Length parseText(const Attribute& attribute) {
     return length(attribute.value, attribute);
 }
 
 template <>
-LengthPair parse(const Attribute& attribute) {
+LengthPair parseText(const Attribute& attribute) {
     const auto [x, y] = pair(attribute);
     return {length(x, attribute), length(y, attribute)};
 }
 
 template <>
-Point parse(const Attribute& attribute) {
+Point parseText(const Attribute& attribute) {
     const auto [x, y] = pair(attribute);
     return {number(x, attribute, "numbers"), number(y, attribute, "numbers")};
 }
 
 template <>
-Size parse(const Attribute& attribute) {
-    const Point point = parse<Point>(attribute);
+Size parseText(const Attribute& attribute) {
+    const Point point = parseText<Point>(attribute);
     return {point.x, point.y};
 }
 
 template <>
-Side parse(const Attribute& attribute) {
+Side parseText(const Attribute& attribute) {
     Side side;
     bool centered = false;
     for (const std::string_view word : split(attribute.value, '-')) {
@@ -151,13 +155,33 @@ Side parse(const Attribute& attribute) {
 }
 
 template <>
-Edges parse(const Attribute& attribute) {
+Edges parseText(const Attribute& attribute) {
     constexpr std::string_view expected = "one number, x,y or left,top,right,bottom";
     const auto parts = split(attribute.value, ',');
     if (parts.size() == 3 || parts.size() > 4) attribute.reject(expected);
     const auto edge = [&](size_t index) { return number(parts[index % parts.size()], attribute, expected); };
     return {{edge(0), edge(1)}, {edge(2), edge(3)}};
 }
+
+template <class T>
+T parse(const Attribute& attribute) {
+    if (const T* kept = std::get_if<T>(&attribute.read)) return *kept;
+    const T value = parseText<T>(attribute);
+    attribute.read = value;
+    return value;
+}
+
+template bool parse(const Attribute&);
+template int parse(const Attribute&);
+template float parse(const Attribute&);
+template uint8_t parse(const Attribute&);
+template Color parse(const Attribute&);
+template Length parse(const Attribute&);
+template LengthPair parse(const Attribute&);
+template Point parse(const Attribute&);
+template Size parse(const Attribute&);
+template Side parse(const Attribute&);
+template Edges parse(const Attribute&);
 
 Point parseAnchor(const Attribute& attribute) {
     if (attribute.value.find_first_of("0123456789") != std::string::npos) return parse<Point>(attribute);

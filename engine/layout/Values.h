@@ -10,27 +10,6 @@
 
 namespace engine::layout {
 
-/// Points plus a fraction of the parent.
-struct Length {
-    float points = 0;
-    float fraction = 0;
-
-    float within(float parent) const { return points + fraction * parent; }
-};
-
-using LengthPair = std::array<Length, 2>;
-
-/// Across: 0 is left, 1 is right. Down: 0 is top, 1 is bottom. "left" says nothing about down.
-using Side = std::array<std::optional<float>, 2>;
-
-struct Edges {
-    /// Left and top; right and bottom.
-    std::array<float, 2> before{};
-    std::array<float, 2> after{};
-
-    float both(int axis) const { return before[axis] + after[axis]; }
-};
-
 /// The pieces between separators, without the blanks around them.
 std::vector<std::string_view> split(std::string_view text, char separator);
 std::vector<std::string_view> words(std::string_view text);

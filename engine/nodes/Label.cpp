@@ -43,21 +43,30 @@ void Label::setFontSize(float size) {
     change(fontSize_, Font::usableSize(size));
 }
 
+// The weight, the outline and the alignment change how the glyphs look and where they sit, but neither the
+// lines nor the size, so the text is not measured again for them.
+template <class T>
+void Label::restyle(T& setting, T value) {
+    if (setting == value) return;
+    setting = std::move(value);
+    quadScale_ = 0;
+}
+
 void Label::setBold(bool bold) {
-    change(bold_, bold);
+    restyle(bold_, bold);
 }
 
 void Label::setOutline(Color color, float width) {
     outlineColor_ = color;
-    change(outlineWidth_, std::min(width, maxOutlineWidth));
+    restyle(outlineWidth_, std::min(width, maxOutlineWidth));
 }
 
 void Label::setAlignment(TextAlign alignment) {
-    change(alignment_, alignment);
+    restyle(alignment_, alignment);
 }
 
 void Label::setVerticalAlignment(VerticalAlign alignment) {
-    change(verticalAlignment_, alignment);
+    restyle(verticalAlignment_, alignment);
 }
 
 void Label::setDimensions(Size dimensions) {

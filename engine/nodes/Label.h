@@ -51,6 +51,8 @@ private:
 
     template <class T>
     void change(T& setting, T value);
+    template <class T>
+    void restyle(T& setting, T value);
     void layOut();
     /// For the pass's scale, unless they were placed for it already.
     void placeGlyphsFor(const Renderer& renderer);

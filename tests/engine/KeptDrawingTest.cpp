@@ -54,6 +54,7 @@ protected:
         scenery.sprite->setScale(0.5f);
         scenery.sprite->setPosition({12, 12});
         scenery.label = scenery.group->addChild(make<Label>("Ab", 14));
+        scenery.label->setDimensions({60, 24});
         scenery.label->setPosition({40, 66.3f});
         return scenery;
     }
@@ -92,6 +93,11 @@ TEST_F(KeptDrawingTest, ASceneChangedAfterItsFramesLooksAsOneBuiltChanged) {
          }},
         {"the label's text", [](Scenery& s) { s.label->setText("Abcd"); }},
         {"the label's font", [](Scenery& s) { s.label->setFontSize(20); }},
+        {"the label turns bold", [](Scenery& s) { s.label->setBold(true); }},
+        {"the label gets an outline", [](Scenery& s) { s.label->setOutline(colors::red, 2); }},
+        {"the label aligns right", [](Scenery& s) { s.label->setAlignment(TextAlign::right); }},
+        {"the label sits at the bottom",
+         [](Scenery& s) { s.label->setVerticalAlignment(VerticalAlign::bottom); }},
         {"the label moves by a fraction", [](Scenery& s) { s.label->setPositionX(44.6f); }},
         {"the label moves to the patch",
          [](Scenery& s) {

@@ -122,6 +122,32 @@ TEST_F(LayoutTest, FilesAreParsedOnceAndMembersOutliveTheirRoot) {
     EXPECT_TRUE(members_.contains("second"));
 }
 
+// The values of a kept file are read from their text once; every later opening must come out the same.
+TEST_F(LayoutTest, AKeptFileOpensAgainAsItFirstDid) {
+    setTheme(R"(<color name="gold" value="#ffd24a"/><style name="value" color="gold" bold="true"/>)");
+    writeFile("test.ccbi", R"(<column size="100%,90%" padding="4,6" gap="3" align="left">
+      <row width="fill" gap="2,0"><sprite frame="wide.png" size="30%,12" fit="stretch" opacity="128"/>
+        <label text="右边" style="value" width="fill" align="right" fontSize="18" outline="#102030"/></row>
+      <grid columns="3" gap="2,4" width="fill"><rect each="1..5" size="20,10" color="${i}0,0,0" scale="1.5,1"/></grid>
+      <label text="一二三四五六七八九十" wrap="true" width="80" fontSize="16"/>
+      <spot pos="50%-10,20" anchor="top-right" rotation="30"><sprite frame="wide.png" flipX="true"/></spot>
+      <node size="10" visible="false" offset="3,-2" dock="right"/>
+    </column>)");
+    const auto drawn = [&] {
+        const Layout layout = readLayout("test.ccbi", this);
+        if (!layout) return Image();
+        show(layout.root);
+        const Image image = screenshot();
+        layout.root->removeFromParent();
+        return image;
+    };
+    dropLayoutCache();
+    const Image first = drawn();
+    EXPECT_FALSE(first.pixels.empty());
+    EXPECT_TRUE(first.pixels == drawn().pixels);
+    EXPECT_TRUE(first.pixels == drawn().pixels);
+}
+
 // A window that takes another's place keeps the files read since the window before it came, and drops the
 // others. A file read again from the package shows that it was dropped.
 TEST_F(LayoutTest, TheCacheKeepsTheNewWindowsFilesAndABoundedNumber) {
