@@ -271,11 +271,17 @@ void serveTreasureHunt(Server& server) {
             reply.value.push_back(Game::box(number));
         return reply;
     });
+    // The place that the page shows moves with the explore value, as the top list's does: the ranking goes
+    // out before the explores that changed it.
     server.answer([](Player& player, const TreaHouseExploreOne&) {
-        return TreaHouseExploreOneResult{hunt(player).explore(player, 1)};
+        TreaHouseExploreOneResult result{hunt(player).explore(player, 1)};
+        player.push(TreaHouseRankInfoReply{hunt(player).ranking(player)});
+        return result;
     });
     server.answer([](Player& player, const TreaHouseExploreTen&) {
-        return TreaHouseExploreTenResult{hunt(player).explore(player, 10)};
+        TreaHouseExploreTenResult result{hunt(player).explore(player, 10)};
+        player.push(TreaHouseRankInfoReply{hunt(player).ranking(player)});
+        return result;
     });
     server.answer([](Player& player, const TreaHouseRefresh&) {
         return TreaHouseRefreshResult{hunt(player).refresh(player), hunt(player).cards};
