@@ -46,6 +46,8 @@ std::vector<uint64_t> piecesBeside(uint64_t uid) {
 void Zan_LayerItemUpdate::init() {
     loadLayout("ccbfiles/gui_enhance_itemlevel.ccbi");
     onArrival({ItemReinforceResult::id, ItemMaxReinforceResult::id}, [this] { playGains(); });
+    // A rank that falls back changes the name and the values of each level.
+    redrawOn({ItemUpdateRank::id});
     pieces_ = piecesBeside(uid_);
     const int page = static_cast<int>(std::ranges::find(pieces_, uid_) - pieces_.begin());
     strip_.setOnPageChanged([this](int shown) { showItem(shown); });
