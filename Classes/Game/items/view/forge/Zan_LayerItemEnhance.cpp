@@ -7,6 +7,7 @@
 #include "Game/growth/view/perfect/Vey_PerfectEnhanceMain.h"
 #include "Game/growth/view/restore/Vey_LayerItemRestore.h"
 #include "Game/items/data/ForgeRules.h"
+#include "Game/items/data/ItemGrowthMessages.h"
 #include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/ItemTables.h"
@@ -53,6 +54,8 @@ RefinePreview previewOf(const ItemData& piece, const ItemData* material) {
 void RefineWindow::init() {
     loadLayout("ccbfiles/gui_enhance_itemrank.ccbi");
     listen(&RefineWindow::sc_item_up_rank);
+    // A rank that falls back changes where the refine starts from and what it leads to.
+    redrawOn({ItemUpdateRank::id});
 }
 
 void RefineWindow::bind(LayoutBinder& layout) {
