@@ -16,12 +16,6 @@ bool isControl(char32_t character) {
     return character < U' ' || (character >= 0x7F && character < 0xA0);
 }
 
-bool mayBreakBetween(char32_t before, char32_t after) {
-    if (neverFirstInLine.find(after) != std::u32string_view::npos) return false;
-    if (neverLastInLine.find(before) != std::u32string_view::npos) return false;
-    return before == U' ' || before >= firstCjkCharacter || after >= firstCjkCharacter;
-}
-
 bool isDigit(char32_t character) {
     return character >= U'0' && character <= U'9';
 }
@@ -90,6 +84,12 @@ void appendParagraph(std::vector<TextLine>& lines, std::u32string_view text, flo
 }
 
 }  // namespace
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    if (neverFirstInLine.find(after) != std::u32string_view::npos) return false;
+    if (neverLastInLine.find(before) != std::u32string_view::npos) return false;
+    return before == U' ' || before >= firstCjkCharacter || after >= firstCjkCharacter;
+}
 
 std::vector<TextLine> breakLines(std::string_view text, float fontSize, float wrapWidth) {
     std::vector<TextLine> lines;

@@ -27,6 +27,10 @@ struct TextLine {
 /// Breaks at "\n" and, given a width above 0, between words and between CJK characters, but not inside a
 /// name with its count: "精炼石*220" and "金币 * 5万" are each one word, from the space or punctuation
 /// before the name to the end of the count. A word is cut only where it alone fills a line.
+/// Whether a line may end between the two: after a space or beside a CJK character, but never before a
+/// closing mark or after an opening one.
+bool mayBreakBetween(char32_t before, char32_t after);
+
 std::vector<TextLine> breakLines(std::string_view text, float fontSize, float wrapWidth = 0);
 
 /// In whole units. Widths add up: a line is as wide as its characters measured one by one. An empty

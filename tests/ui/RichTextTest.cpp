@@ -73,6 +73,17 @@ TEST_F(RichTextTest, TextIsCutAtTagsBreaksAndTheWidth) {
     EXPECT_EQ(outline("<prop -30>一二", 10), "[一]|[二]");
 }
 
+TEST_F(RichTextTest, NoRowStartsWithAClosingMarkOrEndsWithAnOpeningOne) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"<prop -30>一二三四五六！七", "[一二三四五]|[六！七]"},
+        {"<prop -30>一二三四五<prop ffff0000-30>六<prop -30>！", "[一二三四五]|[六][！]"},
+        {"<prop -30>一二三四五！！！", "[一二三四]|[五！！！]"},
+        {"<prop -30>一二三四五「六", "[一二三四五]|[「六]"},
+        {"<prop -30>！！！！！！！！", "[！！！！！！]|[！！]"},
+    };
+    for (const auto& [text, rows] : cases) EXPECT_EQ(outline(text), rows) << text;
+}
+
 TEST_F(RichTextTest, RowsTakeTheirHeightAndAlignment) {
     const auto& rows = parse("<prop -40>一/n<prop -20---1>一二三四五六", 100);
     ASSERT_EQ(rows.size(), 3u);

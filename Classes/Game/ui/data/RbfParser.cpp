@@ -140,38 +140,61 @@ void RbfParser::parseElements2Row(const std::vector<sRbText>& elements) {
     rows_.clear();
     if (elements.empty()) return;
     rows_.emplace_back();
+    std::vector<Glyph> line;
     float x = 0;
     for (const sRbText& element : elements) {
-        if (element.kind == sRbText::Kind::text) {
-            element2Row(element, x);
-        } else {
+        if (element.kind != sRbText::Kind::text) {
+            endRow(line);
             rows_.push_back({.height = rows_.back().height});
             x = 0;
+            continue;
+        }
+        const std::u32string characters = engine::decodeUtf8(unescapeMarkup(element.content));
+        if (characters.empty()) line.push_back({.run = &element});
+        for (const char32_t code : characters) {
+            const Size size = engine::measureText(engine::encodeUtf8({&code, 1}), element.fontSize);
+            if (x > 0 && x + size.width > content_.lockWidth) {
+                // A closing mark never starts a row, nor an opening one ends it: the characters before it
+                // go down with it, unless they fill the whole row.
+                const auto mayCut = [&](size_t at) {
+                    const char32_t after = at < line.size() ? line[at].code : code;
+                    return engine::mayBreakBetween(line[at - 1].code, after);
+                };
+                size_t cut = line.size();
+                while (cut > 1 && !mayCut(cut)) --cut;
+                if (!mayCut(cut)) cut = line.size();
+                std::vector<Glyph> carried(line.begin() + static_cast<std::ptrdiff_t>(cut), line.end());
+                line.resize(cut);
+                endRow(line);
+                rows_.emplace_back();
+                line = std::move(carried);
+                x = 0;
+                for (const Glyph& glyph : line) x += glyph.size.width;
+            }
+            x += size.width;
+            line.push_back({.code = code, .run = &element, .size = size});
         }
     }
+    endRow(line);
 }
 
-void RbfParser::element2Row(sRbText element, float& x) {
-    const std::u32string characters = engine::decodeUtf8(unescapeMarkup(std::exchange(element.content, {})));
-    const auto endRun = [&] {
-        rows_.back().elements.push_back(element);
-        rows_.back().alignment = element.alignment;
-        element.content.clear();
-        element.size = {};
-    };
-    for (const char32_t code : characters) {
-        const std::string character = engine::encodeUtf8({&code, 1});
-        const Size size = engine::measureText(character, element.fontSize);
-        if (x > 0 && x + size.width > content_.lockWidth) {
-            rows_.back().height = std::max(rows_.back().height, size.height);
-            if (!element.content.empty()) endRun();
-            rows_.emplace_back();
-            x = 0;
+void RbfParser::endRow(std::vector<Glyph>& line) {
+    srbRowElement& row = rows_.back();
+    const sRbText* run = nullptr;
+    for (const Glyph& glyph : line) {
+        if (glyph.run != run) {
+            run = glyph.run;
+            sRbText element = *run;
+            element.content.clear();
+            element.size = {};
+            row.elements.push_back(std::move(element));
+            row.alignment = run->alignment;
         }
-        x += size.width;
-        rows_.back().height = std::max(rows_.back().height, size.height);
-        element.content += character;
-        element.size = {element.size.width + size.width, size.height};
+        if (glyph.code == 0) continue;
+        sRbText& element = row.elements.back();
+        element.content += engine::encodeUtf8({&glyph.code, 1});
+        element.size = {element.size.width + glyph.size.width, glyph.size.height};
+        row.height = std::max(row.height, glyph.size.height);
     }
-    endRun();
+    line.clear();
 }

@@ -62,7 +62,14 @@ private:
     void applySetting(std::string_view piece);
     std::vector<sRbText> parseRbfText2Elment() const;
     void parseElements2Row(const std::vector<sRbText>& elements);
-    void element2Row(sRbText element, float& x);
+    /// One character of a run; a run without characters is one glyph of code 0.
+    struct Glyph {
+        char32_t code = 0;
+        const sRbText* run = nullptr;
+        Size size;
+    };
+    /// Appends the line's glyphs to the last row, a piece per run, and empties the line.
+    void endRow(std::vector<Glyph>& line);
 
     RbfContent content_;
     std::vector<srbRowElement> rows_;
