@@ -5,6 +5,7 @@
 #include "Game/pve/data/CampaignMessages.h"
 #include "Game/pve/data/CampaignTables.h"
 #include "sandbox/pve/Stages.h"
+#include "sandbox/union/Union.h"
 
 namespace sandbox {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr uint16_t dailyResets = 2;
 constexpr uint16_t resetPrice = 20;
 constexpr int mostSweeps = 10;
+/// The union technology that raises what the campaign's dungeons pay.
+constexpr uint32_t campaignTechnology = 109;
 
 struct Chapter {
     uint8_t type = 0;
@@ -137,7 +140,7 @@ std::optional<BattleChallengeReply> challenge(Player& player, const BattleChalle
 
     Reply reply{Reply::fought, fightAgainst(player, enemiesOf(*dungeon), winsNextFight(player))};
     if (!reply.fight.won()) return reply;
-    reply.reward = payDungeon(player, *dungeon);
+    reply.reward = payDungeon(player, *dungeon, technologyBonus(player, campaignTechnology));
     reply.reward.stars = Vey_DungeonInfo::topScore;
     const int tries = before ? before->restTimes : dungeon->maxTimes;
     state.won[dungeon->id] = {dungeon->id, static_cast<uint16_t>(tries - 1), reply.reward.stars,
@@ -156,7 +159,7 @@ BattleDungeonRaidsResult sweep(Player& player, const BattleDungeonRaids& request
            spendTries(player, kBuyTimesType::energy, dungeon.costEnergy)) {
         --record->restTimes;
         ++reply.sweeps;
-        reply.rewards.push_back({payDungeon(player, dungeon)});
+        reply.rewards.push_back({payDungeon(player, dungeon, technologyBonus(player, campaignTechnology))});
     }
     return reply.sweeps > 0 ? reply : BattleDungeonRaidsResult{2};
 }

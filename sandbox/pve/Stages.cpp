@@ -1,5 +1,7 @@
 #include "sandbox/pve/Stages.h"
 
+#include <cmath>
+
 #include "Game/ui/data/ServerZone.h"
 
 namespace sandbox {
@@ -29,10 +31,14 @@ FightSide loneBoss(uint16_t typeID) {
     return sideOf({0, typeID}, 20'000);
 }
 
-p_reward payDungeon(Player& player, const Zan_DungeonData& dungeon) {
+p_reward payDungeon(Player& player, const Zan_DungeonData& dungeon, int32_t bonus) {
+    const auto raised = [bonus](int64_t value) {
+        if (bonus < 1) return static_cast<uint32_t>(value);
+        return static_cast<uint32_t>(std::trunc(static_cast<double>(value) * (1 + bonus / 10000.0) + 1));
+    };
     p_reward reward{.present = true};
-    reward.coin = static_cast<uint32_t>(dungeon.coin);
-    reward.roleExp = static_cast<uint32_t>(dungeon.expRole);
+    reward.coin = raised(dungeon.coin);
+    reward.roleExp = raised(dungeon.expRole);
     for (int8_t position = 1; const Combatant& member : ownSide(player)) {
         if (member.typeID != 0)
             reward.gerExpList.push_back({position, static_cast<uint32_t>(dungeon.expGeneral)});

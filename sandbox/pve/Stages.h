@@ -16,8 +16,9 @@ FightSide enemiesOf(const Zan_DungeonData& dungeon);
 /// A boss in the front row's middle.
 FightSide loneBoss(uint16_t typeID);
 
-/// Grants the dungeon's coins, experience and first drop, and answers them.
-p_reward payDungeon(Player& player, const Zan_DungeonData& dungeon);
+/// Grants the dungeon's coins, experience and first drop, and answers them. A bonus in ten-thousandths
+/// raises the coins and the experience as the dungeon's pop-up reckons it.
+p_reward payDungeon(Player& player, const Zan_DungeonData& dungeon, int32_t bonus = 0);
 
 /// In the server's zone.
 uint32_t nextMidnight(const Player& player);
