@@ -192,6 +192,34 @@ TEST_F(MessageTest, GainsArriveInTurnAndTheParentHearsWhenTheLastHasLeft) {
     EXPECT_FALSE(screen_->getChildByTag(Tag::messageBox));
 }
 
+TEST_F(MessageTest, GainsStayOnTheScreenWhereverTheirParentLiesAndHoweverManyTheyAre) {
+    for (const Size size : {Size{640, 960}, Size{720, 1280}, Size{768, 1024}}) {
+        setScreen(size);
+        // A holder high up the screen, as a window's panel may be.
+        Node* holder = show(make<Node>());
+        holder->setPosition({40, size.height * 0.6f});
+        for (const int count : {3, 14}) {
+            Zan_MessageList::showMessageDetail(Zan_MessageDetails(count, {"获得金币*12000"}), holder);
+            Node* list = holder->getChildren().back();
+            runSeconds(static_cast<float>(count) * 0.2f + 0.3f);
+            ASSERT_EQ(std::ssize(list->getChildren()), count);
+            for (const Ref<Node>& row : list->getChildren()) {
+                const Rect bounds = row->getWorldBounds();
+                EXPECT_GE(bounds.left(), 0) << size.height << " " << count;
+                EXPECT_LE(bounds.right(), size.width) << size.height << " " << count;
+                EXPECT_GE(bounds.bottom(), 0) << size.height << " " << count;
+                EXPECT_LE(bounds.top(), size.height) << size.height << " " << count;
+            }
+            // A list that fits keeps its place: the first row just above the middle of the screen.
+            if (count == 3)
+                EXPECT_FLOAT_EQ(list->getChildren().front()->getWorldBounds().bottom(), size.height * 0.55f)
+                    << size.height;
+            runSeconds(10);
+        }
+        holder->removeFromParent();
+    }
+}
+
 TEST_F(MessageTest, AnEmptyListDoesNotStay) {
     Zan_MessageList::showMessageDetail({}, screen_);
     Zan_MessageList::showTimedMessageDetail({}, screen_);

@@ -36,20 +36,42 @@ public:
 class Zan_MessageListWnd : public Node {
 public:
     explicit Zan_MessageListWnd(const Zan_MessageDetails& details) : rowCount_(std::ssize(details)) {
-        const float rowStep = windowSize().height / 10;
-        float y = windowSize().height / 2 + rowStep / 2;
-        for (int index = 0; const auto& gain : details) {
-            Node* row = addChild(make<Zan_MessageUnit>(gain), 0, index++);
-            launch(*row, y);
-            y -= row->getContentSize().height;
-        }
+        std::vector<Node*> rows;
+        for (int index = 0; const auto& gain : details)
+            rows.push_back(addChild(make<Zan_MessageUnit>(gain), 0, index++));
+        placeRows(rows);
         if (details.empty()) runAction(call([this] { finish(); }));
     }
 
+    /// The rows' places are the screen's, whichever node holds the list.
+    void onEnter() override {
+        Node::onEnter();
+        if (Node* parent = getParent()) setPosition(parent->toLocal({}));
+    }
+
 private:
+    /// The first row just above the middle of the screen and the others below it, as long as they fit: a
+    /// column that would run off the bottom moves up, and one taller than the screen shrinks to fit.
+    void placeRows(const std::vector<Node*>& rows) {
+        if (rows.empty()) return;
+        const float screenHeight = windowSize().height;
+        const float rowStep = screenHeight / 10;
+        const float margin = rowStep / 2;
+        float total = 0;
+        for (const Node* row : rows) total += row->getContentSize().height;
+        const float scale = total > 0 ? std::min(1.f, (screenHeight - 2 * margin) / total) : 1.f;
+        float top = screenHeight / 2 + rowStep / 2 + rows.front()->getContentSize().height * scale;
+        top = std::min(std::max(top, margin + total * scale), screenHeight - margin);
+        for (Node* row : rows) {
+            row->setScale(scale);
+            top -= row->getContentSize().height * scale;
+            launch(*row, top);
+        }
+    }
+
     /// The row comes from below the screen to its place, waits for the others, and leaves at the top.
     void launch(Node& row, float y) {
-        const Size size = row.getContentSize();
+        const Size size = row.getContentSize() * row.getScaleX();
         const float x = (windowSize().width - size.width) / 2;
         const float staySeconds = (rowCount_ - 1) * secondsBetweenRows + readingSeconds;
         row.setPosition({x, -size.height});
