@@ -1,5 +1,6 @@
 #include "Game/homeland/data/HomeSteadMessages.h"
 #include "Game/homeland/data/HomeSteadTables.h"
+#include "Game/ui/data/NSGameHelperShapes.h"
 #include "Game/ui/data/ServerZone.h"
 #include "sandbox/homeland/Home.h"
 #include "sandbox/items/Items.h"
@@ -64,7 +65,15 @@ struct HomeSteadState {
     /// The friends' fields as the player has changed them with energy.
     std::vector<Vey_HomeSteadFriendData> friends;
 
-    void fields(auto& io) { io(stead, logs, friends); }
+    /// What the player did on a friend's field, for the friend's record book.
+    struct FriendLog {
+        uint32_t roleID = 0;
+        Vey_HomeSteadLog log;
+        void fields(auto& io) { io(roleID, log); }
+    };
+    std::vector<FriendLog> friendLogs;
+
+    void fields(auto& io) { io(stead, logs, friends, friendLogs); }
 };
 
 // The codes of the homestead's errors, by what the texts say.
@@ -104,6 +113,12 @@ Vey_HomeSteadFriendData& friendStead(Player& player, const Townsperson& person) 
                       {.number = 4}};
     stead.machines[0].addEnergyStopTime = now - secondsPerMinute;
     return stead;
+}
+
+/// The pet of a friend's field as its record names it: the name of the monster's form.
+std::string petName(const Vey_HomeSteadInformation& information) {
+    const GerTemplete* kind = valueAt(gerTables().templates, information.monsterTypeId);
+    return kind ? kind->getGerName(NSGameHelper::getShapeTypeByRank(information.monsterQuality)) : "";
 }
 
 void ripen(Vey_HomeSteadData& stead, uint32_t now) {
@@ -247,6 +262,12 @@ std::optional<HomeSteadMatingReply> mate(Player& player, const HomeSteadMating& 
     if (own.matingTimes == 0) return refuse(player, Refusal::noMatings);
     --own.matingTimes;
     pet.matingCoolSecond = player.now() + 4 * secondsPerHour;
+    steadOf(player).friendLogs.push_back({person->roleId,
+                                          {.roleName = trainer(player).name,
+                                           .type = Vey_HomeSteadLog::Type::mating,
+                                           .monsterName = petName(pet),
+                                           .addProduct = pet.matingAdd,
+                                           .trigerTime = player.now()}});
     const Vey_RewardView reward{{TypedReward{TypedReward::Kind::coins, 5000}, TypedReward::item(24101)}};
     grant(player, reward);
     return HomeSteadMatingReply{own.matingTimes, reward, request.value, pet.matingCoolSecond, pet.matingAdd};
@@ -263,8 +284,15 @@ std::optional<HomeSteadAddEnergyReply> addEnergy(Player& player, const HomeStead
         return refuse(player, Refusal::cannotTakeEnergy);
     if (own.energyTimes == 0) return refuse(player, Refusal::noEnergyTimes);
     --own.energyTimes;
-    machine->addEnergy += 5;
+    constexpr uint8_t energyPercent = 5;
+    machine->addEnergy += energyPercent;
     machine->addEnergyStopTime = player.now() + secondsPerHour;
+    steadOf(player).friendLogs.push_back({person->roleId,
+                                          {.roleName = trainer(player).name,
+                                           .type = Vey_HomeSteadLog::Type::addEnergy,
+                                           .machineNumber = request.number,
+                                           .addProduct = energyPercent,
+                                           .trigerTime = player.now()}});
     const Vey_RewardView reward{{TypedReward{TypedReward::Kind::coins, 2000}}};
     grant(player, reward);
     return HomeSteadAddEnergyReply{
@@ -272,17 +300,23 @@ std::optional<HomeSteadAddEnergyReply> addEnergy(Player& player, const HomeStead
         reward};
 }
 
-HomeSteadFriendLogReply friendLog(Player& player, const HomeSteadGetFriendLog& request) {
+/// Two others came by his field earlier, and then whatever the player did there, oldest first.
+std::optional<HomeSteadFriendLogReply> friendLog(Player& player, const HomeSteadGetFriendLog& request) {
+    const Townsperson* person = findTownsperson(request.value);
+    if (!person) return refuse(player, Refusal::notFriend);
+    const Vey_HomeSteadInformation& pet = friendStead(player, *person).information;
     HomeSteadFriendLogReply reply{.roleID = request.value};
     for (uint8_t i = 0; i < 2; ++i) {
         reply.logs.push_back(
             {.roleName = townsperson(request.value + i + 1).name,
              .type = i == 0 ? Vey_HomeSteadLog::Type::mating : Vey_HomeSteadLog::Type::addEnergy,
              .machineNumber = 2,
-             .monsterName = "小绒球",
-             .addProduct = 5,
-             .trigerTime = player.now() - (i + 1) * secondsPerHour});
+             .monsterName = petName(pet),
+             .addProduct = i == 0 ? pet.matingAdd : uint8_t{5},
+             .trigerTime = player.now() - (2 - i) * secondsPerHour});
     }
+    for (const auto& [roleID, log] : steadOf(player).friendLogs)
+        if (roleID == request.value) reply.logs.push_back(log);
     return reply;
 }
 
