@@ -1,39 +1,40 @@
 #include "desktop/BackKey.h"
 
+#include "Game/ui/view/BackTrail.h"
+#include "Game/ui/view/Zan_LayerWindow.h"
 #include "desktop/journey/Screen.h"
-#include "engine/controls/Button.h"
 #include "engine/controls/Keyboard.h"
-#include "engine/nodes/Sprite.h"
+#include "engine/layout/Shield.h"
+#include "engine/scene/Director.h"
 
 namespace desktop {
-namespace {
-
-/// The theme gives every window's close and back buttons these pictures, whatever their selectors.
-bool closesAWindow(const engine::Tappable& control) {
-    const auto* button = dynamic_cast<const engine::Button*>(&control);
-    const auto* face =
-        button ? dynamic_cast<const engine::Sprite*>(button->getBackground(engine::ButtonState::normal))
-               : nullptr;
-    if (!face || !face->getFrame()) return false;
-    const std::string& picture = face->getFrame()->getName();
-    return picture == "close.png" || picture == "back.png";
-}
-
-}  // namespace
 
 bool pressBackKey() {
     if (engine::keyboard().getFocus()) {
         engine::keyboard().close();
         return true;
     }
-    // In drawing order, so the last is in front; those behind a pop-up's shield are left out.
-    const std::vector<engine::Tappable*> controls = Screen().controls();
-    const auto closer =
-        std::ranges::find_if(controls.rbegin(), controls.rend(),
-                             [](const engine::Tappable* control) { return closesAWindow(*control); });
-    if (closer == controls.rend()) return false;
-    (*closer)->activate();
-    return true;
+    // From the front: the first window that takes the key, or the first close button, unless a pop-up's
+    // shield keeps what lies behind it out of reach. A tap beside such a pop-up may close it.
+    for (engine::Node* node : Screen().frontFirst()) {
+        if (auto* window = dynamic_cast<Zan_LayerWindow*>(node); window && window->onBackKey()) return true;
+        auto* control = dynamic_cast<engine::Tappable*>(node);
+        if (!control || !control->isEnabled()) continue;
+        const bool closes = BackTrail::isCloseButton(*control);
+        const engine::Rect window{{}, engine::windowSize()};
+        const bool shields =
+            dynamic_cast<engine::Shield*>(control) && node->getWorldBounds().intersection(window) == window;
+        if ((closes || shields) && control->hasTapHandler()) {
+            control->activate();
+            return true;
+        }
+        // The window of the pop-up may still take the key.
+        if (shields) {
+            auto* owner = node->findAncestor<Zan_LayerWindow>();
+            return owner && owner->onBackKey();
+        }
+    }
+    return false;
 }
 
 }  // namespace desktop

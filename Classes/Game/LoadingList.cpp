@@ -56,6 +56,7 @@
 #include "Game/social/data/Zan_MailData.h"
 #include "Game/ui/data/Vey_CardPropertyMgr.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
+#include "Game/ui/view/BackTrail.h"
 #include "Game/union/data/Zan_UnionChapterData.h"
 #include "Game/union/data/Zan_UnionManager.h"
 #include "Game/union/data/Zan_UnionWarDataManager.h"
@@ -178,6 +179,7 @@ void requestRaidsAndHomeland() {
 
 void releaseManagers() {
     Zan_NotificationManager::destroyInstance();
+    BackTrail::destroyInstance();
     Zan_RoleData::destroyInstance();
     Zan_GerManager::destroyInstance();
     ItemManager::destroyInstance();

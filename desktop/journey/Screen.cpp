@@ -136,6 +136,14 @@ std::vector<Tappable*> Screen::controls() const {
     return controls;
 }
 
+std::vector<Node*> Screen::frontFirst() const {
+    std::vector<Node*> nodes;
+    for (const Item& item : std::views::reverse(items_)) {
+        if (!item.area.empty()) nodes.push_back(item.node);
+    }
+    return nodes;
+}
+
 Node* Screen::find(const Target& target) const {
     const Node* row = nullptr;
     if (!target.row.empty()) {

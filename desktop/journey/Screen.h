@@ -23,6 +23,8 @@ public:
     bool showsWindow(std::string_view className) const;
     /// The enabled controls that do something, but for those behind a pop-up's shield.
     std::vector<engine::Tappable*> controls() const;
+    /// The shown nodes that are on the screen, the frontmost first.
+    std::vector<engine::Node*> frontFirst() const;
 
     /// Of several that fit, those in front of a pop-up's shield win, then whole captions, then controls;
     /// the ordinal counts the winners in reading order. With a row caption, only those count that share

@@ -1,6 +1,7 @@
 #include "Game/player/CCFunctionInterface.h"
 
 #include "Common/text/Format.h"
+#include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/view/Vey_FunctionActivatedTip.h"
 #include "Game/ui/view/MainSceneLayer.h"
@@ -22,6 +23,10 @@ void CCFunctionInterface::onEntryClicked(Node* /*sender*/) {
 }
 
 bool CCFunctionInterface::openFunctionDialog() {
+    Vey_FunctionManager::expectScreen(type_, [type = type_] {
+        if (auto* again = Vey_FunctionManager::getInstance()->queryFunctionByType(type))
+            again->openFunctionDialog();
+    });
     return replaceMainSceneSubLayer(createFunctionDialog());
 }
 

@@ -4,6 +4,7 @@
 #include "Common/text/Format.h"
 #include "Game/Entrances.h"
 #include "Game/ui/data/ServerZone.h"
+#include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "engine/core/Notifications.h"
 
@@ -50,9 +51,22 @@ Vey_FunctionManager::~Vey_FunctionManager() {
     destroyEntranceServices();
 }
 
+TrailScreen Vey_FunctionManager::screenOf(int type) {
+    return {format("function %d", type), [type] { getInstance()->goFunction(type); }};
+}
+
+void Vey_FunctionManager::expectScreen(int type, std::function<void()> reopen) {
+    if (MainSceneLayer* main = MainSceneLayer::running())
+        main->trail().expect({format("function %d", type), std::move(reopen)}, contains(fullPages, type));
+}
+
 bool Vey_FunctionManager::goFunction(int type, Node* sender) {
     Entrance* entrance = queryFunctionByType(type);
-    if (contains(fullPages, type)) return openPage(type);
+    const bool isPage = contains(fullPages, type);
+    MainSceneLayer* main = MainSceneLayer::running();
+    if (isPage && main && main->trail().goBack()) return true;
+    expectScreen(type, screenOf(type).reopen);
+    if (isPage) return openPage(type);
     if (entrance) entrance->onEntryClicked(sender);
     return entrance != nullptr;
 }

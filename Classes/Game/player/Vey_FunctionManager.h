@@ -6,6 +6,7 @@
 
 #include "Common/Singleton.h"
 #include "Game/player/CCFunctionInterface.h"
+#include "Game/ui/view/BackTrail.h"
 #include "engine/scene/Timers.h"
 
 /// The notification by which the command bar learns of the page on show. Its payload is the page's type.
@@ -42,8 +43,13 @@ public:
 
     static bool isDel() { return !isAlive(); }
 
-    /// Opens a feature; false when there is none of that type. The sender may be null.
+    /// Opens a feature; false when there is none of that type. The sender may be null. In a close button's
+    /// handler, a main page gives way to the screen that the player came from.
     bool goFunction(int type, Node* sender = nullptr);
+    /// The feature as a screen of the back trail, which `goFunction` opens again.
+    static TrailScreen screenOf(int type);
+    /// The next screen to open is the feature's, which `reopen` opens again.
+    static void expectScreen(int type, std::function<void()> reopen);
     Ref<Zan_LayerWindow> getFunctionMainWndByType(int type);
     /// Adds the feature's button to the node, if it may be shown; answers whether it did.
     bool bindEntry2Target(int type, Node* target);

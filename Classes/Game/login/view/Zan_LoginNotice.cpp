@@ -129,6 +129,11 @@ void Zan_LoginNotice::onClickEnterGame() {
     Zan_SDKManager::getInstance()->enterGame();
 }
 
+bool Zan_LoginNotice::onBackKey() {
+    if (isOverlay_) onCloseClick();
+    return isOverlay_;
+}
+
 void Zan_LoginNotice::onCloseClick() {
     isOverlay_ ? removeFromParent() : engine::director().popScene();
 }

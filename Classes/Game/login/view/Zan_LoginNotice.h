@@ -12,6 +12,8 @@ public:
     static void showOverlay();
 
     void setFlage(bool isOverlay);
+    /// The overlay closes as its close button would; the last stop before the game stays.
+    bool onBackKey() override;
 
 private:
     void bind(LayoutBinder& layout) override;

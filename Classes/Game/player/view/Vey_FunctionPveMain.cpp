@@ -73,3 +73,8 @@ bool Vey_FunctionPveMain::onTouchBegan(const Touch& touch) {
     if (main && (at.x < 0 || at.x > size.width || at.y > size.height)) main->onCloseCommander();
     return false;
 }
+
+bool Vey_FunctionPveMain::onBackKey() {
+    if (Zan_SceneMain* main = Zan_SceneMain::running()) main->onCloseCommander();
+    return true;
+}

@@ -13,6 +13,7 @@ public:
     void onClose();
 
     bool onTouchBegan(const Touch& touch) override;
+    bool onBackKey() override;
 
 protected:
     Vey_FunctionPveMain(std::string_view stripLayout, std::initializer_list<int> types);

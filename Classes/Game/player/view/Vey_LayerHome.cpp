@@ -163,13 +163,19 @@ void Vey_LayerHome::bind(LayoutBinder& layout) {
     layout.button("onGoldenEggClick", onGoldenEggClick);
     // These two go into the sub-layer slot; the friends' window becomes the page.
     layout.button("onExchangeClick", [] {
-        NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(make<Vey_LayerExchangeEquipMain>());
+        MainSceneLayer::openScreen("exchange", [] {
+            NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(make<Vey_LayerExchangeEquipMain>());
+        });
     });
     layout.button("onEmailClick", [] {
-        NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(Vey_LayerMailView::create());
+        MainSceneLayer::openScreen("mail", [] {
+            NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(Vey_LayerMailView::create());
+        });
     });
     layout.button("onOpenPackageClicked", [] {
-        NSGameFunction::CCFunctionInterface::replaceMainSceneLayer(Vey_LayerFriend::create());
+        MainSceneLayer::openScreen("friends", [] {
+            NSGameFunction::CCFunctionInterface::replaceMainSceneLayer(Vey_LayerFriend::create());
+        });
     });
 }
 

@@ -91,6 +91,7 @@ Zan_SceneMain::Zan_SceneMain(Scene& scene) {
     roleHeader_ = addChild(make<Zan_LayerRoleInfoHeader>(), roleHeaderZOrder);
     warningHeader_ = addChild(make<Zan_LayerWarningHeader>(), warningHeaderZOrder);
     pageHolder_->addChild(mainWindowOf(FunctionType::home));
+    trail().onMainSceneBuilt(Vey_FunctionManager::screenOf(FunctionType::home));
     shortcuts_ = loadLayout("ccbfiles/gui_main_scene.ccbi");
     if (shortcuts_) shortcuts_->setZOrder(shortcutsZOrder);
     if (rewardBarHolder_) rewardBarHolder_->addChild(make<Vey_RewardBar>());
@@ -142,6 +143,11 @@ void Zan_SceneMain::tick(float seconds) {
 
 void Zan_SceneMain::replaceSubLayer(Ref<Zan_LayerWindow> window, bool adjustsHeader) {
     if (!window) return;
+    putInSlot(std::move(window), adjustsHeader);
+    trail().onScreenChanged();
+}
+
+void Zan_SceneMain::putInSlot(Ref<Zan_LayerWindow> window, bool adjustsHeader) {
     if (Zan_LayerWindow* current = getSubLayer()) {
         current->replaceLayer(window, BackStack::drop);
     } else {
@@ -158,14 +164,16 @@ void Zan_SceneMain::replaceSubLayer(Ref<Zan_LayerWindow> window, bool adjustsHea
 }
 
 void Zan_SceneMain::replaceMainLayer(Ref<Zan_LayerWindow> page) {
-    if (!page) return;
-    replaceSubLayer(make<Zan_LayerWindow>(), false);
+    if (!page || trail().goBack()) return;
+    putInSlot(make<Zan_LayerWindow>(), false);
     roleHeader_->setVisible(page->getShowRoleInfoPanel());
     pageHolder_->addChild(page);
+    trail().onScreenChanged();
 }
 
 void Zan_SceneMain::goLayerHome() {
-    replaceSubLayer(make<Zan_LayerWindow>(), false);
+    if (trail().goBack()) return;
+    putInSlot(make<Zan_LayerWindow>(), false);
     onEnterLayerMap();
 }
 
@@ -182,6 +190,11 @@ void Zan_SceneMain::updateLayerStatus(MainScreen main, int sub) {
 }
 
 void Zan_SceneMain::enterLayer(MainScreen main, int sub) {
+    trail().expect({format("screen %d.%d", static_cast<int>(main), sub),
+                    [main, sub] {
+                        if (Zan_SceneMain* scene = running()) scene->enterLayer(main, sub);
+                    }},
+                   main == MainScreen::page);
     updateLayerStatus(main, sub);
     switch (main) {
         case MainScreen::page: return replaceMainLayer(mainWindowOf(FunctionType::home));
@@ -200,6 +213,7 @@ void Zan_SceneMain::enterLayer(MainScreen main, int sub) {
 void Zan_SceneMain::openShopOverPage() {
     if (Zan_LayerWindow* current = getSubLayer())
         current->replaceLayer(mainWindowOf(FunctionType::shop), BackStack::drop);
+    trail().onScreenChanged();
 }
 
 template <class Hub>

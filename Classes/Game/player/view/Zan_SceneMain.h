@@ -49,6 +49,8 @@ private:
     template <class Hub>
     void toggleHub();
 
+    /// The window takes the slot, and the page goes.
+    void putInSlot(Ref<Zan_LayerWindow> window, bool adjustsHeader);
     void addOverlays(Scene& scene);
     void onEnterLayerMap();
     void updateLayerStatus(MainScreen main, int sub);

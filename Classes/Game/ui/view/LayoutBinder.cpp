@@ -1,6 +1,7 @@
 #include "Game/ui/view/LayoutBinder.h"
 
 #include "Common/Lookup.h"
+#include "Game/ui/view/BackTrail.h"
 
 void MemberBase::reportMissing() const {
     if (name_.empty()) {
@@ -17,7 +18,9 @@ void LayoutBinder::declare(std::string_view name, MemberBase& member, Here where
 }
 
 void LayoutBinder::declare(std::string_view selector, Handler handler) {
-    handlers_[std::string(selector)] = guarded(&owner_, std::move(handler));
+    handlers_[std::string(selector)] = guarded(&owner_, [handler = std::move(handler)](Node* sender) {
+        BackTrail::runHandler(sender, [&] { handler(sender); });
+    });
 }
 
 std::string LayoutBinder::numbered(std::string_view pattern, int number) {

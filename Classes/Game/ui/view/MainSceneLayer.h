@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Game/ui/RunningScene.h"
+#include "Game/ui/view/BackTrail.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "engine/scene/Director.h"
 
@@ -22,6 +23,17 @@ public:
     virtual void goLayerHome() = 0;
     /// May be null.
     virtual Node* getLayerRoleInfoHeader() const = 0;
+
+    /// The screens that the player came through, for the close buttons to lead back along.
+    static BackTrail& trail() { return *BackTrail::getInstance(); }
+    /// Opens a screen that is not opened by its entrance: `open` opens it now, and again when the player
+    /// comes back to it. Does nothing while another scene runs.
+    static void openScreen(std::string key, const std::function<void()>& open) {
+        MainSceneLayer* main = running();
+        if (!main) return;
+        main->trail().expect({std::move(key), open}, false);
+        open();
+    }
 };
 
 /// For windows that take the whole screen. Does nothing in a scene without a command bar.

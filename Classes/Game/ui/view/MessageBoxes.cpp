@@ -67,6 +67,11 @@ void Zan_MessageBox2::showButtons() {
     if (hasTwo) cancel_->setTitle(*confirm_.cancel);
 }
 
+bool Zan_MessageBox2::onBackKey() {
+    (confirm_.cancel ? cancel_ : loneOk_)->activate();
+    return true;
+}
+
 void Zan_MessageBox2::answer(const std::function<void()>& callback) {
     completeOpenTutorialStep();
     closesAfterClick_ = true;
@@ -132,6 +137,11 @@ void Zan_MessageBox5::bind(LayoutBinder& layout) {
     layout.member("m_onOk2", ok_);
     layout.member("Account", field_);
     layout.button("onConfirmClicked2", &Zan_MessageBox5::onConfirmClicked2);
+}
+
+bool Zan_MessageBox5::onBackKey() {
+    removeFromParent();
+    return true;
 }
 
 void Zan_MessageBox5::onConfirmClicked2() {

@@ -11,6 +11,8 @@ public:
 
     /// For a callback: the box stays after this click.
     void keepOpen() { closesAfterClick_ = false; }
+    /// Answers as its cancel button would, or with its only button.
+    bool onBackKey() override;
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -34,6 +36,8 @@ public:
 
     /// Shows the wait layout around the box's position, and fades out after the seconds.
     void wait(float seconds, std::function<void()> onTimeout);
+    /// Nothing under the box is reachable while it waits.
+    bool onBackKey() override { return true; }
 };
 
 /// The toast. It lasts as long as its layout's default timeline, and takes no touches.
@@ -56,6 +60,8 @@ public:
 
     Zan_MessageBox5(std::string_view title, std::string_view placeholder, std::string_view caption,
                     OnConfirm onConfirm);
+    /// Goes without giving the text.
+    bool onBackKey() override;
 
 private:
     void bind(LayoutBinder& layout) override;

@@ -45,6 +45,10 @@ public:
     /// Whether the main scene shows the role header over this window.
     virtual bool getShowRoleInfoPanel() const { return showRoleInfoPanel_; }
 
+    /// The device's back key reaches this window first: answers whether the window took it. A window that
+    /// closes by the theme's close or back button needs nothing here, since the key presses that button.
+    virtual bool onBackKey() { return false; }
+
     void onEnter() override;
     /// After `setTouchEnabled(true)` a window keeps every touch from what lies under it.
     bool onTouchBegan(const Touch&) override { return true; }

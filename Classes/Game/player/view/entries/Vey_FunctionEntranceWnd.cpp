@@ -1,6 +1,7 @@
 #include "Game/player/view/entries/Vey_FunctionEntranceWnd.h"
 
 #include "Common/text/Format.h"
+#include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/RoleMessages.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
@@ -43,6 +44,14 @@ void Vey_FunctionEntranceWnd::onEntranceClicked() {
 }
 
 void Vey_FunctionEntranceWnd::open() {
-    if (auto* feature = entrance()) return feature->onEntryClicked(this);
+    if (auto* feature = entrance()) {
+        const int type = feature->getFunctionType();
+        // Opened again as this button opened it, which for a page may differ from its main window.
+        Vey_FunctionManager::expectScreen(type, [type] {
+            if (auto* again = Vey_FunctionManager::getInstance()->queryFunctionByType(type))
+                again->onEntryClicked(nullptr);
+        });
+        return feature->onEntryClicked(this);
+    }
     goFunction();
 }

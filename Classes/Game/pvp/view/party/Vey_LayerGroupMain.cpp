@@ -9,6 +9,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pvp/data/Vey_DoubleBattleManager.h"
 #include "Game/pvp/data/Zan_GroupData.h"
+#include "Game/pvp/data/openPartyWindow.h"
 #include "Game/pvp/view/party/PartyCells.h"
 #include "Game/raids/data/DragonMessages.h"
 #include "Game/raids/data/GalacticaMessages.h"
@@ -17,6 +18,7 @@
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/view/EditBoxes.h"
+#include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/EditBox.h"
@@ -277,7 +279,8 @@ void Vey_LayerGroupMain::OnDoubleBattleClick() {
         Vey_FunctionConfigure::getInstance()->queryActivatRestrictItemByType(doubleBattleRestriction);
     if (restriction && Zan_RoleData::getInstance()->getLevel() < restriction->restrictRoleLevel)
         return Zan_Message::showMessage(format(getText("21000009"), restriction->restrictRoleLevel));
-    // The hub takes the main scene's place under this window.
+    // The hub takes the main scene's place under this window, and its close button comes back here.
+    if (MainSceneLayer* main = MainSceneLayer::running()) main->trail().overlay("party", openPartyWindow);
     removeFromParent();
     Vey_DoubleBattleManager::getInstance()->enterHub();
 }

@@ -1,0 +1,115 @@
+#include "Game/ui/view/BackTrail.h"
+
+#include <algorithm>
+
+#include "engine/controls/Button.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+
+namespace {
+
+/// How many close buttons' handlers are running: one inside another's is still a close.
+int closing = 0;
+
+}  // namespace
+
+void BackTrail::expect(TrailScreen screen, bool isPage) {
+    // What the trail reopens is on its way already.
+    if (returning_ && returning_->key == screen.key) return;
+    returning_.reset();
+    expected_ = std::move(screen);
+    expectsPage_ = isPage;
+}
+
+void BackTrail::onMainSceneBuilt(TrailScreen page) {
+    if (current_.reopen || !trail_.empty()) resumed_ = std::move(current_);
+    current_ = std::move(page);
+}
+
+void BackTrail::onScreenChanged() {
+    ++changes_;
+    TrailScreen next = expected_ ? *std::exchange(expected_, std::nullopt) : TrailScreen{};
+    if (resumed_) {
+        current_ = next.reopen ? std::move(next) : *std::move(resumed_);
+        resumed_.reset();
+        return;
+    }
+    if (returning_) {
+        current_ = *std::exchange(returning_, std::nullopt);
+        return;
+    }
+    const bool left = std::exchange(leaving_, false);
+    if (expectsPage_ && next.reopen) {
+        trail_.clear();
+    } else if (left) {
+        current_ = std::move(next);
+        return;
+    } else if (!current_.reopen || current_.key != next.key) {
+        trail_.push_back(std::move(current_));
+    }
+    // A screen that is opened again is where its own way back starts.
+    if (next.reopen) {
+        const auto again = std::ranges::find(trail_, next.key, &TrailScreen::key);
+        trail_.erase(again, trail_.end());
+    }
+    constexpr size_t longest = 16;
+    if (trail_.size() > longest) trail_.erase(trail_.begin());
+    current_ = std::move(next);
+    expectsPage_ = false;
+}
+
+bool BackTrail::goBack() {
+    // Once a close has been left to its handler, the rest of it is too.
+    if (closing == 0 || leaving_ || trail_.empty()) return false;
+    TrailScreen previous = std::move(trail_.back());
+    trail_.pop_back();
+    // A screen that cannot be opened again is left to the close handler's own way, which names it.
+    if (!previous.reopen) {
+        leaving_ = true;
+        return false;
+    }
+    returning_ = previous;
+    expected_.reset();
+    // The screen opens outside the close, so that what it opens is not taken for going back again.
+    const int closes = std::exchange(closing, 0);
+    previous.reopen();
+    closing = closes;
+    return true;
+}
+
+bool BackTrail::isCloseButton(const engine::Node& control) {
+    // The theme gives every window's close and back buttons these pictures, whatever their selectors.
+    const auto* button = dynamic_cast<const engine::Button*>(&control);
+    const auto* face =
+        button ? dynamic_cast<const engine::Sprite*>(button->getBackground(engine::ButtonState::normal))
+               : nullptr;
+    if (!face || !face->getFrame()) return false;
+    const std::string& picture = face->getFrame()->getName();
+    return picture == "close.png" || picture == "back.png";
+}
+
+void BackTrail::overlay(std::string key, std::function<void()> reopen) {
+    TrailScreen under = current_;
+    current_ = {under.key + " and " + key, [under = std::move(under), reopen = std::move(reopen)] {
+                    if (under.reopen) under.reopen();
+                    reopen();
+                }};
+}
+
+void BackTrail::runHandler(const engine::Node* sender, const std::function<void()>& handler) {
+    // A tap that opened nothing, a toast or a refusal, leaves nothing for the next screen to be taken for;
+    // and a tap after a battle is the player going on from the screen on show.
+    if (isAlive()) {
+        getInstance()->expected_.reset();
+        getInstance()->resumed_.reset();
+        getInstance()->leaving_ = false;
+    }
+    const bool closes = sender && isCloseButton(*sender);
+    if (!closes) return handler();
+    const int changes = isAlive() ? getInstance()->changes_ : 0;
+    ++closing;
+    handler();
+    --closing;
+    // A close whose screen comes with a reply leaves the closed one behind as well.
+    if (isAlive() && getInstance()->changes_ == changes) getInstance()->leaving_ = true;
+}
