@@ -172,6 +172,16 @@ TEST_F(RewardWindows, SharingARewardTakesThePopUpsPlace) {
     EXPECT_THAT(shownText(), HasSubstr("*2"));
 }
 
+// Each a "?" button of a feature window asks for.
+TEST_F(RewardWindows, TheSampleHasARuleForEveryHelpButton) {
+    for (const int type : {115, 117, 201, 202, 205, 206, 207, 401, 404, 405, 407, 408,  702,  703,  704, 705,
+                           706, 707, 709, 710, 711, 712, 713, 715, 716, 717, 718, 1031, 1032, 1033, 1034}) {
+        open(make<Vey_LayerFunctionRule>(type));
+        EXPECT_THAT(shownText(), Not(HasSubstr("暂无规则说明"))) << type;
+        press("onCloseClick");
+    }
+}
+
 TEST_F(RewardWindows, EveryShowDrawsAndCloses) {
     using Kind = Vey_RewardDataDetail::Kind;
     const auto cards = make<Vey_LayerRewardMoreCard>(std::vector<Vey_RewardDataDetail>{
@@ -187,6 +197,7 @@ TEST_F(RewardWindows, EveryShowDrawsAndCloses) {
                                    [](int row) { return make<Label>(fmt::format("第{}名", row + 1), 30); }),
          "rank-list", "第2名", "onCloseClicked"},
         {make<Vey_LayerFunctionRule>(202), "reward-rule", "巨兽每天中午现身", "onCloseClick"},
+        {make<Vey_LayerFunctionRule>(999), "reward-rule-none", "暂无规则说明", "onCloseClick"},
     };
     for (const auto& [window, shot, text, close] : shows) {
         open(window, shot);
