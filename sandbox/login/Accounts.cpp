@@ -8,6 +8,7 @@
 #include "Game/ui/data/ServerZone.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/login/AccountBook.h"
+#include "sandbox/login/LoginServer.h"
 
 namespace sandbox {
 namespace {
@@ -126,6 +127,11 @@ HttpAnswer tellNotice(Server&, const HttpCall&) {
 }
 
 }  // namespace
+
+bool isUnderMaintenance(uint16_t serverId) {
+    return serverId >= 1 && serverId <= std::size(gameServers) &&
+           gameServers[serverId - 1].first == ServerStatus::maintenance;
+}
 
 void AccountBook::start(Player&) {
     for (const char* sample : {"veteran", "new", undecidedAccount})

@@ -10,6 +10,8 @@
 namespace sandbox {
 namespace {
 
+constexpr uint16_t underMaintenance = 6;
+
 /// The sample players are the same on every server.
 Player& playerOf(Server& server, const KnownAccount& account, uint16_t serverId) {
     const std::string& name = account.login.name;
@@ -40,6 +42,8 @@ AccountLoginResult logIn(Server& server, Session& session, const AccountLogin& r
         return {AccountLoginResult::wrongKey};
     }
     if (server.now() > account->ticketValidUntil) return {AccountLoginResult::expiredKey};
+    // The server is closed to everyone while it is maintained; the login has no result of its own for that.
+    if (isUnderMaintenance(request.serverId)) return {underMaintenance};
     return admit(session, playerOf(server, *account, request.serverId), request.serverId);
 }
 

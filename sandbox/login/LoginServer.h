@@ -13,4 +13,7 @@ struct LoginServer {
     void fields(auto& io) { io(id); }
 };
 
+/// Whether the server list marks the server as under maintenance.
+bool isUnderMaintenance(uint16_t serverId);
+
 }  // namespace sandbox
