@@ -151,6 +151,7 @@ TEST_F(EntrancesTest, ABossBannerSparklesWhileItsOwnBossIsOut) {
 }
 
 TEST_F(EntrancesTest, ABadgeWidensForACountOfMoreDigitsAndNarrowsAgain) {
+    receive(RoleUpdateLevel{30});
     functions()->insertFunction(make<OpeningFeature>(FunctionType::campaign));
     const auto* entry = place(make<Badged<Vey_AbsolvedEntranceWnd>>());
     receive(RoleUpdateEnergy{.left = 8});
@@ -164,9 +165,23 @@ TEST_F(EntrancesTest, ABadgeWidensForACountOfMoreDigitsAndNarrowsAgain) {
     EXPECT_EQ(entry->width(), round);
 }
 
+TEST_F(EntrancesTest, ALockedButtonShowsNoMarkUntilThePlayerMayOpenIt) {
+    struct Eager : Vey_FunctionEntranceWnd {
+        Eager() : Vey_FunctionEntranceWnd(FunctionType::homeland) {}
+        bool hasNews() const override { return true; }
+    };
+    receive(RoleUpdateLevel{24});
+    const auto* entry = place(make<Marked<Eager>>());
+    EXPECT_FALSE(entry->marked());
+    receive(RoleUpdateLevel{25});
+    runFrames(2);
+    EXPECT_TRUE(entry->marked());
+}
+
 TEST_F(EntrancesTest, TheEnergyMarkPassesOverALaterWindowThatWasSeen) {
     using enum Zan_MoneyEventEnergy::Claim;
     setServerTime(1000);
+    receive(RoleUpdateLevel{30});
     Zan_MoneyEevntManager::getInstance();
     receive(ActivityEnergyReply{
         {{0, 10, 5, open}, {10, 20, 5, open}, {900, 2000, 5, claimed}, {900, 2000, 5, open}}});

@@ -19,9 +19,11 @@ void fitBadge(Node& badge, Label& text) {
     text.setPosition({width / 2, text.getPosition().y});
 }
 
+// A mark or a count calls the player to act, which a locked feature does not let him.
 void EntryWnd::showNews() {
-    mark_->setVisible(opensWindow() && hasNews());
-    const int count = opensWindow() ? getCount() : 0;
+    const bool announces = opensWindow() && !isLocked();
+    mark_->setVisible(announces && hasNews());
+    const int count = announces ? getCount() : 0;
     badge_->setVisible(count > 0);
     if (count <= 0) return;
     badgeText_->setText(format("%d", count));
