@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -107,12 +110,26 @@ private:
     std::array<EffectId, channelCount> playing_{};
 };
 
+/// The sound libraries write a screenful about each device they fail to find, where one line says it all.
+bool openQuietly() {
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (kept >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                        Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) == 0;
+    if (kept >= 0) dup2(kept, STDERR_FILENO);
+    for (const int fd : {kept, nowhere}) {
+        if (fd >= 0) close(fd);
+    }
+    return opened;
+}
+
 }  // namespace
 
 std::unique_ptr<engine::Audio> openMixerAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) != 0) {
-        engine::logInfo("playing without sound: {}", SDL_GetError());
+    if (!openQuietly()) {
+        std::fprintf(stderr, "No sound: %s. The game goes on without it.\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

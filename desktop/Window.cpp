@@ -75,13 +75,16 @@ std::unique_ptr<Window> Window::open(Size size) {
         if (size != asked) {
             fmt::print("The display has no room for {}x{}, so the window is {}x{}, of the same shape.\n",
                        int(asked.width), int(asked.height), int(size.width), int(size.height));
+            std::fflush(stdout);
         }
         window = SDL_CreateWindow("Larkvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
                                   int(size.height),
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     }
     if (SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr) {
-        return std::unique_ptr<Window>(new Window(window, context));
+        auto opened = std::unique_ptr<Window>(new Window(window, context));
+        opened->made_ = size;
+        return opened;
     }
     engine::logError("cannot open a window: {} (--headless needs none)", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -138,7 +141,17 @@ void Window::handle(const SDL_Event& event) {
 
 void Window::handleWindowEvent(int kind) {
     switch (kind) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return updateSurface();
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            // A window manager may fit a window to the display on its own; the player learns what it took.
+            int width = 0, height = 0;
+            SDL_GetWindowSize(window_, &width, &height);
+            if (made_ && *made_ != Size{float(width), float(height)})
+                fmt::print("The window took {}x{} in place of {}x{}.\n", width, height, int(made_->width),
+                           int(made_->height));
+            std::fflush(stdout);
+            made_.reset();
+            return updateSurface();
+        }
         case SDL_WINDOWEVENT_MINIMIZED: return setHidden(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: return setHidden(false);

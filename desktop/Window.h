@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Geometry.h"
 
@@ -47,6 +48,8 @@ private:
     bool touching_ = false;
     bool hidden_ = false;
     bool closed_ = false;
+    /// The size of the window as it was made, until the window manager first changes it.
+    std::optional<engine::Size> made_;
 };
 
 }  // namespace desktop
