@@ -123,16 +123,25 @@ struct UnionState {
     /// The unions that the player has applied to.
     std::vector<uint32_t> applied;
     uint32_t coolDownEnd = 0;
+    /// The unions that the player has left, as he left them: their lists show them so, and take him back so.
+    std::vector<Vey_FamilyInfo> left;
 
-    void fields(auto& io) { io(info.isHasUnion, info, applications, applied, coolDownEnd); }
+    void fields(auto& io) { io(info.isHasUnion, info, applications, applied, coolDownEnd, left); }
 };
 
 /// The unions stand on the server that the player has logged in to, as the union war and the chat say.
+/// A union of the list as the player knows it: his own, one he has left, or as it started.
+Vey_FamilyInfo unionAt(Player& player, size_t index) {
+    const UnionState& state = player.state<UnionState>();
+    const auto id = static_cast<uint32_t>(index + 1);
+    if (state.info.isHasUnion && state.info.familyID == id) return state.info;
+    const auto left = std::ranges::find(state.left, id, &Vey_FamilyInfo::familyID);
+    return left != state.left.end() ? *left : sampleUnion(player, index);
+}
+
 Vey_FamilySummary summaryOf(Player& player, size_t index) {
-    const Vey_FamilyInfo& own = ownUnion(player);
-    const Vey_FamilyInfo sample = sampleUnion(player, index);
-    Vey_FamilySummary summary = Vey_FamilySummary::create(sample.familyID == own.familyID ? own : sample,
-                                                          player.state<LoginServer>().id);
+    Vey_FamilySummary summary =
+        Vey_FamilySummary::create(unionAt(player, index), player.state<LoginServer>().id);
     summary.isRequest = contains(player.state<UnionState>().applied, summary.familyID);
     return summary;
 }
@@ -165,6 +174,13 @@ FamilySearchResult searchUnions(Player& player, const FamilySearchByFamilyName& 
     return reply;
 }
 
+/// The head count and the fight power follow the members.
+void recount(Vey_FamilyInfo& info) {
+    info.curNum = static_cast<int16_t>(info.members.size());
+    info.fightPower = 0;
+    for (const Vey_FamilyMember& member : info.members) info.fightPower += member.fightPower;
+}
+
 /// The player as a new member of the union.
 void admit(Player& player, Vey_FamilyInfo union_) {
     UnionState& state = player.state<UnionState>();
@@ -174,9 +190,8 @@ void admit(Player& player, Vey_FamilyInfo union_) {
     member.joinTime = player.now();
     member.online = true;
     member.offlineTime = 0;
-    union_.fightPower += member.fightPower;
     union_.members.push_back(member);
-    union_.curNum = static_cast<int16_t>(union_.members.size());
+    recount(union_);
     union_.isHasUnion = true;
     state.info = std::move(union_);
     state.applied.clear();
@@ -195,7 +210,7 @@ FamilyRequestJoinResult requestJoin(Player& player, const FamilyRequestJoin& req
     player.after(acceptSeconds, [id = request.value](Player& later) {
         UnionState& now = later.state<UnionState>();
         if (now.info.isHasUnion || !contains(now.applied, id)) return;
-        admit(later, sampleUnion(later, id - 1));
+        admit(later, unionAt(later, id - 1));
         later.push(FamilyAgreeJoinResult{.value = {.flag = 1, .now = now.info}});
     });
     return reply;
@@ -238,8 +253,16 @@ FamilyLeaveResult leave(Player& player, const FamilyLeave&) {
     if (!state.info.isHasUnion) return {.result = 1};
     if (state.info.ownerRoleID == own) return {.result = 2};
     std::erase_if(state.info.members, [own](const Vey_FamilyMember& member) { return member.roleID == own; });
+    recount(state.info);
     FamilyLeaveResult reply{.value = {.now = state.info}};
-    state = UnionState{.coolDownEnd = player.now() + coolDownSeconds};
+    std::vector<Vey_FamilyInfo> left = std::move(state.left);
+    std::erase_if(left, [&](const Vey_FamilyInfo& info) { return info.familyID == state.info.familyID; });
+    // The unions of the list stay as the player left them; one that he founded goes with him.
+    if (state.info.familyID != foundedID) {
+        left.push_back(std::move(state.info));
+        left.back().isHasUnion = false;
+    }
+    state = UnionState{.coolDownEnd = player.now() + coolDownSeconds, .left = std::move(left)};
     return reply;
 }
 
@@ -249,10 +272,6 @@ Vey_FamilyMember* memberOf(Player& player, uint32_t roleID) {
     auto& members = ownUnion(player).members;
     auto found = std::ranges::find(members, roleID, &Vey_FamilyMember::roleID);
     return found == members.end() ? nullptr : &*found;
-}
-
-void recount(Vey_FamilyInfo& info) {
-    info.curNum = static_cast<int16_t>(info.members.size());
 }
 
 FamilyAgreeJoinResult agreeJoin(Player& player, const FamilyAgreeJoin& request) {
@@ -415,7 +434,7 @@ void serveUnion(Server& server) {
     server.answer([](Player& player, const FamilyGetMemberList& request) {
         FamilyGetMemberListReply reply;
         if (request.value >= 1 && request.value <= unionCount)
-            reply.members = sampleUnion(player, request.value - 1).members;
+            reply.members = unionAt(player, request.value - 1).members;
         return reply;
     });
     server.offerPush("union-applicant", applyToOwnUnion);
