@@ -154,13 +154,14 @@ DoubleMatchRecordListReply records(Player& player, const DoubleMatchRecordList&)
     return {1, state.records};
 }
 
+/// A replay that names no record (id 0) is the one of the player's last match.
 DoubleMatchReplayResult replay(Player& player, const DoubleMatchReplay& request) {
     const DoubleBattleState& state = season(player);
     if (state.records.empty()) return {3};
-    const auto found =
-        std::ranges::find(state.records, request.recordID, &Vey_DoubleBattleMacthUnit::recordID);
+    const uint64_t recordID = request.recordID == 0 ? state.records.back().recordID : request.recordID;
+    const auto found = std::ranges::find(state.records, recordID, &Vey_DoubleBattleMacthUnit::recordID);
     if (found == state.records.end()) return {2};
-    return {1, fightOf(player, request.recordID), {1, 2}};
+    return {1, fightOf(player, recordID), {1, 2}};
 }
 
 }  // namespace
