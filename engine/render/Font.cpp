@@ -4,6 +4,9 @@
 #include <freetype/ftadvanc.h>
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
+#include <unistd.h>
+
+#include <fcntl.h>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -68,6 +71,18 @@ GlyphBitmap scaleColourBitmap(const FT_GlyphSlotRec& slot, float scale) {
     return bitmap;
 }
 
+/// Reads with a seek, or only seeks when `count` is 0, as FreeType asks of a stream.
+unsigned long readAt(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    if (count == 0) return offset > stream->size ? 1 : 0;
+    const ssize_t read = pread(int(stream->descriptor.value), buffer, count, off_t(offset));
+    return read < 0 ? 0 : static_cast<unsigned long>(read);
+}
+
+void closeFile(FT_Stream stream) {
+    close(int(stream->descriptor.value));
+    stream->descriptor.value = -1;
+}
+
 }  // namespace
 
 struct Font::Face {
@@ -80,23 +95,42 @@ struct Font::Face {
     /// As fractions of the font size.
     std::unordered_map<char32_t, float> advances;
 
-    // Opened by its path, the file is mapped, and only the parts of it that are read take memory: of the
-    // faces' 16 MB, little more than the characters shown.
-    explicit Face(std::string_view file) {
-        const std::string path = files().fullPath(file);
-        if (path.empty() || FT_Init_FreeType(&library) || FT_Stroker_New(library, &stroker) ||
-            FT_New_Face(library, path.c_str(), 0, &handle)) {
+    /// Read as its glyphs are drawn, and neither whole nor mapped: a mapped file's pages are taken in
+    /// many at a time around each one read, which for a few hundred characters held most of the file.
+    FT_StreamRec file{.descriptor = {.value = -1}};
+
+    explicit Face(std::string_view name) {
+        const std::string path = files().fullPath(name);
+        FT_Open_Args opening{.flags = FT_OPEN_STREAM, .stream = &file};
+        if (path.empty() || !openFile(path) || FT_Init_FreeType(&library) ||
+            FT_Stroker_New(library, &stroker) || FT_Open_Face(library, &opening, 0, &handle)) {
             handle = nullptr;
         } else if (!FT_IS_SCALABLE(handle)) {
             colour = FT_HAS_COLOR(handle) && handle->num_fixed_sizes > 0 && !FT_Select_Size(handle, 0);
             if (!colour) handle = nullptr;
         }
-        if (!handle) logError("{}: cannot read the font", file);
+        if (!handle) logError("{}: cannot read the font", name);
+    }
+
+    bool openFile(const std::string& path) {
+        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const off_t size = descriptor < 0 ? -1 : lseek(descriptor, 0, SEEK_END);
+        if (size <= 0) {
+            if (descriptor >= 0) close(descriptor);
+            return false;
+        }
+        file.descriptor.value = descriptor;
+        file.size = static_cast<unsigned long>(size);
+        file.read = readAt;
+        file.close = closeFile;
+        return true;
     }
 
     ~Face() {
         FT_Stroker_Done(stroker);
+        // Closes the file with the face, if it opened one.
         FT_Done_FreeType(library);
+        if (file.descriptor.value >= 0) closeFile(&file);
     }
 
     bool has(char32_t character) const { return handle && FT_Get_Char_Index(handle, character) != 0; }

@@ -95,22 +95,32 @@ void describeAttribute(Attribute attribute, int count, GLenum type, bool normali
 }
 
 /// A software driver builds a program's code for each texture unit anew by whether the texture's width and
-/// height are powers of two, so one program has as many kinds of drawing as there are mixes of these.
-enum Shape : uint8_t { neither, wide, high, both };
+/// height are powers of two, and by its format, so one program has as many kinds of drawing as there are
+/// mixes of these.
+enum Shape : uint8_t { neither, wide, high, both, whiteBoth = both | 4 };
+constexpr int shapeBits = 3;
 
-constexpr Shape shapeOf(int width, int height) {
+constexpr Shape shapeOf(int width, int height, bool white) {
     const auto power = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
-    return Shape((power(width) ? wide : neither) | (power(height) ? high : neither));
+    return Shape((power(width) ? wide : neither) | (power(height) ? high : neither) | (white ? 4 : 0));
 }
 
-GLuint newTexture(int width, int height, const Pixel* pixels) {
+/// A white picture's alpha, twice: luminance and alpha sample as its premultiplied white would.
+std::vector<uint8_t> whiteCoverage(const Image& image) {
+    std::vector<uint8_t> pairs;
+    pairs.reserve(image.pixels.size() * 2);
+    for (const Pixel& pixel : image.pixels) pairs.insert(pairs.end(), {pixel.a, pixel.a});
+    return pairs;
+}
+
+GLuint newTexture(int width, int height, const void* pixels, GLenum format = GL_RGBA) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     return texture;
 }
 
@@ -145,8 +155,19 @@ public:
         return makeTexture(image.width, image.height, premultiplied(image).data());
     }
 
+    TextureId createWhiteTexture(const Image& image) override {
+        return makeTexture(image.width, image.height, whiteCoverage(image).data(), true);
+    }
+
     void updateTexture(TextureId texture, const Image& pixels, int left, int top) override {
         glBindTexture(GL_TEXTURE_2D, texture);
+        if (shape(texture) & 4) {
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, pixels.width, pixels.height, GL_LUMINANCE_ALPHA,
+                            GL_UNSIGNED_BYTE, whiteCoverage(pixels).data());
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            return;
+        }
         glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         premultiplied(pixels).data());
     }
@@ -184,7 +205,7 @@ private:
     };
 
     void setUp();
-    GLuint makeTexture(int width, int height, const Pixel* pixels);
+    GLuint makeTexture(int width, int height, const void* pixels, bool white = false);
     Shape shape(GLuint texture) const { return texture < shapes_.size() ? Shape(shapes_[texture]) : neither; }
     std::span<const Vertex> bindInShapeOrder(const Batch& batch);
     void warmMixes(std::span<const GLuint> dummies, size_t most, bool erases);
@@ -236,10 +257,13 @@ void GlBackend::setUp() {
     glEnable(GL_BLEND);
 }
 
-GLuint GlBackend::makeTexture(int width, int height, const Pixel* pixels) {
-    const GLuint texture = newTexture(width, height, pixels);
+GLuint GlBackend::makeTexture(int width, int height, const void* pixels, bool white) {
+    // Rows of two-byte pixels need not start on four bytes.
+    if (white) glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLuint texture = newTexture(width, height, pixels, white ? GL_LUMINANCE_ALPHA : GL_RGBA);
+    if (white) glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (texture >= shapes_.size()) shapes_.resize(texture + 1);
-    shapes_[texture] = shapeOf(width, height);
+    shapes_[texture] = shapeOf(width, height, white);
     return texture;
 }
 
@@ -306,15 +330,17 @@ void GlBackend::drawUnseen(std::span<const GLuint> textures, bool erases) {
 
 // Each target is drawn into with both blends, with no texture or one of each shape. On the screen, every
 // mix of up to the most textures that a batch holds, of the shapes that pictures have: sheets a power of
-// two wide, glyph pages square, screens and single pictures neither. A mix that holds a texture a power of
+// two wide, glyph pages square and white, screens and single pictures neither. A page of colour glyphs,
+// square, is left for its first frame too. A mix that holds a texture a power of
 // two high only, such as a target of a tablet's screen, is left for its first frame: readying those too
 // made the loading half as long again, and once many times as long.
 void GlBackend::warmUp() {
     if (!vertexBuffer_) setUp();
     deleteUnwanted();
     const std::array dummies{makeTexture(3, 3, nullptr), makeTexture(2, 3, nullptr),
-                             makeTexture(3, 2, nullptr), makeTexture(2, 2, nullptr)};
-    const std::array usual{dummies[neither], dummies[wide], dummies[both]};
+                             makeTexture(3, 2, nullptr), makeTexture(2, 2, nullptr),
+                             makeTexture(2, 2, nullptr, true)};
+    const std::array usual{dummies[neither], dummies[wide], dummies[4]};
     // A pass of one pixel, so that the program's units are finite.
     const Pass pixel{.surface = {1, 1}, .viewport = {{}, {1, 1}}, .design = {1, 1}};
     const Target screen = std::exchange(screen_, {pixel, {}});
@@ -409,7 +435,7 @@ std::span<const Vertex> GlBackend::bindInShapeOrder(const Batch& batch) {
     for (size_t unit = 0; unit < bound.size(); ++unit) {
         glActiveTexture(GL_TEXTURE0 + GLenum(unit));
         glBindTexture(GL_TEXTURE_2D, batch.textures[bound[unit]]);
-        kind = kind << 2 | shape(batch.textures[bound[unit]]);
+        kind = kind << shapeBits | shape(batch.textures[bound[unit]]);
     }
     kindsDrawn_.insert(kind << 4 | uint32_t(bound.size()));
     if (std::ranges::is_sorted(bound)) return batch.vertices;

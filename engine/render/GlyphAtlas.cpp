@@ -45,39 +45,47 @@ Glyph GlyphAtlas::pack(const Key& key) {
     const int width = bitmap.width + 2 * margin;
     const int height = bitmap.height + 2 * margin;
     if (bitmap.coverage.empty() || width > pageSide || height > pageSide) return {};
-    makeRoom(width, height);
-    const int left = std::exchange(shelfUsed_, shelfUsed_ + width);
-    shelfHeight_ = std::max(shelfHeight_, height);
+    const bool coloured = !bitmap.colors.empty();
+    Pages& pages = coloured ? coloured_ : plain_;
+    makeRoom(pages, coloured, width, height);
+    const int left = std::exchange(pages.shelfUsed, pages.shelfUsed + width);
+    pages.shelfHeight = std::max(pages.shelfHeight, height);
 
-    const Placement placement{key.first, key.second, left + margin, shelfTop_ + margin};
-    placements_->push_back(placement);
-    const Ref<Texture>& page = pages_.back();
+    const Placement placement{key.first, key.second, left + margin, pages.shelfTop + margin};
+    pages.placements->push_back(placement);
+    const Ref<Texture>& page = pages.pages.back();
     page->patch(pixelsOf(bitmap), placement.left, placement.top);
     const auto texel = [](int pixel) { return float(pixel) / pageSide; };
     return {page,
             {bitmap.offset - Point{margin, margin}, {float(width), float(height)}},
-            {texel(left), texel(shelfTop_), texel(left + width), texel(shelfTop_ + height)},
-            !bitmap.colors.empty()};
+            {texel(left), texel(pages.shelfTop), texel(left + width), texel(pages.shelfTop + height)},
+            coloured};
 }
 
-void GlyphAtlas::makeRoom(int width, int height) {
-    if (shelfUsed_ + width > pageSide) {
-        shelfTop_ += std::exchange(shelfHeight_, 0);
-        shelfUsed_ = 0;
+void GlyphAtlas::makeRoom(Pages& pages, bool coloured, int width, int height) {
+    if (pages.shelfUsed + width > pageSide) {
+        pages.shelfTop += std::exchange(pages.shelfHeight, 0);
+        pages.shelfUsed = 0;
     }
-    if (!pages_.empty() && shelfTop_ + height <= pageSide) return;
-    if (pages_.size() == maxPages) clear();
-    placements_ = std::make_shared<std::vector<Placement>>();
-    pages_.push_back(make<Texture>(Size{pageSide, pageSide}, [placements = placements_] {
-        return std::optional(drawPage(*placements));
-    }));
-    shelfTop_ = shelfHeight_ = shelfUsed_ = 0;
+    if (!pages.pages.empty() && pages.shelfTop + height <= pageSide) return;
+    // Starting afresh empties `pages` too.
+    if (plain_.pages.size() + coloured_.pages.size() == maxPages) clear();
+    pages.placements = std::make_shared<std::vector<Placement>>();
+    auto draw = [placements = pages.placements] { return std::optional(drawPage(*placements)); };
+    pages.pages.push_back(coloured ? make<Texture>(Size{pageSide, pageSide}, std::move(draw))
+                                   : Texture::white(Size{pageSide, pageSide}, std::move(draw)));
+    pages.shelfTop = pages.shelfHeight = pages.shelfUsed = 0;
 }
 
 void GlyphAtlas::dropUnusedPages() {
+    dropUnusedPages(plain_);
+    dropUnusedPages(coloured_);
+}
+
+void GlyphAtlas::dropUnusedPages(Pages& pages) {
     // Lets go of each filled page and of its glyphs, and takes back those that live on.
-    for (size_t index = 0; index + 1 < pages_.size(); ++index) {
-        Ref<Texture>& page = pages_[index];
+    for (size_t index = 0; index + 1 < pages.pages.size(); ++index) {
+        Ref<Texture>& page = pages.pages[index];
         std::vector<decltype(glyphs_)::node_type> onPage;
         for (auto glyph = glyphs_.begin(); glyph != glyphs_.end();) {
             const auto next = std::next(glyph);
@@ -94,7 +102,7 @@ void GlyphAtlas::dropUnusedPages() {
             glyphs_.insert(std::move(glyph));
         }
     }
-    std::erase_if(pages_, [](const Ref<Texture>& page) { return !page; });
+    std::erase_if(pages.pages, [](const Ref<Texture>& page) { return !page; });
 }
 
 GlyphAtlas& glyphAtlas() {

@@ -39,17 +39,25 @@ public:
 private:
     using Key = std::pair<char32_t, GlyphStyle>;
 
+    /// Plain glyphs and colour ones lie on pages of their own, since a plain page needs no colour and the
+    /// device holds it in half the bytes.
+    struct Pages {
+        // The device holds a page's pixels; the memory, only where its glyphs lie.
+        std::vector<Ref<Texture>> pages;
+        std::shared_ptr<std::vector<Placement>> placements;
+        // Glyphs are set left to right on shelves, from the top down.
+        int shelfTop = 0;
+        int shelfHeight = 0;
+        int shelfUsed = 0;
+    };
+
     Glyph pack(const Key& key);
-    void makeRoom(int width, int height);
+    void makeRoom(Pages& pages, bool coloured, int width, int height);
+    void dropUnusedPages(Pages& pages);
 
     std::map<Key, Glyph> glyphs_;
-    // The device holds a page's pixels; the memory, only where its glyphs lie.
-    std::vector<Ref<Texture>> pages_;
-    std::shared_ptr<std::vector<Placement>> placements_;
-    // Glyphs are set left to right on shelves, from the top down.
-    int shelfTop_ = 0;
-    int shelfHeight_ = 0;
-    int shelfUsed_ = 0;
+    Pages plain_;
+    Pages coloured_;
 };
 
 GlyphAtlas& glyphAtlas();

@@ -52,6 +52,9 @@ public:
     virtual ~RenderBackend() = default;
 
     virtual TextureId createTexture(const Image& image) = 0;
+    /// For a picture that is white wherever it is not clear, such as a page of plain glyphs, which the
+    /// device may then hold in fewer bytes. It samples as createTexture's would, and so do its updates.
+    virtual TextureId createWhiteTexture(const Image& image) { return createTexture(image); }
     /// Draws the pixels over the texture's own from (left, top).
     virtual void updateTexture(TextureId texture, const Image& pixels, int left, int top) = 0;
     virtual void deleteTexture(TextureId texture) = 0;

@@ -12,6 +12,12 @@ Ref<Texture> Texture::painted(Size size, Painter painter) {
     return texture;
 }
 
+Ref<Texture> Texture::white(Size size, Source source) {
+    Ref<Texture> texture = make<Texture>(size, std::move(source));
+    texture->white_ = true;
+    return texture;
+}
+
 Texture::~Texture() {
     if (const auto backend = backend_.lock()) backend->deleteTexture(id_);
 }
@@ -25,8 +31,9 @@ TextureId Texture::upload(const std::shared_ptr<RenderBackend>& backend) {
         if (painter_) {
             id_ = painter_();
         } else {
-            id_ = source_ ? backend->createTexture(source_().value_or(Image(1, 1)))
-                          : backend->createTexture(kept_);
+            const Image pixels = source_ ? source_().value_or(Image(1, 1)) : Image();
+            const Image& image = source_ ? pixels : kept_;
+            id_ = white_ ? backend->createWhiteTexture(image) : backend->createTexture(image);
         }
         backend_ = backend;
     } else {

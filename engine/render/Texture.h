@@ -17,6 +17,8 @@ public:
     Texture(Size size, Source source);
     /// Is drawn on the device when first needed, and again after a lost context.
     static Ref<Texture> painted(Size size, Painter painter);
+    /// As Texture(size, source), for pixels that are white wherever they are not clear.
+    static Ref<Texture> white(Size size, Source source);
     /// Keeps the pixels, which may then be edited.
     explicit Texture(Image image);
     ~Texture() override;
@@ -37,6 +39,7 @@ private:
     Image kept_;
     std::weak_ptr<RenderBackend> backend_;
     TextureId id_ = 0;
+    bool white_ = false;
     struct Patch {
         Image pixels;
         int left = 0;

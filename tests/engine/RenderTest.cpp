@@ -228,6 +228,32 @@ TEST_F(RenderTest, TextAppearsWhereItIsAlignedAndFollowsChanges) {
     EXPECT_THAT(screenshot().pixels, testing::Contains(red));
 }
 
+// Plain glyph pages are held as white pictures, which must draw, and take patches, as their full colours do.
+TEST_F(RenderTest, AWhitePictureDrawsAsItsFullColoursWould) {
+    // Odd widths, whose rows of two-byte pixels end off four bytes.
+    const auto fading = [](int width, int height, int phase) {
+        Image image(width, height);
+        for (size_t at = 0; at < image.pixels.size(); ++at)
+            image.pixels[at] = {255, 255, 255, uint8_t(at * 7 + phase)};
+        return image;
+    };
+    std::vector<Pixel> drawn[2];
+    for (const bool white : {false, true}) {
+        const Image pixels = fading(37, 40, 0);
+        const auto source = [pixels] { return std::optional(pixels); };
+        const Ref<Texture> texture =
+            white ? Texture::white(pixels.size(), source) : make<Texture>(pixels.size(), source);
+        Sprite* sprite = place(make<Sprite>(make<SpriteFrame>(texture)));
+        sprite->setColor({200, 120, 40});
+        screenshot();
+        texture->patch(fading(13, 7, 90), 5, 9);
+        drawn[white] = screenshot().pixels;
+        sprite->removeFromParent();
+    }
+    EXPECT_TRUE(drawn[true] == drawn[false]);
+    EXPECT_THAT(drawn[true], testing::Contains(testing::Ne(black)));
+}
+
 // A character that the text face lacks comes from the emoji face, in its own colours, whatever the text's.
 TEST_F(RenderTest, EmojiDrawInTheirOwnColours) {
     const auto yellow = [](const Pixel& pixel) { return pixel.r > 200 && pixel.g > 150 && pixel.b < 90; };
