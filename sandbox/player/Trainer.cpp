@@ -263,13 +263,16 @@ void grant(Player& player, const Vey_RewardView& reward) {
     grant(player, reward.values());
 }
 
+BattleWorldReply worldLevel() {
+    return {.maxLevel = 96, .n = 10, .diff = 5};
+}
+
 void serveTrainer(Server& server) {
     server.onLogin(greet);
     server.answer([](Player& player, const RoleInfo&) { return RoleInfoReply{trainer(player)}; });
     server.answer([](Player&, const RoleSetting&) { return RoleSettingReply{settingRows}; });
     server.answer([](Player&, const IsUnderExamin&) { return IsUnderExaminReply{false}; });
-    server.answer(
-        [](Player&, const BattleWorld&) { return BattleWorldReply{.maxLevel = 96, .n = 10, .diff = 5}; });
+    server.answer([](Player&, const BattleWorld&) { return worldLevel(); });
     server.answer([](Player&, const PlunderProtectTime&) { return PlunderProtectTimeReply{0, 24}; });
     server.answer(setPush);
     server.answer([](Player&, const RoleToken&) { return RoleTokenReply{}; });

@@ -15,6 +15,8 @@ namespace sandbox {
 /// Id, name, level, VIP level and the rest. A change made here is not pushed.
 RoleRecord& trainer(Player& player);
 const RoleTables& roleTables();
+/// The world's highest level, and how far below it the trainers earn more experience.
+BattleWorldReply worldLevel();
 
 /// Diamonds are bought and bonus together. Egg points are the golden egg's to keep.
 int64_t balance(Player& player, Currency currency);

@@ -125,6 +125,21 @@ BattleInfoReply answerInfo(Player& player, const BattleInfo& request) {
     return reply;
 }
 
+/// The union's bonus, and for a trainer of level 10 or more far below the world's level the experience
+/// that the dungeon's pop-up adds for it.
+p_reward payCampaignDungeon(Player& player, const Zan_DungeonData& dungeon) {
+    constexpr int firstLevel = 10;
+    const int level = trainer(player).level;
+    p_reward reward = payDungeon(player, dungeon, technologyBonus(player, campaignTechnology));
+    const BattleWorldReply world = worldLevel();
+    const int gap = world.maxLevel - level;
+    if (world.n <= 0 || gap <= world.diff || level < firstLevel) return reward;
+    reward.extraExp = static_cast<uint32_t>(int64_t{reward.roleExp} * gap / world.n);
+    reward.roleExp += reward.extraExp;
+    gainExperience(player, reward.extraExp);
+    return reward;
+}
+
 std::optional<BattleChallengeReply> challenge(Player& player, const BattleChallenge& request) {
     using Reply = BattleChallengeReply;
     CampaignState& state = campaignOf(player);
@@ -140,7 +155,7 @@ std::optional<BattleChallengeReply> challenge(Player& player, const BattleChalle
 
     Reply reply{Reply::fought, fightAgainst(player, enemiesOf(*dungeon), winsNextFight(player))};
     if (!reply.fight.won()) return reply;
-    reply.reward = payDungeon(player, *dungeon, technologyBonus(player, campaignTechnology));
+    reply.reward = payCampaignDungeon(player, *dungeon);
     reply.reward.stars = Vey_DungeonInfo::topScore;
     const int tries = before ? before->restTimes : dungeon->maxTimes;
     state.won[dungeon->id] = {dungeon->id, static_cast<uint16_t>(tries - 1), reply.reward.stars,
@@ -159,7 +174,7 @@ BattleDungeonRaidsResult sweep(Player& player, const BattleDungeonRaids& request
            spendTries(player, kBuyTimesType::energy, dungeon.costEnergy)) {
         --record->restTimes;
         ++reply.sweeps;
-        reply.rewards.push_back({payDungeon(player, dungeon, technologyBonus(player, campaignTechnology))});
+        reply.rewards.push_back({payCampaignDungeon(player, dungeon)});
     }
     return reply.sweeps > 0 ? reply : BattleDungeonRaidsResult{2};
 }
