@@ -2,6 +2,7 @@
 // attacks and the protection with their countdowns, and a second page with the runes the player owns.
 #pragma once
 
+#include "Game/items/view/rows/RowHosts.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/pvp/data/StoneWarRules.h"
 #include "Game/ui/view/Countdown.h"
@@ -9,7 +10,8 @@
 
 class Vey_StoneWarInterface;
 
-class Vey_LayerStoneWarMain : public Vey_FunctionMainWnd {
+/// An owned rune's level-up window takes the window's place, and the window comes back when it closes.
+class Vey_LayerStoneWarMain : public Vey_FunctionMainWnd, public RuneRowHost {
 public:
     Vey_LayerStoneWarMain();
 
