@@ -81,21 +81,30 @@ p_familyTekDtl funded(const Technology& row, bool nearlyDone) {
 /// Each has gained a level for every level of the union since it was unlocked.
 struct TechnologyState {
     static constexpr auto name = "technology";
+    /// The union whose technologies these are.
+    uint32_t familyID = 0;
     std::vector<p_familyTekDtl> technologies;
 
     void start(Player& player) {
         const Vey_FamilyInfo& info = ownUnion(player);
+        familyID = info.familyID;
         for (const Technology& row : tables().technologies()) {
             if (row.level != std::clamp<int>(info.level - row.union_level, 0, row.maxLevel)) continue;
             const bool nearlyDone = row.techid / technologyIdsPerNumber == nearlyRaised;
             technologies.push_back(row.level > 0 ? funded(row, nearlyDone) : p_familyTekDtl::begin(row, 0));
         }
     }
-    void fields(auto& io) { io(technologies); }
+    void fields(auto& io) { io(familyID, technologies); }
 };
 
+/// Those of the player's union: one that he joins or founds has its own.
 std::vector<p_familyTekDtl>& technologiesOf(Player& player) {
-    return player.state<TechnologyState>().technologies;
+    TechnologyState& state = player.state<TechnologyState>();
+    if (state.familyID != ownUnion(player).familyID) {
+        state = TechnologyState{};
+        state.start(player);
+    }
+    return state.technologies;
 }
 
 bool pay(Player& player, const TecMaterial& material, int32_t amount) {
