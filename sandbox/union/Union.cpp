@@ -161,7 +161,7 @@ FamilyGetListReply listUnions(Player& player, const FamilyGetList& request) {
 constexpr uint32_t coolDownSeconds = 60;
 constexpr float acceptSeconds = 5;
 constexpr int32_t foundingGold = 200;
-constexpr uint32_t foundedID = 100;
+constexpr uint32_t foundedID = foundedUnionID;
 
 FamilySearchResult searchUnions(Player& player, const FamilySearchByFamilyName& request) {
     FamilySearchResult reply;

@@ -8,6 +8,8 @@ namespace sandbox {
 
 /// Without `isHasUnion`, and empty, for a player who has none. A change made here is not pushed.
 Vey_FamilyInfo& ownUnion(Player& player);
+/// The id of the union that the player founds, which no union of the server's list has.
+inline constexpr uint32_t foundedUnionID = 100;
 /// What the union's technology of that number adds, in ten-thousandths; 0 without one.
 int32_t technologyBonus(Player& player, uint32_t number);
 

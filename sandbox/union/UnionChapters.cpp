@@ -11,8 +11,9 @@
 namespace sandbox {
 namespace {
 
-/// The union has been through the chapters before this one.
-constexpr uint32_t currentChapter = 3;
+/// The unions of the server have been through the chapters before this one; one just founded starts at the
+/// first.
+constexpr uint32_t serverUnionsChapter = 3;
 constexpr uint32_t attacksPerDay = 3;
 constexpr uint32_t purchasesPerDay = 2;
 constexpr uint32_t attackPrice = 50;
@@ -30,6 +31,9 @@ const UnionChapterTables& tables() {
 
 struct ChapterState {
     static constexpr auto name = "chapter";
+    /// The union whose chapter this is.
+    uint32_t familyID = 0;
+    uint32_t currentChapter = serverUnionsChapter;
     uint32_t attackTimes = attacksPerDay;
     uint32_t purchasesLeft = purchasesPerDay;
     uint32_t nextChapterID = currentChapter + 1;
@@ -41,26 +45,42 @@ struct ChapterState {
     int64_t damage = 0;
     int32_t kills = 0;
 
-    void start(Player&) {
+    void start(Player& player) {
+        familyID = ownUnion(player).familyID;
+        if (familyID == foundedUnionID) {
+            currentChapter = 1;
+            nextChapterID = 2;
+        }
         const UnionChapterTemplete* chapter = tables().getChapterDataByChapterID(currentChapter);
         const size_t bosses = chapter ? chapter->bossArray.size() : 0;
+        openedBy.resize(boxCount);
+        if (familyID == foundedUnionID) {
+            bossBloodLeft.assign(bosses, bossBlood);
+            return;
+        }
         for (size_t i = 0; i < bosses; ++i)
             bossBloodLeft.push_back(
                 i == 0 ? 0 : bossBlood * static_cast<int64_t>(bosses - i) / static_cast<int64_t>(bosses + 1));
-        openedBy.resize(boxCount);
         openedBy[1] = townsperson(2).name;
         openedBy[4] = townsperson(5).name;
     }
     void fields(auto& io) {
-        io(attackTimes, purchasesLeft, nextChapterID, bossBloodLeft, rewardState, openedBy, damage, kills);
+        io(familyID, currentChapter, attackTimes, purchasesLeft, nextChapterID, bossBloodLeft, rewardState,
+           openedBy, damage, kills);
     }
 };
 
+/// That of the player's union: one that he joins or founds has its own.
 ChapterState& stateOf(Player& player) {
-    return player.state<ChapterState>();
+    ChapterState& state = player.state<ChapterState>();
+    if (state.familyID != ownUnion(player).familyID) {
+        state = ChapterState{};
+        state.start(player);
+    }
+    return state;
 }
 
-family_instance_open_state::Status statusOf(uint32_t chapterID) {
+family_instance_open_state::Status statusOf(uint32_t currentChapter, uint32_t chapterID) {
     if (chapterID == currentChapter) return family_instance_open_state::fighting;
     return chapterID < currentChapter ? family_instance_open_state::selectable
                                       : family_instance_open_state::locked;
@@ -77,14 +97,15 @@ FamilyfightInstanceOpenStateReply listChapters(Player& player, const Familyfight
         .nextChapterID = state.nextChapterID,
         .haveReward = state.rewardState != UnionChapterRewardState::bothTaken};
     for (const UnionChapterTemplete& chapter : tables().chapters())
-        reply.chapters.push_back({chapter.chapterID, statusOf(chapter.chapterID)});
+        reply.chapters.push_back({chapter.chapterID, statusOf(state.currentChapter, chapter.chapterID)});
     return reply;
 }
 
 FamilyfightInstanceBossInfoReply listBosses(Player& player, const FamilyfightInstanceBossInfo&) {
-    FamilyfightInstanceBossInfoReply reply{currentChapter};
+    const ChapterState& state = stateOf(player);
+    FamilyfightInstanceBossInfoReply reply{state.currentChapter};
     uint32_t index = 1;
-    for (const int64_t left : stateOf(player).bossBloodLeft)
+    for (const int64_t left : state.bossBloodLeft)
         reply.bosses.push_back({index++, static_cast<uint64_t>(bossBlood), static_cast<uint64_t>(left)});
     return reply;
 }
@@ -100,7 +121,7 @@ FamilyfightAttackBossResult attack(Player& player, const FamilyfightAttackBoss& 
     ChapterState& state = stateOf(player);
     if (state.attackTimes == 0) return {noAttacks};
     const UnionChapterBossTemplete* boss =
-        tables().getBossDataByChapterIDAndIdex(currentChapter, request.value);
+        tables().getBossDataByChapterIDAndIdex(state.currentChapter, request.value);
     if (!boss || request.value > state.bossBloodLeft.size()) return {6};
     int64_t& left = state.bossBloodLeft[request.value - 1];
     if (left == 0) return {bossDead};
@@ -122,8 +143,9 @@ FamilyfightSelectInstanceResult choose(Player& player, const FamilyfightSelectIn
     const Vey_FamilyMember* self =
         findBy(info.members, &Vey_FamilyMember::roleID, asTownsperson(player).roleId);
     if (!self || self->familyTitle == UnionTitle::member) return {titleTooLow};
-    if (statusOf(request.value) == family_instance_open_state::locked) return {4};
-    stateOf(player).nextChapterID = request.value;
+    ChapterState& state = stateOf(player);
+    if (statusOf(state.currentChapter, request.value) == family_instance_open_state::locked) return {4};
+    state.nextChapterID = request.value;
     return {1};
 }
 
