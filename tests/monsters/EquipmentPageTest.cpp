@@ -45,15 +45,6 @@ TEST(LineUpPlacesTest, ListsTheMonstersThenTheOpenPlacesThenTheLocks) {
     EXPECT_THAT(overfull.lockLevels, ElementsAre(30));
 }
 
-/// The first descendant that the layout gave this name.
-const Node* part(const Node& root, std::string_view name) {
-    for (const Node* child : root.getChildren()) {
-        if (child->getLayoutName() == name) return child;
-        if (const Node* found = part(*child, name)) return found;
-    }
-    return nullptr;
-}
-
 class EquipmentPage : public SandboxTest {
 protected:
     template <class Window>
@@ -199,11 +190,11 @@ TEST_F(EquipmentPage, TheBoardOffersTheOpenPlacesUntilTheyAreFilledAndThenTellsT
         auto* pages = open<Zan_LayerGerCommand>(Zan_LayerGerCommand::teamPage);
         for (size_t place = 0; place < teamSize; ++place) {
             const bool empty = place >= monsters;
-            const auto* lock = dynamic_cast<const Label*>(part(*pages, format("m_pLock%d", place)));
+            const auto* lock = part<Label>(pages, format("m_pLock%d", place));
             ASSERT_TRUE(lock);
             EXPECT_EQ(lock->getText(), lockText);
             EXPECT_EQ(lock->isShown(), empty && !invites) << place;
-            EXPECT_EQ(part(*pages, format("m_pItem%d", place + 1))->isShown(), empty && invites) << place;
+            EXPECT_EQ(part(pages, format("m_pItem%d", place + 1))->isShown(), empty && invites) << place;
         }
 
         press(format("ger%dChange", monsters + 1));
@@ -274,7 +265,7 @@ TEST_F(EquipmentPage, TheRunePagePlaysThePlacingEffectOncePerPlacing) {
     const auto holders = [page] {
         std::string drawn;
         for (const char* name : {"m_pStoneNode1", "m_pStoneNode2", "m_pStoneNode3", "m_pStoneNode4"})
-            drawn += std::to_string(part(*page, name)->getChildren().size());
+            drawn += std::to_string(part(page, name)->getChildren().size());
         return drawn;
     };
     const auto redraw = [&] {

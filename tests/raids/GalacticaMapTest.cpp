@@ -31,15 +31,6 @@ TEST(GalacticaLandingsTest, TheLandingFollowsTheCampAndTheSize) {
     EXPECT_EQ(landings::arrivalFile(true, 2, 1), "");
 }
 
-template <class T = Node>
-T* part(const Node* root, std::string_view name) {
-    for (Node* child : root->getChildren()) {
-        if (child->getLayoutName() == name) return dynamic_cast<T*>(child);
-        if (T* found = part<T>(child, name)) return found;
-    }
-    return nullptr;
-}
-
 constexpr int32_t me = 7, mate = 8;
 constexpr int16_t server = 2;
 

@@ -59,15 +59,6 @@ protected:
         return found;
     }
 
-    template <class T = Node>
-    static T* part(const Node* root, std::string_view name) {
-        for (Node* child : root->getChildren()) {
-            if (child->getLayoutName() == name) return dynamic_cast<T*>(child);
-            if (T* found = part<T>(child, name)) return found;
-        }
-        return nullptr;
-    }
-
     BareMainScene* main = nullptr;
 };
 

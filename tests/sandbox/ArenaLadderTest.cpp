@@ -7,17 +7,7 @@
 
 namespace {
 
-struct ArenaLadder : SandboxTest, MessageListener {
-    template <class Reply>
-    Reply ask(const auto& request) {
-        Reply heard;
-        listen<Reply>([&](const Reply& reply) { heard = reply; });
-        send(request);
-        settle();
-        stopListening(Reply::id);
-        return heard;
-    }
-
+struct ArenaLadder : SandboxAskTest {
     /// The monsters of each side, in their places.
     static std::array<std::vector<uint16_t>, 2> sidesOf(const sc_fight& fight) {
         std::map<int, uint16_t> sides[2];

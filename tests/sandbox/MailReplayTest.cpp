@@ -6,17 +6,7 @@
 
 namespace {
 
-struct MailReplay : SandboxTest, MessageListener {
-    template <class Reply>
-    Reply ask(const auto& request) {
-        Reply heard;
-        listen<Reply>([&](const Reply& reply) { heard = reply; });
-        send(request);
-        settle();
-        stopListening(Reply::id);
-        return heard;
-    }
-
+struct MailReplay : SandboxAskTest {
     /// The monsters of the attacking side and of the defending one.
     static std::array<std::vector<uint16_t>, 2> sidesOf(const sc_fight& fight) {
         std::array<std::vector<uint16_t>, 2> found;

@@ -83,6 +83,15 @@ protected:
     static std::string textIn(const Node* node);
     /// A line for each text that a player would see now.
     static std::string shownText();
+    /// The first descendant that a layout gave this name.
+    template <class T = Node>
+    static T* part(const Node* root, std::string_view name) {
+        for (Node* child : root->getChildren()) {
+            if (child->getLayoutName() == name) return dynamic_cast<T*>(child);
+            if (T* found = part<T>(child, name)) return found;
+        }
+        return nullptr;
+    }
     /// Touches the screen where a journey's `tap` would: by selector, member name or caption.
     void tapButton(const std::string& captionOrName);
 

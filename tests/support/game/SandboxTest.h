@@ -6,6 +6,7 @@
 //     settle();
 #pragma once
 
+#include "Common/net/Messaging.h"
 #include "tests/support/game/GameTest.h"
 
 class SandboxTest : public GameTest {
@@ -30,4 +31,18 @@ private:
     /// What the sandbox has seen, heartbeats aside.
     std::vector<sandbox::SeenRequest> takeSent() override;
     void exchangeBytes();
+};
+
+/// A sandbox test that sends requests of its own and reads what the sandbox answers.
+class SandboxAskTest : public SandboxTest, public MessageListener {
+protected:
+    template <class Reply>
+    Reply ask(const auto& request) {
+        Reply heard;
+        listen<Reply>([&](const Reply& reply) { heard = reply; });
+        send(request);
+        settle();
+        stopListening(Reply::id);
+        return heard;
+    }
 };

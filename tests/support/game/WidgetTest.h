@@ -40,15 +40,6 @@ protected:
         return widget;
     }
 
-    /// The first descendant that a layout gave this name.
-    template <class T = Node>
-    static T* part(const Node* root, std::string_view name) {
-        for (Node* child : root->getChildren()) {
-            if (child->getLayoutName() == name) return dynamic_cast<T*>(child);
-            if (T* found = part<T>(child, name)) return found;
-        }
-        return nullptr;
-    }
     static std::string pictureOf(const Node* root, std::string_view name) {
         const engine::SpriteFrame* frame = part<Sprite>(root, name)->getFrame();
         return frame ? frame->getName() : "";
