@@ -81,6 +81,13 @@ void Tappable::visit(Renderer& renderer, const Transform& parent) {
     Layer::visit(renderer, parent * Transform{pressZoom, 0, 0, pressZoom, shift.x, shift.y});
 }
 
+Rect Tappable::drawnArea(const Rect& children) const {
+    const Rect area = Layer::drawnArea(children);
+    const Point middle = getContentSize().center();
+    const Point low = middle + (area.origin - middle) * pressZoom;
+    return area.united({low, area.size * pressZoom});
+}
+
 void Tappable::replacePart(Ref<Node>& slot, Ref<Node> part, int zOrder) {
     if (slot) removeChild(slot);
     slot = std::move(part);

@@ -50,6 +50,8 @@ public:
     void visit(Renderer& renderer, const Transform& parent) override;
 
 protected:
+    /// As large as it is drawn while pressed.
+    Rect drawnArea(const Rect& children) const override;
     Tappable();
 
     /// The control was enabled, selected or pressed, or ceased to be.

@@ -46,6 +46,19 @@ struct Rect {
         return p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top();
     }
 
+    /// Whether some of the area lies in both; edges that only touch do not count.
+    constexpr bool overlaps(const Rect& other) const {
+        return left() < other.right() && other.left() < right() && bottom() < other.top() &&
+               other.bottom() < top();
+    }
+
+    /// The smallest rectangle that holds both.
+    constexpr Rect united(const Rect& other) const {
+        const Point low{std::min(left(), other.left()), std::min(bottom(), other.bottom())};
+        const Point high{std::max(right(), other.right()), std::max(top(), other.top())};
+        return {low, {high.x - low.x, high.y - low.y}};
+    }
+
     constexpr Rect intersection(const Rect& other) const {
         const Point low{std::max(left(), other.left()), std::max(bottom(), other.bottom())};
         const Point high{std::min(right(), other.right()), std::min(top(), other.top())};

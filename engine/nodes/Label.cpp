@@ -139,6 +139,12 @@ void Label::prepareGlyphs(const Renderer& renderer) {
     }
 }
 
+Rect Label::drawnArea(const Rect& children) const {
+    const float margin = fittedFontSize_ + maxOutlineWidth;
+    const Size size = getContentSize();
+    return children.united({{-margin, -margin}, {size.width + 2 * margin, size.height + 2 * margin}});
+}
+
 void Label::draw(Renderer& renderer, const Transform& world) {
     if (!renderer.isDrawing()) return;
     placeGlyphsFor(renderer);

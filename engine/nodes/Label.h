@@ -39,6 +39,8 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& world) override;
+    /// Glyphs and outlines may stand out of the text's box.
+    Rect drawnArea(const Rect& children) const override;
 
 private:
     /// Consecutive glyphs from one page of the atlas.

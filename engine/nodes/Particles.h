@@ -55,6 +55,8 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& world) override;
+    /// Particles fly wherever their speed and gravity take them.
+    Rect drawnArea(const Rect&) const override { return everywhere; }
 
 private:
     struct Particle {

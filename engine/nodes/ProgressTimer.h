@@ -32,6 +32,8 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& world) override;
+    /// The picture that it shows is no child, and may take any size without telling it.
+    Rect drawnArea(const Rect&) const override { return everywhere; }
 
 private:
     void drawBar(Renderer& renderer, const Transform& world, Paint paint) const;

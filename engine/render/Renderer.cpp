@@ -38,6 +38,7 @@ void Renderer::begin(const Pass& pass) {
     pixelScale_ = pass.design.empty() ? 1 : pass.viewport.size.width / pass.design.width;
     inPass_ = true;
     scissors_.assign(1, pass.viewport);
+    clipAreas_.clear();
     backend_->beginPass(pass);
 }
 
@@ -54,12 +55,14 @@ void Renderer::pushClip(Rect world) {
     const float scale = pixelScale();
     const Rect pixels{pass_.viewport.origin + world.origin * scale, world.size * scale};
     scissors_.push_back(scissors_.back().intersection(pixels));
+    clipAreas_.push_back(clipAreas_.empty() ? world : clipAreas_.back().intersection(world));
 }
 
 void Renderer::popClip() {
     if (!inPass_ || scissors_.size() == 1) return;
     flush();
     scissors_.pop_back();
+    clipAreas_.pop_back();
 }
 
 void Renderer::drawQuads(Texture* texture, const Transform& world, std::span<const Quad> quads, Paint paint) {

@@ -63,6 +63,8 @@ public:
     /// Clips nest.
     void pushClip(Rect world);
     void popClip();
+    /// Where the clips let drawing show, in world coordinates; null without a clip.
+    const Rect* getClipArea() const { return clipAreas_.empty() ? nullptr : &clipAreas_.back(); }
 
     /// Without a texture, the shape is filled with the paint.
     void drawQuad(Texture* texture, const Transform& world, const Rect& local, const TexelBox& texels,
@@ -120,6 +122,8 @@ private:
     size_t textureCount_ = 0;
     /// In pixels; the first is the viewport.
     std::vector<Rect> scissors_;
+    /// The same without the viewport, in world coordinates.
+    std::vector<Rect> clipAreas_;
     int drawCalls_ = 0;
     /// Of the pass, kept since every label asks for it in every frame.
     float pixelScale_ = 1;

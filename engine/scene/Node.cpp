@@ -11,6 +11,9 @@
 namespace engine {
 namespace {
 
+/// Below this, testing the children against the clip would cost more than drawing them.
+constexpr size_t fewestChildrenSkipped = 8;
+
 /// Calls the function for each child that is still one when its turn comes.
 void forEachChild(Node& parent, auto function) {
     for (const Ref<Node>& child : std::vector(parent.getChildren())) {
@@ -38,6 +41,7 @@ void Node::adopt(Node* child, std::optional<int> zOrder, std::optional<int> tag)
     child->tag_ = tag.value_or(child->tag_);
     child->parent_ = this;
     insertByZOrder(child);
+    drawnExtentChanged();
     if (running_) child->setRunning(true);
     if (enterFinished_) child->finishEntering();
 }
@@ -58,6 +62,7 @@ void Node::removeChild(Node* child, Cleanup cleanup) {
     if (child->parent_ != this) return;  // It removed itself on exit.
     children_.erase(children_.begin() + indexOf(child));
     child->parent_ = nullptr;
+    drawnExtentChanged();
     if (cleanup == Cleanup::yes) child->cleanup();
 }
 
@@ -76,6 +81,7 @@ void Node::removeFromParent(Cleanup cleanup) {
 void Node::swapChildren(Node* first, Node* second) {
     if (!first || !second || first->parent_ != this || second->parent_ != this) return;
     std::swap(children_[indexOf(first)], children_[indexOf(second)]);
+    drawnExtentChanged();
     if (first->zOrder_ != second->zOrder_) std::ranges::stable_sort(children_, {}, &Node::zOrder_);
 }
 
@@ -89,6 +95,7 @@ void Node::setZOrder(int zOrder) {
     const Ref<Node> self = this;
     parent_->children_.erase(parent_->children_.begin() + parent_->indexOf(this));
     parent_->insertByZOrder(self);
+    parent_->drawnExtentChanged();
 }
 
 // Geometry
@@ -126,6 +133,28 @@ void Node::setRotation(float degrees) {
 void Node::transformChanged() {
     transformStale_ = true;
     worldKnown_ = false;
+    drawnExtentChanged();
+}
+
+void Node::drawnExtentChanged() {
+    for (Node* node = this; node && node->extentKnown_; node = node->parent_) node->extentKnown_ = false;
+}
+
+const Rect& Node::getDrawnExtent() {
+    if (extentKnown_) return drawnExtent_;
+    const bool indexes = children_.size() >= fewestChildrenSkipped;
+    if (indexes && !childExtents_) childExtents_ = std::make_unique<std::vector<Rect>>();
+    if (!indexes) childExtents_.reset();
+    if (childExtents_) childExtents_->clear();
+    std::optional<Rect> children;
+    for (const Ref<Node>& child : children_) {
+        const Rect inHere = child->toParentTransform()(child->getDrawnExtent());
+        if (childExtents_) childExtents_->push_back(inHere);
+        children = children ? children->united(inHere) : inHere;
+    }
+    drawnExtent_ = drawnArea(children.value_or(Rect{}));
+    extentKnown_ = true;
+    return drawnExtent_;
 }
 
 const Transform& Node::toParentTransform() const {
@@ -277,10 +306,25 @@ void Node::visit(Renderer& renderer, const Transform& parent) {
     visitChildren(renderer, world, firstInFront, std::numeric_limits<int>::max());
 }
 
+size_t Node::nextChildShown(size_t index, const std::optional<Rect>& shown) const {
+    if (!shown || !extentKnown_ || !childExtents_ || childExtents_->size() != children_.size()) return index;
+    const std::vector<Rect>& extents = *childExtents_;
+    while (index < extents.size() && !extents[index].overlaps(*shown)) ++index;
+    return index;
+}
+
 size_t Node::visitChildren(Renderer& renderer, const Transform& world, size_t index, int lastZOrder) {
     const bool clips = clipsChildren_;
     if (clips) renderer.pushClip(world(Rect{{}, getContentSize()}));
-    while (index < children_.size() && children_[index]->zOrder_ <= lastZOrder) {
+    // What lies outside the clip cannot show, so a long list inside a scroll view costs what its visible
+    // part does. The clip is brought into this node's coordinates, as the box around it when turned.
+    std::optional<Rect> shown;
+    if (const Rect* clip = renderer.getClipArea(); clip && children_.size() >= fewestChildrenSkipped) {
+        getDrawnExtent();
+        shown = world.inverse()(*clip);
+    }
+    while ((index = nextChildShown(index, shown)) < children_.size() &&
+           children_[index]->zOrder_ <= lastZOrder) {
         Node* child = children_[index];
         child->visit(renderer, world);
         // The visit may have changed the list; if the child has left, its successor is in its place.

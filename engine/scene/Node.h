@@ -1,6 +1,7 @@
 // A node of the scene graph: a place, a size, children, actions and timers.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -132,12 +133,22 @@ public:
     /// Ends the actions and timers of the node and its descendants.
     virtual void cleanup();
 
-    /// Draws the node and its children; `parent` maps the parent's coordinates to the world's.
+    /// Draws the node and its children; `parent` maps the parent's coordinates to the world's. Of a
+    /// node with many children, those whose drawing lies wholly outside the clip are skipped.
     virtual void visit(Renderer& renderer, const Transform& parent);
+
+    /// Where the node and its descendants may draw, in its own coordinates; kept until one of them
+    /// changes. It may be larger than what is drawn, never smaller.
+    const Rect& getDrawnExtent();
 
 protected:
     /// Draws the node itself, after its children of negative z-order.
     virtual void draw(Renderer&, const Transform& /*world*/) {}
+    /// Where the node's own drawing and, as given, its children's may lie, in its coordinates. A kind
+    /// that draws outside its content rectangle, or moves its children as it draws them, widens it.
+    virtual Rect drawnArea(const Rect& children) const { return children.united({{}, size_}); }
+    /// Whatever reaches no farther than this may draw anywhere.
+    static constexpr Rect everywhere{{-1e9f, -1e9f}, {2e9f, 2e9f}};
 
 private:
     friend class SceneStack;
@@ -148,6 +159,10 @@ private:
     /// Visits the children from `index` on whose z-order is at most `lastZOrder`; returns where it stopped.
     size_t visitChildren(Renderer& renderer, const Transform& world, size_t index, int lastZOrder);
     void transformChanged();
+    /// The drawn extent of this node, and so of its ancestors, must be found again.
+    void drawnExtentChanged();
+    /// Those from `index` on that lie in the world rectangle, or all if the extents changed meanwhile.
+    size_t nextChildShown(size_t index, const std::optional<Rect>& shown) const;
     /// The world transform under that parent transform, kept from the last visit while neither changes.
     const Transform& worldUnder(const Transform& parent);
     /// Enters or exits. A change asked for inside onEnter or onExit follows when that call returns.
@@ -171,6 +186,9 @@ private:
     mutable Transform transform_;
     Transform visitedParent_;
     Transform world_;
+    Rect drawnExtent_;
+    /// For a node with many children: the drawn extent of each, in this node's coordinates.
+    std::unique_ptr<std::vector<Rect>> childExtents_;
     int tag_ = noTag;
     int zOrder_ = 0;
     Color color_;
@@ -178,6 +196,8 @@ private:
     mutable bool transformStale_ = false;
     /// Whether world_ was made under visitedParent_ from the current transform.
     bool worldKnown_ = false;
+    /// Whether drawnExtent_ and childExtents_ hold. While a node's do, so do its descendants'.
+    bool extentKnown_ = false;
     bool ignoresAnchor_ = false;
     bool visible_ = true;
     bool clipsChildren_ = false;

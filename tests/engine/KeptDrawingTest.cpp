@@ -1,6 +1,9 @@
-// What the engine keeps from one frame to the next (world transforms, nine-patch pieces, glyph places)
-// must follow every change: a scene changed after it was drawn looks exactly as one built changed.
+// What the engine keeps from one frame to the next (world transforms, nine-patch pieces, glyph places,
+// where each part of a list draws) must follow every change: a scene changed after it was drawn looks
+// exactly as one built changed.
 #include "engine/actions/Actions.h"
+#include "engine/controls/ScrollView.h"
+#include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/NinePatch.h"
 #include "engine/scene/Director.h"
@@ -133,6 +136,77 @@ TEST_F(KeptDrawingTest, ActionsMoveWhatWasDrawnBefore) {
                                     s.group->setPosition({51, 67});
                                     s.patch->setScale(1.5f);
                                 }).pixels);
+}
+
+/// A scroll view that shows ten of fifty rows, which fill its left half only, with a square on the first.
+struct List {
+    ScrollView* view = nullptr;
+    std::vector<Node*> rows;
+    Node* square = nullptr;
+};
+
+class KeptListTest : public EngineTest {
+protected:
+    KeptListTest() { setScreen({120, 120}); }
+
+    List build() {
+        List list;
+        list.view = show(make<ScrollView>(Size{100, 100}, ScrollDirection::vertical));
+        list.view->setPosition({10, 10});
+        Node* container = list.view->getContainer();
+        container->setContentSize({100, 500});
+        const Color colours[] = {colors::red, colors::green, colors::yellow};
+        for (int i = 0; i < 50; ++i) {
+            Node* row = container->addChild(make<ColorLayer>(colours[i % 3], 255, Size{40, 10}));
+            row->setPosition({0, float(i) * 10});
+            list.rows.push_back(row);
+        }
+        list.square = list.rows[0]->addChild(make<ColorLayer>(colors::white, 255, Size{20, 20}));
+        list.view->setOffset({0, -200});
+        return list;
+    }
+};
+
+TEST_F(KeptListTest, WhatComesIntoViewShows) {
+    const std::pair<const char*, std::function<void(List&)>> changes[] = {
+        {"the list scrolls", [](List& l) { l.view->setOffset({0, -210}); }},
+        {"a row far below moves in", [](List& l) { l.rows[2]->setPosition({55, 250}); }},
+        {"a row below grows into view", [](List& l) { l.rows[15]->setContentSize({100, 60}); }},
+        {"a square on the first row moves in", [](List& l) { l.square->setPosition({60, 250}); }},
+        {"a square is put on a row below, reaching in",
+         [](List& l) {
+             l.rows[5]
+                 ->addChild(make<ColorLayer>(Color{0, 0, 255}, 255, Size{20, 20}))
+                 ->setPosition({60, 190});
+         }},
+        {"a row far above moves in", [](List& l) { l.rows[40]->setPosition({55, 270}); }},
+        {"the container shrinks", [](List& l) { l.view->getContainer()->setScale(0.5f); }},
+        {"the view grows", [](List& l) { l.view->setContentSize({100, 110}); }},
+        {"a row is added in view",
+         [](List& l) {
+             l.view->getContainer()
+                 ->addChild(make<ColorLayer>(Color{0, 0, 255}, 255, Size{50, 10}))
+                 ->setPosition({50, 255});
+         }},
+        {"a row in view leaves", [](List& l) { l.rows[25]->removeFromParent(); }},
+        {"a row in view is hidden", [](List& l) { l.rows[26]->setVisible(false); }},
+    };
+    build();
+    const Image unchanged = screenshot();
+    for (const auto& [name, change] : changes) {
+        director().reset();
+        setScreen({120, 120});
+        List list = build();
+        screenshot();
+        change(list);
+        const Image changed = screenshot();
+        director().reset();
+        setScreen({120, 120});
+        List fresh = build();
+        change(fresh);
+        EXPECT_TRUE(changed.pixels == screenshot().pixels) << name;
+        EXPECT_FALSE(changed.pixels == unchanged.pixels) << name;
+    }
 }
 
 }  // namespace
