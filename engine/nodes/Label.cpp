@@ -78,12 +78,27 @@ void Label::setMaxWidth(float width) {
 }
 
 void Label::layOut() {
-    Size size;
-    for (fittedFontSize_ = fontSize_;; --fittedFontSize_) {
-        lines_ = breakLines(text_, fittedFontSize_, maxWidth_ > 0 ? 0 : dimensions_.width);
-        size = measureLines(lines_, fittedFontSize_);
-        if (maxWidth_ <= 0 || size.width <= maxWidth_ || fittedFontSize_ < 2) break;
+    // The largest of the sizes a point apart, down from the font's, whose lines are no wider than the most
+    // allowed, or the first below 2. No text grows narrower at a larger size, so the sizes are halved rather
+    // than tried one by one: a long text is broken into lines a few times, not a score of times.
+    const auto sizeAfter = [this](int steps) { return fontSize_ - float(steps); };
+    const auto fits = [this](float size) {
+        return maxWidth_ <= 0 || size < 2 ||
+               measureLines(breakLines(text_, size, 0), size).width <= maxWidth_;
+    };
+    int steps = 0;
+    if (!fits(fontSize_)) {
+        int tooLarge = 0;
+        steps = 1;
+        while (sizeAfter(steps) >= 2) ++steps;
+        while (steps - tooLarge > 1) {
+            const int middle = tooLarge + (steps - tooLarge) / 2;
+            (fits(sizeAfter(middle)) ? steps : tooLarge) = middle;
+        }
     }
+    fittedFontSize_ = sizeAfter(steps);
+    lines_ = breakLines(text_, fittedFontSize_, maxWidth_ > 0 ? 0 : dimensions_.width);
+    Size size = measureLines(lines_, fittedFontSize_);
     if (dimensions_.width > 0) size.width = dimensions_.width;
     if (dimensions_.height > 0) {
         size.height = dimensions_.height;
