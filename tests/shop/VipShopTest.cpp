@@ -56,6 +56,12 @@ TEST_F(VipShopTest, GoodsAreListedByLevelAndABuyIsLookedUpWhenItsReplyComes) {
     EXPECT_EQ(shop().getMaxVip(), 3);
     std::vector<PropInfo> contents;
     EXPECT_FALSE(shop().getBoxRewardInfoByIndex(contents, 4, 1));
+    // The goods of one level keep the server's order.
+    list({goods(2, 1), goods(1, 1), goods(2, 2), goods(1, 2), goods(2, 3)});
+    std::vector<std::pair<int, int>> places;
+    for (const auto& each : shop().getGoods()) places.emplace_back(each.vip, each.shell);
+    EXPECT_THAT(places, ElementsAre(std::pair(1, 1), std::pair(1, 2), std::pair(2, 1), std::pair(2, 2),
+                                    std::pair(2, 3)));
 
     shop().cs_activity_vip_shop_buy(2, 1);
     EXPECT_EQ(sentHex(), "2EC0 02 01");

@@ -1,5 +1,7 @@
 #include "Game/shop/Vey_VIPShopInterface.h"
 
+#include <algorithm>
+
 #include "Common/Lookup.h"
 #include "Game/player/view/entries/ActivityEntries.h"
 #include "Game/shop/view/vip/Vey_LayerMainVIPShop.h"
@@ -68,12 +70,10 @@ void Vey_VIPShopInterface::sc_activity_vip_shop(const ActivityVipShopReply& repl
     sortArray();
 }
 
+/// The goods of one level keep the server's order: exchanging each later goods of a lower level into place,
+/// as this once did, took a step for every pair and left the goods of a level shuffled.
 void Vey_VIPShopInterface::sortArray() {
-    for (size_t i = 0; i < goods_.size(); ++i) {
-        for (size_t j = i + 1; j < goods_.size(); ++j) {
-            if (goods_[j].vip < goods_[i].vip) std::swap(goods_[i], goods_[j]);
-        }
-    }
+    std::ranges::stable_sort(goods_, {}, &p_activity_vip_shop::vip);
 }
 
 void Vey_VIPShopInterface::sc_activity_vip_shop_buy(const ActivityVipShopBuyResult& reply) {
