@@ -4,7 +4,9 @@
 #include <chrono>
 #include <ctime>
 
+#include "Game/player/data/Zan_TeamData.h"
 #include "engine/scene/Director.h"
+#include "sandbox/player/Townsfolk.h"
 #include "tests/windows/HostileServer.h"
 
 namespace hostile {
@@ -50,20 +52,31 @@ std::vector<size_t> countPlaces(const Bytes& sample) {
 }
 
 /// The reply up to the place, a count of 65,535, and what followed the real count again and again: where the
-/// list is the last field, its elements are the real ones.
+/// list is the last field, its elements are the real ones. Where the real count's elements take more than
+/// their room, the count is as many of them as fit, and they follow whole, so that the reply is not cut
+/// short.
 Bytes withLongList(const Bytes& sample, size_t at) {
+    constexpr size_t room = longestCount * roomPerElement;
     Bytes bytes(sample.begin(), sample.begin() + static_cast<ptrdiff_t>(at));
-    bytes.push_back(0xFF);
-    bytes.push_back(0xFF);
-    const size_t room = bytes.size() + longestCount * roomPerElement;
     const Bytes tail(sample.begin() + static_cast<ptrdiff_t>(std::min(at + 2, sample.size())), sample.end());
+    const size_t realCount = at + 2 <= sample.size() ? sample[at] << 8 | sample[at + 1] : 0;
+    if (realCount > 0 && tail.size() > realCount * roomPerElement) {
+        const size_t copies = std::max<size_t>(1, room / tail.size());
+        const size_t count = std::min(longestCount, copies * realCount);
+        bytes.push_back(static_cast<uint8_t>(count >> 8));
+        bytes.push_back(static_cast<uint8_t>(count));
+        for (size_t copy = 0; copy < copies; ++copy) bytes.insert(bytes.end(), tail.begin(), tail.end());
+        return bytes;
+    }
+    bytes.push_back(0xFF);
+    bytes.push_back(0xFF);
     Bytes filler = tail.empty() ? Bytes(1) : tail;
     // Doubled, so that a tail of a few bytes does not take a million steps.
-    while (filler.size() < longestCount * roomPerElement) {
+    while (filler.size() < room) {
         const Bytes copy = filler;
         filler.insert(filler.end(), copy.begin(), copy.end());
     }
-    bytes.insert(bytes.end(), filler.begin(), filler.begin() + static_cast<ptrdiff_t>(room - bytes.size()));
+    bytes.insert(bytes.end(), filler.begin(), filler.begin() + static_cast<ptrdiff_t>(room));
     return bytes;
 }
 
@@ -72,6 +85,22 @@ public:
     static constexpr int shares = 24;
 
 protected:
+    /// Some replies come only when the player asks for something that no window asks for on opening, or when
+    /// others play: another player's team, and the other players' blows at either boss. Their real replies
+    /// are asked for here, so that their lists are lengthened too.
+    LongLists() {
+        const uint32_t rival = sandbox::townsperson(0).roleId;
+        Zan_TeamData::getInstance()->cs_ger_view_other(rival);
+        journey_.waitForReplies();
+        goHome();
+        Zan_TeamData::getInstance()->cs_team_view_other(rival);
+        journey_.waitForReplies();
+        goHome();
+        for (const char* push : {"hula-hits", "nanm-hits"}) journey_.sandbox().push(push);
+        journey_.waitForReplies();
+        heard_.clear();
+    }
+
     ~LongLists() override {
         std::vector<std::pair<Clock::duration, MessageId>> slowest;
         for (const auto& [id, time] : slowest_) slowest.emplace_back(time, id);
@@ -97,7 +126,7 @@ protected:
                 Clock::duration time = Clock::duration::max();
                 for (int tried = 0; tried < tries && time > mostTime; ++tried)
                     time = std::min(time, timed(id, withLongList(sample, at)));
-                EXPECT_LE(time, mostTime) << "a count of 65,535 at byte " << at;
+                EXPECT_LE(time, mostTime) << "a longest count at byte " << at;
                 longest = std::max(longest, time);
                 if (!SocketClient::isAlive()) return;
             }
@@ -118,18 +147,28 @@ private:
 };
 
 TEST_P(LongLists, NoReplyToAnOpenWindowHoldsTheGame) {
-    forEachWindow(shareOf(bench::everyWindow(), GetParam(), shares), [this](const bench::WindowOpener&) {
-        // What the window listens to, and what answered its requests, which may be the managers' alone.
-        std::set<MessageId> ids = heard_;
-        std::erase_if(ids, [](MessageId id) {
-            return id == AccountKick::id || SocketClient::getInstance()->handlerCount(id) == 0;
-        });
-        for (const MessageId id : screenIds()) ids.insert(id);
-        for (const MessageId id : ids) {
-            lengthen(id);
-            if (!SocketClient::isAlive()) return;
-        }
-    });
+    forEachWindow(shareOf(bench::everyWindow(), GetParam(), shares),
+                  [this](const bench::WindowOpener& window) {
+                      // What the window listens to, and what answered its requests, which may be the
+                      // managers' alone.
+                      std::set<MessageId> ids = heard_;
+                      std::erase_if(ids, [](MessageId id) {
+                          return id == AccountKick::id || SocketClient::getInstance()->handlerCount(id) == 0;
+                      });
+                      for (const MessageId id : screenIds()) ids.insert(id);
+                      for (const MessageId id : ids) {
+                          // An earlier reply may have closed the window or put another in its place, as a
+                          // boss's report does with the boss: then the window opens again, in the state that
+                          // hears the id.
+                          if (SocketClient::getInstance()->handlerCount(id) == 0) {
+                              goHome();
+                              window.open();
+                              journey_.waitForReplies();
+                          }
+                          lengthen(id);
+                          if (!SocketClient::isAlive()) return;
+                      }
+                  });
 }
 
 TEST_P(LongLists, NoReplyToTheHomePageHoldsTheGame) {
