@@ -1,8 +1,12 @@
 #include "desktop/BackKey.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Game/ui/view/BackTrail.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "desktop/journey/Screen.h"
+#include "engine/controls/Button.h"
 #include "engine/controls/Keyboard.h"
 #include "engine/layout/Shield.h"
 #include "engine/scene/Director.h"
@@ -14,25 +18,44 @@ bool pressBackKey() {
         engine::keyboard().close();
         return true;
     }
-    // From the front: the first window that takes the key, or the first close button, unless a pop-up's
-    // shield keeps what lies behind it out of reach. A tap beside such a pop-up may close it.
+    // From the front: the first window that takes the key, or the first close control, unless a pop-up's
+    // shield keeps what lies behind it out of reach. A tap beside such a pop-up may close it, and a pop-up
+    // whose only way out is one control takes the key as that control.
+    std::vector<engine::Tappable*> inFront;
     for (engine::Node* node : Screen().frontFirst()) {
         if (auto* window = dynamic_cast<Zan_LayerWindow*>(node); window && window->onBackKey()) return true;
         auto* control = dynamic_cast<engine::Tappable*>(node);
-        if (!control || !control->isEnabled()) continue;
-        const bool closes = BackTrail::isCloseButton(*control);
+        if (!control || !BackTrail::isUsable(*control)) {
+            // A shield without a handler still keeps what lies behind it out of reach.
+            if (!control || !dynamic_cast<engine::Shield*>(control)) continue;
+        }
         const engine::Rect window{{}, engine::windowSize()};
         const bool shields =
             dynamic_cast<engine::Shield*>(control) && node->getWorldBounds().intersection(window) == window;
-        if ((closes || shields) && control->hasTapHandler()) {
+        if ((BackTrail::isCloseButton(*control) || shields) && control->hasTapHandler() &&
+            BackTrail::isUsable(*control)) {
             control->activate();
             return true;
         }
         // The window of the pop-up may still take the key.
         if (shields) {
             auto* owner = node->findAncestor<Zan_LayerWindow>();
-            return owner && owner->onBackKey();
+            if (owner && owner->onBackKey()) return true;
+            // Its buttons are its ways out; pictures that show what they are do not close it.
+            engine::Tappable* only = nullptr;
+            for (engine::Tappable* shown : inFront) {
+                if (!owner || !dynamic_cast<engine::Button*>(shown) ||
+                    shown->findAncestor<Zan_LayerWindow>() != owner)
+                    continue;
+                if (only) return false;
+                only = shown;
+            }
+            if (!only) return false;
+            only->activate();
+            return true;
         }
+        if (control->hasTapHandler() && std::ranges::find(inFront, control) == inFront.end())
+            inFront.push_back(control);
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/controls/Button.h"
+#include "engine/controls/Menu.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 
@@ -78,14 +79,35 @@ bool BackTrail::goBack() {
 }
 
 bool BackTrail::isCloseButton(const engine::Node& control) {
-    // The theme gives every window's close and back buttons these pictures, whatever their selectors.
-    const auto* button = dynamic_cast<const engine::Button*>(&control);
-    const auto* face =
-        button ? dynamic_cast<const engine::Sprite*>(button->getBackground(engine::ButtonState::normal))
-               : nullptr;
+    // The theme gives every window's close and back controls these pictures, and layouts bind them to
+    // these selectors; a button and a menu item close alike.
+    const auto* tappable = dynamic_cast<const engine::Tappable*>(&control);
+    if (!tappable) return false;
+    static constexpr std::string_view selectors[] = {"onCloseClick", "onCloseClicked", "onClosedClicked",
+                                                     "onBackClick", "onBackClicked"};
+    if (std::ranges::find(selectors, tappable->getSelector()) != std::end(selectors)) return true;
+    const engine::Node* image = nullptr;
+    if (const auto* button = dynamic_cast<const engine::Button*>(tappable)) {
+        image = button->getBackground(engine::ButtonState::normal);
+    } else if (const auto* item = dynamic_cast<const engine::MenuItem*>(tappable)) {
+        image = item->getNormalImage();
+    }
+    const auto* face = dynamic_cast<const engine::Sprite*>(image);
     if (!face || !face->getFrame()) return false;
     const std::string& picture = face->getFrame()->getName();
     return picture == "close.png" || picture == "back.png";
+}
+
+bool BackTrail::isUsable(const engine::Node& control) {
+    // A disabled menu holds its items back, as a hidden parent hides them.
+    const auto* tappable = dynamic_cast<const engine::Tappable*>(&control);
+    if (!tappable || !tappable->isEnabled() || !tappable->hasTapHandler()) return false;
+    for (const engine::Node* node = &control; node; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+        if (const auto* menu = dynamic_cast<const engine::Menu*>(node); menu && !menu->isEnabled())
+            return false;
+    }
+    return true;
 }
 
 void BackTrail::overlay(std::string key, std::function<void()> reopen) {

@@ -38,8 +38,10 @@ public:
     /// and then the window.
     void overlay(std::string key, std::function<void()> reopen);
 
-    /// Whether this control is the close or back button of a window.
+    /// Whether this control, a button or a menu item, is the close or back control of a window.
     static bool isCloseButton(const engine::Node& control);
+    /// Whether a tap on this control would reach its handler: enabled, shown, and not in a disabled menu.
+    static bool isUsable(const engine::Node& control);
     /// Runs a control's handler; a close button's handler leads back along the trail.
     static void runHandler(const engine::Node* sender, const std::function<void()>& handler);
 
