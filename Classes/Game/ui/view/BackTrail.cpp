@@ -119,6 +119,7 @@ void BackTrail::overlay(std::string key, std::function<void()> reopen) {
 }
 
 void BackTrail::runHandler(const engine::Node* sender, const std::function<void()>& handler) {
+    if (sender && isCloseButton(*sender)) return runAsClose(handler);
     // A tap that opened nothing, a toast or a refusal, leaves nothing for the next screen to be taken for;
     // and a tap after a battle is the player going on from the screen on show.
     if (isAlive()) {
@@ -126,8 +127,15 @@ void BackTrail::runHandler(const engine::Node* sender, const std::function<void(
         getInstance()->resumed_.reset();
         getInstance()->leaving_ = false;
     }
-    const bool closes = sender && isCloseButton(*sender);
-    if (!closes) return handler();
+    handler();
+}
+
+void BackTrail::runAsClose(const std::function<void()>& handler) {
+    if (isAlive()) {
+        getInstance()->expected_.reset();
+        getInstance()->resumed_.reset();
+        getInstance()->leaving_ = false;
+    }
     const int changes = isAlive() ? getInstance()->changes_ : 0;
     ++closing;
     handler();

@@ -44,6 +44,9 @@ public:
     static bool isUsable(const engine::Node& control);
     /// Runs a control's handler; a close button's handler leads back along the trail.
     static void runHandler(const engine::Node* sender, const std::function<void()>& handler);
+    /// Runs the way out of a window that has no close control as its close would: it leads back along the
+    /// trail.
+    static void runAsClose(const std::function<void()>& handler);
 
 private:
     std::vector<TrailScreen> trail_;

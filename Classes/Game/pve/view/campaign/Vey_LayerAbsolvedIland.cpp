@@ -8,6 +8,8 @@
 #include "Game/pve/data/Vey_AbsolvedConfigure.h"
 #include "Game/pve/view/campaign/Vey_NodeAbsolvedIland.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/view/BackTrail.h"
+#include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/placement.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Pictures.h"
@@ -25,6 +27,13 @@ Vey_LayerAbsolvedIland::Vey_LayerAbsolvedIland(Vey_AbsolvedInterface& campaign) 
 
 Vey_LayerAbsolvedIland::~Vey_LayerAbsolvedIland() {
     rememberPlace();
+}
+
+bool Vey_LayerAbsolvedIland::onBackKey() {
+    BackTrail::runAsClose([] {
+        if (MainSceneLayer* main = MainSceneLayer::running()) main->goLayerHome();
+    });
+    return true;
 }
 
 void Vey_LayerAbsolvedIland::bind(LayoutBinder& layout) {

@@ -10,6 +10,10 @@ public:
     explicit Vey_LayerAbsolvedIland(Vey_AbsolvedInterface& campaign);
     ~Vey_LayerAbsolvedIland() override;
 
+    /// The map has no close control: the back key leaves it as the command bar's home does, back to the
+    /// screen the player opened it from.
+    bool onBackKey() override;
+
 private:
     enum class Scroll { toProgress, toLastPlace };
 
