@@ -286,11 +286,12 @@ CarlosRelicAttackReply attack(Player& player, const RaidValue<int32_t>& request)
     Vey_Dragon_island* island = state.island(request.value);
     const bool fightable = island && (island->islandState == bossAlive || island->islandState == bigBossOpen);
     if (!state.running || !fightable || island->nowHp <= 0) return {{.result = 3}};
-    const int64_t harm = std::min(island->nowHp, playerHarm);
-    CarlosRelicAttackReply reply{
-        {.result = attacked,
-         .fight = makeBossFight(
-             ownSide(player), {.typeID = 4010, .hpMax = island->maxHp, .hp = island->nowHp, .harm = harm})}};
+    BossTarget boss = raidBoss(island->natureType);
+    boss.hpMax = island->maxHp;
+    boss.hp = island->nowHp;
+    boss.harm = std::min(island->nowHp, playerHarm);
+    const int64_t harm = boss.harm;
+    CarlosRelicAttackReply reply{{.result = attacked, .fight = makeBossFight(ownSide(player), boss)}};
     island->nowHp -= harm;
     state.role(self(player).key()).damageScore += harm;
     if (island->nowHp <= 0 && island->islandState == bossAlive) island->islandState = bossDefeated;

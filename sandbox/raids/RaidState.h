@@ -5,6 +5,7 @@
 #include "Game/raids/data/DragonMessages.h"
 #include "Game/raids/data/MatchMessages.h"
 #include "sandbox/Player.h"
+#include "sandbox/battle/Fight.h"
 
 namespace sandbox {
 
@@ -48,6 +49,10 @@ struct RaidsState {
 };
 
 RaidStage& raidOf(Player& player, RaidKind kind);
+
+/// The monster, and its form, that the boss figure of an island template (its "enchant" in the mine
+/// table) draws, so that the fight against it shows the boss that the map showed.
+BossTarget raidBoss(int16_t look);
 
 /// The price of the next purchase of a battle; 0 when none is left.
 int32_t nextRaidPrice(const RaidStage& raid);

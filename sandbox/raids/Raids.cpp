@@ -27,6 +27,20 @@ constexpr float answerSeconds = 2;
 constexpr int32_t specialSeconds = 3600;
 constexpr int16_t coinItem = 20007;
 
+struct BossLook {
+    int16_t look;
+    uint16_t typeID;
+    uint8_t rank;
+};
+
+// The figures of "raid/boss_*.png": the water island's whale, the fire island's lizard and the grass
+// island's crocodile, the thunder tiger, the sky's eagle, the dragon of the nest, the guards of the Twins
+// raid that wear the looks of the first four, and the sun lion and the moon wolf.
+constexpr BossLook bossLooks[] = {
+    {1, 7130, 10},    {2, 7280, 10},    {3, 7220, 10},    {4, 6010, 10},    {5, 7150, 10},  {9, 7280, 20},
+    {1001, 7130, 10}, {1002, 7280, 10}, {1003, 7220, 10}, {1004, 6010, 10}, {21, 7120, 10}, {22, 5010, 10},
+};
+
 RaidPurchases purchasesOf(const RaidStage& raid) {
     return {raid.purchasesMade, raidPurchasesLeft(raid)};
 }
@@ -282,6 +296,12 @@ CarlosRankListReply karosRanks(Player& player, KarosSeason season) {
 }
 
 }  // namespace
+
+BossTarget raidBoss(int16_t look) {
+    const auto* found = std::ranges::find(bossLooks, look, &BossLook::look);
+    if (found == std::end(bossLooks)) found = std::begin(bossLooks);
+    return {.typeID = found->typeID, .rank = found->rank};
+}
 
 void serveRaids(Server& server) {
     server.answer(karosRaid.info.id, karosRaid.info.reply,

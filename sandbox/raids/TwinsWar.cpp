@@ -199,12 +199,12 @@ TwinsAttackReply attack(Player& player, const RaidValue<int8_t>& request) {
     Vey_Twins_Mine* boss = state.boss(request.value);
     Vey_Twins_Player& me = state.players.front();
     if (!state.running || !boss || !inside(*boss, me.key())) return {{.result = notInside}};
-    const int64_t harm = std::min(boss->nowBlood, playerHarm);
-    TwinsAttackReply reply{
-        {.result = attacked,
-         .fight =
-             makeBossFight(ownSide(player),
-                           {.typeID = 4010, .hpMax = boss->maxBlood, .hp = boss->nowBlood, .harm = harm})}};
+    BossTarget target = raidBoss(boss->display);
+    target.hpMax = boss->maxBlood;
+    target.hp = boss->nowBlood;
+    target.harm = std::min(boss->nowBlood, playerHarm);
+    const int64_t harm = target.harm;
+    TwinsAttackReply reply{{.result = attacked, .fight = makeBossFight(ownSide(player), target)}};
     boss->nowBlood -= harm;
     boss->blood = static_cast<int8_t>(boss->nowBlood * 100 / boss->maxBlood);
     me.score += harm;

@@ -1,0 +1,34 @@
+// A fight against a raid's boss shows the monster that the boss's island draws on the map: the water
+// island's fight once showed a goat.
+#include "Game/raids/data/DragonMessages.h"
+#include "tests/support/game/SandboxTest.h"
+
+namespace {
+
+struct RaidBossFight : SandboxAskTest {
+    /// The enemy monsters that the fight record names.
+    static std::vector<std::pair<uint16_t, uint8_t>> enemiesOf(const sc_fight& fight) {
+        std::vector<std::pair<uint16_t, uint8_t>> found;
+        for (const p_fighter& fighter : fight.fighters)
+            if (fighter.typeID != 0 && fighter.position < 0) found.emplace_back(fighter.typeID, fighter.rank);
+        return found;
+    }
+};
+
+TEST_F(RaidBossFight, EachDragonIslandsFightShowsTheMonsterOfItsFigure) {
+    connectAs(Profile::veteran);
+    ASSERT_TRUE(sandbox_.push("dragon-war"));
+    settle();
+    // The islands 1 to 5 have the natures 1 to 5: water, fire, grass, thunder and sky.
+    const std::pair<int32_t, uint16_t> islands[] = {{1, 7130}, {2, 7280}, {3, 7220}, {4, 6010}, {5, 7150}};
+    for (const auto& [island, monster] : islands) {
+        const auto reply =
+            ask<CarlosRelicAttackReply>(RecordMessage<dragonRaid.attack.id, RaidValue<int32_t>>{{island}});
+        ASSERT_EQ(reply.result, 1) << island;
+        // The second form, as the map's figure.
+        EXPECT_EQ(enemiesOf(reply.fight), (std::vector<std::pair<uint16_t, uint8_t>>{{monster, 10}}))
+            << island;
+    }
+}
+
+}  // namespace
