@@ -4,6 +4,7 @@
 #include "Game/growth/view/Vey_NodeEnchantConsume.h"
 #include "Game/growth/view/enchant/Vey_LayerEnchantSelect.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/data/ItemMessages.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/ui/Zan_Message.h"
@@ -22,6 +23,11 @@ Vey_EnchantMain::Vey_EnchantMain() {
         addCentered(*holder, icon);
     }
     listen(&Vey_EnchantMain::sc_item_enchant);
+    // A rank that falls back changes the piece's badge; the type on show stays chosen.
+    onArrival({ItemUpdateRank::id}, [this] {
+        keepsType_ = true;
+        dirty();
+    });
 }
 
 void Vey_EnchantMain::bind(LayoutBinder& layout) {

@@ -2,6 +2,7 @@
 
 #include "Game/growth/data/Vey_EnchantManage.h"
 #include "Game/growth/view/enchant/Vey_EnchantMain.h"
+#include "Game/items/data/ItemMessages.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/Zan_NodeGerCard.h"
@@ -17,6 +18,8 @@
 Vey_LayerEnchantSelect::Vey_LayerEnchantSelect(uint64_t gerUid, uint64_t itemUid) : givenItem_(itemUid) {
     loadLayout("ccbfiles/gui_enchant_select.ccbi");
     addCarousel(gerUid);
+    // A rank that falls back changes a piece's badge; the selection stays.
+    onArrival({ItemUpdateRank::id}, [this] { showPieces(); });
 }
 
 void Vey_LayerEnchantSelect::bind(LayoutBinder& layout) {
@@ -66,13 +69,20 @@ void Vey_LayerEnchantSelect::addCarousel(uint64_t startGer) {
 }
 
 void Vey_LayerEnchantSelect::showWearer(const Node* card) {
+    shownSlot_ = card ? card->getTag() : -1;
     const TeamDataStruct slot =
-        card ? Zan_TeamData::getInstance()->getTeamData(card->getTag()) : TeamDataStruct{};
-    const auto pieces = std::span(slot.items).subspan(1, equipNodes_.size());
+        shownSlot_ >= 0 ? Zan_TeamData::getInstance()->getTeamData(shownSlot_) : TeamDataStruct{};
     selectedItem_ = 0;
-    for (const ItemData* piece : pieces) {
+    for (const ItemData* piece : std::span(slot.items).subspan(1, equipNodes_.size())) {
         if (piece && (selectedItem_ == 0 || piece->itemUID == givenItem_)) selectedItem_ = piece->itemUID;
     }
+    showPieces();
+}
+
+void Vey_LayerEnchantSelect::showPieces() {
+    const TeamDataStruct slot =
+        shownSlot_ >= 0 ? Zan_TeamData::getInstance()->getTeamData(shownSlot_) : TeamDataStruct{};
+    const auto pieces = std::span(slot.items).subspan(1, equipNodes_.size());
     for (size_t position = 0; Node * holder : equipNodes_) {
         holder->removeAllChildren();
         const ItemData* piece = pieces[position++];

@@ -16,6 +16,8 @@ private:
     void addCarousel(uint64_t startGer);
     /// For the card in front, which is null with an empty line-up.
     void showWearer(const Node* card);
+    /// The pieces of the monster in front, with the one that is selected marked.
+    void showPieces();
     void OnOKClick();
 
     /// The carousel's left end, middle and right end.
@@ -24,5 +26,7 @@ private:
     Member<Label> gerName_, gerType_;
     uint64_t givenItem_;
     uint64_t selectedItem_ = 0;
+    /// The line-up slot in front, -1 for none.
+    int shownSlot_ = -1;
     uint8_t wearerType_ = 0;
 };
