@@ -34,7 +34,8 @@ Townsperson makeTownsperson(size_t index) {
                        .level = static_cast<uint16_t>(96 - place),
                        .vipLevel = static_cast<uint8_t>(12 - place * 3 / 10),
                        .title = static_cast<uint8_t>(8 - (place + 5) / 6),
-                       .unionName = std::string(unionNames[index % std::size(unionNames)])};
+                       .unionName = std::string(unionNames[index % std::size(unionNames)]),
+                       .server = static_cast<int16_t>(index < friendsInTown ? newestServer : 1 + index % 3)};
     for (size_t slot = 0; slot < teamSize; ++slot) {
         const Vey_GerView view{.rank = static_cast<uint16_t>(20 - place / 3 - slot),
                                .level = static_cast<uint16_t>(person.level - slot),
@@ -80,6 +81,13 @@ const Townsperson* findTownsperson(uint32_t roleId) {
 }
 
 Townsperson asTownsperson(Player& player) {
+    // A new account's role lives on its server ("account-server"); the sample players' on the newest, which
+    // the client chooses for them.
+    const std::string& account = player.account();
+    const size_t dash = account.rfind('-');
+    const int16_t server = dash == std::string::npos
+                               ? newestServer
+                               : static_cast<int16_t>(std::atoi(account.c_str() + dash + 1));
     const RoleRecord& role = trainer(player);
     Townsperson self{.roleId = role.uid,
                      .name = role.name,
@@ -89,7 +97,8 @@ Townsperson asTownsperson(Player& player) {
                      .title = role.title,
                      .head = role.head,
                      .fightPower = teamPower(player),
-                     .unionName = player.isVeteran() ? std::string(unionNames[0]) : ""};
+                     .unionName = player.isVeteran() ? std::string(unionNames[0]) : "",
+                     .server = server};
     for (const uint64_t gerID : lineUpOf(player)) {
         if (const GerData* ger = findMonster(player, gerID))
             self.team.push_back({ger->quallity, ger->level, ger->typeID});

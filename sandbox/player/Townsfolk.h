@@ -18,12 +18,19 @@ struct Townsperson {
     uint32_t head = 0;
     uint64_t fightPower = 0;
     std::string unionName;
+    /// The game server he plays on: the player's friends share the player's own, the newest.
+    int16_t server = 0;
     /// Six monsters; fewer for the player, whose line-up may have gaps.
     std::vector<Vey_GerView> team;
 
     uint8_t sex() const;
     Zan_DataTeamCompare teamView() const { return {roleId, name, level, fightPower, team}; }
 };
+
+/// The newest of the sandbox's game servers, where the player and his friends play.
+constexpr int16_t newestServer = 5;
+/// The player's friends are the first ten of the town.
+constexpr size_t friendsInTown = 10;
 
 /// Forty, the strongest first. Their role ids count up from 1000101.
 std::span<const Townsperson> townsfolk();

@@ -5,6 +5,7 @@
 #include "sandbox/battle/Fight.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
+#include "sandbox/pvp/Party.h"
 
 namespace sandbox {
 namespace {
@@ -14,8 +15,10 @@ constexpr int32_t seasonSeconds = 7 * 24 * 3600;
 constexpr float secondsToMatch = 3;
 constexpr int32_t tierSpan = 500, levelSpan = 100;
 constexpr uint64_t firstRecord = 7700001;
-/// The player's partner, and the pair they meet.
-constexpr size_t partner = 6, firstRival = 9;
+/// The pair that the player's pair meets.
+constexpr size_t firstRival = 10;
+/// Two of the player's friends have not played yet: they have a few points and no place on the ladder.
+constexpr size_t firstNewcomer = 8, newcomers = 2;
 
 struct DoubleBattleState {
     static constexpr auto name = "doublebattle";
@@ -25,21 +28,20 @@ struct DoubleBattleState {
     int32_t seasonEnd = 0;
     bool isSign = false;
     uint64_t nextRecord = firstRecord;
+    /// The partner that the party had when it signed up.
+    uint32_t mate = 0;
     std::vector<Vey_DoubleBattleMacthUnit> records;
 
     void start(Player& player) {
         score = player.isVeteran() ? 1240 : 0;
         seasonEnd = static_cast<int32_t>(player.now()) + seasonSeconds;
     }
-    void fields(auto& io) { io(score, tries, nextBuyCost, seasonEnd, isSign, nextRecord, records); }
+    void fields(auto& io) { io(score, tries, nextBuyCost, seasonEnd, isSign, nextRecord, mate, records); }
 };
 
 DoubleBattleState& season(Player& player) {
     return player.state<DoubleBattleState>();
 }
-
-/// The newest of the sandbox's game servers, on which its sample players play; rivals come from any.
-constexpr int32_t homeServer = 5;
 
 /// Tiers of five levels, each level a hundred points; the player has a tier once he has any score.
 void placeOnLadder(Vey_DoubleBattleRole& role) {
@@ -48,27 +50,41 @@ void placeOnLadder(Vey_DoubleBattleRole& role) {
     role.rankLevel = static_cast<int16_t>(5 - std::min(4, role.score % tierSpan / levelSpan));
 }
 
-Vey_DoubleBattleRole roleOf(const Townsperson& person, int32_t server, int32_t score, int16_t position) {
+Vey_DoubleBattleRole roleOf(const Townsperson& person, int32_t score, int16_t position) {
     Vey_DoubleBattleRole role{.roleID = static_cast<int32_t>(person.roleId),
                               .name = person.name,
                               .sex = static_cast<int8_t>(person.sex()),
                               .title = static_cast<int8_t>(person.title),
                               .head = static_cast<int32_t>(person.head),
                               .level = static_cast<int16_t>(person.level),
-                              .serverID = server,
+                              .serverID = person.server,
                               .score = score,
                               .rankNum = position};
     placeOnLadder(role);
     return role;
 }
 
-Vey_DoubleBattleRole selfRole(Player& player) {
-    return roleOf(asTownsperson(player), homeServer, season(player).score, 0);
+/// The player has a place once his score reaches a thousand.
+int16_t placeOf(int32_t score) {
+    return static_cast<int16_t>(score >= 1000 ? 48 : 0);
 }
 
+Vey_DoubleBattleRole selfRole(Player& player) {
+    const Townsperson self = asTownsperson(player);
+    const int32_t score = season(player).score;
+    return roleOf(self, score, placeOf(score));
+}
+
+bool isNewcomer(size_t index) {
+    return index >= firstNewcomer && index < firstNewcomer + newcomers;
+}
+
+/// The town holds the ladder in its order, but for the newcomers.
 Vey_DoubleBattleRole townRole(size_t index) {
-    return roleOf(townsperson(index), homeServer - static_cast<int32_t>(index % 3),
-                  3200 - 60 * static_cast<int32_t>(index), static_cast<int16_t>(index + 1));
+    const auto place = static_cast<int32_t>(index);
+    if (isNewcomer(index)) return roleOf(townsperson(index), 50 + 30 * (place - int32_t{firstNewcomer}), 0);
+    const int32_t position = place + 1 - (index > firstNewcomer ? int32_t{newcomers} : 0);
+    return roleOf(townsperson(index), 3200 - 60 * place, static_cast<int16_t>(position));
 }
 
 sc_fight fightOf(Player& player, uint64_t record) {
@@ -91,6 +107,8 @@ void fightMatch(Player& player, bool second) {
     sc_fight fight = fightOf(player, id);
     const int32_t change = fight.won() ? 18 : -12;
     state.score = std::max(0, state.score + change);
+    const Townsperson* mate = findTownsperson(state.mate);
+    const size_t partner = mate ? static_cast<size_t>(mate - townsfolk().data()) : 0;
     std::vector<Vey_DoubleBattleRole> roles{selfRole(player), townRole(partner), townRole(firstRival),
                                             townRole(firstRival + 1)};
     if (second) {
@@ -110,9 +128,12 @@ void fightMatch(Player& player, bool second) {
 
 DoubleMatchSignResult signUp(Player& player, const DoubleMatchSign&) {
     DoubleBattleState& state = season(player);
+    const RankedParty party = rankedPartyOf(player);
+    if (party.refusal != RankedParty::none) return {party.refusal};
     if (state.tries <= 0) return {4};
     if (state.isSign) return {DoubleMatchSignResult::alreadySignedUp};
     state.isSign = true;
+    state.mate = party.mate;
     player.after(secondsToMatch, [](Player& later) {
         if (season(later).isSign) fightMatch(later, false);
     });
@@ -129,22 +150,21 @@ DoubleMatchRoleInfoReply standing(Player& player, const DoubleMatchRoleInfo&) {
             .triesLeft = state.tries,
             .nextBuyCost = state.nextBuyCost,
             .seasonEnd = state.seasonEnd,
-            .rankNum = static_cast<int16_t>(self.score >= 1000 ? 48 : 0),
+            .rankNum = self.rankNum,
             .maxTries = maxTries};
 }
 
-/// Friends come in no order, some of them not on the ladder yet; everyone comes best first.
+/// Friends come in no order, the newcomers among them; everyone on the ladder comes best first.
 DoubleMatchRankInfoReply ladder(Player&, const DoubleMatchRankInfo& request) {
+    constexpr size_t shown = 30;
     DoubleMatchRankInfoReply reply{.result = 1, .list = request.list};
     if (request.list == DoubleMatchList::friends) {
-        for (const size_t index : {7u, 2u, 30u, 0u, 33u, 12u}) {
-            Vey_DoubleBattleRole role = townRole(index);
-            if (index >= 30) role.rankNum = 0, role.score = static_cast<int32_t>(index) * 10;
-            reply.roles.push_back(role);
-        }
+        for (const size_t index : {7u, 8u, 2u, 9u, 0u, 5u}) reply.roles.push_back(townRole(index));
         return reply;
     }
-    for (size_t index = 0; index < 30; ++index) reply.roles.push_back(townRole(index));
+    for (size_t index = 0; reply.roles.size() < shown; ++index) {
+        if (!isNewcomer(index)) reply.roles.push_back(townRole(index));
+    }
     return reply;
 }
 

@@ -210,6 +210,15 @@ std::vector<uint32_t> partyMatesOf(Player& player) {
     return mates;
 }
 
+RankedParty rankedPartyOf(Player& player) {
+    const GroupState& party = player.state<PartyState>().party;
+    const std::vector<uint32_t> mates = partyMatesOf(player);
+    if (mates.size() != 1) return {RankedParty::notTwo};
+    if (party.teamType != GroupType::ranked) return {RankedParty::notRanked};
+    if (party.teamLeaderID != asTownsperson(player).roleId) return {RankedParty::notLeader};
+    return {RankedParty::none, mates.front()};
+}
+
 void serveParty(Server& server) {
     server.answer([](Player& player, const GeneralTeamInfo&) {
         const auto& state = player.state<PartyState>();

@@ -30,14 +30,8 @@ constexpr uint16_t coinEntry = 20007;
 constexpr uint32_t opponentsShown = 5;
 constexpr std::array<uint32_t, 6> stakes{1000, 5000, 10000, 1000, 5000, 10000};
 
-/// A new account's role lives on its server ("account-server"). The sample players are on every server, and
-/// the client chooses the newest of the list, the fifth, for them.
 int16_t serverOf(Player& player) {
-    constexpr int16_t newestServer = 5;
-    const std::string& account = player.account();
-    const size_t dash = account.rfind('-');
-    return dash == std::string::npos ? newestServer
-                                     : static_cast<int16_t>(std::atoi(account.c_str() + dash + 1));
+    return asTownsperson(player).server;
 }
 
 /// One of the townsfolk on the battlefield.
@@ -125,11 +119,6 @@ WorldKingState& stateOf(Player& player) {
     return player.state<WorldKingState>();
 }
 
-/// The townsfolk come from servers 1 to 3, a group of ten each.
-int16_t serverOfRival(size_t index) {
-    return static_cast<int16_t>(1 + index % 3);
-}
-
 uint32_t ownRank(const WorldKingState& state) {
     return static_cast<uint32_t>(std::max(1, 24 - state.kills));
 }
@@ -144,11 +133,11 @@ Vey_WorldKingFighter fighterOf(WorldKingState& state, size_t index) {
     const Townsperson& person = townsperson(index);
     const Rival& rival = state.rivals[index % state.rivals.size()];
     Vey_WorldKingFighter fighter;
-    static_cast<WorldKingPlayer&>(fighter) = {person.roleId,       person.fightPower,
-                                              person.isMale,       static_cast<int8_t>(person.title),
-                                              person.head,         static_cast<int16_t>(person.level),
-                                              person.name,         rankOfRival(state, index),
-                                              serverOfRival(index)};
+    static_cast<WorldKingPlayer&>(fighter) = {person.roleId, person.fightPower,
+                                              person.isMale, static_cast<int8_t>(person.title),
+                                              person.head,   static_cast<int16_t>(person.level),
+                                              person.name,   rankOfRival(state, index),
+                                              person.server};
     fighter.hpPercent = rival.hp;
     fighter.canBeAtkTime = rival.protectedUntil;
     fighter.killContinuousNum = rival.streak;

@@ -48,8 +48,8 @@ struct FriendState {
     void start(Player& player) {
         if (!player.isVeteran()) return;
         // In the order they became friends, which is not that of their strength.
-        for (uint32_t made = 0; made < 10; ++made)
-            friends.push_back(acquaintance(made * 3 % 10, player.now()));
+        for (size_t made = 0; made < friendsInTown; ++made)
+            friends.push_back(acquaintance(static_cast<uint32_t>(made * 3 % friendsInTown), player.now()));
         for (uint32_t index = 12; index < 14; ++index) enemies.push_back(acquaintance(index, player.now()));
     }
     void fields(auto& io) { io(friends, enemies, collectsLeft, recommendedFrom); }
