@@ -6,6 +6,7 @@
 #include "sandbox/Server.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Townsfolk.h"
+#include "sandbox/pvp/TeamDetails.h"
 
 namespace sandbox {
 namespace {
@@ -154,12 +155,18 @@ std::vector<Vey_DoubleMatch_Team_Ger_Info> monstersOfMember(Player& player, cons
         }
     }
     const auto& saved = player.state<JointLineupState>().placements;
+    // Each wears what the detailed view of his trainer shows him wearing.
+    const std::vector<WornItemRecord> worn = teamDetailOf(player, member.roleID).items;
     std::vector<Vey_DoubleMatch_Team_Ger_Info> placed;
     for (size_t index = 0; index < std::min<size_t>(monsters.size(), 6); ++index) {
         const auto found =
             std::ranges::find(saved, monsters[index].gerID, &DoubleMatchUpdateLineup::Placement::gerID);
-        placed.push_back({found == saved.end() ? firstCode + static_cast<uint32_t>(index) : found->position,
-                          monsters[index]});
+        Vey_DoubleMatch_Team_Ger_Info& monster = placed.emplace_back(
+            found == saved.end() ? firstCode + static_cast<uint32_t>(index) : found->position,
+            monsters[index]);
+        std::ranges::copy_if(worn, std::back_inserter(monster.items), [&](const WornItemRecord& item) {
+            return item.itemGerID == monster.monster.gerID;
+        });
     }
     return placed;
 }

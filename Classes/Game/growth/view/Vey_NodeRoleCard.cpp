@@ -62,6 +62,10 @@ void Vey_NodeRoleCard::setNameVisible(bool visible) {
     nameHolder_->setVisible(visible);
 }
 
+void Vey_NodeRoleCard::setNameScale(float scale) {
+    nameHolder_->setScale(scale);
+}
+
 void Vey_NodeRoleCard::setKingVisible(bool visible) {
     king_->setVisible(visible);
 }

@@ -26,6 +26,8 @@ public:
     Vey_NodeRoleCard(const TrainerLook& look, std::string_view name);
 
     void setNameVisible(bool visible);
+    /// A figure shown small keeps a name that can be read: its plate is drawn this much larger.
+    void setNameScale(float scale);
     void setKingVisible(bool visible);
     void setDiZuoVisible(bool visible);
     void setRedOrBluePlate(Plate plate);

@@ -26,6 +26,8 @@ constexpr int pictureTag = 111, cardTag = 1;
 constexpr int lineupZOrder = 20, ruleZOrder = 26, draggedZOrder = 2;
 constexpr int ruleType = 718;
 constexpr float slideSeconds = 0.1f;
+/// The trainers stand at half size; their names are drawn at seven tenths.
+constexpr float nameScale = 1.4f;
 constexpr GroupAuthority refreshingAuthority = GroupAuthority::handOverLeadership;
 
 struct Look {
@@ -176,6 +178,7 @@ void Vey_LayerDoubleMatch::onResetWnd() {
         card->setDiZuoVisible(false);
         card->setKingVisible(plate == Vey_NodeRoleCard::Plate::red);
         card->setNameVisible(true);
+        card->setNameScale(nameScale);
         card->setRedOrBluePlate(plate);
         return card;
     };
