@@ -4,6 +4,7 @@
 
 #include "Game/growth/view/Vey_NodeSelect.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/data/ItemMessages.h"
 #include "Game/items/data/PickerCandidates.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/monsters/data/Zan_GerManager.h"
@@ -64,6 +65,11 @@ void Vey_LayerGeneralItemList::listenToReplies() {
     listen<GerUnloadResult>(
         [closeIf](const auto& reply) { closeIf(reply.result == teamSuccess, Reset::no); });
     onArrival({ItemUpEquipResult::id}, [closeIf] { closeIf(true, Reset::yes); });
+    // A rank that falls back changes a piece's badge and its row, not what the player looks at.
+    onArrival({ItemUpdateRank::id}, [this] {
+        keepsSelection_ = true;
+        dirty();
+    });
 }
 
 void Vey_LayerGeneralItemList::onEnter() {
@@ -143,7 +149,9 @@ uint64_t Vey_LayerGeneralItemList::firstSelection(const std::vector<uint64_t>& e
 void Vey_LayerGeneralItemList::onResetWnd() {
     showHeading();
     std::vector<uint64_t> uids = entries();
-    select(firstSelection(uids));
+    const bool keeps =
+        std::exchange(keepsSelection_, false) && std::ranges::find(uids, selected_) != uids.end();
+    select(keeps ? selected_ : firstSelection(uids));
     grid_.show(gridHolder_, Vey_BagNodeIcon::cellSize, std::move(uids),
                [this](uint64_t uid) { return makeIcon(uid); });
 }

@@ -95,4 +95,6 @@ private:
     GeneralPick pick_;
     Weak<Node> delegate_;
     uint64_t selected_ = 0;
+    /// The next redraw keeps the entry on show when it is still listed.
+    bool keepsSelection_ = false;
 };
