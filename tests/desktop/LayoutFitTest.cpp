@@ -8,6 +8,8 @@
 #include "engine/layout/Layout.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include "engine/scene/Node.h"
+
 namespace desktop {
 namespace {
 
@@ -49,6 +51,62 @@ TEST_F(LayoutFitTest, EveryLayoutFitsAtEveryScreenSize) {
             for (const std::string& line : findOverlaps(*root)) misfits += layout + ": " + line + "\n";
         }
         EXPECT_EQ(misfits, "") << "at " << screen.width << "x" << screen.height;
+    }
+}
+
+// Names the members of a layout as it is read, so that a holder's room can be looked at.
+class MemberFinder final : public engine::LayoutOwner {
+public:
+    void assignMember(std::string_view name, Node* node) override { members_[std::string(name)] = node; }
+    Node* find(const std::string& name) const {
+        const auto found = members_.find(name);
+        return found == members_.end() ? nullptr : found->second;
+    }
+
+private:
+    std::map<std::string, Node*> members_;
+};
+
+// On a wider screen the list holders of the shop, the mail and the event pages grow, and so must what they
+// hold: a row or a card that keeps the narrow screen's width leaves an empty margin on either side.
+TEST_F(LayoutFitTest, ListRowsSpanTheirListAtEveryScreenSize) {
+    struct Case {
+        const char* window;
+        const char* holder;
+        const char* row;
+        int perLine;
+        // The room that the narrow screen's layout already leaves beside a row.
+        float margin = 24;
+    };
+    const Case cases[] = {
+        {"ccbfiles/gui_shop_goods.ccbi", "SubItemPositionSign", "ccbfiles/obj_shop_gm.ccbi", 2},
+        {"ccbfiles/gui_shop1_0.ccbi", "SubItemPositionSign", "ccbfiles/obj_shop_gm.ccbi", 2},
+        {"ccbfiles/gui_union_shop.ccbi", "nodelist", "ccbfiles/obj_union_shop.ccbi", 2},
+        {"ccbfiles/gui_main_maillist.ccbi", "PositionSign", "ccbfiles/obj_mail_unit.ccbi", 1},
+        {"ccbfiles/gui_main_maillist.ccbi", "PositionSign", "ccbfiles/obj_mail_person.ccbi", 1},
+        {"ccbfiles/gui_main_maillist.ccbi", "PositionSign", "ccbfiles/obj_battlemail_type_1.ccbi", 1},
+        {"ccbfiles/gui_main_maillist.ccbi", "PositionSign", "ccbfiles/obj_list_more.ccbi", 1},
+        {"ccbfiles/gui_main_event_0.ccbi", "nodeActivatyContainer", "ccbfiles/obj_event_1.ccbi", 1, 40},
+        {"ccbfiles/gui_main_event_0.ccbi", "nodeActivatyContainer", "ccbfiles/obj_event_bm1.ccbi", 1, 40},
+        {"ccbfiles/obj_event_1.ccbi", "m_pNodeScroller", "ccbfiles/obj_event_unit_1.ccbi", 1},
+        {"ccbfiles/obj_event_1.ccbi", "m_pNodeScroller", "ccbfiles/obj_event_unit_9.ccbi", 1},
+        {"ccbfiles/obj_event_foundation.ccbi", "m_pContainer", "ccbfiles/obj_foundation_unit.ccbi", 1},
+        {"ccbfiles/obj_event_lvup1.ccbi", "m_pNodeScroller", "ccbfiles/obj_lvup_1.ccbi", 1},
+    };
+    for (const engine::Size screen : {engine::Size{640, 960}, engine::Size{768, 1024}}) {
+        setScreen(screen);
+        for (const Case& each : cases) {
+            MemberFinder window;
+            const Ref<Node> root = engine::readLayout(each.window, &window).root;
+            const Node* holder = window.find(each.holder);
+            const Ref<Node> row = engine::readLayout(each.row).root;
+            ASSERT_TRUE(holder && row) << each.window << " " << each.row;
+            const float place = holder->getContentSize().width / static_cast<float>(each.perLine);
+            const float width = row->getBounds().size.width;
+            EXPECT_LE(width, place) << each.row << " in " << each.window << " at " << screen.width;
+            EXPECT_GE(width, place - each.margin)
+                << each.row << " in " << each.window << " at " << screen.width;
+        }
     }
 }
 
