@@ -304,11 +304,16 @@ void serveTreasureHunt(Server& server) {
 
 void serveTurnTable(Server& server) {
     server.answer([](Player& player, const LuckyRollGetList&) { return wheelList(player); });
+    // The wheel's place moves with the luck value as the hunt's does.
     server.answer([](Player& player, const LuckyRollExploreOne&) {
-        return LuckyRollExploreOneResult{wheel(player).spin(player, 1)};
+        LuckyRollExploreOneResult result{wheel(player).spin(player, 1)};
+        player.push(LuckyRollRankInfoReply{wheel(player).ranking(player)});
+        return result;
     });
     server.answer([](Player& player, const LuckyRollExploreTen&) {
-        return LuckyRollExploreTenResult{wheel(player).spin(player, 10)};
+        LuckyRollExploreTenResult result{wheel(player).spin(player, 10)};
+        player.push(LuckyRollRankInfoReply{wheel(player).ranking(player)});
+        return result;
     });
     server.answer([](Player& player, const LuckyRollRefresh&) {
         return LuckyRollRefreshResult{wheel(player).refresh(player), wheel(player).board()};

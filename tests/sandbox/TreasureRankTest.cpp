@@ -1,5 +1,6 @@
-// The treasure hunt's page and its top list tell one place: explores that raise the explore value send
-// the ranking that they change, so the page's place is the one that the list gives.
+// The treasure hunt's and the turn table's pages and their top lists tell one place: explores and spins that
+// raise the value send the ranking that they change, so the page's place is the one that the list gives.
+#include "Game/events/data/LuckyRollMessages.h"
 #include "Game/events/data/TreaHouseMessages.h"
 #include "tests/support/game/SandboxTest.h"
 
@@ -23,6 +24,34 @@ TEST_F(TreasureRank, ExploresSendTheRankingThatTheyChange) {
     send(TreaHouseExploreOne{});
     settle();
     send(TreaHouseExploreTen{});
+    settle();
+    ASSERT_EQ(marks.size(), 2U);
+    ASSERT_EQ(rankings.size(), 2U);
+    EXPECT_LT(marks[0], marks[1]);
+    for (size_t index = 0; index < marks.size(); ++index) {
+        const TreasureRanking& ranking = rankings[index];
+        EXPECT_EQ(ranking.self.mark, marks[index]);
+        const auto self = std::ranges::find(ranking.top, ranking.self.name, &p_treaHouse_ranker::name);
+        ASSERT_NE(self, ranking.top.end());
+        EXPECT_EQ(self->rank, ranking.self.rank);
+    }
+    EXPECT_LE(rankings[1].self.rank, rankings[0].self.rank);
+}
+
+TEST_F(TreasureRank, SpinsSendTheRankingThatTheyChange) {
+    connectAs(Profile::veteran);
+    std::vector<TreasureRanking> rankings;
+    std::vector<uint32_t> marks;
+    listen<LuckyRollRankInfoReply>([&](const TreasureRanking& reply) { rankings.push_back(reply); });
+    const auto spun = [&](const LuckyRollSpins& reply) {
+        marks.push_back(reply.mark);
+        EXPECT_EQ(rankings.size(), marks.size()) << "the ranking comes before the spins";
+    };
+    listen<LuckyRollExploreOneResult>(spun);
+    listen<LuckyRollExploreTenResult>(spun);
+    send(LuckyRollExploreOne{});
+    settle();
+    send(LuckyRollExploreTen{});
     settle();
     ASSERT_EQ(marks.size(), 2U);
     ASSERT_EQ(rankings.size(), 2U);
