@@ -44,6 +44,12 @@ void Player::pushBytes(MessageId id, const SerBuffer& fields) {
     }
 }
 
+void Player::hangUp() {
+    for (Session* session : server_.sessions_) {
+        if (session->player() == this) session->close();
+    }
+}
+
 void Player::after(float seconds, std::function<void(Player&)> work) {
     server_.after(seconds, [this, work = std::move(work)] { work(*this); });
 }

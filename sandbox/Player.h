@@ -65,6 +65,8 @@ public:
         pushBytes(id, encode(message));
     }
     void pushBytes(MessageId id, const SerBuffer& fields);
+    /// Ends the player's connections behind what has been pushed to them, as a server does after a kick.
+    void hangUp();
 
     /// Runs the work after so much game time: a match is found, a friend answers.
     void after(float seconds, std::function<void(Player&)> work);

@@ -110,7 +110,7 @@ TEST_F(JourneyTest, WhatTheSettingsStillOweIsWrittenAsTheProgramEnds) {
 }
 
 TEST_F(JourneyTest, TheWireLogHasEveryFrameAtItsGameTime) {
-    const Outcome outcome = play("start new\nwait 10.5\npush banned\nrefuse 10013 with 3\nwait 10",
+    const Outcome outcome = play("start new\nwait 10.5\npush message 10007 02\nrefuse 10013 with 3\nwait 10",
                                  "--wire-log " + folder + "wire");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_THAT(engine::files().read("wire").value_or(""), testing::EndsWith("> 000500271d\n"
