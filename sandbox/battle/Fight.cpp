@@ -22,11 +22,21 @@ struct Monster : p_fighter {
     bool stunned = false;
 };
 
+constexpr int8_t partnerPlaces = 10;
+
 struct Army {
     /// Those that stand.
     std::vector<Monster> monsters;
+    /// A second trainer's, each waiting behind the slot of its own place.
+    std::vector<Monster> reserves;
     std::optional<p_fighter> trainer;
+    std::optional<p_fighter> partner;
     bool wins = false;
+
+    static int slotOf(const p_fighter& one) { return std::abs(one.position) % partnerPlaces; }
+    bool waitsFor(const Monster& one) const {
+        return std::ranges::any_of(reserves, [&](const Monster& r) { return slotOf(r) == slotOf(one); });
+    }
 };
 
 Army lineUp(const FightSide& side, int sign, bool wins) {
@@ -49,6 +59,19 @@ Army lineUp(const FightSide& side, int sign, bool wins) {
         army.trainer = {
             .fighterId = *side.trainer, .position = static_cast<int8_t>(sign), .sp = fullAnger / 2};
     return army;
+}
+
+/// The second trainer of a side and his monsters, who wait to step in.
+void addPartner(Army& army, const FightSide& side, int sign) {
+    Army second = lineUp(side, sign, army.wins);
+    for (Monster& one : second.monsters) {
+        one.position = static_cast<int8_t>(one.position + sign * partnerPlaces);
+        army.reserves.push_back(one);
+    }
+    if (second.trainer) {
+        army.partner = second.trainer;
+        army.partner->position = static_cast<int8_t>(2 * sign);
+    }
 }
 
 /// Writes the blows down as they fall. The dice decide how, never who wins.
@@ -104,13 +127,36 @@ private:
         for (const Monster& victim : victims) blow.targets.push_back(victim.position);
         attacker.sp = std::min(attacker.sp + spirit, fullSpirit);
 
-        for (Monster& victim : victims) wound(victim, defenders.wins);
+        // A winner's monster may fall where another waits to take its place.
+        for (Monster& victim : victims) wound(victim, defenders.wins && !defenders.waitsFor(victim));
         for (Monster& victim : victims) {
             if (victim.hp == 0 && !std::exchange(hadRevival_, true) && oneIn(2)) revive(victim);
         }
         std::erase_if(defenders.monsters, [](const Monster& one) { return one.hp == 0; });
+        reinforce(defenders);
     }
 
+public:
+    /// Each waiting monster whose slot is empty steps into it, and acts from there.
+    void reinforce(Army& army) {
+        for (auto waiting = army.reserves.begin(); waiting != army.reserves.end();) {
+            const int slot = Army::slotOf(*waiting);
+            if (std::ranges::any_of(army.monsters,
+                                    [&](const Monster& m) { return Army::slotOf(m) == slot; })) {
+                ++waiting;
+                continue;
+            }
+            actions_.push_back({.actor = waiting->position, .actionID = ActionId::enter});
+            Monster entering = *waiting;
+            entering.position = static_cast<int8_t>(waiting->position < 0 ? -slot : slot);
+            waiting = army.reserves.erase(waiting);
+            const auto place =
+                std::ranges::find_if(army.monsters, [&](const Monster& m) { return Army::slotOf(m) > slot; });
+            army.monsters.insert(place, entering);
+        }
+    }
+
+private:
     /// A winner loses only a part of what it has left, so that none of them falls.
     void wound(Monster& victim, bool wins) {
         const bool critical = oneIn(4);
@@ -147,12 +193,48 @@ private:
     bool hadRevival_ = false;
 };
 
+/// The sides trade blows until all of the losing one have fallen.
+sc_fight playOut(Army ours, Army theirs, uint32_t seed) {
+    sc_fight fight{.result = ours.wins};
+    for (const Army* army : {&theirs, &ours}) {
+        for (const auto& trainer : {army->trainer, army->partner})
+            if (trainer) fight.fighters.push_back(*trainer);
+    }
+    for (const Army* army : {&ours, &theirs}) {
+        fight.fighters.insert(fight.fighters.end(), army->monsters.begin(), army->monsters.end());
+        fight.fighters.insert(fight.fighters.end(), army->reserves.begin(), army->reserves.end());
+    }
+
+    Exchange exchange(fight, seed + theirs.monsters.front().typeID);
+    exchange.open(ours.wins ? ours : theirs);
+    while (!ours.monsters.empty() && !theirs.monsters.empty()) {
+        fight.actions.push_back({.actor = 1, .actionID = ActionId::turnMarker});
+        exchange.reinforce(ours);
+        exchange.reinforce(theirs);
+        exchange.attack(ours, theirs);
+        exchange.attack(theirs, ours);
+    }
+    return fight;
+}
+
 }  // namespace
 
 FightSide sideOf(const std::vector<uint16_t>& typeIDs, int64_t hp) {
     FightSide side;
     for (uint16_t typeID : typeIDs) side.push_back({.typeID = typeID, .hp = hp});
     return side;
+}
+
+FightSide sideOf(const std::vector<Vey_GerView>& team) {
+    FightSide side;
+    for (const Vey_GerView& monster : team)
+        side.push_back({.typeID = monster.typeID, .rank = static_cast<uint8_t>(monster.rank)});
+    return side;
+}
+
+FightSide sideOfRole(Player& player, uint32_t roleID) {
+    if (roleID == trainer(player).uid) return ownSide(player);
+    return sideOf(teamOf(player, roleID).team);
 }
 
 FightSide ownSide(Player& player) {
@@ -170,23 +252,16 @@ FightSide ownSide(Player& player) {
 }
 
 sc_fight makeFight(const FightSide& own, const FightSide& other, bool win, uint32_t seed) {
-    Army ours = lineUp(own, 1, win);
-    Army theirs = lineUp(other, -1, !win);
-    sc_fight fight{.result = win};
-    for (const Army* army : {&theirs, &ours}) {
-        if (army->trainer) fight.fighters.push_back(*army->trainer);
-    }
-    for (const Army* army : {&ours, &theirs})
-        fight.fighters.insert(fight.fighters.end(), army->monsters.begin(), army->monsters.end());
+    return playOut(lineUp(own, 1, win), lineUp(other, -1, !win), seed);
+}
 
-    Exchange exchange(fight, seed + theirs.monsters.front().typeID);
-    exchange.open(win ? ours : theirs);
-    while (!ours.monsters.empty() && !theirs.monsters.empty()) {
-        fight.actions.push_back({.actor = 1, .actionID = ActionId::turnMarker});
-        exchange.attack(ours, theirs);
-        exchange.attack(theirs, ours);
-    }
-    return fight;
+sc_fight makePairFight(const std::array<FightSide, 2>& own, const std::array<FightSide, 2>& other, bool win,
+                       uint32_t seed) {
+    Army ours = lineUp(own[0], 1, win);
+    Army theirs = lineUp(other[0], -1, !win);
+    addPartner(ours, own[1], 1);
+    addPartner(theirs, other[1], -1);
+    return playOut(std::move(ours), std::move(theirs), seed);
 }
 
 sc_fight makeBossFight(const FightSide& own, const BossTarget& boss, uint32_t seed) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Game/battle/data/FightRecord.h"
+#include "Game/player/data/Vey_GerView.h"
 #include "sandbox/Player.h"
 
 namespace sandbox {
@@ -26,11 +27,19 @@ struct FightSide : std::vector<Combatant> {
 };
 
 FightSide sideOf(const std::vector<uint16_t>& typeIDs, int64_t hp = 1000);
+/// A team as a comparison shows it, each monster in its form.
+FightSide sideOf(const std::vector<Vey_GerView>& team);
+/// Anyone's line-up as the screens that show him show it: the player's own, or another trainer's.
+FightSide sideOfRole(Player& player, uint32_t roleID);
 /// The player's line-up.
 FightSide ownSide(Player& player);
 
 /// The sides trade blows until all of the losing one have fallen. An empty side gets one small monster.
 sc_fight makeFight(const FightSide& own, const FightSide& other, bool win, uint32_t seed = 0);
+/// Two trainers a side: the second one's monsters wait behind the first one's, and each steps into its
+/// slot once the slot is empty.
+sc_fight makePairFight(const std::array<FightSide, 2>& own, const std::array<FightSide, 2>& other, bool win,
+                       uint32_t seed = 0);
 
 /// A world boss as one fight against it finds it, and what the fight takes from it.
 struct BossTarget {

@@ -87,10 +87,28 @@ Vey_DoubleBattleRole townRole(size_t index) {
     return roleOf(townsperson(index), 3200 - 60 * place, static_cast<int16_t>(position));
 }
 
-sc_fight fightOf(Player& player, uint64_t record) {
+/// Another trainer as he fights beside his partner: his team, and himself in the girl's or the boy's figure.
+FightSide pairSide(Player& player, uint32_t roleID) {
+    FightSide side = sideOfRole(player, roleID);
+    const Townsperson* person = findTownsperson(roleID);
+    constexpr uint64_t girl = 1, boy = 2, firstElement = 1001, elements = 4;
+    side.trainer = (person && person->isMale ? boy : girl) << 32 | (firstElement + roleID % elements);
+    return side;
+}
+
+/// A record's match as the player's pair fought it, his pair on the positive side. The roles are those
+/// of the first pair and then those of the second.
+sc_fight fightOf(Player& player, uint64_t record, const std::vector<Vey_DoubleBattleRole>& roles) {
     const bool win = record % 3 != 0;
-    return makeFight(ownSide(player), sideOf({2010, 3020, 4010, 1020}), win,
-                     static_cast<uint32_t>(record % 1000));
+    const auto self = static_cast<int32_t>(asTownsperson(player).roleId);
+    const size_t own = roles.size() == 4 && roles[2].roleID == self ? 2 : 0, other = 2 - own;
+    auto side = [&](size_t index) {
+        if (index >= roles.size()) return FightSide{};
+        const auto roleID = static_cast<uint32_t>(roles[index].roleID);
+        return roleID == static_cast<uint32_t>(self) ? ownSide(player) : pairSide(player, roleID);
+    };
+    return makePairFight({side(own), side(own + 1)}, {side(other), side(other + 1)}, win,
+                         static_cast<uint32_t>(record % 1000));
 }
 
 DoubleMatchFight::Role wireRole(const Vey_DoubleBattleRole& role) {
@@ -104,13 +122,14 @@ void fightMatch(Player& player, bool second) {
     state.isSign = false;
     --state.tries;
     const uint64_t id = state.nextRecord++;
-    sc_fight fight = fightOf(player, id);
-    const int32_t change = fight.won() ? 18 : -12;
-    state.score = std::max(0, state.score + change);
     const Townsperson* mate = findTownsperson(state.mate);
     const size_t partner = mate ? static_cast<size_t>(mate - townsfolk().data()) : 0;
     std::vector<Vey_DoubleBattleRole> roles{selfRole(player), townRole(partner), townRole(firstRival),
                                             townRole(firstRival + 1)};
+    sc_fight fight = fightOf(player, id, roles);
+    const int32_t change = fight.won() ? 18 : -12;
+    state.score = std::max(0, state.score + change);
+    roles.front() = selfRole(player);
     if (second) {
         std::rotate(roles.begin(), roles.begin() + 2, roles.end());
         for (p_fighter& fighter : fight.fighters) fighter.position = static_cast<int8_t>(-fighter.position);
@@ -181,7 +200,7 @@ DoubleMatchReplayResult replay(Player& player, const DoubleMatchReplay& request)
     const uint64_t recordID = request.recordID == 0 ? state.records.back().recordID : request.recordID;
     const auto found = std::ranges::find(state.records, recordID, &Vey_DoubleBattleMacthUnit::recordID);
     if (found == state.records.end()) return {2};
-    return {1, fightOf(player, recordID), {1, 2}};
+    return {1, fightOf(player, recordID, found->players), {1, 2}};
 }
 
 }  // namespace

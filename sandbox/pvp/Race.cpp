@@ -325,7 +325,11 @@ void serveRace(Server& server) {
             if (round == fight.recordUIDs.end()) continue;
             const size_t index = static_cast<size_t>(round - fight.recordUIDs.begin());
             const bool attackerWon = fight.roundWon(index);
-            return RaceReplayReply{0, makeFight(sideOf({4010, 3020, 2010}), sideOf({2030, 3010, 4020}),
+            // The two take turns to attack, the record's attacker first.
+            const bool swapped = index % 2 == 1;
+            const uint32_t attacker = swapped ? fight.defRoleId : fight.atkRoleId;
+            const uint32_t defender = swapped ? fight.atkRoleId : fight.defRoleId;
+            return RaceReplayReply{0, makeFight(sideOfRole(player, attacker), sideOfRole(player, defender),
                                                 attackerWon, static_cast<uint32_t>(request.value))};
         }
         return RaceReplayReply{RaceReplayReply::expired};

@@ -408,9 +408,25 @@ RaidAttackReply attack(Player& player, const RaidAttackPlayer& request) {
         const Vey_Galactica_Player_s down = enemy;
         push(player, {down}, {before});
         player.after(3, [down, after](Player& p) { push(p, {down}, {after}); });
-        return {fought, makeFight(ownSide(player), sideOf({2010, 3020, 2030}), true)};
+        return {fought, makeFight(ownSide(player), sideOfRole(player, request.target.roleID), true)};
     }
     return {notAboard};
+}
+
+// A report tells of two fights that its player won: one in which he attacked the first of these, and one
+// in which the second attacked him. A replay id says whose report, against whom and who attacked.
+constexpr size_t wonAgainst = 30, lostTo = 31;
+
+uint64_t replayOf(const Townsperson& who, size_t other) {
+    return uint64_t{who.roleId} << 16 | other << 1 | (other == wonAgainst ? 1 : 0);
+}
+
+sc_fight replayed(Player& player, uint64_t replay) {
+    const auto who = static_cast<uint32_t>(replay >> 16);
+    const Townsperson& other = townsperson(replay >> 1 & 0x7fff);
+    const auto seed = static_cast<uint32_t>(replay);
+    if (replay & 1) return makeFight(sideOfRole(player, who), sideOf(other.team), true, seed);
+    return makeFight(sideOf(other.team), sideOfRole(player, who), false, seed);
 }
 
 }  // namespace
@@ -454,13 +470,13 @@ void serveGalacticaWar(Server& server) {
             CampRaidRoleDetailReply reply;
             for (const Vey_GerView& monster : who.team)
                 reply.monsters.push_back({monster.typeID, 1000, 1000, static_cast<int8_t>(monster.rank)});
-            reply.fights.push_back({true, 7001, who.name, townsperson(30).name});
-            reply.fights.push_back({false, 7002, townsperson(31).name, who.name});
+            reply.fights.push_back({true, replayOf(who, wonAgainst), who.name, townsperson(wonAgainst).name});
+            reply.fights.push_back({false, replayOf(who, lostTo), townsperson(lostTo).name, who.name});
             return reply;
         });
     server.answer(galacticaRaid.replay.id, galacticaRaid.replay.reply,
-                  [](Player& player, const RaidValue<uint64_t>&) {
-                      return CampRaidReplayReply{1, makeFight(ownSide(player), sideOf({2010, 3020}), true)};
+                  [](Player& player, const RaidValue<uint64_t>& request) {
+                      return CampRaidReplayReply{1, replayed(player, request.value)};
                   });
     server.answer(
         galacticaRaid.getRank.id, galacticaRaid.getRank.reply,

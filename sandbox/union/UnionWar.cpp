@@ -169,8 +169,8 @@ Zan_UnionFighter* findIn(std::optional<Zan_FightUnionData>& side, uint32_t roleI
 }
 
 sc_fight fightOf(Player& player, const Zan_UnionFighteRecord& record) {
-    return makeFight(ownSide(player), sideOf({4010, 3020, 5030}), record.attackerWon(),
-                     static_cast<uint32_t>(record.recordUID));
+    return makeFight(sideOfRole(player, record.attackRoleID), sideOfRole(player, record.defenderRoleID),
+                     record.attackerWon(), static_cast<uint32_t>(record.recordUID));
 }
 
 FamilyFightAttackResult attack(Player& player, const FamilyFightAttack& request) {

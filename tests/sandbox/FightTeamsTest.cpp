@@ -1,0 +1,107 @@
+// The fights that the sandbox answers with field the teams that the other screens show for the same
+// trainers: a fight against another player is fought by the team that his comparison shows.
+#include "Game/battle/data/Zan_ActionData.h"
+#include "Game/player/data/TeamMessages.h"
+#include "Game/pvp/data/DoubleBattleMessages.h"
+#include "Game/pvp/race/data/RaceMessages.h"
+#include "Game/raids/data/GalacticaMessages.h"
+#include "sandbox/player/Townsfolk.h"
+#include "tests/support/game/SandboxTest.h"
+
+namespace {
+
+using Team = std::vector<std::pair<uint16_t, uint8_t>>;
+
+struct FightTeams : SandboxAskTest {
+    /// The monsters that stand at the record's positions from `first` to `first` + 5 (or from −`first`
+    /// downwards), in slot order, with their ranks.
+    static Team at(const sc_fight& fight, int first) {
+        Team found(6);
+        for (const p_fighter& one : fight.fighters) {
+            const int slot = first > 0 ? one.position - first : first - one.position;
+            if (one.typeID != 0 && slot >= 0 && slot < 6) found[slot] = {one.typeID, one.rank};
+        }
+        std::erase(found, std::pair<uint16_t, uint8_t>{});
+        return found;
+    }
+
+    Team comparedTeam(uint32_t roleID) {
+        Team team;
+        for (const Vey_GerView& monster : ask<GerViewOtherReply>(GerViewOther{{roleID, 1}}).team)
+            team.emplace_back(monster.typeID, static_cast<uint8_t>(monster.rank));
+        return team;
+    }
+};
+
+TEST_F(FightTeams, ADoubleMatchFieldsBothPairsWithTheirPartnersWaitingBehindThem) {
+    sandbox::Player& player = connectAs(Profile::veteran);
+    DoubleMatchFight match;
+    listen<DoubleMatchFight>([&](const DoubleMatchFight& heard) { match = heard; });
+    // The player's pair is the second of the record, which is told from the first pair's side.
+    ASSERT_TRUE(sandbox_.push("double-match-as-second"));
+    settle();
+    ASSERT_EQ(match.roles.size(), 4u);
+    EXPECT_EQ(match.roles[2].roleID, sandbox::asTownsperson(player).roleId);
+    const sc_fight& fight = match.fight;
+
+    // Each trainer of the two pairs stands at his own place, with his team as his comparison shows it.
+    std::vector<int> trainers;
+    for (const p_fighter& one : fight.fighters)
+        if (one.isTrainer()) trainers.push_back(one.position);
+    std::ranges::sort(trainers);
+    EXPECT_EQ(trainers, (std::vector<int>{-2, -1, 1, 2}));
+    const int places[] = {1, 11, -1, -11};
+    for (size_t role = 0; role < 4; ++role) {
+        EXPECT_FALSE(at(fight, places[role]).empty()) << match.roles[role].name;
+        EXPECT_EQ(at(fight, places[role]), comparedTeam(match.roles[role].roleID)) << match.roles[role].name;
+    }
+
+    // The losing pair's partners step in where their friends fell, and fight from those slots.
+    const bool ownLost = !fight.won();
+    bool loserEntered = false;
+    for (const p_action& step : fight.actions) {
+        if (step.actionID == ActionId::enter) {
+            EXPECT_GT(std::abs(step.actor), 10);
+            loserEntered |= (step.actor > 0) == ownLost;
+        } else {
+            EXPECT_LE(std::abs(step.actor), 10) << "a waiting monster acts";
+        }
+    }
+    EXPECT_TRUE(loserEntered);
+}
+
+TEST_F(FightTeams, AGalacticaReportReplaysItsFightsWithTheTeamsOfBothPlayers) {
+    connectAs(Profile::veteran);
+    const sandbox::Townsperson& who = sandbox::townsperson(3);
+    const auto detail = ask<RecordMessage<galacticaRaid.roleDetail.reply, CampRaidRoleDetailReply>>(
+        RecordMessage<galacticaRaid.roleDetail.id, RaidRoleDetail>{{static_cast<int32_t>(who.roleId), 1}});
+    ASSERT_EQ(detail.fights.size(), 2u);
+    for (const Vey_Carlos_Replay_Dtl& report : detail.fights) {
+        const auto replay = ask<RecordMessage<galacticaRaid.replay.reply, CampRaidReplayReply>>(
+            RecordMessage<galacticaRaid.replay.id, RaidValue<uint64_t>>{{report.replayUID}});
+        ASSERT_EQ(replay.result, 1);
+        const bool attacked = report.attackName == who.name;
+        EXPECT_EQ(at(replay.fight, attacked ? 1 : -1), comparedTeam(who.roleId)) << report.attackName;
+        EXPECT_EQ(replay.fight.won(), report.isAttackWin) << report.attackName;
+    }
+}
+
+TEST_F(FightTeams, EachRoundOfARaceFightIsFoughtByTheTeamsOfItsAttackerAndDefender) {
+    connectAs(Profile::veteran);
+    // Into the group stage, whose first group has played.
+    for (int step = 0; step < 3; ++step) ASSERT_TRUE(sandbox_.push("race-next"));
+    settle();
+    const auto records = ask<RaceHistoryReply>(RaceHistory{.group = 1, .count = 20}).records;
+    std::vector<Vey_RaceRoundRecord> rounds;
+    for (const Vey_RaceRecord& record : records) resolvRaceRecord(record, rounds);
+    ASSERT_FALSE(rounds.empty());
+    for (const Vey_RaceRoundRecord& round : rounds) {
+        const auto replay = ask<RaceReplayReply>(RaceReplay{round.recordUID});
+        ASSERT_EQ(replay.result, 0);
+        EXPECT_EQ(at(replay.fight, 1), comparedTeam(round.atkRoleId)) << round.atkName;
+        EXPECT_EQ(at(replay.fight, -1), comparedTeam(round.defRoleId)) << round.defName;
+        EXPECT_EQ(replay.fight.won(), round.isAtkWin) << round.atkName;
+    }
+}
+
+}  // namespace
