@@ -169,7 +169,7 @@ void Zan_SceneRoleCreate::listenToReplies() {
 
 void Zan_SceneRoleCreate::onMonsterSeleted(uint16_t typeID) {
     starter_ = typeID;
-    if (created_ || Zan_ServerList::getInstance()->getisCreateRole()) return cs_role_select_ger(starter_);
+    if (Zan_ServerList::getInstance()->getisCreateRole()) return cs_role_select_ger(starter_);
     cs_account_create();
 }
 
@@ -186,7 +186,9 @@ void Zan_SceneRoleCreate::sc_account_create(const AccountCreateResult& reply) {
         return Zan_Message::showResult(accountCreateFailures, reply.result);
 
     logInfo("训练师创建成功");
-    created_ = true;
+    // The account has its role now: a refused starter is picked again without making the role twice, and
+    // the pick no longer leads back to naming it.
+    Zan_ServerList::getInstance()->setisCreateRole(true);
     Zan_ServerList::getInstance()->setInviteCode(inviteCode_->getText());
     cs_role_select_ger(starter_);
     Zan_Message::showWait();

@@ -49,6 +49,4 @@ private:
     RoleNames names_ = RoleNames::load();
     uint8_t sex_ = Sex::female;
     uint16_t starter_ = 0;
-    /// After a refused starter the next pick must not make the role again.
-    bool created_ = false;
 };
