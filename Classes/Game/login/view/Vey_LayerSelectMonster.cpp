@@ -146,7 +146,8 @@ void Vey_LayerSelectMonster::onMonsterSelectConfirmed(uint16_t choice) {
     if (!starter) return;
     // Role creation makes the role first, or only takes the starter once it has made it; either way its
     // reply leads on, and a second listener here would load the game twice.
-    if (auto* creation = findAncestor<Zan_SceneRoleCreate>()) return creation->onMonsterSeleted(starter->typeID);
+    if (auto* creation = findAncestor<Zan_SceneRoleCreate>())
+        return creation->onMonsterSeleted(starter->typeID);
     listen(&Vey_LayerSelectMonster::sc_role_select_ger);
     cs_role_select_ger(starter->typeID);
 }
