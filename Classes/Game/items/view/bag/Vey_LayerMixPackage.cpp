@@ -12,6 +12,7 @@
 #include "Game/items/view/bag/Vey_NodeSaleUnit.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/items/view/rows/Zan_NodeItemUnit.h"
+#include "Game/monsters/data/GerMessages.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/list/Zan_NodeGerUnit.h"
 #include "Game/player/Vey_FunctionManager.h"
@@ -97,6 +98,9 @@ void Vey_LayerMixPackage::listenToStore() {
     // A rank that falls back changes the piece's badge, its values and its place in the list. It comes
     // unasked, so it leaves any box on show alone.
     onArrival({ItemUpdateRank::id}, followStore);
+    // So does a monster or an item that arrives or goes unasked: a gift, a reward, a sale elsewhere.
+    onArrival({GerNew::id, GerNewList::id, ItemNew::id, ItemDeleteNotify::id}, followStore);
+    onArrival(gerRemovals, followStore);
     listen<ItemUseResult>([followStore](const ItemUseResult& reply) {
         // After a failure the box on show is the store's explanation.
         if (reply.result == itemResultOk) Zan_Message::removeALLMessage();
