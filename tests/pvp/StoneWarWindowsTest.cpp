@@ -111,6 +111,12 @@ TEST_F(StoneWarWindowsTest, ComposingAStoneAwayRebuildsTheStripAndItsSelection) 
     EXPECT_EQ(window->getCurrentStoneID(), 12404) << "the front stones first, the highest leftmost";
     window->setCurrentNode(fiveStarRune);
     EXPECT_TRUE(part(window, "m_pBnttonCompose")->getChildByTag(100)->isVisible());
+    // The mark stands on the button's top edge, not loose at its foot.
+    const Node& button = *part(window, "m_pBnttonCompose");
+    const engine::Rect bounds = button.getWorldBounds();
+    const engine::Point mark = button.toWorld(button.getChildByTag(100)->getPosition());
+    EXPECT_TRUE(bounds.contains(mark));
+    EXPECT_FLOAT_EQ(mark.y, bounds.top());
     tapButton("合成");
     EXPECT_EQ(sentHex(), "2AB6 000030D5");
     receive(PlunderComposeResult{1, {{fiveStarRune}}});

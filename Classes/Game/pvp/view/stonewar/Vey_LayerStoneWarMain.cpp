@@ -33,6 +33,7 @@ namespace {
 
 constexpr int dialogZ = 4;
 constexpr int attentionTag = 100;
+constexpr float attentionScale = 0.6f, attentionInset = 24;
 constexpr float centringSeconds = 0.5f;
 
 Vey_StoneWarData& war() {
@@ -49,7 +50,12 @@ void showItemName(uint16_t itemID, Label& label) {
 Vey_LayerStoneWarMain::Vey_LayerStoneWarMain() {
     loadLayout("ccbfiles/gui_main_stone.ccbi");
     animation_->setVisible(false);
-    composeButton_->addChild(loadResource("ccbfiles/obj_dungeon_battlewarn.ccbi"))->setTag(attentionTag);
+    // The attention mark stands on the compose button's top corner, not loose at its foot.
+    Node* attention = composeButton_->addChild(loadResource("ccbfiles/obj_dungeon_battlewarn.ccbi"));
+    attention->setTag(attentionTag);
+    attention->setScale(attentionScale);
+    const engine::Size button = composeButton_->getContentSize();
+    attention->setPosition({button.width - attentionInset, button.height});
     // The owned stones' list fills the screen's height by its layout, under the page's header.
     composeTab_->setEnabled(false);
 
