@@ -115,6 +115,16 @@ DoubleMatchFight::Role wireRole(const Vey_DoubleBattleRole& role) {
     return {static_cast<uint32_t>(role.roleID), role.name, static_cast<uint16_t>(role.level)};
 }
 
+/// The same fight told from the other side.
+void turnRound(sc_fight& fight) {
+    for (p_fighter& fighter : fight.fighters) fighter.position = static_cast<int8_t>(-fighter.position);
+    for (p_action& action : fight.actions) {
+        action.actor = static_cast<int8_t>(-action.actor);
+        for (int8_t& target : action.targets) target = static_cast<int8_t>(-target);
+    }
+    fight.result = fight.won() ? 0 : 1;
+}
+
 /// The server fights the match by itself and tells both pairs. With `second`, the player's pair is the
 /// second one of the record, and the fight is told from the first pair's side.
 void fightMatch(Player& player, bool second) {
@@ -132,12 +142,7 @@ void fightMatch(Player& player, bool second) {
     roles.front() = selfRole(player);
     if (second) {
         std::rotate(roles.begin(), roles.begin() + 2, roles.end());
-        for (p_fighter& fighter : fight.fighters) fighter.position = static_cast<int8_t>(-fighter.position);
-        for (p_action& action : fight.actions) {
-            action.actor = static_cast<int8_t>(-action.actor);
-            for (int8_t& target : action.targets) target = static_cast<int8_t>(-target);
-        }
-        fight.result = fight.won() ? 0 : 1;
+        turnRound(fight);
     }
     state.records.push_back({id, roles, player.now()});
     DoubleMatchFight push{.startEffects = {1, 2}, .fight = fight, .scoreChange = change};
@@ -200,7 +205,11 @@ DoubleMatchReplayResult replay(Player& player, const DoubleMatchReplay& request)
     const uint64_t recordID = request.recordID == 0 ? state.records.back().recordID : request.recordID;
     const auto found = std::ranges::find(state.records, recordID, &Vey_DoubleBattleMacthUnit::recordID);
     if (found == state.records.end()) return {2};
-    return {1, fightOf(player, recordID, found->players), {1, 2}};
+    // Like the match, the replay is told from the record's first pair's side, whose names it shows first.
+    sc_fight fight = fightOf(player, recordID, found->players);
+    const auto self = static_cast<int32_t>(asTownsperson(player).roleId);
+    if (found->players.size() == 4 && found->players[2].roleID == self) turnRound(fight);
+    return {1, fight, {1, 2}};
 }
 
 }  // namespace
