@@ -18,6 +18,11 @@ public:
     /// A summon page's draw, through `guarded`.
     void setTarget(std::function<void(DrawKind)> drawAgain) { drawAgain_ = std::move(drawAgain); }
     uint8_t getType() const { return kind_; }
+    /// The back key closes the window as its confirm button does.
+    bool onBackKey() override {
+        close();
+        return true;
+    }
 
     /// The box whose results these are: the last box id tells the two equipment boxes apart.
     static SummonBox boxOf(uint8_t kind, int32_t lastBoxId);

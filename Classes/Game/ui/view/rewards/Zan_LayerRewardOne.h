@@ -34,6 +34,12 @@ public:
     void setFlage(bool showsCount);
     void setShareType(uint16_t type) { shareType_ = type; }
 
+    /// The back key closes the pop-up as its confirm button does.
+    bool onBackKey() override {
+        onCommitClicked();
+        return true;
+    }
+
 private:
     /// The buttons of one way to pay, with their prices.
     struct PricePanel {
