@@ -69,10 +69,7 @@ void Zan_LayerResultPve::bind(LayoutBinder& layout) {
 void Zan_LayerResultPve::bindButtons(LayoutBinder& layout) {
     layout.button("onConfirmClicked", &Zan_LayerResultPve::onConfirmClicked);
     layout.button("onShareClick", &Zan_LayerResultPve::onShareClick);
-    layout.button("onConfirmClicked2", [this] {
-        if (monsterPanel_) std::exchange(monsterPanel_, nullptr)->removeFromParent();
-        dirty();
-    });
+    layout.button("onConfirmClicked2", &Zan_LayerResultPve::closeMonsterPanel);
     layout.button("onBackClick", [this] { goBack(Screen::none); });
     layout.button("onShopClick", [this] { goBack(Screen::shop); });
     layout.button("onPowerUpClicked", [this] { goBack(Screen::powerUp); });
@@ -139,6 +136,24 @@ void Zan_LayerResultPve::showTips(const p_reward& reward) {
 void Zan_LayerResultPve::closeRolePanel() {
     if (rolePanel_) std::exchange(rolePanel_, nullptr)->removeFromParent();
     dirty();
+}
+
+void Zan_LayerResultPve::closeMonsterPanel() {
+    if (monsterPanel_) std::exchange(monsterPanel_, nullptr)->removeFromParent();
+    dirty();
+}
+
+// A level-up panel has no close of its own: the key goes on from it as its confirm button does, and the
+// final result's back button takes it after the panels.
+bool Zan_LayerResultPve::onBackKey() {
+    if (rolePanel_) {
+        onConfirmClicked();
+    } else if (monsterPanel_) {
+        closeMonsterPanel();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void Zan_LayerResultPve::onConfirmClicked() {

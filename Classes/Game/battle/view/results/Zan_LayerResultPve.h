@@ -14,6 +14,7 @@ private:
     static constexpr size_t monsterRowCount = 6;
 
     void bind(LayoutBinder& layout) override;
+    bool onBackKey() override;
     void bindButtons(LayoutBinder& layout);
     void onResetWnd() override;
     void showVictory(const p_reward& reward);
@@ -23,6 +24,7 @@ private:
     void showTips(const p_reward& reward);
 
     void closeRolePanel();
+    void closeMonsterPanel();
     void onConfirmClicked();
     void onShareClick();
     void goBack(kSceneTipLayerType screen);
