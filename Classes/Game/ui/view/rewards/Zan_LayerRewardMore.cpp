@@ -110,6 +110,12 @@ void Zan_LayerRewardMore::onCommitClicked() {
     popLayer(resolvesAgain_ ? Reset::yes : Reset::no);
 }
 
+bool Zan_LayerRewardMore::onBackKey() {
+    if (!resolvesAgain_) return false;
+    onCommitClicked();
+    return true;
+}
+
 // Resolving again
 
 void Zan_LayerRewardMore::offerResolveAgain(const RewardValues& rewards) {

@@ -32,6 +32,8 @@ private:
     void bind(LayoutBinder& layout) override;
     void offerResolveAgain(const RewardValues& rewards);
     void onResetWnd() override;
+    /// Beside resolving again, the confirm button is the way out; the other boxes have one way or a close.
+    bool onBackKey() override;
     bool canPay(const RewardTempleteValue& cost) const;
 
     void onCommitClicked();
