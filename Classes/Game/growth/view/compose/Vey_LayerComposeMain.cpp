@@ -84,7 +84,8 @@ void Vey_LayerComposeMain::bind(LayoutBinder& layout) {
     layout.button("onCloseClick", NSGameFunction::CCFunctionInterface::goFunctionHome);
     layout.button("onSaleClicked", [] {
         showBars(true);
-        openFormulaSale();
+        // The sale closes back to the hub that it was opened from, and not to the bag.
+        openFormulaSale([] { Vey_FunctionManager::getInstance()->goFunction(FunctionType::compose); });
     });
     layout.button("onMirrorClick", &Vey_LayerComposeMain::onMirrorClick);
     layout.button("onResolveClick", &Vey_LayerComposeMain::onResolveClick);

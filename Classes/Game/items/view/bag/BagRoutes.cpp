@@ -15,9 +15,9 @@ void openCollection(Zan_LayerWindow& window, Zan_DataShowPic::Page page) {
     window.pushLayer(make<Zan_LayerShowPic>(page), Push::inPlace);
 }
 
-void openFormulaSale() {
+void openFormulaSale(std::function<void()> wayBack) {
     if (Zan_LayerWindow* current = NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd())
-        current->replaceLayer(make<Vey_LayerSale>(), BackStack::keep);
+        current->replaceLayer(make<Vey_LayerSale>(std::move(wayBack)), BackStack::keep);
 }
 
 void showOpenedBox() {

@@ -1,6 +1,8 @@
 // What several of the bag's windows open.
 #pragma once
 
+#include <functional>
+
 #include "Game/monsters/data/Zan_DataShowPic.h"
 #include "Game/player/data/RewardTempleteValue.h"
 
@@ -8,8 +10,9 @@ class Zan_LayerWindow;
 
 /// The handbook, in the window's place.
 void openCollection(Zan_LayerWindow& window, Zan_DataShowPic::Page page);
-/// In place of the main scene's feature window.
-void openFormulaSale();
+/// In place of the main scene's feature window. Its close opens the bag, or goes back this way to the window
+/// that the player opened it from.
+void openFormulaSale(std::function<void()> wayBack = {});
 /// Takes what a box gave from the shop manager; nothing opens after a refusal.
 void showOpenedBox();
 /// The monster or the equipment that such pieces have been composed into.

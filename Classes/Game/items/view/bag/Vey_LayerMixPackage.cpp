@@ -82,7 +82,7 @@ void Vey_LayerMixPackage::bind(LayoutBinder& layout) {
     layout.member("m_nPackageCapacity", count_);
     layout.member("m_pSoldBtn", sell_);
     layout.button("onCloseClick", [this] { onCloseClicked(); });
-    layout.button("onSoldClick", openFormulaSale);
+    layout.button("onSoldClick", [] { openFormulaSale(); });
     layout.button("onDisplayClick", [this] { openCollection(*this, tabKinds[tab_].collection); });
 }
 

@@ -9,7 +9,8 @@
 #include "Game/ui/Zan_Message.h"
 #include "engine/nodes/Label.h"
 
-Vey_LayerSale::Vey_LayerSale() : RowListWindow("node_display") {
+Vey_LayerSale::Vey_LayerSale(std::function<void()> wayBack)
+    : RowListWindow("node_display"), wayBack_(std::move(wayBack)) {
     loadLayout("ccbfiles/gui_main_itemsale.ccbi");
     pricePanel_->setVisible(true);
     autoButton_->setVisible(false);
@@ -87,5 +88,6 @@ void Vey_LayerSale::sc_item_sell(const ItemSellResult& reply) {
 }
 
 void Vey_LayerSale::onCloseClicked() {
+    if (wayBack_) return wayBack_();
     if (auto* bag = findEntrance<Vey_PackageInterface>()) bag->openFunctionDialog();
 }

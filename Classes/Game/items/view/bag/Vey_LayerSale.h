@@ -10,7 +10,8 @@ struct ItemSellResult;
 
 class Vey_LayerSale : public RowListWindow, public SaleUnitDelegate {
 public:
-    Vey_LayerSale();
+    /// Its close opens the bag unless there is a way back.
+    explicit Vey_LayerSale(std::function<void()> wayBack = {});
 
     void onSaleUnitChecked(uint64_t uid) override;
     bool inInSale(uint64_t uid) const override { return selection_.contains(uid); }
@@ -29,4 +30,5 @@ private:
     Member<Label> count_, price_;
     Member<Node> pricePanel_, autoButton_;
     std::set<uint64_t> selection_;
+    std::function<void()> wayBack_;
 };

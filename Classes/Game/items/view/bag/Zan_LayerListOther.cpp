@@ -45,7 +45,7 @@ void Zan_LayerListOther::bind(LayoutBinder& layout) {
     layout.button("onFormulaPageClicked", [this] { showPage(Page::formulas); });
     layout.button("onTreasurePicClicked",
                   [this] { openCollection(*this, Zan_DataShowPic::Page::treasures); });
-    layout.button("onSaleClicked", openFormulaSale);
+    layout.button("onSaleClicked", [] { openFormulaSale(); });
 }
 
 void Zan_LayerListOther::showPage(Page page) {
