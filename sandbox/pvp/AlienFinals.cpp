@@ -164,11 +164,8 @@ sc_fight replayOf(Player& player, uint64_t replayID) {
         fights.insert(fights.end(), round.fights.begin(), round.fights.end());
     const p_alien_finals_record* fight = index < fights.size() ? &fights[index] : nullptr;
     const auto teamOf = [](uint32_t roleID) {
-        std::vector<uint16_t> kinds;
         const Townsperson* person = findTownsperson(1'000'000 + roleID % 1'000'000);
-        for (const Vey_GerView& monster : (person ? *person : townsperson(roleID)).team)
-            kinds.push_back(monster.typeID);
-        return kinds;
+        return (person ? *person : townsperson(roleID)).team;
     };
     if (!fight) return makeFight(sideOf({4010, 3020}), sideOf({2010, 2020}), true);
     return makeFight(sideOf(teamOf(fight->atkRoleID)), sideOf(teamOf(fight->defRoleID)), fight->isAtkWin,

@@ -40,10 +40,8 @@ PvpGetListReply listOpponents(Player& player, const PvpGetList&) {
     return reply;
 }
 
-std::vector<uint16_t> teamOf(const Townsperson& person) {
-    std::vector<uint16_t> typeIDs;
-    for (const Vey_GerView& monster : person.team) typeIDs.push_back(monster.typeID);
-    return typeIDs;
+const std::vector<Vey_GerView>& teamOf(const Townsperson& person) {
+    return person.team;
 }
 
 /// Where the trainer stands on the ladder; 0 for one who is not on it.

@@ -83,13 +83,10 @@ std::vector<FightTarget> targetsFor(uint32_t stoneID) {
     return targets;
 }
 
-std::vector<uint16_t> teamOf(uint32_t roleID) {
-    if (roleID > 9000) return {4010, 3020, 2010};
+FightSide teamOf(uint32_t roleID) {
+    if (roleID > 9000) return sideOf({4010, 3020, 2010});
     for (const Townsperson& person : townsfolk()) {
-        if (person.roleId != roleID) continue;
-        std::vector<uint16_t> typeIDs;
-        for (const Vey_GerView& monster : person.team) typeIDs.push_back(monster.typeID);
-        return typeIDs;
+        if (person.roleId == roleID) return sideOf(person.team);
     }
     return {};
 }
@@ -139,7 +136,7 @@ PlunderFightResult fight(Player& player, const PlunderFight& request) {
     const PlunderChance chance = chanceOf(request.roleID);
     const bool win = chance != PlunderChance::low;
     PlunderFightResult reply{.result = PlunderFightResult::fought};
-    reply.fights.push_back(makeFight(ownSide(player), sideOf(teamOf(request.roleID)), win, request.roleID));
+    reply.fights.push_back(makeFight(ownSide(player), teamOf(request.roleID), win, request.roleID));
     if (chance == PlunderChance::high) {
         reply.wonStoneID = request.stoneID;
         reply.wonPosition = request.position;

@@ -221,12 +221,9 @@ void startRecovery(Player& player) {
     });
 }
 
-std::vector<uint16_t> teamOf(uint32_t roleID) {
-    std::vector<uint16_t> typeIDs;
-    if (const Townsperson* person = findTownsperson(roleID)) {
-        for (const Vey_GerView& monster : person->team) typeIDs.push_back(monster.typeID);
-    }
-    return typeIDs;
+std::vector<Vey_GerView> teamOf(uint32_t roleID) {
+    const Townsperson* person = findTownsperson(roleID);
+    return person ? person->team : std::vector<Vey_GerView>{};
 }
 
 /// Replays are fought again from their id, which names the opponent's place and the outcome.

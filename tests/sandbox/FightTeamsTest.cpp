@@ -2,6 +2,7 @@
 // trainers: a fight against another player is fought by the team that his comparison shows.
 #include "Game/battle/data/Zan_ActionData.h"
 #include "Game/player/data/TeamMessages.h"
+#include "Game/pvp/data/ArenaMessages.h"
 #include "Game/pvp/data/DoubleBattleMessages.h"
 #include "Game/pvp/race/data/RaceMessages.h"
 #include "Game/raids/data/GalacticaMessages.h"
@@ -68,6 +69,17 @@ TEST_F(FightTeams, ADoubleMatchFieldsBothPairsWithTheirPartnersWaitingBehindThem
         }
     }
     EXPECT_TRUE(loserEntered);
+}
+
+TEST_F(FightTeams, AnArenaOpponentFightsWithHisMonstersInTheFormsThatHisComparisonShows) {
+    connectAs(Profile::veteran);
+    const auto ladder = ask<PvpGetListReply>(PvpGetList{});
+    const auto above = std::ranges::find_if(ladder.opponents,
+                                            [&](const auto& row) { return row.roleRank < ladder.ownRank; });
+    ASSERT_NE(above, ladder.opponents.end());
+    const auto reply = ask<PvpFightResult>(PvpFight{above->roleID, above->roleRank});
+    ASSERT_EQ(reply.result, PvpFightResult::fought);
+    EXPECT_EQ(at(reply.fight, -1), comparedTeam(above->roleID));
 }
 
 TEST_F(FightTeams, AGalacticaReportReplaysItsFightsWithTheTeamsOfBothPlayers) {
