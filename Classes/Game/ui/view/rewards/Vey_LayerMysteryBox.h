@@ -13,6 +13,11 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
+    /// The key closes the notice as its confirm does; the icons beside it show what they are.
+    bool onBackKey() override {
+        removeFromParent();
+        return true;
+    }
 
     std::array<Member<Node>, 3> slots_;
     Member<Label> title_;
