@@ -57,7 +57,7 @@ Vey_DoubleBattleManager::Vey_DoubleBattleManager() : selfRank_(selfAsRole()) {
     listen(&Vey_DoubleBattleManager::sc_doublematch_rankinfo);
     listen(&Vey_DoubleBattleManager::sc_doublematch_record_list);
     listen(&Vey_DoubleBattleManager::sc_doublematch_replay);
-    onArrival({DoubleMatchFight::id}, [this] { sc_doublematch_fight(); });
+    listen(&Vey_DoubleBattleManager::sc_doublematch_fight);
 }
 
 // Signing up.
@@ -76,9 +76,19 @@ void Vey_DoubleBattleManager::sc_doublematch_cancel(const DoubleMatchCancelResul
 }
 
 // The hub plays the fight, if it is open.
-void Vey_DoubleBattleManager::sc_doublematch_fight() {
+void Vey_DoubleBattleManager::sc_doublematch_fight(const DoubleMatchFight& match) {
     Zan_Message::removeALLMessage();
     isSign_ = false;
+    Vey_DoubleBattleMacthUnit& played = lastMatch_.emplace();
+    const Vey_DoubleBattleRole self = selfAsRole();
+    for (const DoubleMatchFight::Role& role : match.roles) {
+        const auto roleID = static_cast<int32_t>(role.roleID);
+        played.players.push_back(roleID == self.roleID
+                                     ? self
+                                     : Vey_DoubleBattleRole{.roleID = roleID,
+                                                            .name = role.name,
+                                                            .level = static_cast<int16_t>(role.level)});
+    }
 }
 
 // The player's standing.
@@ -160,5 +170,5 @@ void Vey_DoubleBattleManager::cs_doublematch_replay(const Vey_DoubleBattleMacthU
 void Vey_DoubleBattleManager::sc_doublematch_replay(const DoubleMatchReplayResult& reply) {
     Zan_Message::removeALLMessage();
     if (reply.result != 1) return Zan_Message::showResult(doubleMatchReplayFailures, reply.result);
-    startDoubleBattle(FightKind::doubleBattleReplay, doubleBattleOf(reply, getLastReplay()));
+    startDoubleBattle(FightKind::doubleBattleReplay, doubleBattleOf(reply, getReplayedMatch()));
 }

@@ -45,6 +45,13 @@ public:
     void setStartPos(int32_t position) { startPos_ = position; }
     /// The record last asked for as a replay, or null.
     const Vey_DoubleBattleMacthUnit* getLastReplay() const { return lastReplay_ ? &*lastReplay_ : nullptr; }
+    /// The match last played in this login, as a record without an id and with only the names and levels
+    /// of the others, or null. It names the players of a replay of the last match when no record is kept.
+    const Vey_DoubleBattleMacthUnit* getLastMatch() const { return lastMatch_ ? &*lastMatch_ : nullptr; }
+    /// The kept record, or else the last match.
+    const Vey_DoubleBattleMacthUnit* getReplayedMatch() const {
+        return lastReplay_ ? &*lastReplay_ : getLastMatch();
+    }
 
     void cs_doublematch_sign() { send(DoubleMatchSign{}); }
     void cs_doublematch_cancel() { send(DoubleMatchCancel{}); }
@@ -61,7 +68,7 @@ public:
 private:
     void sc_doublematch_sign(const DoubleMatchSignResult& reply);
     void sc_doublematch_cancel(const DoubleMatchCancelResult& reply);
-    void sc_doublematch_fight();
+    void sc_doublematch_fight(const DoubleMatchFight& match);
     void sc_doublematch_times_buy(const DoubleMatchTimesBuyResult& reply);
     void sc_doublematch_roleinfo(const DoubleMatchRoleInfoReply& reply);
     void sc_doublematch_rankinfo(const DoubleMatchRankInfoReply& reply);
@@ -82,4 +89,5 @@ private:
     int32_t startPos_ = 1;
     std::vector<Vey_DoubleBattleMacthUnit> records_;
     std::optional<Vey_DoubleBattleMacthUnit> lastReplay_;
+    std::optional<Vey_DoubleBattleMacthUnit> lastMatch_;
 };

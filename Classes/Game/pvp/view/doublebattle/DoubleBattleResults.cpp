@@ -41,14 +41,21 @@ Vey_LayerResulDoubleBattleReplay::Vey_LayerResulDoubleBattleReplay(int32_t winFl
     enemy_->setVisible(winFlag < 1);
     showOutcome(false);
     loadDoubleBattlePictures();
-    const Vey_DoubleBattleMacthUnit* record = Vey_DoubleBattleManager::getInstance()->getLastReplay();
+    const auto* manager = Vey_DoubleBattleManager::getInstance();
+    const Vey_DoubleBattleMacthUnit* record = manager->getReplayedMatch();
     if (!record) return;
+    // The last match tells only the others' names: their faces are not guessed.
+    const bool namesOnly = record == manager->getLastMatch();
     for (size_t index = 0; index < std::min(players, record->players.size()); ++index) {
         const Vey_DoubleBattleRole& player = record->players[index];
-        NSGameHelper::setRoleIcon(heads_[index], player.sex == 1, static_cast<uint32_t>(player.head),
-                                  player.title);
+        if (namesOnly && player.serverID == 0) {
+            heads_[index]->setVisible(false);
+        } else {
+            NSGameHelper::setRoleIcon(heads_[index], player.sex == 1, static_cast<uint32_t>(player.head),
+                                      player.title);
+        }
         names_[index]->setText(player.name);
-        servers_[index]->setText(format("%d区", player.serverID));
+        servers_[index]->setText(player.serverID > 0 ? format("%d区", player.serverID) : "");
     }
 }
 
