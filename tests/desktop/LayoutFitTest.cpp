@@ -95,6 +95,9 @@ TEST_F(LayoutFitTest, ListRowsSpanTheirListAtEveryScreenSize) {
         {"ccbfiles/obj_event_1.ccbi", "m_pNodeScroller", "ccbfiles/obj_event_unit_9.ccbi", 1},
         {"ccbfiles/obj_event_foundation.ccbi", "m_pContainer", "ccbfiles/obj_foundation_unit.ccbi", 1},
         {"ccbfiles/obj_event_lvup1.ccbi", "m_pNodeScroller", "ccbfiles/obj_lvup_1.ccbi", 1},
+        {"ccbfiles/gui_main_task.ccbi", "node_task_container", "ccbfiles/obj_main_task.ccbi", 1},
+        {"ccbfiles/gui_main_task.ccbi", "node_achivement_container", "ccbfiles/obj_achievement_unit.ccbi", 1},
+        {"ccbfiles/gui_main_achievement.ccbi", "node_List", "ccbfiles/obj_achievement_unit.ccbi", 1},
     };
     for (const engine::Size screen : {engine::Size{640, 960}, engine::Size{768, 1024}}) {
         setScreen(screen);
