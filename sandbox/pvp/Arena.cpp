@@ -1,9 +1,11 @@
 #include "Game/pvp/data/ArenaMessages.h"
+#include "Game/social/data/sMailCell.h"
 #include "sandbox/Server.h"
 #include "sandbox/battle/Fight.h"
 #include "sandbox/player/Lineup.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
+#include "sandbox/social/Mail.h"
 
 namespace sandbox {
 namespace {
@@ -68,6 +70,8 @@ PvpFightResult challenge(Player& player, const PvpFight& request) {
     PvpFightResult reply{PvpFightResult::fought, 1,
                          makeFight(ownSide(player), sideOf(teamOf(opponent)), win)};
     if (win) state.rank = reply.newRank = std::min(state.rank, rank);
+    const uint8_t flags = ReportFlag::ranked | (win ? ReportFlag::attackerWon : 0);
+    reportLadderFight(player, opponent, flags, state.rank);
     reply.coin = coinPerFight;
     reply.reputation = reputationPerFight;
     gain(player, Currency::coins, coinPerFight);
@@ -111,15 +115,21 @@ void serveArena(Server& server) {
     server.answer(topReplay);
     // A player asked for by name fights with the line-up that a comparison shows of him.
     server.answer([](Player& player, const PvpFreeFight& request) {
-        std::vector<uint16_t> typeIDs;
-        for (const Vey_GerView& monster : teamOf(player, request.roleID).team)
-            typeIDs.push_back(monster.typeID);
-        return PvpFreeFightResult{1, makeFight(ownSide(player), sideOf(typeIDs), true)};
+        return PvpFreeFightResult{1, makeFight(ownSide(player), sideOfRole(player, request.roleID), true)};
     });
     // A free fight that a journey pushes.
     static const FightSide partners = sideOf({1010, 2010, 1020, 4010, 3020, 2010});
     server.offerPush("sparring", [](Player& player) {
         player.push(PvpFreeFightResult{1, makeFight(ownSide(player), partners, true)});
+    });
+    // Someone beats the player on the ladder while he plays, and takes his place: the ladder shows him
+    // there, and the player one place below.
+    server.offerPush("attacked", [](Player& player) {
+        auto& state = player.state<ArenaState>();
+        const Townsperson& attacker = townsperson(state.rank - 1u);
+        ++state.rank;
+        reportLadderFight(player, attacker,
+                          ReportFlag::ranked | ReportFlag::defended | ReportFlag::attackerWon, state.rank);
     });
     server.answer(
         [](Player&, const PvpGetFreeFightLevel&) { return PvpGetFreeFightLevelReply{freeFightLevel}; });

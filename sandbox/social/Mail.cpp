@@ -1,3 +1,4 @@
+#include "sandbox/social/Mail.h"
 #include "Common/Lookup.h"
 #include "Game/social/data/MailMessages.h"
 #include "Game/ui/data/NSGameHelperQueries.h"
@@ -181,6 +182,12 @@ HistReplayResult replay(Player& player, const HistReplay& request) {
 
 }  // namespace
 
+void reportLadderFight(Player& player, const Townsperson& opponent, uint8_t flags, uint16_t placeAfter) {
+    auto& state = player.state<MailState>();
+    state.deliver(kmMailsTableBattle, from(opponent, {.flags = flags, .value = placeAfter}), player.now());
+    player.push(HistUnreadNum{kmMailsTableBattle, state.unread[kmMailsTableBattle - 1]});
+}
+
 void serveMail(Server& server) {
     server.answer(listMails);
     server.answer(listReports);
@@ -202,15 +209,6 @@ void serveMail(Server& server) {
     server.answer([](Player& player, const MailInviteOperate& request) {
         if (!player.state<MailState>().remove(request.mailID)) return MailInviteOperateResult{6};
         return MailInviteOperateResult{static_cast<uint8_t>(request.answer)};
-    });
-    // Someone beats the player on the ladder while he plays.
-    server.offerPush("attacked", [](Player& player) {
-        auto& state = player.state<MailState>();
-        state.deliver(
-            kmMailsTableBattle,
-            from(townsperson(19), {.flags = ReportFlag::ranked | ReportFlag::attackerWon, .value = 19}),
-            player.now());
-        player.push(HistUnreadNum{kmMailsTableBattle, state.unread[kmMailsTableBattle - 1]});
     });
     server.answer([](Player& player, const MailUnreadNum&) {
         return MailUnreadNumReply{player.state<MailState>().unread};

@@ -2,6 +2,7 @@
 // that a comparison shows of him.
 #include "Game/player/data/TeamMessages.h"
 #include "Game/pvp/data/ArenaMessages.h"
+#include "Game/social/data/MailMessages.h"
 #include "sandbox/player/Townsfolk.h"
 #include "tests/support/game/SandboxTest.h"
 
@@ -18,7 +19,35 @@ struct ArenaLadder : SandboxAskTest {
             for (const auto& [place, typeID] : sides[side]) found[side].push_back(typeID);
         return found;
     }
+
+    MailReportRecord newestReport() {
+        const auto reports = ask<HistGetListReply>(HistGetList{.table = kmMailsTableBattle}).reports;
+        if (reports.empty()) return {};
+        return *std::ranges::max_element(reports, {}, &MailReportRecord::mailID);
+    }
 };
+
+TEST_F(ArenaLadder, EachLadderFightIsReportedWithThePlaceThatTheLadderShowsAfterIt) {
+    connectAs(Profile::veteran);
+    const PvpGetListReply ladder = ask<PvpGetListReply>(PvpGetList{});
+    const Zan_DataPVPRank& target = ladder.opponents.back();
+    const PvpFightResult reply = ask<PvpFightResult>(PvpFight{target.roleID, target.roleRank});
+    ASSERT_EQ(reply.result, PvpFightResult::fought);
+    const uint16_t place = ask<PvpGetListReply>(PvpGetList{}).ownRank;
+    EXPECT_EQ(place, reply.fight.won() ? target.roleRank : ladder.ownRank);
+    MailReportRecord report = newestReport();
+    EXPECT_EQ(report.senderID, target.roleID);
+    EXPECT_EQ(report.value, place);
+    EXPECT_EQ(report.flags, ReportFlag::ranked | (reply.fight.won() ? ReportFlag::attackerWon : 0));
+
+    // Beaten by someone while he plays, he stands a place lower, as the report says.
+    ASSERT_TRUE(sandbox_.push("attacked"));
+    settle();
+    report = newestReport();
+    EXPECT_EQ(report.value, place + 1);
+    EXPECT_EQ(report.value, ask<PvpGetListReply>(PvpGetList{}).ownRank);
+    EXPECT_EQ(report.flags, ReportFlag::ranked | ReportFlag::defended | ReportFlag::attackerWon);
+}
 
 TEST_F(ArenaLadder, ACounterAttackWithoutARankKeepsTheLadderReal) {
     connectAs(Profile::veteran);

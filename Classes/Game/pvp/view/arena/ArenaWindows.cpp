@@ -66,6 +66,10 @@ ArenaWindow::ArenaWindow(ArenaWindowKind kind) : kind_(kind) {
         listen<PvpFightResult>([this](const PvpFightResult& reply) {
             constexpr int mysteryBoxTag = 10089;
             if (reply.result == PvpFightResult::noTriesLeft) removeChildByTag(mysteryBoxTag);
+            // A win moves the own place, which the manager has taken from the reply, and the ladder.
+            dirty();
+            if (reply.result == PvpFightResult::fought && reply.fight.won())
+                Zan_DataPVPManager::getInstance()->cs_pvp_get_list();
         });
         rewardTime_ = nextArenaRewardTime(serverTime());
     }

@@ -1,0 +1,13 @@
+// What the other features put into the player's mail.
+#pragma once
+
+#include "sandbox/Player.h"
+#include "sandbox/player/Townsfolk.h"
+
+namespace sandbox {
+
+/// The report of a ladder fight against `opponent`, with the flags of `ReportFlag` and the place that the
+/// player holds after it; the client hears of the unread count.
+void reportLadderFight(Player& player, const Townsperson& opponent, uint8_t flags, uint16_t placeAfter);
+
+}  // namespace sandbox
