@@ -40,10 +40,11 @@ struct FinalsState {
     void fields(auto& io) { io(phase, phaseEnd, guessRoleID, guessRank); }
 };
 
-/// Seen from another server: the townsfolk in their order, spread over servers 2 to 5.
+/// Seen from another server: the townsfolk in their order, each with the id that names his own server, which
+/// the finals show less one.
 Vey_RaceFighter finalist(size_t index) {
     const Townsperson& person = townsperson(index);
-    const auto server = static_cast<uint32_t>(2 + index % 4);
+    const auto server = static_cast<uint32_t>(person.server + 1);
     return {.roleId = person.roleId % 1'000'000 + server * 1'000'000,
             .roleName = person.name,
             .fightPower = person.fightPower,
