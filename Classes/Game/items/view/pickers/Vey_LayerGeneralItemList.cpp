@@ -7,6 +7,7 @@
 #include "Game/items/data/ItemMessages.h"
 #include "Game/items/data/PickerCandidates.h"
 #include "Game/items/view/rows/BagIcons.h"
+#include "Game/monsters/data/GerMessages.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/list/Zan_NodeGerUnit.h"
 #include "Game/player/data/Zan_TeamData.h"
@@ -65,11 +66,14 @@ void Vey_LayerGeneralItemList::listenToReplies() {
     listen<GerUnloadResult>(
         [closeIf](const auto& reply) { closeIf(reply.result == teamSuccess, Reset::no); });
     onArrival({ItemUpEquipResult::id}, [closeIf] { closeIf(true, Reset::yes); });
-    // A rank that falls back changes a piece's badge and its row, not what the player looks at.
-    onArrival({ItemUpdateRank::id}, [this] {
+    // A rank that falls back, or a monster or a piece that arrives or goes unasked, changes the grid and
+    // maybe the row, not what the player looks at.
+    const auto follow = [this] {
         keepsSelection_ = true;
         dirty();
-    });
+    };
+    onArrival({ItemUpdateRank::id, ItemNew::id, ItemDeleteNotify::id, GerNew::id, GerNewList::id}, follow);
+    onArrival(gerRemovals, follow);
 }
 
 void Vey_LayerGeneralItemList::onEnter() {
