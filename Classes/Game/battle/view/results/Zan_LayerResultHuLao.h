@@ -11,6 +11,11 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
+    /// Its way out is a menu item of its own, which the key presses.
+    bool onBackKey() override {
+        leave();
+        return true;
+    }
 
     Member<Label> coins_, reputation_, damage_;
 };

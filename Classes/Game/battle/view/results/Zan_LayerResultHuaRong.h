@@ -11,6 +11,11 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
+    /// Its way out is a menu item of its own, which the key presses.
+    bool onBackKey() override {
+        onCallGerClick();
+        return true;
+    }
     void showRun();
     void onReplayClick();
     void onCallGerClick();
