@@ -78,10 +78,7 @@ std::vector<int32_t> drawTeam(Player& player, const std::vector<int32_t>& avoid,
 
 FightSide sideOfPerson(Player& player, int32_t index) {
     if (index < 0) return ownSide(player);
-    std::vector<uint16_t> types;
-    for (const Vey_GerView& monster : townsperson(static_cast<size_t>(index)).team)
-        types.push_back(monster.typeID);
-    return sideOf(types);
+    return sideOf(townsperson(static_cast<size_t>(index)).team);
 }
 
 /// The duels of a match, the winner of one staying on for the next, as the fallen marks show them.

@@ -167,9 +167,7 @@ const Townsperson* personOf(Player& player, const Vey_Carlos_Player& flyer) {
 FightSide sideOf(Player& player, const Vey_Carlos_Player& flyer) {
     const Townsperson* person = personOf(player, flyer);
     if (!person) return ownSide(player);
-    std::vector<uint16_t> types;
-    for (const Vey_GerView& monster : person->team) types.push_back(monster.typeID);
-    return sandbox::sideOf(types);
+    return sandbox::sideOf(person->team);
 }
 
 FoughtRecord& record(Player& player, const Vey_Carlos_Player& attacker, const Vey_Carlos_Player& defender,
