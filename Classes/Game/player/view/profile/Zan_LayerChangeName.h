@@ -9,6 +9,12 @@ public:
     explicit Zan_LayerChangeName(RenameKind kind);
     ~Zan_LayerChangeName() override;
 
+    /// The back key cancels, as the cancel button does: the dialog has no close button of its own.
+    bool onBackKey() override {
+        popLayer(Reset::no);
+        return true;
+    }
+
 private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;

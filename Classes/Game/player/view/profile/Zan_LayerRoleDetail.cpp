@@ -46,6 +46,10 @@ Zan_LayerRoleDetail::Zan_LayerRoleDetail() {
 
     redrawOn({RoleBuyEnergyResult::id, RoleUpdateEnergy::id, RoleUpdateDiscoveryTimes::id,
               RoleUpdatePvpTimes::id, RoleUpdatePlunderTimes::id, RoleChgNameResult::id});
+    // The header above shows these too, and the sheet must not tell an older story than it does.
+    redrawOn({RoleUpdateLevel::id, RoleUpdateExp::id, RoleUpdateCoin::id, RoleUpdateReputation::id,
+              RoleUpdateGold::id, RoleUpdateGoldBonus::id, RoleUpdateVipLevel::id, RoleUpdateTitle::id,
+              RoleUpdateRandomPvpTimes::id});
     onArrival({RoleChgNameFreeTimesReply::id}, [this] {
         Zan_Message::removeALLMessage();
         if (!Zan_ChangeNameManager::getInstance()->getChangeLayerExist())
