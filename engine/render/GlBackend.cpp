@@ -180,7 +180,10 @@ public:
     void endPass() override;
     TextureId keepTarget() override;
     void reserveTarget(Size size) override;
-    void dropSpareTargets() override { dropSparesBeyond(0); }
+    void dropSpareTargets() override {
+        deleteUnwanted(false);
+        dropSparesBeyond(0);
+    }
     void warmUp() override;
     size_t kindsDrawn() const override { return kindsDrawn_.size(); }
     Image readPixels() override;
@@ -209,7 +212,8 @@ private:
     Shape shape(GLuint texture) const { return texture < shapes_.size() ? Shape(shapes_[texture]) : neither; }
     std::span<const Vertex> bindInShapeOrder(const Batch& batch);
     void warmMixes(std::span<const GLuint> dummies, size_t most, bool erases);
-    void deleteUnwanted();
+    /// A target that nothing shows any more is kept for the next pass of its size only if `spares`.
+    void deleteUnwanted(bool spares = true);
     Surface takeSurface(Size size);
     void spare(const Surface& surface);
     void dropSparesBeyond(size_t kept);
@@ -220,7 +224,10 @@ private:
 
     Target screen_;
     std::vector<Target> offscreen_;
-    /// By texture count: a device may sample in every branch, so a batch pays only for what it uses.
+    /// By texture count, of which only none and all are used: a software driver holds a tenth of a megabyte
+    /// or more for each kind of drawing, and with a program for each count every count and every mix of
+    /// shapes in it was a kind of its own. One program for every unit costs a device that samples in every
+    /// branch the units that a batch leaves free; on the home screen's frame that did not show.
     std::array<Program, Batch::maxTextures + 1> programs_;
     std::vector<GLuint> unwanted_;
     /// The textures that offscreen passes drew and that are still in use, by texture.
@@ -230,6 +237,8 @@ private:
     /// takes one of these instead.
     std::vector<Surface> spares_;
     GLuint vertexBuffer_ = 0;
+    /// For the units that a batch leaves free.
+    GLuint filler_ = 0;
     /// By texture.
     std::vector<uint8_t> shapes_;
     /// A batch's vertices with their slots changed to the order in which its textures are bound.
@@ -255,6 +264,7 @@ void GlBackend::setUp() {
     describeAttribute(colorAttribute, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
     describeAttribute(slotAttribute, 1, GL_UNSIGNED_BYTE, false, offsetof(Vertex, slot));
     glEnable(GL_BLEND);
+    filler_ = makeTexture(2, 2, nullptr, true);
 }
 
 GLuint GlBackend::makeTexture(int width, int height, const void* pixels, bool white) {
@@ -267,10 +277,14 @@ GLuint GlBackend::makeTexture(int width, int height, const void* pixels, bool wh
     return texture;
 }
 
-void GlBackend::deleteUnwanted() {
+void GlBackend::deleteUnwanted(bool spares) {
     for (const GLuint texture : unwanted_) {
-        if (const auto target = kept_.extract(texture)) {
-            spare(target.mapped());
+        if (auto target = kept_.extract(texture)) {
+            if (spares) {
+                spare(target.mapped());
+            } else {
+                spares_.push_back(target.mapped());
+            }
         } else {
             glDeleteTextures(1, &texture);
         }
@@ -415,7 +429,7 @@ void GlBackend::useProgram(size_t textureCount) {
 }
 
 void GlBackend::draw(const Batch& batch) {
-    useProgram(batch.textures.size());
+    useProgram(batch.textures.empty() ? 0 : Batch::maxTextures);
     const std::span<const Vertex> vertices = bindInShapeOrder(batch);
     setPixelBox(glScissor, target().pass, batch.scissor);
     glBlendFunc(batch.erases ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -432,12 +446,17 @@ std::span<const Vertex> GlBackend::bindInShapeOrder(const Batch& batch) {
     std::iota(bound.begin(), bound.end(), 0);
     std::ranges::stable_sort(bound, {}, [&](uint8_t slot) { return shape(batch.textures[slot]); });
     uint32_t kind = (target().pass.offscreen ? 2 : 0) | (batch.erases ? 1 : 0);
-    for (size_t unit = 0; unit < bound.size(); ++unit) {
+    // The units that the batch leaves free hold a white picture, whose shape sorts last, so that a kind of
+    // drawing is known by how many pictures of each other shape the batch holds: glyph pages, and how many
+    // textures there are, add none.
+    const size_t unitCount = bound.empty() ? 0 : Batch::maxTextures;
+    for (size_t unit = 0; unit < unitCount; ++unit) {
+        const GLuint texture = unit < bound.size() ? batch.textures[bound[unit]] : filler_;
         glActiveTexture(GL_TEXTURE0 + GLenum(unit));
-        glBindTexture(GL_TEXTURE_2D, batch.textures[bound[unit]]);
-        kind = kind << shapeBits | shape(batch.textures[bound[unit]]);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        kind = kind << shapeBits | shape(texture);
     }
-    kindsDrawn_.insert(kind << 4 | uint32_t(bound.size()));
+    kindsDrawn_.insert(kind << 4 | uint32_t(unitCount));
     if (std::ranges::is_sorted(bound)) return batch.vertices;
 
     std::array<uint8_t, Batch::maxTextures> units{};

@@ -122,6 +122,17 @@ TEST_F(RenderTest, BatchesSplitOnlyWhenTexturesOrQuadsRunOut) {
     EXPECT_EQ(renderer().drawCallCount(), 3);
 }
 
+// A software driver holds each kind of drawing it has built, so glyph pages, which most batches hold, make
+// none of their own.
+TEST_F(RenderTest, TextAddsNoKindOfDrawingToABatchOfPictures) {
+    place(make<Sprite>(frameOf(Image(10, 10, red))));
+    screenshot();
+    const size_t kinds = renderer().kindsDrawn();
+    place(make<Label>("岩角羊"), {0, 50});
+    EXPECT_THAT(pixelsAt({{5, 5}}), ElementsAre(red));
+    EXPECT_EQ(renderer().kindsDrawn(), kinds);
+}
+
 TEST_F(RenderTest, NinePatchKeepsItsBordersAndItsSize) {
     Image picture(30, 30, red);
     for (int y = 4; y < 22; ++y) std::fill_n(&picture.at(10, y), 10, blue);
@@ -209,6 +220,31 @@ TEST_F(RenderTest, ATargetOfAnEarlierOnesSizeShowsOnlyWhatItDrew) {
     RenderTarget::reserve({40, 40});
     showTarget(red, true);
     EXPECT_THAT(pixelsAt({{5, 5}, {30, 30}}), ElementsAre(green, red));
+}
+
+// A target let go in the last frame waits for the next pass to become a spare; a purge before it drops it all
+// the same, rather than leaving it to the spares of the next frame.
+TEST_F(RenderTest, APurgeDropsATargetLetGoInTheLastFrame) {
+    const auto textures = [] {
+        int count = 0;
+        for (GLuint texture = 1; texture < 1000; ++texture) count += glIsTexture(texture);
+        return count;
+    };
+    show(make<ColorLayer>(colors::white));
+    screenshot();
+    const int before = textures();
+    const auto painted = [] {
+        const Ref<RenderTarget> target = make<RenderTarget>(Size{40, 40});
+        target->render(green, {});
+        return Ref<SpriteFrame>(target->getFrame());
+    };
+    Sprite* shown = place(make<Sprite>(painted()));
+    EXPECT_THAT(pixelsAt({{5, 5}}), ElementsAre(green));
+    shown->removeFromParent();
+    screenshot();
+    purgeUnusedPictures();
+    screenshot();
+    EXPECT_EQ(textures(), before);
 }
 
 TEST_F(RenderTest, TextAppearsWhereItIsAlignedAndFollowsChanges) {
