@@ -5,6 +5,7 @@
 //   const bench::Ratio decoding("Decoding a list / copying its bytes", decode, copy, 3);
 //   const bench::Count calls("Draw calls", countDrawCalls, 10);
 //   const bench::FirstFrames first("The first battle's frames", timeFirstBattle, 3);
+//   const bench::FirstRatio cold("A process's first opening / another's", timeOpening, timeOther, 3);
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -34,6 +35,15 @@ struct Count {
 /// `limit`.
 struct FirstFrames {
     FirstFrames(std::string name, std::function<std::vector<double>()> frames, double limit);
+};
+
+/// `measured` and `baseline` each answer the seconds that one piece of work took in a process of its own that
+/// has done nothing else before, so that what a process pays once, such as reading a layout, decoding its
+/// pictures or opening a font, counts. Each is taken at its best over a few such processes, and `measured`
+/// should take at most `limit` times as long as `baseline`.
+struct FirstRatio {
+    FirstRatio(std::string name, std::function<double()> measured, std::function<double()> baseline,
+               double limit);
 };
 
 /// How often the work allocates through operator new on this thread.

@@ -6,6 +6,7 @@
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/FunctionType.h"
 #include "bench/Bench.h"
+#include "bench/Frames.h"
 #include "bench/Playing.h"
 #include "engine/scene/Director.h"
 #include "sandbox/monsters/Monsters.h"
@@ -86,27 +87,47 @@ bench::Work openingFunction(int function, std::function<void()> fill) {
     };
 }
 
+/// Half of them for the first tab, which is the one that is sorted, and half equipment.
+void fillBag(int items) {
+    constexpr uint16_t tids[] = {22001, 10101, 20011, 10401, 20001, 10503, 22003, 10302, 20012, 10601};
+    ItemBagPage page{1, 1, std::vector<BagItemRecord>(static_cast<size_t>(items))};
+    for (uint64_t index = 0; ItemData & item : page.items) {
+        item = {100'000 + index, tids[index % std::size(tids)], 1, 0, 1};
+        ++index;
+    }
+    SocketClient::deliver({ItemBagPage::id, sandbox::encode(page)});
+}
+
 bench::Work openingList(int monsters) {
     return openingFunction(FunctionType::monsterList, [monsters] { takeIn(listOf(monsters)); });
 }
 
-/// Half of them for the first tab, which is the one that is sorted, and half equipment.
 bench::Work openingBag(int items) {
-    return openingFunction(FunctionType::bag, [items] {
-        constexpr uint16_t tids[] = {22001, 10101, 20011, 10401, 20001, 10503, 22003, 10302, 20012, 10601};
-        ItemBagPage page{1, 1, std::vector<BagItemRecord>(static_cast<size_t>(items))};
-        for (uint64_t index = 0; ItemData & item : page.items) {
-            item = {100'000 + index, tids[index % std::size(tids)], 1, 0, 1};
-            ++index;
-        }
-        SocketClient::deliver({ItemBagPage::id, sandbox::encode(page)});
-    });
+    return openingFunction(FunctionType::bag, [items] { fillBag(items); });
+}
+
+/// The CPU time from the tap to the first frame drawn, in a process that opens nothing before: its layouts
+/// are read, its pictures decoded and its glyphs drawn for the first time.
+std::function<double()> firstOpening(int function, std::function<void()> fill) {
+    return [function, fill] {
+        bench::Playing game;
+        game.step("start veteran");
+        fill();
+        const bench::Drawing drawing;
+        bench::runFrame();
+        Vey_FunctionManager::getInstance()->goFunction(function);
+        return bench::runFrame();
+    };
 }
 
 const bench::Ratio opening("Opening the list of 2,000 monsters / of 50", openingList(2'000), openingList(50),
                            3);
 const bench::Ratio besideBag("Opening the list of 500 monsters / the bag with 500 items", openingList(500),
                              openingBag(500), 3);
+const bench::FirstRatio firstBesideBag(
+    "A process's first opening: the list of 500 monsters / the bag of 500 items",
+    firstOpening(FunctionType::monsterList, [] { takeIn(listOf(500)); }),
+    firstOpening(FunctionType::bag, [] { fillBag(500); }), 3);
 const bench::Ratio intake("Taking in 10,000 monsters / 1,000", takingIn(10'000), takingIn(1'000), 15);
 const bench::Ratio lookUp("Finding a monster among 100,000 / among 1,000", lookingUp(100'000),
                           lookingUp(1'000), 1.5);

@@ -120,6 +120,25 @@ bench::FirstFrames::FirstFrames(std::string name, std::function<std::vector<doub
                          limit, " "});
 }
 
+bench::FirstRatio::FirstRatio(std::string name, std::function<double()> measured,
+                              std::function<double()> baseline, double limit) {
+    const std::string measuredPart = name + " (measured)";
+    const std::string baselinePart = name + " (baseline)";
+    firstFrames().emplace(measuredPart, [measured] { return std::vector{measured()}; });
+    firstFrames().emplace(baselinePart, [baseline] { return std::vector{baseline()}; });
+    constexpr int processes = 5;
+    const auto best = [](const std::string& part) {
+        double time = INFINITY;
+        for (int process = 0; process < processes; ++process) {
+            const std::vector<double> one = timeInNewProcess(part);
+            time = std::min(time, one.empty() ? double(INFINITY) : one.front());
+        }
+        return time;
+    };
+    figures().push_back(
+        {std::move(name), [=] { return best(measuredPart) / best(baselinePart); }, limit, "x"});
+}
+
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const std::string_view filter = argc > 1 ? argv[1] : "";
