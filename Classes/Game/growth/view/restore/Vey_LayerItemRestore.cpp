@@ -2,6 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Game/growth/data/RestoreMessages.h"
+#include "Game/items/data/ItemGrowthMessages.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/forge/Zan_LayerItemEnhance.h"
 #include "Game/items/view/rows/BagIcons.h"
@@ -26,7 +27,8 @@ int64_t lifeOf(const ItemTemplete& kind, int level, int rank) {
 Vey_LayerItemRestore::Vey_LayerItemRestore(uint64_t uid) : RestoreWindow(uid) {
     loadLayout("ccbfiles/gui_enhance_itemrestore.ccbi");
     listen(&Vey_LayerItemRestore::sc_item_down_rank);
-    redrawOn({ItemDeleteNotify::id});
+    // A rank that falls back changes what the step undoes and what it costs.
+    redrawOn({ItemDeleteNotify::id, ItemUpdateRank::id});
 }
 
 void Vey_LayerItemRestore::bind(LayoutBinder& layout) {
