@@ -297,6 +297,8 @@ CarlosRelicAttackReply attack(Player& player, const RaidValue<int32_t>& request)
     if (island->nowHp <= 0 && island->islandState == bossAlive) island->islandState = bossDefeated;
     reply.island = *island;
     reply.reward = {.coin = 2000, .reputation = 50, .items = {{.typeID = 22501, .count = 2}}};
+    // What the result shows is paid.
+    grant(player, reply.reward);
     const bool bigBossDown = island->targID == Vey_Dragon_island::bigBossID && island->nowHp <= 0;
     reply.endWar = bigBossDown;
     // The others hear of it after the attacker.

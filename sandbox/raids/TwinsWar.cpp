@@ -6,6 +6,7 @@
 #include "sandbox/Server.h"
 #include "sandbox/battle/Fight.h"
 #include "sandbox/player/Townsfolk.h"
+#include "sandbox/player/Trainer.h"
 #include "sandbox/raids/RaidState.h"
 
 namespace sandbox {
@@ -214,6 +215,8 @@ TwinsAttackReply attack(Player& player, const RaidValue<int8_t>& request) {
         me.mineID = 0;
     }
     reply.rewards = {{.coin = 1500, .items = {{.typeID = 22501, .count = 1}}}};
+    // What the result shows is paid.
+    for (const Zan_RewardData& reward : reply.rewards) grant(player, reward);
     const Vey_Twins_Mine_s changed = *boss;
     const Vey_Twins_Player_S mine = me;
     player.after(pushDelay, [changed, mine](Player& p) { push(p, {mine}, {changed}); });

@@ -1,6 +1,8 @@
-// A fight against a raid's boss shows the monster that the boss's island draws on the map: the water
-// island's fight once showed a goat.
+// A fight against a raid's boss shows the monster that the boss's island draws on the map (the water
+// island's fight once showed a goat), and pays what its result shows.
 #include "Game/raids/data/DragonMessages.h"
+#include "sandbox/items/Items.h"
+#include "sandbox/player/Trainer.h"
 #include "tests/support/game/SandboxTest.h"
 
 namespace {
@@ -15,16 +17,20 @@ struct RaidBossFight : SandboxAskTest {
     }
 };
 
-TEST_F(RaidBossFight, EachDragonIslandsFightShowsTheMonsterOfItsFigure) {
-    connectAs(Profile::veteran);
+TEST_F(RaidBossFight, EachDragonIslandsFightShowsTheMonsterOfItsFigureAndPaysWhatItsResultShows) {
+    sandbox::Player& player = connectAs(Profile::veteran);
     ASSERT_TRUE(sandbox_.push("dragon-war"));
     settle();
     // The islands 1 to 5 have the natures 1 to 5: water, fire, grass, thunder and sky.
     const std::pair<int32_t, uint16_t> islands[] = {{1, 7130}, {2, 7280}, {3, 7220}, {4, 6010}, {5, 7150}};
     for (const auto& [island, monster] : islands) {
+        const int64_t coins = sandbox::balance(player, Currency::coins);
+        const int64_t badges = sandbox::balance(player, Currency::reputation);
         const auto reply =
             ask<CarlosRelicAttackReply>(RecordMessage<dragonRaid.attack.id, RaidValue<int32_t>>{{island}});
         ASSERT_EQ(reply.result, 1) << island;
+        EXPECT_EQ(sandbox::balance(player, Currency::coins), coins + reply.reward.coin) << island;
+        EXPECT_EQ(sandbox::balance(player, Currency::reputation), badges + reply.reward.reputation) << island;
         // The second form, as the map's figure.
         EXPECT_EQ(enemiesOf(reply.fight), (std::vector<std::pair<uint16_t, uint8_t>>{{monster, 10}}))
             << island;
