@@ -2,10 +2,19 @@
 
 #include "Game/growth/view/resolve/Vey_NodeResolveIcon.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/data/ItemMessages.h"
+#include "Game/monsters/data/GerMessages.h"
 #include "engine/controls/MenuItem.h"
 
 Vey_LayerResolvePackage::Vey_LayerResolvePackage() : backup_(ItemManager::getInstance()->resolveSelection()) {
     loadLayout("ccbfiles/gui_resolve_bag.ccbi");
+    // A monster or a piece that arrives or goes unasked changes the grid, not where the player looks.
+    const auto follow = [this] {
+        keepsScroll_ = true;
+        dirty();
+    };
+    onArrival({ItemNew::id, ItemDeleteNotify::id, GerNew::id, GerNewList::id}, follow);
+    onArrival(gerRemovals, follow);
 }
 
 void Vey_LayerResolvePackage::bind(LayoutBinder& layout) {
@@ -32,7 +41,7 @@ void Vey_LayerResolvePackage::onResetWnd() {
     grid_.show(holder_, std::move(listed), [this](ResolveChoice choice) {
         return make<Vey_NodeResolveIcon>(choice, guarded(this, &Vey_LayerResolvePackage::showTicks));
     });
-    grid_.setScroll(0);
+    if (!std::exchange(keepsScroll_, false)) grid_.setScroll(0);
 }
 
 // A tick beyond the tenth takes another cell's away.
@@ -44,6 +53,7 @@ void Vey_LayerResolvePackage::showTicks() {
 
 void Vey_LayerResolvePackage::showTab(size_t tab) {
     tab_ = tab;
+    keepsScroll_ = false;
     dirty();
 }
 

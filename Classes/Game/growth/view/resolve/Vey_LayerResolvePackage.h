@@ -21,6 +21,8 @@ private:
     /// The selection as it was, for a player who closes without committing.
     const ResolveChoices backup_;
     size_t tab_ = 0;
+    /// For a redraw that follows what arrived, not the player's choice of tab.
+    bool keepsScroll_ = false;
     std::array<Member<MenuItem>, resolveKinds.size()> tabs_;
     Member<Node> holder_, emptyHint_;
     RowList grid_ = RowList::grid(columns);
