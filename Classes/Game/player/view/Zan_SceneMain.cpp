@@ -148,6 +148,8 @@ void Zan_SceneMain::replaceSubLayer(Ref<Zan_LayerWindow> window, bool adjustsHea
 }
 
 void Zan_SceneMain::putInSlot(Ref<Zan_LayerWindow> window, bool adjustsHeader) {
+    // A drawer belongs to the screen that it was opened over, and would lie over the next one.
+    onCloseCommander();
     if (Zan_LayerWindow* current = getSubLayer()) {
         current->replaceLayer(window, BackStack::drop);
     } else {
