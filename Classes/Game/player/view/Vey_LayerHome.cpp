@@ -7,8 +7,10 @@
 #include "Game/growth/view/book/Vey_LayerMagicBook.h"
 #include "Game/growth/view/exchange/Vey_LayerExchangeEquipMain.h"
 #include "Game/homeland/data/Vey_HomeLandManager.h"
+#include "Game/monsters/data/GerMessages.h"
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/TeamMessages.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
@@ -131,6 +133,9 @@ Vey_LayerHome::Vey_LayerHome() {
     initFunctions();
     redrawOn({RoleUpdateLevel::id, MailUnreadNumReply::id, GoldenEggOpenReply::id});
     onArrival({HomeCirrusInfoReply::id}, [this] { updateNode(*anchors_[FunctionType::homeland]); });
+    // The header beside it shows the same number, and follows these.
+    onArrival({GerUpdate::id, GerRefreshPower::id, SpecialFightPowerUpdate::id},
+              [this] { fightPower_->setText(format("%llu", Zan_TeamData::getInstance()->getFightPower())); });
     onArrival({GoldenEggRoleInfoReply::id}, [] {
         Zan_Message::removeALLMessage();
         NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(Vey_LayerMainGoldenEgg::create());
