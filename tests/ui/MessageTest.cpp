@@ -220,6 +220,48 @@ TEST_F(MessageTest, GainsStayOnTheScreenWhereverTheirParentLiesAndHoweverManyThe
     }
 }
 
+/// The toast's strip: the widest part beside its text.
+Rect toastStrip(Node* toast) {
+    Rect strip;
+    for (const Ref<Node>& part : shown<Label>(toast).at(0)->getParent()->getChildren()) {
+        const Rect bounds = part->getWorldBounds();
+        if (bounds.size.width > strip.size.width) strip = bounds;
+    }
+    return strip;
+}
+
+TEST_F(MessageTest, AToastShownWithGainsStandsClearOfThemInEitherOrder) {
+    for (const Size size : {Size{640, 960}, Size{720, 1280}, Size{768, 1024}}) {
+        setScreen(size);
+        for (const bool toastFirst : {true, false}) {
+            for (const int count : {1, 3, 6}) {
+                const Zan_MessageDetails gains(count, {"获得钻石*100", "", gainColor});
+                if (toastFirst) Zan_Message::showMessage("购买成功");
+                // A window's panel holds the list, as the pages that show a purchase's gains do.
+                Zan_MessageList::showMessageDetail(gains, screen_);
+                if (!toastFirst) Zan_Message::showMessage("购买成功");
+                Node* list = screen_->getChildren().back();
+                runSeconds(static_cast<float>(count) * 0.2f + 0.3f);
+                if (toastFirst && count == 3) screenshot(fmt::format("toast-and-gains-{}", size.height));
+                const Rect strip = toastStrip(toast());
+                const auto where = fmt::format("{}x{} toast {} rows {}", size.width, size.height,
+                                               toastFirst ? "first" : "last", count);
+                EXPECT_GE(strip.bottom(), 0) << where;
+                EXPECT_LE(strip.top(), size.height) << where;
+                for (const Ref<Node>& row : list->getChildren())
+                    EXPECT_FALSE(row->getWorldBounds().overlaps(strip)) << where;
+                // Without a list, a toast stands where it always has.
+                runSeconds(10);
+                Zan_Message::showMessage("使用成功");
+                runSeconds(0.5f);
+                const Rect alone = toastStrip(toast());
+                EXPECT_FLOAT_EQ(alone.center().y, size.height / 2 + 90) << where;
+                runSeconds(3);
+            }
+        }
+    }
+}
+
 TEST_F(MessageTest, AnEmptyListDoesNotStay) {
     Zan_MessageList::showMessageDetail({}, screen_);
     Zan_MessageList::showTimedMessageDetail({}, screen_);

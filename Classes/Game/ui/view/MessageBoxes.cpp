@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/EditBox.h"
+#include "engine/scene/Director.h"
 
 using namespace engine::actions;
 
@@ -98,8 +99,35 @@ Zan_MessageBox4::Zan_MessageBox4(std::string_view text) {
     loadLayout("ccbfiles/gui_warning_messagelite.ccbi");
     text_->setText(text);
     fitBackground();
+    home_ = background_->getWorldBounds();
     timelines()->setOnComplete([this] { removeFromParent(); });
     timelines()->play(Timelines::defaultName);
+}
+
+void Zan_MessageBox4::onEnter() {
+    Zan_LayerWindow::onEnter();
+    standClearOfGains();
+}
+
+void Zan_MessageBox4::standClearOfGains() {
+    constexpr float gap = 8;
+    const float screenHeight = engine::windowSize().height;
+    std::optional<Rect> inTheWay;
+    for (const Rect& column : gainsColumns()) {
+        if (column.overlaps(home_)) inTheWay = inTheWay ? inTheWay->united(column) : column;
+    }
+    float shift = 0;
+    if (inTheWay) {
+        const float above = inTheWay->top() + gap - home_.bottom();
+        const float below = inTheWay->bottom() - gap - home_.top();
+        if (home_.top() + above <= screenHeight)
+            shift = above;
+        else if (home_.bottom() + below >= 0)
+            shift = below;
+        else
+            shift = screenHeight - home_.top();
+    }
+    setPositionY(shift);
 }
 
 void Zan_MessageBox4::bind(LayoutBinder& layout) {

@@ -45,13 +45,23 @@ class Zan_MessageBox4 : public Zan_LayerWindow {
 public:
     explicit Zan_MessageBox4(std::string_view text);
 
+    void onEnter() override;
+    /// A toast shown with a gains list moves out of the list's way, above it where there is room and else
+    /// below it, so that both can be read; without one it stands where its layout puts it.
+    void standClearOfGains();
+
 private:
     void bind(LayoutBinder& layout) override;
     void fitBackground();
 
     Member<Label> text_;
     Member<Node> background_;
+    /// The strip's place at rest, before any move.
+    Rect home_;
 };
+
+/// The screen areas of the gains lists that are shown, each from its top row to its bottom row.
+std::vector<Rect> gainsColumns();
 
 /// The edit-box prompt.
 class Zan_MessageBox5 : public Zan_LayerWindow {

@@ -47,7 +47,25 @@ public:
     void onEnter() override {
         Node::onEnter();
         if (Node* parent = getParent()) setPosition(parent->toLocal({}));
+        shownLists().push_back(this);
+        if (Scene* scene = runningScene()) {
+            if (auto* toast = dynamic_cast<Zan_MessageBox4*>(scene->getChildByTag(Tag::toast)))
+                toast->standClearOfGains();
+        }
     }
+
+    void onExit() override {
+        std::erase(shownLists(), this);
+        Node::onExit();
+    }
+
+    static std::vector<const Zan_MessageListWnd*>& shownLists() {
+        static std::vector<const Zan_MessageListWnd*> lists;
+        return lists;
+    }
+
+    /// Where the rows stand once they have all arrived.
+    std::optional<Rect> column_;
 
 private:
     /// The first row just above the middle of the screen and the others below it, as long as they fit: a
@@ -66,6 +84,9 @@ private:
             row->setScale(scale);
             top -= row->getContentSize().height * scale;
             launch(*row, top);
+            const Size size = row->getContentSize() * scale;
+            const Rect place{{(windowSize().width - size.width) / 2, top}, size};
+            column_ = column_ ? column_->united(place) : place;
         }
     }
 
@@ -96,6 +117,14 @@ private:
 };
 
 }  // namespace
+
+std::vector<Rect> gainsColumns() {
+    std::vector<Rect> columns;
+    for (const Zan_MessageListWnd* list : Zan_MessageListWnd::shownLists()) {
+        if (list->column_) columns.push_back(*list->column_);
+    }
+    return columns;
+}
 
 void Zan_MessageList::showMessageDetail(const Zan_MessageDetails& details, Node* parent) {
     if (!parent) parent = runningScene();
