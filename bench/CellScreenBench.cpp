@@ -161,6 +161,6 @@ const bench::Count allocations("200 cells: allocations in an idle frame", countI
 const bench::Ratio frame("200 cells: update and batching / a bare loop over the same quads", runFrames,
                          transformSameQuads, 2.5);
 const bench::Ratio opening("200 cells: opening from a layout file / building in code", openFromLayout,
-                           buildInCode, 2.5);
+                           buildInCode, 2);
 
 }  // namespace

@@ -3,7 +3,7 @@
 namespace engine::layout {
 namespace {
 
-void readExtent(Extent& extent, const Element& element, std::string_view name, std::string_view minimum) {
+void readExtent(Extent& extent, const Element& element, Key name, Key minimum) {
     extent.minimum = read(element, minimum, extent.minimum);
     const Attribute* attribute = element.find(name);
     if (!attribute) return;

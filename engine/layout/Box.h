@@ -32,6 +32,8 @@ struct Box {
     /// Null for the parts that an element makes itself, such as a menu item's caption.
     const Element* element = nullptr;
     Ref<Node> node;
+    /// What the node is, once it has been made.
+    MadeNode made;
     std::vector<Box> children;
     /// For the root of a file: the timeline that plays by itself.
     std::string autoplay;

@@ -51,24 +51,30 @@ bool isBackground(const Element& element) {
     return element.has("text") || element.has("icon") || element.has("insets") || !element.children.empty();
 }
 
-Ref<Sprite> makeItemImage(const Element& element, std::string_view attribute) {
+Ref<Sprite> makeItemImage(const Element& element, Key attribute) {
     if (isBackground(element) || !element.has(attribute)) return makeNinePatch(element, attribute);
     return make<Sprite>(findPicture(element[attribute]));
 }
 
 /// A lone picture without insets scales whole; as a nine-patch a round one would lose its shape.
-Ref<Sprite> makeButtonImage(const Element& element, std::string_view attribute) {
+Ref<Sprite> makeButtonImage(const Element& element, Key attribute) {
     const Ref<Sprite> patch = makeNinePatch(element, attribute);
     SpriteFrame* frame = patch->getFrame();
     if (isBackground(element) || !frame || frame->getInsets()) return patch;
     return make<Sprite>(frame);
 }
 
-void styleSwitchLabel(Label& label, const Element& element, const std::string& side, std::string_view text) {
-    label.setText(readText(element, text));
-    label.setFontSize(read(element, side + "fontSize", label.getFontSize()));
+struct SwitchSide {
+    Key text;
+    Key fontSize;
+    Key fontName;
+};
+
+void styleSwitchLabel(Label& label, const Element& element, const SwitchSide& side) {
+    label.setText(readText(element, side.text));
+    label.setFontSize(read(element, side.fontSize, label.getFontSize()));
     // There is one typeface, so a font's name can only choose its weight.
-    label.setBold(element[side + "fontName"].find("Bold") != std::string::npos);
+    label.setBold(element[side.fontName].find("Bold") != std::string::npos);
     label.setColor(read(element, "oncolor", label.getColor()));
 }
 
@@ -83,7 +89,7 @@ void buildButton(Box& box, const Element& element) {
     if (const auto color = read<Color>(element, "disabledTextColor")) {
         button->setTitleColor(ButtonState::disabled, *color);
     }
-    for (const auto& [state, attribute] : {std::pair{ButtonState::normal, "frame"},
+    for (const auto& [state, attribute] : {std::pair<ButtonState, Key>{ButtonState::normal, "frame"},
                                            {ButtonState::highlighted, "pressedFrame"},
                                            {ButtonState::selected, "pressedFrame"},
                                            {ButtonState::disabled, "disabledFrame"}}) {
@@ -169,8 +175,8 @@ void buildSwitch(Box& box, const Element& element) {
     if (element.has("onFrame")) control->setOnImage(makeNinePatch(element, "onFrame"));
     if (element.has("offFrame")) control->setOffImage(makeNinePatch(element, "offFrame"));
     if (element.has("thumbFrame")) control->setThumbImage(Sprite::create(element["thumbFrame"]));
-    styleSwitchLabel(*control->getOnLabel(), element, "on", "onLabelstring");
-    styleSwitchLabel(*control->getOffLabel(), element, "off", "offstring");
+    styleSwitchLabel(*control->getOnLabel(), element, {"onLabelstring", "onfontSize", "onfontName"});
+    styleSwitchLabel(*control->getOffLabel(), element, {"offstring", "offfontSize", "offfontName"});
     control->setOn(read(element, "on", false));
     box.node = control;
     measureAtLeast(box, control->getContentSize());

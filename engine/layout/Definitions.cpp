@@ -41,9 +41,9 @@ void Definitions::import(const std::string& path, const Place* wantedAt, int imp
 
 void Definitions::define(Element definition) {
     const bool isDefault = definition.kind == "style" && definition.has("element");
-    const std::string_view key = definition.has("element") ? "element" : "name";
+    const Key key = definition.has("element") ? Key("element") : Key("name");
     const std::string name = definition.require(key).value;
-    definition.take(key);
+    definition.take(key.name());
 
     if (definition.kind == "color") definition.require("value");
     if (definition.kind == "style") checkStyle(definition);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/layout/Kinds.h"
+#include "engine/layout/Values.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Sax.h"
 
@@ -53,47 +55,58 @@ void Attribute::reject(std::string_view expected) const {
     place.fail("{}=\"{}\": expected {}", name, value, expected);
 }
 
-// Every element is asked for some forty names at each opening, most of which it lacks.
-const Attribute* Element::find(std::string_view name) const {
-    if (name.empty()) return nullptr;
-    if (const uint64_t known = initials.bits(); known && !(known & Initials::bitOf(name))) return nullptr;
+const Attribute* Element::findNumbered(uint8_t number) const {
     for (const Attribute& attribute : attributes) {
-        const std::string& own = attribute.name;
-        if (own.size() == name.size() && own[0] == name[0] && own == name) return &attribute;
+        if (attribute.number == number) return &attribute;
     }
     return nullptr;
 }
 
-const std::string& Element::operator[](std::string_view name) const {
+const Attribute* Element::findByName(std::string_view name) const {
+    if (name.empty()) return nullptr;
+    for (const Attribute& attribute : attributes) {
+        if (attribute.name == name) return &attribute;
+    }
+    return nullptr;
+}
+
+const std::string& Element::operator[](Key name) const {
     static const std::string none;
     const Attribute* attribute = find(name);
     return attribute ? attribute->value : none;
 }
 
-const Attribute& Element::require(std::string_view name) const {
+const Attribute& Element::require(Key name) const {
     const Attribute* attribute = find(name);
-    if (!attribute) place.fail("<{}> needs the attribute {}", kind, name);
+    if (!attribute) place.fail("<{}> needs the attribute {}", kind, name.name());
     return *attribute;
 }
 
-void Element::noteInitials() {
-    uint64_t bits = 0;
-    for (const Attribute& attribute : attributes) {
-        if (!attribute.name.empty()) bits |= Initials::bitOf(attribute.name);
+void Element::compile() {
+    numbers = {};
+    for (Attribute& attribute : attributes) {
+        attribute.number = Key::numberOf(attribute.name);
+        if (attribute.number == Key::unnumbered) continue;
+        numbers[attribute.number / 64] |= uint64_t{1} << attribute.number % 64;
+        readAhead(attribute);
     }
-    initials.set(bits);
-    for (Element& child : children) child.noteInitials();
-    for (Element& timeline : timelines) timeline.noteInitials();
+    compiledKind = findKind(kind);
+    madeNode = {};
+    compiled = true;
+    for (Element& child : children) child.compile();
+    for (Element& timeline : timelines) timeline.compile();
 }
 
 void Element::set(Attribute attribute) {
     take(attribute.name);
+    compiled = false;
     attributes.push_back(std::move(attribute));
 }
 
 std::string Element::take(std::string_view name) {
     const auto found = std::ranges::find(attributes, name, &Attribute::name);
     if (found == attributes.end()) return {};
+    compiled = false;
     std::string value = std::move(found->value);
     attributes.erase(found);
     return value;

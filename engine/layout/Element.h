@@ -58,39 +58,83 @@ struct Place {
 using ReadValue = std::variant<std::monostate, bool, int, float, uint8_t, Color, Length, LengthPair, Point,
                                Size, Side, Edges>;
 
+/// The names that the reader asks for, numbered, so that a kept file's element finds its attributes by
+/// number. A name missing here still works, by its letters.
+inline constexpr std::string_view knownNames[] = {
+    // Every element's.
+    "name", "id", "tag", "z", "size", "width", "height", "minWidth", "minHeight", "grow", "dock", "margin",
+    "offset", "float", "pos", "anchor", "visible", "scale", "rotation", "color", "opacity", "clip",
+    "priority", "flow", "gap", "padding", "align", "spread", "columns",
+    // Kinds'.
+    "frame", "insets", "class", "tap", "text", "fontSize", "bold", "outline", "outlineWidth", "textColor",
+    "disabledTextColor", "icon", "iconSize", "pressedFrame", "disabledFrame", "enabled", "selected", "zoom",
+    "swallow", "sound", "fit", "flipX", "flipY", "blend", "wrap", "lines", "cell", "first", "percent", "from",
+    "count", "life", "speed", "angle", "arc", "gravity", "area", "startSize", "endSize", "endColor",
+    "duration", "placeholder", "placeholderColor", "maxLength", "password", "input", "on", "MaskFrame",
+    "onFrame", "offFrame", "thumbFrame", "onLabelstring", "offstring", "onfontSize", "offfontSize",
+    "onfontName", "offfontName", "oncolor", "zoomOnTouchDown", "direction", "bounce",
+    // The reader's own, and timelines'.
+    "slot", "style", "each", "index", "if", "unless", "file", "node", "at", "ease", "loop", "next", "length",
+    "autoplay", "element", "value"};
+
+/// An attribute's name as the reader asks for it. A name written in the code is numbered when the
+/// program is compiled. Small enough to pass in registers, as the reader asks for names some forty times
+/// an element.
+class Key {
+public:
+    static constexpr uint8_t unnumbered = 0xff;
+
+    consteval Key(const char* name)
+        : letters_(name),
+          size_(static_cast<uint32_t>(std::string_view(name).size())),
+          number_(numberOf(name)) {}
+    /// A name known only while the program runs, found by its letters. It must outlive the key.
+    explicit Key(std::string_view name) : letters_(name.data()), size_(static_cast<uint32_t>(name.size())) {}
+
+    std::string_view name() const { return {letters_, size_}; }
+    uint8_t number() const { return number_; }
+
+    static constexpr uint8_t numberOf(std::string_view name) {
+        for (size_t number = 0; number < std::size(knownNames); ++number) {
+            if (knownNames[number] == name) return static_cast<uint8_t>(number);
+        }
+        return unnumbered;
+    }
+
+private:
+    const char* letters_;
+    uint32_t size_;
+    uint8_t number_ = unnumbered;
+};
+
+static_assert(sizeof(Key) <= 16);
+static_assert(std::size(knownNames) <= 128, "numbers must fit the elements' masks");
+
 struct Attribute {
     std::string name;
     /// Not changed once the attribute has been read.
     std::string value;
     /// Where it was written, which for a style's attribute is not where its element is.
     Place place;
-    /// The value as last read: a file's elements are kept, and read again at every opening.
+    /// The value as last read: a file's elements are kept, and read again at every opening. A kept file's
+    /// values of a known type are read when it is compiled.
     mutable ReadValue read;
+    /// Its name's number, once its element is compiled.
+    uint8_t number = Key::unnumbered;
 
     [[noreturn]] void reject(std::string_view expected) const;
 };
 
-/// The first letters of an element's attribute names, so that asking for one that it lacks, as the reader
-/// does some forty times an element, mostly ends at once. Known only on an element that no longer changes:
-/// a copy starts without it.
-class Initials {
-public:
-    Initials() = default;
-    Initials(const Initials&) {}
-    Initials& operator=(const Initials&) {
-        bits_ = 0;
-        return *this;
-    }
+struct Kind;
 
-    static uint64_t bitOf(std::string_view name) {
-        return uint64_t{1} << (static_cast<uint8_t>(name[0]) % 63);
-    }
-    /// 0 while not known.
-    uint64_t bits() const { return bits_; }
-    void set(uint64_t bits) { bits_ = bits | uint64_t{1} << 63; }
-
-private:
-    uint64_t bits_ = 0;
+/// What the node of an element without a class is, known once one has been made: a kept file's node
+/// is checked once rather than at every opening.
+struct MadeNode {
+    bool known = false;
+    bool layer = false;
+    bool menu = false;
+    bool menuItem = false;
+    bool tappable = false;
 };
 
 struct Element {
@@ -101,20 +145,39 @@ struct Element {
     /// After expansion: whether this is the root of a file, and if so that file's timelines.
     bool isFileRoot = false;
     std::vector<Element> timelines;
-    Initials initials;
 
-    const Attribute* find(std::string_view name) const;
-    bool has(std::string_view name) const { return find(name) != nullptr; }
+    /// Of a compiled element, a numbered name that it lacks is answered here at once.
+    const Attribute* find(Key name) const {
+        const uint8_t number = name.number();
+        if (!compiled || number == Key::unnumbered) return findByName(name.name());
+        return (numbers[number / 64] >> number % 64 & 1) ? findNumbered(number) : nullptr;
+    }
+    bool has(Key name) const { return find(name) != nullptr; }
     /// Empty when the attribute is absent.
-    const std::string& operator[](std::string_view name) const;
-    const Attribute& require(std::string_view name) const;
+    const std::string& operator[](Key name) const;
+    const Attribute& require(Key name) const;
 
     /// Adds the attribute, or replaces the one of its name.
     void set(Attribute attribute);
     /// Removes the attribute and returns its value.
     std::string take(std::string_view name);
-    /// Of this element and those inside it, once none of them changes any more.
-    void noteInitials();
+    /// Numbers the names, reads the values of known types and finds the kinds, of this element and those
+    /// inside it, once none of them changes any more. A value that does not read is left for the reader
+    /// to reject where it asks for it. A change to the element undoes it.
+    void compile();
+
+    // Known once compiled.
+
+    bool compiled = false;
+    /// Which numbered names the attributes have.
+    std::array<uint64_t, 2> numbers{};
+    /// Null for timelines and keys.
+    const Kind* compiledKind = nullptr;
+    mutable MadeNode madeNode;
+
+private:
+    const Attribute* findNumbered(uint8_t number) const;
+    const Attribute* findByName(std::string_view name) const;
 };
 
 /// The root element of a file. A missing one is blamed on `wantedAt`, if that is given.

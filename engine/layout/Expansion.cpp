@@ -151,7 +151,7 @@ private:
         Variables parameters;
         for (const Attribute& parameter : component.attributes) {
             parameters[parameter.name] =
-                given.has(parameter.name) ? given.take(parameter.name) : parameter.value;
+                given.has(Key(parameter.name)) ? given.take(parameter.name) : parameter.value;
         }
         Content content{std::move(given.children)};
         const Scope body{scope.definitions, scope.timelines, parameters, &content, scope.depth};

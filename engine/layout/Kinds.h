@@ -29,7 +29,7 @@ void setClassFactory(std::string_view name, std::function<Ref<Node>()> factory);
 // PictureKinds.cpp
 
 /// The picture that an attribute names, with the element's insets; null without the attribute.
-Ref<Sprite> makeNinePatch(const Element& element, std::string_view attribute);
+Ref<Sprite> makeNinePatch(const Element& element, Key attribute);
 /// Lets the box be as large as a picture, or keep its proportions when only one side is given.
 void measureAsPicture(Box& box, Size picture);
 /// Sets the font size, the weight and the outline.

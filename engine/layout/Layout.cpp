@@ -35,6 +35,9 @@ struct Cache {
     uint64_t readsAtDrop = 0;
 };
 
+/// Off only where a test compares the compiled files with the reading of their elements as they stand.
+bool compiles = true;
+
 Cache& cache() {
     static Cache instance;
     return instance;
@@ -58,7 +61,7 @@ Expanded expanded(std::string_view path) {
     }
     const std::string name(path);
     const auto read = std::make_shared<Element>(expandFile(name, theme()));
-    read->noteInitials();
+    if (compiles) read->compile();
     Expanded element = read;
     if (stored.files.size() >= mostFiles) {
         stored.files.erase(std::ranges::min_element(stored.files, {},
@@ -86,15 +89,30 @@ void readLooks(Node& node, const Element& element) {
     if (const auto clips = read<bool>(element, "clip")) node.setClipsChildren(*clips);
 }
 
+/// What the node is. A kept file's element without a class makes the same kind of node at every opening,
+/// so that is asked once.
+MadeNode madeNode(const Box& box) {
+    const bool keeps = box.element && box.element->compiled && !box.element->has("class");
+    if (keeps && box.element->madeNode.known) return box.element->madeNode;
+    Node* node = box.node.get();
+    const MadeNode made{true, dynamic_cast<Layer*>(node) != nullptr, dynamic_cast<Menu*>(node) != nullptr,
+                        dynamic_cast<MenuItem*>(node) != nullptr, dynamic_cast<Tappable*>(node) != nullptr};
+    if (keeps) box.element->madeNode = made;
+    return made;
+}
+
 Box build(const Element& element, std::optional<int> priority) {
     if (const Attribute* slot = element.find("slot")) slot->place.fail("only a component's child has a slot");
     Box box{&element};
-    findKind(element.kind)->build(box, element);
+    (element.compiledKind ? element.compiledKind : findKind(element.kind))->build(box, element);
     readPlacement(box, element);
     readLooks(*box.node, element);
+    box.made = madeNode(box);
+    // The parts that the kind made itself.
+    for (Box& part : box.children) part.made = madeNode(part);
 
     if (element.has("priority")) priority = read<int>(element, "priority");
-    if (auto* layer = dynamic_cast<Layer*>(box.node.get())) {
+    if (auto* layer = box.made.layer ? static_cast<Layer*>(box.node.get()) : nullptr) {
         if (priority) layer->setTouchPriority(*priority);
         if (const auto swallows = read<bool>(element, "swallow")) layer->setSwallowsTouches(*swallows);
     }
@@ -147,12 +165,12 @@ void assemble(Box& box, Size parentArea, bool inMenu) {
     const Size area{box.area(across), box.area(down)};
     const Point origin = box.originAtCenter ? area.center() : Point{};
     Node* container = box.container ? box.container : box.node.get();
-    if (dynamic_cast<Layer*>(box.node.get())) inMenu = dynamic_cast<Menu*>(box.node.get()) != nullptr;
+    if (box.made.layer) inMenu = box.made.menu;
     for (Box& child : box.children) {
         settleAnchor(child);
         child.node->setPosition(child.positionIn(area) - origin);
         assemble(child, area, inMenu);
-        auto* item = inMenu ? nullptr : dynamic_cast<MenuItem*>(child.node.get());
+        auto* item = inMenu || !child.made.menuItem ? nullptr : static_cast<MenuItem*>(child.node.get());
         container->addChild(item ? inOwnMenu(item, area) : child.node);
     }
     if (box.element && box.element->isFileRoot) {
@@ -173,10 +191,9 @@ void placeRoot(Box& root, Size window) {
 
 // Last pass, when nothing can fail any more: the owners learn of their nodes.
 
-void bindControl(Node* node, const std::string& selector, LayoutOwner* owner) {
-    if (selector.empty()) return;
-    auto* control = dynamic_cast<Tappable*>(node);
-    if (!control) return;
+void bindControl(const Box& box, const std::string& selector, LayoutOwner* owner) {
+    if (selector.empty() || !box.made.tappable) return;
+    auto* control = static_cast<Tappable*>(box.node.get());
     control->setSelector(selector);
     if (owner) control->setOnTap(owner->resolveSelector(selector));
 }
@@ -184,7 +201,7 @@ void bindControl(Node* node, const std::string& selector, LayoutOwner* owner) {
 void bind(const Box& box, LayoutOwner* owner, bool isRoot) {
     if (!box.element) return;
     const Element& element = *box.element;
-    bindControl(box.node, element["tap"], owner);
+    bindControl(box, element["tap"], owner);
     box.node->setLayoutName(element["name"]);
     if (owner && element.has("name")) owner->assignMember(element["name"], box.node);
 
@@ -217,6 +234,11 @@ Layout readLayout(std::string_view path, LayoutOwner* owner) {
     }
     bind(root, owner, true);
     return {root.node, Timelines::of(root.node)};
+}
+
+void compileLayouts(bool compiled) {
+    compiles = compiled;
+    dropLayoutCache();
 }
 
 void dropLayoutCache() {

@@ -39,6 +39,9 @@ Layout readLayout(std::string_view path, LayoutOwner* owner = nullptr);
 
 /// Files and the theme are parsed once; this makes the next read look at them again.
 void dropLayoutCache();
+/// Whether a kept file is compiled: its names numbered, its values read and its kinds found once. Only a
+/// test that compares the two turns it off. Drops the cache.
+void compileLayouts(bool compiled);
 /// Forgets the files that were not read since the last call. Called when a window takes another's place,
 /// it keeps the files of the window that came and lets go of those that only the windows before it read.
 void dropUnusedLayouts();

@@ -14,7 +14,7 @@ namespace {
 constexpr int mostParticles = 2000;
 constexpr float largestFont = 256;
 
-Ref<SpriteFrame> readPicture(const Element& element, std::string_view attribute) {
+Ref<SpriteFrame> readPicture(const Element& element, Key attribute) {
     return element.has(attribute) ? findPicture(element[attribute]) : nullptr;
 }
 
@@ -44,7 +44,7 @@ void resizeLabel(Label& label, const Box& box, bool wraps) {
 
 }  // namespace
 
-Ref<Sprite> makeNinePatch(const Element& element, std::string_view attribute) {
+Ref<Sprite> makeNinePatch(const Element& element, Key attribute) {
     if (!element.has(attribute)) return nullptr;
     const auto patch = make<NinePatch>(readPicture(element, attribute));
     if (const auto edges = read<Edges>(element, "insets")) {

@@ -137,7 +137,7 @@ Copy makeCopy(const Element& source, const Variables& variables, const std::vect
 }
 
 bool takeCondition(Element& element, std::string_view name, bool whenAbsent) {
-    if (!element.has(name)) return whenAbsent;
+    if (!element.has(Key(name))) return whenAbsent;
     const std::string value = element.take(name);
     return !value.empty() && value != "false";
 }

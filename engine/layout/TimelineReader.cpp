@@ -101,7 +101,7 @@ Track& trackFor(Timeline& timeline, Node* node, Property property) {
     return timeline.tracks.emplace_back(node, property);
 }
 
-float readSeconds(const Element& element, std::string_view name, float fallback) {
+float readSeconds(const Element& element, Key name, float fallback) {
     const float seconds = read(element, name, fallback);
     if (seconds < 0) element.require(name).reject("seconds from 0 up");
     return seconds;

@@ -183,13 +183,93 @@ template Size parse(const Attribute&);
 template Side parse(const Attribute&);
 template Edges parse(const Attribute&);
 
+namespace {
+
+using ReadAhead = void (*)(const Attribute&);
+
+template <class T>
+void keep(const Attribute& attribute) {
+    attribute.read = parseText<T>(attribute);
+}
+
+/// The type that the reader asks for each of these names as.
+constexpr std::pair<std::string_view, ReadAhead> types[] = {
+    {"tag", keep<int>},
+    {"z", keep<int>},
+    {"visible", keep<bool>},
+    {"scale", keep<Point>},
+    {"rotation", keep<float>},
+    {"color", keep<Color>},
+    {"opacity", keep<uint8_t>},
+    {"clip", keep<bool>},
+    {"priority", keep<int>},
+    {"swallow", keep<bool>},
+    {"width", keep<Length>},
+    {"height", keep<Length>},
+    {"minWidth", keep<float>},
+    {"minHeight", keep<float>},
+    {"grow", keep<float>},
+    {"margin", keep<Edges>},
+    {"dock", keep<Side>},
+    {"pos", keep<LengthPair>},
+    {"float", keep<bool>},
+    {"offset", keep<LengthPair>},
+    {"columns", keep<int>},
+    {"gap", keep<Point>},
+    {"padding", keep<Edges>},
+    {"align", keep<Side>},
+    {"spread", keep<bool>},
+    {"insets", keep<Edges>},
+    {"fontSize", keep<float>},
+    {"bold", keep<bool>},
+    {"outline", keep<Color>},
+    {"outlineWidth", keep<float>},
+    {"textColor", keep<Color>},
+    {"disabledTextColor", keep<Color>},
+    {"iconSize", keep<Size>},
+    {"enabled", keep<bool>},
+    {"selected", keep<bool>},
+    {"zoom", keep<bool>},
+    {"flipX", keep<bool>},
+    {"flipY", keep<bool>},
+    {"wrap", keep<bool>},
+    {"lines", keep<int>},
+    {"cell", keep<Size>},
+    {"percent", keep<float>},
+    {"maxLength", keep<int>},
+    {"password", keep<bool>},
+    {"placeholderColor", keep<Color>},
+    {"bounce", keep<bool>},
+    {"at", keep<float>},
+    {"length", keep<float>},
+    {"loop", keep<bool>},
+};
+
+}  // namespace
+
+void readAhead(const Attribute& attribute) {
+    static const auto byNumber = [] {
+        std::array<ReadAhead, std::size(knownNames)> table{};
+        for (const auto& [name, read] : types) table.at(Key::numberOf(name)) = read;
+        return table;
+    }();
+    if (attribute.number >= byNumber.size() || !byNumber[attribute.number]) return;
+    // Words that some of them take in place of a value.
+    if (attribute.value == "auto" || attribute.value == "fill" || attribute.value == "none") return;
+    try {
+        byNumber[attribute.number](attribute);
+    } catch (const LayoutError&) {
+        // Rejected where the reader asks for it, with the reader's words.
+    }
+}
+
 Point parseAnchor(const Attribute& attribute) {
     if (attribute.value.find_first_of("0123456789") != std::string::npos) return parse<Point>(attribute);
     const Side side = parse<Side>(attribute);
     return {side[0].value_or(0.5f), 1 - side[1].value_or(0.5f)};
 }
 
-std::string readText(const Element& element, std::string_view name) {
+std::string readText(const Element& element, Key name) {
     std::string text = element[name];
     for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) {
         text.replace(at, 2, "\n");

@@ -20,20 +20,23 @@ std::optional<int> toInteger(std::string_view text);
 template <class T>
 T parse(const Attribute& attribute);
 
+/// Keeps the value of an attribute whose name says its type, if its text reads as one.
+void readAhead(const Attribute& attribute);
+
 template <class T>
-std::optional<T> read(const Element& element, std::string_view name) {
+std::optional<T> read(const Element& element, Key name) {
     const Attribute* attribute = element.find(name);
     return attribute ? std::optional(parse<T>(*attribute)) : std::nullopt;
 }
 
 template <class T>
-T read(const Element& element, std::string_view name, T fallback) {
+T read(const Element& element, Key name, T fallback) {
     return read<T>(element, name).value_or(fallback);
 }
 
 /// The value that the attribute's word stands for.
 template <class T>
-T choose(const Element& element, std::string_view name, T fallback,
+T choose(const Element& element, Key name, T fallback,
          std::initializer_list<std::pair<std::string_view, T>> choices) {
     const Attribute* attribute = element.find(name);
     if (!attribute) return fallback;
@@ -48,6 +51,6 @@ T choose(const Element& element, std::string_view name, T fallback,
 /// A side or a pair of fractions, as a node's anchor.
 Point parseAnchor(const Attribute& attribute);
 /// The attribute's text, with each "\n" turned into a line break.
-std::string readText(const Element& element, std::string_view name);
+std::string readText(const Element& element, Key name);
 
 }  // namespace engine::layout
