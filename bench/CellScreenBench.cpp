@@ -1,6 +1,7 @@
 // A screen of 200 cells, each a panel, an icon and a label: drawn, and opened.
 #include "bench/Bench.h"
 #include "engine/actions/Actions.h"
+#include "engine/controls/ScrollView.h"
 #include "engine/layout/Layout.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/NinePatch.h"
@@ -156,11 +157,68 @@ void buildInCode(benchmark::State& state) {
     }
 }
 
+/// Cells in rows of ten in a scroll view of ten rows, which moves a little every frame within its first two
+/// screens, as a finger would: what a frame costs should follow what the view shows, not what it holds.
+class ScrollingCells {
+public:
+    explicit ScrollingCells(int count) {
+        renderer().setBackend(backend_);
+        renderer().setDrawing(true);
+        director().setSurfaceSize({640, 960});
+        director().setDesignSize({640, 960});
+        const Ref<Scene> scene = make<Scene>();
+        const int rows = (count + columns - 1) / columns;
+        view_ = scene->addChild(make<ScrollView>(Size{columns * cellSize.width, shownRows * cellSize.height},
+                                                 ScrollDirection::vertical));
+        view_->setPosition({0, 240});
+        view_->getContainer()->setContentSize({columns * cellSize.width, rows * cellSize.height});
+        const Ref<SpriteFrame> panelFrame = blankFrame();
+        const Ref<SpriteFrame> icon = blankFrame();
+        for (int i = 0; i < count; ++i) {
+            NinePatch* panel = view_->getContainer()->addChild(make<NinePatch>(panelFrame));
+            panel->setContentSize(cellSize);
+            panel->setPosition(
+                Point{i % columns * cellSize.width, (rows - 1 - i / columns) * cellSize.height} +
+                cellSize.center());
+            panel->addChild(make<Sprite>(icon))->setPosition({32, 32});
+            panel->addChild(make<Label>(fmt::format("精灵{}", i), 14))->setPosition({32, 10});
+        }
+        view_->scrollToTop();
+        top_ = view_->getOffset().y;
+        director().runScene(scene);
+        runFrame();
+    }
+    ~ScrollingCells() { renderer().setBackend(nullptr); }
+
+    void runFrame() {
+        step_ = (step_ + 1) % (shownRows * static_cast<int>(cellSize.height));
+        view_->setOffset({0, top_ + static_cast<float>(step_)});
+        director().runFrame(frameSeconds);
+    }
+
+private:
+    static constexpr int shownRows = 10;
+
+    std::shared_ptr<NullBackend> backend_ = std::make_shared<NullBackend>();
+    ScrollView* view_ = nullptr;
+    float top_ = 0;
+    int step_ = 0;
+};
+
+bench::Work scrollingFrames(int count) {
+    return [count](benchmark::State& state) {
+        ScrollingCells cells(count);
+        for (auto _ : state) cells.runFrame();
+    };
+}
+
 const bench::Count drawCalls("200 cells: draw calls", countDrawCalls, 10);
 const bench::Count allocations("200 cells: allocations in an idle frame", countIdleAllocations, 0);
 const bench::Ratio frame("200 cells: update and batching / a bare loop over the same quads", runFrames,
                          transformSameQuads, 2.5);
 const bench::Ratio opening("200 cells: opening from a layout file / building in code", openFromLayout,
                            buildInCode, 2);
+const bench::Ratio scrolling("A scroll view of 5,000 cells: a frame / of 200 cells", scrollingFrames(5'000),
+                             scrollingFrames(200), 1.2);
 
 }  // namespace

@@ -9,10 +9,65 @@
 #include "engine/scene/Scheduler.h"
 
 namespace engine {
+
 namespace {
 
 /// Below this, testing the children against the clip would cost more than drawing them.
 constexpr size_t fewestChildrenSkipped = 8;
+
+/// How the children of a long list follow each other, if they do: each lies no farther that way than the
+/// next, on both of its edges. Those shown then make one run, found by halving.
+enum class Order { none, down, up, right, left };
+
+/// Whether `a` and `b` follow each other that way; an equal edge counts as either.
+bool follows(const Rect& a, const Rect& b, Order order) {
+    switch (order) {
+        case Order::down: return b.bottom() <= a.bottom() && b.top() <= a.top();
+        case Order::up: return b.bottom() >= a.bottom() && b.top() >= a.top();
+        case Order::right: return b.left() >= a.left() && b.right() >= a.right();
+        case Order::left: return b.left() <= a.left() && b.right() <= a.right();
+        case Order::none: break;
+    }
+    return true;
+}
+
+Order orderOf(const std::vector<Rect>& extents) {
+    const auto followsAll = [&](Order order) {
+        return std::ranges::adjacent_find(extents, [order](const Rect& a, const Rect& b) {
+                   return !follows(a, b, order);
+               }) == extents.end();
+    };
+    // The axis along which they spread, so that a single row is searched across.
+    const bool spreadsDown = extents.front().bottom() != extents.back().bottom();
+    for (const Order order : spreadsDown ? std::array{Order::down, Order::up, Order::right, Order::left}
+                                         : std::array{Order::right, Order::left, Order::down, Order::up}) {
+        if (followsAll(order)) return order;
+    }
+    return Order::none;
+}
+
+/// Wholly before the shown area in that order, or wholly after it; neither overlaps it.
+bool liesBefore(const Rect& extent, const Rect& shown, Order order) {
+    switch (order) {
+        case Order::down: return extent.bottom() >= shown.top();
+        case Order::up: return extent.top() <= shown.bottom();
+        case Order::right: return extent.right() <= shown.left();
+        case Order::left: return extent.left() >= shown.right();
+        case Order::none: break;
+    }
+    return false;
+}
+
+bool liesAfter(const Rect& extent, const Rect& shown, Order order) {
+    switch (order) {
+        case Order::down: return extent.top() <= shown.bottom();
+        case Order::up: return extent.bottom() >= shown.top();
+        case Order::right: return extent.left() >= shown.right();
+        case Order::left: return extent.right() <= shown.left();
+        case Order::none: break;
+    }
+    return false;
+}
 
 /// Calls the function for each child that is still one when its turn comes.
 void forEachChild(Node& parent, auto function) {
@@ -22,6 +77,11 @@ void forEachChild(Node& parent, auto function) {
 }
 
 }  // namespace
+
+struct Node::ChildExtents {
+    std::vector<Rect> rects;
+    Order order = Order::none;
+};
 
 Node::Node() {
     timers_.setPaused(true);
@@ -102,17 +162,17 @@ void Node::setZOrder(int zOrder) {
 
 void Node::setPosition(Point position) {
     position_ = position;
-    transformChanged();
+    placeChanged();
 }
 
 void Node::setAnchor(Point anchor) {
     anchor_ = anchor;
-    transformChanged();
+    placeChanged();
 }
 
 void Node::setIgnoresAnchor(bool ignores) {
     ignoresAnchor_ = ignores;
-    transformChanged();
+    placeChanged();
 }
 
 void Node::setContentSize(Size size) {
@@ -122,17 +182,22 @@ void Node::setContentSize(Size size) {
 
 void Node::setScale(float x, float y) {
     scale_ = {x, y};
-    transformChanged();
+    placeChanged();
 }
 
 void Node::setRotation(float degrees) {
     rotation_ = degrees;
-    transformChanged();
+    placeChanged();
+}
+
+void Node::placeChanged() {
+    transformStale_ = true;
+    worldKnown_ = false;
+    if (parent_) parent_->drawnExtentChanged();
 }
 
 void Node::transformChanged() {
-    transformStale_ = true;
-    worldKnown_ = false;
+    placeChanged();
     drawnExtentChanged();
 }
 
@@ -143,15 +208,16 @@ void Node::drawnExtentChanged() {
 const Rect& Node::getDrawnExtent() {
     if (extentKnown_) return drawnExtent_;
     const bool indexes = children_.size() >= fewestChildrenSkipped;
-    if (indexes && !childExtents_) childExtents_ = std::make_unique<std::vector<Rect>>();
+    if (indexes && !childExtents_) childExtents_ = std::make_unique<ChildExtents>();
     if (!indexes) childExtents_.reset();
-    if (childExtents_) childExtents_->clear();
+    if (childExtents_) childExtents_->rects.clear();
     std::optional<Rect> children;
     for (const Ref<Node>& child : children_) {
         const Rect inHere = child->toParentTransform()(child->getDrawnExtent());
-        if (childExtents_) childExtents_->push_back(inHere);
+        if (childExtents_) childExtents_->rects.push_back(inHere);
         children = children ? children->united(inHere) : inHere;
     }
+    if (childExtents_) childExtents_->order = orderOf(childExtents_->rects);
     drawnExtent_ = drawnArea(children.value_or(Rect{}));
     extentKnown_ = true;
     return drawnExtent_;
@@ -307,9 +373,19 @@ void Node::visit(Renderer& renderer, const Transform& parent) {
 }
 
 size_t Node::nextChildShown(size_t index, const std::optional<Rect>& shown) const {
-    if (!shown || !extentKnown_ || !childExtents_ || childExtents_->size() != children_.size()) return index;
-    const std::vector<Rect>& extents = *childExtents_;
-    while (index < extents.size() && !extents[index].overlaps(*shown)) ++index;
+    if (!shown || !extentKnown_ || !childExtents_ || childExtents_->rects.size() != children_.size())
+        return index;
+    const std::vector<Rect>& extents = childExtents_->rects;
+    const Order order = childExtents_->order;
+    if (order != Order::none) {
+        const auto before = std::ranges::partition_point(
+            extents, [&](const Rect& extent) { return liesBefore(extent, *shown, order); });
+        index = std::max(index, static_cast<size_t>(before - extents.begin()));
+    }
+    while (index < extents.size() && !extents[index].overlaps(*shown)) {
+        if (liesAfter(extents[index], *shown, order)) return extents.size();
+        ++index;
+    }
     return index;
 }
 

@@ -159,6 +159,8 @@ private:
     /// Visits the children from `index` on whose z-order is at most `lastZOrder`; returns where it stopped.
     size_t visitChildren(Renderer& renderer, const Transform& world, size_t index, int lastZOrder);
     void transformChanged();
+    /// Its place in the parent changed, which changes the parent's drawn extent but not its own.
+    void placeChanged();
     /// The drawn extent of this node, and so of its ancestors, must be found again.
     void drawnExtentChanged();
     /// Those from `index` on that lie in the world rectangle, or all if the extents changed meanwhile.
@@ -188,7 +190,8 @@ private:
     Transform world_;
     Rect drawnExtent_;
     /// For a node with many children: the drawn extent of each, in this node's coordinates.
-    std::unique_ptr<std::vector<Rect>> childExtents_;
+    struct ChildExtents;
+    std::unique_ptr<ChildExtents> childExtents_;
     int tag_ = noTag;
     int zOrder_ = 0;
     Color color_;

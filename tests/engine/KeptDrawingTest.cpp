@@ -139,6 +139,7 @@ TEST_F(KeptDrawingTest, ActionsMoveWhatWasDrawnBefore) {
 }
 
 /// A scroll view that shows ten of fifty rows, which fill its left half only, with a square on the first.
+/// The rows are the container's children from the bottom up, or from the top down.
 struct List {
     ScrollView* view = nullptr;
     std::vector<Node*> rows;
@@ -149,18 +150,20 @@ class KeptListTest : public EngineTest {
 protected:
     KeptListTest() { setScreen({120, 120}); }
 
-    List build() {
+    List build(bool topDown) {
         List list;
         list.view = show(make<ScrollView>(Size{100, 100}, ScrollDirection::vertical));
         list.view->setPosition({10, 10});
         Node* container = list.view->getContainer();
         container->setContentSize({100, 500});
         const Color colours[] = {colors::red, colors::green, colors::yellow};
+        std::vector<Ref<Node>> rows;
         for (int i = 0; i < 50; ++i) {
-            Node* row = container->addChild(make<ColorLayer>(colours[i % 3], 255, Size{40, 10}));
-            row->setPosition({0, float(i) * 10});
-            list.rows.push_back(row);
+            rows.push_back(make<ColorLayer>(colours[i % 3], 255, Size{40, 10}));
+            rows.back()->setPosition({0, float(i) * 10});
+            list.rows.push_back(rows.back().get());
         }
+        for (int i = 0; i < 50; ++i) container->addChild(rows[topDown ? 49 - i : i]);
         list.square = list.rows[0]->addChild(make<ColorLayer>(colors::white, 255, Size{20, 20}));
         list.view->setOffset({0, -200});
         return list;
@@ -191,21 +194,25 @@ TEST_F(KeptListTest, WhatComesIntoViewShows) {
         {"a row in view leaves", [](List& l) { l.rows[25]->removeFromParent(); }},
         {"a row in view is hidden", [](List& l) { l.rows[26]->setVisible(false); }},
     };
-    build();
-    const Image unchanged = screenshot();
-    for (const auto& [name, change] : changes) {
+    for (const bool topDown : {false, true}) {
+        build(topDown);
+        const Image unchanged = screenshot();
+        for (const auto& [name, change] : changes) {
+            director().reset();
+            setScreen({120, 120});
+            List list = build(topDown);
+            screenshot();
+            change(list);
+            const Image changed = screenshot();
+            director().reset();
+            setScreen({120, 120});
+            List fresh = build(topDown);
+            change(fresh);
+            EXPECT_TRUE(changed.pixels == screenshot().pixels) << name << (topDown ? ", top down" : "");
+            EXPECT_FALSE(changed.pixels == unchanged.pixels) << name << (topDown ? ", top down" : "");
+        }
         director().reset();
         setScreen({120, 120});
-        List list = build();
-        screenshot();
-        change(list);
-        const Image changed = screenshot();
-        director().reset();
-        setScreen({120, 120});
-        List fresh = build();
-        change(fresh);
-        EXPECT_TRUE(changed.pixels == screenshot().pixels) << name;
-        EXPECT_FALSE(changed.pixels == unchanged.pixels) << name;
     }
 }
 
