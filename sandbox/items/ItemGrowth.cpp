@@ -32,9 +32,9 @@ ItemMaxReinforceResult reinforce(Player& player, uint64_t uid, size_t mostLevels
     ItemMaxReinforceResult reply{itemResultOk, uid};
     int64_t total = 0;
     while (reply.levels.size() < mostLevels && item->itemLevel < trainer(player).level) {
-        const uint32_t price = isPaidInReputation(*item)
-                                   ? itemEnhanceCost(kindOf(*item), item->itemLevel, trainerEnhanceCostTable)
-                                   : itemEnhanceCost(kindOf(*item), item->itemLevel);
+        // A trainer's piece costs what its window shows, with no ratio of star or part.
+        const uint32_t price = isPaidInReputation(*item) ? trainerEnhanceCost(item->itemLevel)
+                                                         : itemEnhanceCost(kindOf(*item), item->itemLevel);
         if (total + price > balance(player, currencyOf(*item))) break;
         total += price;
         reply.levels.push_back(++item->itemLevel);

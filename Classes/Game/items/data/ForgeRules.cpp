@@ -1,7 +1,6 @@
 #include "Game/items/data/ForgeRules.h"
 
 #include "Common/Lookup.h"
-#include "Common/description/Zan_DescriptionCommonTable.h"
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemBag.h"
 #include "Game/items/data/ItemIds.h"
@@ -51,10 +50,7 @@ std::string refinedName(const ItemData& piece, int rank) {
 }
 
 uint32_t levelUpCost(const ItemTemplete& kind, uint16_t level) {
-    if (!isTrainerEquipment(kind.itemType)) return itemEnhanceCost(kind, level);
-    const DescriptionCommonUnit* row =
-        Zan_DescriptionCommonTable::getInstance()->getDesCommon(trainerEnhanceCostTable, level);
-    return row ? static_cast<uint32_t>(row->queryValue("exp").toInt()) : 0;
+    return isTrainerEquipment(kind.itemType) ? trainerEnhanceCost(level) : itemEnhanceCost(kind, level);
 }
 
 uint64_t levelUpCost(const ItemTemplete& kind, uint16_t level, std::span<const uint16_t> gains) {

@@ -34,6 +34,10 @@ uint32_t itemEnhanceCost(const ItemTemplete& kind, uint16_t level, std::string_v
     return wholeAmount(starRatio * exp * typeRatio);
 }
 
+uint32_t trainerEnhanceCost(uint16_t level) {
+    return wholeAmount(numberIn(Zan_GameInfo::GetConfigCommon(trainerEnhanceCostTable, level), "exp"));
+}
+
 uint32_t itemSaleValue(const ItemTemplete& kind, const ItemData& item) {
     return wholeAmount(kind.itemCost * (item.itemLevel * 0.1f + 1) * (item.itemRank * 0.1f + 1));
 }

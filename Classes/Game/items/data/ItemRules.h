@@ -12,6 +12,9 @@ bool canBeEnhanced(const ItemTemplete& kind);
 uint32_t itemEnhanceCost(const ItemTemplete& kind, uint16_t level,
                          std::string_view levelTable = "enhance_level_cost.xml");
 inline constexpr std::string_view trainerEnhanceCostTable = "enhance_trianer_level_cost.xml";
+/// The reputation for the step of a trainer's piece from this level to the next: its table's value as it
+/// stands, for every star and part. 0 past the table's end.
+uint32_t trainerEnhanceCost(uint16_t level);
 
 /// The coins that one such item sells for.
 uint32_t itemSaleValue(const ItemTemplete& kind, const ItemData& item);
