@@ -40,7 +40,8 @@ Zan_LevelMatchUnit unitOf(const Townsperson& person) {
             .head = person.head};
 }
 
-/// The leaders, with the player among them when his level earns it, and his place or 0.
+/// The leaders, with the player among them when his level earns it, and his place among all who take part,
+/// which is below the list when the list has no room for him.
 std::pair<std::vector<Zan_LevelMatchUnit>, uint32_t> standings(Player& player) {
     const RoleRecord& self = trainer(player);
     std::vector<Zan_LevelMatchUnit> all;
@@ -53,14 +54,13 @@ std::pair<std::vector<Zan_LevelMatchUnit>, uint32_t> standings(Player& player) {
                    .title = self.title,
                    .head = self.head});
     std::ranges::stable_sort(all, std::greater{}, &Zan_LevelMatchUnit::roleLevel);
+    const auto ownPlace = std::ranges::find(all, self.uid, &Zan_LevelMatchUnit::roleID) - all.begin() + 1;
     if (all.size() > placesShown) all.resize(placesShown);
-    uint32_t own = 0;
     for (size_t place = 0; place < all.size(); ++place) {
         all[place].rankNum = static_cast<uint8_t>(place + 1);
         all[place].reward = rewardOfPlace(place);
-        if (all[place].roleID == self.uid) own = static_cast<uint32_t>(place + 1);
     }
-    return {std::move(all), own};
+    return {std::move(all), static_cast<uint32_t>(ownPlace)};
 }
 
 LevelRankOpenReply open(Player& player, const LevelRankOpen&) {
