@@ -4,6 +4,7 @@
 #include "Game/growth/view/perfect/PerfectStages.h"
 #include "Game/growth/view/perfect/Vey_OrderNodeEquipPerfectEnhance.h"
 #include "Game/growth/view/restore/Vey_LayerItemRestore.h"
+#include "Game/items/data/ItemGrowthMessages.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/forge/Zan_LayerItemEnhance.h"
 #include "Game/monsters/view/awakening/Vey_AwakeConsumeIcon.h"
@@ -25,6 +26,8 @@ Vey_PerfectEnhanceMain::Vey_PerfectEnhanceMain(uint64_t itemUid, From from)
     : uid_(itemUid), from_(from), headerWasShown_(Vey_FunctionMainWnd::getRoleInfoPanelVisable()) {
     loadLayout("ccbfiles/gui_equipment_pevolution.ccbi");
     listen(&Vey_PerfectEnhanceMain::sc_item_pft_uprank);
+    // A perfect piece that falls back below perfect has no stage left to buy here.
+    redrawOn({ItemUpdateRank::id});
 }
 
 void Vey_PerfectEnhanceMain::bind(LayoutBinder& layout) {
