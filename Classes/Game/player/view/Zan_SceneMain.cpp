@@ -240,6 +240,15 @@ void Zan_SceneMain::onPVPClicked() {
     toggleHub<Vey_FunctionPvpMain>();
 }
 
+bool Zan_SceneMain::onBackKey() {
+    const Zan_LayerWindow* window = getSubLayer();
+    const bool plain =
+        !window || (typeid(*window) == typeid(Zan_LayerWindow) && window->getChildren().empty());
+    if (plain || Zan_TutorialManager::getInstance()->getIsOpen()) return false;
+    goLayerHome();
+    return true;
+}
+
 void Zan_SceneMain::onCloseCommander() {
     if (hub_) hub_->onClose();
     hub_ = nullptr;

@@ -42,6 +42,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    /// A screen of the command bar has no close button: the key leaves it as the home button would.
+    bool onBackKey() override;
 
 private:
     void bind(LayoutBinder& layout) override;
