@@ -211,7 +211,7 @@ void Vey_LayerTemplePrayMain::hideAnimationNode() {
     if (rewards.empty()) return logInfo("Vey_LayerTemplePrayMain::HideAnimationNode error");
     if (rewards.size() == 1) {
         const auto popUp = make<Zan_LayerRewardOne>(rewards.front());
-        popUp->setScale(0.8f);
+        popUp->scalePrize(0.8f);
         return pushOverMainScene(*popUp);
     }
     pushOverMainScene(*make<Vey_Layermultiboxshow>(rewards));

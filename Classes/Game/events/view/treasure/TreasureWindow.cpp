@@ -182,7 +182,7 @@ void TreasureWindow::onBoxOpened(uint8_t result) {
     const RewardValues rewards = reward ? reward->convert2TemplateValueArray() : RewardValues{};
     if (rewards.size() == 1 && face_.singleBoxRewardAlone) {
         const auto popUp = make<Zan_LayerRewardOne>(rewards.front());
-        popUp->setScale(0.7f);
+        popUp->scalePrize(0.7f);
         Zan_RewardData::pushRewardLayer(*popUp);
     } else if (!rewards.empty()) {
         Zan_RewardData::pushRewardLayer(*make<Zan_LayerRewardMore>(rewards));

@@ -86,6 +86,7 @@ Zan_LayerRewardOne::Zan_LayerRewardOne(const RewardTempleteValue& reward, uint8_
 }
 
 void Zan_LayerRewardOne::bind(LayoutBinder& layout) {
+    layout.member("prizeBody", prize_);
     layout.member("card", card_);
     layout.member("name", name_);
     layout.member("m_pGo", usualButtons_);

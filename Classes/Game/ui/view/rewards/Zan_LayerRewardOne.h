@@ -33,6 +33,9 @@ public:
     /// Whether the card shows the count.
     void setFlage(bool showsCount);
     void setShareType(uint16_t type) { shareType_ = type; }
+    /// Shrinks the prize and its buttons, while the shade still covers the screen and keeps taps from what
+    /// lies beneath.
+    void scalePrize(float scale) { prize_->setScale(scale); }
 
     /// The back key closes the pop-up as its confirm button does.
     bool onBackKey() override {
@@ -63,6 +66,7 @@ private:
     void onCommitClicked();
     void onShareClicked();
 
+    Member<Node> prize_;
     Member<Node> card_;
     Member<Label> name_;
     Member<Node> usualButtons_;
