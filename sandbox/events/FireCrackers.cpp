@@ -109,18 +109,21 @@ FireCrackerSetOffResult setOff(Player& player, const FireCrackerSetOff& request)
     return reply;
 }
 
+/// What a place of the top list wins, as the list shows it and the claim pays it.
+Zan_RewardData rewardOfPlace(uint16_t place) {
+    return {.gold = 50 + (rankCount - place) * 20u, .items = {{.typeID = 22002, .count = 1}}};
+}
+
 FireCrackerRankReply ranking(Player& player) {
     const FireCracker& game = fire(player);
     FireCrackerRankReply reply;
     const uint8_t own = game.rank();
     for (uint16_t place = 1, other = 1; place <= rankCount; ++place) {
         const bool isOwn = place == own;
-        const uint32_t below = rankCount - place;
-        reply.value.push_back(
-            {.rank = static_cast<uint8_t>(place),
-             .name = isOwn ? trainer(player).name : townsperson(other).name,
-             .mark = isOwn ? game.setoffs : FireCracker::townsMark(other),
-             .reward = Zan_RewardData{.gold = 50 + below * 20, .items = {{.typeID = 22002, .count = 1}}}});
+        reply.value.push_back({.rank = static_cast<uint8_t>(place),
+                               .name = isOwn ? trainer(player).name : townsperson(other).name,
+                               .mark = isOwn ? game.setoffs : FireCracker::townsMark(other),
+                               .reward = rewardOfPlace(place)});
         if (!isOwn) ++other;
     }
     return reply;
@@ -131,7 +134,7 @@ FireCrackerGetRewardResult claim(Player& player) {
     if (player.now() <= game.rewardTime || player.now() >= game.closeTime) return {outOfTime};
     if (game.rank() == 0) return {notRanked};
     if (std::exchange(game.hasClaimed, true)) return {claimed};
-    const Zan_RewardData reward{.gold = 130, .items = {{.typeID = 22002, .count = 1}}};
+    const Zan_RewardData reward = rewardOfPlace(game.rank());
     grant(player, reward);
     return {success, {reward}};
 }
