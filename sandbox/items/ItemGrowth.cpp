@@ -61,6 +61,20 @@ bool canBeEaten(const ItemData& material, const ItemData& item) {
     return !isPaidInReputation(item) || eaten.name == eater.name;
 }
 
+/// What the refine windows show: the value of the rank reached, less those of the rank left and of the
+/// rank of the piece eaten. Without all three a trainer's piece pays the first, or nothing.
+std::optional<int64_t> refinePrice(const ItemData& item, const ItemData& material, uint8_t rank) {
+    const auto valueOf = [](const ItemData& piece, uint8_t at) -> std::optional<int64_t> {
+        const auto* row = itemTables().getQualityCost(kindOf(piece), at);
+        return row ? std::optional(row->coin) : std::nullopt;
+    };
+    const auto goal = valueOf(item, rank), paid = valueOf(item, item.itemRank),
+               eaten = valueOf(material, material.itemRank);
+    if (goal && paid && eaten) return std::max<int64_t>(*goal - *paid - *eaten, 0);
+    if (isPaidInReputation(item)) return goal.value_or(0);
+    return std::nullopt;
+}
+
 ItemUpRankResult rankUp(Player& player, const ItemUpRank& request) {
     ItemData* item = findItem(player, request.mainUid);
     const ItemData* material = findItem(player, request.materialUid);
@@ -70,13 +84,14 @@ ItemUpRankResult rankUp(Player& player, const ItemUpRank& request) {
     if (!canBeEaten(*material, *item)) return {5};
     if (item->itemRank >= lastPlainRank) return {2};
     if (material->itemRank > lastPlainRank) return {10};
-    const auto* cost = itemTables().getQualityCost(kindOf(*item), item->itemRank);
-    if (!cost) return {8};
-    if (!spend(player, currencyOf(*item), cost->coin)) {
+    const uint8_t rank = std::min<uint8_t>(item->itemRank + material->itemRank + 1, lastPlainRank);
+    const std::optional<int64_t> price = refinePrice(*item, *material, rank);
+    if (!price) return {8};
+    if (!spend(player, currencyOf(*item), *price)) {
         return {static_cast<uint8_t>(isPaidInReputation(*item) ? 9 : 6)};
     }
 
-    item->itemRank = std::min<uint8_t>(item->itemRank + material->itemRank + 1, lastPlainRank);
+    item->itemRank = rank;
     item->itemLevel = std::max(item->itemLevel, material->itemLevel);
     const std::pair levelAndRank(item->itemLevel, item->itemRank);
     removeItemsSilently(player, {request.materialUid});
