@@ -80,14 +80,17 @@ const Townsperson* findTownsperson(uint32_t roleId) {
     return findBy(people, &Townsperson::roleId, roleId);
 }
 
-Townsperson asTownsperson(Player& player) {
+int16_t serverOfAccount(const Player& player) {
     // A new account's role lives on its server ("account-server"); the sample players' on the newest, which
     // the client chooses for them.
     const std::string& account = player.account();
     const size_t dash = account.rfind('-');
-    const int16_t server = dash == std::string::npos
-                               ? newestServer
-                               : static_cast<int16_t>(std::atoi(account.c_str() + dash + 1));
+    return dash == std::string::npos ? newestServer
+                                     : static_cast<int16_t>(std::atoi(account.c_str() + dash + 1));
+}
+
+Townsperson asTownsperson(Player& player) {
+    const int16_t server = serverOfAccount(player);
     const RoleRecord& role = trainer(player);
     Townsperson self{.roleId = role.uid,
                      .name = role.name,

@@ -37,6 +37,8 @@ std::span<const Townsperson> townsfolk();
 /// Any index will do: it wraps around.
 const Townsperson& townsperson(size_t index);
 const Townsperson* findTownsperson(uint32_t roleId);
+/// The server that the player's role lives on.
+int16_t serverOfAccount(const Player& player);
 /// The player in the same shape, for the lists that they are in themselves.
 Townsperson asTownsperson(Player& player);
 

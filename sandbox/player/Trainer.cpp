@@ -3,12 +3,15 @@
 #include "Common/Lookup.h"
 #include "sandbox/items/Items.h"
 #include "sandbox/monsters/Monsters.h"
+#include "sandbox/player/Townsfolk.h"
 
 namespace sandbox {
 namespace {
 
-constexpr uint32_t veteranId = 1000001;
-constexpr uint32_t newcomerId = 1000002;
+/// A role id carries its server in its millions, one more than the number the windows show: the veteran's
+/// role on server 5 is 6000001.
+constexpr uint32_t roleIdUnit = 1'000'000;
+constexpr uint32_t veteranSerial = 1, newcomerSerial = 2;
 constexpr RoleBaseConfig caps{.energyMax = 120, .discoveryTimesMax = 20};
 constexpr uint32_t recoverySeconds = 360;
 /// Music, screen lock, invitations, gift codes, registration, logout.
@@ -29,8 +32,12 @@ constexpr CounterKind counterKinds[] = {
 };
 
 RoleRecord newcomerRecord() {
-    RoleRecord role{
-        .uid = newcomerId, .name = "小芽", .sex = Sex::female, .level = 1, .coin = 2000, .goldBonus = 30};
+    RoleRecord role{.uid = roleIdUnit + newcomerSerial,
+                    .name = "小芽",
+                    .sex = Sex::female,
+                    .level = 1,
+                    .coin = 2000,
+                    .goldBonus = 30};
     for (const CounterKind& counter : counterKinds) role.counter(counter.kind)->left = counter.cap;
     role.encounterFreeNum = 1;
     role.worldKingLeftTimes = 10;
@@ -40,7 +47,7 @@ RoleRecord newcomerRecord() {
 
 RoleRecord veteranRecord() {
     RoleRecord role = newcomerRecord();
-    role.uid = veteranId;
+    role.uid = roleIdUnit + veteranSerial;
     role.name = "云雀";
     role.sex = Sex::male;
     role.description = "风往哪里吹，就往哪里飞。";
@@ -70,7 +77,10 @@ struct TrainerState {
     static constexpr auto name = "trainer";
     RoleRecord role;
 
-    void start(Player& player) { role = player.isVeteran() ? veteranRecord() : newcomerRecord(); }
+    void start(Player& player) {
+        role = player.isVeteran() ? veteranRecord() : newcomerRecord();
+        role.uid += static_cast<uint32_t>(serverOfAccount(player)) * roleIdUnit;
+    }
     void fields(auto& io) { io(role); }
 };
 

@@ -15,7 +15,6 @@ namespace {
 
 using enum DragonIslandState;
 
-constexpr int32_t server = 1;
 constexpr int32_t warSeconds = DragonTables::warSeconds;
 constexpr int64_t smallBossHp = 2000;
 constexpr int64_t bigBossHp = 6000;
@@ -102,7 +101,7 @@ void pushUpdate(Player& player, std::vector<Vey_Carlos_Player> players,
 }
 
 Vey_Carlos_Player flyerOf(const Townsperson& person, int8_t fly, int8_t nature, Point at) {
-    return {{static_cast<int32_t>(person.roleId), server},
+    return {{static_cast<int32_t>(person.roleId), person.server},
             at,
             at,
             fly,
@@ -117,7 +116,7 @@ Vey_Carlos_Player flyerOf(const Townsperson& person, int8_t fly, int8_t nature, 
 }
 
 Vey_Dragon_Role roleOf(const Townsperson& person) {
-    return {{static_cast<int32_t>(person.roleId), server},
+    return {{static_cast<int32_t>(person.roleId), person.server},
             static_cast<int64_t>(person.fightPower),
             static_cast<int16_t>(person.level),
             person.isMale,

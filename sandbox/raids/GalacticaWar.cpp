@@ -13,7 +13,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int16_t homeServer = 1;
 constexpr int32_t winGas = 5000;
 constexpr float turn = 0.5f;
 /// An aircraft that has come to a ship waits this long beside it before it boards.
@@ -288,7 +287,7 @@ void setOff(Player& player, size_t index, int8_t shipID, uint32_t number) {
 Vey_Galactica_Player flyerOf(const Townsperson& person, int8_t camp, int8_t aircraft) {
     Vey_Galactica_Player p;
     p.roleID = static_cast<int32_t>(person.roleId);
-    p.serverID = homeServer;
+    p.serverID = person.server;
     p.fly = aircraft;
     p.type = camp;
     p.blood = 100;
@@ -330,7 +329,8 @@ void startWar(Player& player, int32_t endTime) {
     // The mate of the far ship is on board from the start, so that it sails at once.
     state.players[1].targetID = plans[0].ship;
     state.players[1].startPos = state.places[1].at = ships[3].at;
-    aboard(*state.ship(plans[0].ship), RaidCamp::defenders).push_back({state.players[1].roleID, homeServer});
+    aboard(*state.ship(plans[0].ship), RaidCamp::defenders)
+        .push_back({state.players[1].roleID, state.players[1].serverID});
     steer(player, state, *state.ship(plans[0].ship));
     for (size_t i = 1; i < std::size(plans); ++i) {
         if (plans[i].ship == 0) continue;
@@ -443,7 +443,7 @@ void serveGalacticaWar(Server& server) {
         if (!me) {
             Vey_Galactica_Player_s record;
             record.roleID = static_cast<int32_t>(asTownsperson(player).roleId);
-            record.serverID = homeServer;
+            record.serverID = asTownsperson(player).server;
             return GalaticaSelfReply{record};
         }
         return GalaticaSelfReply{*me};

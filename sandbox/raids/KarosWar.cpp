@@ -16,7 +16,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int32_t server = 1;
 constexpr int32_t warSeconds = 1800;
 constexpr float turnSeconds = 6;
 constexpr float pushDelay = 0.1f;
@@ -148,7 +147,7 @@ void pushUpdate(Player& player, std::vector<Vey_Carlos_Player> players, std::vec
 Vey_Carlos_Player flyerOf(const Townsperson& person, int8_t fly, int8_t camp) {
     Vey_Carlos_Player flyer;
     flyer.roleID = static_cast<int32_t>(person.roleId);
-    flyer.serverID = server;
+    flyer.serverID = person.server;
     flyer.startPos = flyer.endPos = baseOf(camp);
     flyer.fly = fly;
     flyer.type = camp;
@@ -217,7 +216,7 @@ void startWar(Player& player, int8_t camp, int32_t preparation = 0) {
     // Mates, then enemies: the first two enemies wait in the middle mine, one whom the player beats and
     // their captain, who beats him.
     for (size_t i = 0; i < 3; ++i) state.players.push_back(flyerOf(townsperson(20 + i), int8_t(2 + i), camp));
-    const size_t enemies[] = {2, 30, 24, 26};
+    const size_t enemies[] = {27, 30, 24, 26};
     for (size_t i = 0; i < std::size(enemies); ++i)
         state.players.push_back(flyerOf(townsperson(enemies[i]), static_cast<int8_t>(1 + i), enemy));
     for (size_t i : {4u, 5u}) {

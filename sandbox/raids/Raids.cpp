@@ -20,7 +20,6 @@ namespace {
 constexpr int32_t prices[] = {20, 40, 60, 100, 150};
 constexpr int32_t winGas = 5000;
 constexpr uint32_t secondsPerWeek = 7 * 24 * 3600;
-constexpr int32_t homeServer = 1;
 constexpr int dragonLevels[] = {45, 80, 110, 140, 170, 200};
 constexpr int twinsLevels[] = {60, 120, 170, 210};
 constexpr float answerSeconds = 2;
@@ -73,7 +72,7 @@ std::vector<Vey_Twins_Rank_Del> twinsRanking(Player& player) {
     std::vector<Vey_Twins_Rank_Del> ranks;
     for (const Townsperson& member :
          {townsperson(3), asTownsperson(player), townsperson(12), townsperson(20)}) {
-        ranks.push_back({{static_cast<int32_t>(member.roleId), homeServer},
+        ranks.push_back({{static_cast<int32_t>(member.roleId), member.server},
                          static_cast<int16_t>(member.level),
                          member.name,
                          static_cast<int64_t>(member.fightPower * 12)});
@@ -288,7 +287,7 @@ CarlosRankListReply karosRanks(Player& player, KarosSeason season) {
                                .failCount = rank * 3,
                                .equailCount = 1,
                                .rank = rank,
-                               .serverID = homeServer,
+                               .serverID = person.server,
                                .planeType = static_cast<int8_t>(6 - rank)});
         if (person.roleId == me.roleId) reply.own = reply.ranks.back();
     }

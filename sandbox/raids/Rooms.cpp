@@ -15,7 +15,8 @@ namespace sandbox {
 namespace {
 
 constexpr float matchSeconds = 3;
-constexpr float firstReadySeconds = 1.5f, readyGapSeconds = 1;
+/// The others get ready one a second, or all within this long in a bigger room.
+constexpr float firstReadySeconds = 1.5f, readyGapSeconds = 1, othersReadyWithin = 4;
 constexpr float warStartSeconds = 1;
 constexpr int32_t readySeconds = 30;
 /// A war counts down this long on its map before it begins.
@@ -30,7 +31,8 @@ size_t roomSize(RaidKind kind) {
         case RaidKind::karos:
         case RaidKind::galactica: break;
     }
-    return 6;
+    // Two camps of ten.
+    return 20;
 }
 
 bool hasCamps(RaidKind kind) {
@@ -133,6 +135,9 @@ void openRoom(Player& player, RaidKind kind) {
     const int32_t endTime = static_cast<int32_t>(player.now()) + readySeconds;
     player.push(MatchRoomInit{{roomID, raid.members, endTime}});
 
+    const float gap =
+        std::min(readyGapSeconds,
+                 othersReadyWithin / static_cast<float>(std::max<size_t>(raid.members.size(), 3) - 2));
     float delay = firstReadySeconds;
     for (const auto& member : raid.members) {
         if (member.roleID == selfID(player)) continue;
@@ -142,7 +147,7 @@ void openRoom(Player& player, RaidKind kind) {
             later.push(MatchRoomReadyReply{roomID, roleID});
             startWhenAllReady(later, kind, roomID);
         });
-        delay += readyGapSeconds;
+        delay += gap;
     }
     player.after(static_cast<float>(readySeconds + 1),
                  [kind, roomID](Player& later) { timeOut(later, kind, roomID); });

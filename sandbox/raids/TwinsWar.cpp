@@ -14,7 +14,6 @@ namespace {
 
 using enum TwinsBossState;
 
-constexpr int16_t server = 1;
 constexpr int32_t warSeconds = 2400;
 constexpr int64_t smallBossHp = 3000;
 constexpr int64_t bigBossHp = 9000;
@@ -150,7 +149,7 @@ void startWar(Player& player, int32_t endTime) {
     auto flyer = [&](const Townsperson& person, Point at, int8_t aircraft) {
         Vey_Twins_Player p;
         p.roleID = static_cast<int32_t>(person.roleId);
-        p.serverID = server;
+        p.serverID = person.server;
         p.blood = 100;
         p.pos = at;
         p.fly = aircraft;

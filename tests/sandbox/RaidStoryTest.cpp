@@ -1,0 +1,54 @@
+// The raids tell the story of the other lists: a Karos room holds the two camps of ten that its rule
+// names, and every player, the player himself among them, is on the server that he plays on elsewhere.
+#include "Game/raids/data/KarosMessages.h"
+#include "Game/raids/data/MatchMessages.h"
+#include "Game/raids/data/TwinsMessages.h"
+#include "sandbox/player/Townsfolk.h"
+#include "sandbox/player/Trainer.h"
+#include "tests/support/game/SandboxTest.h"
+
+namespace {
+
+using RaidStory = SandboxAskTest;
+
+/// The server that a player of the town or the player himself plays on.
+int32_t homeOf(sandbox::Player& player, uint32_t roleID) {
+    if (roleID == sandbox::trainer(player).uid) return sandbox::asTownsperson(player).server;
+    const sandbox::Townsperson* person = sandbox::findTownsperson(roleID);
+    return person ? person->server : -1;
+}
+
+TEST_F(RaidStory, AKarosRoomSeatsTenInEachCamp) {
+    connectAs(Profile::veteran);
+    MatchRoom room;
+    listen<MatchRoomInit>([&](const MatchRoomInit& init) { room = init; });
+    send(RecordMessage<karosRaid.sign.id, RaidNoFields>{});
+    settle();
+    sandbox_.server().passTime(4);
+    settle();
+    std::map<int8_t, int> camps;
+    for (const Vey_MatchGroupMemberData& member : room.members) ++camps[member.campID];
+    EXPECT_EQ(camps, (std::map<int8_t, int>{{1, 10}, {2, 10}}));
+}
+
+TEST_F(RaidStory, TheRaidRankingsShowEachPlayerOnHisOwnServer) {
+    sandbox::Player& player = connectAs(Profile::veteran);
+    const auto karos = ask<CarlosRankListReply>(CarlosRankList{{KarosSeason::current}});
+    ASSERT_FALSE(karos.ranks.empty());
+    for (const Vey_Carlos_RankData& row : karos.ranks)
+        EXPECT_EQ(row.serverID, homeOf(player, row.roleID)) << row.name;
+    EXPECT_EQ(karos.own.serverID, sandbox::newestServer);
+
+    const auto twins = ask<TwinsInfoReply>(RecordMessage<twinsRaid.info.id, RaidNoFields>{});
+    ASSERT_FALSE(twins.ranks.empty());
+    for (const Vey_Twins_Rank_Del& row : twins.ranks)
+        EXPECT_EQ(row.serverID, homeOf(player, static_cast<uint32_t>(row.roleID))) << row.name;
+}
+
+TEST_F(RaidStory, ThePlayersRoleIdNamesTheServerHePlaysOn) {
+    // As the cross-server lists read it: the millions are one more than the server shown.
+    sandbox::Player& veteran = connectAs(Profile::veteran);
+    EXPECT_EQ(sandbox::trainer(veteran).uid / 1'000'000 - 1, static_cast<uint32_t>(sandbox::newestServer));
+}
+
+}  // namespace
