@@ -44,6 +44,9 @@ struct DragonWar {
     std::vector<Vey_Dragon_Role> roles;
     int32_t bigBossEndTime = 0;
     std::vector<uint8_t> boxesOpen;
+    /// The stage of the clock in which the last victory fell, which names its boxes; yesterday's was the
+    /// second.
+    uint8_t wonStage = 2;
     /// Counts the war, so that work scheduled for an earlier one stops.
     uint32_t number = 0;
 
@@ -52,7 +55,7 @@ struct DragonWar {
         if (player.isVeteran()) boxesOpen = {1, 1, 1};
     }
     void fields(auto& io) {
-        io(running, endTime, islands, players, roles, bigBossEndTime, boxesOpen, number);
+        io(running, endTime, islands, players, roles, bigBossEndTime, boxesOpen, wonStage, number);
     }
 
     Vey_Dragon_island* island(int32_t id) {
@@ -234,7 +237,12 @@ void endWar(Player& player, bool victory) {
     state.running = false;
     CarlosRelicWarEnd end{.result = victory ? CarlosRelicWarEnd::victory : uint8_t{0}};
     if (victory) {
-        end.boxes = dragonVictoryBoxes();
+        // The client's clock: the stages run from the start of the raid's last 2400 seconds.
+        static const DragonTables tables = DragonTables::load();
+        const std::optional<DragonStage> stage =
+            tables.stageAt(state.endTime - static_cast<int32_t>(player.now()));
+        state.wonStage = stage && stage->box ? stage->box->boxID : tables.boxes.rbegin()->first;
+        end.boxes = dragonVictoryBoxes(player);
         end.roles = state.roles;
         state.boxesOpen = {1, 1, 1};
     }
@@ -336,7 +344,7 @@ BossRaidOpenBoxReply openBox(Player& player, const RaidValue<uint8_t>& request) 
     DragonWar& state = war(player);
     const size_t box = request.value;
     if (box < 1 || box > state.boxesOpen.size() || !state.boxesOpen[box - 1]) return {2};
-    if (!spend(player, Currency::diamonds, dragonVictoryBoxes().costs[box - 1])) return {3};
+    if (!spend(player, Currency::diamonds, dragonBoxCosts.at(box - 1))) return {3};
     state.boxesOpen[box - 1] = 0;
     return {BossRaidOpenBoxReply::opened, {{.coin = 5000, .items = {{.typeID = 22502, .count = 1}}}}};
 }
@@ -345,6 +353,16 @@ BossRaidOpenBoxReply openBox(Player& player, const RaidValue<uint8_t>& request) 
 
 std::vector<uint8_t> dragonBoxesToOpen(Player& player) {
     return war(player).boxesOpen;
+}
+
+DragonBoxLists dragonVictoryBoxes(Player& player) {
+    static const DragonTables tables = DragonTables::load();
+    const auto found = tables.boxes.find(war(player).wonStage);
+    const Vey_DragonBoxTemplete& box =
+        found != tables.boxes.end() ? found->second : tables.boxes.begin()->second;
+    return {.rank = static_cast<uint8_t>(box.quality),
+            .texts = {box.name, box.name, box.name},
+            .costs = {dragonBoxCosts.begin(), dragonBoxCosts.end()}};
 }
 
 /// A war that a room begins waits as long as the camp raids' wars do.

@@ -240,7 +240,19 @@ void startWar(Player& player, int8_t camp, int32_t preparation = 0) {
     });
 }
 
-/// A camp that sits alone in a mine takes it; held mines yield their gas.
+int32_t gasOf(const KarosWar& state, int8_t camp) {
+    int32_t gas = 0;
+    for (const Vey_Carlos_Mine& mine : state.mines)
+        gas += camp == RaidCamp::attackers ? mine.aGas : mine.dGas;
+    return gas;
+}
+
+bool someCampHasWon(const KarosWar& state) {
+    return gasOf(state, RaidCamp::attackers) >= karosWinGas ||
+           gasOf(state, RaidCamp::defenders) >= karosWinGas;
+}
+
+/// A camp that sits alone in a mine takes it; held mines yield their gas, until a camp has what wins.
 std::vector<Vey_Carlos_Mine> captures(Player& player) {
     KarosWar& state = war(player);
     const int32_t now = static_cast<int32_t>(player.now());
@@ -259,7 +271,8 @@ std::vector<Vey_Carlos_Mine> captures(Player& player) {
         }
         const bool counts = mine.ownSec == 0 || mine.ownSec <= now;
         if ((mine.owner == RaidCamp::attackers || mine.owner == RaidCamp::defenders) && counts) {
-            const int32_t drawn = std::min(gasPerTurn, mine.nowGas);
+            const int32_t drawn =
+                std::min({gasPerTurn, mine.nowGas, std::max(0, karosWinGas - gasOf(state, mine.owner))});
             mine.nowGas -= drawn;
             (mine.owner == RaidCamp::attackers ? mine.aGas : mine.dGas) += drawn;
             for (const Vey_Carlos_Player& flyer : state.players)
@@ -304,6 +317,7 @@ void turn(Player& player, uint32_t number) {
     if (!moved.empty()) player.push(CarlosWarUpdate{moved});
     std::vector<Vey_Carlos_Mine> changed = captures(player);
     if (!changed.empty()) pushUpdate(player, {}, std::move(changed));
+    if (someCampHasWon(state)) return endWar(player);
     player.after(turnSeconds, [number](Player& p) { turn(p, number); });
 }
 

@@ -10,11 +10,11 @@
 namespace sandbox {
 
 inline constexpr int16_t dailyRaidBattles = 3;
+/// The gas that wins a Karos war for the camp that draws it first.
+inline constexpr int32_t karosWinGas = 5000;
 
-/// The three boxes that a Dragon victory leaves, and what opening each costs in diamonds.
-inline DragonBoxLists dragonVictoryBoxes() {
-    return {.rank = 4, .texts = {"史诗宝箱", "史诗宝箱", "史诗宝箱"}, .costs = {0, 50, 100}};
-}
+/// What opening each of the three boxes of a Dragon victory costs in diamonds.
+inline constexpr std::array<int32_t, 3> dragonBoxCosts = {0, 50, 100};
 
 struct RaidStage {
     int16_t battleTimes = dailyRaidBattles;
@@ -67,6 +67,8 @@ void startRaidWar(Player& player, RaidKind kind);
 void startDragonWar(Player& player);
 /// Which boxes of the last Dragon war won can still be opened; empty when none was won.
 std::vector<uint8_t> dragonBoxesToOpen(Player& player);
+/// The three boxes of the last victory: the box of the clock's stage in which the dragon fell.
+DragonBoxLists dragonVictoryBoxes(Player& player);
 /// The wars of the Twins and Galactica raids, which their own features play, until `endTime`; each pushes
 /// its war base info.
 void startTwinsWar(Player& player, int32_t endTime);

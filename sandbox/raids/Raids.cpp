@@ -18,7 +18,6 @@ void serveRaidRooms(Server& server);
 namespace {
 
 constexpr int32_t prices[] = {20, 40, 60, 100, 150};
-constexpr int32_t winGas = 5000;
 constexpr uint32_t secondsPerWeek = 7 * 24 * 3600;
 constexpr int dragonLevels[] = {45, 80, 110, 140, 170, 200};
 constexpr int twinsLevels[] = {60, 120, 170, 210};
@@ -54,7 +53,7 @@ int16_t planeLevel(Player& player) {
 
 CampRaidInfoReply campInfo(Player& player, RaidKind kind) {
     const RaidStage& raid = raidOf(player, kind);
-    return {raid.battleTimes, purchasesOf(raid), planeLevel(player), priceList(), winGas};
+    return {raid.battleTimes, purchasesOf(raid), planeLevel(player), priceList(), karosWinGas};
 }
 
 CarlosRelicInfoReply dragonInfo(Player& player, const RaidNoFields&) {
@@ -64,7 +63,7 @@ CarlosRelicInfoReply dragonInfo(Player& player, const RaidNoFields&) {
                               .buyLeft = raidPurchasesLeft(raid),
                               .planeLevel = planeLevel(player)};
     info.canOpen = dragonBoxesToOpen(player);
-    if (!info.canOpen.empty()) info.boxes = dragonVictoryBoxes();
+    if (!info.canOpen.empty()) info.boxes = dragonVictoryBoxes(player);
     return info;
 }
 

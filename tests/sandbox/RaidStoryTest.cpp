@@ -45,6 +45,32 @@ TEST_F(RaidStory, TheRaidRankingsShowEachPlayerOnHisOwnServer) {
         EXPECT_EQ(row.serverID, homeOf(player, static_cast<uint32_t>(row.roleID))) << row.name;
 }
 
+TEST_F(RaidStory, AKarosWarEndsWhenACampHasDrawnTheGasThatWins) {
+    connectAs(Profile::veteran);
+    std::map<int8_t, Vey_Carlos_Mine> mines;
+    bool ended = false;
+    listen<CarlosUpdate>([&](const CarlosUpdate& update) {
+        EXPECT_FALSE(ended) << "a mine changed after the war's end";
+        for (const Vey_Carlos_Mine& mine : update.mines) mines[mine.targID] = mine;
+    });
+    listen<CarlosWarEnd>([&](const CarlosWarEnd&) { ended = true; });
+    ASSERT_TRUE(sandbox_.push("karos-war"));
+    settle();
+    // Well inside the war's half hour.
+    for (int second = 0; second < 900 && !ended; second += 6) {
+        sandbox_.server().passTime(6);
+        settle();
+    }
+    ASSERT_TRUE(ended);
+    int32_t attackers = 0, defenders = 0;
+    for (const auto& [id, mine] : mines) {
+        attackers += mine.aGas;
+        defenders += mine.dGas;
+    }
+    // The winners' gas stops at the amount that wins, as the map's counters show it.
+    EXPECT_EQ(std::max(attackers, defenders), 5000);
+}
+
 TEST_F(RaidStory, ThePlayersRoleIdNamesTheServerHePlaysOn) {
     // As the cross-server lists read it: the millions are one more than the server shown.
     sandbox::Player& veteran = connectAs(Profile::veteran);
