@@ -346,7 +346,11 @@ BossRaidOpenBoxReply openBox(Player& player, const RaidValue<uint8_t>& request) 
     if (box < 1 || box > state.boxesOpen.size() || !state.boxesOpen[box - 1]) return {2};
     if (!spend(player, Currency::diamonds, dragonBoxCosts.at(box - 1))) return {3};
     state.boxesOpen[box - 1] = 0;
-    return {BossRaidOpenBoxReply::opened, {{.coin = 5000, .items = {{.typeID = 22502, .count = 1}}}}};
+    // What the box shows is the player's.
+    BossRaidOpenBoxReply reply{BossRaidOpenBoxReply::opened,
+                               {{.coin = 5000, .items = {{.typeID = 22502, .count = 1}}}}};
+    for (const Zan_RewardData& reward : reply.rewards) grant(player, reward);
+    return reply;
 }
 
 }  // namespace

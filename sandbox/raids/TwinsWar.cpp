@@ -264,8 +264,10 @@ void serveTwinsWar(Server& server) {
                   [](Player& player, const RaidValue<uint8_t>&) -> BossRaidOpenBoxReply {
                       TwinsWar& state = war(player);
                       if (!std::exchange(state.boxOpen, false)) return {2};
-                      return {BossRaidOpenBoxReply::opened,
-                              {{.coin = 8000, .items = {{.typeID = 22503, .count = 1}}}}};
+                      BossRaidOpenBoxReply reply{BossRaidOpenBoxReply::opened,
+                                                 {{.coin = 8000, .items = {{.typeID = 22503, .count = 1}}}}};
+                      for (const Zan_RewardData& reward : reply.rewards) grant(player, reward);
+                      return reply;
                   });
     // A war that began while the player was in town.
     server.offerPush("twins-war", [](Player& player) {

@@ -1,6 +1,8 @@
 // The way into the raids: the airport's gates, the sign-up's refusals and purchases, the ready room, the
 // countdowns, the aircraft panel's rules and the team chat's lines.
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/items/data/ItemManager.h"
+#include "Game/items/data/ItemMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pvp/data/GroupMessages.h"
 #include "Game/raids/data/AircraftRules.h"
@@ -184,6 +186,29 @@ TEST_F(RaidWayInTest, TheAircraftPanelsUpgradeClosesItsWaitBoxWhateverTheAnswer)
     EXPECT_EQ(std::tuple(karos.getPlaneLevel(), dragon.getPlaneLevel()), std::tuple(5, 5));
     receiveHex(14804, "00");
     EXPECT_EQ(karos.getPlaneLevel(), 5);
+}
+
+// A raid's fight or box that gives alloy while the panel is open shows in its count at once.
+TEST_F(RaidWayInTest, TheAircraftPanelCountsTheMaterialsThatArriveWhileItIsOpen) {
+    constexpr uint16_t alloy = 22501;
+    logIn(80);
+    karos.setPlaneLevel(4);
+    BagItemRecord stack;
+    stack.itemUID = 7;
+    stack.itemID = alloy;
+    stack.itemNumber = 30;
+    ItemManager::getInstance();
+    receive(ItemNew{{stack}});
+    auto panel = make<Vey_LayerPlaneUpdate>();
+    show(panel);
+    EXPECT_THAT(textIn(panel.get()), testing::HasSubstr("30/40"));
+    receive(ItemUpdate{{{7, 32}}});
+    EXPECT_THAT(textIn(panel.get()), testing::HasSubstr("32/40"));
+    // Mid-upgrade the old level's materials stay as they were until the next level shows.
+    panel->onLevelUpClick();
+    receiveHex(14804, "00");
+    receive(ItemUpdate{{{7, 2}}});
+    EXPECT_THAT(textIn(panel.get()), testing::HasSubstr("32/40"));
 }
 
 TEST_F(RaidWayInTest, ASeasonThatStaysOverAsksForTheNextOnlyOnce) {

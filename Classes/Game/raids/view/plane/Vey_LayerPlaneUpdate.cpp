@@ -6,7 +6,9 @@
 #include "Common/text/Strings.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/data/ItemMessages.h"
 #include "Game/items/view/Zan_NodeItem.h"
+#include "Game/player/data/RoleMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/raids/data/AircraftRules.h"
 #include "Game/raids/data/KarosMessages.h"
@@ -76,6 +78,12 @@ Vey_LayerPlaneUpdate::Vey_LayerPlaneUpdate() {
     onArrival({CarlosSpecialPlane::id}, [this] {
         if (!unlocking_) updataePlaneInfo();
     });
+    // A box opened or a purchase made while the panel is open changes what the upgrade has to draw on.
+    onArrival({ItemNew::id, ItemUpdate::id, ItemDeleteNotify::id, RoleUpdateCoin::id,
+               RoleUpdateReputation::id, RoleUpdateGold::id, RoleUpdateGoldBonus::id},
+              [this] {
+                  if (materialsShown_) showMaterials();
+              });
 }
 
 void Vey_LayerPlaneUpdate::bind(LayoutBinder& layout) {
@@ -158,6 +166,7 @@ void Vey_LayerPlaneUpdate::updataePlaneInfo() {
     for (Label* label : {name1_.get(), des1_.get(), name2_.get(), des2_.get()}) label->setText("");
     activationItem_ = 0;
     haveEnough_ = false;
+    materialsShown_ = false;
     upButton_->setEnabled(false);
 
     picked_ = level();
@@ -183,6 +192,16 @@ void Vey_LayerPlaneUpdate::showNextLevel(bool withMaterials) {
     NSGameHelper::setNameByStar(name2_, next->name, level() + 2);
     des2_->setText(next->description);
     if (!withMaterials) return;
+    showMaterials();
+    upButton_->setEnabled(true);
+    updateSpecailPlane();
+}
+
+void Vey_LayerPlaneUpdate::showMaterials() {
+    const Vey_KarosAirCraftTemplete* plane = templateOf(level());
+    if (!plane) return;
+    materialsShown_ = true;
+    for (Member<Node>& holder : materials_) holder->removeAllChildren();
     // The panel has five holders; a longer list shows its first five.
     for (size_t k = 0; k < plane->upgradeCost.size() && k < materials_.size(); ++k) {
         const RewardTempleteValue& cost = plane->upgradeCost[k];
@@ -193,8 +212,6 @@ void Vey_LayerPlaneUpdate::showNextLevel(bool withMaterials) {
         item->setScale(materials_[k]->getContentSize().width / itemWidth);
         addCentered(*materials_[k], item);
     }
-    upButton_->setEnabled(true);
-    updateSpecailPlane();
 }
 
 void Vey_LayerPlaneUpdate::updateSpecailPlane() {
@@ -290,6 +307,7 @@ void Vey_LayerPlaneUpdate::onActiveClick() {
 
 void Vey_LayerPlaneUpdate::onUpgraded(uint8_t result) {
     if (!karos().applyPlaneUplevel({result})) return;
+    materialsShown_ = false;
     animation_->setVisible(true);
     timelines()->play("rank");
     upButton_->setEnabled(false);

@@ -27,6 +27,8 @@ private:
     void buildRow();
     void updataePlaneInfo();
     void showNextLevel(bool withMaterials);
+    /// The upgrade's materials against what the player has now.
+    void showMaterials();
     void updateSpecailPlane();
     void showFigure(Node& holder, int id);
     void onRowScrolled();
@@ -41,6 +43,8 @@ private:
     uint16_t activationItem_ = 0;
     bool haveEnough_ = false;
     bool unlocking_ = false;
+    /// The materials are on show, and follow the bag and the purse.
+    bool materialsShown_ = false;
     bool settling_ = false;
     float pageWidth_ = 0;
 
