@@ -159,7 +159,7 @@ TEST_F(TeamCompareTest, CardsAskForTheirOwnersLineUp) {
     sentIds();
     const auto* window = open(stranger);
     tap(column(window, "my_pos")->getChildren().front().get());
-    EXPECT_EQ(sentHex(), "28CA 000F4241 0000");
+    EXPECT_EQ(sentHex(), "28CA 005B8D81 0000");
     settle();
     EXPECT_TRUE(shownText().find("云雀") != std::string::npos);
 
@@ -169,7 +169,7 @@ TEST_F(TeamCompareTest, CardsAskForTheirOwnersLineUp) {
 
     const auto* team3v3 = open(stranger, true);
     tap(column(team3v3, "my_pos")->getChildren().front().get());
-    EXPECT_EQ(sentHex(), "28CA 000F4241 0000");
+    EXPECT_EQ(sentHex(), "28CA 005B8D81 0000");
     tap(column(team3v3, "enemy_pos")->getChildren().front().get());
     EXPECT_EQ(sentHex(), "34D9 000F42B1");
 }

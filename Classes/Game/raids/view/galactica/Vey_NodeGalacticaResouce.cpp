@@ -282,7 +282,11 @@ void Vey_NodeGalacticaResouce::fillWaiting() {
         }
     }
     go_->setVisible(!waiting && !getInPlane());
+    // Come aboard the waiting list, the player finds the ship's panel open with its Enter button, as at the
+    // other raids' points.
+    const bool arrived = waiting && !enter_->isVisible();
     enter_->setVisible(waiting);
+    if (arrived) showPanel();
 }
 
 void Vey_NodeGalacticaResouce::toCreateLoadin(Node& place) {

@@ -131,4 +131,7 @@ void RaidMapPoint::onGoClick() {
     if (raid.getEndTime() - serverNow() > warLead_) return;
     if (ownGoal() == pointID_) return Zan_Message::showMessage(getText("20000398"));
     go();
+    // The aircraft is on its way, with its own stop button: the panel closes, so that the two never lie one
+    // over the other, and opens again when the aircraft lands.
+    hidePanel();
 }
