@@ -22,6 +22,8 @@ constexpr float pushDelay = 0.1f;
 constexpr int32_t captureSeconds = 60;
 constexpr int32_t rebornSeconds = 30;
 constexpr int32_t gasPerTurn = 40;
+/// The statistics' points: a mine taken, an enemy beaten, and one for every ten gas drawn.
+constexpr int16_t capturePoints = 20, killPoints = 10, gasPerPoint = 10;
 constexpr int32_t rebornPrice = 20;
 constexpr int turnsAtRest = 3;
 constexpr Point attackersBase{320, 110};
@@ -268,6 +270,10 @@ std::vector<Vey_Carlos_Mine> captures(Player& player) {
             mine.owner = alone;
             mine.ownSec = now + captureSeconds;
             change = true;
+            // They earn for the mine what the player earns for one that he claims.
+            for (const Vey_Carlos_Player& flyer : state.players)
+                if (flyer.type == alone && sitsIn(flyer, mine))
+                    state.tally(flyer.key()).score += capturePoints;
         }
         const bool counts = mine.ownSec == 0 || mine.ownSec <= now;
         if ((mine.owner == RaidCamp::attackers || mine.owner == RaidCamp::defenders) && counts) {
@@ -329,7 +335,7 @@ std::vector<Vey_Carlos_Rank_Dtl> ranksOf(Player& player) {
         ranks.push_back({{flyer.roleID, flyer.serverID},
                          flyer.level,
                          tally.gas,
-                         static_cast<int16_t>(tally.score + tally.gas / 10),
+                         static_cast<int16_t>(tally.score + tally.gas / gasPerPoint),
                          tally.kills,
                          flyer.name,
                          // A 1 here would hide the score behind a text on the statistics page.
@@ -407,7 +413,7 @@ RaidAttackReply attack(Player& player, const RaidAttackPlayer& request) {
     Vey_Carlos_Player& winner = won ? me : *target;
     Vey_Carlos_Player& loser = won ? *target : me;
     state.tally(winner.key()).kills += 1;
-    state.tally(winner.key()).score += 10;
+    state.tally(winner.key()).score += killPoints;
     shootDown(player, loser);
     countInside(player);
     const Vey_Carlos_Player down = loser;
@@ -431,7 +437,7 @@ CarlosOwnMineResult claim(Player& player, const RaidValue<int8_t>& request) {
     if (mine->owner == me.type) return {mine->ownSec > now ? capturing : heldAlready, mine->ownSec};
     mine->owner = me.type;
     mine->ownSec = now + captureSeconds;
-    state.tally(me.key()).score += 20;
+    state.tally(me.key()).score += capturePoints;
     const Vey_Carlos_Mine taken = *mine;
     player.after(pushDelay, [taken](Player& p) { pushUpdate(p, {}, {taken}); });
     return {claimed, now};

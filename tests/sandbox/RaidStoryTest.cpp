@@ -71,6 +71,21 @@ TEST_F(RaidStory, AKarosWarEndsWhenACampHasDrawnTheGasThatWins) {
     EXPECT_EQ(std::max(attackers, defenders), 5000);
 }
 
+TEST_F(RaidStory, TheKarosStatisticsScoreTheMinesThatTheOthersTakeAsThePlayersClaims) {
+    sandbox::Player& player = connectAs(Profile::veteran);
+    ASSERT_TRUE(sandbox_.push("karos-war"));
+    settle();
+    for (int second = 0; second < 240; second += 6) sandbox_.server().passTime(6);
+    settle();
+    const auto ranks = ask<CarlosGetRankReply>(RecordMessage<karosRaid.getRank.id, RaidNoFields>{}).ranks;
+    // Points for gas and fights alone would be a tenth of the gas and ten a fight.
+    const auto tookAMine = [&](const Vey_Carlos_Rank_Dtl& row) {
+        return static_cast<uint32_t>(row.roleID) != sandbox::trainer(player).uid &&
+               row.score > row.get / 10 + 10 * row.kill;
+    };
+    EXPECT_TRUE(std::ranges::any_of(ranks, tookAMine));
+}
+
 TEST_F(RaidStory, ThePlayersRoleIdNamesTheServerHePlaysOn) {
     // As the cross-server lists read it: the millions are one more than the server shown.
     sandbox::Player& veteran = connectAs(Profile::veteran);
