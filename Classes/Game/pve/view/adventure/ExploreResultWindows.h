@@ -13,6 +13,9 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    /// Nothing under it is reachable while it shows, the back key included: it closes by itself, and
+    /// what comes next (a levy, a level-up, the next exploration) depends on that.
+    bool onBackKey() override { return true; }
 
 private:
     void bind(LayoutBinder& layout) override;
