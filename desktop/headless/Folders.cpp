@@ -1,5 +1,6 @@
 #include "desktop/headless/Folders.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -16,6 +17,17 @@ fs::path buildFolder() {
 
 fs::path builtPackage() {
     return buildFolder() / "package";
+}
+
+std::vector<std::string> builtLayouts() {
+    const fs::path folder = builtPackage() / "ccbfiles";
+    std::vector<std::string> layouts;
+    for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
+        if (file.extension() == ".ccbi")
+            layouts.push_back(("ccbfiles" / file.lexically_relative(folder)).string());
+    }
+    std::ranges::sort(layouts);
+    return layouts;
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace desktop {
 
@@ -9,6 +11,8 @@ namespace desktop {
 std::filesystem::path buildFolder();
 /// The sample package of that build tree.
 std::filesystem::path builtPackage();
+/// Every layout of that package, as the game names it (`ccbfiles/...ccbi`), in order.
+std::vector<std::string> builtLayouts();
 
 /// A new, empty folder, removed with all in it when this object goes.
 class TemporaryFolder {

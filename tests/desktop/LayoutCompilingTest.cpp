@@ -16,7 +16,6 @@
 namespace desktop {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace engine;
 
 class LayoutCompilingTest : public EngineTest {
@@ -27,17 +26,6 @@ protected:
         destroyAllSingletons();
     }
 };
-
-std::vector<std::string> everyLayout() {
-    const fs::path folder = builtPackage() / "ccbfiles";
-    std::vector<std::string> layouts;
-    for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
-        if (file.extension() == ".ccbi")
-            layouts.push_back(("ccbfiles" / file.lexically_relative(folder)).string());
-    }
-    std::ranges::sort(layouts);
-    return layouts;
-}
 
 /// A line for each node: its kind, name and everything that the reader sets, indented by depth.
 void describe(const Node& node, int depth, std::string& out) {
@@ -73,7 +61,7 @@ std::string described(const std::string& layout) {
 }
 
 TEST_F(LayoutCompilingTest, EveryLayoutComesOutOfItsCompiledFormAsItsElementsRead) {
-    const std::vector<std::string> layouts = everyLayout();
+    const std::vector<std::string> layouts = builtLayouts();
     ASSERT_GT(layouts.size(), 100u);
     setScreen({640, 960});
     size_t compared = 0;

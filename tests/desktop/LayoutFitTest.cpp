@@ -13,27 +13,14 @@
 namespace desktop {
 namespace {
 
-namespace fs = std::filesystem;
-
 class LayoutFitTest : public engine::EngineTest {
 protected:
     LayoutFitTest() { GameApplication::configure(); }
     ~LayoutFitTest() override { destroyAllSingletons(); }
 };
 
-std::vector<std::string> everyLayout() {
-    const fs::path folder = builtPackage() / "ccbfiles";
-    std::vector<std::string> layouts;
-    for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
-        if (file.extension() == ".ccbi")
-            layouts.push_back(("ccbfiles" / file.lexically_relative(folder)).string());
-    }
-    std::ranges::sort(layouts);
-    return layouts;
-}
-
 TEST_F(LayoutFitTest, EveryLayoutFitsAtEveryScreenSize) {
-    const std::vector<std::string> layouts = everyLayout();
+    const std::vector<std::string> layouts = builtLayouts();
     ASSERT_GT(layouts.size(), 100u);
     for (const engine::Size screen :
          {engine::Size{640, 960}, engine::Size{720, 1280}, engine::Size{768, 1024}}) {

@@ -8,6 +8,22 @@ namespace {
 
 struct TreasureRank : SandboxTest, MessageListener {};
 
+/// Two draws, each with the ranking that it changed: the page's value is the ranking's, the player stands in
+/// the top list at the place that the ranking gives him, and a higher value never lowers that place.
+void expectOnePlace(const std::vector<TreasureRanking>& rankings, const std::vector<uint32_t>& marks) {
+    ASSERT_EQ(marks.size(), 2U);
+    ASSERT_EQ(rankings.size(), 2U);
+    EXPECT_LT(marks[0], marks[1]);
+    for (size_t index = 0; index < marks.size(); ++index) {
+        const TreasureRanking& ranking = rankings[index];
+        EXPECT_EQ(ranking.self.mark, marks[index]);
+        const auto self = std::ranges::find(ranking.top, ranking.self.name, &p_treaHouse_ranker::name);
+        ASSERT_NE(self, ranking.top.end());
+        EXPECT_EQ(self->rank, ranking.self.rank);
+    }
+    EXPECT_LE(rankings[1].self.rank, rankings[0].self.rank);
+}
+
 TEST_F(TreasureRank, ExploresSendTheRankingThatTheyChange) {
     connectAs(Profile::veteran);
     std::vector<TreasureRanking> rankings;
@@ -25,17 +41,7 @@ TEST_F(TreasureRank, ExploresSendTheRankingThatTheyChange) {
     settle();
     send(TreaHouseExploreTen{});
     settle();
-    ASSERT_EQ(marks.size(), 2U);
-    ASSERT_EQ(rankings.size(), 2U);
-    EXPECT_LT(marks[0], marks[1]);
-    for (size_t index = 0; index < marks.size(); ++index) {
-        const TreasureRanking& ranking = rankings[index];
-        EXPECT_EQ(ranking.self.mark, marks[index]);
-        const auto self = std::ranges::find(ranking.top, ranking.self.name, &p_treaHouse_ranker::name);
-        ASSERT_NE(self, ranking.top.end());
-        EXPECT_EQ(self->rank, ranking.self.rank);
-    }
-    EXPECT_LE(rankings[1].self.rank, rankings[0].self.rank);
+    expectOnePlace(rankings, marks);
 }
 
 TEST_F(TreasureRank, SpinsSendTheRankingThatTheyChange) {
@@ -53,17 +59,7 @@ TEST_F(TreasureRank, SpinsSendTheRankingThatTheyChange) {
     settle();
     send(LuckyRollExploreTen{});
     settle();
-    ASSERT_EQ(marks.size(), 2U);
-    ASSERT_EQ(rankings.size(), 2U);
-    EXPECT_LT(marks[0], marks[1]);
-    for (size_t index = 0; index < marks.size(); ++index) {
-        const TreasureRanking& ranking = rankings[index];
-        EXPECT_EQ(ranking.self.mark, marks[index]);
-        const auto self = std::ranges::find(ranking.top, ranking.self.name, &p_treaHouse_ranker::name);
-        ASSERT_NE(self, ranking.top.end());
-        EXPECT_EQ(self->rank, ranking.self.rank);
-    }
-    EXPECT_LE(rankings[1].self.rank, rankings[0].self.rank);
+    expectOnePlace(rankings, marks);
 }
 
 }  // namespace
