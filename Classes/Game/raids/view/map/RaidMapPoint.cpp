@@ -76,8 +76,12 @@ void RaidMapPoint::showPanel() {
     }
 }
 
+void RaidMapPoint::movePanelIntoSight() {
+    if (panelShown()) keepPanelInSight(true);
+}
+
 /// A point near the edge of the map's view opens its panel inward, so that its buttons are not cut off.
-void RaidMapPoint::keepPanelInSight() {
+void RaidMapPoint::keepPanelInSight(bool upAndDown) {
     // The kinds of point place their panels themselves: only the nudge of the last opening is undone.
     panel_->setPosition(panel_->getPosition() - panelNudge_);
     panelNudge_ = {};
@@ -95,7 +99,9 @@ void RaidMapPoint::keepPanelInSight() {
     };
     // Sideways only: the map scrolls up and down far enough for any panel, and above or below it the
     // panel would come to lie over the aircraft at the point.
-    const Point shift{inward(shown.left() - margin, shown.right() + margin, room.left(), room.right()), 0};
+    const Point shift{
+        inward(shown.left() - margin, shown.right() + margin, room.left(), room.right()),
+        upAndDown ? inward(shown.bottom() - margin, shown.top() + margin, room.bottom(), room.top()) : 0.f};
     if (shift == Point{}) return;
     panelNudge_ = toLocal(shown.origin + shift) - toLocal(shown.origin);
     panel_->setPosition(panel_->getPosition() + panelNudge_);

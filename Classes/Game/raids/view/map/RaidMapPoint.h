@@ -30,7 +30,10 @@ protected:
 
     void showPanel();
     void hidePanel();
-    void keepPanelInSight();
+    void keepPanelInSight(bool upAndDown = false);
+    /// For a point that wanders over the map: its open panel comes back inside the view, up and down as well,
+    /// wherever the point has gone.
+    void movePanelIntoSight();
     bool panelShown() const { return panel_ && panel_->isVisible(); }
     Node* panel() const { return panel_; }
     /// The id of the point that the player heads for or stands at.

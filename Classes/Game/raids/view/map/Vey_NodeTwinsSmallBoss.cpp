@@ -71,6 +71,7 @@ void Vey_NodeTwinsSmallBoss::setData() {
     setPosition(
         goal ? raidflight::chaseFixAt(record->pos, *goal, record->speed, record->startSec, serverTime())
              : record->pos);
+    movePanelIntoSight();
     placeButtons();
     showState(true);
 }
@@ -82,6 +83,7 @@ void Vey_NodeTwinsSmallBoss::updateRes() {
     setPosition(
         goal ? raidflight::chaseFixAt(record->pos, *goal, record->speed, record->startSec, serverTime())
              : record->pos);
+    movePanelIntoSight();
     placeButtons();
     showState(false);
 }
@@ -92,6 +94,7 @@ void Vey_NodeTwinsSmallBoss::tick(float seconds) {
     const std::optional<Point> goal = home();
     if (!record || !goal || pointID() > lastSmallBoss) return;
     setPosition(raidflight::chaseStep(getPosition(), *goal, record->speed, seconds).position);
+    movePanelIntoSight();
 }
 
 /// Enter shows while the player is inside, Go while he is not.
