@@ -133,7 +133,7 @@ TeamPkOpen openStanding(Player& player) {
             .closeTime = turnTime(player, 2 * secondsPerHour)};
 }
 
-/// While the match rests, two featured players of the last round.
+/// While the match rests, the last round's three best, whom the closed window shows.
 void standing(Player& player, const TeamPkInfo&) {
     TeamPkState& state = match(player);
     if (!state.closed) return player.push(openStanding(player));
@@ -141,7 +141,7 @@ void standing(Player& player, const TeamPkInfo&) {
                             .score = state.score,
                             .rank = state.rank,
                             .nextOpenTime = turnTime(player, secondsPerHour + 754),
-                            .featured = teamOf(player, {0, 1})});
+                            .featured = teamOf(player, {0, 1, 2})});
 }
 
 TeamPkRefreshResult redraw(Player& player, const TeamPkRefresh& request) {
