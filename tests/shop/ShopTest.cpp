@@ -71,10 +71,11 @@ TEST_F(ShopTest, RefusalsHaveTheirTexts) {
         {12018, "02", getText("20000220")},
     };
     for (const auto& [id, fields, text] : cases) {
+        if (id == ShopBuyResult::id) shop_.cs_shop_buy(ShopId::general, unlimitedGoods, 1);
         receiveHex(id, fields);
         EXPECT_EQ(toastText(), text) << id << " " << fields;
     }
-    EXPECT_THAT(sentIds(), ElementsAre(BoxFreeInfo::id));
+    EXPECT_THAT(sentIds(), Contains(BoxFreeInfo::id));
     EXPECT_EQ(egg_.getShopEndTime(), 9);
     for (const ResultTexts table : {ResultTexts(shopBuyFailures), ResultTexts(shopFamilyLimitBuyFailures),
                                     ResultTexts(goldenEggSmashFailures)}) {

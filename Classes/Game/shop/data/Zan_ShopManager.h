@@ -145,6 +145,8 @@ private:
     Zan_MysterShopInfo mysteryShop_{{ShopId::mystery, "神秘商店"}};
     Zan_MysterShopInfo unionShop_{{ShopId::unionRolled, "公会商店"}};
     ShopBuy purchase_;
+    /// A purchase of ours is out.
+    bool buying_ = false;
     bool isBuyInUnionShop_ = false;
 
     uint32_t unionCoinRefresh_ = 0;
