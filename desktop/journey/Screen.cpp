@@ -153,21 +153,28 @@ Node* Screen::find(const Target& target) const {
 
     // Each that fits, with the number of pop-up shields drawn before it.
     std::vector<std::pair<const Item*, int>> fits;
+    // Those that fit but that a list has scrolled out of its clip.
+    std::vector<const Node*> unseen;
     int shields = 0;
     for (const Item& item : items_) {
-        if (item.area.empty()) continue;
-        if (is<Shield>(item.node)) ++shields;
-        if (target.isCaption ? item.text.find(target.text) != item.text.npos
-                             : hasName(*item.node, target.text) || isOnSpot(*item.node, target.text)) {
-            fits.emplace_back(&item, shields);
+        const bool fit = target.isCaption
+                             ? item.text.find(target.text) != item.text.npos
+                             : hasName(*item.node, target.text) || isOnSpot(*item.node, target.text);
+        if (item.area.empty()) {
+            if (fit) unseen.push_back(item.node.get());
+            continue;
         }
+        if (is<Shield>(item.node)) ++shields;
+        if (fit) fits.emplace_back(&item, shields);
     }
     if (row) {
         // The row's own control shares a deeper holder with its caption than those of the other rows.
-        const auto nearness = [row](const auto& fit) { return sharedDepth(fit.first->node.get(), row); };
+        // When that control is clipped away, the row has none to tap, rather than its neighbour's.
+        const auto nearness = [row](const Node* node) { return sharedDepth(node, row); };
         ptrdiff_t nearest = 0;
-        for (const auto& fit : fits) nearest = std::max(nearest, nearness(fit));
-        std::erase_if(fits, [&](const auto& fit) { return nearness(fit) < nearest; });
+        for (const auto& fit : fits) nearest = std::max(nearest, nearness(fit.first->node.get()));
+        for (const Node* node : unseen) nearest = std::max(nearest, nearness(node));
+        std::erase_if(fits, [&](const auto& fit) { return nearness(fit.first->node.get()) < nearest; });
     }
 
     std::vector<const Item*> winners;

@@ -27,6 +27,8 @@ protected:
             <column size="100%" gap="20">
               <row gap="20"><label text="苹果"/><button text="选择" tap="onPick" enabled="false"/></row>
               <row gap="20"><label text="梨"/><button text="选择" tap="onPick"/></row>
+              <row gap="20"><label text="桔"/>
+                <node size="40" clip="true"><button text="选择" tap="onPick" pos="200,0"/></node></row>
             </column>)");
         writeFile("ccbfiles/popup.ccbi", R"(
             <stack size="100%">
@@ -80,6 +82,8 @@ TEST_F(JourneyTest, FailsOnWhatAPlayerCouldNotDoAndOnWhatGoesWrongUnseen) {
         {"layout shop.ccbi\ntap \"界外\"", "not on the screen"},
         {"layout rows.ccbi\ntap onPick in \"苹果\"", "it is disabled"},
         {"layout rows.ccbi\ntap onPick in \"桃\"", "not on the screen"},
+        // A row whose own button is clipped away does not lend its neighbour's.
+        {"layout rows.ccbi\ntap onPick in \"桔\"", "not on the screen"},
         {"layout rows.ccbi\ntap onPick in 梨", "needs double quotes"},
         {"layout popup.ccbi\ntap \"返回\"", "Shield takes the touch"},
         {"layout popup.ccbi\ntap \"标题\"", "Shield takes the touch"},
