@@ -1,4 +1,6 @@
 // What the main scene costs while the player comes and goes, or does nothing.
+#include <unistd.h>
+
 #include <fstream>
 
 #include "Common/net/AccountMessages.h"
@@ -85,7 +87,10 @@ double compareResidentMemory() {
     game.step("wait 5");
     engine::purgeUnusedPictures();
     desktop::takeScreenshot();
-    return residentPages() / empty;
+    const double resident = residentPages();
+    const double pageMegabytes = double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    fmt::print("    {:.1f} MB against {:.1f} MB\n", resident * pageMegabytes, empty * pageMegabytes);
+    return resident / empty;
 }
 
 const bench::Count visits("Objects left by opening and closing every window 100 times",

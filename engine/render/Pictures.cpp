@@ -1,6 +1,9 @@
 #include "engine/render/Pictures.h"
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -188,6 +191,10 @@ void purgeUnusedPictures() {
     purge(cache().textures);
     glyphAtlas().dropUnusedPages();
     renderer().dropSpareTargets();
+#ifdef __GLIBC__
+    // The allocator keeps what was freed for the next pictures; a purge is when they are least likely.
+    malloc_trim(0);
+#endif
 }
 
 void forgetPictures() {
