@@ -62,6 +62,13 @@ ptrdiff_t sharedDepth(const Node* a, const Node* b) {
     return 0;
 }
 
+/// A pop-up's shield, or a box that keeps every touch from what is drawn before it.
+bool isScreen(const Node& node, Rect area) {
+    const auto* layer = dynamic_cast<const Layer*>(&node);
+    return is<Shield>(&node) || (layer && layer->isTouchEnabled() && layer->isRunning() &&
+                                 layer->keepsTouchesFromBeneath(area.center()));
+}
+
 /// An unseen touch area over a card's caption is how the card is tapped, and no cover.
 bool isCover(const Layer* layer) {
     const auto* control = dynamic_cast<const Tappable*>(layer);
@@ -151,7 +158,7 @@ Node* Screen::find(const Target& target) const {
         if (!row) return nullptr;
     }
 
-    // Each that fits, with the number of pop-up shields drawn before it.
+    // Each that fits, with the number of pop-up shields and boxes drawn before it.
     std::vector<std::pair<const Item*, int>> fits;
     // Those that fit but that a list has scrolled out of its clip.
     std::vector<const Node*> unseen;
@@ -164,7 +171,7 @@ Node* Screen::find(const Target& target) const {
             if (fit) unseen.push_back(item.node.get());
             continue;
         }
-        if (is<Shield>(item.node)) ++shields;
+        if (isScreen(*item.node, item.area)) ++shields;
         if (fit) fits.emplace_back(&item, shields);
     }
     if (row) {

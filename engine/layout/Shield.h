@@ -11,6 +11,9 @@ public:
     Shield();
 
     bool onWheel(Point location, float) override { return isEnabled() && isHitBy(location); }
+    bool keepsTouchesFromBeneath(Point location) const override {
+        return isEnabled() && swallowsTouches() && isHitBy(location);
+    }
 
 protected:
     void draw(Renderer& renderer, const Transform& world) override;

@@ -14,7 +14,8 @@ struct Touch {
 };
 
 /// Touches go to the running, touch-enabled layers by priority, lowest number first, and among
-/// equals to the one that registered last. A layer that claims a touch gets the rest of it.
+/// equals to the one that registered last, unless it is drawn beneath a layer of its priority that keeps
+/// touches from what lies beneath it. A layer that claims a touch gets the rest of it.
 class Layer : public Node {
 public:
     Layer();
@@ -30,6 +31,10 @@ public:
 
     /// Answers whether the layer claims the touch.
     virtual bool onTouchBegan(const Touch&) { return false; }
+    /// Whether a touch at the world point reaches nothing drawn beneath this layer: a pop-up's shield, a
+    /// box that claims every touch. What listens at its priority beneath it then hears nothing of the
+    /// touch, even when it began listening later.
+    virtual bool keepsTouchesFromBeneath(Point /*location*/) const { return false; }
     /// A layer inside this one has swallowed the touch; answers whether this one claims it all the same.
     virtual bool onDescendantTouchBegan(const Touch&) { return false; }
     virtual void onTouchMoved(const Touch&) {}

@@ -1,7 +1,5 @@
 #include "engine/scene/TouchDispatcher.h"
 
-#include "engine/layout/Shield.h"
-
 namespace engine {
 namespace {
 
@@ -18,16 +16,14 @@ std::vector<std::ptrdiff_t> pathTo(const Node* node) {
     return path;
 }
 
-/// A late reply can open a window, or refill a list, behind a pop-up. Such a layer listens ahead of the
-/// pop-up's shield, and would take the touches that are meant for the pop-up.
+/// A late reply can open a window, or refill a list, behind a pop-up or a message box. Such a layer listens
+/// ahead of the pop-up's shield, or of the box, and would take the touches that are meant for it.
 std::vector<Ref<Layer>> withoutShielded(std::vector<Ref<Layer>> layers, Point location) {
     std::map<int, std::vector<std::ptrdiff_t>> foremostByPriority;
     for (const Ref<Layer>& layer : layers) {
-        const auto* shield = dynamic_cast<const Shield*>(layer.get());
-        if (!shield || !shield->isEnabled() || !shield->swallowsTouches() || !shield->isHitBy(location))
-            continue;
-        auto& foremost = foremostByPriority[shield->getTouchPriority()];
-        foremost = std::max(foremost, pathTo(shield));
+        if (!layer->keepsTouchesFromBeneath(location)) continue;
+        auto& foremost = foremostByPriority[layer->getTouchPriority()];
+        foremost = std::max(foremost, pathTo(layer.get()));
     }
     std::erase_if(layers, [&](const Ref<Layer>& layer) {
         const auto foremost = foremostByPriority.find(layer->getTouchPriority());

@@ -75,6 +75,21 @@ TEST_F(JourneyTest, FindsTargetsAndExcusesWhatItExpects) {
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
 }
 
+// The lost connection's box comes over a screen whose button has the same caption, higher up: the box keeps
+// every touch from the screen, so its own button is the one that a player can tap.
+TEST_F(JourneyTest, ACaptionIsLookedForInTheBoxOverTheScreenFirst) {
+    writeFile("ccbfiles/top.ccbi", R"(<column size="100%"><button text="确定" dock="top"/></column>)");
+    const Outcome outcome = play(R"(
+        start veteran
+        layout top.ccbi
+        drop
+        wait 1
+        tap "确定"
+        expect no text "服务器断开,请重新连接"
+    )");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+}
+
 TEST_F(JourneyTest, FailsOnWhatAPlayerCouldNotDoAndOnWhatGoesWrongUnseen) {
     const std::pair<const char*, const char*> cases[] = {
         {"layout shop.ccbi\ntap onBuy", "it is disabled"},

@@ -130,6 +130,31 @@ TEST_F(MessageTest, ACallbackMayShowTheNextBoxOrKeepItsOwn) {
     EXPECT_EQ(box(), stubborn);
 }
 
+/// A paper that a push lays on an overlay of the screen, with a menu at the boxes' priority.
+struct Paper : Zan_LayerWindow {
+    Paper() { loadLayout("paper.ccbi"); }
+    void bind(LayoutBinder& layout) override {
+        layout.button("onGoToPaper", [this] { ++opened; });
+    }
+    int opened = 0;
+};
+
+/// The connection drops with a box up, and a push still in the queue lays a paper beneath it: the box that
+/// the player sees on top takes every tap, its button as much as the rest of the screen.
+TEST_F(MessageTest, WhatComesBeneathAnOpenBoxLaterGetsNoTouch) {
+    writeFile("paper.ccbi", R"(<node size="100%">
+                                 <menu size="100%" priority="-128"><item tap="onGoToPaper" size="100%"/></menu>
+                               </node>)");
+    int answered = 0;
+    Zan_Message::showConfirm({.text = "服务器断开,请重新连接", .onOk = [&] { ++answered; }});
+    Paper* paper = scene()->addChild(make<Paper>(), ZOrder::mainOverlay);
+    tap({5, 5});
+    tapButton("确定");
+    EXPECT_EQ(std::pair(answered, paper->opened), std::pair(1, 0));
+    tap({5, 5});
+    EXPECT_EQ(paper->opened, 1);
+}
+
 TEST_F(MessageTest, ALongTextShrinksAndAPointPlacesTheBox) {
     std::string text;
     for (int i = 0; i < 9; ++i) text += "首充可得双倍钻石和一只五星精灵，";

@@ -13,6 +13,7 @@ public:
     void keepOpen() { closesAfterClick_ = false; }
     /// Answers as its cancel button would, or with its only button.
     bool onBackKey() override;
+    bool keepsTouchesFromBeneath(Point) const override { return true; }
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -38,6 +39,7 @@ public:
     void wait(float seconds, std::function<void()> onTimeout);
     /// Nothing under the box is reachable while it waits.
     bool onBackKey() override { return true; }
+    bool keepsTouchesFromBeneath(Point) const override { return true; }
 };
 
 /// The toast. It lasts as long as its layout's default timeline, and takes no touches.
@@ -72,6 +74,7 @@ public:
                     OnConfirm onConfirm);
     /// Goes without giving the text.
     bool onBackKey() override;
+    bool keepsTouchesFromBeneath(Point) const override { return true; }
 
 private:
     void bind(LayoutBinder& layout) override;
