@@ -76,6 +76,9 @@ void Zan_LayerUnionCommand::onResetWnd() {
     }
     Zan_LayerWindow* shown = getSubLayer();
     if (!shown) {
+        // A hall without a union closes as soon as it is drawn, and a new one would follow it every frame:
+        // the player who is no longer in a union goes home.
+        if (!Zan_UnionManager::getInstance()->hasUnion()) return leaveUnionHall();
         // The window that had taken the hall's place has closed itself.
         current_ = requested_;
         if (current_ == unionMain || current_ == memberManager)
