@@ -98,10 +98,17 @@ Bytes HostileServer::garbled(MessageId id) {
 
 void HostileServer::attack(MessageId id) {
     constexpr int garbledRounds = 8;
+    // Each handler hears every cut, but a window that redraws a long list after each frame's replies would
+    // take most of the time redrawing it: the cuts of a long reply share out this many frames.
+    constexpr size_t mostFramesPerReply = 64;
     SCOPED_TRACE(id);
     for (const Bytes& sample : samplesOf(id)) {
+        const size_t cutsPerFrame =
+            std::max<size_t>(deliveriesPerFrame, sample.size() / mostFramesPerReply + 1);
         for (size_t length = 0; length <= sample.size(); ++length) {
-            deliver(id, Bytes(sample.begin(), sample.begin() + static_cast<ptrdiff_t>(length)));
+            SocketClient::deliver(
+                {id, SerBuffer(Bytes(sample.begin(), sample.begin() + static_cast<ptrdiff_t>(length)))});
+            if (length % cutsPerFrame == cutsPerFrame - 1) journey_.runFrame();
         }
         deliver(id, sample);
     }

@@ -31,6 +31,22 @@ TEST_P(HostileWindows, AnyReplyToAnOpenWindowIsSurvived) {
     });
 }
 
+/// The ids that a window listens to beside a manager or the home page, attacked in full while the window is
+/// open. A window redraws after each, and some replies are long, so these have shares of their own.
+class HostileWindowsBesideManagers : public HostileServer, public testing::WithParamInterface<int> {
+public:
+    static constexpr int shares = 24;
+};
+
+TEST_P(HostileWindowsBesideManagers, AnyReplyThatAWindowHearsBesideAManagerIsSurvived) {
+    forEachWindow(shareOf(bench::everyWindow(), GetParam(), shares), [this](const bench::WindowOpener&) {
+        const std::vector<MessageId> own = windowIds();
+        for (const MessageId id : screenIds()) {
+            if (std::ranges::find(own, id) == own.end()) attack(id);
+        }
+    });
+}
+
 TEST_P(HostileWindows, AClosedWindowHearsNothing) {
     forEachWindow(share(), [this](const bench::WindowOpener&) {
         const std::vector<MessageId> ids = windowIds();
@@ -48,11 +64,11 @@ TEST_P(HostileWindows, AClosedWindowHearsNothing) {
 
 /// Each window meets pushes in their real shape, a few of them, and some meet a forced logout at a moment
 /// of the replies; the reconnect's loading scene then gets replies of every kind as it fills the managers.
-/// The windows go in quarters, each through one game, since what a window leaves behind is part of what the
+/// The windows go in shares, each through one game, since what a window leaves behind is part of what the
 /// next one meets.
 class HostileSessions : public HostileServer, public testing::WithParamInterface<int> {
 public:
-    static constexpr int shares = 4;
+    static constexpr int shares = 12;
 };
 
 TEST_P(HostileSessions, PushesAndAForcedLogoutAtAnyMomentAreSurvived) {
@@ -122,6 +138,8 @@ TEST_P(HostileHome, AnyReplyToTheHomePageIsSurvived) {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Shares, HostileWindows, testing::Range(0, HostileWindows::shares));
+INSTANTIATE_TEST_SUITE_P(Shares, HostileWindowsBesideManagers,
+                         testing::Range(0, HostileWindowsBesideManagers::shares));
 INSTANTIATE_TEST_SUITE_P(Shares, HostileSessions, testing::Range(0, HostileSessions::shares));
 INSTANTIATE_TEST_SUITE_P(Shares, HostileScenes, testing::Range(0, HostileScenes::shares));
 INSTANTIATE_TEST_SUITE_P(Shares, HostileHome, testing::Range(0, HostileHome::shares));
