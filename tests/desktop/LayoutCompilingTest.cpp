@@ -18,7 +18,11 @@ namespace {
 
 using namespace engine;
 
-class LayoutCompilingTest : public EngineTest {
+/// The layouts are compared in shares, so that each case stays short on a busy machine.
+class LayoutCompilingTest : public EngineTest, public testing::WithParamInterface<int> {
+public:
+    static constexpr int shares = 4;
+
 protected:
     LayoutCompilingTest() { GameApplication::configure(); }
     ~LayoutCompilingTest() override {
@@ -60,12 +64,13 @@ std::string described(const std::string& layout) {
     return out;
 }
 
-TEST_F(LayoutCompilingTest, EveryLayoutComesOutOfItsCompiledFormAsItsElementsRead) {
+TEST_P(LayoutCompilingTest, EveryLayoutComesOutOfItsCompiledFormAsItsElementsRead) {
     const std::vector<std::string> layouts = builtLayouts();
     ASSERT_GT(layouts.size(), 100u);
     setScreen({640, 960});
-    size_t compared = 0;
-    for (const std::string& layout : layouts) {
+    size_t compared = 0, shared = 0;
+    for (auto index = static_cast<size_t>(GetParam()); index < layouts.size(); index += shares) {
+        const std::string& layout = layouts[index];
         const LogWatch log;
         compileLayouts(false);
         const std::string asWritten = described(layout);
@@ -73,9 +78,12 @@ TEST_F(LayoutCompilingTest, EveryLayoutComesOutOfItsCompiledFormAsItsElementsRea
         EXPECT_EQ(described(layout), asWritten) << layout << ", at its first opening";
         EXPECT_EQ(described(layout), asWritten) << layout << ", kept";
         compared += asWritten != "nothing";
+        ++shared;
     }
-    EXPECT_EQ(compared, layouts.size());
+    EXPECT_EQ(compared, shared);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, LayoutCompilingTest, testing::Range(0, LayoutCompilingTest::shares));
 
 }  // namespace
 }  // namespace desktop
