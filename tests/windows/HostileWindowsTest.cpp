@@ -8,19 +8,23 @@
 namespace hostile {
 namespace {
 
-/// The windows are shared out among the cases, which run side by side.
-class HostileWindows : public HostileServer, public testing::WithParamInterface<int> {
+/// A test whose work is shared out among N cases, which run side by side.
+template <int N>
+class Shared : public HostileServer, public testing::WithParamInterface<int> {
 public:
-    static constexpr int shares = 12;
+    static constexpr int shares = N;
 
 protected:
-    static std::vector<bench::WindowOpener> share() {
-        return shareOf(bench::everyWindow(), GetParam(), shares);
+    /// This case's part of every window that the game opens.
+    static std::vector<bench::WindowOpener> windowShare() {
+        return shareOf(bench::everyWindow(), GetParam(), N);
     }
 };
 
+class HostileWindows : public Shared<12> {};
+
 TEST_P(HostileWindows, AnyReplyToAnOpenWindowIsSurvived) {
-    forEachWindow(share(), [this](const bench::WindowOpener&) {
+    forEachWindow(windowShare(), [this](const bench::WindowOpener&) {
         for (const MessageId id : windowIds()) attack(id);
         // What the managers hear, the windows hear of from them: a garbled reply for each, and a few
         // attacked as the window's own are.
@@ -33,13 +37,10 @@ TEST_P(HostileWindows, AnyReplyToAnOpenWindowIsSurvived) {
 
 /// The ids that a window listens to beside a manager or the home page, attacked in full while the window is
 /// open. A window redraws after each, and some replies are long, so these have shares of their own.
-class HostileWindowsBesideManagers : public HostileServer, public testing::WithParamInterface<int> {
-public:
-    static constexpr int shares = 24;
-};
+class HostileWindowsBesideManagers : public Shared<24> {};
 
 TEST_P(HostileWindowsBesideManagers, AnyReplyThatAWindowHearsBesideAManagerIsSurvived) {
-    forEachWindow(shareOf(bench::everyWindow(), GetParam(), shares), [this](const bench::WindowOpener&) {
+    forEachWindow(windowShare(), [this](const bench::WindowOpener&) {
         const std::vector<MessageId> own = windowIds();
         for (const MessageId id : screenIds()) {
             if (std::ranges::find(own, id) == own.end()) attack(id);
@@ -48,7 +49,7 @@ TEST_P(HostileWindowsBesideManagers, AnyReplyThatAWindowHearsBesideAManagerIsSur
 }
 
 TEST_P(HostileWindows, AClosedWindowHearsNothing) {
-    forEachWindow(share(), [this](const bench::WindowOpener&) {
+    forEachWindow(windowShare(), [this](const bench::WindowOpener&) {
         const std::vector<MessageId> ids = windowIds();
         // Queued while it was open, delivered once it has gone.
         for (const MessageId id : ids) {
@@ -66,10 +67,7 @@ TEST_P(HostileWindows, AClosedWindowHearsNothing) {
 /// of the replies; the reconnect's loading scene then gets replies of every kind as it fills the managers.
 /// The windows go in shares, each through one game, since what a window leaves behind is part of what the
 /// next one meets.
-class HostileSessions : public HostileServer, public testing::WithParamInterface<int> {
-public:
-    static constexpr int shares = 12;
-};
+class HostileSessions : public Shared<12> {};
 
 TEST_P(HostileSessions, PushesAndAForcedLogoutAtAnyMomentAreSurvived) {
     constexpr int pushesPerWindow = 4;
@@ -79,7 +77,7 @@ TEST_P(HostileSessions, PushesAndAForcedLogoutAtAnyMomentAreSurvived) {
                   [](const std::string& name) { return name == "logged-in-elsewhere" || name == "banned"; });
     size_t nextPush = GetParam() * pushesPerWindow;
     int windowsSeen = 0;
-    forEachWindow(shareOf(bench::everyWindow(), GetParam(), shares), [&](const bench::WindowOpener&) {
+    forEachWindow(windowShare(), [&](const bench::WindowOpener&) {
         for (int push = 0; push < pushesPerWindow; ++push) {
             journey_.sandbox().push(pushes[nextPush++ % pushes.size()]);
             journey_.waitForReplies();
@@ -94,15 +92,11 @@ TEST_P(HostileSessions, PushesAndAForcedLogoutAtAnyMomentAreSurvived) {
 }
 
 /// Those that replace the scene, above all the fights, get replies for all that listens, frame by frame.
-class HostileScenes : public HostileServer, public testing::WithParamInterface<int> {
-public:
-    static constexpr int shares = 6;
-};
+class HostileScenes : public Shared<6> {};
 
 TEST_P(HostileScenes, RepliesDuringAFightOrAnotherSceneAreSurvived) {
     constexpr int frames = 60;
-    const std::vector<bench::WindowOpener> all = bench::everyWindow();
-    const std::vector<bench::WindowOpener> windows = shareOf(all, GetParam(), shares);
+    const std::vector<bench::WindowOpener> windows = windowShare();
     const Scene* home = engine::runningScene();
     std::vector<std::string> scenes;
     forEachWindow(windows, [&](const bench::WindowOpener& window) {
@@ -121,10 +115,7 @@ TEST_P(HostileScenes, RepliesDuringAFightOrAnotherSceneAreSurvived) {
 }
 
 /// What the managers and the home page listen to, each attacked in full with the home page open.
-class HostileHome : public HostileServer, public testing::WithParamInterface<int> {
-public:
-    static constexpr int shares = 6;
-};
+class HostileHome : public Shared<6> {};
 
 TEST_P(HostileHome, AnyReplyToTheHomePageIsSurvived) {
     for (const MessageId id : shareOf(homeIds(), GetParam(), shares)) {
