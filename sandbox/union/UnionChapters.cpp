@@ -55,7 +55,9 @@ struct ChapterState {
         const size_t bosses = chapter ? chapter->bossArray.size() : 0;
         openedBy.resize(boxCount);
         if (familyID == foundedUnionID) {
+            // Nothing to take until its first boss falls.
             bossBloodLeft.assign(bosses, bossBlood);
+            rewardState = UnionChapterRewardState::none;
             return;
         }
         for (size_t i = 0; i < bosses; ++i)
@@ -95,7 +97,8 @@ FamilyfightInstanceOpenStateReply listChapters(Player& player, const Familyfight
         .buyPriceTimes = purchasesPerDay - state.purchasesLeft + 1,
         .buyLeftTimes = state.purchasesLeft,
         .nextChapterID = state.nextChapterID,
-        .haveReward = state.rewardState != UnionChapterRewardState::bothTaken};
+        .haveReward = state.rewardState != UnionChapterRewardState::none &&
+                      state.rewardState != UnionChapterRewardState::bothTaken};
     for (const UnionChapterTemplete& chapter : tables().chapters())
         reply.chapters.push_back({chapter.chapterID, statusOf(state.currentChapter, chapter.chapterID)});
     return reply;
@@ -132,8 +135,18 @@ FamilyfightAttackBossResult attack(Player& player, const FamilyfightAttackBoss& 
     left -= harm;
     --state.attackTimes;
     state.damage += harm;
-    if (left == 0) ++state.kills;
+    if (left == 0) {
+        ++state.kills;
+        if (state.rewardState == UnionChapterRewardState::none)
+            state.rewardState = UnionChapterRewardState::bothWaiting;
+    }
     grant(player, reply.reward);
+    // The members see the blood that is left once the fight is under way, so that the map they come back to
+    // shows it, and a fallen boss tells them of the chapter's reward.
+    player.after(0.1f, [felled = left == 0](Player& later) {
+        later.push(listBosses(later, {}));
+        if (felled) later.push(listChapters(later, {}));
+    });
     return reply;
 }
 

@@ -110,9 +110,13 @@ Zan_LayerUnionChapterReward::Zan_LayerUnionChapterReward() {
         {container_->getContentSize().width, static_cast<float>(rows) * cell.height});
     view_->scrollToTop();
     redrawOn({FamilyfightInstanceRewardInfoReply::id});
-    onArrival({FamilyfightInstanceGetRewardResult::id}, [this] {
+    listen<FamilyfightInstanceGetRewardResult>([this](const FamilyfightInstanceGetRewardResult& reply) {
         Zan_Message::removeALLMessage();
         showExtraTaken();
+        // The taken record names only the box just opened; the others may have been opened meanwhile by other
+        // members, so the whole list is asked for again, and the box opens when it comes.
+        if (reply.result == 1 && reply.taken.rewarsIndex != family_instance_reward::extraIndex)
+            chapters().cs_familyfight_instance_reward_info();
     });
 }
 
