@@ -1,8 +1,10 @@
 #include "Common/description/Zan_GameInfo.h"
+#include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemRules.h"
 #include "Game/items/data/Vey_SuitEquipmentMgr.h"
 #include "Game/items/data/Zan_StoneData.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/Currency.h"
 #include "engine/render/Pictures.h"
 #include "tests/items/ItemTest.h"
 
@@ -127,6 +129,17 @@ TEST_F(ItemTablesTest, Suits) {
     const auto reached = suit->getActivateOptionsByPartCount(3);
     ASSERT_EQ(reached.size(), 1u);
     EXPECT_EQ(reached[0]->activateAttr.at(0).value, 5);
+}
+
+TEST_F(ItemTablesTest, ACurrencyIsMarkedByThePictureOfThePrices) {
+    const auto markOf = [](uint16_t tid) { return kindMarkPicture(*items().getItemTempleteByID(tid)); };
+    EXPECT_EQ(markOf(CurrencyItem::coins), "coin.png");
+    EXPECT_EQ(markOf(CurrencyItem::diamonds), "diamond.png");
+    EXPECT_EQ(markOf(CurrencyItem::reputation), "medal.png");
+    EXPECT_EQ(markOf(ItemId::unionCoin), "currency_union.png");
+    EXPECT_EQ(markOf(ItemId::resolveCoin), "currency_resolve.png");
+    EXPECT_EQ(markOf(sample::ticket), "itemtype_goods.png");
+    EXPECT_EQ(markOf(sample::sword4), "itemtype_weapon.png");
 }
 
 TEST_F(ItemTablesTest, TheSampleRefersOnlyToWhatExists) {

@@ -4,6 +4,7 @@
 
 #include "Common/description/Zan_GameInfo.h"
 #include "Game/items/data/ItemIds.h"
+#include "Game/player/data/Currency.h"
 
 namespace {
 
@@ -15,7 +16,24 @@ uint32_t wholeAmount(float amount) {
     return static_cast<uint32_t>(std::clamp<double>(amount, 0, UINT32_MAX));
 }
 
+Currency currencyOfItem(uint16_t typeId) {
+    switch (typeId) {
+        case CurrencyItem::coins: return Currency::coins;
+        case CurrencyItem::diamonds: return Currency::diamonds;
+        case CurrencyItem::reputation: return Currency::reputation;
+        case ItemId::unionCoin: return Currency::unionCoins;
+        case ItemId::resolveCoin: return Currency::resolveCoins;
+        default: return Currency::none;
+    }
+}
+
 }  // namespace
+
+const std::string& kindMarkPicture(const ItemTemplete& kind) {
+    if (const Currency currency = currencyOfItem(kind.itemID); currency != Currency::none)
+        return Zan_GameInfo::GetConfigValue("currency.xml", static_cast<uint16_t>(currency), "Icon");
+    return Zan_GameInfo::GetConfigValue("itemtype.xml", static_cast<uint16_t>(kind.itemType), "Icon");
+}
 
 const DescriptionCommonUnit* getItemTypeCommon(ItemType type) {
     return Zan_GameInfo::GetConfigCommon("itemtype.xml", static_cast<uint16_t>(type));

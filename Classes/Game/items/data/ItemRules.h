@@ -7,6 +7,9 @@
 /// The type's description entry ("Name", "Icon", "Enhance", "EnhanceCostRatio"), or null.
 const DescriptionCommonUnit* getItemTypeCommon(ItemType type);
 bool canBeEnhanced(const ItemTemplete& kind);
+/// The picture that marks what kind of thing the item is: a currency's own picture, as the header and the
+/// prices draw it, or else its type's.
+const std::string& kindMarkPicture(const ItemTemplete& kind);
 
 /// The price of the step from this level to the next: coins by the usual table, reputation by the trainer's.
 uint32_t itemEnhanceCost(const ItemTemplete& kind, uint16_t level,

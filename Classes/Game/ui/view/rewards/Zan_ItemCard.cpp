@@ -1,8 +1,8 @@
 #include "Game/ui/view/rewards/Zan_ItemCard.h"
 
-#include "Common/description/Zan_GameInfo.h"
 #include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/data/ItemRules.h"
 #include "Game/items/view/Zan_NodeItem.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "Game/ui/view/placement.h"
@@ -59,9 +59,7 @@ void Zan_ItemCard::showItem() {
     const auto icon = Zan_NodeItem::create(kind->itemID);
     face_->removeAllChildren();
     addCentered(*face_, icon);
-    NSGameHelper::setSpriteFrame(
-        typeIcon_,
-        Zan_GameInfo::GetConfigValue("itemtype.xml", static_cast<uint16_t>(kind->itemType), "Icon"));
+    NSGameHelper::setSpriteFrame(typeIcon_, kindMarkPicture(*kind));
     NSGameHelper::setHeadFrame(headFrame_, kind->itemStar, HeadFrame::item);
     NSGameHelper::setQualityFrameByStar(qualityFrame_, kind->itemStar);
 }
