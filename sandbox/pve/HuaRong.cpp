@@ -30,16 +30,6 @@ Zan_RewardData passReward(uint32_t star, uint32_t floor) {
     return {.coin = 5000 * star * tier, .gold = 20 * star * tier, .items = {{.typeID = 34050, .count = 2}}};
 }
 
-HronRankList ranking(uint8_t star, size_t firstPerson) {
-    HronRankList list{star};
-    for (size_t i = 0; i < HuaRongTables::rewardedRanks; ++i) {
-        const Townsperson& person = townsperson(firstPerson + star + i);
-        list.roles.push_back(
-            {person.name, static_cast<uint16_t>(28 - 2 * i), static_cast<int32_t>(person.roleId)});
-    }
-    return list;
-}
-
 struct HuaRongState {
     static constexpr auto name = "hua rong";
     HronRunState run;
@@ -62,12 +52,35 @@ struct HuaRongState {
     }
 };
 
+HronRankList ranking(uint8_t star, size_t firstPerson) {
+    HronRankList list{star};
+    for (size_t i = 0; i < HuaRongTables::rewardedRanks; ++i) {
+        const Townsperson& person = townsperson(firstPerson + star + i);
+        list.roles.push_back(
+            {person.name, static_cast<uint16_t>(28 - 2 * i), static_cast<int32_t>(person.roleId)});
+    }
+    return list;
+}
+
 HuaRongState& runOf(Player& player) {
     auto& state = player.state<HuaRongState>();
     if (player.now() >= state.dayEnd)
         state = {.run = {.challengeTimes = dailyLives}, .dayEnd = nextMidnight(player)};
     if (player.now() >= state.opensAt) state.opensAt = 0;
     return state;
+}
+
+/// The player stands in today's list of the difficulty they chose, at the rank that their standing tells.
+HronRankList todaysRanking(Player& player, uint8_t star) {
+    HronRankList list = ranking(star, 0);
+    const HuaRongState& state = runOf(player);
+    const HronStanding standing = state.standing();
+    if (star != state.star || standing.bestScore <= 0 || standing.rank > std::ssize(list.roles)) return list;
+    const RoleRecord& role = trainer(player);
+    list.roles.insert(list.roles.begin() + standing.rank - 1,
+                      {role.name, static_cast<uint16_t>(standing.bestScore), static_cast<int32_t>(role.uid)});
+    list.roles.resize(HuaRongTables::rewardedRanks);
+    return list;
 }
 
 void answerInfo(Player& player, const HronInfo&) {
@@ -178,8 +191,8 @@ void serveHuaRong(Server& server) {
         return HronRewardViewResult{1, passReward(request.star, request.floor)};
     });
     server.answer([](Player& player, const HronRank&) { return HronRankReply{runOf(player).standing()}; });
-    server.answer([](Player&, const HronCurRankList& request) {
-        return HronCurRankListReply{ranking(request.choice, 0)};
+    server.answer([](Player& player, const HronCurRankList& request) {
+        return HronCurRankListReply{todaysRanking(player, request.choice)};
     });
     server.answer([](Player&, const HronLastRankList& request) {
         return HronLastRankListReply{ranking(request.choice, 7)};

@@ -39,8 +39,12 @@ struct Boss {
     NanManBox box = NanManBox::unavailable;
     /// How the boss before this one ended; a player's first boss has none before it.
     LastBoss last = LastBoss::none;
+    /// The player's damage to the boss before this one.
+    uint64_t lastHarm = 0;
 
-    void fields(auto& io) { io(phase, phaseEnd, level, hp, harm, rebornTime, buffed, buffNum, box, last); }
+    void fields(auto& io) {
+        io(phase, phaseEnd, level, hp, harm, rebornTime, buffed, buffNum, box, last, lastHarm);
+    }
 };
 
 struct BossesState {
@@ -49,9 +53,24 @@ struct BossesState {
     void fields(auto& io) { io(byEvent); }
 };
 
+/// What the other players have done to any boss.
 std::vector<Zan_EventHarm> rivals(uint64_t topHarm, size_t count = rankedPlayers) {
     std::vector<Zan_EventHarm> harms;
     for (size_t i = 0; i < count; ++i) harms.push_back({townsperson(i).name, topHarm * 4 / (i + 4)});
+    return harms;
+}
+
+uint16_t rankOf(uint64_t harm) {
+    const auto isAhead = [&](const Zan_EventHarm& rival) { return rival.harm > harm; };
+    return static_cast<uint16_t>(1 + std::ranges::count_if(rivals(2 * harmPerFight), isAhead));
+}
+
+/// The damage ranking of a fight, with the player's own place in it: the same while the boss lives and in
+/// the report on it afterwards.
+std::vector<Zan_EventHarm> ranking(const std::string& ownName, uint64_t ownHarm, size_t rows) {
+    std::vector<Zan_EventHarm> harms = rivals(2 * harmPerFight, rows);
+    if (ownHarm > 0) harms.insert(harms.begin() + rankOf(ownHarm) - 1, {ownName, ownHarm});
+    harms.resize(rows);
     return harms;
 }
 
@@ -91,7 +110,8 @@ public:
         const auto level = static_cast<int16_t>(boss_.level);
         if (boss_.last == LastBoss::none) return push(BossNoReport{});
         if (boss_.last == LastBoss::survived) return push(BossSurvivedReport{level, phaseSeconds, monster()});
-        BossBeatenReport report{level, secondsLived, bossHp, rivals(bossHp / 8, reportedPlayers)};
+        BossBeatenReport report{level, secondsLived, bossHp,
+                                ranking(trainer(player_).name, boss_.lastHarm, reportedPlayers)};
         for (size_t i = 0; i < 3; ++i) report.luckyRoles.push_back(townsperson(reportedPlayers + i).name);
         isNanMan() ? player_.push(NanManBeatenReport{report, monster()}) : player_.push(report);
     }
@@ -99,11 +119,7 @@ public:
     void answer(const BossCurInfo&) {
         // A boss at full health has not been hit yet by anyone.
         if (boss_.hp == bossHp) return push(BossNoHarmList{});
-        BossHarmList reply{{rivals(2 * harmPerFight)}};
-        if (boss_.harm > 0)
-            reply.harms.insert(reply.harms.begin() + rank() - 1, {trainer(player_).name, boss_.harm});
-        reply.harms.resize(rankedPlayers);
-        push(reply);
+        push(BossHarmList{{ranking(trainer(player_).name, boss_.harm, rankedPlayers)}});
     }
 
     BossBuffResult answer(const BossBuff& request) {
@@ -162,6 +178,7 @@ public:
         if (isFighting()) {
             const bool beaten = boss_.harm > 0;
             boss_.last = beaten ? LastBoss::beaten : LastBoss::survived;
+            boss_.lastHarm = boss_.harm;
             boss_.box = beaten ? NanManBox::ready : NanManBox::bossSurvived;
             const BossStopped stop{beaten, boss_.harm, 10 * coinsPerFight, 10 * reputationPerFight};
             if (beaten) grant(player_, Zan_RewardData{.coin = stop.coin, .reputation = stop.reputation});
@@ -184,10 +201,7 @@ private:
     bool isDown() const { return player_.now() < boss_.rebornTime; }
     uint16_t monster() const { return isNanMan() ? 7130 : 7150; }
 
-    uint16_t rank() const {
-        const auto isAhead = [&](const Zan_EventHarm& rival) { return rival.harm > boss_.harm; };
-        return static_cast<uint16_t>(1 + std::ranges::count_if(rivals(2 * harmPerFight), isAhead));
-    }
+    uint16_t rank() const { return rankOf(boss_.harm); }
 
     Phase phaseAfter() const {
         if (!isNanMan()) return isFighting() ? Phase::waiting : Phase::fight;
@@ -195,7 +209,8 @@ private:
     }
 
     void enter(Phase phase) {
-        if (phase == Phase::waiting) boss_ = {.level = boss_.level, .hp = bossHp, .last = boss_.last};
+        if (phase == Phase::waiting)
+            boss_ = {.level = boss_.level, .hp = bossHp, .last = boss_.last, .lastHarm = boss_.lastHarm};
         boss_.phase = phase;
         boss_.phaseEnd = player_.now() + phaseSeconds;
         pushOnline();
