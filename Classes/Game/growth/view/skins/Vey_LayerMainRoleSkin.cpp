@@ -39,6 +39,8 @@ Vey_LayerMainRoleSkin::Vey_LayerMainRoleSkin() {
     Vey_FunctionMainWnd::setRoleInfoPanelVisable(false);
     composeEffect_->setVisible(false);
     addIcons();
+    // The owned skins come again each time the equipment page opens, and may come after this window.
+    redrawOn({SkinInfoReply::id});
     onArrival({SkinComposeResult::id}, [this] { onComposeAnswered(); });
     onArrival({SkinEquipResult::id, SkinEquipDownResult::id}, [this] {
         Zan_Message::removeALLMessage();
