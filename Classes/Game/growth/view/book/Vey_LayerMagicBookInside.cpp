@@ -4,6 +4,7 @@
 #include "Game/growth/view/book/BookCover.h"
 #include "Game/growth/view/book/Vey_LayerMagicBook.h"
 #include "Game/items/data/ItemAttribute.h"
+#include "Game/monsters/data/GerMessages.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/gainsList.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
@@ -33,6 +34,8 @@ Vey_LayerMagicBookInside::Vey_LayerMagicBookInside(int bookID) : bookID_(bookID)
     listen(&Vey_LayerMagicBookInside::sc_magicbook_picture_reward);
     listen(&Vey_LayerMagicBookInside::sc_magicbook_swallow_ger);
     redrawOn({MagicBookBookDetail::id});
+    // A picked monster may leave while the page is open: its card offers the pick again.
+    redrawOn(gerRemovals);
 }
 
 void Vey_LayerMagicBookInside::bind(LayoutBinder& layout) {
