@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view tableLayout = "ccbfiles/gui_main_composerandom.ccbi";
 /// The compose ids that the server expects of the two tables. No formula may have them.
 constexpr uint16_t idOfFive = 0, idOfThree = 1;
+constexpr std::string_view luckyPeriod = "luckyPeriod";
 
 }  // namespace
 
@@ -75,6 +76,14 @@ void Vey_RandomComposePlatformEx::resetRandom() {
         getType() == ComposeKind::monster ? entrance->isLuckyGerStar(star) : entrance->isLuckyItemStar(star);
     luckyCompose_->setVisible(lucky);
     normalCompose_->setVisible(!lucky);
+    // The lucky mark goes when the period ends, with the table open.
+    if (!lucky) return timers().cancel(luckyPeriod);
+    timers().every(luckyPeriod, 1, [this] {
+        const auto* now = findEntrance<Vey_ComposeInterface>();
+        if (now && now->isLuckyTime()) return;
+        timers().cancel(luckyPeriod);
+        dirty();
+    });
 }
 
 void Vey_RandomComposePlatformEx::goSelectItemRandom() {
