@@ -3,6 +3,7 @@
 #include "Game/union/view/war/UnionWarRules.h"
 #include "Game/union/view/war/Zan_LayerUnionWarHelp.h"
 #include "Game/union/view/war/Zan_LayerUnionWarMain.h"
+#include "Game/union/view/war/Zan_LayerUnionWarSelectMember.h"
 #include "tests/support/game/SandboxTest.h"
 #include "tests/union/UnionTest.h"
 
@@ -60,6 +61,17 @@ TEST_F(WarExtrasTest, ClosingTheMapEndsTheLookAtAFighter) {
     settle();
     EXPECT_FALSE(map->getParent());
     EXPECT_FALSE(war.getNowCheckFighter());
+}
+
+// The member cells that the window reads for their size have labels of the same names as its own.
+TEST_F(WarExtrasTest, TheSelectionSaysWhichPhaseTheWarIsIn) {
+    startAs(Profile::veteran);
+    auto selection = make<Zan_LayerUnionWarSelectMember>();
+    pushOverMainScene(*selection);
+    selection->setHeaderString("匹配阶段", "已报名，正在为公会匹配对手");
+    settle();
+    EXPECT_THAT(shownText(), testing::HasSubstr("匹配阶段"));
+    EXPECT_THAT(shownText(), testing::HasSubstr("已报名，正在为公会匹配对手"));
 }
 
 }  // namespace

@@ -29,8 +29,10 @@ const Vey_FamilyMember* memberOf(uint32_t roleID) {
 }  // namespace
 
 Zan_LayerUnionWarSelectMember::Zan_LayerUnionWarSelectMember() {
-    loadLayout("ccbfiles/gui_unionwar_selectmember.ccbi");
+    // The member cell, read only for its size, has a name label too: the window's own, read after it, is the
+    // one that says the phase.
     loadResource("ccbfiles/obj_unionwar_selectmember.ccbi");
+    loadLayout("ccbfiles/gui_unionwar_selectmember.ccbi");
 }
 
 void Zan_LayerUnionWarSelectMember::bind(LayoutBinder& layout) {
@@ -124,12 +126,16 @@ void Zan_LayerUnionWarSelectMember::onConfirmClick() {
                               .text = "您选择了出战的公会成员，是否继续？",
                               .ok = "确定",
                               .cancel = "取消",
-                              .onOk = [] {
+                              .onOk = [self = Weak(this)] {
                                   Zan_Message::showWait();
-                                  if (war().getInfo().isSign) return war().cs_familyfight_select_fighter();
-                                  war().cs_family_fight_sign();
+                                  if (war().getInfo().isSign)
+                                      war().cs_familyfight_select_fighter();
+                                  else
+                                      war().cs_family_fight_sign();
+                                  // Cancelled, the choice stays open to be changed.
+                                  if (Zan_LayerUnionWarSelectMember* selection = self.get())
+                                      selection->popLayer(Reset::no);
                               }});
-    popLayer(Reset::no);
 }
 
 // A member
