@@ -370,13 +370,13 @@ std::string logObject(uint32_t type, const std::string& otherName) {
     return otherName;
 }
 
-/// What the members did lately, the newest first: one entry of each kind the log knows, and one of a kind
-/// that a newer server may send.
+/// What the members did lately, the newest first: one entry of each kind that the log tells in words. A kind
+/// without words would show the player a blank line.
 std::vector<Vey_FamilyLogDtl> unionLog(Player& player) {
     const Vey_FamilyInfo& own = ownUnion(player);
     std::vector<Vey_FamilyLogDtl> entries;
     if (own.members.empty()) return entries;
-    constexpr uint32_t firstType = 1001, lastType = 1012;
+    constexpr uint32_t firstType = 1001, lastType = 1011;
     for (uint32_t type = lastType; type >= firstType; --type) {
         const Vey_FamilyMember& actor = own.members[type % own.members.size()];
         const Vey_FamilyMember& other = own.members[(type + 3) % own.members.size()];

@@ -1,5 +1,6 @@
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/union/data/UnionRules.h"
 #include "engine/render/Pictures.h"
 #include "tests/support/game/SandboxTest.h"
 #include "tests/union/UnionTest.h"
@@ -67,6 +68,21 @@ TEST_F(SampleUnionTest, ANewcomerIsOfferedUnions) {
     EXPECT_EQ(unions_.getUnionArray().size(), 10u);
     EXPECT_GT(unions_.getNeedCoin(), 0);
     EXPECT_THAT(technology_.getArrayByType(1), IsEmpty());
+}
+
+/// Every entry of the sample union's log reads as words: one of a kind that the log cannot tell stood first,
+/// a blank line with only a head.
+using SampleUnionLogTest = SandboxAskTest;
+TEST_F(SampleUnionLogTest, TellsEveryEntryInWords) {
+    connectAs(Profile::veteran);
+    const Zan_UnionManager& unions = *Zan_UnionManager::getInstance();
+    const auto log = ask<FamilyGetLogListReply>(FamilyGetLogList{});
+    ASSERT_EQ(log.result, 0);
+    ASSERT_FALSE(log.entries.empty());
+    for (const Vey_FamilyLogDtl& entry : log.entries) {
+        SCOPED_TRACE(entry.type);
+        EXPECT_NE(unionLogLine(entry, unions.getLogFormatByTid(static_cast<uint16_t>(entry.type)), "D"), "");
+    }
 }
 
 }  // namespace
