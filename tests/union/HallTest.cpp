@@ -1,6 +1,10 @@
 // The union hall against the sandbox.
 #include "Game/ui/RunningScene.h"
+#include "Game/ui/showRewards.h"
 #include "Game/union/view/hall/Zan_LayerUnionCommand.h"
+#include "Game/union/view/ranking/Zan_LayerUnionRankShow.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "tests/support/game/SandboxTest.h"
 #include "tests/union/UnionTest.h"
 
@@ -29,6 +33,33 @@ TEST_F(HallTest, APlayerWhoIsNoLongerInTheUnionGoesHome) {
     EXPECT_FALSE(scene()->getChildByTag(Tag::socialOverlay));
     EXPECT_EQ(toastText(), getText("20000098"));
     EXPECT_TRUE(scene()->getChildByTag(Tag::mainScene)->isVisible());
+}
+
+/// A crown of the first three bears its rank, which the row does not write again beside it; the own union's
+/// mark below them leaves its number in sight.
+TEST_F(HallTest, ARankingRowWritesItsRankOnceWhateverItsMark) {
+    startAs(Profile::veteran);
+    Zan_UnionManager::getInstance()->cs_family_get_info();
+    settle();
+    const uint32_t own = Zan_UnionManager::getInstance()->getInfo().familyID;
+    struct Case {
+        int32_t rank;
+        uint32_t familyID;
+        bool crowned, numbered;
+    };
+    for (const Case& c : {Case{2, own + 1, true, false}, Case{3, own, true, false},
+                          Case{4, own + 1, false, true}, Case{57, own, true, true}}) {
+        SCOPED_TRACE(c.rank);
+        const auto row = make<Zan_NodeUnionRank>(Vey_FamilySummary{.familyID = c.familyID, .rank = c.rank},
+                                                 UnionListKind::thisServer);
+        pushOverMainScene(*row);
+        settle();
+        EXPECT_EQ(part<Sprite>(row.get(), "m_pSpriteLabel")->isVisible(), c.crowned);
+        const auto* number = part<Label>(row.get(), "m_pNumber");
+        EXPECT_EQ(number->isVisible(), c.numbered);
+        EXPECT_EQ(number->getText(), std::to_string(c.rank));
+        row->removeFromParent();
+    }
 }
 
 }  // namespace

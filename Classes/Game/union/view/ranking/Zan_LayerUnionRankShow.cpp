@@ -106,6 +106,8 @@ void Zan_NodeUnionRank::onResetWnd() {
     const auto shownRank = static_cast<uint32_t>(std::max(rank, 0));
     champion_->setVisible(shownRank >= 1 && shownRank <= 3);
     decorateRankRow(shownRank, summary_.familyID == unions().getInfo().familyID, *crown_, *background_);
+    // The crowns of the first three bear their rank; the number stays for the own union's mark below them.
+    number_->setVisible(!(champion_->isVisible() && crown_->isVisible()));
 }
 
 void Zan_NodeUnionRank::onCheckClick() {
