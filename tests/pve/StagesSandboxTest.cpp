@@ -117,11 +117,15 @@ TEST_F(StagesSandboxTest, BothBossesAreFoughtToTheirEnd) {
         EXPECT_TRUE(boss.isBuffed && boss.rebornTime == 0);
         EXPECT_EQ(boss.harmList.at(boss.curRank - 1).harm, boss.curHarm);
 
+        // The report on the boss ranks the player as its fight did.
+        const Zan_EventHarm own = boss.harmList.at(boss.curRank - 1);
         push(std::string(event.tag) + "-next-phase");
         event.send(BossOpen{});
         event.send(BossLastInfo{});
         settle();
         EXPECT_THAT(boss.eventLastReport.luckyRoleList, SizeIs(3));
+        EXPECT_THAT(boss.eventLastReport.huaInfoList,
+                    Contains(AllOf(Field(&Zan_EventHarm::name, own.name), Field(&Zan_EventHarm::harm, own.harm))));
     }
     EXPECT_FALSE(manager.getEvenlist().huLao.isOpen || manager.getIsHulaoOnLine());
     EXPECT_EQ(manager.getEvenlist().nanMan.boxStatus, NanManBox::ready);
@@ -151,6 +155,12 @@ TEST_F(StagesSandboxTest, AHuaRongRunReachesItsPassReward) {
     push("lose-next-fight");
     EXPECT_EQ(ask<HronRankReply>(HronFight{1}).bestScore, 10);
     EXPECT_EQ(run.challengeTimes, 2);
+    // The standing is the player's place in today's list of the difficulty chosen, and in no other.
+    const HronStanding standing = ask<HronRankReply>(HronRank{});
+    const auto today = [&](uint8_t star) { return ask<HronCurRankListReply>(HronCurRankList{star}).roles; };
+    const Zan_EventRole own = today(2).at(standing.rank - 1);
+    EXPECT_EQ(std::tuple(own.name, own.sore), std::tuple("云雀", 10));
+    EXPECT_THAT(today(1), Not(Contains(Field(&Zan_EventRole::name, own.name))));
 }
 
 }  // namespace
