@@ -124,8 +124,8 @@ TEST_F(StagesSandboxTest, BothBossesAreFoughtToTheirEnd) {
         event.send(BossLastInfo{});
         settle();
         EXPECT_THAT(boss.eventLastReport.luckyRoleList, SizeIs(3));
-        EXPECT_THAT(boss.eventLastReport.huaInfoList,
-                    Contains(AllOf(Field(&Zan_EventHarm::name, own.name), Field(&Zan_EventHarm::harm, own.harm))));
+        EXPECT_THAT(boss.eventLastReport.huaInfoList, Contains(AllOf(Field(&Zan_EventHarm::name, own.name),
+                                                                     Field(&Zan_EventHarm::harm, own.harm))));
     }
     EXPECT_FALSE(manager.getEvenlist().huLao.isOpen || manager.getIsHulaoOnLine());
     EXPECT_EQ(manager.getEvenlist().nanMan.boxStatus, NanManBox::ready);
