@@ -2,9 +2,11 @@
 // of both camps whose aircraft fly between them, take the mines that only their camp sits in and draw gas
 // from those they hold; attacks between players that return real fights and send the loser back to be
 // reborn; claims granted and refused; the score, the statistics and the war's end.
+#include <cmath>
 #include <span>
 
 #include "Game/raids/data/KarosMessages.h"
+#include "Game/raids/data/RaidFlight.h"
 #include "Game/raids/data/RaidTables.h"
 #include "sandbox/Server.h"
 #include "sandbox/battle/Fight.h"
@@ -144,6 +146,30 @@ void catchUp(Player& player) {
 
 void pushUpdate(Player& player, std::vector<Vey_Carlos_Player> players, std::vector<Vey_Carlos_Mine> mines) {
     player.push(CarlosUpdate{std::move(players), std::move(mines)});
+}
+
+/// Tells the game when an invented aircraft lands in its mine. A window seats only players who stand
+/// still, so one that the game last saw in flight would sit in the mine unseen: not to be fought, and
+/// keeping the player from claiming it.
+void announceLanding(Player& player, const Vey_Carlos_Player& flyer) {
+    const raidflight::LineFix fix = raidflight::lineFixAt(
+        {flyer.startPos, flyer.endPos, speedOf(flyer.fly), flyer.startSec}, player.now());
+    if (!fix.flying) return;
+    const uint32_t number = war(player).number;
+    const RaidPlayerKey key = flyer.key();
+    const int8_t goal = flyer.targetID;
+    // The clock counts whole seconds: by then it has landed.
+    player.after(std::ceil(fix.secondsLeft) + 1, [number, key, goal](Player& p) {
+        KarosWar& state = war(p);
+        if (!state.running || state.number != number) return;
+        catchUp(p);
+        const Vey_Carlos_Player* landed = state.player(key);
+        const Vey_Carlos_Mine* mine = state.mine(goal);
+        // Gone on elsewhere, stopped or shot down meanwhile: the game has heard of that instead.
+        if (!landed || !mine || !sitsIn(*landed, *mine) || isDown(p, *landed)) return;
+        std::vector<Vey_Carlos_Mine> mines{*mine};
+        pushUpdate(p, {*landed}, std::move(mines));
+    });
 }
 
 Vey_Carlos_Player flyerOf(const Townsperson& person, int8_t fly, int8_t camp) {
@@ -318,6 +344,7 @@ void turn(Player& player, uint32_t number) {
         const Vey_Carlos_Mine* goal = state.mine(next);
         if (!goal || goal->targID == flyer.targetID) continue;
         flyTo(player, flyer, *goal);
+        announceLanding(player, flyer);
         moved.push_back(flyer);
     }
     if (!moved.empty()) player.push(CarlosWarUpdate{moved});
