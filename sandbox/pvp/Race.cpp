@@ -39,6 +39,10 @@ struct RaceState {
     uint32_t kingID = townsperson(0).roleId;
     /// The player watches the live fights.
     bool watching = false;
+    /// Each time he starts watching, so that the fights pushed for an earlier look stop.
+    uint32_t watchSerial = 0;
+    /// The fights of the live step pushed so far: each is fought once, however often he looks in.
+    size_t livePushed = 0;
 
     void start(Player& player) { stepEnd = player.now() + 2 * secondsPerDay + stepSeconds; }
     void fields(auto& io) {
@@ -200,18 +204,6 @@ RaceInfoReply infoOf(Player& player) {
     return reply;
 }
 
-/// Every fight of the race so far, for its replays.
-std::vector<Vey_RaceRecord> allFights(Player& player) {
-    std::vector<Vey_RaceRecord> fights;
-    for (uint8_t group = 1; group <= race::groupCount; ++group) {
-        if (!groupPlayed(player.state<RaceState>().step, group) && !player.state<RaceState>().finished)
-            continue;
-        for (Vey_RaceRecord& fight : playGroup(player, group).fights) fights.push_back(std::move(fight));
-    }
-    for (auto& [pos, fight] : bracketAt(player).fights) fights.push_back(fight);
-    return fights;
-}
-
 /// The fights that the live step plays: a group's, or a finals round's.
 std::vector<Vey_RaceRecord> liveFights(Player& player) {
     const uint8_t step = player.state<RaceState>().step;
@@ -234,11 +226,26 @@ std::vector<Vey_RaceRecord> liveFights(Player& player) {
     return fights;
 }
 
-void pushLive(Player& player, std::vector<Vey_RaceRecord> fights, size_t next) {
-    if (next >= fights.size() || !player.state<RaceState>().watching) return;
-    player.push(RaceNewFight{fights[next]});
+/// Every fight of the race so far, for its replays: those being played live too, whose rows offer theirs.
+std::vector<Vey_RaceRecord> allFights(Player& player) {
+    const RaceState& state = player.state<RaceState>();
+    std::vector<Vey_RaceRecord> fights;
+    for (uint8_t group = 1; group <= race::groupCount; ++group) {
+        if (!groupPlayed(state.step, group) && !state.finished) continue;
+        for (Vey_RaceRecord& fight : playGroup(player, group).fights) fights.push_back(std::move(fight));
+    }
+    for (auto& [pos, fight] : bracketAt(player).fights) fights.push_back(fight);
+    for (Vey_RaceRecord& fight : liveFights(player)) fights.push_back(std::move(fight));
+    return fights;
+}
+
+/// The live step's fights not yet fought, one at a time, while the player watches.
+void pushLive(Player& player, std::vector<Vey_RaceRecord> fights, uint32_t serial) {
+    RaceState& state = player.state<RaceState>();
+    if (!state.watching || serial != state.watchSerial || state.livePushed >= fights.size()) return;
+    player.push(RaceNewFight{fights[state.livePushed++]});
     player.after(pushSeconds,
-                 [fights = std::move(fights), next](Player& later) { pushLive(later, fights, next + 1); });
+                 [fights = std::move(fights), serial](Player& later) { pushLive(later, fights, serial); });
 }
 
 void nextStep(Player& player) {
@@ -250,12 +257,17 @@ void nextStep(Player& player) {
     } else if (state.step == 0) {
         if (const Vey_RacePos* champion = findBy(before, &Vey_RacePos::pos, uint8_t{race::championPos}))
             std::tie(state.kingName, state.kingID) = std::pair(champion->roleName, champion->roleId);
-        state = RaceState{.autoSign = state.autoSign, .kingName = state.kingName, .kingID = state.kingID};
+        state = RaceState{.autoSign = state.autoSign,
+                          .kingName = state.kingName,
+                          .kingID = state.kingID,
+                          .watching = state.watching,
+                          .watchSerial = state.watchSerial};
         state.isSign = state.autoSign;
     } else {
         ++state.step;
     }
     state.stepEnd = player.now() + stepSeconds;
+    state.livePushed = 0;
     player.push(RaceNewStatus{state.step, state.stepEnd});
     for (const Vey_RacePos& place : raceList(player)) {
         if (!findBy(before, &Vey_RacePos::pos, place.pos)) player.push(RaceNewPos{place});
@@ -355,8 +367,9 @@ void serveRace(Server& server) {
     });
     server.answer(guess);
     server.answer([](Player& player, const RaceEnter&) {
-        player.state<RaceState>().watching = true;
-        pushLive(player, liveFights(player), 0);
+        RaceState& state = player.state<RaceState>();
+        state.watching = true;
+        pushLive(player, liveFights(player), ++state.watchSerial);
     });
     server.answer([](Player& player, const RaceLeave&) { player.state<RaceState>().watching = false; });
     server.offerPush("race-next", nextStep);
