@@ -70,6 +70,11 @@ void Vey_LayerStoryPlayer::onNextStepClicked() {
     setNextDialogue();
 }
 
+bool Vey_LayerStoryPlayer::onBackKey() {
+    over();
+    return true;
+}
+
 void Vey_LayerStoryPlayer::over() {
     if (const auto onOver = std::exchange(onOver_, {})) onOver();
     removeFromParent();

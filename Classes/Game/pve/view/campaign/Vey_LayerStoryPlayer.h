@@ -11,6 +11,9 @@ public:
     /// Runs when the story has ended or is skipped. Pass it through `guarded(this, ...)`.
     void setTarget(std::function<void()> onOver) { onOver_ = std::move(onOver); }
 
+    /// The back key skips the story, as its skip button does.
+    bool onBackKey() override;
+
 private:
     void bind(LayoutBinder& layout) override;
     void tick(float seconds) override;
