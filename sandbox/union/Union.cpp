@@ -406,6 +406,8 @@ std::vector<Vey_FamilyDonateInfo> donationLines(Player& player) {
                          .head = member.headID,
                          .title = member.title});
     }
+    // The order of the ranking.
+    std::ranges::stable_sort(lines, std::greater{}, &Vey_FamilyDonateInfo::donateComtribution);
     return lines;
 }
 

@@ -5,6 +5,7 @@
 #include "sandbox/Server.h"
 #include "sandbox/items/Items.h"
 #include "sandbox/monsters/Monsters.h"
+#include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
 #include "sandbox/union/Union.h"
 
@@ -115,7 +116,55 @@ bool pay(Player& player, const TecMaterial& material, int32_t amount) {
     }
     if (material.type == TecMaterial::item)
         return takeItem(player, static_cast<uint16_t>(material.typeID), amount);
+    const std::vector<uint64_t> given =
+        spareMonsters(player, static_cast<uint16_t>(material.typeID), static_cast<size_t>(amount));
+    if (std::ssize(given) < amount) return false;
+    takeMonsters(player, given);
     return true;
+}
+
+/// What the player has given since he joined his union, which his line of the donors' ranking adds to what
+/// the other members see of him.
+struct DonorState {
+    static constexpr auto name = "donor";
+    uint32_t familyID = 0;
+    int64_t gold = 0;
+    int64_t coin = 0;
+    int64_t reputation = 0;
+    /// The contribution that the donations have earned.
+    int64_t earned = 0;
+    /// By star.
+    std::vector<int64_t> monsters = std::vector<int64_t>(8);
+    std::vector<int64_t> items = std::vector<int64_t>(8);
+    void fields(auto& io) { io(familyID, gold, coin, reputation, earned, monsters, items); }
+};
+
+DonorState& donorOf(Player& player) {
+    DonorState& state = player.state<DonorState>();
+    if (state.familyID != ownUnion(player).familyID) {
+        state = DonorState{};
+        state.familyID = ownUnion(player).familyID;
+    }
+    return state;
+}
+
+void count(Player& player, const TecMaterial& material, int32_t amount) {
+    DonorState& donor = donorOf(player);
+    const auto add = [amount](std::vector<int64_t>& byStar, int star) {
+        if (star >= 0 && star < std::ssize(byStar)) byStar[static_cast<size_t>(star)] += amount;
+    };
+    switch (material.typeID) {
+        case CurrencyItem::coins: donor.coin += amount; return;
+        case CurrencyItem::diamonds: donor.gold += amount; return;
+        case CurrencyItem::reputation: donor.reputation += amount; return;
+    }
+    if (material.type == TecMaterial::item) {
+        if (const ItemTemplete* item = itemTables().findTemplete(material.typeID))
+            add(donor.items, item->itemStar);
+    } else if (const GerTemplete* kind =
+                   valueAt(gerTables().templates, static_cast<uint16_t>(material.typeID))) {
+        add(donor.monsters, kind->star);
+    }
 }
 
 bool isComplete(const p_familyTekDtl& technology, const Technology& row) {
@@ -150,7 +199,14 @@ FamilyTekDonateResult donate(Player& player, const FamilyTekDonate& request) {
 
     const int32_t before = amountIn(technology->wallet, *material);
     setAmount(technology->wallet, *material, before + donation.amount);
-    gain(player, Currency::unionCoins, steps->values[static_cast<size_t>(step - steps->grades.begin())]);
+    const int32_t earned = steps->values[static_cast<size_t>(step - steps->grades.begin())];
+    gain(player, Currency::unionCoins, earned);
+    // The union coins that a donation earns are what it adds to the member's contribution.
+    if (Vey_FamilyMember* self =
+            findBy(ownUnion(player).members, &Vey_FamilyMember::roleID, asTownsperson(player).roleId))
+        self->contribution += earned;
+    donorOf(player).earned += earned;
+    count(player, *material, donation.amount);
     FamilyTekDonateResult reply{FamilyTekDonateResult::donated, donation, technology->wallet};
     if (isComplete(*technology, *row)) {
         player.after(0.5f, [tekID = donation.tekID](Player& later) { levelUp(later, tekID); });
@@ -177,11 +233,18 @@ FamilyDonateContributeReply describeDonor(Player& player, const FamilyGetDonateC
     const Vey_FamilyMember* member =
         findBy(ownUnion(player).members, &Vey_FamilyMember::roleID, request.value);
     if (!member) return {2};
-    const int64_t share = member->contribution;
-    Vey_FamilyDonateContribution detail{member->roleID, share / 20, share * 150, share * 3};
-    for (int8_t star = 2; star <= 7; star += 2) {
-        detail.gerArray.push_back({star, share / (star * 400)});
-        detail.itemArray.push_back({star, share / (star * 100)});
+    const bool self = member->roleID == asTownsperson(player).roleId;
+    const DonorState given = self ? donorOf(player) : DonorState{};
+    // What the member had given before the player's own donations, told from the contribution alone.
+    const int64_t share = member->contribution - given.earned;
+    Vey_FamilyDonateContribution detail{member->roleID, share / 20 + given.gold, share * 150 + given.coin,
+                                        share * 3 + given.reputation};
+    for (int8_t star = 2; star <= 7; ++star) {
+        const auto index = static_cast<size_t>(star);
+        const int64_t monsters = (star % 2 == 0 ? share / (star * 400) : 0) + given.monsters[index];
+        const int64_t items = (star % 2 == 0 ? share / (star * 100) : 0) + given.items[index];
+        if (monsters) detail.gerArray.push_back({star, monsters});
+        if (items) detail.itemArray.push_back({star, items});
     }
     return {1, detail};
 }

@@ -217,10 +217,13 @@ FamilyfightGetFighterHistoryReply historyOf(Player& player, const FamilyfightGet
     return reply;
 }
 
-FamilyFightReplayReply replay(Player& player, const FamilyFightReplay& request) {
+/// A record that the war does not hold has no fight to show: the reply has no room for a refusal, so none
+/// comes.
+std::optional<FamilyFightReplayReply> replay(Player& player, const FamilyFightReplay& request) {
     const auto& records = warOf(player).records;
     const Zan_UnionFighteRecord* record = findBy(records, &Zan_UnionFighteRecord::recordUID, request.value);
-    return {record ? fightOf(player, *record) : makeFight(ownSide(player), sideOf({3010}), true)};
+    if (!record) return std::nullopt;
+    return FamilyFightReplayReply{fightOf(player, *record)};
 }
 
 }  // namespace

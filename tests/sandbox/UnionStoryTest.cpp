@@ -1,0 +1,70 @@
+// The union's server keeps one story: a donation is paid for, and the war replays the fights fought in it.
+#include "Game/union/data/UnionMessages.h"
+#include "Game/union/data/UnionTechnologyMessages.h"
+#include "Game/union/data/UnionTechnologyTables.h"
+#include "Game/union/data/UnionWarMessages.h"
+#include "sandbox/monsters/Monsters.h"
+#include "tests/support/game/SandboxTest.h"
+
+namespace {
+
+using UnionStory = SandboxAskTest;
+
+TEST_F(UnionStory, AMonsterDonatedLeavesThePlayer) {
+    sandbox::Player& player = connectAs(Profile::veteran);
+    const UnionTechnologyTables tables;
+    const TecMaterial* wanted = nullptr;
+    uint32_t tekID = 0;
+    for (const p_familyTekDtl& held : ask<FamilyTekInfoReply>(FamilyTekInfo{}).value) {
+        const Technology* row = tables.getTechnologyByID(static_cast<uint32_t>(held.tekID));
+        if (!row || wanted) continue;
+        for (const TecMaterial& material : row->materials) {
+            const p_ger_view2* given = held.wallet.getGerInfoByID(static_cast<int32_t>(material.typeID));
+            if (material.type == TecMaterial::monster && given &&
+                given->gerNum < static_cast<int>(material.num)) {
+                wanted = &material;
+                tekID = row->techid;
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(wanted);
+    const auto kind = static_cast<uint16_t>(wanted->typeID);
+    sandbox::giveMonster(player, kind);
+    const size_t before = sandbox::spareMonsters(player, kind, 1000).size();
+    const FamilyTekDonateResult reply = ask<FamilyTekDonateResult>(FamilyTekDonate{
+        FamilyTekDonate::monster, {wanted->typeID, 1, tekID, static_cast<uint16_t>(tekID % 1000)}});
+    ASSERT_TRUE(reply.succeeded());
+    EXPECT_EQ(sandbox::spareMonsters(player, kind, 1000).size(), before - 1);
+}
+
+TEST_F(UnionStory, OnlyAFightOfTheWarIsReplayed) {
+    connectAs(Profile::veteran);
+    const Vey_FamilyInfo info = ask<FamilyGetInfoReply>(FamilyGetInfo{}).info;
+    std::vector<uint32_t> chosen;
+    for (const Vey_FamilyMember& member : info.members)
+        if (chosen.size() < 5) chosen.push_back(member.roleID);
+    ASSERT_EQ(ask<FamilyFightSignResult>(FamilyFightSign{chosen}).result, 1);
+    sandbox_.server().passTime(200);
+    const FamilyFighterInfoReply sides = ask<FamilyFighterInfoReply>(FamilyFighterInfo{});
+    ASSERT_TRUE(sides.succeeded());
+    const Zan_FightUnionData& enemy = sides.value.enemyBlocks.at(0);
+    const FamilyFightAttackResult attack = ask<FamilyFightAttackResult>(
+        FamilyFightAttack{enemy.serverId, enemy.familyId, enemy.fighters.at(0).roleId});
+    ASSERT_TRUE(attack.succeeded());
+
+    int replays = 0;
+    listen<FamilyFightReplayReply>([&](const FamilyFightReplayReply& reply) {
+        ++replays;
+        EXPECT_EQ(reply.value.won(), attack.value.fight.won());
+    });
+    send(FamilyFightReplay{attack.value.replayID});
+    settle();
+    EXPECT_EQ(replays, 1);
+    // A record that the war does not hold has no fight to show.
+    send(FamilyFightReplay{attack.value.replayID + 1});
+    settle();
+    EXPECT_EQ(replays, 1);
+}
+
+}  // namespace
