@@ -164,13 +164,10 @@ sc_fight replayOf(Player& player, uint64_t replayID) {
     for (const p_alien_finals_round_record& round : recordsOf(player, key))
         fights.insert(fights.end(), round.fights.begin(), round.fights.end());
     const p_alien_finals_record* fight = index < fights.size() ? &fights[index] : nullptr;
-    const auto teamOf = [](uint32_t roleID) {
-        const Townsperson* person = findTownsperson(1'000'000 + roleID % 1'000'000);
-        return (person ? *person : townsperson(roleID)).team;
-    };
     if (!fight) return makeFight(sideOf({4010, 3020}), sideOf({2010, 2020}), true);
-    return makeFight(sideOf(teamOf(fight->atkRoleID)), sideOf(teamOf(fight->defRoleID)), fight->isAtkWin,
-                     static_cast<uint32_t>(replayID));
+    // Each side is the team that his line-up comparison shows, the player's own among them.
+    return makeFight(sideOfRole(player, fight->atkRoleID), sideOfRole(player, fight->defRoleID),
+                     fight->isAtkWin, static_cast<uint32_t>(replayID));
 }
 
 }  // namespace

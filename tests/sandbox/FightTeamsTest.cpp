@@ -4,6 +4,7 @@
 #include "Game/player/data/TeamMessages.h"
 #include "Game/pvp/data/ArenaMessages.h"
 #include "Game/pvp/data/DoubleBattleMessages.h"
+#include "Game/pvp/finals/data/AlienFinalsMessages.h"
 #include "Game/pvp/race/data/RaceMessages.h"
 #include "Game/raids/data/GalacticaMessages.h"
 #include "sandbox/player/Townsfolk.h"
@@ -114,6 +115,27 @@ TEST_F(FightTeams, EachRoundOfARaceFightIsFoughtByTheTeamsOfItsAttackerAndDefend
         EXPECT_EQ(at(replay.fight, -1), comparedTeam(round.defRoleId)) << round.defName;
         EXPECT_EQ(replay.fight.won(), round.isAtkWin) << round.atkName;
     }
+}
+
+// The player's own group is among them, where he fights with his own line-up.
+TEST_F(FightTeams, EachFightOfTheFinalsGroupsIsFoughtByTheTeamsOfItsTwoPlayers) {
+    sandbox::Player& player = connectAs(Profile::veteran);
+    // The group stage is over.
+    for (int phase = 0; phase < 2; ++phase) ASSERT_TRUE(sandbox_.push("finals-next"));
+    settle();
+    const auto reply = ask<AlienFinalsRecordsReply>(AlienFinalsRecords{.type = 1, .group = 3});
+    bool ownFight = false;
+    for (const p_alien_finals_round_record& round : reply.rounds) {
+        for (const p_alien_finals_record& fight : round.fights) {
+            const auto replay = ask<AlienFinalsFightReplayReply>(
+                AlienFinalsFightReplay{static_cast<int64_t>(fight.replayUID)});
+            EXPECT_EQ(at(replay.fight, 1), comparedTeam(fight.atkRoleID)) << fight.atkName;
+            EXPECT_EQ(at(replay.fight, -1), comparedTeam(fight.defRoleID)) << fight.defName;
+            EXPECT_EQ(replay.fight.won(), fight.isAtkWin) << fight.atkName;
+            ownFight |= fight.atkRoleID == sandbox::asTownsperson(player).roleId;
+        }
+    }
+    EXPECT_TRUE(ownFight);
 }
 
 }  // namespace
