@@ -262,7 +262,8 @@ void startWar(Player& player, int8_t camp, int32_t preparation = 0) {
     countInside(player);
     player.push(CarlosWarBaseInfoReply{raidAtWar, state.endTime, baseOf(RaidCamp::attackers),
                                        baseOf(RaidCamp::defenders), state.mines, state.players});
-    player.after(turnSeconds, [number](Player& p) { turn(p, number); });
+    // Nobody takes off while the war is still being prepared, the player no more than the others.
+    player.after(static_cast<float>(preparation) + turnSeconds, [number](Player& p) { turn(p, number); });
     player.after(static_cast<float>(preparation + warSeconds), [number](Player& p) {
         if (war(p).running && war(p).number == number) endWar(p);
     });

@@ -71,6 +71,31 @@ TEST_F(RaidStory, AKarosWarEndsWhenACampHasDrawnTheGasThatWins) {
     EXPECT_EQ(std::max(attackers, defenders), 5000);
 }
 
+TEST_F(RaidStory, NobodyTakesOffOrDrawsGasWhileAKarosWarIsPrepared) {
+    connectAs(Profile::veteran);
+    int flights = 0;
+    int32_t gas = 0;
+    listen<CarlosWarUpdate>([&](const CarlosWarUpdate& update) { flights += int(update.players.size()); });
+    listen<CarlosUpdate>([&](const CarlosUpdate& update) {
+        for (const Vey_Carlos_Mine& mine : update.mines) gas += mine.aGas + mine.dGas;
+    });
+    // Its twelve seconds of preparation, as the map counts them down.
+    ASSERT_TRUE(sandbox_.push("karos-war-turned"));
+    settle();
+    for (int second = 0; second < 12; ++second) {
+        sandbox_.server().passTime(1);
+        settle();
+    }
+    EXPECT_EQ(flights, 0);
+    EXPECT_EQ(gas, 0);
+    for (int second = 0; second < 12; ++second) {
+        sandbox_.server().passTime(1);
+        settle();
+    }
+    EXPECT_GT(flights, 0);
+    EXPECT_GT(gas, 0);
+}
+
 TEST_F(RaidStory, TheKarosStatisticsScoreTheMinesThatTheOthersTakeAsThePlayersClaims) {
     sandbox::Player& player = connectAs(Profile::veteran);
     ASSERT_TRUE(sandbox_.push("karos-war"));
