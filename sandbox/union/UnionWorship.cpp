@@ -47,6 +47,8 @@ FamilyWorshipReply worship(Player& player, const FamilyWorship& request) {
         if (state.unionTimes >= unionLimit) return {.kind = request.value, .result = unionNoneLeft};
         ++state.personalTimes;
         ++state.unionTimes;
+        // The union coins that the window promises for a worship.
+        gain(player, Currency::unionCoins, worshipReward);
         player.push(FamilyPersonalWorshipUpdate{state.personalTimes});
         player.push(FamilyUnionWorshipUpdate{state.unionTimes, worshipReward});
     }
