@@ -29,6 +29,14 @@ const UnionChapterTables& tables() {
     return tables;
 }
 
+/// The player's fellow members, in the union's order.
+std::vector<const Vey_FamilyMember*> othersIn(Player& player) {
+    std::vector<const Vey_FamilyMember*> others;
+    for (const Vey_FamilyMember& member : ownUnion(player).members)
+        if (member.roleID != asTownsperson(player).roleId) others.push_back(&member);
+    return others;
+}
+
 struct ChapterState {
     static constexpr auto name = "chapter";
     /// The union whose chapter this is.
@@ -63,8 +71,10 @@ struct ChapterState {
         for (size_t i = 0; i < bosses; ++i)
             bossBloodLeft.push_back(
                 i == 0 ? 0 : bossBlood * static_cast<int64_t>(bosses - i) / static_cast<int64_t>(bosses + 1));
-        openedBy[1] = townsperson(2).name;
-        openedBy[4] = townsperson(5).name;
+        // Two fellow members have opened boxes of their own.
+        const std::vector<const Vey_FamilyMember*> others = othersIn(player);
+        if (others.size() > 1) openedBy[1] = others[1]->roleName;
+        if (others.size() > 4) openedBy[4] = others[4]->roleName;
     }
     void fields(auto& io) {
         io(familyID, currentChapter, attackTimes, purchasesLeft, nextChapterID, bossBloodLeft, rewardState,
@@ -176,10 +186,14 @@ FamilyfightInstanceRewardInfoReply describeRewards(Player& player, const Familyf
         reply.boxes.push_back({opener, static_cast<uint32_t>(box + 1), boxContent(box), !opener.empty()});
     }
     reply.damages.push_back({asTownsperson(player).roleId, trainer(player).name, state.kills, state.damage});
-    for (size_t i = 1; i <= 6; ++i) {
-        const Townsperson& person = townsperson(i);
+    // Six fellow members have fought the chapter under way, and the strongest felled the boss that fell
+    // before the player came.
+    const std::vector<const Vey_FamilyMember*> others = othersIn(player);
+    const int32_t fallenBefore = state.familyID == foundedUnionID ? 0 : 1;
+    for (size_t i = 1; i <= 6 && i <= others.size(); ++i) {
+        const Vey_FamilyMember& member = *others[i - 1];
         reply.damages.push_back(
-            {person.roleId, person.name, static_cast<int32_t>(i % 3), static_cast<int64_t>(900'000 / i)});
+            {member.roleID, member.roleName, i == 1 ? fallenBefore : 0, static_cast<int64_t>(900'000 / i)});
     }
     std::ranges::stable_sort(reply.damages, std::greater{}, &instance_damage_info::damage);
     return reply;
