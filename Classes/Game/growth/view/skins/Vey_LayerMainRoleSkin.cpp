@@ -5,6 +5,7 @@
 #include "Game/growth/data/Vey_RoleSkinData.h"
 #include "Game/growth/view/skins/Vey_NodeRoleSkinComposeConsume.h"
 #include "Game/growth/view/skins/Vey_NodeRoleSkinGer.h"
+#include "Game/items/data/ItemMessages.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
@@ -41,6 +42,8 @@ Vey_LayerMainRoleSkin::Vey_LayerMainRoleSkin() {
     addIcons();
     // The owned skins come again each time the equipment page opens, and may come after this window.
     redrawOn({SkinInfoReply::id});
+    // The recipe counts what the bag holds now, as the stages below it do.
+    onArrival({ItemUpdate::id, ItemNew::id, ItemDeleteNotify::id}, [this] { showRecipe(); });
     onArrival({SkinComposeResult::id}, [this] { onComposeAnswered(); });
     onArrival({SkinEquipResult::id, SkinEquipDownResult::id}, [this] {
         Zan_Message::removeALLMessage();
