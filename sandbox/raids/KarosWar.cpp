@@ -69,11 +69,13 @@ struct KarosWar {
     uint64_t nextReplay = 0x4b00;
     /// The enemy whom the player cannot beat.
     RaidPlayerKey captain = 0;
+    /// The enemy who waits with the captain in the middle mine.
+    RaidPlayerKey guard = 0;
     /// Counts the war, so that work scheduled for an earlier one stops.
     uint32_t number = 0;
 
     void fields(auto& io) {
-        io(running, endTime, mines, players, tallies, fights, nextReplay, captain, number);
+        io(running, endTime, mines, players, tallies, fights, nextReplay, captain, guard, number);
     }
 
     Vey_Carlos_Mine* mine(int id) {
@@ -219,9 +221,23 @@ void shootDown(Player& player, Vey_Carlos_Player& loser) {
 void endWar(Player& player);
 void turn(Player& player, uint32_t number);
 
+/// Who flies beside the player and against him.
+struct Cast {
+    std::vector<Townsperson> mates;
+    std::vector<Townsperson> enemies;
+};
+
+/// Those of the town who fight a war that began while the player was away.
+Cast townCast() {
+    Cast cast;
+    for (size_t index : {20u, 21u, 22u}) cast.mates.push_back(townsperson(index));
+    for (size_t index : {27u, 30u, 24u, 26u}) cast.enemies.push_back(townsperson(index));
+    return cast;
+}
+
 /// The player's camp: the attackers from the south, or the defenders from the north. The fighting begins
 /// after `preparation` seconds.
-void startWar(Player& player, int8_t camp, int32_t preparation = 0) {
+void startWar(Player& player, int8_t camp, int32_t preparation = 0, const Cast& cast = townCast()) {
     KarosWar& state = war(player);
     const uint32_t number = state.number + 1;
     state = KarosWar{.running = true,
@@ -243,22 +259,24 @@ void startWar(Player& player, int8_t camp, int32_t preparation = 0) {
     state.players.push_back(flyerOf(me, static_cast<int8_t>(player.state<RaidsState>().planeLevel), camp));
     // Mates, then enemies: the first two enemies wait in the middle mine, one whom the player beats and
     // their captain, who beats him.
-    for (size_t i = 0; i < 3; ++i) state.players.push_back(flyerOf(townsperson(20 + i), int8_t(2 + i), camp));
-    const size_t enemies[] = {27, 30, 24, 26};
-    for (size_t i = 0; i < std::size(enemies); ++i)
-        state.players.push_back(flyerOf(townsperson(enemies[i]), static_cast<int8_t>(1 + i), enemy));
-    for (size_t i : {4u, 5u}) {
+    for (size_t i = 0; i < cast.mates.size(); ++i)
+        state.players.push_back(flyerOf(cast.mates[i], static_cast<int8_t>(2 + i % 3), camp));
+    const size_t firstEnemy = state.players.size();
+    for (size_t i = 0; i < cast.enemies.size(); ++i)
+        state.players.push_back(flyerOf(cast.enemies[i], static_cast<int8_t>(1 + i % 4), enemy));
+    for (size_t i : {firstEnemy, firstEnemy + 1}) {
         Vey_Carlos_Player& waiting = state.players[i];
         waiting.targetID = 3;
         waiting.startPos = waiting.endPos = state.mine(3)->pos;
     }
-    state.captain = state.players[5].key();
+    state.guard = state.players[firstEnemy].key();
+    state.captain = state.players[firstEnemy + 1].key();
     Vey_Carlos_Player& mate = state.players[1];
     mate.targetID = state.mine(camp == RaidCamp::attackers ? 1 : 4)->targID;
     mate.startPos = mate.endPos = state.mine(mate.targetID)->pos;
     // Two fights from before, for the players' reports.
-    record(player, state.players[5], state.players[2], true);
-    record(player, state.players[1], state.players[4], false);
+    record(player, state.players[firstEnemy + 1], state.players[2], true);
+    record(player, state.players[1], state.players[firstEnemy], false);
     countInside(player);
     player.push(CarlosWarBaseInfoReply{raidAtWar, state.endTime, baseOf(RaidCamp::attackers),
                                        baseOf(RaidCamp::defenders), state.mines, state.players});
@@ -336,7 +354,8 @@ void turn(Player& player, uint32_t number) {
     for (size_t i = 1; i < state.players.size(); ++i) {
         Vey_Carlos_Player& flyer = state.players[i];
         // The two enemies in the middle mine stay for the player to fight.
-        if (isDown(player, flyer) || flyer.startSec != 0 || i == 4 || i == 5) continue;
+        if (isDown(player, flyer) || flyer.startSec != 0) continue;
+        if (flyer.key() == state.guard || flyer.key() == state.captain) continue;
         Tally& tally = state.tally(flyer.key());
         if (flyer.targetID != 0 && ++tally.rest < turnsAtRest) continue;
         tally.rest = 0;
@@ -516,8 +535,20 @@ RaidResult reborn(Player& player, const RaidNoFields&) {
 
 }  // namespace
 
+/// The war of a room is fought by those whom the room gathered, each in his camp.
 void startKarosWar(Player& player) {
-    startWar(player, RaidCamp::defenders);
+    const uint32_t me = asTownsperson(player).roleId;
+    const auto& members = raidOf(player, RaidKind::karos).members;
+    const auto own = std::ranges::find_if(members, [me](const auto& member) { return member.roleID == me; });
+    const int8_t camp = own == members.end() ? RaidCamp::defenders : own->campID;
+    Cast cast;
+    for (const Vey_MatchGroupMemberData& member : members) {
+        const Townsperson* person = member.roleID == me ? nullptr : findTownsperson(member.roleID);
+        if (person) (member.campID == camp ? cast.mates : cast.enemies).push_back(*person);
+    }
+    // Two mates and two enemies at least, for the mines that they hold at the start.
+    if (cast.mates.size() < 2 || cast.enemies.size() < 2) cast = townCast();
+    startWar(player, camp, 0, cast);
 }
 
 void serveKarosWar(Server& server) {

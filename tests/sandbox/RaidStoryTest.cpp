@@ -31,6 +31,29 @@ TEST_F(RaidStory, AKarosRoomSeatsTenInEachCamp) {
     EXPECT_EQ(camps, (std::map<int8_t, int>{{1, 10}, {2, 10}}));
 }
 
+TEST_F(RaidStory, AKarosWarIsFoughtByThoseWhomItsRoomGathered) {
+    connectAs(Profile::veteran);
+    MatchRoom room;
+    std::optional<CarlosWarBaseInfoReply> war;
+    listen<MatchRoomInit>([&](const MatchRoomInit& init) { room = init; });
+    listen<CarlosWarBaseInfoReply>([&](const CarlosWarBaseInfoReply& reply) { war = reply; });
+    send(RecordMessage<karosRaid.sign.id, RaidNoFields>{});
+    settle();
+    sandbox_.server().passTime(4);
+    settle();
+    ASSERT_NE(room.roomID, 0u);
+    send(MatchRoomReady{{room.roomID}});
+    settle();
+    sandbox_.server().passTime(10);
+    settle();
+    ASSERT_TRUE(war);
+    std::map<uint32_t, int8_t> inRoom, atWar;
+    for (const Vey_MatchGroupMemberData& member : room.members) inRoom[member.roleID] = member.campID;
+    for (const Vey_Carlos_Player& flyer : war->players)
+        atWar[static_cast<uint32_t>(flyer.roleID)] = flyer.type;
+    EXPECT_EQ(atWar, inRoom);
+}
+
 TEST_F(RaidStory, TheRaidRankingsShowEachPlayerOnHisOwnServer) {
     sandbox::Player& player = connectAs(Profile::veteran);
     const auto karos = ask<CarlosRankListReply>(CarlosRankList{{KarosSeason::current}});
