@@ -64,6 +64,8 @@ void Zan_LayerMemberManager::selectTab(int tab) {
 }
 
 void Zan_LayerMemberManager::onResetWnd() {
+    // Another tab's list starts at its top, not as far down as the one it replaces had been scrolled.
+    const bool newTab = shown_ != wanted_;
     shown_ = wanted_;
     const bool onRequests = shown_ == requests;
     memberCommand_->setVisible(!onRequests);
@@ -75,6 +77,7 @@ void Zan_LayerMemberManager::onResetWnd() {
     check_->setVisible(unions().hasPower(UnionPower::addMember));
     showLooks();
     showList();
+    if (newTab) rows_.setScroll(0);
 }
 
 void Zan_LayerMemberManager::showLooks() {
