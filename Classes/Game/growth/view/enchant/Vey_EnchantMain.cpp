@@ -28,6 +28,10 @@ Vey_EnchantMain::Vey_EnchantMain() {
         keepsType_ = true;
         dirty();
     });
+    // The price counts what the bag holds now.
+    onArrival({ItemUpdate::id, ItemNew::id, ItemDeleteNotify::id}, [this] {
+        if (const ItemData* item = currentItem()) showCosts(previewEnchant(*item, chosenType_));
+    });
 }
 
 void Vey_EnchantMain::bind(LayoutBinder& layout) {
@@ -77,7 +81,6 @@ const ItemData* Vey_EnchantMain::currentItem() const {
 
 void Vey_EnchantMain::onResetWnd() {
     putNode_->removeAllChildren();
-    for (Node* holder : needNodes_) holder->removeAllChildren();
     for (Node* part : {firstNode_.get(), enchantedNode_.get(), costsNode_.get()}) part->setVisible(false);
     const ItemData* item = currentItem();
     emptyTip_->setVisible(!item);
@@ -116,6 +119,7 @@ void Vey_EnchantMain::updateDescription(const EnchantPreview& preview) {
 
 void Vey_EnchantMain::showCosts(const EnchantPreview& preview) {
     using Amount = Vey_NodeEnchantConsume::Cost;
+    for (Node* holder : needNodes_) holder->removeAllChildren();
     costsNode_->setVisible(!preview.isAtTop());
     for (size_t place = 0; const EnchantPreview::Cost& cost : preview.costs) {
         addCentered(*needNodes_[place++],
