@@ -272,6 +272,8 @@ void nextStep(Player& player) {
     for (const Vey_RacePos& place : raceList(player)) {
         if (!findBy(before, &Vey_RacePos::pos, place.pos)) player.push(RaceNewPos{place});
     }
+    // One who still watches sees the next fights as they are fought.
+    if (state.watching) pushLive(player, liveFights(player), ++state.watchSerial);
 }
 
 RaceGuessReply guess(Player& player, const RaceGuess& request) {

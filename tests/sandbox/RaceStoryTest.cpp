@@ -1,5 +1,6 @@
 // The sandbox's king race tells one story: a fight that the live window shows is fought once and can be
-// watched again, however often the player looks in or leaves for a replay.
+// watched again, however often the player looks in or leaves for a replay, and one who keeps watching sees
+// each group's fights in turn.
 #include "Game/pvp/race/data/RaceMessages.h"
 #include "tests/support/game/SandboxTest.h"
 
@@ -57,6 +58,21 @@ TEST_F(RaceStory, EachLiveFightIsPushedOnceHoweverOftenThePlayerLooksIn) {
     EXPECT_EQ(std::ranges::adjacent_find(firstReplays), firstReplays.end()) << "a fight was pushed twice";
     // The group of four plays its three fights.
     EXPECT_EQ(pushed_.size(), 3u);
+}
+
+TEST_F(RaceStory, OneWhoKeepsWatchingSeesTheNextGroupsFightsAsTheyAreFought) {
+    toFirstGroupLive();
+    watch(4);
+    ASSERT_EQ(pushed_.size(), 3u);
+    ASSERT_TRUE(sandbox_.push("race-next"));
+    ASSERT_TRUE(sandbox_.push("race-next"));
+    for (int second = 0; second < 4; ++second) {
+        settle();
+        sandbox_.server().passTime(1);
+    }
+    settle();
+    ASSERT_EQ(pushed_.size(), 6u);
+    for (size_t index = 3; index < pushed_.size(); ++index) EXPECT_EQ(pushed_[index].groupId, 2);
 }
 
 }  // namespace
