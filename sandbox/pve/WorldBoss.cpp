@@ -1,6 +1,6 @@
 // Hu Lao and Nan Man. Each player has bosses of their own, which start in the fight and stay there until they
-// fall or a journey pushes "hula-next-phase" or "nanm-next-phase". "hula-hits" and "nanm-hits" are the
-// other players' blows.
+// fall, their time runs out or a journey pushes "hula-next-phase" or "nanm-next-phase". "hula-hits" and
+// "nanm-hits" are the other players' blows.
 #include "Common/Lookup.h"
 #include "Game/pve/data/BossEvent.h"
 #include "Game/pve/data/BossMessages.h"
@@ -83,6 +83,7 @@ public:
         boss_.phaseEnd = player.now() + phaseSeconds;
         // Past level 160 the Nan Man boss shows its last form, by whose name the reports call it.
         if (isNanMan()) boss_.level = 170;
+        endFightInTime();
     }
 
     void answer(const BossOpenTime&) {
@@ -93,7 +94,7 @@ public:
     void answer(const BossClose&) {}
 
     void answer(const BossOpen&) {
-        if (player_.now() >= boss_.phaseEnd) enter(isFighting() ? Phase::fight : phaseAfter());
+        if (player_.now() >= boss_.phaseEnd) isFighting() ? nextPhase() : enter(phaseAfter());
         const BossOpenState state{bossHp,        boss_.level, boss_.buffed,
                                   boss_.buffNum, 0,           static_cast<int32_t>(boss_.phaseEnd)};
         if (isNanMan()) {
@@ -214,6 +215,17 @@ private:
         boss_.phase = phase;
         boss_.phaseEnd = player_.now() + phaseSeconds;
         pushOnline();
+        endFightInTime();
+    }
+
+    /// The fight ends when its time is up, as its countdown says, whether or not anybody asks.
+    void endFightInTime() {
+        if (!isFighting()) return;
+        const uint32_t end = boss_.phaseEnd;
+        player_.after(static_cast<float>(end - player_.now()), [&event = event_, end](Player& later) {
+            Arena arena(later, event);
+            if (arena.isFighting() && arena.boss_.phaseEnd == end) arena.nextPhase();
+        });
     }
 
     void pushOnline() { player_.push(BossOnlinePush{event_.eventID, isFighting()}); }

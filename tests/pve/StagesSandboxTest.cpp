@@ -132,6 +132,24 @@ TEST_F(StagesSandboxTest, BothBossesAreFoughtToTheirEnd) {
     EXPECT_EQ(ask<NanManOpenBoxResult>(NanManOpenBox{}).result, 1);
 }
 
+TEST_F(StagesSandboxTest, ABossFightEndsWhenItsCountdownDoes) {
+    connectAs(Profile::veteran);
+    auto& manager = *Zan_EventManager::getInstance();
+    const Zan_EventData& boss = manager.getEvenlist().nanMan;
+    bool stopped = false;
+    listen<BossStopped>(nanManEvent.idOf<BossStopped>(), [&](const BossStopped&) { stopped = true; });
+    nanManEvent.send(BossOpen{});
+    settle();
+    ASSERT_EQ(boss.currentState, NanManPhase::fight);
+
+    sandbox_.server().passTime(boss.beginTime - sandbox_.server().now());
+    settle();
+    EXPECT_TRUE(stopped && !manager.getIsNanMOnLine());
+    nanManEvent.send(BossOpen{});
+    settle();
+    EXPECT_EQ(boss.currentState, NanManPhase::reward);
+}
+
 TEST_F(StagesSandboxTest, AHuaRongRunReachesItsPassReward) {
     connectAs(Profile::veteran);
     auto& manager = *Zan_EventManager::getInstance();
