@@ -1,6 +1,7 @@
 // What the equipment page's buttons do, and the replies that they wait for.
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/growth/data/SkinMessages.h"
 #include "Game/growth/view/restore/Vey_LayerGerRestore.h"
 #include "Game/growth/view/skins/Vey_LayerMainRoleSkin.h"
 #include "Game/growth/view/specialization/Vey_LayerTRSpecail.h"
@@ -102,6 +103,8 @@ void Zan_LayerGerEquipment::listenToReplies() {
         dirty();
     });
     redrawOn(gerRemovals);
+    // The page asks for the trainer's skins each time it opens, for the trainer's head and figure.
+    redrawOn({SkinInfoReply::id});
 }
 
 // Wearing
