@@ -56,6 +56,18 @@ struct Place {
     void fields(auto& io) { io(wire::mapPoint(at)); }
 };
 
+/// The statistics' points: an enemy beaten, and one for every ten gas that a ship brings home.
+constexpr int16_t killPoints = 100, gasPerPoint = 10;
+
+/// What a player has done in the war, for its statistics.
+struct Tally {
+    RaidPlayerKey key = 0;
+    int16_t score = 0;
+    int16_t kills = 0;
+
+    void fields(auto& io) { io(key, score, kills); }
+};
+
 struct GalacticaWar {
     static constexpr auto name = "galacticaWar";
 
@@ -67,14 +79,20 @@ struct GalacticaWar {
     /// Per player, in the order of `players`: where his aircraft is now.
     std::vector<Place> places;
     GalaticaGas gas;
+    std::vector<Tally> tallies;
     uint32_t number = 0;
 
-    void fields(auto& io) { io(running, endTime, ships, players, homes, places, gas, number); }
+    void fields(auto& io) { io(running, endTime, ships, players, homes, places, gas, tallies, number); }
 
     Vey_GalacticaRes* ship(int id) {
         for (Vey_GalacticaRes& each : ships)
             if (each.resID == id) return &each;
         return nullptr;
+    }
+    Tally& tally(RaidPlayerKey key) {
+        for (Tally& each : tallies)
+            if (each.key == key) return each;
+        return tallies.emplace_back(Tally{.key = key});
     }
     Vey_Galactica_Home* home(int id) {
         for (Vey_Galactica_Home& each : homes)
@@ -164,15 +182,15 @@ Point baseOf(int8_t camp) {
     return camp == RaidCamp::attackers ? attackersBase : defendersBase;
 }
 
-std::vector<Vey_Galactica_Rank_Dtl> ranks(const GalacticaWar& state) {
+/// Best first; what nobody has earned yet stays 0.
+std::vector<Vey_Galactica_Rank_Dtl> ranks(GalacticaWar& state) {
     std::vector<Vey_Galactica_Rank_Dtl> rows;
-    int16_t score = 900;
     for (const Vey_Galactica_Player& p : state.players) {
+        const Tally& tally = state.tally(p.key());
         // The last byte is the statistics' own mark, not the camp: 0 shows the score.
-        rows.push_back(
-            {{p.roleID, p.serverID}, p.level, score, static_cast<int16_t>(score / 300), p.name, 0});
-        score = static_cast<int16_t>(score - 120);
+        rows.push_back({{p.roleID, p.serverID}, p.level, tally.score, tally.kills, p.name, 0});
     }
+    std::ranges::stable_sort(rows, std::greater{}, &Vey_Galactica_Rank_Dtl::score);
     return rows;
 }
 
@@ -197,6 +215,8 @@ void land(Player& player, GalacticaWar& state, Vey_GalacticaRes& ship,
     for (size_t i = 0; i < state.players.size(); ++i) {
         Vey_Galactica_Player& p = state.players[i];
         if (p.targetID != ship.resID) continue;
+        if (holds(aboard(ship, p.type), p.key()))
+            state.tally(p.key()).score += static_cast<int16_t>(ship.value / gasPerPoint);
         p.targetID = 0;
         p.startPos = state.places[i].at = home->pos;
         p.startSec = 0;
@@ -298,7 +318,38 @@ Vey_Galactica_Player flyerOf(const Townsperson& person, int8_t camp, int8_t airc
     return p;
 }
 
-void startWar(Player& player, int32_t endTime) {
+/// Who flies the plans, in their order, and those besides them who wait at their bases.
+struct Cast {
+    std::vector<Townsperson> planned;
+    std::vector<std::pair<Townsperson, int8_t>> others;
+};
+
+Cast townCast() {
+    Cast cast;
+    for (const Plan& plan : plans) cast.planned.push_back(townsperson(plan.townsperson));
+    return cast;
+}
+
+/// The members of the war's room: each plan is flown by the next member of its camp.
+Cast roomCast(Player& player) {
+    const uint32_t me = asTownsperson(player).roleId;
+    std::vector<std::pair<Townsperson, int8_t>> members;
+    for (const Vey_MatchGroupMemberData& member : raidOf(player, RaidKind::galactica).members) {
+        const Townsperson* person = member.roleID == me ? nullptr : findTownsperson(member.roleID);
+        if (person) members.emplace_back(*person, member.campID);
+    }
+    Cast cast;
+    for (const Plan& plan : plans) {
+        const auto next = std::ranges::find(members, plan.camp, &std::pair<Townsperson, int8_t>::second);
+        if (next == members.end()) return townCast();
+        cast.planned.push_back(next->first);
+        members.erase(next);
+    }
+    cast.others = std::move(members);
+    return cast;
+}
+
+void startWar(Player& player, int32_t endTime, const Cast& cast = townCast()) {
     GalacticaWar& state = war(player);
     const uint32_t number = state.number + 1;
     state = GalacticaWar{.running = true, .endTime = endTime, .number = number};
@@ -324,7 +375,11 @@ void startWar(Player& player, int32_t endTime) {
     join(flyerOf(asTownsperson(player), RaidCamp::defenders, static_cast<int8_t>(level)));
     for (size_t i = 0; i < std::size(plans); ++i) {
         const Plan& plan = plans[i];
-        join(flyerOf(townsperson(plan.townsperson), plan.camp, static_cast<int8_t>(1 + i % 5)));
+        join(flyerOf(cast.planned[i], plan.camp, static_cast<int8_t>(1 + i % 5)));
+    }
+    for (size_t i = 0; i < cast.others.size(); ++i) {
+        const auto& [person, camp] = cast.others[i];
+        join(flyerOf(person, camp, static_cast<int8_t>(1 + i % 5)));
     }
     // The mate of the far ship is on board from the start, so that it sails at once.
     state.players[1].targetID = plans[0].ship;
@@ -395,6 +450,9 @@ RaidAttackReply attack(Player& player, const RaidAttackPlayer& request) {
     for (size_t i = 0; i < state.players.size(); ++i) {
         Vey_Galactica_Player& enemy = state.players[i];
         if (enemy.key() != target || !holds(aboard(*ship, enemy.type), target)) continue;
+        Tally& won = state.tally(me->key());
+        won.kills += 1;
+        won.score += killPoints;
         // The beaten player goes down in his seat and comes round at his base.
         enemy.rebornSec = static_cast<int32_t>(player.now()) + rebornSeconds;
         enemy.blood = 0;
@@ -432,7 +490,8 @@ sc_fight replayed(Player& player, uint64_t replay) {
 }  // namespace
 
 void startGalacticaWar(Player& player, int32_t endTime) {
-    startWar(player, endTime);
+    // The room's members fight the war that it gathered them for.
+    startWar(player, endTime, roomCast(player));
     player.push(warBaseInfo(player, {}));
 }
 

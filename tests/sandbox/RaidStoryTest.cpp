@@ -1,5 +1,6 @@
 // The raids tell the story of the other lists: a Karos room holds the two camps of ten that its rule
 // names, and every player, the player himself among them, is on the server that he plays on elsewhere.
+#include "Game/raids/data/GalacticaMessages.h"
 #include "Game/raids/data/KarosMessages.h"
 #include "Game/raids/data/MatchMessages.h"
 #include "Game/raids/data/TwinsMessages.h"
@@ -31,27 +32,52 @@ TEST_F(RaidStory, AKarosRoomSeatsTenInEachCamp) {
     EXPECT_EQ(camps, (std::map<int8_t, int>{{1, 10}, {2, 10}}));
 }
 
-TEST_F(RaidStory, AKarosWarIsFoughtByThoseWhomItsRoomGathered) {
+/// A war that a room gathered is fought by the room's members, each in the camp that the room gave him.
+class RaidRoomStory : public SandboxAskTest {
+protected:
+    template <typename WarReply, typename Sign>
+    void expectTheRoomAtWar(Sign sign) {
+        connectAs(Profile::veteran);
+        MatchRoom room;
+        std::optional<WarReply> war;
+        listen<MatchRoomInit>([&](const MatchRoomInit& init) { room = init; });
+        listen<WarReply>([&](const WarReply& reply) { war = reply; });
+        send(sign);
+        settle();
+        sandbox_.server().passTime(4);
+        settle();
+        ASSERT_NE(room.roomID, 0u);
+        send(MatchRoomReady{{room.roomID}});
+        settle();
+        sandbox_.server().passTime(10);
+        settle();
+        ASSERT_TRUE(war);
+        std::map<uint32_t, int> inRoom, atWar;
+        for (const Vey_MatchGroupMemberData& member : room.members) inRoom[member.roleID] = member.campID;
+        for (const auto& flyer : war->players) atWar[static_cast<uint32_t>(flyer.roleID)] = flyer.type;
+        EXPECT_EQ(atWar, inRoom);
+    }
+};
+
+TEST_F(RaidRoomStory, KarosWarIsFoughtByThoseWhomTheRoomGathered) {
+    expectTheRoomAtWar<CarlosWarBaseInfoReply>(RecordMessage<karosRaid.sign.id, RaidNoFields>{});
+}
+
+TEST_F(RaidRoomStory, GalacticaWarIsFoughtByThoseWhomTheRoomGathered) {
+    expectTheRoomAtWar<GalaticaWarBaseInfoReply>(RecordMessage<galacticaRaid.sign.id, RaidNoFields>{});
+}
+
+TEST_F(RaidStory, TheGalacticaStatisticsBeginAtNothing) {
     connectAs(Profile::veteran);
-    MatchRoom room;
-    std::optional<CarlosWarBaseInfoReply> war;
-    listen<MatchRoomInit>([&](const MatchRoomInit& init) { room = init; });
-    listen<CarlosWarBaseInfoReply>([&](const CarlosWarBaseInfoReply& reply) { war = reply; });
-    send(RecordMessage<karosRaid.sign.id, RaidNoFields>{});
+    ASSERT_TRUE(sandbox_.push("galactica-war"));
     settle();
-    sandbox_.server().passTime(4);
-    settle();
-    ASSERT_NE(room.roomID, 0u);
-    send(MatchRoomReady{{room.roomID}});
-    settle();
-    sandbox_.server().passTime(10);
-    settle();
-    ASSERT_TRUE(war);
-    std::map<uint32_t, int8_t> inRoom, atWar;
-    for (const Vey_MatchGroupMemberData& member : room.members) inRoom[member.roleID] = member.campID;
-    for (const Vey_Carlos_Player& flyer : war->players)
-        atWar[static_cast<uint32_t>(flyer.roleID)] = flyer.type;
-    EXPECT_EQ(atWar, inRoom);
+    const auto ranks =
+        ask<GalaticaGetRankReply>(RecordMessage<galacticaRaid.getRank.id, RaidNoFields>{}).ranks;
+    ASSERT_FALSE(ranks.empty());
+    for (const Vey_Galactica_Rank_Dtl& row : ranks) {
+        EXPECT_EQ(row.score, 0) << row.name;
+        EXPECT_EQ(row.kill, 0) << row.name;
+    }
 }
 
 TEST_F(RaidStory, TheRaidRankingsShowEachPlayerOnHisOwnServer) {
