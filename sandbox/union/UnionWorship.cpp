@@ -18,14 +18,31 @@ constexpr uint32_t tasks[] = {60004, 60001, 60002, 60003};
 /// "Not in a union", "no worships left", "none left to the union", "no such task", "too few union coins".
 constexpr int8_t noUnion = 2, noneLeft = 3, unionNoneLeft = 4, noTask = 5, tooFewCoins = 6;
 
+/// The worships of one union today. The sample unions have had a few before the player comes.
+struct UnionWorships {
+    uint32_t familyID = 0;
+    uint8_t times = 0;
+    void fields(auto& io) { io(familyID, times); }
+};
+constexpr uint8_t sampleUnionTimes = 12;
+
 struct Worship {
     static constexpr auto name = "union worship";
     uint8_t personalTimes = 0;
-    uint8_t unionTimes = 12;
+    /// Each union's own, so that a union founded or joined does not count those of the one left.
+    std::vector<UnionWorships> unions;
     uint32_t task = 0;
     uint8_t drawn = 0;
-    void fields(auto& io) { io(personalTimes, unionTimes, task, drawn); }
+    void fields(auto& io) { io(personalTimes, unions, task, drawn); }
 };
+
+uint8_t& unionTimes(Player& player) {
+    std::vector<UnionWorships>& unions = player.state<Worship>().unions;
+    const uint32_t id = ownUnion(player).familyID;
+    auto found = std::ranges::find(unions, id, &UnionWorships::familyID);
+    if (found != unions.end()) return found->times;
+    return unions.emplace_back(id, id == foundedUnionID ? uint8_t{0} : sampleUnionTimes).times;
+}
 
 void giveTask(Player& player, Worship& worship, uint32_t taskId) {
     if (worship.task != 0) removeTask(player, worship.task);
@@ -44,13 +61,14 @@ FamilyWorshipReply worship(Player& player, const FamilyWorship& request) {
         state.drawn = static_cast<uint8_t>((state.drawn + 1) % std::size(tasks));
     } else {
         if (state.personalTimes >= personalLimit) return {.kind = request.value, .result = noneLeft};
-        if (state.unionTimes >= unionLimit) return {.kind = request.value, .result = unionNoneLeft};
+        uint8_t& union_ = unionTimes(player);
+        if (union_ >= unionLimit) return {.kind = request.value, .result = unionNoneLeft};
         ++state.personalTimes;
-        ++state.unionTimes;
+        ++union_;
         // The union coins that the window promises for a worship.
         gain(player, Currency::unionCoins, worshipReward);
         player.push(FamilyPersonalWorshipUpdate{state.personalTimes});
-        player.push(FamilyUnionWorshipUpdate{state.unionTimes, worshipReward});
+        player.push(FamilyUnionWorshipUpdate{union_, worshipReward});
     }
     giveTask(player, state, tasks[state.drawn]);
     reply.taskId = state.task;
@@ -80,8 +98,8 @@ void serveUnionWorship(Server& server) {
             .personalLimit = personalLimit, .unionLimit = unionLimit, .taskRefreshCost = refreshCost};
     });
     server.answer([](Player& player, const FamilyWorshipInfo&) {
-        const Worship& state = player.state<Worship>();
-        return FamilyWorshipInfoReply{state.personalTimes, state.unionTimes, worshipReward};
+        return FamilyWorshipInfoReply{player.state<Worship>().personalTimes, unionTimes(player),
+                                      worshipReward};
     });
 }
 
