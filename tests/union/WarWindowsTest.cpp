@@ -63,6 +63,23 @@ TEST_F(WarExtrasTest, ClosingTheMapEndsTheLookAtAFighter) {
     EXPECT_FALSE(war.getNowCheckFighter());
 }
 
+// The outcome of the war is asked for before the war window shows it, where the map went straight to the
+// sides and the window called a won war a draw.
+TEST_F(WarExtrasTest, AMapLeftOpenPastTheBattleAsksHowTheWarEnded) {
+    startAs(Profile::veteran);
+    const uint32_t now = serverTime();
+    receive(FamilyFightInfoReply{
+        1, {.isSign = true, .calendar = {.battleTime = now + 2, .resultTime = now + 600}}});
+    receive(FamilyFighterInfoReply{.value = {{Zan_FightUnionData{}}, {Zan_FightUnionData{}}}});
+    auto map = make<Zan_LayerUnionWarMain>();
+    pushOverMainScene(*map);
+    settle();
+    sentIds();
+    for (int frame = 0; frame < 240 && map->getParent(); ++frame) runFrame();
+    EXPECT_FALSE(map->getParent());
+    EXPECT_THAT(sentIds(), testing::Contains(FamilyFightInfo::id));
+}
+
 // The member cells that the window reads for their size have labels of the same names as its own.
 TEST_F(WarExtrasTest, TheSelectionSaysWhichPhaseTheWarIsIn) {
     startAs(Profile::veteran);

@@ -196,9 +196,11 @@ void Zan_LayerUnionWarMain::showStars() {
 void Zan_LayerUnionWarMain::tickTime() {
     const int64_t left = int64_t{war().getInfo().calendar.battleTime} - serverTime();
     if (left < 1) {
+        // As a redraw after the battle does: the war's state leads on through its outcome to the result,
+        // which the sides alone would show as a draw.
         close();
         Zan_Message::showWait();
-        return war().cs_family_fighter_info();
+        return war().cs_family_fight_info();
     }
     timeCount_->setText(Zan_UnionWarDataManager::countdownText(war().getInfo().calendar.battleTime));
 }
