@@ -100,6 +100,12 @@ std::optional<HronRunState> startRun(Player& player, const HronInfoOn&) {
     return state.run;
 }
 
+/// A floor won brings the run its courage and the route's drop, which is all that its result tells of.
+p_reward payFloor(Player& player, const Zan_DungeonData& dungeon) {
+    grant(player, Zan_RewardData{.items = {{dungeon.dropItem1}}});
+    return {.present = true, .itemDrops = {{.itemTypeID = dungeon.dropItem1, .itemLevel = 1, .itemNum = 1}}};
+}
+
 HronFightResult fight(Player& player, const HronFight& request) {
     HuaRongState& state = runOf(player);
     HronRunState& run = state.run;
@@ -112,7 +118,7 @@ HronFightResult fight(Player& player, const HronFight& request) {
     const FightSide boss = loneBoss(static_cast<uint16_t>(dungeon->dungeonIcon));
     HronFightResult reply{1, fightAgainst(player, boss, winsNextFight(player))};
     if (reply.fight.won()) {
-        reply.reward = payDungeon(player, *dungeon);
+        reply.reward = payFloor(player, *dungeon);
         run.morale += static_cast<uint32_t>(dungeon->addMorale);
         run.lastFightResult = 1;
         if (run.floor % floorsPerTier == 0) run.passReward = run.floor;

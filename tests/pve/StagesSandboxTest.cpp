@@ -163,10 +163,13 @@ TEST_F(StagesSandboxTest, AHuaRongRunReachesItsPassReward) {
     EXPECT_TRUE(run.isSelected && run.getDungeonByID(run.dungeonIDs[2]));
 
     push("huarong-tenth-floor");
+    const int64_t coins = Zan_RoleData::getInstance()->getCoin();
     manager.cs_hron_fight(3);
     manager.cs_hron_buy(2);
     settle();
     EXPECT_EQ(std::tuple(run.curDungeonNum, run.morale, run.attackAdd), std::tuple(11, 0u, 7));
+    // The result tells of courage and the drop only.
+    EXPECT_EQ(Zan_RoleData::getInstance()->getCoin(), coins);
     EXPECT_NE(run.isHaveSyccReward, 0);
     EXPECT_GT(ask<HronSuccRewardResult>(HronSuccReward{}).reward.gold, 0u);
 
