@@ -83,14 +83,32 @@ PvpFightResult challenge(Player& player, const PvpFight& request) {
 constexpr uint64_t firstTopReplay = 880001;
 constexpr int topReplays = 8;
 
+/// A fight between two neighbours of the ladder's first eight places, and the place that its winner
+/// took. The four pairs fought each other twice, the newer fight giving back the place of the older, so
+/// that the ladder shows each pair as its newest fight left it.
+struct TopFight {
+    const Townsperson& winner;
+    const Townsperson& loser;
+    uint16_t winnerRank;
+};
+
+TopFight topFight(int daysAgo) {
+    constexpr int pairs = topReplays / 2;
+    const auto higher = static_cast<uint16_t>(2 * (daysAgo % pairs) + 1);
+    const Townsperson& holder = townsperson(higher - 1u);
+    const Townsperson& next = townsperson(higher);
+    if (daysAgo < pairs) return {holder, next, higher};
+    return {next, holder, higher};
+}
+
 PvpGetFirstEightReplaysReply topFights(Player& player, const PvpGetFirstEightReplays&) {
     constexpr uint32_t secondsApart = 24 * 3600;
     PvpGetFirstEightReplaysReply reply;
     for (int index = 0; index < topReplays; ++index) {
-        const auto place = static_cast<size_t>(index);
-        reply.replays.push_back({townsperson(place + 1).name, townsperson(place).name,
-                                 static_cast<uint16_t>(index + 1), static_cast<uint16_t>(index + 2),
-                                 firstTopReplay + place,
+        const TopFight fight = topFight(index);
+        reply.replays.push_back({fight.winner.name, fight.loser.name, fight.winnerRank,
+                                 static_cast<uint16_t>(fight.winnerRank + 1),
+                                 firstTopReplay + static_cast<uint64_t>(index),
                                  player.now() - static_cast<uint32_t>(index) * secondsApart});
     }
     return reply;
@@ -101,9 +119,9 @@ PvpEightReplayResult topReplay(Player&, const PvpEightReplay& request) {
     constexpr uint64_t lost = 2;
     if (request.replayID < firstTopReplay || index >= topReplays || index == lost)
         return {PvpEightReplayResult::expired};
-    const Townsperson& winner = townsperson(index + 1);
-    const Townsperson& loser = townsperson(index);
-    return {1, makeFight(sideOf(teamOf(winner)), sideOf(teamOf(loser)), true, static_cast<uint32_t>(index))};
+    const TopFight fight = topFight(static_cast<int>(index));
+    return {1, makeFight(sideOf(teamOf(fight.winner)), sideOf(teamOf(fight.loser)), true,
+                         static_cast<uint32_t>(index))};
 }
 
 }  // namespace

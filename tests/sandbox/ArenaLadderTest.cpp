@@ -1,5 +1,7 @@
 // The sandbox's arena tells one story: the ladder keeps real ranks, and a player fights with the line-up
 // that a comparison shows of him.
+#include <set>
+
 #include "Game/player/data/TeamMessages.h"
 #include "Game/pvp/data/ArenaMessages.h"
 #include "Game/social/data/MailMessages.h"
@@ -80,6 +82,23 @@ TEST_F(ArenaLadder, ASparringPartnerFightsWithTheLineUpThatTheComparisonShows) {
     for (const Vey_GerView& monster : ask<GerViewOtherReply>(GerViewOther{{above, 1}}).team)
         shown.push_back(monster.typeID);
     EXPECT_THAT(sidesOf(challenge.fight), testing::Contains(shown));
+}
+
+// The newest fight of each place tells who holds it now, and the one he beat is the next on the ladder.
+TEST_F(ArenaLadder, TheTopFightsTellTheLadderAsItStands) {
+    connectAs(Profile::veteran);
+    std::map<uint16_t, std::string> ladder;
+    for (const Zan_DataPVPRank& row : ask<PvpGetListReply>(PvpGetList{}).opponents)
+        ladder[row.roleRank] = row.name;
+    const auto top = ask<PvpGetFirstEightReplaysReply>(PvpGetFirstEightReplays{}).replays;
+    ASSERT_EQ(top.size(), 8u);
+    std::set<uint16_t> told;
+    for (const p_pvp_replay_info& fight : top) {
+        EXPECT_LE(fight.firstNumber, 8) << fight.firstName;
+        if (!told.insert(fight.firstNumber).second) continue;
+        EXPECT_EQ(ladder[fight.firstNumber], fight.firstName);
+        EXPECT_EQ(ladder[fight.firstNumber + 1u], fight.secondName);
+    }
 }
 
 }  // namespace
