@@ -13,6 +13,9 @@ namespace {
 constexpr uint64_t firstItemUid = 500'001;
 constexpr size_t itemsPerPage = 100;
 constexpr uint32_t mostGivenSingly = 200;
+/// The most that one stack counts on the wire.
+constexpr uint32_t fullStack = UINT16_MAX;
+constexpr uint32_t mostGivenStacked = 100 * fullStack;
 
 struct BagState {
     static constexpr auto name = "items";
@@ -129,17 +132,26 @@ uint32_t countItem(Player& player, uint16_t tid) {
 uint64_t giveItem(Player& player, uint16_t tid, uint32_t count, uint16_t level, uint8_t rank) {
     const ItemTemplete* kind = itemTables().getItemTempleteByID(tid);
     if (!kind || count == 0) return 0;
-    count = std::min<uint32_t>(count, kind->itemStack ? UINT16_MAX : mostGivenSingly);
+    count = std::min(count, kind->itemStack ? mostGivenStacked : mostGivenSingly);
     BagState& bag = bagOf(player);
-    if (ItemData* stack = kind->itemStack ? findBy(bag.items, &ItemData::itemID, tid) : nullptr) {
-        stack->itemNumber = std::min<uint32_t>(stack->itemNumber + count, UINT16_MAX);
+    uint64_t last = 0;
+    const auto hasRoom = [&](const ItemData& item) {
+        return item.itemID == tid && item.itemNumber < fullStack;
+    };
+    if (ItemData* stack = kind->itemStack ? findIf(bag.items, hasRoom) : nullptr) {
+        const uint32_t added = std::min(count, fullStack - stack->itemNumber);
+        stack->itemNumber += added;
+        count -= added;
         player.push(ItemUpdate{{{stack->itemUID, stack->itemNumber}}});
-        return stack->itemUID;
+        last = stack->itemUID;
     }
+    if (count == 0) return last;
 
+    // What a full stack cannot take starts another, since a stack counts no further.
     ItemNew arrivals;
-    const uint32_t each = kind->itemStack ? count : 1;
-    for (uint32_t given = 0; given < count; given += each) {
+    while (count > 0) {
+        const uint32_t each = kind->itemStack ? std::min(count, fullStack) : 1;
+        count -= each;
         arrivals.items.push_back(
             {bag.add({.itemID = tid, .itemLevel = level, .itemRank = rank, .itemNumber = each})});
     }

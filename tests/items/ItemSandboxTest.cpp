@@ -142,6 +142,21 @@ TEST_F(ItemSandboxTest, ItemsGrow) {
               std::tuple(1, 5, 11));
 }
 
+TEST_F(ItemSandboxTest, AFullStackStartsAnother) {
+    constexpr uint16_t apples = 20035;
+    const uint32_t owned = sandbox::countItem(player_, apples);
+    sandbox::giveItem(player_, apples, UINT16_MAX - owned - 10);
+    sandbox::giveItem(player_, apples, 1000);
+    settleInStep();
+    EXPECT_EQ(items_.getItemEntityCount(apples), UINT16_MAX + 990u);
+    EXPECT_EQ(sandbox::countItem(player_, apples), UINT16_MAX + 990u);
+    // The next goes to the stack that has room.
+    sandbox::giveItem(player_, apples, 10);
+    settleInStep();
+    EXPECT_EQ(items_.getItemEntityCount(apples), UINT16_MAX + 1000u);
+    EXPECT_EQ(spares(apples, 2).size(), 2u);
+}
+
 TEST_F(ItemSandboxTest, ARefineEatsWhatItsWindowOffers) {
     const uint64_t sword = spare(10501);
     const uint64_t sameStar = sandbox::giveItem(player_, 10519),
