@@ -124,7 +124,25 @@ void step(Player& player, uint32_t number) {
     player.after(turn, [number](Player& p) { step(p, number); });
 }
 
-void startWar(Player& player, int32_t endTime) {
+/// Those of the town who help in a war that began while the player was away.
+std::vector<Townsperson> townHelpers() {
+    std::vector<Townsperson> people;
+    for (size_t i = 0; i < helpers; ++i) people.push_back(townsperson(5 + i * 4));
+    return people;
+}
+
+/// The others whom the war's room gathered, or the town's helpers when there was no room.
+std::vector<Townsperson> roomHelpers(Player& player) {
+    const uint32_t me = asTownsperson(player).roleId;
+    std::vector<Townsperson> people;
+    for (const Vey_MatchGroupMemberData& member : raidOf(player, RaidKind::twins).members) {
+        const Townsperson* person = member.roleID == me ? nullptr : findTownsperson(member.roleID);
+        if (person) people.push_back(*person);
+    }
+    return people.empty() ? townHelpers() : people;
+}
+
+void startWar(Player& player, int32_t endTime, const std::vector<Townsperson>& others = townHelpers()) {
     TwinsWar& state = war(player);
     const uint32_t number = state.number + 1;
     state = TwinsWar{.running = true, .endTime = endTime, .number = number};
@@ -161,11 +179,10 @@ void startWar(Player& player, int32_t endTime) {
     state.players.push_back(flyer(me, startPlace, fly));
     // The others set off at once after the bosses the player does not choose in the journeys.
     constexpr int8_t helperBosses[] = {1, 3, 4};
-    for (size_t i = 0; i < helpers; ++i) {
-        state.players.push_back(flyer(townsperson(5 + i * 4),
-                                      startPlace + Point{static_cast<float>(i) * 70 - 70, -60},
+    for (size_t i = 0; i < others.size(); ++i) {
+        state.players.push_back(flyer(others[i], startPlace + Point{static_cast<float>(i) * 70 - 70, -60},
                                       static_cast<int8_t>(1 + i)));
-        state.players.back().mineID = helperBosses[i];
+        state.players.back().mineID = helperBosses[i % std::size(helperBosses)];
         state.players.back().startSec = now;
     }
     player.after(turn, [number](Player& p) { step(p, number); });
@@ -225,7 +242,7 @@ TwinsAttackReply attack(Player& player, const RaidValue<int8_t>& request) {
 }  // namespace
 
 void startTwinsWar(Player& player, int32_t endTime) {
-    startWar(player, endTime);
+    startWar(player, endTime, roomHelpers(player));
     player.push(warBaseInfo(player, {}));
 }
 

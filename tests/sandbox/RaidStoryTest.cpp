@@ -54,7 +54,13 @@ protected:
         ASSERT_TRUE(war);
         std::map<uint32_t, int> inRoom, atWar;
         for (const Vey_MatchGroupMemberData& member : room.members) inRoom[member.roleID] = member.campID;
-        for (const auto& flyer : war->players) atWar[static_cast<uint32_t>(flyer.roleID)] = flyer.type;
+        for (const auto& flyer : war->players) {
+            // A raid without camps puts everyone in camp 0.
+            if constexpr (requires { flyer.type; })
+                atWar[static_cast<uint32_t>(flyer.roleID)] = flyer.type;
+            else
+                atWar[static_cast<uint32_t>(flyer.roleID)] = 0;
+        }
         EXPECT_EQ(atWar, inRoom);
     }
 };
@@ -65,6 +71,10 @@ TEST_F(RaidRoomStory, KarosWarIsFoughtByThoseWhomTheRoomGathered) {
 
 TEST_F(RaidRoomStory, GalacticaWarIsFoughtByThoseWhomTheRoomGathered) {
     expectTheRoomAtWar<GalaticaWarBaseInfoReply>(RecordMessage<galacticaRaid.sign.id, RaidNoFields>{});
+}
+
+TEST_F(RaidRoomStory, TwinsWarIsFoughtByThoseWhomTheRoomGathered) {
+    expectTheRoomAtWar<TwinsWarBaseInfoReply>(RecordMessage<twinsRaid.sign.id, RaidValue<uint8_t>>{{1}});
 }
 
 TEST_F(RaidStory, TheGalacticaStatisticsBeginAtNothing) {
