@@ -32,6 +32,8 @@ constexpr int16_t winScore = 20, drawScore = 10, loseScore = 5;
 
 struct WarState {
     static constexpr auto name = "unionwar";
+    /// The union whose war this is; the calendar is every union's.
+    uint32_t familyID = 0;
     UnionWarCalendar calendar;
     bool isSign = false;
     std::vector<uint32_t> chosen;
@@ -43,16 +45,26 @@ struct WarState {
     int16_t scoreChange = 0;
 
     void start(Player& player) {
+        familyID = ownUnion(player).familyID;
         const uint32_t now = player.now();
         calendar = {now - secondsPerHour, now + signUpLeft, now + signUpLeft + matchingSeconds,
                     now + signUpLeft + matchingSeconds + battleSeconds,
                     now + signUpLeft + matchingSeconds + battleSeconds + resultSeconds};
     }
-    void fields(auto& io) { io(calendar, isSign, chosen, own, enemy, records, outcome, scoreChange); }
+    void fields(auto& io) {
+        io(familyID, calendar, isSign, chosen, own, enemy, records, outcome, scoreChange);
+    }
 };
 
+/// That of the player's union: one that he joins or founds has not signed up, whatever the union left had
+/// done.
 WarState& warOf(Player& player) {
-    return player.state<WarState>();
+    WarState& state = player.state<WarState>();
+    if (state.familyID != ownUnion(player).familyID) {
+        const UnionWarCalendar calendar = state.calendar;
+        state = WarState{.familyID = ownUnion(player).familyID, .calendar = calendar};
+    }
+    return state;
 }
 
 Zan_UnionFighter fighterOf(const Vey_FamilyMember& member) {
