@@ -94,7 +94,7 @@ public:
     void answer(const BossClose&) {}
 
     void answer(const BossOpen&) {
-        if (player_.now() >= boss_.phaseEnd) isFighting() ? nextPhase() : enter(phaseAfter());
+        if (player_.now() >= boss_.phaseEnd) isFighting() ? nextPhase(true) : enter(phaseAfter());
         const BossOpenState state{bossHp,        boss_.level, boss_.buffed,
                                   boss_.buffNum, 0,           static_cast<int32_t>(boss_.phaseEnd)};
         if (isNanMan()) {
@@ -174,10 +174,10 @@ public:
         return {1, rewards};
     }
 
-    /// A boss that the player has hit counts as beaten.
-    void nextPhase() {
+    /// A boss that the player has hit counts as beaten, unless its time ran out first.
+    void nextPhase(bool timeIsUp = false) {
         if (isFighting()) {
-            const bool beaten = boss_.harm > 0;
+            const bool beaten = !timeIsUp && boss_.harm > 0;
             boss_.last = beaten ? LastBoss::beaten : LastBoss::survived;
             boss_.lastHarm = boss_.harm;
             boss_.box = beaten ? NanManBox::ready : NanManBox::bossSurvived;
@@ -224,7 +224,7 @@ private:
         const uint32_t end = boss_.phaseEnd;
         player_.after(static_cast<float>(end - player_.now()), [&event = event_, end](Player& later) {
             Arena arena(later, event);
-            if (arena.isFighting() && arena.boss_.phaseEnd == end) arena.nextPhase();
+            if (arena.isFighting() && arena.boss_.phaseEnd == end) arena.nextPhase(true);
         });
     }
 

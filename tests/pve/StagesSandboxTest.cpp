@@ -136,18 +136,22 @@ TEST_F(StagesSandboxTest, ABossFightEndsWhenItsCountdownDoes) {
     connectAs(Profile::veteran);
     auto& manager = *Zan_EventManager::getInstance();
     const Zan_EventData& boss = manager.getEvenlist().nanMan;
-    bool stopped = false;
-    listen<BossStopped>(nanManEvent.idOf<BossStopped>(), [&](const BossStopped&) { stopped = true; });
     nanManEvent.send(BossOpen{});
     settle();
     ASSERT_EQ(boss.currentState, NanManPhase::fight);
+    EXPECT_EQ(ask<BossFightResult>(BossFight{}, nanManEvent.idShift).result, 1);
 
+    // The boss, hit but far from beaten, outlives its fight.
+    std::optional<BossStopped> stop;
+    listen<BossStopped>(nanManEvent.idOf<BossStopped>(), [&](const BossStopped& push) { stop = push; });
     sandbox_.server().passTime(boss.beginTime - sandbox_.server().now());
     settle();
-    EXPECT_TRUE(stopped && !manager.getIsNanMOnLine());
+    ASSERT_TRUE(stop);
+    EXPECT_FALSE(stop->killed == 1 || manager.getIsNanMOnLine());
     nanManEvent.send(BossOpen{});
     settle();
-    EXPECT_EQ(boss.currentState, NanManPhase::reward);
+    EXPECT_EQ(std::tuple(boss.currentState, boss.boxStatus),
+              std::tuple(NanManPhase::reward, NanManBox::bossSurvived));
 }
 
 TEST_F(StagesSandboxTest, AHuaRongRunReachesItsPassReward) {
