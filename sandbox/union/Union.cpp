@@ -370,27 +370,52 @@ std::string logObject(uint32_t type, const std::string& otherName) {
     return otherName;
 }
 
-/// What the members did lately, the newest first: one entry of each kind that the log tells in words. A kind
-/// without words would show the player a blank line.
+Vey_FamilyLogDtl logEntry(const Vey_FamilyMember& actor, uint32_t type, std::string second, uint32_t time) {
+    return {.roleID = actor.roleID,
+            .roleName = actor.roleName,
+            .head = actor.headID,
+            .roleLevel = actor.roleLevel,
+            .timeStamp = time,
+            .type = type,
+            .secondText = std::move(second),
+            .title = actor.title,
+            .isMale = actor.isMale};
+}
+
+/// Taken in lately, by the player or by the leader: the sample members have been in for months.
+bool isNewcomer(const Vey_FamilyInfo& info, const Vey_FamilyMember& member, uint32_t now) {
+    if (member.roleID == info.createRoleID) return false;
+    return info.familyID == foundedUnionID || member.joinTime + 30 * secondsPerDay > now;
+}
+
+/// What the members did, the newest first, in kinds that the log tells in words (another kind would show the
+/// player a blank line): the founding, a few days of the old members' doings in a union of the list, and the
+/// welcome of each newcomer, the player among them.
 std::vector<Vey_FamilyLogDtl> unionLog(Player& player) {
     const Vey_FamilyInfo& own = ownUnion(player);
     std::vector<Vey_FamilyLogDtl> entries;
     if (own.members.empty()) return entries;
-    constexpr uint32_t firstType = 1001, lastType = 1011;
-    for (uint32_t type = lastType; type >= firstType; --type) {
-        const Vey_FamilyMember& actor = own.members[type % own.members.size()];
-        const Vey_FamilyMember& other = own.members[(type + 3) % own.members.size()];
-        const uint32_t age = (lastType - type) * 2 * secondsPerHour + 600;
-        entries.push_back({.roleID = actor.roleID,
-                           .roleName = actor.roleName,
-                           .head = actor.headID,
-                           .roleLevel = actor.roleLevel,
-                           .timeStamp = player.now() - age,
-                           .type = type,
-                           .secondText = logObject(type, other.roleName),
-                           .title = actor.title,
-                           .isMale = actor.isMale});
+    const uint32_t now = player.now();
+    const Vey_FamilyMember* leader = memberOf(player, own.ownerRoleID);
+    std::vector<const Vey_FamilyMember*> old;
+    for (const Vey_FamilyMember& member : own.members) {
+        if (!isNewcomer(own, member, now))
+            old.push_back(&member);
+        else if (leader)
+            entries.push_back(logEntry(*leader, 1002, member.roleName, member.joinTime));
     }
+    if (const Vey_FamilyMember* founder = memberOf(player, own.createRoleID))
+        entries.push_back(logEntry(*founder, 1001, "", own.createTime));
+    if (own.familyID != foundedUnionID && !old.empty()) {
+        constexpr uint32_t firstType = 1002, lastType = 1011;
+        for (uint32_t type = lastType; type >= firstType; --type) {
+            const Vey_FamilyMember& actor = *old[type % old.size()];
+            const Vey_FamilyMember& other = *old[(type + 3) % old.size()];
+            const uint32_t age = (lastType - type) * 2 * secondsPerHour + 600;
+            entries.push_back(logEntry(actor, type, logObject(type, other.roleName), now - age));
+        }
+    }
+    std::ranges::stable_sort(entries, std::greater{}, &Vey_FamilyLogDtl::timeStamp);
     return entries;
 }
 

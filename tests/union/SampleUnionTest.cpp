@@ -85,4 +85,38 @@ TEST_F(SampleUnionLogTest, TellsEveryEntryInWords) {
     }
 }
 
+/// The log names the player for what he did in that union: the union he joins welcomes him, and the union he
+/// founds has its founding and nothing from before it. Both once showed the doings of months before, with him
+/// among those who did them.
+TEST_F(SampleUnionLogTest, NamesThePlayerOnlyForWhatHeDidInThatUnion) {
+    connectAs(Profile::veteran);
+    const Vey_FamilyInfo first = ask<FamilyGetInfoReply>(FamilyGetInfo{}).info;
+    const uint32_t self = first.ownerRoleID;
+    ask<FamilyChangeMemberPowerResult>(
+        FamilyChangeMemberPower{first.members.at(1).roleID, UnionAppointment::makeLeader});
+    ASSERT_EQ(ask<FamilyLeaveResult>(FamilyLeave{}).result, 0);
+
+    sandbox_.server().passTime(61);
+    ASSERT_EQ(ask<FamilyRequestJoinResult>(FamilyRequestJoin{2}).result, 0);
+    sandbox_.server().passTime(6);
+    settle();
+    const Vey_FamilyInfo joined = ask<FamilyGetInfoReply>(FamilyGetInfo{}).info;
+    ASSERT_EQ(joined.familyID, 2u);
+    const auto log = ask<FamilyGetLogListReply>(FamilyGetLogList{}).entries;
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front().type, 1002u);
+    EXPECT_EQ(log.front().roleID, joined.ownerRoleID);
+    const std::string name = log.front().secondText;
+    EXPECT_TRUE(std::ranges::none_of(log | std::views::drop(1), [&](const Vey_FamilyLogDtl& entry) {
+        return entry.roleID == self || entry.secondText == name;
+    }));
+
+    ASSERT_EQ(ask<FamilyLeaveResult>(FamilyLeave{}).result, 0);
+    ask<FamilyCreateResult>(FamilyCreate{.name = "晚风茶社"});
+    const auto founded = ask<FamilyGetLogListReply>(FamilyGetLogList{}).entries;
+    ASSERT_EQ(founded.size(), 1u);
+    EXPECT_EQ(founded.front().type, 1001u);
+    EXPECT_EQ(founded.front().roleID, self);
+}
+
 }  // namespace
