@@ -37,6 +37,8 @@ struct RaceState {
     /// The champion of the race before, until this one has its own.
     std::string kingName = townsperson(0).name;
     uint32_t kingID = townsperson(0).roleId;
+    /// The number of the race, one more at each sign-up.
+    uint16_t session = 12;
     /// The player watches the live fights.
     bool watching = false;
     /// Each time he starts watching, so that the fights pushed for an earlier look stop.
@@ -190,7 +192,7 @@ RaceInfoReply infoOf(Player& player) {
     const RaceState& state = player.state<RaceState>();
     RaceInfoReply reply{.step = state.step,
                         .timeStap = state.stepEnd,
-                        .sessionId = 12,
+                        .sessionId = state.session,
                         .isSign = state.isSign,
                         .raceList = raceList(player),
                         .kingName = state.kingName,
@@ -260,6 +262,7 @@ void nextStep(Player& player) {
         state = RaceState{.autoSign = state.autoSign,
                           .kingName = state.kingName,
                           .kingID = state.kingID,
+                          .session = static_cast<uint16_t>(state.session + 1),
                           .watching = state.watching,
                           .watchSerial = state.watchSerial};
         state.isSign = state.autoSign;

@@ -154,8 +154,16 @@ const Vey_RaceRecordWithPos* Vey_PerfectRaceInterface::queryFinalRecordByPos(int
 // Replies
 
 void Vey_PerfectRaceInterface::sc_race_info(const RaceInfoReply& reply) {
+    if (infoLoaded_ && reply.sessionId != info_.sessionId) forgetRace();
     info_ = reply;
     infoLoaded_ = true;
+}
+
+// Else the next race's bracket would open the last one's fights, and its groups list their players.
+void Vey_PerfectRaceInterface::forgetRace() {
+    for (auto& list : fighters_) list.reset();
+    finalRecords_.clear();
+    selfRecords_.clear();
 }
 
 void Vey_PerfectRaceInterface::sc_race_fight_list(const RaceFightListReply& reply) {
@@ -179,6 +187,7 @@ void Vey_PerfectRaceInterface::sc_race_new_pos(const RaceNewPos& push) {
 }
 
 void Vey_PerfectRaceInterface::sc_race_new_status(const RaceNewStatus& push) {
+    if (push.step == race::signUpStep && info_.step != race::signUpStep) forgetRace();
     info_.step = push.step;
     info_.timeStap = push.timeStap;
     if (race::refetchesInfoAt(push.step)) cs_race_info();

@@ -111,6 +111,8 @@ private:
     bool checkEnableFunction() const;
     /// Puts the window in the slot, or logs the line when there is none; answers whether it went in.
     static bool putIn(const Ref<Zan_LayerWindow>& window, std::string_view failure);
+    /// A new race has begun: the groups, finals fights and own fights fetched for the last one are dropped.
+    void forgetRace();
 
     bool canEnter_ = true;
     RaceInfoReply info_;
