@@ -3,10 +3,18 @@
 #include "Common/Lookup.h"
 #include "Common/xml/Table.h"
 #include "sandbox/Server.h"
+#include "sandbox/items/Items.h"
 #include "sandbox/monsters/Monsters.h"
 
 namespace sandbox {
 namespace {
+
+/// The page of the handbook that has the item's picture, if any.
+std::optional<GatherKind> pageOf(const ItemTemplete& item) {
+    if (isTreasure(item.itemType)) return GatherKind::treasures;
+    if (isMonsterEquipment(item.itemType) || isTrainerEquipment(item.itemType)) return GatherKind::equipment;
+    return std::nullopt;
+}
 
 struct HandbookState {
     static constexpr auto name = "handbook";
@@ -17,6 +25,10 @@ struct HandbookState {
             for (int form = 1; form <= monster.form(); ++form) {
                 add(GatherKind::monsters, GatherValue::of(monster.typeID, form));
             }
+        }
+        // What the player owns is collected, whatever gaps are left below.
+        for (const ItemData& item : itemsOf(player)) {
+            if (const auto page = pageOf(kindOf(item))) add(*page, GatherValue::of(item.itemID));
         }
         if (!player.isVeteran()) return;
         addMost(GatherKind::equipment, "xml/pic/equip.xml");
@@ -50,11 +62,7 @@ void gather(Player& player, GatherKind kind, GatherValue picture) {
 }
 
 void gatherItem(Player& player, const ItemTemplete& item) {
-    const GatherValue picture = GatherValue::of(item.itemID);
-    if (isTreasure(item.itemType)) gather(player, GatherKind::treasures, picture);
-    if (isMonsterEquipment(item.itemType) || isTrainerEquipment(item.itemType)) {
-        gather(player, GatherKind::equipment, picture);
-    }
+    if (const auto page = pageOf(item)) gather(player, *page, GatherValue::of(item.itemID));
 }
 
 void serveHandbook(Server& server) {

@@ -1,5 +1,6 @@
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/PickerCandidates.h"
+#include "Game/monsters/data/Zan_DataShowPic.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "sandbox/items/Items.h"
@@ -65,6 +66,21 @@ TEST_F(ItemSandboxTest, TheVeteransBagIsSavedWhole) {
     const auto loaded = sandbox::Player::load(player_.server(), player_.save());
     EXPECT_EQ(sandbox::countItem(*loaded, 20011), sandbox::countItem(player_, 20011));
     EXPECT_EQ(sandbox::itemsWornBy(*loaded, leader_).size(), 9u);
+}
+
+TEST_F(ItemSandboxTest, TheHandbookHasWhatIsOwned) {
+    using Page = Zan_DataShowPic::Page;
+    Zan_DataShowPic& book = *Zan_DataShowPic::getInstance();
+    book.cs_gather_get_list(GatherKind::equipment);
+    book.cs_gather_get_list(GatherKind::treasures);
+    settle();
+    for (const ItemData* owned : items_.getItems()) {
+        SCOPED_TRACE(owned->itemID);
+        const Zan_PicShow picture{.id = owned->itemID};
+        if (isMonsterEquipment(owned->itemType)) EXPECT_TRUE(book.isGathered(Page::equipment, picture));
+        if (isTrainerEquipment(owned->itemType)) EXPECT_TRUE(book.isGathered(Page::roleEquipment, picture));
+        if (isTreasure(owned->itemType)) EXPECT_TRUE(book.isGathered(Page::treasures, picture));
+    }
 }
 
 TEST_F(ItemSandboxTest, WearingMovesItemsInTheLineUp) {
