@@ -9,6 +9,7 @@
 #include "Game/ui/view/placement.h"
 #include "Game/union/data/Zan_UnionManager.h"
 #include "Game/union/view/hall/UnionEntry.h"
+#include "Game/union/view/hall/Zan_LayerUnionCommand.h"
 #include "Game/union/view/unionWindows.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
@@ -87,6 +88,13 @@ void Zan_LayerUnionMain::updateUioninfo() {
     allRank_->setText(rankText(info.crossRank));
     serverRank_->setText(rankText(info.rank));
     score_->setText(format("%d", info.familyScore));
+}
+
+bool Zan_LayerUnionMain::onBackKey() {
+    auto* command = findAncestor<Zan_LayerUnionCommand>();
+    if (!command) return false;
+    command->leaveUnionHall();
+    return true;
 }
 
 void Zan_LayerUnionMain::onRankClick(UnionListKind kind) {

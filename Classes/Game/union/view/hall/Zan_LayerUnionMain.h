@@ -11,6 +11,9 @@ public:
 
     /// Fills the window from the own union; closes it when the player has none.
     void updateUioninfo();
+    /// The hall has no close button: the back key leaves it for the home page, as the union bar's back
+    /// button does, once no window over the hall has taken the key.
+    bool onBackKey() override;
 
 private:
     void bind(LayoutBinder& layout) override;
