@@ -140,6 +140,16 @@ TEST_F(ItemTablesTest, ACurrencyIsMarkedByThePictureOfThePrices) {
     EXPECT_EQ(markOf(ItemId::resolveCoin), "currency_resolve.png");
     EXPECT_EQ(markOf(sample::ticket), "itemtype_goods.png");
     EXPECT_EQ(markOf(sample::sword4), "itemtype_weapon.png");
+
+    // A price names its currency as rewards and the bag name the item.
+    for (const auto& [currency, tid] : {std::pair{Currency::coins, CurrencyItem::coins},
+                                        {Currency::diamonds, CurrencyItem::diamonds},
+                                        {Currency::reputation, CurrencyItem::reputation},
+                                        {Currency::unionCoins, ItemId::unionCoin},
+                                        {Currency::resolveCoins, ItemId::resolveCoin}}) {
+        EXPECT_EQ(Zan_GameInfo::GetConfigValue("currency.xml", static_cast<uint16_t>(currency), "Name"),
+                  items().getItemNameByTid(tid));
+    }
 }
 
 TEST_F(ItemTablesTest, TheSampleRefersOnlyToWhatExists) {
