@@ -1,11 +1,14 @@
 #include "Game/raids/view/map/RaidAircraft.h"
 
+#include <charconv>
+
 #include "Common/net/SocketClient.h"
 #include "Game/raids/data/RaidManager.h"
 #include "Game/raids/data/Vey_KarosManager.h"
 #include "Game/raids/view/map/RaidMapPoint.h"
 #include "engine/actions/Actions.h"
 #include "engine/controls/Menu.h"
+#include "engine/core/Notifications.h"
 #include "engine/layout/Timelines.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -325,7 +328,19 @@ void RaidAircraft::drawPath() {
         if (dots_[i]) dots_[i]->setVisible(false);
 }
 
+// The aircraft of a raid hear each other's panels open wherever they sit: on the map, or each in a seat
+// of a mine or a ship.
+void RaidAircraft::onEnter() {
+    Zan_LayerWindow::onEnter();
+    engine::observe(this, look_.className, [this](std::string_view payload) {
+        RaidPlayerKey opened = 0;
+        std::from_chars(payload.data(), payload.data() + payload.size(), opened);
+        onRecieveOpen(opened);
+    });
+}
+
 void RaidAircraft::onExit() {
+    engine::stopObserving(this, look_.className);
     for (const Weak<Node>& dot : dots_)
         if (dot) dot->removeFromParent();
     dots_.clear();
@@ -371,12 +386,7 @@ void RaidAircraft::onDetailClick() {
     select_->setVisible(true);
     panel_->setVisible(true);
     if (look_.motion == RaidMotion::chase) RaidManager::of(look_.raid).setLastLookKey(key_);
-    if (Node* map = getParent()) {
-        for (const Ref<Node>& child : map->getChildren()) {
-            auto* other = dynamic_cast<RaidAircraft*>(child.get());
-            if (other && other != this && &other->look_ == &look_) other->onRecieveOpen(key_);
-        }
-    }
+    engine::notify(look_.className, std::to_string(key_));
 }
 
 void RaidAircraft::onRecieveOpen(RaidPlayerKey opened) {

@@ -94,6 +94,7 @@ public:
 protected:
     void bind(LayoutBinder& layout) override;
     void tick(float seconds) override;
+    void onEnter() override;
     void onExit() override;
 
 private:
