@@ -121,6 +121,10 @@ void Zan_LayerUnionCommand::hideCommand() {
     bar_->setVisible(false);
 }
 
+bool Zan_LayerUnionCommand::isCommandShown() const {
+    return bar_->isVisible();
+}
+
 void Zan_LayerUnionCommand::showCommand() {
     bar_->setVisible(true);
 }

@@ -25,6 +25,7 @@ public:
     /// For the full-screen windows of the union's features.
     void hideCommand();
     void showCommand();
+    bool isCommandShown() const;
 
     // What the bar's buttons open.
 

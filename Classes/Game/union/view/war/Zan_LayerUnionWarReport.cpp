@@ -3,6 +3,7 @@
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/RichBox.h"
 #include "Game/union/data/Zan_UnionWarDataManager.h"
+#include "Game/union/view/hall/Zan_LayerUnionCommand.h"
 
 namespace {
 
@@ -66,7 +67,22 @@ Zan_LayerUnionWarReport::Zan_LayerUnionWarReport(std::vector<Zan_UnionFighteReco
 
 void Zan_LayerUnionWarReport::bind(LayoutBinder& layout) {
     layout.member("m_pListSize", listSize_);
-    layout.button("onCloseClick", [this] { popLayer(Reset::yes); });
+    layout.button("onCloseClick", &Zan_LayerUnionWarReport::close);
+}
+
+void Zan_LayerUnionWarReport::onEnter() {
+    Zan_LayerWindow::onEnter();
+    if (std::exchange(entered_, true)) return;
+    // The report covers the whole screen, its last lines included.
+    auto* command = findAncestor<Zan_LayerUnionCommand>();
+    if (!command || !command->isCommandShown()) return;
+    command->hideCommand();
+    hidBar_ = true;
+}
+
+void Zan_LayerUnionWarReport::close() {
+    if (auto* command = findAncestor<Zan_LayerUnionCommand>(); command && hidBar_) command->showCommand();
+    popLayer(Reset::yes);
 }
 
 void Zan_LayerUnionWarReport::onResetWnd() {

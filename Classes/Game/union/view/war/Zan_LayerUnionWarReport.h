@@ -53,9 +53,14 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
+    void onEnter() override;
     void onResetWnd() override;
+    void close();
 
     std::vector<Zan_UnionFighteRecord> records_;
+    /// Whether the report put the union's bar away, which the war window, unlike the map, leaves in sight.
+    bool hidBar_ = false;
+    bool entered_ = false;
     RowList list_;
     Member<Node> listSize_;
 };
