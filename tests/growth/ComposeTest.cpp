@@ -41,7 +41,7 @@ TEST_F(ComposeTest, ReadsProductsAndResults) {
     EXPECT_EQ(toastText(), "合成失败，魔镜精灵不能参与合成");
 }
 
-TEST_F(ComposeTest, LuckyStarsAreTheLatestSevenUntilTheStopTime) {
+TEST_F(ComposeTest, LuckyStarsFillSevenSlotsUntilTheStopTime) {
     const auto entrance = make<Vey_ComposeInterface>();
     setServerTime(999);
     receiveHex(13208, "000003E8 0002 6869 0009 00 08 01 01 01 01 03 04 05 0001 06");
@@ -51,10 +51,13 @@ TEST_F(ComposeTest, LuckyStarsAreTheLatestSevenUntilTheStopTime) {
         EXPECT_EQ(entrance->isLuckyItemStar(star), star == 6) << star;
     }
 
-    receiveHex(13208, "000003E8 0000 0001 02 0000");
-    EXPECT_TRUE(entrance->isLuckyGerStar(2));
-    EXPECT_FALSE(entrance->isLuckyGerStar(3) || entrance->isLuckyItemStar(6));
-    setServerTime(1000);
+    // A shorter list overwrites only its first slots: 0 and 8 go, 1 and 3 further on stay lucky.
+    receiveHex(13208, "000007D0 0000 0002 02 05 0000");
+    for (int star = 1; star <= 7; ++star) {
+        EXPECT_EQ(entrance->isLuckyGerStar(star), star == 1 || star == 2 || star == 3 || star == 5) << star;
+        EXPECT_EQ(entrance->isLuckyItemStar(star), star == 6) << star;
+    }
+    setServerTime(2000);
     EXPECT_FALSE(entrance->isLuckyGerStar(2));
 }
 

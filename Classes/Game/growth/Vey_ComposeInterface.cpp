@@ -1,5 +1,7 @@
 #include "Game/growth/Vey_ComposeInterface.h"
 
+#include <algorithm>
+
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
@@ -9,7 +11,6 @@
 #include "Game/ui/Zan_Message.h"
 
 constexpr int topStar = 7;
-constexpr size_t maxLuckyStars = 7;
 
 Vey_ComposeInterface::Vey_ComposeInterface() : CCFunctionInterface(FunctionType::compose) {
     listen(&Vey_ComposeInterface::sc_combine_info);
@@ -35,12 +36,16 @@ void Vey_ComposeInterface::cs_combine_info() {
 }
 
 void Vey_ComposeInterface::sc_combine_info(const CombineInfoReply& reply) {
-    luck_ = reply;
-    for (auto* stars : {&luck_.gerStars, &luck_.itemStars})
-        stars->resize(std::min(stars->size(), maxLuckyStars));
+    stopTime_ = reply.stopTime;
+    content_ = reply.content;
+    const auto fill = [](LuckySlots& slots, const std::vector<uint8_t>& stars) {
+        std::copy_n(stars.begin(), std::min(stars.size(), slots.size()), slots.begin());
+    };
+    fill(gerStars_, reply.gerStars);
+    fill(itemStars_, reply.itemStars);
 }
 
-bool Vey_ComposeInterface::isLucky(const std::vector<uint8_t>& stars, int star) const {
+bool Vey_ComposeInterface::isLucky(const LuckySlots& stars, int star) const {
     return star >= 1 && star <= topStar && isLuckyTime() && contains(stars, star);
 }
 
