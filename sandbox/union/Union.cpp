@@ -314,7 +314,8 @@ FamilyChangeMemberPowerResult changeTitle(Player& player, const FamilyChangeMemb
     Vey_FamilyInfo& info = ownUnion(player);
     Vey_FamilyMember* target = memberOf(player, request.roleID);
     Vey_FamilyMember* own = memberOf(player, asTownsperson(player).roleId);
-    if (!target || !own) return {.result = 4};
+    // "No longer in the union".
+    if (!target || !own) return {.result = 3};
     switch (request.appointment) {
         case UnionAppointment::makeLeader:
             own->familyTitle = UnionTitle::member;
@@ -342,12 +343,19 @@ void handToAbsentMember(Player& player) {
     player.push(FamilyUpdate{info});
 }
 
-/// A townsperson of another union asks to join the player's.
+/// A townsperson of another union asks to join the player's; the leaders and seconds of the unions of the
+/// list stay with theirs.
 void applyToOwnUnion(Player& player) {
     UnionState& state = player.state<UnionState>();
     if (!state.info.isHasUnion) return;
+    std::vector<uint32_t> officers;
+    for (size_t index = 0; index < unionCount; ++index) {
+        for (const Vey_FamilyMember& member : unionAt(player, index).members) {
+            if (member.familyTitle != UnionTitle::member) officers.push_back(member.roleID);
+        }
+    }
     for (const Townsperson& person : townsfolk()) {
-        const bool known = memberOf(player, person.roleId) ||
+        const bool known = memberOf(player, person.roleId) || contains(officers, person.roleId) ||
                            std::ranges::find(state.applications, person.roleId, &Vey_FamilyReuest::roleID) !=
                                state.applications.end();
         if (known) continue;

@@ -119,4 +119,12 @@ TEST_F(SampleUnionLogTest, NamesThePlayerOnlyForWhatHeDidInThatUnion) {
     EXPECT_EQ(founded.front().roleID, self);
 }
 
+/// A title given to someone who is not in the union is refused as such, not as a full roll of seconds.
+TEST_F(SampleUnionLogTest, ATitleForSomeoneOutsideTheUnionIsRefusedAsSuch) {
+    connectAs(Profile::veteran);
+    const auto reply =
+        ask<FamilyChangeMemberPowerResult>(FamilyChangeMemberPower{999, UnionAppointment::makeDeputy});
+    EXPECT_EQ(findText(FamilyTextBase::changeMemberPower + reply.result), "对方已经不在公会中");
+}
+
 }  // namespace
