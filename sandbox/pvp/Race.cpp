@@ -1,16 +1,24 @@
 // The king race on the sandbox's clock. The journey moves it a step at a time with the push "race-next":
 // sign-up, the eight groups of four (one of them the player's, once he has signed up), the quarter-finals,
 // the semi-finals and the final. Every fight is a fixed outcome of its two players, so a run always tells
-// the same story, and each of its rounds has a replay.
+// the same story, and each of its rounds has a replay. At its end a player who took part finds his place's reward
+// in his mail.
+#include <cstdio>
+
 #include "Common/Lookup.h"
+#include "Game/player/data/FunctionType.h"
 #include "Game/pvp/race/data/RaceMessages.h"
 #include "Game/pvp/race/data/RaceRules.h"
 #include "Game/pvp/tournament/BracketRules.h"
 #include "Game/ui/data/ServerZone.h"
+#include "Game/ui/data/Vey_RankRewardData.h"
 #include "sandbox/Server.h"
 #include "sandbox/battle/Fight.h"
+#include "sandbox/items/Items.h"
+#include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
+#include "sandbox/social/Mail.h"
 
 namespace sandbox {
 namespace {
@@ -250,12 +258,75 @@ void pushLive(Player& player, std::vector<Vey_RaceRecord> fights, uint32_t seria
                  [fights = std::move(fights), serial](Player& later) { pushLive(later, fights, serial); });
 }
 
+/// Of "email_content.xml": the race's reward, with its page's title and the band of places.
+constexpr uint16_t rewardMail = 1005;
+
+/// The place that the player's last fight leaves him, shared with everyone out in the same round: 1, 2, 3,
+/// 5, 9 or 17.
+int finalPlace(Player& player) {
+    const uint32_t own = asTownsperson(player).roleId;
+    const Bracket bracket = bracketAt(player);
+    const auto reached = [&](int first, int last) {
+        return std::ranges::any_of(bracket.places, [&](const auto& place) {
+            return place.first >= first && place.first <= last && place.second.roleId == own;
+        });
+    };
+    if (reached(race::championPos, race::championPos)) return 1;
+    if (reached(13, 14)) return 2;
+    if (reached(9, 12)) return 3;
+    if (reached(1, 8)) return 5;
+    // A group's final is its last round, step 1.
+    const std::vector<Vey_RaceRecord> fights = playGroup(player, ownGroup).fights;
+    const bool inFinal = std::ranges::any_of(fights, [&](const Vey_RaceRecord& fight) {
+        return fight.step == 1 && (fight.atkRoleId == own || fight.defRoleId == own);
+    });
+    return inFinal ? 9 : 17;
+}
+
+/// Whether a band's text ("第1名", "第4-10名") takes in the place; one without a number ("参与奖") takes in
+/// every place that no band before it did.
+bool bandTakesIn(const std::string& band, int place) {
+    int first = 0, last = 0;
+    if (std::sscanf(band.c_str(), "第%d-%d名", &first, &last) == 2) return place >= first && place <= last;
+    if (std::sscanf(band.c_str(), "第%d名", &first) == 1) return place == first;
+    return true;
+}
+
+/// The page of the reward table that a trainer's level plays in: the newcomers', the elite's or the masters'.
+int rewardPage(uint16_t level) {
+    return level < 50 ? 0 : level < 70 ? 1 : 2;
+}
+
+/// At the race's end the player who took part finds his place's reward in his mail, as the reward window
+/// lists it.
+void payPlace(Player& player) {
+    const std::optional<Vey_RankRewardData> table =
+        Vey_RankRewardData::readRewardByType(FunctionType::kingRace);
+    if (!table) return;
+    const int page = rewardPage(trainer(player).level);
+    const int place = finalPlace(player);
+    for (const RankReward& band : table->rewardsOnPage(page)) {
+        if (!bandTakesIn(band.rank, place)) continue;
+        sMailReward reward;
+        for (const PropInfo& item : band.items) {
+            const auto id = static_cast<uint16_t>(item.templateId);
+            const bool monster = !itemTables().findTemplete(id) && gerTables().templates.contains(id);
+            (monster ? reward.monsters : reward.items)[id] += item.count;
+        }
+        mailReward(player, rewardMail,
+                   {ParamString{table->markTitles[static_cast<size_t>(page)]}, ParamString{band.rank}},
+                   std::move(reward));
+        return;
+    }
+}
+
 void nextStep(Player& player) {
     RaceState& state = player.state<RaceState>();
     const std::vector<Vey_RacePos> before = raceList(player);
     if (state.step == race::lastStep) {
         state.step = 0;
         state.finished = true;
+        if (state.isSign) payPlace(player);
     } else if (state.step == 0) {
         if (const Vey_RacePos* champion = findBy(before, &Vey_RacePos::pos, uint8_t{race::championPos}))
             std::tie(state.kingName, state.kingID) = std::pair(champion->roleName, champion->roleId);

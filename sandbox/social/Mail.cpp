@@ -188,6 +188,17 @@ void reportLadderFight(Player& player, const Townsperson& opponent, uint8_t flag
     player.push(HistUnreadNum{kmMailsTableBattle, state.unread[kmMailsTableBattle - 1]});
 }
 
+void mailReward(Player& player, uint16_t templateID, ParamListParser params, sMailReward reward) {
+    auto& state = player.state<MailState>();
+    state.deliver(kmMailsTableSystem,
+                  {.kind = MailKind::reward,
+                   .templateID = templateID,
+                   .params = std::move(params),
+                   .reward = std::move(reward)},
+                  player.now());
+    player.push(MailUnreadNumReply{state.unread});
+}
+
 void serveMail(Server& server) {
     server.answer(listMails);
     server.answer(listReports);

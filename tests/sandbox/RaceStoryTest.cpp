@@ -2,6 +2,8 @@
 // watched again, however often the player looks in or leaves for a replay, and one who keeps watching sees
 // each group's fights in turn.
 #include "Game/pvp/race/data/RaceMessages.h"
+#include "Game/social/data/MailMessages.h"
+#include "sandbox/player/Trainer.h"
 #include "tests/support/game/SandboxTest.h"
 
 namespace {
@@ -28,8 +30,43 @@ protected:
         settle();
     }
 
+    /// Moves the race on to its end.
+    void runToTheEnd() {
+        for (int step = 0; step < 30 && ask<RaceInfoReply>(RaceInfo{}).step != 0; ++step)
+            ASSERT_TRUE(sandbox_.push("race-next"));
+        ASSERT_EQ(ask<RaceInfoReply>(RaceInfo{}).step, 0);
+    }
+
+    std::vector<sMailCell> raceRewards() {
+        std::vector<sMailCell> mails = ask<MailInfoReply>(MailInfo{.table = kmMailsTableSystem}).mails;
+        std::erase_if(mails, [](const sMailCell& mail) { return mail.templateID != 1005; });
+        return mails;
+    }
+
     std::vector<Vey_RaceRecord> pushed_;
 };
+
+// The veteran, at level 80, plays among the masters; he wins his group and loses his first fight of the
+// finals, which leaves him among the places 5 to 8.
+TEST_F(RaceStory, ThePlayerFindsHisPlacesRewardInHisMailAndTakingItPaysIt) {
+    sandbox::Player& player = connectAs(Profile::veteran);
+    ASSERT_EQ(ask<RaceSignReply>(RaceSign{}).result, 0);
+    runToTheEnd();
+    const std::vector<sMailCell> mails = raceRewards();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].kind, MailKind::reward);
+    EXPECT_EQ(mails[0].reward.items,
+              (sMailReward::Amounts{{CurrencyItem::coins, 48000}, {CurrencyItem::diamonds, 480}}));
+    const int64_t coins = sandbox::balance(player, Currency::coins);
+    const int64_t diamonds = sandbox::balance(player, Currency::diamonds);
+    ASSERT_EQ(ask<MailDrawRewardResult>(MailDrawReward{mails[0].mailID}).result, 1);
+    EXPECT_EQ(sandbox::balance(player, Currency::coins), coins + 48000);
+    EXPECT_EQ(sandbox::balance(player, Currency::diamonds), diamonds + 480);
+    // Once only: the next race, unsigned, pays nothing.
+    ASSERT_TRUE(sandbox_.push("race-next"));
+    runToTheEnd();
+    EXPECT_TRUE(raceRewards().empty());
+}
 
 TEST_F(RaceStory, ALiveFightCanBeWatchedAgainWhileItsGroupPlays) {
     toFirstGroupLive();
