@@ -1,8 +1,8 @@
 // The king race on the sandbox's clock. The journey moves it a step at a time with the push "race-next":
 // sign-up, the eight groups of four (one of them the player's, once he has signed up), the quarter-finals,
 // the semi-finals and the final. Every fight is a fixed outcome of its two players, so a run always tells
-// the same story, and each of its rounds has a replay. At its end a player who took part finds his place's reward
-// in his mail.
+// the same story, and each of its rounds has a replay. At its end a player who took part finds his
+// place's reward in his mail.
 #include <cstdio>
 
 #include "Common/Lookup.h"
