@@ -326,8 +326,17 @@ std::vector<Vey_Carlos_Mine> captures(Player& player) {
                 std::min({gasPerTurn, mine.nowGas, std::max(0, karosWinGas - gasOf(state, mine.owner))});
             mine.nowGas -= drawn;
             (mine.owner == RaidCamp::attackers ? mine.aGas : mine.dGas) += drawn;
+            // Those of the holding camp who sit in the mine share what it yields, so that the camp's players
+            // together never show more gas than the camp has.
+            std::vector<RaidPlayerKey> holders;
             for (const Vey_Carlos_Player& flyer : state.players)
-                if (sitsIn(flyer, mine)) state.tally(flyer.key()).gas += static_cast<int16_t>(drawn);
+                if (flyer.type == mine.owner && sitsIn(flyer, mine) && !isDown(player, flyer))
+                    holders.push_back(flyer.key());
+            for (size_t i = 0; i < holders.size(); ++i) {
+                const auto share = static_cast<size_t>(drawn) / holders.size() +
+                                   (i < static_cast<size_t>(drawn) % holders.size() ? 1 : 0);
+                state.tally(holders[i]).gas += static_cast<int16_t>(share);
+            }
             change = change || drawn > 0;
         }
         if (change) changed.push_back(mine);

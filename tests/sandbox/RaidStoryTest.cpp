@@ -170,6 +170,30 @@ TEST_F(RaidStory, TheKarosStatisticsScoreTheMinesThatTheOthersTakeAsThePlayersCl
     EXPECT_TRUE(std::ranges::any_of(ranks, tookAMine));
 }
 
+TEST_F(RaidStory, AKarosCampsPlayersTogetherHoldNoMoreGasThanTheCamp) {
+    connectAs(Profile::veteran);
+    ASSERT_TRUE(sandbox_.push("karos-war"));
+    settle();
+    for (int second = 0; second < 240; second += 6) sandbox_.server().passTime(6);
+    settle();
+    const auto war = ask<CarlosWarBaseInfoReply>(RecordMessage<karosRaid.warBaseInfo.id, RaidNoFields>{});
+    const auto ranks = ask<CarlosGetRankReply>(RecordMessage<karosRaid.getRank.id, RaidNoFields>{}).ranks;
+    std::map<int8_t, int> camps, players;
+    for (const Vey_Carlos_Mine& mine : war.mines) {
+        camps[RaidCamp::attackers] += mine.aGas;
+        camps[RaidCamp::defenders] += mine.dGas;
+    }
+    for (const Vey_Carlos_Rank_Dtl& row : ranks) {
+        const auto flyer = std::ranges::find(war.players, row.roleID, &Vey_Carlos_Player::roleID);
+        ASSERT_NE(flyer, war.players.end()) << row.name;
+        players[flyer->type] += row.get;
+    }
+    for (const int8_t camp : {RaidCamp::attackers, RaidCamp::defenders}) {
+        EXPECT_GT(players[camp], 0);
+        EXPECT_LE(players[camp], camps[camp]);
+    }
+}
+
 TEST_F(RaidStory, ThePlayersRoleIdNamesTheServerHePlaysOn) {
     // As the cross-server lists read it: the millions are one more than the server shown.
     sandbox::Player& veteran = connectAs(Profile::veteran);
