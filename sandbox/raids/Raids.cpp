@@ -288,7 +288,11 @@ CarlosRankListReply karosRanks(Player& player, KarosSeason season) {
                                .rank = rank,
                                .serverID = person.server,
                                .planeType = static_cast<int8_t>(6 - rank)});
-        if (person.roleId == me.roleId) reply.own = reply.ranks.back();
+        if (person.roleId == me.roleId) {
+            // The player flies the aircraft that he has raised, as the airport shows it.
+            reply.ranks.back().planeType = static_cast<int8_t>(planeLevel(player));
+            reply.own = reply.ranks.back();
+        }
     }
     return reply;
 }

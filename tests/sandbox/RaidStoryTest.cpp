@@ -194,6 +194,19 @@ TEST_F(RaidStory, AKarosCampsPlayersTogetherHoldNoMoreGasThanTheCamp) {
     }
 }
 
+TEST_F(RaidStory, TheKarosRankingShowsTheAircraftThatThePlayerHasRaised) {
+    connectAs(Profile::veteran);
+    send(CarlosPlaneUplevel{});
+    settle();
+    const auto info = ask<RecordMessage<karosRaid.info.reply, CampRaidInfoReply>>(
+        RecordMessage<karosRaid.info.id, RaidNoFields>{});
+    const auto ranks = ask<CarlosRankListReply>(CarlosRankList{{KarosSeason::current}});
+    EXPECT_EQ(ranks.own.planeType, info.planeLevel);
+    const auto own = std::ranges::find(ranks.ranks, ranks.own.roleID, &Vey_Carlos_RankData::roleID);
+    ASSERT_NE(own, ranks.ranks.end());
+    EXPECT_EQ(own->planeType, info.planeLevel);
+}
+
 TEST_F(RaidStory, ThePlayersRoleIdNamesTheServerHePlaysOn) {
     // As the cross-server lists read it: the millions are one more than the server shown.
     sandbox::Player& veteran = connectAs(Profile::veteran);
