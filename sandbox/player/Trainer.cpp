@@ -136,11 +136,26 @@ void recover(Player& player, const CounterKind& kind) {
     gainTries(player, kind.kind, 1);
 }
 
-void greet(Player& player) {
-    for (const CounterKind& kind : counterKinds) {
-        trainer(player).counter(kind.kind)->nextTime = 0;
-        awaitRecovery(player, kind);
+/// At each login: the points that fell due while the player was away, and the wait for the next one, which
+/// keeps the time already waited.
+void resumeRecovery(Player& player, const CounterKind& kind) {
+    DailyCounter& counter = *trainer(player).counter(kind.kind);
+    if (counter.nextTime != 0 && counter.nextTime <= player.now()) {
+        const uint32_t due = 1 + (player.now() - counter.nextTime) / recoverySeconds;
+        const uint32_t missing = kind.cap - std::min(counter.left, kind.cap);
+        const uint32_t points = std::min(due, missing);
+        counter.nextTime = points < missing ? counter.nextTime + points * recoverySeconds : 0;
+        add(counter.left, points);
     }
+    // A time beyond one wait was set by another clock.
+    if (counter.left >= kind.cap || counter.nextTime > player.now() + recoverySeconds) counter.nextTime = 0;
+    if (counter.nextTime == 0) return awaitRecovery(player, kind);
+    player.after(static_cast<float>(counter.nextTime - player.now()),
+                 [&kind](Player& later) { recover(later, kind); });
+}
+
+void greet(Player& player) {
+    for (const CounterKind& kind : counterKinds) resumeRecovery(player, kind);
     player.push(caps);
 }
 
