@@ -23,9 +23,13 @@ void showToast(std::string_view text) {
     Zan_Message::showMessage(text);
 }
 
+// The connection's boxes and the replies' result boxes come in the middle of whatever the player does.
 void showBox(std::string title, std::string text, std::string ok, std::function<void()> onOk) {
-    Zan_Message::showConfirm(
-        {.title = std::move(title), .text = std::move(text), .ok = std::move(ok), .onOk = std::move(onOk)});
+    Zan_Message::showConfirm({.title = std::move(title),
+                              .text = std::move(text),
+                              .ok = std::move(ok),
+                              .onOk = std::move(onOk),
+                              .holdsGuideBack = true});
 }
 
 void showWait(float seconds) {

@@ -24,6 +24,9 @@ struct Confirm {
     std::function<void()> onCancel;
     /// A screen point at whose height a two-button box is placed.
     std::optional<Point> at;
+    /// The box comes from no step of the guide (a lost connection): while it is up, the guide takes its
+    /// covers down, which would otherwise keep every touch from the box's buttons.
+    bool holdsGuideBack = false;
 };
 
 class Zan_Message {

@@ -1,6 +1,7 @@
 #include "Game/ui/view/MessageBoxes.h"
 
 #include "Game/ui/RunningScene.h"
+#include "Game/ui/data/Zan_TutorialManager.h"
 #include "Game/ui/view/EditBoxes.h"
 #include "engine/actions/Actions.h"
 #include "engine/controls/Button.h"
@@ -66,6 +67,16 @@ void Zan_MessageBox2::showButtons() {
     loneOk_->setVisible(!hasTwo);
     (hasTwo ? ok_ : loneOk_)->setTitle(confirm_.ok);
     if (hasTwo) cancel_->setTitle(*confirm_.cancel);
+}
+
+void Zan_MessageBox2::onEnter() {
+    Zan_LayerWindow::onEnter();
+    if (confirm_.holdsGuideBack) Zan_TutorialManager::getInstance()->setPopUpOpen("Zan_MessageBox2", true);
+}
+
+void Zan_MessageBox2::onExit() {
+    if (confirm_.holdsGuideBack) Zan_TutorialManager::getInstance()->setPopUpOpen("Zan_MessageBox2", false);
+    Zan_LayerWindow::onExit();
 }
 
 bool Zan_MessageBox2::onBackKey() {

@@ -14,6 +14,8 @@ public:
     /// Answers as its cancel button would, or with its only button.
     bool onBackKey() override;
     bool keepsTouchesFromBeneath(Point) const override { return true; }
+    void onEnter() override;
+    void onExit() override;
 
 private:
     void bind(LayoutBinder& layout) override;
