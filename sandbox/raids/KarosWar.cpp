@@ -507,15 +507,21 @@ CampRaidRoleDetailReply roleDetail(Player& player, const RaidRoleDetail& request
     const Townsperson* person = personOf(player, *flyer);
     const Townsperson me = asTownsperson(player);
     if (!person) person = &me;
+    bool lost = false;
+    for (const FoughtRecord& fought : state.fights) {
+        const bool attacked = fought.attacker == flyer->key();
+        if (!attacked && fought.defender != flyer->key()) continue;
+        reply.fights.push_back(fought.fight);
+        lost = lost || attacked != fought.fight.isAttackWin;
+    }
+    // Only a lost fight leaves its marks on the team; one who has not lost is whole.
+    const int32_t hurtStep = lost ? 250 : 0;
     int32_t hurt = 0;
     for (const Vey_GerView& monster : person->team) {
         reply.monsters.push_back(
             {monster.typeID, 1000, std::max(0, 1000 - hurt), static_cast<int8_t>(monster.rank)});
-        hurt += 250;
+        hurt += hurtStep;
     }
-    for (const FoughtRecord& fought : state.fights)
-        if (fought.attacker == flyer->key() || fought.defender == flyer->key())
-            reply.fights.push_back(fought.fight);
     return reply;
 }
 

@@ -207,6 +207,30 @@ TEST_F(RaidStory, TheKarosRankingShowsTheAircraftThatThePlayerHasRaised) {
     EXPECT_EQ(own->planeType, info.planeLevel);
 }
 
+TEST_F(RaidStory, AKarosReportShowsATeamHurtOnlyByTheFightsThatItsPlayerLost) {
+    connectAs(Profile::veteran);
+    std::optional<CarlosWarBaseInfoReply> war;
+    listen<CarlosWarBaseInfoReply>([&](const CarlosWarBaseInfoReply& reply) { war = reply; });
+    ASSERT_TRUE(sandbox_.push("karos-war"));
+    settle();
+    ASSERT_TRUE(war);
+    int whole = 0, hurt = 0;
+    for (const Vey_Carlos_Player& flyer : war->players) {
+        const auto report = ask<RecordMessage<karosRaid.roleDetail.reply, CampRaidRoleDetailReply>>(
+            RecordMessage<karosRaid.roleDetail.id, RaidRoleDetail>{{flyer.roleID, flyer.serverID}});
+        const bool lost = std::ranges::any_of(report.fights, [&](const Vey_Carlos_Replay_Dtl& fight) {
+            return (fight.attackName == flyer.name) != fight.isAttackWin;
+        });
+        const bool full = std::ranges::all_of(report.monsters,
+                                              [](const Vey_Carlos_Fairy& m) { return m.nowHp == m.maxHp; });
+        EXPECT_NE(lost, full) << flyer.name;
+        ++(full ? whole : hurt);
+    }
+    // The war begins with two fights from before: one of each side lost.
+    EXPECT_GT(whole, 0);
+    EXPECT_GT(hurt, 0);
+}
+
 TEST_F(RaidStory, ThePlayersRoleIdNamesTheServerHePlaysOn) {
     // As the cross-server lists read it: the millions are one more than the server shown.
     sandbox::Player& veteran = connectAs(Profile::veteran);
