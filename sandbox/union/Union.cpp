@@ -340,6 +340,8 @@ void handToAbsentMember(Player& player) {
     absent->familyTitle = UnionTitle::leader;
     info.ownerRoleID = absent->roleID;
     info.ownerRoleName = absent->roleName;
+    // His powers go with the title, before the union's news that the windows redraw on.
+    player.push(FamilyGetMemberPowerReply{});
     player.push(FamilyUpdate{info});
 }
 
