@@ -13,6 +13,7 @@
 #include "Game/ui/view/ranks/Vey_LayerRankReward.h"
 #include "Game/union/data/Zan_UnionManager.h"
 #include "Game/union/data/Zan_UnionWarDataManager.h"
+#include "Game/union/view/hall/Zan_LayerUnionCommand.h"
 #include "Game/union/view/ranking/Zan_LayerUnionRankShow.h"
 #include "Game/union/view/war/UnionWarRules.h"
 #include "Game/union/view/war/Zan_LayerUnionWarReport.h"
@@ -99,9 +100,27 @@ void Zan_LayerUnionWar::bind(LayoutBinder& layout) {
     });
     layout.button("onRuleClick",
                   [this] { pushLayer(make<Vey_LayerFunctionRule>(warFunction), Push::onTop); });
-    layout.button("onRewardClick",
-                  [this] { pushLayer(Vey_LayerRankReward::create(warFunction), Push::onTop); });
+    layout.button("onRewardClick", [this] { showOverBar(Vey_LayerRankReward::create(warFunction)); });
     layout.button("onCloseClick", [this] { popLayer(Reset::yes); });
+}
+
+void Zan_LayerUnionWar::showOverBar(Ref<Zan_LayerWindow> window) {
+    if (!window) return;
+    overBar_ = Weak<Zan_LayerWindow>(window.get());
+    if (auto* command = findAncestor<Zan_LayerUnionCommand>(); command && command->isCommandShown()) {
+        command->hideCommand();
+        hidBar_ = true;
+    }
+    pushLayer(std::move(window), Push::onTop);
+}
+
+void Zan_LayerUnionWar::tick(float seconds) {
+    Zan_LayerWindow::tick(seconds);
+    // The reward table covers the whole screen, its last ranks included; the bar returns when it closes.
+    if (!hidBar_) return;
+    if (const Zan_LayerWindow* shown = overBar_.get(); shown && shown->getParent()) return;
+    hidBar_ = false;
+    if (auto* command = findAncestor<Zan_LayerUnionCommand>()) command->showCommand();
 }
 
 void Zan_LayerUnionWar::hideAll() {

@@ -31,8 +31,13 @@ private:
     void onSigned(const FamilyFightSignResult& reply);
     void onRecords(const FamilyGetFightRecordListReply& reply);
     void onRanking(const FamilyGetListReply& reply);
+    void tick(float seconds) override;
+    void showOverBar(Ref<Zan_LayerWindow> window);
 
     bool noOpponent_;
+    /// A full-screen window on top, for which the union's bar is put away until it closes.
+    Weak<Zan_LayerWindow> overBar_;
+    bool hidBar_ = false;
     int shown_ = nothing;
     bool signEnabled_ = true;
     RowList ranking_;
