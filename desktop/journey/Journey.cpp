@@ -41,8 +41,9 @@ void Journey::wait(float seconds) {
     for (int frames = VirtualClock::framesIn(seconds); frames > 0; --frames) runFrame();
 }
 
-void Journey::waitUntil(const std::function<bool()>& condition, const std::string& complaint) {
-    for (int framesLeft = VirtualClock::framesIn(patienceSeconds); !condition(); --framesLeft) {
+void Journey::waitUntil(const std::function<bool()>& condition, const std::string& complaint,
+                        float patience) {
+    for (int framesLeft = VirtualClock::framesIn(patience); !condition(); --framesLeft) {
         if (framesLeft == 0) throw Failure(complaint);
         runFrame();
     }

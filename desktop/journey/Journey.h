@@ -34,8 +34,9 @@ public:
     /// Called at the end of every frame.
     void setOnFrame(std::function<void()> observer) { onFrame_ = std::move(observer); }
     void wait(float seconds);
-    /// Runs frames until the condition holds, or fails with the complaint.
-    void waitUntil(const std::function<bool()>& condition, const std::string& complaint);
+    /// Runs frames until the condition holds, or fails with the complaint after so many seconds.
+    void waitUntil(const std::function<bool()>& condition, const std::string& complaint,
+                   float patience = patienceSeconds);
     /// Until no reply is under way and the windows have redrawn.
     void waitForReplies();
 

@@ -152,8 +152,9 @@ void passDay(Journey& journey, Line&) {
     journey.waitForReplies();
     const int64_t tomorrow = int64_t{serverTime()} + secondsPerDay;
     journey.sandbox().server().passTime(secondsPerDay);
+    // It learns it from the next heartbeat, which may be more than a step's patience away.
     journey.waitUntil([tomorrow] { return int64_t{serverTime()} >= tomorrow; },
-                      "the game did not learn the server's new time");
+                      "the game did not learn the server's new time", 2 * Journey::patienceSeconds);
 }
 
 /// The update-check service announces a newer app in the store, at the link that the line gives.

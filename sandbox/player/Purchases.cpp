@@ -1,5 +1,6 @@
 // What diamonds buy each day: refills of the counters, coins, and exploration positions.
 #include "Common/Lookup.h"
+#include "Game/ui/data/ServerZone.h"
 #include "sandbox/player/Trainer.h"
 
 namespace sandbox {
@@ -25,8 +26,42 @@ int triesPerPurchase(kBuyTimesType kind) {
     }
 }
 
+/// The day of the purchases counted, and the logins, so that only the latest one's day timer runs on.
+struct PurchaseDay {
+    static constexpr auto name = "purchase-day";
+    uint32_t day = 0;
+    uint32_t login = 0;
+
+    void start(Player& player) { day = player.today(); }
+    void fields(auto& io) { io(day); }
+};
+
+/// A new day counts its purchases from none. Whether it was new.
+bool turnDay(Player& player) {
+    if (std::exchange(player.state<PurchaseDay>().day, player.today()) == player.today()) return false;
+    RoleRecord& role = trainer(player);
+    for (const kBuyTimesType kind : {kBuyTimesType::energy, kBuyTimesType::discovery, kBuyTimesType::pvp,
+                                     kBuyTimesType::plunder, kBuyTimesType::coin, kBuyTimesType::teamPk})
+        role.setBuyTimes(kind, 0);
+    role.talentStudyBuyTimes = 0;
+    return true;
+}
+
+/// At the start of each day the player who is logged in hears his whole record again, whose purchases of
+/// the day are none.
+void awaitNextDay(Player& player, uint32_t login) {
+    const int64_t secondsLeft = (serverDayOf(player.now()) + 1) * secondsPerDay -
+                                int64_t{nServerZone} * secondsPerHour - player.now();
+    player.after(static_cast<float>(secondsLeft + 1), [login](Player& later) {
+        if (later.state<PurchaseDay>().login != login) return;
+        if (turnDay(later)) later.push(RoleInfoReply{trainer(later)});
+        awaitNextDay(later, login);
+    });
+}
+
 /// Takes the diamonds for one more purchase today. Answers a BuyResult.
 uint8_t pay(Player& player, kBuyTimesType kind) {
+    turnDay(player);
     RoleRecord& role = trainer(player);
     const int made = role.buyTimes(kind);
     const int limit = roleTables().vip.buyLimit(role.vipLevel, kind);
@@ -88,6 +123,10 @@ ExploreFreeResult unlockExploration(Player& player, const ExploreFree&) {
 }  // namespace
 
 void servePurchases(Server& server) {
+    server.onLogin([](Player& player) {
+        turnDay(player);
+        awaitNextDay(player, ++player.state<PurchaseDay>().login);
+    });
     server.answer([](Player&, const RoleTeamPkTimesInfo&) { return teamPkTerms; });
     server.answer([](Player& player, const RoleBuyCoinValue&) {
         return RoleBuyCoinValueReply{coinsPerPurchase(player), coinPurchasesAtOnce};
