@@ -125,6 +125,8 @@ void Zan_LayerHuaRong::onResetWnd() {
 // Starting
 
 void Zan_LayerHuaRong::onBattleClick() {
+    // The box would ask for the difficulty that the ring is leaving, and the stars change behind it.
+    if (carousel_ && carousel_->isTurning()) return;
     completeOpenTutorialStep();
     if (huaRongRun().isSelected) return start();
     Zan_Message::showConfirm({.title = getText("10000116"),

@@ -4,6 +4,7 @@
 #include "Common/audio/Vey_RoleSoundSystem.h"
 #include "Game/pve/view/PhaseCountdown.h"
 #include "Game/pve/view/huarong/HuaRongWindow.h"
+#include "Game/ui/view/pickers/Zan_LayerCireCleChange.h"
 
 class Zan_LayerHuaRong : public HuaRongWindow, public Voiced<Voice::huaRong> {
 public:
@@ -28,7 +29,7 @@ private:
     /// Of the figure that was read last.
     Member<Sprite> card_;
     std::vector<Ref<Sprite>> cards_;
-    Weak<Layer> carousel_;
+    Weak<Zan_LayerCireCleChange> carousel_;
     PhaseCountdown countdown_{*this};
     uint8_t difficulty_ = 1;
 };

@@ -32,6 +32,8 @@ public:
     Node* getChoose() const { return front_ ? front_->getContainer() : nullptr; }
     /// Turns by one position the way that a swipe of this width would, unless a turn is under way.
     void moveDis(float distance);
+    /// A turn or a fling is under way: the node in front is not yet the one that will be chosen.
+    bool isTurning() { return direction_ != 0 || timers().isScheduled("deaccelerateScrolling"); }
 
     void setIsSwallowsTouches(bool swallows) { setSwallowsTouches(swallows); }
     /// Frames per turn.
