@@ -475,8 +475,13 @@ RaidAttackReply attack(Player& player, const RaidAttackPlayer& request) {
 // in which the second attacked him. A replay id says whose report, against whom and who attacked.
 constexpr size_t wonAgainst = 30, lostTo = 31;
 
-uint64_t replayOf(const Townsperson& who, size_t other) {
-    return uint64_t{who.roleId} << 16 | other << 1 | (other == wonAgainst ? 1 : 0);
+/// One of the town for a fight of `who`, never himself: the next but one when the one meant is he.
+size_t opponentOf(const Townsperson& who, size_t meant) {
+    return townsperson(meant).roleId == who.roleId ? meant + 2 : meant;
+}
+
+uint64_t replayOf(const Townsperson& who, size_t other, bool whoAttacked) {
+    return uint64_t{who.roleId} << 16 | other << 1 | (whoAttacked ? 1 : 0);
 }
 
 sc_fight replayed(Player& player, uint64_t replay) {
@@ -529,8 +534,10 @@ void serveGalacticaWar(Server& server) {
             CampRaidRoleDetailReply reply;
             for (const Vey_GerView& monster : who.team)
                 reply.monsters.push_back({monster.typeID, 1000, 1000, static_cast<int8_t>(monster.rank)});
-            reply.fights.push_back({true, replayOf(who, wonAgainst), who.name, townsperson(wonAgainst).name});
-            reply.fights.push_back({false, replayOf(who, lostTo), townsperson(lostTo).name, who.name});
+            const size_t beaten = opponentOf(who, wonAgainst), repelled = opponentOf(who, lostTo);
+            reply.fights.push_back({true, replayOf(who, beaten, true), who.name, townsperson(beaten).name});
+            reply.fights.push_back(
+                {false, replayOf(who, repelled, false), townsperson(repelled).name, who.name});
             return reply;
         });
     server.answer(galacticaRaid.replay.id, galacticaRaid.replay.reply,
