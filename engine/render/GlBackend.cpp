@@ -33,14 +33,15 @@ void main() {
     which = slot;
 })";
 
-/// OpenGL ES 2 cannot index samplers by a varying, so the choice is spelled out.
+/// OpenGL ES 2 cannot index samplers by a varying, so the choice is spelled out. The units from
+/// `coverageFrom` on hold white pictures as their alpha alone, which stands for each of their channels.
 std::string fragmentShader(size_t textureCount) {
     std::string samplers;
     std::string choice;
     for (size_t slot = 0; slot < textureCount; ++slot) {
         samplers += fmt::format("uniform sampler2D picture{};\n", slot);
-        choice +=
-            fmt::format("if (which < {0}.5) gl_FragColor = tint * texture2D(picture{0}, at); else ", slot);
+        choice += fmt::format(
+            "if (which < {0}.5) gl_FragColor = tint * channels(texture2D(picture{0}, at)); else ", slot);
     }
     return fmt::format(R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
@@ -51,7 +52,9 @@ precision mediump float;
 varying vec2 at;
 varying vec4 tint;
 varying float which;
+uniform float coverageFrom;
 {}
+vec4 channels(vec4 texel) {{ return mix(texel, texel.aaaa, step(coverageFrom, which)); }}
 void main() {{ {} gl_FragColor = tint; }})",
                        samplers, choice);
 }
@@ -105,12 +108,11 @@ constexpr Shape shapeOf(int width, int height, bool white) {
     return Shape((power(width) ? wide : neither) | (power(height) ? high : neither) | (white ? 4 : 0));
 }
 
-/// A white picture's alpha, twice: luminance and alpha sample as its premultiplied white would.
+/// A white picture's alpha, which is all the device keeps of it.
 std::vector<uint8_t> whiteCoverage(const Image& image) {
-    std::vector<uint8_t> pairs;
-    pairs.reserve(image.pixels.size() * 2);
-    for (const Pixel& pixel : image.pixels) pairs.insert(pairs.end(), {pixel.a, pixel.a});
-    return pairs;
+    std::vector<uint8_t> coverage(image.pixels.size());
+    std::ranges::transform(image.pixels, coverage.begin(), &Pixel::a);
+    return coverage;
 }
 
 GLuint newTexture(int width, int height, const void* pixels, GLenum format = GL_RGBA) {
@@ -163,7 +165,7 @@ public:
         glBindTexture(GL_TEXTURE_2D, texture);
         if (shape(texture) & 4) {
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, pixels.width, pixels.height, GL_LUMINANCE_ALPHA,
+            glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, pixels.width, pixels.height, GL_ALPHA,
                             GL_UNSIGNED_BYTE, whiteCoverage(pixels).data());
             glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
             return;
@@ -205,6 +207,7 @@ private:
     struct Program {
         GLuint id = 0;
         GLint unit = -1;
+        GLint coverageFrom = -1;
     };
 
     void setUp();
@@ -268,9 +271,9 @@ void GlBackend::setUp() {
 }
 
 GLuint GlBackend::makeTexture(int width, int height, const void* pixels, bool white) {
-    // Rows of two-byte pixels need not start on four bytes.
+    // Rows of one-byte pixels need not start on four bytes.
     if (white) glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const GLuint texture = newTexture(width, height, pixels, white ? GL_LUMINANCE_ALPHA : GL_RGBA);
+    const GLuint texture = newTexture(width, height, pixels, white ? GL_ALPHA : GL_RGBA);
     if (white) glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (texture >= shapes_.size()) shapes_.resize(texture + 1);
     shapes_[texture] = shapeOf(width, height, white);
@@ -421,6 +424,7 @@ void GlBackend::useProgram(size_t textureCount) {
     if (!program.id) {
         program.id = linkProgram(textureCount);
         program.unit = glGetUniformLocation(program.id, "unit");
+        program.coverageFrom = glGetUniformLocation(program.id, "coverageFrom");
     }
     const Size design = target().pass.design;
     const float up = target().pass.offscreen ? -1 : 1;
@@ -439,7 +443,8 @@ void GlBackend::draw(const Batch& batch) {
 }
 
 /// Binds the textures ordered by shape, so that a mix of shapes is one kind of drawing in whatever order
-/// the batch met them, and answers the vertices with their slots following the textures.
+/// the batch met them, and answers the vertices with their slots following the textures. White pictures,
+/// which the device holds as their alpha alone, are bound after the others.
 std::span<const Vertex> GlBackend::bindInShapeOrder(const Batch& batch) {
     std::array<uint8_t, Batch::maxTextures> slots{};
     const std::span bound = std::span(slots).first(batch.textures.size());
@@ -457,6 +462,10 @@ std::span<const Vertex> GlBackend::bindInShapeOrder(const Batch& batch) {
         kind = kind << shapeBits | shape(texture);
     }
     kindsDrawn_.insert(kind << 4 | uint32_t(unitCount));
+    if (unitCount != 0) {
+        const auto coloured = [&](uint8_t slot) { return !(shape(batch.textures[slot]) & 4); };
+        glUniform1f(programs_[unitCount].coverageFrom, float(std::ranges::count_if(bound, coloured)) - 0.5f);
+    }
     if (std::ranges::is_sorted(bound)) return batch.vertices;
 
     std::array<uint8_t, Batch::maxTextures> units{};

@@ -40,7 +40,7 @@ private:
     using Key = std::pair<char32_t, GlyphStyle>;
 
     /// Plain glyphs and colour ones lie on pages of their own, since a plain page needs no colour and the
-    /// device holds it in half the bytes.
+    /// device holds it in a quarter of the bytes.
     struct Pages {
         // The device holds a page's pixels; the memory, only where its glyphs lie.
         std::vector<Ref<Texture>> pages;

@@ -264,9 +264,10 @@ TEST_F(RenderTest, TextAppearsWhereItIsAlignedAndFollowsChanges) {
     EXPECT_THAT(screenshot().pixels, testing::Contains(red));
 }
 
-// Plain glyph pages are held as white pictures, which must draw, and take patches, as their full colours do.
+// Plain glyph pages are held as white pictures, which must draw, and take patches, as their full colours do,
+// and leave the colours of the pictures before and after them in the same batch alone.
 TEST_F(RenderTest, AWhitePictureDrawsAsItsFullColoursWould) {
-    // Odd widths, whose rows of two-byte pixels end off four bytes.
+    // Odd widths, whose rows of one-byte pixels end off four bytes.
     const auto fading = [](int width, int height, int phase) {
         Image image(width, height);
         for (size_t at = 0; at < image.pixels.size(); ++at)
@@ -274,17 +275,23 @@ TEST_F(RenderTest, AWhitePictureDrawsAsItsFullColoursWould) {
         return image;
     };
     std::vector<Pixel> drawn[2];
-    for (const bool white : {false, true}) {
+    for (const bool asWhite : {false, true}) {
         const Image pixels = fading(37, 40, 0);
         const auto source = [pixels] { return std::optional(pixels); };
         const Ref<Texture> texture =
-            white ? Texture::white(pixels.size(), source) : make<Texture>(pixels.size(), source);
+            asWhite ? Texture::white(pixels.size(), source) : make<Texture>(pixels.size(), source);
+        Sprite* before = place(make<Sprite>(frameOf(quarters())), {50, 0});
         Sprite* sprite = place(make<Sprite>(make<SpriteFrame>(texture)));
         sprite->setColor({200, 120, 40});
+        Sprite* after = place(make<Sprite>(frameOf(quarters())), {50, 50});
         screenshot();
         texture->patch(fading(13, 7, 90), 5, 9);
-        drawn[white] = screenshot().pixels;
-        sprite->removeFromParent();
+        drawn[asWhite] = screenshot().pixels;
+        EXPECT_EQ(renderer().drawCallCount(), 1);
+        EXPECT_THAT(
+            pixelsAt({{58, 28}, {82, 28}, {58, 12}, {82, 12}, {58, 78}, {82, 78}, {58, 62}, {82, 62}}),
+            ElementsAre(red, green, blue, white, red, green, blue, white));
+        for (Sprite* shown : {before, sprite, after}) shown->removeFromParent();
     }
     EXPECT_TRUE(drawn[true] == drawn[false]);
     EXPECT_THAT(drawn[true], testing::Contains(testing::Ne(black)));
