@@ -84,6 +84,12 @@ TEST_F(RichTextTest, NoRowStartsWithAClosingMarkOrEndsWithAnOpeningOne) {
     for (const auto& [text, rows] : cases) EXPECT_EQ(outline(text), rows) << text;
 }
 
+TEST_F(RichTextTest, NoRowStartsWithASpace) {
+    EXPECT_EQ(outline("<prop -30>一二三四五六 七", 180), "[一二三四五六 ]|[七]");
+    EXPECT_EQ(outline("<prop -30>一二三四五六<prop ffff0000-30> 七", 180), "[一二三四五六][ ]|[七]");
+    EXPECT_EQ(outline("<prop -30>一二三四五六 /n七", 180), "[一二三四五六 ]|[七]");
+}
+
 TEST_F(RichTextTest, RowsTakeTheirHeightAndAlignment) {
     const auto& rows = parse("<prop -40>一/n<prop -20---1>一二三四五六", 100);
     ASSERT_EQ(rows.size(), 3u);

@@ -153,7 +153,8 @@ void RbfParser::parseElements2Row(const std::vector<sRbText>& elements) {
         if (characters.empty()) line.push_back({.run = &element});
         for (const char32_t code : characters) {
             const Size size = engine::measureText(engine::encodeUtf8({&code, 1}), element.fontSize);
-            if (x > 0 && x + size.width > content_.lockWidth) {
+            // A space that does not fit hangs at the row's end, so that the next row does not start with it.
+            if (x > 0 && x + size.width > content_.lockWidth && code != U' ') {
                 // A closing mark never starts a row, nor an opening one ends it: the characters before it
                 // go down with it, unless they fill the whole row.
                 const auto mayCut = [&](size_t at) {
