@@ -1,3 +1,5 @@
+#include "Common/audio/Vey_RoleSoundSystem.h"
+#include "Common/text/Format.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/login/data/Zan_ServerList.h"
 #include "Game/player/Vey_FunctionManager.h"
@@ -70,6 +72,47 @@ TEST_F(MainScene, OnlyAFeatureThatOpensAWindowAnnouncesNewsOnItsButton) {
         settle();
     }
     EXPECT_THAT(desktop::Screen().texts(), Contains("96")) << "the campaign button's count";
+}
+
+// Each voice has its own file here, so that what plays names the window it was chosen for.
+TEST_F(MainScene, TheTrainerSpeaksForEachWindowOfTheVoiceTableThatTheSlotOpens) {
+    struct Voices : engine::Audio {
+        EffectId playEffect(const std::string& file, bool loop) override {
+            heard.push_back(file);
+            return Audio::playEffect(file, loop);
+        }
+        std::vector<std::string> heard;
+    };
+    std::string table = "<sounds>";
+    for (int number = 0; number <= 20; ++number)
+        table += format(R"(<sound type="%d" filepath="v%d"/>)", number, number);
+    writeTable("xml/role_sound.xml", table + "</sounds>");
+    Vey_RoleSoundSystem::destroyInstance();
+    auto voices = std::make_unique<Voices>();
+    Voices& audio = *voices;
+    engine::setAudio(std::move(voices));
+
+    const std::pair<int, int> windows[] = {
+        {FunctionType::nanMan, 1},   {FunctionType::huLao, 2},        {FunctionType::huaRong, 3},
+        {FunctionType::tasks, 4},    {FunctionType::championship, 5}, {FunctionType::summonShop, 8},
+        {FunctionType::emperor, 9},  {FunctionType::lineUp, 10},      {FunctionType::adventure, 11},
+        {FunctionType::friends, 12}, {FunctionType::compose, 16},
+    };
+    for (const auto& [type, voice] : windows) {
+        audio.heard.clear();
+        Vey_FunctionManager::getInstance()->goFunction(type);
+        settle();
+        EXPECT_THAT(audio.heard, Contains(format("v%d", voice))) << "function type " << type;
+        main().goLayerHome();
+        settle();
+    }
+    // The daily reward opens from the reward bar of the home page.
+    audio.heard.clear();
+    tapButton("onSwithClicked");
+    tapButton("onDailyRewardClicked");
+    settle();
+    EXPECT_THAT(audio.heard, Contains("v13"));
+    engine::setAudio(nullptr);
 }
 
 TEST_F(MainScene, AFeatureTakesTheTownsPlaceUntilThePlayerGoesHome) {

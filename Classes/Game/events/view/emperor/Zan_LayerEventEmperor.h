@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include "Common/audio/Vey_RoleSoundSystem.h"
 
 #include "Game/monsters/data/GerData.h"
 #include "Game/ui/Zan_MessageList.h"
@@ -10,7 +11,7 @@
 
 struct EmperorRewardResult;
 
-class Zan_LayerEventEmperor : public Zan_LayerWindow {
+class Zan_LayerEventEmperor : public Zan_LayerWindow, public Voiced<Voice::emperor> {
 public:
     /// A page of the all-events screen, or a screen of its own with a close button.
     enum class Frame { page, window };

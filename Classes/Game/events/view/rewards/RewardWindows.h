@@ -2,6 +2,7 @@
 // below. One window and one row, told apart by a description.
 #pragma once
 
+#include "Common/audio/Vey_RoleSoundSystem.h"
 #include "Game/events/data/RewardBarRules.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
@@ -41,7 +42,7 @@ private:
     DueReward due_;
 };
 
-class Zan_LayerDailyReward : public RewardWindow {
+class Zan_LayerDailyReward : public RewardWindow, public Voiced<Voice::dailyReward> {
 public:
     Zan_LayerDailyReward();
 };

@@ -2,11 +2,12 @@
 // rewards to claim. Under the lists the activity points fill a bar towards four boxes.
 #pragma once
 
+#include "Common/audio/Vey_RoleSoundSystem.h"
 #include "Game/events/data/TaskMessages.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/ui/view/RowList.h"
 
-class Vey_LayerTaskMain : public Vey_FunctionMainWnd {
+class Vey_LayerTaskMain : public Vey_FunctionMainWnd, public Voiced<Voice::tasks> {
 public:
     enum class Tab { daily = 2, achievements, unionTasks };
 

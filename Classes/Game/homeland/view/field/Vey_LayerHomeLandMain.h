@@ -4,6 +4,7 @@
 // arrows page through the fields of friends, the own field first.
 #pragma once
 
+#include "Common/audio/Vey_RoleSoundSystem.h"
 #include "Game/homeland/data/Vey_HomeSteadData.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 
@@ -14,7 +15,7 @@ namespace engine {
 class ScrollView;
 }
 
-class Vey_LayerHomeLandMain : public Vey_FunctionMainWnd {
+class Vey_LayerHomeLandMain : public Vey_FunctionMainWnd, public Voiced<Voice::homeland> {
 public:
     /// The homestead is one of the two that the entrance keeps.
     Vey_LayerHomeLandMain(Vey_HomeLandInterface& homeland, Vey_HomeSteadData& stead);

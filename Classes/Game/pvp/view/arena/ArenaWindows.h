@@ -3,6 +3,7 @@
 // after a free fight.
 #pragma once
 
+#include "Common/audio/Vey_RoleSoundSystem.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/player/view/entries/Vey_NodeBannerEntry.h"
 #include "Game/pvp/data/ArenaMessages.h"
@@ -57,7 +58,7 @@ private:
     Member<MenuItem> reportTab_, topEightTab_, rankingTab_;
 };
 
-class Vey_ChampionshipFunctionDialog : public ArenaWindow {
+class Vey_ChampionshipFunctionDialog : public ArenaWindow, public Voiced<Voice::championship> {
 public:
     Vey_ChampionshipFunctionDialog() : ArenaWindow({}) {}
 };

@@ -2,10 +2,11 @@
 // goes to recharge. Marks show which boxes the player holds tickets for.
 #pragma once
 
+#include "Common/audio/Vey_RoleSoundSystem.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/shop/data/SummonMessages.h"
 
-class Vey_CallShop : public Vey_FunctionMainWnd {
+class Vey_CallShop : public Vey_FunctionMainWnd, public Voiced<Voice::summon> {
 public:
     enum Tab { monsters, equipment, recharge, trainerEquipment };
     static constexpr int tabCount = 4;

@@ -3,12 +3,16 @@
 // friends, to pick the receiver of a mail.
 #pragma once
 
+#include "Common/audio/Vey_RoleSoundSystem.h"
 #include "Game/social/data/FriendOrders.h"
 #include "Game/social/view/board/BoardHosts.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
-class Vey_LayerFriend : public Zan_LayerWindow, public FriendRowHost, public ChatBoardHost {
+class Vey_LayerFriend : public Zan_LayerWindow,
+                        public FriendRowHost,
+                        public ChatBoardHost,
+                        public Voiced<Voice::friends> {
 public:
     enum Tab { friends, add, gifts, remove, tabCount };
 
