@@ -54,7 +54,7 @@ void awaitNextDay(Player& player, uint32_t login) {
                                 int64_t{nServerZone} * secondsPerHour - player.now();
     player.after(static_cast<float>(secondsLeft + 1), [login](Player& later) {
         if (later.state<PurchaseDay>().login != login) return;
-        if (turnDay(later)) later.push(RoleInfoReply{trainer(later)});
+        if (turnDay(later)) later.push(RoleInfoReply{roleRecordOf(later)});
         awaitNextDay(later, login);
     });
 }

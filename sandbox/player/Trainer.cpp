@@ -4,6 +4,7 @@
 #include "sandbox/items/Items.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Townsfolk.h"
+#include "sandbox/pvp/WorldKing.h"
 
 namespace sandbox {
 namespace {
@@ -183,6 +184,12 @@ RoleRecord& trainer(Player& player) {
     return player.state<TrainerState>().role;
 }
 
+RoleRecord roleRecordOf(Player& player) {
+    RoleRecord record = trainer(player);
+    std::tie(record.worldKingLeftTimes, record.worldKingRestoreTimes) = worldKingTimes(player);
+    return record;
+}
+
 const RoleTables& roleTables() {
     static const RoleTables tables = RoleTables::load();
     return tables;
@@ -294,7 +301,7 @@ BattleWorldReply worldLevel() {
 
 void serveTrainer(Server& server) {
     server.onLogin(greet);
-    server.answer([](Player& player, const RoleInfo&) { return RoleInfoReply{trainer(player)}; });
+    server.answer([](Player& player, const RoleInfo&) { return RoleInfoReply{roleRecordOf(player)}; });
     server.answer([](Player&, const RoleSetting&) { return RoleSettingReply{settingRows}; });
     server.answer([](Player&, const IsUnderExamin&) { return IsUnderExaminReply{false}; });
     server.answer([](Player&, const BattleWorld&) { return worldLevel(); });

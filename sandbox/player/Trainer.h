@@ -14,6 +14,9 @@ namespace sandbox {
 
 /// Id, name, level, VIP level and the rest. A change made here is not pushed.
 RoleRecord& trainer(Player& player);
+/// The record as the server sends it: the trainer, with the world king's fights as the battlefield keeps
+/// them.
+RoleRecord roleRecordOf(Player& player);
 const RoleTables& roleTables();
 /// The world's highest level, and how far below it the trainers earn more experience.
 BattleWorldReply worldLevel();

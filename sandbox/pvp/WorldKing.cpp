@@ -1,6 +1,7 @@
 // The world king's battlefield: the townsfolk, spread over three servers and four groups, fight on it with
 // the player. Fights wear strength down, beaten players are protected a while, streaks earn titles, and the
 // stage moves on when a journey asks.
+#include "sandbox/pvp/WorldKing.h"
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
 #include "Common/xml/Table.h"
@@ -399,6 +400,11 @@ void offerStage(Server& server, int8_t stage) {
 }
 
 }  // namespace
+
+std::pair<uint8_t, uint32_t> worldKingTimes(Player& player) {
+    const WorldKingState& state = stateOf(player);
+    return {state.leftTimes, state.restoreAt};
+}
 
 void serveWorldKing(Server& server) {
     server.answer([](Player& player, const WorldKingInfo&) {

@@ -1,0 +1,37 @@
+// The player record tells what the features keep: the day's purchases start again each day, and the world
+// king's fights are those that the battlefield counts.
+#include "Game/player/data/RoleMessages.h"
+#include "Game/pvp/worldking/data/WorldKingMessages.h"
+#include "sandbox/player/Trainer.h"
+#include "tests/support/game/SandboxTest.h"
+
+namespace {
+
+using PlayerRecord = SandboxAskTest;
+
+TEST_F(PlayerRecord, TheWorldKingsFightsLeftAreThoseOfTheBattlefield) {
+    connectAs(Profile::veteran);
+    ASSERT_EQ(ask<WorldKingSignResult>(WorldKingSign{}).result, 0);
+    const WorldKingInfoReply before = ask<WorldKingInfoReply>(WorldKingInfo{});
+    ASSERT_FALSE(before.fighters.empty());
+    ASSERT_EQ(ask<WorldKingFightResult>(WorldKingFight{before.fighters.back().roleID}).result,
+              WorldKingFightResult::fought);
+    const RoleInfoReply record = ask<RoleInfoReply>(RoleInfo{});
+    EXPECT_EQ(record.worldKingLeftTimes, before.leftTimes - 1);
+    EXPECT_NE(record.worldKingRestoreTimes, 0u);
+}
+
+TEST_F(PlayerRecord, ANewDayCountsThePurchasesFromNoneAndTellsThePlayer) {
+    sandbox::Player& player = connectAs(Profile::veteran);
+    sandbox::trainer(player).energy.buyTimes = 3;
+    sandbox::trainer(player).coinBuyTimes = 7;
+    std::vector<RoleRecord> pushed;
+    listen<RoleInfoReply>([&](const RoleInfoReply& record) { pushed.push_back(record); });
+    sandbox_.server().passTime(24 * 3600);
+    settle();
+    ASSERT_EQ(pushed.size(), 1u);
+    EXPECT_EQ(pushed[0].energy.buyTimes, 0);
+    EXPECT_EQ(pushed[0].coinBuyTimes, 0);
+}
+
+}  // namespace
