@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Game/ui/view/BackTrail.h"
+#include "Game/ui/view/Zan_LayerTutorial.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "desktop/journey/Screen.h"
 #include "engine/controls/Button.h"
@@ -24,6 +25,8 @@ bool pressBackKey() {
     std::vector<engine::Tappable*> inFront;
     for (engine::Node* node : Screen().frontFirst()) {
         if (auto* window = dynamic_cast<Zan_LayerWindow*>(node); window && window->onBackKey()) return true;
+        // The guide's pointer covers all but the control that it points at, and the key reaches no further.
+        if (dynamic_cast<Zan_LayerTutorial*>(node) || node->findAncestor<Zan_LayerTutorial>()) return false;
         auto* control = dynamic_cast<engine::Tappable*>(node);
         if (!control || !BackTrail::isUsable(*control)) {
             // A shield without a handler still keeps what lies behind it out of reach.

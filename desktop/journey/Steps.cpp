@@ -118,8 +118,12 @@ void erase(Journey& journey, Line&) {
     journey.runFrame();
 }
 
-void back(Journey& journey, Line&) {
-    require(pressBackKey(), "there is no keyboard and no window that the back key closes");
+void back(Journey& journey, Line& line) {
+    if (line.accept("ignored")) {
+        require(!pressBackKey(), "the back key was taken");
+    } else {
+        require(pressBackKey(), "there is no keyboard and no window that the back key closes");
+    }
     journey.runFrame();
 }
 
