@@ -3,6 +3,7 @@
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/data/ItemMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/social/data/TalkText.h"
 #include "Game/social/data/Zan_HornDataManager.h"
@@ -38,7 +39,11 @@ Zan_LayerRedPaper::Zan_LayerRedPaper(RedPaperMode mode, HornKind kind, Zan_RedPa
       bigPaperItem(itemOfUse(ItemUseType::bigRedPaper)),
       littlePaperItem(itemOfUse(ItemUseType::littleRedPaper)) {
     loadLayout(layouts[static_cast<size_t>(mode_)]);
-    if (mode_ == RedPaperMode::itemView || mode_ == RedPaperMode::sendForm) showItem();
+    if (mode_ == RedPaperMode::itemView || mode_ == RedPaperMode::sendForm) {
+        showItem();
+        // The item view stays under the form that sends, and counts the paper that went with the horn.
+        onArrival({ItemUpdate::id, ItemNew::id, ItemDeleteNotify::id}, [this] { showItem(); });
+    }
     if (mode_ == RedPaperMode::receivers) showReceivers();
     // editBoxEditingDidEnd: without the spaces that input methods leave.
     if (mode_ == RedPaperMode::sendForm) dropSixPerEmSpaces(*edit_);
