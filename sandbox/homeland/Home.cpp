@@ -1,6 +1,8 @@
 #include "sandbox/homeland/Home.h"
 #include "Common/Lookup.h"
 #include "Game/homeland/data/HomeMessages.h"
+#include "Game/homeland/data/HomeTables.h"
+#include "Game/player/data/Currency.h"
 #include "Game/ui/data/ServerZone.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Townsfolk.h"
@@ -140,7 +142,33 @@ HomeCirrusFightResult fightMoteng(Player& player, const HomeCirrusFight& request
     return {win ? uint8_t{1} : uint8_t{0}, fightAgainst(player, sideOf({4010, 4020, 4030}), win)};
 }
 
-/// A production lasts ten seconds a level, and gathers coins and chests.
+/// What a production on the level gathers: the products that its production screen lists.
+Zan_RewardData motengProducts(int cirrusIndex) {
+    static const HomeTables tables = HomeTables::load();
+    Zan_RewardData reward;
+    const Vey_MotengConfig* config = elementAt(tables.motengLevels, int64_t{cirrusIndex} - 1);
+    if (!config) return reward;
+    for (const p_moteng_reward& product : config->productRewards) {
+        const uint32_t count = product.rewardNum;
+        if (product.rewardType == RewardKind::monster) {
+            reward.gers.push_back({.typeID = product.rewardValue});
+        } else if (product.rewardType != RewardKind::item) {
+            continue;
+        } else if (product.rewardValue == CurrencyItem::coins) {
+            reward.coin += count;
+        } else if (product.rewardValue == CurrencyItem::reputation) {
+            reward.reputation += count;
+        } else if (product.rewardValue == CurrencyItem::diamonds) {
+            reward.gold += count;
+        } else {
+            reward.items.push_back({.typeID = product.rewardValue,
+                                    .count = static_cast<uint16_t>(std::min<uint32_t>(count, UINT16_MAX))});
+        }
+    }
+    return reward;
+}
+
+/// A production lasts ten seconds a level.
 HomeCirrusOperateResult operateMoteng(Player& player, const HomeCirrusOperate& request) {
     auto& levels = motengOf(player);
     Vey_HomeCirrusData* level = request.cirrusIndex >= 1 && request.cirrusIndex <= motengLevels
@@ -165,8 +193,7 @@ HomeCirrusOperateResult operateMoteng(Player& player, const HomeCirrusOperate& r
     level->gerID = request.gerID;
     level->costType = energy ? MotengCost::energy : MotengCost::diamonds;
     level->timeStamp = player.now() + static_cast<uint32_t>(level->cirrusIndex) * 10;
-    level->reward = {.coin = static_cast<uint32_t>(2000 * level->cirrusIndex),
-                     .items = {{.typeID = woodenChest, .count = static_cast<uint16_t>(level->cirrusIndex)}}};
+    level->reward = motengProducts(level->cirrusIndex);
     return {homeSuccess};
 }
 
