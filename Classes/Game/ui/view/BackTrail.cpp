@@ -118,6 +118,11 @@ void BackTrail::overlay(std::string key, std::function<void()> reopen) {
                 }};
 }
 
+void BackTrail::reopenAs(std::function<void()> reopen) {
+    // A screen that cannot be opened again stays so.
+    if (current_.reopen) current_.reopen = std::move(reopen);
+}
+
 void BackTrail::runHandler(const engine::Node* sender, const std::function<void()>& handler) {
     if (sender && isCloseButton(*sender)) return runAsClose(handler);
     // A tap that opened nothing, a toast or a refusal, leaves nothing for the next screen to be taken for;

@@ -37,6 +37,9 @@ public:
     /// A window lies over the screen on show, and the player leaves from it: coming back reopens the screen
     /// and then the window.
     void overlay(std::string key, std::function<void()> reopen);
+    /// The screen on show, still the same screen, opens again this way when the player comes back to it:
+    /// as it stands now rather than as it was first opened.
+    void reopenAs(std::function<void()> reopen);
 
     /// Whether this control, a button or a menu item, is the close or back control of a window.
     static bool isCloseButton(const engine::Node& control);

@@ -31,7 +31,7 @@ constexpr float detailsWaitSeconds = 60;
 
 }  // namespace
 
-Zan_LayerAllEvent::Zan_LayerAllEvent(int subLayerType) {
+Zan_LayerAllEvent::Zan_LayerAllEvent(int subLayerType) : subLayerType_(subLayerType) {
     Zan_MoneyEevntManager* events = Zan_MoneyEevntManager::getInstance();
     Zan_Message::removeALLMessage();
     loadLayout("ccbfiles/gui_main_event_0.ccbi");
@@ -185,4 +185,17 @@ void Zan_LayerAllEvent::moveTable(int page) {
     }
     buttons_.scrollToRow(std::max(0, page - 1), 0.2f);
     if (pager_.getPage() != page) pager_.turnTo(page);
+    rememberPage();
+}
+
+// A window opened from a page, the king race from the emperor's rules, leads back to that page.
+void Zan_LayerAllEvent::rememberPage() {
+    const Zan_SceneMain* scene = findAncestor<Zan_SceneMain>();
+    if (!scene || scene->getSubLayer() != this) return;
+    scene->trail().reopenAs([sub = subLayerType_, page = current_] {
+        showAllEvents(sub);
+        const Zan_SceneMain* again = Zan_SceneMain::running();
+        if (auto* screen = again ? dynamic_cast<Zan_LayerAllEvent*>(again->getSubLayer()) : nullptr)
+            screen->startOn(page);
+    });
 }

@@ -15,6 +15,8 @@ public:
     explicit Zan_LayerAllEvent(int subLayerType);
 
     void changeSubLayer(int page);
+    /// Opens on this page rather than the first, as when the player comes back to the screen.
+    void startOn(int page) { current_ = page; }
     int getCoinIndex() const { return coinIndex_; }
     int getCurrentPage() const { return current_; }
     /// The fixed pages come first.
@@ -42,6 +44,7 @@ private:
     void showMoney();
     Ref<Node> makePage(int page) const;
     void moveTable(int page);
+    void rememberPage();
 
     Member<Node> navigation_, scroller_;
     Member<Label> coin_, gold_, reputation_;
@@ -49,6 +52,7 @@ private:
     std::vector<FixedPage> fixed_;
     Pager pager_;
     RowList buttons_ = RowList::horizontal();
+    int subLayerType_;
     int coinIndex_ = 0;
     int current_ = 0;
     /// The page that waits for its activity's details.
