@@ -1,5 +1,6 @@
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_MessageList.h"
+#include "Game/ui/data/Zan_TutorialManager.h"
 #include "Game/ui/view/EditBoxes.h"
 #include "Game/ui/view/MessageBoxes.h"
 #include "engine/controls/Button.h"
@@ -153,6 +154,19 @@ TEST_F(MessageTest, WhatComesBeneathAnOpenBoxLaterGetsNoTouch) {
     EXPECT_EQ(std::pair(answered, paper->opened), std::pair(1, 0));
     tap({5, 5});
     EXPECT_EQ(paper->opened, 1);
+}
+
+/// A lost connection's box, even shown twice, holds the guide back until it is answered; other boxes do not.
+TEST_F(MessageTest, ABoxFromOutsideTheGuideHoldsItBackUntilNoSuchBoxIsLeft) {
+    const Zan_TutorialManager& guide = *Zan_TutorialManager::getInstance();
+    Zan_Message::showConfirm({.text = "服务器断开,请重新连接", .holdsGuideBack = true});
+    Zan_Message::showConfirm({.text = "服务器断开,请重新连接", .holdsGuideBack = true});
+    runSeconds(0.1f);
+    EXPECT_TRUE(guide.isHeldBack());
+    tapButton("确定");
+    EXPECT_FALSE(guide.isHeldBack());
+    Zan_Message::showConfirm({.text = "充值成功!"});
+    EXPECT_FALSE(guide.isHeldBack());
 }
 
 TEST_F(MessageTest, ALongTextShrinksAndAPointPlacesTheBox) {
