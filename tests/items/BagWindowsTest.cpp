@@ -44,6 +44,20 @@ TEST_F(BagTest, GoodsOfAllPagesAreSortedByTypeAndStar) {
     receive(ItemBagPage{2, 1, {stack(1, formula), stack(2, ticket), stack(3, woodenBox)}});
     receive(ItemBagPage{2, 2, {stack(4, ItemId::activityPoints), stack(5, potion), stack(6, goldenBox)}});
     EXPECT_THAT(BagLists::goods(), ElementsAre(106, 103, 105, 102, 101));
+
+    // Equals keep the store's order.
+    receive(ItemNew{{stack(7, potion), stack(8, woodenBox), stack(9, potion), stack(10, woodenBox)}});
+    const auto ofKind = [](BagLists::Uids uids, uint16_t tid) {
+        std::erase_if(uids, [tid](uint64_t uid) {
+            return ItemManager::getInstance()->getItemDataByUID(uid)->itemID != tid;
+        });
+        return uids;
+    };
+    const BagLists::Uids stored = BagLists::of(ItemList::consumables);
+    for (const uint16_t tid : {potion, woodenBox}) {
+        EXPECT_EQ(ofKind(BagLists::goods(), tid), ofKind(stored, tid));
+        EXPECT_EQ(ofKind(stored, tid).size(), 3);
+    }
 }
 
 TEST_F(BagTest, ANewMarkShowsOnce) {

@@ -1,5 +1,7 @@
 #include "Game/items/data/BagLists.h"
 
+#include <numeric>
+
 #include "Game/growth/data/Vey_ComposeMgr.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/ItemRules.h"
@@ -23,6 +25,18 @@ Uids sortedBy(const ItemRefs& items, auto keyOf) {
     std::ranges::stable_sort(keyed, {}, &Keyed::first);
     Uids uids(keyed.size());
     std::ranges::transform(keyed, uids.begin(), &Keyed::second);
+    return uids;
+}
+
+/// As sortedBy, for a key below `keys`, counted into place rather than compared: the goods, which are the
+/// longest list, are sorted at every opening of the bag.
+Uids countedBy(const ItemRefs& items, size_t keys, auto keyOf) {
+    std::vector<uint32_t> keyed(items.size());
+    std::vector<uint32_t> starts(keys + 1);
+    for (size_t at = 0; at < items.size(); ++at) ++starts[(keyed[at] = uint32_t(keyOf(*items[at]))) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    Uids uids(items.size());
+    for (size_t at = 0; at < items.size(); ++at) uids[starts[keyed[at]]++] = items[at]->itemUID;
     return uids;
 }
 
@@ -62,10 +76,11 @@ Uids goods() {
     ItemRefs items = stored(ItemList::consumables);
     std::ranges::copy(stored(ItemList::formulas), std::back_inserter(items));
     std::erase_if(items, [](const ItemData* item) { return item->itemID == ItemId::activityPoints; });
-    return sortedBy(items, [](const ItemData& item) {
-        static constexpr std::array leadingTypes{ItemType::box, ItemType::potion, ItemType::goods};
-        return std::pair(std::ranges::find(leadingTypes, item.itemType) - leadingTypes.begin(),
-                         -item.getTemplateStar());
+    static constexpr std::array leadingTypes{ItemType::box, ItemType::potion, ItemType::goods};
+    constexpr size_t stars = 256;
+    return countedBy(items, (leadingTypes.size() + 1) * stars, [](const ItemData& item) {
+        const size_t type = std::ranges::find(leadingTypes, item.itemType) - leadingTypes.begin();
+        return type * stars + (stars - 1 - item.getTemplateStar());
     });
 }
 
