@@ -85,6 +85,8 @@ TEST_F(LayoutFitTest, ListRowsSpanTheirListAtEveryScreenSize) {
         {"ccbfiles/gui_main_task.ccbi", "node_task_container", "ccbfiles/obj_main_task.ccbi", 1},
         {"ccbfiles/gui_main_task.ccbi", "node_achivement_container", "ccbfiles/obj_achievement_unit.ccbi", 1},
         {"ccbfiles/gui_main_achievement.ccbi", "node_List", "ccbfiles/obj_achievement_unit.ccbi", 1},
+        {"ccbfiles/gui_home_task_own.ccbi", "node_task_container", "ccbfiles/obj_home_task_unit.ccbi", 1},
+        {"ccbfiles/gui_home_task_share.ccbi", "node_task_container", "ccbfiles/obj_home_task_unit.ccbi", 1},
     };
     for (const engine::Size screen : {engine::Size{640, 960}, engine::Size{768, 1024}}) {
         setScreen(screen);
