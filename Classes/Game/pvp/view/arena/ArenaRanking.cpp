@@ -185,7 +185,10 @@ Zan_LayerPVPRanking::Zan_LayerPVPRanking(Size size) {
     redrawOn({PvpGetListReply::id});
     listen<PvpFightResult>([this](const PvpFightResult& reply) {
         dirty();
-        if (reply.result == PvpFightResult::noTriesLeft) offerChallengePurchase(this);
+        // The offer opens over the arena window, as the row's own fight button opens it, not inside the
+        // list's place, so that it shows whole and Esc closes only the offer.
+        if (reply.result == PvpFightResult::noTriesLeft)
+            offerChallengePurchase(NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd());
     });
     redrawIfDirty();
 }
