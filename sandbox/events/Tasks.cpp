@@ -28,6 +28,9 @@ Vey_TaskServerData atProgress(const Vey_TaskData& task, uint32_t progress) {
 /// The achievements of the trainer's level and of the coins gained count what the header shows.
 constexpr uint16_t levelCondition = 301, coinsCondition = 304;
 
+/// A daily task that the player takes up before it counts.
+constexpr uint32_t acceptedDailyTask = 20008;
+
 Vey_TaskServerData startingState(Player& player, const Vey_TaskData& task) {
     const auto target = static_cast<uint32_t>(task.condition.value);
     if (typeOf(task.id) == TaskType::positive) return atProgress(task, countItem(player, activityPointItem));
@@ -39,7 +42,7 @@ Vey_TaskServerData startingState(Player& player, const Vey_TaskData& task) {
         return atProgress(task, static_cast<uint32_t>(std::min<int64_t>(coins, UINT32_MAX)));
     }
     if (!player.isVeteran()) return atProgress(task, 0);
-    if (task.id == 20008) return {task.id, TaskStatus::acceptable};
+    if (task.id == acceptedDailyTask) return {task.id, TaskStatus::acceptable};
     const bool isDone = contains(std::array{20001u, 20004u, 30102u, 30201u, 40001u}, task.id);
     return atProgress(task, isDone ? target : target / 2);
 }
@@ -47,6 +50,8 @@ Vey_TaskServerData startingState(Player& player, const Vey_TaskData& task) {
 struct Tasks {
     static constexpr auto name = "tasks";
     TaskStates states;
+    /// The day whose beginning resets the daily tasks next; each login would ask again.
+    uint32_t resetDay = 0;
 
     void start(Player& player) {
         for (const Vey_TaskData& task : taskTable().tasks()) {
@@ -117,6 +122,33 @@ void completeAnAchievement(Player& player) {
                         static_cast<uint32_t>(templateOf(task->taskId).condition.value));
 }
 
+/// Seconds until the server's next day begins.
+float untilTomorrow(const Player& player) {
+    constexpr uint32_t day = 24 * 3600, hoursAhead = 8 * 3600;
+    return static_cast<float>(day - (player.now() + hoursAhead) % day);
+}
+
+void startTheDay(Player& player);
+
+void awaitTomorrow(Player& player) {
+    uint32_t& next = player.state<Tasks>().resetDay;
+    if (std::exchange(next, player.today() + 1) == player.today() + 1) return;
+    player.after(untilTomorrow(player), startTheDay);
+}
+
+/// The daily tasks start again at each day's beginning, as the task window tells at once.
+void startTheDay(Player& player) {
+    TaskNotifyChange change{.type = TaskType::daily};
+    for (Vey_TaskServerData& state : statesOf(player)) {
+        if (typeOf(state.taskId) != TaskType::daily) continue;
+        state = state.taskId == acceptedDailyTask ? Vey_TaskServerData{state.taskId, TaskStatus::acceptable}
+                                                  : atProgress(templateOf(state.taskId), 0);
+        change.changed.push_back(state);
+    }
+    player.push(change);
+    awaitTomorrow(player);
+}
+
 }  // namespace
 
 const TaskTable& taskTable() {
@@ -147,6 +179,7 @@ void serveTasks(Server& server) {
     server.refuseWith(
         [](Player&, const TaskOperate&, int code) { return TaskError{static_cast<uint8_t>(code)}; });
     server.offerPush("achievement", completeAnAchievement);
+    server.onLogin(awaitTomorrow);
 }
 
 }  // namespace sandbox
