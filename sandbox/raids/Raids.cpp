@@ -240,6 +240,24 @@ void pushSpecialPlane(Player& player) {
     player.push(CarlosSpecialPlane{state.specialFly, state.specialDisplay, state.specialUntil});
 }
 
+/// When its time is up the special aircraft goes out of the line-up: nobody can fly it any longer, and the
+/// player who had chosen it flies his own aircraft again. The panel hears it at once.
+void endSpecialPlane(Player& player) {
+    RaidsState& state = player.state<RaidsState>();
+    if (state.specialFly == 0 || state.specialUntil > static_cast<int32_t>(player.now())) return;
+    if (state.specialDisplay == state.specialFly) state.specialDisplay = 0;
+    state.specialFly = 0;
+    pushSpecialPlane(player);
+}
+
+void switchOnSpecialPlaneFor(Player& player, int8_t flyType, int32_t seconds) {
+    RaidsState& state = player.state<RaidsState>();
+    state.specialFly = flyType;
+    state.specialUntil = static_cast<int32_t>(player.now()) + seconds;
+    player.after(0, pushSpecialPlane);
+    player.after(static_cast<float>(seconds), endSpecialPlane);
+}
+
 /// 1 switched on; 2 no such item; 4 another is on.
 CarlosPlaneChangePlaneResult switchOnPlane(Player& player, const CarlosPlaneChangePlane& request) {
     RaidsState& state = player.state<RaidsState>();
@@ -250,9 +268,7 @@ CarlosPlaneChangePlaneResult switchOnPlane(Player& player, const CarlosPlaneChan
         const auto& cost = aircraft(id)->upgradeCost;
         if (cost.empty() || cost.front().valueID != item->itemID) continue;
         takeItem(player, item->itemID);
-        state.specialFly = static_cast<int8_t>(id - state.planeLevel);
-        state.specialUntil = static_cast<int32_t>(player.now()) + specialSeconds;
-        player.after(0, pushSpecialPlane);
+        switchOnSpecialPlaneFor(player, static_cast<int8_t>(id - state.planeLevel), specialSeconds);
         return {1};
     }
     return {2};
@@ -350,6 +366,13 @@ void serveRaids(Server& server) {
     });
     // A mate's line in every war that the player may be at, for the chat button's mark. The Dragon raid's
     // war is its feature's, so its chat always hears it.
+    // The special aircraft that is on has only seconds left.
+    server.offerPush("special-aircraft-ending", [](Player& player) {
+        RaidsState& state = player.state<RaidsState>();
+        if (state.specialFly == 0) return;
+        constexpr int32_t secondsLeft = 5;
+        switchOnSpecialPlaneFor(player, state.specialFly, secondsLeft);
+    });
     server.offerPush("raid-talk", [](Player& player) {
         const Townsperson& mate = townsperson(9);
         for (const RaidDescription* raid : {&karosRaid, &dragonRaid, &galacticaRaid, &twinsRaid}) {
