@@ -107,8 +107,10 @@ GeneralTeamInviteResponseResult respond(Player& player, const GeneralTeamInviteR
     const Townsperson* inviter = personOf(request.inviterID);
     const Townsperson self = asTownsperson(player);
     if (!inviter) return refused<GeneralTeamInviteResponseResult>(expired);
-    if (request.answer == GroupAnswer::refuse)
-        return {GeneralTeamInviteResponseResult::refused, {{memberOf(self, 0)}}};
+    // The refusal goes to the inviter; the player who turned the invitation down is told nothing, for
+    // "refused your invitation" under his own name is not his to read.
+    constexpr uint8_t passedOn = 3;
+    if (request.answer == GroupAnswer::refuse) return refused<GeneralTeamInviteResponseResult>(passedOn);
     state.party = {
         request.teamType, request.teamID, inviter->roleId, {}, {memberOf(*inviter, 1), memberOf(self, 2)}};
     player.after(0, pushParty);
