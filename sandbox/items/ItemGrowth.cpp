@@ -5,6 +5,7 @@
 #include "Game/items/data/ItemGrowthMessages.h"
 #include "Game/items/data/ItemRules.h"
 #include "sandbox/items/Items.h"
+#include "sandbox/monsters/Monsters.h"
 #include "sandbox/monsters/Price.h"
 #include "sandbox/player/Trainer.h"
 
@@ -41,6 +42,7 @@ ItemMaxReinforceResult reinforce(Player& player, uint64_t uid, size_t mostLevels
     }
     if (reply.levels.empty()) return {static_cast<uint8_t>(isPaidInReputation(*item) ? 9 : 2)};
     spend(player, currencyOf(*item), total);
+    restateWearer(player, item->itemGerID);
     return reply;
 }
 
@@ -94,7 +96,9 @@ ItemUpRankResult rankUp(Player& player, const ItemUpRank& request) {
     item->itemRank = rank;
     item->itemLevel = std::max(item->itemLevel, material->itemLevel);
     const std::pair levelAndRank(item->itemLevel, item->itemRank);
+    const uint64_t owner = item->itemGerID;
     removeItemsSilently(player, {request.materialUid});
+    restateWearer(player, owner);
     return {itemResultOk, request.mainUid, request.materialUid, levelAndRank};
 }
 
@@ -119,8 +123,10 @@ ItemPftUprankResult rankUpPerfectly(Player& player, const ItemPftUprank& request
     }
 
     const uint8_t rank = ++item->itemRank;
+    const uint64_t owner = item->itemGerID;
     takeItem(player, ItemId::rankStone, cost->rankStoneNum);
     removeItemsSilently(player, request.materials);
+    restateWearer(player, owner);
     return {itemResultOk, rank, request.itemUid, request.materials};
 }
 
@@ -139,7 +145,9 @@ ItemEatResult refineTreasure(Player& player, const ItemEat& request) {
     treasure->exp = static_cast<uint16_t>(exp);
     treasure->itemRank = itemTables().getRankByExp(treasure->exp, kindOf(*treasure).itemStar);
     const ItemEatResult reply{itemResultOk, request.itemUid, treasure->itemRank, treasure->exp};
+    const uint64_t owner = treasure->itemGerID;
     removeItemsSilently(player, request.materials);
+    restateWearer(player, owner);
     return reply;
 }
 
@@ -162,7 +170,9 @@ StoneEatResult feedRune(Player& player, const StoneEat& request) {
     rune->exp = static_cast<uint16_t>(std::min(exp, growth.expFor(StoneTables::maxLevel, star)));
     rune->itemLevel = static_cast<uint16_t>(growth.levelAt(star, rune->exp));
     const StoneEatResult reply{itemResultOk, {*rune}};
+    const uint64_t owner = rune->itemGerID;
     removeItemsSilently(player, request.materials);
+    restateWearer(player, owner);
     return reply;
 }
 

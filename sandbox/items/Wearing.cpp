@@ -55,8 +55,11 @@ ItemUpEquipResult putOn(Player& player, const ItemUpEquip& request) {
         wearsTwinElsewhere(player, *item, request.ownerUid, request.position))
         return {3};
     if (ItemData* replaced = wornAt(player, request.ownerUid, request.position)) takeOff(*replaced);
+    const uint64_t formerOwner = item->itemGerID;
     item->itemGerID = request.ownerUid;
     item->itemPos = request.position;
+    if (formerOwner != request.ownerUid) restateWearer(player, formerOwner);
+    restateWearer(player, request.ownerUid);
     return {itemResultOk, request.ownerUid, request.position, request.itemUid};
 }
 
@@ -64,7 +67,9 @@ ItemDownEquipResult putAway(Player& player, const ItemDownEquip& request) {
     ItemData* item = findItem(player, request.uid);
     if (!item) item = wornAt(player, request.uid, request.position);
     if (!item || item->itemPos != request.position) return {ItemDownEquipResult::noSuchItem};
+    const uint64_t owner = item->itemGerID;
     takeOff(*item);
+    restateWearer(player, owner);
     return {itemResultOk, item->itemUID, request.position};
 }
 

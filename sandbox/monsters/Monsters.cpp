@@ -1,11 +1,15 @@
 #include "sandbox/monsters/Monsters.h"
 
 #include "Common/Lookup.h"
+#include "Common/xml/Table.h"
+#include "Game/items/data/Vey_SuitEquipmentMgr.h"
 #include "Game/monsters/data/GerDetailMessages.h"
 #include "Game/monsters/data/GerMessages.h"
 #include "Game/monsters/data/GerRules.h"
 #include "sandbox/Server.h"
+#include "sandbox/items/Items.h"
 #include "sandbox/monsters/Handbook.h"
+#include "sandbox/player/Lineup.h"
 #include "sandbox/player/Trainer.h"
 
 namespace sandbox {
@@ -40,10 +44,73 @@ constexpr Holding veteranHoldings[] = {
 constexpr uint16_t surpriseKind = 7150;
 constexpr size_t monstersPerPage = 50;
 
-void rateMonster(GerData& monster, const GerTemplete& kind) {
+/// What a monster's items add to its attack and life, as its equipment page adds them up: the values of
+/// the pieces and runes, the suits reached by its six pieces, and the bonuses of their ranks.
+struct Gear {
+    static constexpr int64_t whole = 10'000;
+    double attack = 0;
+    double hp = 0;
+    /// In hundredths of a percent.
+    int64_t attackRate = 0;
+    int64_t hpRate = 0;
+
+    void add(eItem_Attribute_Type type, double value) {
+        using enum eItem_Attribute_Type;
+        if (type == attack) this->attack += value;
+        if (type == hp) this->hp += value;
+        if (type == attackPercent) attackRate += static_cast<int64_t>(value);
+        if (type == hpPercent) hpRate += static_cast<int64_t>(value);
+    }
+};
+
+/// Read apart from the client's store, which is a singleton that a client in the same process releases.
+const Vey_SuitTemplate* findSuit(int suitID) {
+    static const auto suits = readRows<Vey_SuitTemplate>("xml/item/suit.xml", "suits|set");
+    return findBy(suits, &Vey_SuitTemplate::id, suitID);
+}
+
+Gear gearOf(Player& player, uint64_t gerID) {
+    Gear gear;
+    std::map<uint16_t, int> suitParts;
+    for (const ItemData& item : itemsWornBy(player, gerID)) {
+        const ItemTemplete& kind = kindOf(item);
+        for (const auto& [type, base] : kind.atrributeMap) {
+            if (isRune(kind.itemType)) {
+                // A rune's percentages are whole ones, as its page shows them.
+                const StoneGrowth& growth = stoneTables().growthOf(kind.itemType);
+                const int value = std::max(0, growth.valueOf(type, kind.itemStar, item.itemLevel));
+                gear.add(type, isAttrValueDecimal(type) ? value * 100 : value);
+            } else {
+                gear.add(type, kind.getAtrribute(type, &item));
+            }
+        }
+        if (const auto* bonus = itemTables().getRankAddByStarAndRank(kind.itemStar, item.itemRank)) {
+            gear.attackRate += bonus->attackAdd;
+            gear.hpRate += bonus->hpAdd;
+        }
+        const bool isPiece = item.itemPos >= 1 && item.itemPos <= ItemPosition::equipmentTypes.size();
+        if (isPiece && kind.suitID != 0) ++suitParts[kind.suitID];
+    }
+    for (const auto& [suitID, count] : suitParts) {
+        const Vey_SuitTemplate* suit = findSuit(suitID);
+        if (!suit) continue;
+        for (const Vey_SuitActivateData* option : suit->getActivateOptionsByPartCount(count)) {
+            for (const Vey_SuitAttribute& attribute : option->activateAttr)
+                gear.add(attribute.type, attribute.value);
+        }
+    }
+    return gear;
+}
+
+void rateMonster(GerData& monster, const GerTemplete& kind, const Gear& gear = {}) {
     constexpr uint32_t whole = 10'000;
     constexpr uint32_t gainPerRank = 150;
     monster.deriveStats(kind);
+    const auto geared = [](double base, double added, int64_t rate) {
+        return std::max(0.0, (base + added) * static_cast<double>(Gear::whole + rate) / Gear::whole);
+    };
+    monster.attack = static_cast<uint32_t>(geared(monster.attack, gear.attack, gear.attackRate));
+    monster.hpMax = static_cast<uint64_t>(geared(static_cast<double>(monster.hpMax), gear.hp, gear.hpRate));
     monster.fightPower = monster.attack + monster.hpMax / 5;
     monster.proMean = monster.attack / 4;
     const uint32_t gain = gainPerRank * monster.quallity;
@@ -60,6 +127,15 @@ struct MonsterState {
         if (!player.isVeteran()) return;
         for (const Holding& holding : veteranHoldings) add(holding);
         owned[0].awakeMap = {{1, 103}, {2, 202}};
+        rateAll(player);
+    }
+
+    /// By what each wears.
+    void rateAll(Player& player) {
+        for (GerData& monster : owned) {
+            if (const GerTemplete* kind = valueAt(gerTables().templates, monster.typeID))
+                rateMonster(monster, *kind, gearOf(player, monster.gerID));
+        }
     }
 
     std::vector<GerData> add(const Holding& holding) {
@@ -174,13 +250,24 @@ void takeMonstersSilently(Player& player, const std::vector<uint64_t>& gerIDs) {
 }
 
 void updateMonster(Player& player, GerData& monster) {
-    rateMonster(monster, gerTables().templates.at(monster.typeID));
+    rateMonster(monster, gerTables().templates.at(monster.typeID), gearOf(player, monster.gerID));
     player.push(GerUpdate{monster.gerID, monster.quallity, monster.level, monster.attack, monster.hpMax,
                           monster.fightPower, monster.exp, monster.proMean, monster.demageRates()});
     gather(player, GatherKind::monsters, GatherValue::of(monster.typeID, monster.form()));
 }
 
+void restateWearer(Player& player, uint64_t ownerUid) {
+    GerData* monster = findMonster(player, ownerUid);
+    if (!monster) return;
+    const uint64_t power = monster->fightPower;
+    updateMonster(player, *monster);
+    const bool fields = contains(lineUpOf(player), ownerUid);
+    if (fields && monster->fightPower != power) pushTeamPower(player);
+}
+
 void serveMonsters(Server& server) {
+    // Stats follow what each monster wears, also in what was saved before they did.
+    server.onLogin([](Player& player) { player.state<MonsterState>().rateAll(player); });
     server.answer(listMonsters);
     server.answer(describeMonster);
     server.offerPush("new-monster", [](Player& player) { giveMonster(player, surpriseKind); });

@@ -34,5 +34,8 @@ void takeMonsters(Player& player, const std::vector<uint64_t>& gerIDs);
 void takeMonstersSilently(Player& player, const std::vector<uint64_t>& gerIDs);
 /// After a change of level or rank: works out the stats anew and pushes them.
 void updateMonster(Player& player, GerData& monster);
+/// After a change to what a monster wears: its stats anew, and the team's power when it fields. Nothing for
+/// the trainer or an owner that is gone.
+void restateWearer(Player& player, uint64_t ownerUid);
 
 }  // namespace sandbox

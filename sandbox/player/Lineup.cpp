@@ -77,13 +77,19 @@ uint8_t occupy(Player& player, uint64_t* place, uint64_t gerID) {
     };
     const LineupState& state = lineup(player);
     if (findIf(state.team, isTwin) || findIf(state.lieutenants, isTwin)) return sameKindPlaced;
-    if (*place) passWornItems(player, *place, gerID);
-    *place = gerID;
+    const uint64_t former = std::exchange(*place, gerID);
+    if (former) {
+        passWornItems(player, former, gerID);
+        restateWearer(player, former);
+        restateWearer(player, gerID);
+    }
     return teamSuccess;
 }
 
 void vacate(Player& player, uint64_t& place) {
-    passWornItems(player, std::exchange(place, 0), 0);
+    const uint64_t former = std::exchange(place, 0);
+    passWornItems(player, former, 0);
+    restateWearer(player, former);
 }
 
 template <class Reply>

@@ -1,0 +1,161 @@
+// A monster's attack, life and fight power follow what it wears, by the values that its equipment page
+// shows: the pieces and runes at their level and rank, the suits reached and the bonuses of the ranks. The
+// record, the line-up's power and the sandbox's own figures, which its fights and comparisons use, agree.
+#include "Game/items/data/ItemManager.h"
+#include "Game/items/data/ItemMessages.h"
+#include "Game/items/data/Vey_SuitEquipmentMgr.h"
+#include "Game/items/data/ViewedLineUp.h"
+#include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/Zan_TeamData.h"
+#include "sandbox/monsters/Monsters.h"
+#include "sandbox/player/Lineup.h"
+#include "tests/support/game/SandboxTest.h"
+
+namespace {
+
+using enum eItem_Attribute_Type;
+
+class WornStats : public SandboxTest, public MessageListener {
+protected:
+    WornStats() {
+        Zan_GerManager::getInstance()->cs_ger_info();
+        ItemManager::getInstance()->cs_item_bag();
+        ItemManager::getInstance()->cs_item_equip();
+        Zan_TeamData::getInstance()->cs_ger_pos_list();
+        settle();
+    }
+
+    static const GerData& record(uint64_t gerID) {
+        const GerData* monster = Zan_GerManager::getInstance()->getGerDataByUID(gerID);
+        EXPECT_NE(monster, nullptr) << gerID;
+        return *monster;
+    }
+
+    static std::vector<const ItemData*> wornBy(uint64_t gerID) {
+        std::vector<const ItemData*> worn;
+        for (const ItemData* item : ItemManager::getInstance()->getItems()) {
+            if (item->itemGerID == gerID) worn.push_back(item);
+        }
+        return worn;
+    }
+
+    /// Life as the client's own tables add it up over what the client sees worn.
+    static std::pair<uint32_t, uint64_t> expected(uint64_t gerID) {
+        const GerData& monster = record(gerID);
+        const GerData bare = sandbox::makeMonster(monster.typeID, monster.quallity, monster.level);
+        WornTotals totals;
+        std::map<uint16_t, int> parts;
+        for (const ItemData* item : wornBy(gerID)) {
+            WornTotals one;
+            one.add(*item);
+            // A rune's page shows its percentages whole.
+            const float percent = isRune(item->itemType) ? 100 : 1;
+            one.attributes[attackPercent] *= percent;
+            one.attributes[hpPercent] *= percent;
+            for (const auto& [type, value] : one.attributes) totals.attributes[type] += value;
+            totals.attackBonus += one.attackBonus;
+            totals.lifeBonus += one.lifeBonus;
+            if (item->itemPos >= 1 && item->itemPos <= 6 && item->getTemplete()->suitID != 0)
+                ++parts[item->getTemplete()->suitID];
+        }
+        for (const auto& [suitID, count] : parts) {
+            const auto* suit = Vey_SuitEquipmentMgr::getInstance()->getSuitTemplateBy(suitID);
+            for (const auto* option : suit->getActivateOptionsByPartCount(count)) {
+                for (const auto& attribute : option->activateAttr)
+                    totals.attributes[attribute.type] += attribute.value;
+            }
+        }
+        const auto geared = [](double base, float added, double rate) {
+            return (base + added) * (1 + rate / 10'000);
+        };
+        return {static_cast<uint32_t>(geared(bare.attack, totals.attributes[attack],
+                                             totals.attackBonus + totals.attributes[attackPercent])),
+                static_cast<uint64_t>(geared(static_cast<double>(bare.hpMax), totals.attributes[hp],
+                                             totals.lifeBonus + totals.attributes[hpPercent]))};
+    }
+
+    void takeOff(const ItemData& item) {
+        send(ItemDownEquip{item.itemUID, item.itemPos});
+        settle();
+    }
+
+    sandbox::Player& player_ = connectAs(Profile::veteran);
+};
+
+TEST_F(WornStats, TheLineUpIsRatedByWhatItWears) {
+    for (const uint64_t gerID : sandbox::veteranLineUp) {
+        const GerData& monster = record(gerID);
+        ASSERT_FALSE(wornBy(gerID).empty()) << gerID;
+        const auto [attack, life] = expected(gerID);
+        EXPECT_EQ(monster.attack, attack) << gerID;
+        EXPECT_EQ(monster.hpMax, life) << gerID;
+        EXPECT_EQ(monster.fightPower, monster.attack + monster.hpMax / 5) << gerID;
+        EXPECT_EQ(sandbox::findMonster(player_, gerID)->fightPower, monster.fightPower) << gerID;
+    }
+    // Less the trainer's specialization, which only a full login sends.
+    const uint64_t special = sandbox::teamPower(player_) - Zan_TeamData::getInstance()->getFightPower();
+    EXPECT_EQ(special, 12'000u);
+}
+
+/// The third of the line-up wears four parts of one suit, whose third part gives life.
+TEST_F(WornStats, TakingPiecesOffLowersTheFiguresDownToTheBareMonster) {
+    const uint64_t gerID = sandbox::veteranLineUp[2];
+    std::vector<const ItemData*> worn = wornBy(gerID);
+    std::ranges::sort(worn, std::greater{}, &ItemData::itemPos);
+    ASSERT_EQ(worn.size(), 4u);
+    uint64_t life = record(gerID).hpMax;
+    uint64_t teamPower = Zan_TeamData::getInstance()->getFightPower();
+    const uint64_t special = sandbox::teamPower(player_) - teamPower;
+    for (const ItemData* item : worn) {
+        const uint64_t power = record(gerID).fightPower;
+        takeOff(*item);
+        const GerData& monster = record(gerID);
+        EXPECT_LT(monster.hpMax, life) << item->itemID;
+        EXPECT_EQ(std::pair(monster.attack, monster.hpMax), expected(gerID)) << item->itemID;
+        EXPECT_EQ(Zan_TeamData::getInstance()->getFightPower(), teamPower - (power - monster.fightPower));
+        EXPECT_EQ(sandbox::teamPower(player_), Zan_TeamData::getInstance()->getFightPower() + special);
+        life = monster.hpMax;
+        teamPower = Zan_TeamData::getInstance()->getFightPower();
+    }
+    const GerData& monster = record(gerID);
+    const GerData bare = sandbox::makeMonster(monster.typeID, monster.quallity, monster.level);
+    EXPECT_EQ(monster.attack, bare.attack);
+    EXPECT_EQ(monster.hpMax, bare.hpMax);
+}
+
+TEST_F(WornStats, APieceThatReachesASuitOptionAddsItsBonus) {
+    const uint64_t gerID = sandbox::veteranLineUp[2];
+    std::vector<const ItemData*> worn = wornBy(gerID);
+    std::ranges::sort(worn, std::greater{}, &ItemData::itemPos);
+    ASSERT_EQ(worn.size(), 4u);
+    const ItemData fourth = *worn[0], third = *worn[1];
+    takeOff(fourth);
+    takeOff(third);
+    const uint64_t withTwo = record(gerID).hpMax;
+
+    // The suit's option for three parts gives 1600 life, on top of the piece's own.
+    send(ItemUpEquip{gerID, third.itemPos, third.itemUID});
+    settle();
+    const float pieceLife = third.getTemplete()->getAtrribute(hp, &third);
+    EXPECT_GE(record(gerID).hpMax, withTwo + static_cast<uint64_t>(pieceLife) + 1600);
+    EXPECT_EQ(std::pair(record(gerID).attack, record(gerID).hpMax), expected(gerID));
+}
+
+TEST_F(WornStats, ALowerLevelCopyOfAPieceGivesLess) {
+    const uint64_t gerID = sandbox::veteranLineUp[2];
+    const ItemData* worn = wornBy(gerID).front();
+    const ItemData* spare = nullptr;
+    for (const ItemData* item : ItemManager::getInstance()->getItems()) {
+        if (!item->getUsed() && item->itemType == worn->itemType && item->itemLevel < worn->itemLevel)
+            spare = item;
+    }
+    ASSERT_NE(spare, nullptr);
+    const uint64_t life = record(gerID).hpMax, power = record(gerID).fightPower;
+    send(ItemUpEquip{gerID, worn->itemPos, spare->itemUID});
+    settle();
+    EXPECT_LT(record(gerID).fightPower, power);
+    EXPECT_LE(record(gerID).hpMax, life);
+    EXPECT_EQ(std::pair(record(gerID).attack, record(gerID).hpMax), expected(gerID));
+}
+
+}  // namespace
