@@ -5,6 +5,7 @@
 #include "sandbox/Server.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/monsters/Price.h"
+#include "sandbox/player/Lineup.h"
 
 namespace sandbox {
 namespace {
@@ -24,6 +25,20 @@ uint32_t rollSkill(Player& player, uint32_t except = 0) {
     return skills[player.random(0, static_cast<int>(skills.size()) - 1)];
 }
 
+/// As the window counts them: of the kind and unranked, at any level, and neither in the line-up nor a
+/// partner.
+std::vector<uint64_t> spareTwins(Player& player, const GerData& monster, size_t count) {
+    std::vector<uint64_t> twins;
+    for (const GerData& twin : monstersOf(player)) {
+        if (twins.size() == count) break;
+        const bool fields =
+            contains(lineUpOf(player), twin.gerID) || contains(lieutenantsOf(player), twin.gerID);
+        if (twin.typeID == monster.typeID && twin.quallity == 0 && twin.gerID != monster.gerID && !fields)
+            twins.push_back(twin.gerID);
+    }
+    return twins;
+}
+
 AwakeGerResult awaken(Player& player, const AwakeGer& request) {
     enum : uint8_t { tooFewMaterials = 3, rankTooLow, wrongSlot, tooFewStars };
     constexpr int starsNeeded = 7;
@@ -35,7 +50,7 @@ AwakeGerResult awaken(Player& player, const AwakeGer& request) {
     if (monster->quallity < awakeTables().rankNeeded(monster->typeID, request.slot)) return {rankTooLow};
 
     const size_t twinsNeeded = cost->front().consumeSameGerNum;
-    const auto twins = spareMonsters(player, monster->typeID, twinsNeeded, monster->gerID);
+    const auto twins = spareTwins(player, *monster, twinsNeeded);
     Price price;
     for (const auto& item : *cost) price[item.itemTypeID] += item.itemNum;
     if (twins.size() < twinsNeeded || !pay(player, price)) return {tooFewMaterials};
