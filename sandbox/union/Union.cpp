@@ -146,13 +146,43 @@ Vey_FamilySummary summaryOf(Player& player, size_t index) {
     return summary;
 }
 
+/// Every server's unions, the union war's rival among them. The player's union stands at the world rank
+/// that its wars have given it, and the others by their scores around it.
+std::vector<Vey_FamilySummary> worldRanking(Player& player) {
+    std::vector<Vey_FamilySummary> others;
+    std::optional<Vey_FamilySummary> own;
+    const UnionState& state = player.state<UnionState>();
+    for (size_t index = 0; index < unionCount; ++index) {
+        Vey_FamilySummary summary = summaryOf(player, index);
+        if (state.info.isHasUnion && summary.familyID == state.info.familyID) {
+            own = std::move(summary);
+        } else {
+            others.push_back(std::move(summary));
+        }
+    }
+    others.push_back(Vey_FamilySummary::create(rivalUnion(), rivalServer()));
+    std::ranges::stable_sort(others, std::greater{}, &Vey_FamilySummary::score);
+    if (own) {
+        const auto place =
+            std::clamp<size_t>(static_cast<size_t>(std::max(own->worldRank, 1)) - 1, 0, others.size());
+        others.insert(others.begin() + static_cast<std::ptrdiff_t>(place), std::move(*own));
+    }
+    for (int32_t rank = 0; Vey_FamilySummary & summary : others)
+        summary.crossRank = summary.worldRank = ++rank;
+    return others;
+}
+
 FamilyGetListReply listUnions(Player& player, const FamilyGetList& request) {
     FamilyGetListReply reply{request.kind};
-    const size_t end = std::min<size_t>(request.start + request.count, unionCount);
-    for (size_t index = request.start; index < end; ++index) {
-        reply.unions.push_back(summaryOf(player, index));
+    std::vector<Vey_FamilySummary> unions;
+    if (request.kind == UnionListKind::allServers) {
+        unions = worldRanking(player);
+    } else {
+        for (size_t index = 0; index < unionCount; ++index) unions.push_back(summaryOf(player, index));
     }
-    reply.isListEnd = end == unionCount;
+    const size_t end = std::min<size_t>(request.start + request.count, unions.size());
+    for (size_t index = request.start; index < end; ++index) reply.unions.push_back(unions[index]);
+    reply.isListEnd = end == unions.size();
     return reply;
 }
 
@@ -472,6 +502,7 @@ void serveUnion(Server& server) {
         FamilyGetMemberListReply reply;
         if (request.value >= 1 && request.value <= unionCount)
             reply.members = unionAt(player, request.value - 1).members;
+        if (request.value == rivalUnion().familyID) reply.members = rivalUnion().members;
         return reply;
     });
     server.offerPush("union-applicant", applyToOwnUnion);

@@ -10,6 +10,9 @@ namespace sandbox {
 Vey_FamilyInfo& ownUnion(Player& player);
 /// The id of the union that the player founds, which no union of the server's list has.
 inline constexpr uint32_t foundedUnionID = 100;
+/// The union of another server that the union war draws against, and that server.
+Vey_FamilyInfo rivalUnion();
+uint16_t rivalServer();
 /// What the union's technology of that number adds, in ten-thousandths; 0 without one.
 int32_t technologyBonus(Player& player, uint32_t number);
 

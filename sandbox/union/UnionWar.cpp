@@ -240,6 +240,35 @@ std::optional<FamilyFightReplayReply> replay(Player& player, const FamilyFightRe
 
 }  // namespace
 
+Vey_FamilyInfo rivalUnion() {
+    constexpr int16_t level = 5;
+    constexpr int32_t score = 1500;
+    Vey_FamilyInfo info{.familyID = enemyUnion,
+                        .name = std::string(enemyName),
+                        .level = level,
+                        .notice = "全员出击！",
+                        .familyScore = score,
+                        .slogan = "烈焰不熄。"};
+    for (uint32_t i = 0; const auto& [fighterName, fighterLevel] : enemyFighters) {
+        info.members.push_back({.roleID = 90'000 + ++i,
+                                .roleName = std::string(fighterName),
+                                .isMale = i % 2 == 1,
+                                .online = true,
+                                .roleLevel = static_cast<int16_t>(fighterLevel),
+                                .fightPower = static_cast<int64_t>(180'000ULL * fighterLevel),
+                                .familyTitle = i == 1 ? UnionTitle::leader : UnionTitle::member});
+        info.fightPower += info.members.back().fightPower;
+    }
+    info.createRoleID = info.ownerRoleID = info.members.front().roleID;
+    info.createRoleName = info.ownerRoleName = info.members.front().roleName;
+    info.curNum = static_cast<int16_t>(info.members.size());
+    return info;
+}
+
+uint16_t rivalServer() {
+    return enemyServer;
+}
+
 void serveUnionWar(Server& server) {
     server.answer(describe);
     server.answer(signUp);
