@@ -92,7 +92,9 @@ Vey_3v3MatchMain::Vey_3v3MatchMain() {
     onArrival({SpecialFightPowerUpdate::id}, [this] {
         if (page_ == Match3v3Page::match && match().isOpen()) showOwnTeam();
     });
-    onArrival({RoleBuyEnergyResult::id}, [this] { showTimes(); });
+    // Tries that the server takes or gives back while the window is open (a try recovered on the clock)
+    // show at once, as a purchase does, so that the count never says more or fewer than the fight finds.
+    onArrival({RoleBuyEnergyResult::id, RoleUpdateTeamPkTimes::id}, [this] { showTimes(); });
 }
 
 void Vey_3v3MatchMain::bind(LayoutBinder& layout) {
