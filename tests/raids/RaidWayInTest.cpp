@@ -19,6 +19,8 @@
 #include "Game/ui/data/Markup.h"
 #include "tests/raids/RaidTest.h"
 
+#include <functional>
+
 namespace {
 
 TEST(RaidRulesTest, TheReadyCountdownShowsTheSecondsWithinTheMinute) {
@@ -209,6 +211,29 @@ TEST_F(RaidWayInTest, TheAircraftPanelCountsTheMaterialsThatArriveWhileItIsOpen)
     receiveHex(14804, "00");
     receive(ItemUpdate{{{7, 2}}});
     EXPECT_THAT(textIn(panel.get()), testing::HasSubstr("32/40"));
+}
+
+// After an upgrade the level left behind is locked again in the row, as the panel shows it when opened anew.
+TEST_F(RaidWayInTest, TheAircraftRowLocksTheLevelThatAnUpgradeLeaves) {
+    logIn(80);
+    karos.setPlaneLevel(3);
+    auto panel = make<Vey_LayerPlaneUpdate>();
+    show(panel);
+    const auto locked = [&panel](int id) {
+        std::function<const Node*(const Node*)> icon = [&icon, id](const Node* node) -> const Node* {
+            if (dynamic_cast<const Vey_NodeAirPlaneIcon*>(node) && node->getTag() == id) return node;
+            for (const Node* child : node->getChildren())
+                if (const Node* found = icon(child)) return found;
+            return nullptr;
+        };
+        const Node* found = icon(panel.get());
+        return found ? part(found, "m_pLock")->isVisible() : false;
+    };
+    ASSERT_EQ(std::tuple(locked(2), locked(3), locked(4)), std::tuple(true, false, true));
+    panel->onLevelUpClick();
+    receiveHex(14804, "00");
+    runSeconds(3);
+    EXPECT_EQ(std::tuple(locked(2), locked(3), locked(4)), std::tuple(true, true, false));
 }
 
 TEST_F(RaidWayInTest, ASeasonThatStaysOverAsksForTheNextOnlyOnce) {

@@ -222,10 +222,12 @@ void Vey_LayerPlaneUpdate::updateSpecailPlane() {
     animation_->setVisible(false);
 
     const int own = level();
+    // Every icon, not only those next to the own level: the level just left is locked again, and a special
+    // aircraft further along the row unlocks and locks with its time.
     Node* iconRow = icons_ ? icons_->getContainer() : nullptr;
-    for (const int id : {own, own + 1, own + 2}) {
-        if (auto* icon = iconRow ? iconRow->getChildByTag<Vey_NodeAirPlaneIcon>(id) : nullptr)
-            icon->checkLock();
+    if (iconRow) {
+        for (Node* child : iconRow->getChildren())
+            if (auto* icon = dynamic_cast<Vey_NodeAirPlaneIcon*>(child)) icon->checkLock();
     }
     const bool usable = picked_ == own || picked_ == own + karos().getSepcailFlyType();
     actived_->setVisible(usable);
