@@ -54,9 +54,9 @@ private:
     std::map<std::string, Node*> members_;
 };
 
-// On a wider screen the list holders of the shop, the mail, the chat, the friends and the event pages
-// grow, and so must what they hold: a row or a card that keeps the narrow screen's width leaves an empty
-// margin on either side.
+// On a wider screen the list holders of the shop, the mail, the chat, the horns, the friends and the event
+// pages grow, and so must what they hold: a row or a card that keeps the narrow screen's width leaves an
+// empty margin on either side.
 TEST_F(LayoutFitTest, ListRowsSpanTheirListAtEveryScreenSize) {
     struct Case {
         const char* window;
@@ -91,6 +91,9 @@ TEST_F(LayoutFitTest, ListRowsSpanTheirListAtEveryScreenSize) {
         {"ccbfiles/gui_main_chat.ccbi", "m_pNodeChat", "ccbfiles/obj_chat_unit1.ccbi", 1},
         {"ccbfiles/gui_main_chat.ccbi", "m_pNodeChat", "ccbfiles/obj_chat_unit2.ccbi", 1},
         {"ccbfiles/gui_main_chat.ccbi", "m_pNodeChat", "ccbfiles/obj_chat_person.ccbi", 1},
+        {"ccbfiles/gui_main_horn.ccbi", "m_pNodeList", "ccbfiles/obj_chat_hornunit1.ccbi", 1},
+        {"ccbfiles/gui_main_horn.ccbi", "m_pNodeList", "ccbfiles/obj_chat_hornunit2.ccbi", 1},
+        {"ccbfiles/gui_main_horn.ccbi", "m_pNodeList", "ccbfiles/obj_time_00.ccbi", 1},
         {"ccbfiles/gui_main_friendlist.ccbi", "m_pContainer", "ccbfiles/obj_friend_information.ccbi", 1},
         {"ccbfiles/gui_main_friendlist.ccbi", "m_pContainer", "ccbfiles/obj_friend_receive.ccbi", 1},
     };
