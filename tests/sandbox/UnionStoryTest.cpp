@@ -67,4 +67,36 @@ TEST_F(UnionStory, OnlyAFightOfTheWarIsReplayed) {
     EXPECT_EQ(replays, 1);
 }
 
+TEST_F(UnionStory, TheWorldRankingHoldsTheWarsRivalAndThePlayersUnionAtItsWarRank) {
+    connectAs(Profile::veteran);
+    const Vey_FamilyInfo own = ask<FamilyGetInfoReply>(FamilyGetInfo{}).info;
+    const FamilyGetListReply world = ask<FamilyGetListReply>(FamilyGetList{UnionListKind::allServers, 0, 50});
+    ASSERT_TRUE(world.isListEnd);
+    for (size_t place = 0; place < world.unions.size(); ++place)
+        EXPECT_EQ(world.unions[place].crossRank, static_cast<int32_t>(place + 1));
+
+    const Vey_FamilySummary* mine = findBy(world.unions, &Vey_FamilySummary::familyID, own.familyID);
+    ASSERT_TRUE(mine);
+    const FamilyFightInfoReply war = ask<FamilyFightInfoReply>(FamilyFightInfo{});
+    EXPECT_EQ(static_cast<uint32_t>(mine->crossRank), war.value.nowRank);
+
+    std::vector<uint32_t> chosen;
+    for (const Vey_FamilyMember& member : own.members)
+        if (chosen.size() < 5) chosen.push_back(member.roleID);
+    ASSERT_EQ(ask<FamilyFightSignResult>(FamilyFightSign{chosen}).result, 1);
+    sandbox_.server().passTime(200);
+    const Zan_FightUnionData enemy = ask<FamilyFighterInfoReply>(FamilyFighterInfo{}).value.enemyBlocks.at(0);
+    const Vey_FamilySummary* rival = findBy(world.unions, &Vey_FamilySummary::familyID, enemy.familyId);
+    ASSERT_TRUE(rival);
+    EXPECT_EQ(rival->name, enemy.name);
+    EXPECT_EQ(rival->serverID, enemy.serverId);
+    const std::vector<Vey_FamilyMember> members =
+        ask<FamilyGetMemberListReply>(FamilyGetMemberList{enemy.familyId}).members;
+    ASSERT_EQ(members.size(), enemy.fighters.size());
+    for (size_t i = 0; i < members.size(); ++i) {
+        EXPECT_EQ(members[i].roleName, enemy.fighters[i].roleName);
+        EXPECT_EQ(members[i].roleLevel, enemy.fighters[i].level);
+    }
+}
+
 }  // namespace
