@@ -206,18 +206,25 @@ TeamPkMoveResult move(Player& player, const TeamPkMove& request) {
     return {0};
 }
 
-/// The best come last on the wire; the player stands at his own rank.
-TeamPkRankReply ranking(Player& player, const TeamPkRank&) {
-    const TeamPkState& state = match(player);
+/// The best come last on the wire; the player stands at his own rank with the score that his header
+/// shows, and the others' scores fall away from his, so that the ladder stays in order as he plays.
+TeamPkRankReply ladderOf(Player& player, const TeamPkState& state) {
+    constexpr int64_t scoreStep = 37, topScore = 4000;
     TeamPkRankReply reply{state.rank};
+    const bool ranked = state.rank >= 1 && state.rank <= rankRows;
     for (int rank = rankRows; rank >= 1; --rank) {
-        const Townsperson person = static_cast<uint32_t>(rank) == state.rank
-                                       ? asTownsperson(player)
-                                       : townsperson(static_cast<size_t>(rank - 1));
-        reply.rows.push_back(
-            {memberOf(person), static_cast<uint32_t>(4000 - rank * 37), static_cast<uint32_t>(rank)});
+        const bool own = static_cast<uint32_t>(rank) == state.rank;
+        const Townsperson person = own ? asTownsperson(player) : townsperson(static_cast<size_t>(rank - 1));
+        const int64_t score = ranked ? int64_t{state.score} + (int64_t{state.rank} - rank) * scoreStep
+                                     : topScore - rank * scoreStep;
+        reply.rows.push_back({memberOf(person), static_cast<uint32_t>(std::max<int64_t>(score, 0)),
+                              static_cast<uint32_t>(rank)});
     }
     return reply;
+}
+
+TeamPkRankReply ranking(Player& player, const TeamPkRank&) {
+    return ladderOf(player, match(player));
 }
 
 /// The highlights of the round: who carried whom, and the teams that fought, the god's first.
