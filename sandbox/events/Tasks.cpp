@@ -113,9 +113,12 @@ void operate(Player& player, const TaskOperate& request) {
     advanceBoxes(player);
 }
 
+/// One that play would reach: not the trainer's level nor the coins, which count what the header shows.
 void completeAnAchievement(Player& player) {
     const auto* task = findIf(statesOf(player), [](const Vey_TaskServerData& each) {
-        return typeOf(each.taskId) == TaskType::achievement && each.status == TaskStatus::inProgress;
+        const uint16_t condition = templateOf(each.taskId).condition.type;
+        return typeOf(each.taskId) == TaskType::achievement && each.status == TaskStatus::inProgress &&
+               condition != levelCondition && condition != coinsCondition;
     });
     if (task)
         setTaskProgress(player, task->taskId,
