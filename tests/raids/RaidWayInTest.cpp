@@ -17,6 +17,7 @@
 #include "Game/raids/view/sign/BossRaidSignWindow.h"
 #include "Game/raids/view/sign/CampRaidSignWindow.h"
 #include "Game/ui/data/Markup.h"
+#include "Game/ui/view/RichBox.h"
 #include "tests/raids/RaidTest.h"
 
 #include <functional>
@@ -283,6 +284,19 @@ TEST_F(RaidWayInTest, PlayersTextShowsAsTypedAndAMissingPatternShowsNothing) {
     EXPECT_EQ(raidTalkText({.roleID = 0, .name = "青岚", .data = "20x1"}, "矿点"), "");
     EXPECT_NE(raidTalkText({.roleID = 0, .name = "青岚", .data = "2001"}, "晶石矿").find("晶石矿"),
               std::string::npos);
+}
+
+// The longest line that may be sent, 150 bytes, under a long name shows whole in its cell, in both families.
+TEST_F(RaidWayInTest, TheLongestLineFitsItsCell) {
+    std::string words;
+    for (int count = 0; count < 50; ++count) words += "岩";
+    const std::string text = raidTalkText({.roleID = 9, .name = "长街夜雨行路人", .data = words}, "");
+    const Ref<RaidChatLine> cells[] = {make<Vey_NodeDragonChat>(), make<Vey_NodeKarosChat>()};
+    for (const Ref<RaidChatLine>& cell : cells) {
+        auto box = RichBox::create();
+        box->setText(text, {cell->getSize().width, 0});
+        EXPECT_LE(box->getContentSize().height, cell->getSize().height);
+    }
 }
 
 }  // namespace
