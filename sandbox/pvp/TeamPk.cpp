@@ -260,6 +260,23 @@ TeamPkRecordReply highlights(Player& player, const TeamPkRecord&) {
     return reply;
 }
 
+/// A highlight's match as its record tells it: the god, first of his team, beats the three others alone
+/// and his team-mates never fight.
+Match carry(Player& player, const std::vector<int32_t>& godTeam, const std::vector<int32_t>& other,
+            uint32_t seed) {
+    Match match;
+    for (const int32_t index : godTeam) match.selfSide.push_back({memberOf(personAt(player, index)), false});
+    for (const int32_t index : other) match.otherSide.push_back({memberOf(personAt(player, index)), false});
+    for (size_t theirs = 0; theirs < other.size(); ++theirs) {
+        match.fights.push_back(makeFight(sideOfPerson(player, godTeam.front()),
+                                         sideOfPerson(player, other[theirs]), true,
+                                         seed + static_cast<uint32_t>(theirs)));
+        match.otherSide[theirs].isDead = true;
+    }
+    match.won = true;
+    return match;
+}
+
 /// Any replay id of the sandbox's making can be played again, with the teams that fought it; others are gone.
 TeamPkFightReplayResult replay(Player& player, const std::vector<uint64_t>& ids) {
     const TeamPkState& state = match(player);
@@ -269,9 +286,10 @@ TeamPkFightReplayResult replay(Player& player, const std::vector<uint64_t>& ids)
     std::vector<int32_t> own{-1, 14, 19}, other{13, 16, 21};
     if (id < firstReplay) {
         const Highlight& one = all[id - (firstReplay - all.size())];
-        own = one.winners;
-        other = one.losers;
-    } else if (const size_t fought = id - firstReplay; fought < state.selfTeams.size()) {
+        const Match carried = carry(player, one.winners, one.losers, seedOf(id));
+        return {1, carried.fights, carried.selfSide, carried.otherSide};
+    }
+    if (const size_t fought = id - firstReplay; fought < state.selfTeams.size()) {
         own = state.selfTeams[fought];
         other = state.otherTeams[fought];
     }
