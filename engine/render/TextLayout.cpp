@@ -70,15 +70,43 @@ size_t firstLineLength(std::u32string_view text, const char* joined, float fontS
     return text.size();
 }
 
+bool isCjk(char32_t character) {
+    return character >= firstCjkCharacter && neverFirstInLine.find(character) == std::u32string_view::npos &&
+           neverLastInLine.find(character) == std::u32string_view::npos;
+}
+
+/// A paragraph's last line that would hold one CJK character before its closing marks ("们。") takes the
+/// character before it along, so that a two-character word is not parted across the lines and no character
+/// stands alone; a previous line too short to spare one keeps it.
+void keepLastCharacterCompany(std::vector<size_t>& starts, std::u32string_view text, const char* joined) {
+    if (starts.size() < 2) return;
+    const size_t last = starts.back();
+    const size_t previous = starts[starts.size() - 2];
+    if (!isCjk(text[last])) return;
+    for (size_t i = last + 1; i < text.size(); ++i) {
+        if (neverFirstInLine.find(text[i]) == std::u32string_view::npos) return;
+    }
+    constexpr size_t shortestToSpare = 4;
+    const size_t moved = last - 1;
+    if (moved < previous + shortestToSpare - 1 || !isCjk(text[moved]) || joined[moved] ||
+        !mayBreakBetween(text[moved - 1], text[moved]))
+        return;
+    starts.back() = moved;
+}
+
 void appendParagraph(std::vector<TextLine>& lines, std::u32string_view text, float fontSize,
                      float wrapWidth) {
     if (text.empty() || wrapWidth <= 0) return lines.push_back(makeLine(text, fontSize));
     const std::vector<char> joined = countedNames(text);
+    std::vector<size_t> starts;
     for (size_t start = 0; start < text.size();) {
-        const std::u32string_view rest = text.substr(start);
-        const std::u32string_view line =
-            rest.substr(0, firstLineLength(rest, joined.data() + start, fontSize, wrapWidth));
-        start += line.size();
+        starts.push_back(start);
+        start += firstLineLength(text.substr(start), joined.data() + start, fontSize, wrapWidth);
+    }
+    keepLastCharacterCompany(starts, text, joined.data());
+    starts.push_back(text.size());
+    for (size_t i = 0; i + 1 < starts.size(); ++i) {
+        const std::u32string_view line = text.substr(starts[i], starts[i + 1] - starts[i]);
         lines.push_back(makeLine(line.substr(0, line.find_last_not_of(U' ') + 1), fontSize));
     }
 }

@@ -24,6 +24,10 @@ TEST_F(LabelTest, LinesBreakBetweenWordsAndCjkCharactersButNotInACountedName) {
         {"三 获一*5 获二*6", "三|获一*5|获二*6|"},
         {"一 二 * 5万", "一|二 * 5万|"},
         {"一二三*四五", "一二三*|四五|"},
+        // A last character before its closing marks takes the one before it along, where that can go.
+        {"一二三四五。", "一二三|四五。|"},
+        {"一二三四五！”", "一二三|四五！”|"},
+        {"一二三五。", "一二三|五。|"},
     };
     for (const auto& [text, expected] : cases) {
         std::string lines;
