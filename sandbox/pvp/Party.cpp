@@ -59,12 +59,14 @@ void leadParty(Player& player, GroupType type) {
     state.party = {type, state.nextTeamID++, self.roleId, {}, {memberOf(self, 1)}};
 }
 
-/// The invited friend answers after a moment: most come, and a few decline.
+/// The invited friend answers after a moment: most come, and a few decline. An answer to a party that
+/// the player has left in the meantime finds no party to join, and is not heard.
 void answerLater(Player& player, uint32_t roleID) {
-    player.after(answerSeconds, [roleID](Player& later) {
+    const uint64_t teamID = player.state<PartyState>().party.teamID;
+    player.after(answerSeconds, [roleID, teamID](Player& later) {
         const Townsperson* person = personOf(roleID);
         auto& state = later.state<PartyState>();
-        if (!person) return;
+        if (!person || state.party.members.empty() || state.party.teamID != teamID) return;
         const bool refuses = roleID % refuserEvery == 0 || state.party.members.size() >= mostMembers;
         if (refuses) {
             return later.push(GeneralTeamInviteResponseResult{GeneralTeamInviteResponseResult::refused,
