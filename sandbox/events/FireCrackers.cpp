@@ -101,7 +101,9 @@ FireCrackerSetOffResult setOff(Player& player, const FireCrackerSetOff& request)
     }
     game.setoffs += static_cast<uint32_t>(times);
     game.townSetoffs += static_cast<uint32_t>(times);
+    // A diamond back for every set-off, into the purse as the page counts it.
     game.returned += static_cast<uint32_t>(times);
+    grant(player, {.gold = static_cast<uint32_t>(times)});
     reply.setOffNumber = game.setoffs;
     reply.returnGold = game.returned;
     reply.couldGetReward = false;
@@ -155,7 +157,9 @@ void serveFireCracker(Server& server) {
     });
     server.answer([](Player&, const FireCrackerClose&) {});
     server.offerPush("fire-cracker-reward-time", [](Player& player) {
-        fire(player).rewardTime = player.now() + 1;
+        FireCracker& game = fire(player);
+        game.rewardTime = player.now() + 1;
+        game.closeTime = game.rewardTime + secondsPerDay;
         player.push(describe(player));
     });
     server.offerPush("fire-cracker-ends", [](Player& player) {
