@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "bench/Bench.h"
@@ -140,6 +141,9 @@ bench::FirstRatio::FirstRatio(std::string name, std::function<double()> measured
 }
 
 int main(int argc, char** argv) {
+    // The driver's shader cache on disk is shared with whatever else has run on this machine, and a miss
+    // maps the driver's compiler into the process: the figures would measure the cache's history.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", /*overwrite=*/0);
     benchmark::Initialize(&argc, argv);
     const std::string_view filter = argc > 1 ? argv[1] : "";
     engine::files().setPackage(engine::folderPackage(LARKVANE_PACKAGE));
