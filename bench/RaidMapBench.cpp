@@ -38,11 +38,10 @@ double objectsAfterAGalacticaWar() {
     const int before = engine::Object::liveCount();
     for (const std::string_view step :
          {"push galactica-war", "tap m_pFlyNode", "tap onGalacticaClick",
-          "expect window Vey_LayerGalacticaMain", "expect no window Vey_LayerGalacticaOpen",
-          "tap onDetailClick in \"大型舰\"", "tap \"前往\"", "wait 20", "tap onDetailClick in \"大型舰\"",
-          "tap \"进入\"", "wait 40", "push galactica-war-end", "wait 3",
-          "expect window Vey_LayerGalaticaChat", "tap onCloseClick", "expect no window Vey_LayerGalaticaChat",
-          "wait 30"})
+          "expect window Vey_LayerGalacticaMain", "expect no window Vey_LayerGalacticaOpen", "wait 12",
+          "tap onDetailClick in \"大型舰\"", "tap \"前往\"", "wait 20", "tap \"进入\"", "wait 40",
+          "push galactica-war-end", "wait 3", "expect window Vey_LayerGalaticaChat", "tap onCloseClick",
+          "expect no window Vey_LayerGalaticaChat", "wait 30"})
         game.step(step);
     return std::abs(engine::Object::liveCount() - before);
 }
