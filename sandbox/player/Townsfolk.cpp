@@ -9,6 +9,7 @@ namespace sandbox {
 namespace {
 
 constexpr uint32_t firstRoleId = 1000101;
+constexpr uint32_t firstOutsiderId = 1000201;
 /// A head's code is a monster's template plus this times its form.
 constexpr uint32_t headFormUnit = 10'000'000;
 
@@ -20,6 +21,11 @@ constexpr std::string_view names[] = {
     "砂糖", "听泉", "慢半拍", "晨露", "野火", "豆蔻", "麦田", "初霁", "小石头", "风铃",
 };
 constexpr std::string_view unionNames[] = {"晴岚公会", "远帆商队", "星火营地", "松涛小筑"};
+/// The members of the smaller unions, which the town's forty do not fill: three to a union.
+constexpr std::string_view outsiderNames[] = {
+    "青柠", "墨竹", "云杉", "枫桥", "石榴", "灯笼", "柳絮", "木槿", "芦苇", "秋池", "渔火", "山茶",
+    "纸鸢", "白桦", "苔痕", "杏雨", "鹿鸣", "月牙", "青梅", "荷风", "竹影", "远岫", "菱角", "春泥",
+};
 /// The strongest first.
 constexpr uint16_t monsterKinds[] = {
     7150, 7130, 7120, 6030, 6020, 6010, 5040, 5030, 5020, 5010, 4050, 4040, 4030, 4020, 4010, 3040, 3030, 3020,
@@ -45,6 +51,27 @@ Townsperson makeTownsperson(size_t index) {
     }
     // Every third keeps the picture of their title.
     if (index % 3 != 2) person.head = person.team[index % teamSize].typeID + headFormUnit;
+    return person;
+}
+
+/// Weaker than the town's weakest, and each on one of the older servers.
+Townsperson makeOutsider(size_t index) {
+    const int place = static_cast<int>(index);
+    Townsperson person{.roleId = firstOutsiderId + static_cast<uint32_t>(index),
+                       .name = std::string(outsiderNames[index]),
+                       .isMale = index % 2 == 1,
+                       .level = static_cast<uint16_t>(52 - place),
+                       .vipLevel = static_cast<uint8_t>(3 - place / 8),
+                       .title = 1,
+                       .server = static_cast<int16_t>(1 + index % 3)};
+    for (size_t slot = 0; slot < teamSize; ++slot) {
+        const Vey_GerView view{.rank = static_cast<uint16_t>(4 - place / 8),
+                               .level = static_cast<uint16_t>(person.level - slot),
+                               .typeID = monsterKinds[std::size(monsterKinds) - 1 - (index + slot) % 6]};
+        person.team.push_back(view);
+        person.fightPower += makeMonster(view.typeID, view.rank, view.level).fightPower;
+    }
+    person.head = person.team.front().typeID + headFormUnit;
     return person;
 }
 
@@ -75,9 +102,20 @@ const Townsperson& townsperson(size_t index) {
     return townsfolk()[index % townsfolk().size()];
 }
 
+std::span<const Townsperson> outsiders() {
+    static const std::vector<Townsperson> people = [] {
+        std::vector<Townsperson> made;
+        for (size_t index = 0; index < std::size(outsiderNames); ++index) made.push_back(makeOutsider(index));
+        return made;
+    }();
+    return people;
+}
+
 const Townsperson* findTownsperson(uint32_t roleId) {
     const std::span<const Townsperson> people = townsfolk();
-    return findBy(people, &Townsperson::roleId, roleId);
+    if (const Townsperson* person = findBy(people, &Townsperson::roleId, roleId)) return person;
+    const std::span<const Townsperson> others = outsiders();
+    return findBy(others, &Townsperson::roleId, roleId);
 }
 
 int16_t serverOfAccount(const Player& player) {

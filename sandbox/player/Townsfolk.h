@@ -36,6 +36,9 @@ constexpr size_t friendsInTown = 10;
 std::span<const Townsperson> townsfolk();
 /// Any index will do: it wraps around.
 const Townsperson& townsperson(size_t index);
+/// The members of the unions past the town's four, who play in no other list; their union names them.
+std::span<const Townsperson> outsiders();
+/// One of the town or of the outsiders.
 const Townsperson* findTownsperson(uint32_t roleId);
 /// The server that the player's role lives on.
 int16_t serverOfAccount(const Player& player);

@@ -31,7 +31,7 @@ constexpr SampleUnion sampleUnions[] = {
     {"晨星社", "早起的训练师有精灵抓。"},
 };
 constexpr size_t unionCount = std::size(sampleUnions);
-/// The townsfolk are dealt out to the first unions; each later one has a few of them besides.
+/// The townsfolk are dealt out to the first unions; each later one has a few outsiders of its own.
 constexpr size_t dealtUnions = 4;
 constexpr size_t smallUnionSize = 3;
 constexpr uint32_t unionAge = 90 * secondsPerDay;
@@ -65,7 +65,8 @@ Vey_FamilyInfo sampleUnion(Player& player, size_t index, bool withPlayer = false
     if (index < dealtUnions) {
         for (size_t i = index; i < townsfolk().size(); i += dealtUnions) people.push_back(townsperson(i));
     } else {
-        for (size_t k = 0; k < smallUnionSize; ++k) people.push_back(townsperson(index * smallUnionSize + k));
+        for (size_t k = 0; k < smallUnionSize; ++k)
+            people.push_back(outsiders()[(index - dealtUnions) * smallUnionSize + k]);
     }
 
     const int rank = static_cast<int>(index) + 1;

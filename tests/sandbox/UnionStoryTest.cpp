@@ -1,4 +1,6 @@
 // The union's server keeps one story: a donation is paid for, and the war replays the fights fought in it.
+#include <map>
+
 #include "Game/union/data/UnionMessages.h"
 #include "Game/union/data/UnionTechnologyMessages.h"
 #include "Game/union/data/UnionTechnologyTables.h"
@@ -65,6 +67,23 @@ TEST_F(UnionStory, OnlyAFightOfTheWarIsReplayed) {
     send(FamilyFightReplay{attack.value.replayID + 1});
     settle();
     EXPECT_EQ(replays, 1);
+}
+
+TEST_F(UnionStory, NobodyBelongsToTwoUnions) {
+    connectAs(Profile::veteran);
+    const FamilyGetListReply server =
+        ask<FamilyGetListReply>(FamilyGetList{UnionListKind::thisServer, 0, 50});
+    ASSERT_GT(server.unions.size(), 4u);
+    std::map<uint32_t, std::string> unionOf;
+    for (const Vey_FamilySummary& summary : server.unions) {
+        const std::vector<Vey_FamilyMember> members =
+            ask<FamilyGetMemberListReply>(FamilyGetMemberList{summary.familyID}).members;
+        EXPECT_EQ(members.size(), static_cast<size_t>(summary.curNum)) << summary.name;
+        for (const Vey_FamilyMember& member : members) {
+            const auto [place, isNew] = unionOf.emplace(member.roleID, summary.name);
+            EXPECT_TRUE(isNew) << member.roleName << " is in " << place->second << " and " << summary.name;
+        }
+    }
 }
 
 TEST_F(UnionStory, TheWorldRankingHoldsTheWarsRivalAndThePlayersUnionAtItsWarRank) {
