@@ -1,8 +1,10 @@
 // The Twins raid's boss window and box against the replies that drive them.
 #include "Game/raids/view/map/RaidAircraft.h"
+#include "Game/raids/view/map/Vey_NodeTwinsSmallBoss.h"
 #include "Game/raids/view/twins/Vey_LayerTwinsDamage.h"
 #include "Game/raids/view/twins/Vey_LayerTwinsFight.h"
 #include "engine/controls/MenuItem.h"
+#include "engine/layout/Timelines.h"
 #include "tests/raids/RaidTest.h"
 #include "tests/support/game/BareMainScene.h"
 
@@ -97,6 +99,33 @@ TEST_F(TwinsWindowTest, TheBoxDoesNotSwellWhenPressed) {
     // Held down, the box is drawn just as before.
     EXPECT_TRUE(screenshot().pixels == before);
     touch(engine::TouchPhase::ended, middle);
+}
+
+// A small boss felled while the player looks at it fades out on the map before it goes.
+TEST_F(TwinsWindowTest, AFelledSmallBossFadesOutBeforeItGoes) {
+    auto point = make<Vey_NodeTwinsSmallBoss>(bossID, Vey_NodeTwinsSmallBoss::small);
+    scene()->addChild(point);
+    point->setData();
+    runSeconds(1);
+    Node* figure = part<Node>(point.get(), "m_pNodeBoss");
+    ASSERT_TRUE(figure);
+    ASSERT_TRUE(figure->isVisible());
+
+    Vey_Twins_Mine felled = boss({});
+    felled.state = TwinsBossState::destroyed;
+    felled.nowBlood = 0;
+    receive(TwinsUpdate{.players = {out(7), out(8)}, .bosses = {felled}});
+    point->updateRes();
+    runSeconds(0.2f);
+    EXPECT_TRUE(figure->isVisible());
+    runSeconds(0.5f);
+    EXPECT_FALSE(figure->isVisible());
+
+    // Told again that it is gone, it stays gone.
+    receive(TwinsUpdate{.bosses = {felled}});
+    point->updateRes();
+    runFrames(2);
+    EXPECT_FALSE(figure->isVisible());
 }
 
 }  // namespace

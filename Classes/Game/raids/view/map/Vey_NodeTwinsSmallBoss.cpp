@@ -118,10 +118,13 @@ void Vey_NodeTwinsSmallBoss::showState(bool firstTime) {
     Vey_Twins_Mine& record = *boss();
     const TwinsBossState shown = twins().shownState(record.mineID);
     if (firstTime && record.state != absent && !twins().getIsShownAnimation()) showAndRest();
-    if (record.state == destroyed && shown != destroyed && shown != none) {
-        timelines()->setOnComplete({});
+    if (record.state == destroyed && shown != destroyed && shown != none && pointID() <= lastSmallBoss) {
+        // A small boss fades out before it goes; the big ones go at once.
         timelines()->play("destory");
-        hidePanel();
+        timelines()->setOnComplete(guarded(this, [this] {
+            timelines()->setOnComplete({});
+            bossNode_->setVisible(false);
+        }));
     } else if (record.state == destroyed) {
         bossNode_->setVisible(false);
     } else if (shown == absent && record.state == alive) {
@@ -136,10 +139,7 @@ void Vey_NodeTwinsSmallBoss::showState(bool firstTime) {
         showAndRest();
         record.lastLook = false;
     }
-    if (record.state == destroyed) {
-        bossNode_->setVisible(false);
-        hidePanel();
-    }
+    if (record.state == destroyed) hidePanel();
     setVisible(record.state != absent);
     twins().setShownState(record.mineID, record.state);
 }
