@@ -32,6 +32,20 @@ TEST_F(RaidTablesTest, AircraftAreReadInTenthsAndARepeatedIdKeepsItsFirstRow) {
     EXPECT_TRUE(aircraft.at(2).upgradeCost.empty());
 }
 
+// A nature is cut to its low byte, as the Twins bosses' display numbers are; a repeated one keeps its first row.
+TEST_F(RaidTablesTest, IslandsAreKeyedByTheirNatureAndARepeatedNatureKeepsItsFirstRow) {
+    writeTable("xml/item/dragonmine.xml", R"(<any resource1="a.plist" resource2="b.plist" resource3="c.plist">
+        <mine enchant="3" mine_name="fire" enchantpic="fire.png" relive="up.png"/>
+        <mine enchant="3" mine_name="again" enchantpic="again.png"/>
+        <mine enchant="1001" mine_name="twin" gerResource="twin.png"/></any>)");
+    const DragonTables tables = DragonTables::load();
+    EXPECT_EQ(tables.islandSheets, (std::array<std::string, 3>{"a.plist", "b.plist", "c.plist"}));
+    ASSERT_EQ(tables.islands.size(), 2u);
+    const Vey_DragonIslandTemplete& fire = tables.islands.at(3);
+    EXPECT_EQ(std::tie(fire.name, fire.enchantpic, fire.active), std::tuple("fire", "fire.png", "up.png"));
+    EXPECT_EQ(tables.islands.at(static_cast<int8_t>(1001)).gerResouce, "twin.png");
+}
+
 TEST_F(RaidTablesTest, TheStageClockWalksTheBoxesInIdOrder) {
     writeTable("xml/item/dragonBox.xml",
                R"(<any><reward Id="200" Time="1800"/><reward Id="1" Time="600"/></any>)");
