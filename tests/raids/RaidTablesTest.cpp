@@ -32,7 +32,8 @@ TEST_F(RaidTablesTest, AircraftAreReadInTenthsAndARepeatedIdKeepsItsFirstRow) {
     EXPECT_TRUE(aircraft.at(2).upgradeCost.empty());
 }
 
-// A nature is cut to its low byte, as the Twins bosses' display numbers are; a repeated one keeps its first row.
+// A nature is cut to its low byte, as the Twins bosses' display numbers are; a repeated nature keeps its
+// first row.
 TEST_F(RaidTablesTest, IslandsAreKeyedByTheirNatureAndARepeatedNatureKeepsItsFirstRow) {
     writeTable("xml/item/dragonmine.xml", R"(<any resource1="a.plist" resource2="b.plist" resource3="c.plist">
         <mine enchant="3" mine_name="fire" enchantpic="fire.png" relive="up.png"/>
