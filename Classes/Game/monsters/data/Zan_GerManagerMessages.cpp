@@ -119,7 +119,9 @@ void Zan_GerManager::sc_ger_up_rank(const GerUpRankResult& reply) {
     logInfo("升品失败,errcode:{}", reply.result);
     const std::string text = resultText(gerUpRankFailures, reply.result);
     if (reply.result == GerUpRankResult::needsRebirth) return Zan_Message::showMessage(text);
-    if (!text.empty()) Zan_Message::showConfirm({.text = text});
+    if (!text.empty()) return Zan_Message::showConfirm({.text = text});
+    // Nothing is said, but the wait that the request put up must not stay over the window.
+    Zan_Message::removeALLMessage();
 }
 
 void Zan_GerManager::cs_ger_sell() {
