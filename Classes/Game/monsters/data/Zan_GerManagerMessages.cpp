@@ -146,6 +146,8 @@ void Zan_GerManager::sc_ger_sell(const GerSellResult& reply) {
 /// The monster that a reply changes; null after a refusal, which is shown.
 GerData* Zan_GerManager::awakened(const auto& reply, ResultTexts failures, std::string_view missing) {
     if (reply.result != gerResultOk) {
+        // A refusal without a text of its own says nothing, but takes down the request's wait.
+        if (resultText(failures, reply.result).empty()) Zan_Message::removeALLMessage();
         Zan_Message::showResult(failures, reply.result);
         return nullptr;
     }
