@@ -96,7 +96,6 @@ double compareResidentMemory() {
 const bench::Count visits("Objects left by opening and closing every window 100 times",
                           countObjectsLeftByVisits, 0);
 const bench::Count idle("Requests other than heartbeats in ten idle minutes", countIdleRequests, 0);
-// Its name sorts first, so that it runs before other figures have grown the process.
 const bench::Count memory("(Main scene after every window / one GL dot) resident memory",
                           compareResidentMemory, 1.3);
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include "bench/Bench.h"
@@ -64,16 +65,19 @@ double measureRatio(const bench::Work& measured, const bench::Work& baseline) {
     return measuredRun.time / baselineRun.time;
 }
 
-/// Runs this program again for those frames, and reads the times that it prints. None when it failed.
-std::vector<double> timeInNewProcess(const std::string& name) {
+/// Asked for by the parent: the child measures that figure alone and prints its value last.
+constexpr std::string_view figureOption = "--figure";
+
+/// Runs this program again with the option and the name, and reads what it prints. None when it failed.
+std::optional<std::string> printedByNewProcess(std::string_view asked, const std::string& name) {
     std::array<int, 2> pipe{};
-    if (::pipe(pipe.data()) != 0) return {};
+    if (::pipe(pipe.data()) != 0) return std::nullopt;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe[0]);
     std::string self = "/proc/self/exe";
-    std::string option(aloneOption);
+    std::string option(asked);
     std::string figure = name;
     std::array<char*, 4> arguments{self.data(), option.data(), figure.data(), nullptr};
     pid_t child = 0;
@@ -87,12 +91,33 @@ std::vector<double> timeInNewProcess(const std::string& name) {
     close(pipe[0]);
     int status = 0;
     if (!started || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return {};
+        return std::nullopt;
     }
+    return printed;
+}
+
+/// Runs this program again for those frames, and reads the times that it prints. None when it failed.
+std::vector<double> timeInNewProcess(const std::string& name) {
+    const std::optional<std::string> printed = printedByNewProcess(aloneOption, name);
+    if (!printed) return {};
     std::vector<double> times;
-    std::istringstream numbers(printed);
+    std::istringstream numbers(*printed);
     for (double time = 0; numbers >> time;) times.push_back(time);
     return times;
+}
+
+/// Each figure is measured in a process of its own, so that none measures the heap and the caches that
+/// another left behind. What the figure prints besides its value is passed on.
+double measureInNewProcess(const Figure& figure) {
+    const std::optional<std::string> printed = printedByNewProcess(figureOption, figure.name);
+    if (!printed || printed->empty()) return INFINITY;
+    const std::string_view text = std::string_view(*printed).substr(0, printed->size() - 1);
+    const size_t lastLine = text.rfind('\n');
+    if (lastLine != std::string_view::npos) fmt::print("{}\n", text.substr(0, lastLine));
+    double value = INFINITY;
+    std::istringstream(std::string(lastLine == std::string_view::npos ? text : text.substr(lastLine + 1))) >>
+        value;
+    return value;
 }
 
 }  // namespace
@@ -153,14 +178,19 @@ int main(int argc, char** argv) {
         for (const double time : frames->second()) fmt::print("{}\n", time);
         return 0;
     }
+    if (argc == 3 && argv[1] == figureOption) {
+        const auto figure = std::ranges::find(figures(), std::string_view(argv[2]), &Figure::name);
+        if (figure == figures().end()) return 1;
+        fmt::print("{}\n", figure->measure());
+        return 0;
+    }
     std::ranges::sort(figures(), {}, &Figure::name);
 
     bool allWithinLimits = true;
     fmt::print("{:<68}{:>9} {:>8}\n", "Figure", "Measured", "Limit");
     for (const Figure& figure : figures()) {
         if (figure.name.find(filter) == std::string::npos) continue;
-        const double value = figure.measure();
-        engine::director().reset();
+        const double value = measureInNewProcess(figure);
         const bool within = value <= figure.limit;
         allWithinLimits &= within;
         fmt::print("{0:<68}{1:>8g}{3} {2:>7g}{3}  {4}\n", figure.name, std::round(value * 100) / 100,
