@@ -39,7 +39,19 @@ protected:
         return worn;
     }
 
-    /// Life as the client's own tables add it up over what the client sees worn.
+    /// The last place first, so that the parts of a suit come off before the pieces below them.
+    static std::vector<const ItemData*> wornLastFirst(uint64_t gerID) {
+        std::vector<const ItemData*> worn = wornBy(gerID);
+        std::ranges::sort(worn, std::greater{}, &ItemData::itemPos);
+        return worn;
+    }
+
+    /// Attack and life as the record has them.
+    static std::pair<uint32_t, uint64_t> figures(uint64_t gerID) {
+        return {record(gerID).attack, record(gerID).hpMax};
+    }
+
+    /// Attack and life as the client's own tables add them up over what the client sees worn.
     static std::pair<uint32_t, uint64_t> expected(uint64_t gerID) {
         const GerData& monster = record(gerID);
         const GerData bare = sandbox::makeMonster(monster.typeID, monster.quallity, monster.level);
@@ -100,8 +112,7 @@ TEST_F(WornStats, TheLineUpIsRatedByWhatItWears) {
 /// The third of the line-up wears four parts of one suit, whose third part gives life.
 TEST_F(WornStats, TakingPiecesOffLowersTheFiguresDownToTheBareMonster) {
     const uint64_t gerID = sandbox::veteranLineUp[2];
-    std::vector<const ItemData*> worn = wornBy(gerID);
-    std::ranges::sort(worn, std::greater{}, &ItemData::itemPos);
+    const std::vector<const ItemData*> worn = wornLastFirst(gerID);
     ASSERT_EQ(worn.size(), 4u);
     uint64_t life = record(gerID).hpMax;
     uint64_t teamPower = Zan_TeamData::getInstance()->getFightPower();
@@ -111,7 +122,7 @@ TEST_F(WornStats, TakingPiecesOffLowersTheFiguresDownToTheBareMonster) {
         takeOff(*item);
         const GerData& monster = record(gerID);
         EXPECT_LT(monster.hpMax, life) << item->itemID;
-        EXPECT_EQ(std::pair(monster.attack, monster.hpMax), expected(gerID)) << item->itemID;
+        EXPECT_EQ(figures(gerID), expected(gerID)) << item->itemID;
         EXPECT_EQ(Zan_TeamData::getInstance()->getFightPower(), teamPower - (power - monster.fightPower));
         EXPECT_EQ(sandbox::teamPower(player_), Zan_TeamData::getInstance()->getFightPower() + special);
         life = monster.hpMax;
@@ -125,8 +136,7 @@ TEST_F(WornStats, TakingPiecesOffLowersTheFiguresDownToTheBareMonster) {
 
 TEST_F(WornStats, APieceThatReachesASuitOptionAddsItsBonus) {
     const uint64_t gerID = sandbox::veteranLineUp[2];
-    std::vector<const ItemData*> worn = wornBy(gerID);
-    std::ranges::sort(worn, std::greater{}, &ItemData::itemPos);
+    const std::vector<const ItemData*> worn = wornLastFirst(gerID);
     ASSERT_EQ(worn.size(), 4u);
     const ItemData fourth = *worn[0], third = *worn[1];
     takeOff(fourth);
@@ -138,7 +148,7 @@ TEST_F(WornStats, APieceThatReachesASuitOptionAddsItsBonus) {
     settle();
     const float pieceLife = third.getTemplete()->getAtrribute(hp, &third);
     EXPECT_GE(record(gerID).hpMax, withTwo + static_cast<uint64_t>(pieceLife) + 1600);
-    EXPECT_EQ(std::pair(record(gerID).attack, record(gerID).hpMax), expected(gerID));
+    EXPECT_EQ(figures(gerID), expected(gerID));
 }
 
 TEST_F(WornStats, ALowerLevelCopyOfAPieceGivesLess) {
@@ -155,7 +165,7 @@ TEST_F(WornStats, ALowerLevelCopyOfAPieceGivesLess) {
     settle();
     EXPECT_LT(record(gerID).fightPower, power);
     EXPECT_LE(record(gerID).hpMax, life);
-    EXPECT_EQ(std::pair(record(gerID).attack, record(gerID).hpMax), expected(gerID));
+    EXPECT_EQ(figures(gerID), expected(gerID));
 }
 
 }  // namespace
