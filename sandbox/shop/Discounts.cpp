@@ -2,6 +2,7 @@
 #include "Common/Lookup.h"
 #include "Game/shop/data/DiscountMessages.h"
 #include "sandbox/player/Trainer.h"
+#include "sandbox/shop/Shops.h"
 
 namespace sandbox {
 namespace {
@@ -19,20 +20,31 @@ const p_sell_reward_unit exchangeGain{.coinNum = 50000, .items = {{21143, 5}, {2
 struct DiscountState {
     static constexpr auto name = "discounts";
     uint32_t begin = 0;
+    /// What the player had paid before the activities began; only what he pays during them counts.
+    int32_t paidBefore = 0;
     uint32_t claimed = 0;
     uint32_t exchanged = 0;
     // A running activity opens its window over the main scene, so none runs at the first login.
-    void start(Player& player) { begin = player.now() + hour / 4; }
-    void fields(auto& io) { io(begin, claimed, exchanged); }
+    void start(Player& player) { beginAt(player, player.now() + hour / 4); }
+    void beginAt(Player& player, uint32_t time) {
+        begin = time;
+        paidBefore = trainer(player).goldPay;
+    }
+    void fields(auto& io) { io(begin, paidBefore, claimed, exchanged); }
 };
 
 uint32_t paid(Player& player) {
-    return static_cast<uint32_t>(trainer(player).goldPay);
+    return static_cast<uint32_t>(
+        std::max(trainer(player).goldPay - player.state<DiscountState>().paidBefore, 0));
 }
 
 DiscountActivityListReply activities(Player& player) {
-    const uint32_t begin = player.state<DiscountState>().begin;
-    if (player.now() < begin) return {1};
+    DiscountState& state = player.state<DiscountState>();
+    const uint32_t begin = state.begin;
+    if (player.now() < begin) {
+        state.paidBefore = trainer(player).goldPay;
+        return {1};
+    }
     const uint32_t end = (player.now() / hour + 6) * hour;
     return {1,
             {{payActivity, 1, begin, end - hour, DiscountType::pay, paid(player)},
@@ -108,10 +120,14 @@ PanicBuyOnceResult panicBuy(Player& player, const PanicBuyOnce& request) {
 
 }  // namespace
 
+void announceDiscounts(Player& player) {
+    if (player.now() >= player.state<DiscountState>().begin) player.push(activities(player));
+}
+
 void serveDiscounts(Server& server) {
     server.answer([](Player& player, const DiscountActivityList&) { return activities(player); });
     server.offerPush("discounts", [](Player& player) {
-        player.state<DiscountState>().begin = player.now();
+        player.state<DiscountState>().beginAt(player, player.now());
         player.push(activities(player));
     });
     server.answer([](Player& player, const DiscountPayActivityInfo&) {

@@ -4,6 +4,7 @@
 #include "Game/shop/data/PayMessages.h"
 #include "Game/shop/data/PayTables.h"
 #include "sandbox/player/Trainer.h"
+#include "sandbox/shop/Shops.h"
 
 namespace sandbox {
 namespace {
@@ -41,6 +42,7 @@ void credit(Player& player, const Zan_PayTemplete& offer) {
     if (const uint32_t bit = offer.id % 1000; bit >= 1 && bit <= 32) role.payInfoId |= 1u << (bit - 1);
     player.push(RoleUpdatePayInfo{role.payInfoId});
     if (firstRecharge) grantFirstPayGifts(player);
+    announceDiscounts(player);
 }
 
 HttpAnswer storePaid(Server& server, const HttpCall& call) {

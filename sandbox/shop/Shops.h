@@ -14,6 +14,9 @@ std::optional<Zan_ShopGoodsItem> findEggGoods(Player& player, uint16_t shopId, u
 /// False, and nothing is spent, when the points do not suffice.
 bool spendEggPoints(Player& player, int64_t amount);
 
+/// Tells the game what the running discount activities now count of its payments.
+void announceDiscounts(Player& player);
+
 uint16_t boughtCount(Player& player, uint16_t shopId, uint16_t goodsId);
 
 }  // namespace sandbox
