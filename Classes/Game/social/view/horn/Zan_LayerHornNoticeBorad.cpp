@@ -66,6 +66,12 @@ void Zan_LayerHornNoticeBorad::showHead(HornKind kind) {
     scene->addChild(make<Zan_NodeHornNotice>(notices->front()), noticeZOrder, noticeTagOf(kind));
 }
 
+void Zan_LayerHornNoticeBorad::onEnter() {
+    Zan_LayerWindow::onEnter();
+    showHead(HornKind::big);
+    showHead(HornKind::little);
+}
+
 void Zan_LayerHornNoticeBorad::onNoticeOver(const Zan_HornData& horn) {
     std::deque<Zan_HornData>* notices = queueOf(horn.type);
     if (!notices) return;

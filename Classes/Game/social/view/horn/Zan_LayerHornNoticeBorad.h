@@ -31,6 +31,10 @@ public:
     void onRecieveMessage() {}
     void onNoMessage() {}
 
+protected:
+    /// Back on the main scene, the horns that came while another scene was shown follow.
+    void onEnter() override;
+
 private:
     std::deque<Zan_HornData>* queueOf(HornKind kind);
     void showHead(HornKind kind);
