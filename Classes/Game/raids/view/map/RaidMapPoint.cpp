@@ -19,6 +19,17 @@ int64_t serverNow() {
     return SocketClient::getInstance()->getServerTime();
 }
 
+/// Touches go to the layer that began listening last, whatever is drawn over it: an aircraft that flies
+/// under an open panel would take the taps meant for its buttons. The panel's layers listen afresh as it
+/// opens, each before the layers inside it, as they do when they enter.
+void listenAfresh(Node& node) {
+    if (auto* layer = dynamic_cast<engine::Layer*>(&node); layer && layer->isTouchEnabled()) {
+        layer->setTouchEnabled(false);
+        layer->setTouchEnabled(true);
+    }
+    for (const Ref<Node>& child : std::vector<Ref<Node>>(node.getChildren())) listenAfresh(*child);
+}
+
 }  // namespace
 
 RaidMapPoint* RaidMapPoint::onMap(const Node* map, int pointID) {
@@ -66,6 +77,7 @@ void RaidMapPoint::bind(LayoutBinder& layout) {
 void RaidMapPoint::showPanel() {
     if (!panel_) return;
     panel_->setVisible(true);
+    listenAfresh(*panel_);
     keepPanelInSight();
     setZOrder(openDepth);
     Node* map = getParent();
