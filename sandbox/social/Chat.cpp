@@ -77,6 +77,10 @@ struct RedPaper {
     void fields(auto& io) { io(kind, paper); }
 };
 
+PaperInfo receiverOf(const Townsperson& person, uint32_t amount) {
+    return {static_cast<uint16_t>(person.server), person.roleId, person.name, amount};
+}
+
 struct HornState {
     static constexpr auto name = "horns";
     std::vector<RedPaper> papers;
@@ -89,8 +93,7 @@ struct HornState {
                                .totalNumber = paperShares,
                                .divied = 2,
                                .timestamp = player.now()};
-        paper.receivers = {{1, townsperson(3).roleId, townsperson(3).name, 100},
-                           {1, townsperson(4).roleId, townsperson(4).name, 80}};
+        paper.receivers = {receiverOf(townsperson(3), 100), receiverOf(townsperson(4), 80)};
         papers.push_back({HornKind::little, std::move(paper)});
     }
     void fields(auto& io) { io(papers, nextPaper); }
@@ -196,7 +199,7 @@ TrumpetRecentListReply listRecentHorns(Player& player, const TrumpetRecentList& 
         const size_t index = reply.horns.size();
         const Townsperson& person = townsperson(index + 1);
         reply.horns.push_back({.type = request.value,
-                               .serverId = 1,
+                               .serverId = static_cast<uint16_t>(person.server),
                                .roleName = person.name,
                                .level = static_cast<int16_t>(person.level),
                                .content = text,
@@ -209,7 +212,7 @@ TrumpetRecentListReply listRecentHorns(Player& player, const TrumpetRecentList& 
     if (request.value == HornKind::little) {
         const Townsperson& giver = townsperson(6);
         reply.horns.push_back({.type = HornKind::little,
-                               .serverId = 1,
+                               .serverId = static_cast<uint16_t>(giver.server),
                                .roleName = giver.name,
                                .level = static_cast<int16_t>(giver.level),
                                .content = "新年快乐，红包拿好！",
@@ -259,32 +262,40 @@ TrumpetMessageResult blowHorn(Player& player, const TrumpetMessage& request) {
     return {1, request.kind, paperID};
 }
 
-/// The first try takes a share; any later one tells what the player got.
+/// Why a red paper could not be unpacked.
+enum PaperRefusal : uint8_t {
+    emptied = 1,
+    expired = 2,
+    unknownPaper = 3,
+    /// Not a refusal as such: the reply tells the share that the player took before.
+    alreadyGot = 4,
+};
+
+/// A red paper can be unpacked for a day; the server forgets it a day later.
+constexpr uint32_t paperLifetime = secondsPerDay, paperKept = 2 * secondsPerDay;
+
+/// The first try takes a share; any later one tells what the player got. A paper that is gone, too old
+/// or forgotten is refused with its reason.
 void unpack(Player& player, const TrumpetGetBonus& request) {
-    constexpr uint8_t alreadyGot = 4, emptied = 1;
     auto& papers = player.state<HornState>().papers;
+    std::erase_if(papers, [&](const RedPaper& red) { return player.now() - red.paper.timestamp >= paperKept; });
     const auto known =
         std::ranges::find(papers, request.paperID, [](const RedPaper& red) { return red.paper.paperId; });
-    if (known == papers.end()) {
-        return player.push(
-            TrumpetGetBonusFailed{request.kind, {.paperId = request.paperID, .reason = emptied}});
-    }
+    const auto refuse = [&](HornKind kind, Zan_RedPaperData told, PaperRefusal reason) {
+        told.reason = reason;
+        player.push(TrumpetGetBonusFailed{kind, std::move(told)});
+    };
+    if (known == papers.end()) return refuse(request.kind, {.paperId = request.paperID}, unknownPaper);
     Zan_RedPaperData& paper = known->paper;
     const uint32_t self = asTownsperson(player).roleId;
-    if (std::ranges::find(paper.receivers, self, &PaperInfo::roleId) != paper.receivers.end()) {
-        Zan_RedPaperData told = paper;
-        told.reason = alreadyGot;
-        return player.push(TrumpetGetBonusFailed{known->kind, told});
-    }
-    if (paper.divied >= paper.totalNumber) {
-        Zan_RedPaperData told = paper;
-        told.reason = emptied;
-        return player.push(TrumpetGetBonusFailed{known->kind, told});
-    }
+    if (std::ranges::find(paper.receivers, self, &PaperInfo::roleId) != paper.receivers.end())
+        return refuse(known->kind, paper, alreadyGot);
+    if (player.now() - paper.timestamp >= paperLifetime) return refuse(known->kind, paper, expired);
+    if (paper.divied >= paper.totalNumber) return refuse(known->kind, paper, emptied);
     const uint32_t share = paper.divied + 1 == paper.totalNumber ? paper.leftAmount : paper.leftAmount / 3;
     paper.leftAmount -= share;
     ++paper.divied;
-    paper.receivers.push_back({1, self, asTownsperson(player).name, share});
+    paper.receivers.push_back(receiverOf(asTownsperson(player), share));
     // A red paper holds diamonds: what the player got goes into the wallet.
     gain(player, Currency::diamonds, share);
     player.push(TrumpetGetBonusReply{known->kind, share, paper});
@@ -304,7 +315,7 @@ void serveChat(Server& server) {
         server.offerPush(kind == HornKind::big ? "big-horn" : "horn", [kind](Player& player) {
             const Townsperson& person = townsperson(9);
             player.push(TrumpetNew{{.type = kind,
-                                    .serverId = 1,
+                                    .serverId = static_cast<uint16_t>(person.server),
                                     .roleName = person.name,
                                     .level = static_cast<int16_t>(person.level),
                                     .content = "今晚八点公会战，大家准时上线！",
@@ -315,6 +326,29 @@ void serveChat(Server& server) {
                                     .isMale = person.isMale}});
         });
     }
+    // A little red paper whose three shares the town took before the player could reach it.
+    server.offerPush("red-paper-gone", [](Player& player) {
+        HornState& state = player.state<HornState>();
+        const Townsperson& giver = townsperson(8);
+        Zan_RedPaperData paper{.paperId = state.nextPaper++,
+                               .totalAmount = 300,
+                               .totalNumber = 3,
+                               .divied = 3,
+                               .timestamp = player.now()};
+        for (const size_t taker : {0, 5, 7}) paper.receivers.push_back(receiverOf(townsperson(taker), 100));
+        state.papers.push_back({HornKind::little, paper});
+        player.push(TrumpetNew{{.type = HornKind::little,
+                                .serverId = static_cast<uint16_t>(giver.server),
+                                .roleName = giver.name,
+                                .level = static_cast<int16_t>(giver.level),
+                                .content = "手快有，手慢无！",
+                                .title = giver.title,
+                                .time = player.now(),
+                                .roleID = giver.roleId,
+                                .head = giver.head,
+                                .isMale = giver.isMale,
+                                .paperID = paper.paperId}});
+    });
     server.answer(talk);
     server.answer(whisper);
     server.answer([](Player& player, const TalkGagOne& request) { gag(player, request.value, true); });
