@@ -278,7 +278,8 @@ constexpr uint32_t paperLifetime = secondsPerDay, paperKept = 2 * secondsPerDay;
 /// or forgotten is refused with its reason.
 void unpack(Player& player, const TrumpetGetBonus& request) {
     auto& papers = player.state<HornState>().papers;
-    std::erase_if(papers, [&](const RedPaper& red) { return player.now() - red.paper.timestamp >= paperKept; });
+    std::erase_if(papers,
+                  [&](const RedPaper& red) { return player.now() - red.paper.timestamp >= paperKept; });
     const auto known =
         std::ranges::find(papers, request.paperID, [](const RedPaper& red) { return red.paper.paperId; });
     const auto refuse = [&](HornKind kind, Zan_RedPaperData told, PaperRefusal reason) {
