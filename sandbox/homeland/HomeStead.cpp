@@ -7,6 +7,7 @@
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
+#include "sandbox/social/Friends.h"
 #include "sandbox/union/Union.h"
 
 namespace sandbox {
@@ -92,6 +93,16 @@ HomeSteadState& steadOf(Player& player) {
     return player.state<HomeSteadState>();
 }
 
+/// A crop of a friend's field that takes energy until tomorrow, or one that is ripe.
+Vey_HomeSteadMachine cropFor(Player& player, uint8_t number, uint16_t seed, bool takesEnergy) {
+    const uint32_t now = player.now();
+    if (!takesEnergy) return sown(player, number, seed, now - secondsPerDay);
+    Vey_HomeSteadMachine crop = sown(player, number, seed, now - secondsPerHour);
+    crop.endSecond = now + secondsPerDay;
+    crop.addEnergyStopTime = now - secondsPerMinute;
+    return crop;
+}
+
 /// A friend's field, as invented for whoever the friend is: his pet, and crops at every stage.
 Vey_HomeSteadFriendData& friendStead(Player& player, const Townsperson& person) {
     auto& friends = steadOf(player).friends;
@@ -100,19 +111,35 @@ Vey_HomeSteadFriendData& friendStead(Player& player, const Townsperson& person) 
     }
     const uint32_t now = player.now();
     const uint32_t index = person.roleId % 100;
+    // His crops take energy, and his pet may mate, as the friend list says.
+    const Zan_DataFriend* record = findFriend(player, person.roleId);
     Vey_HomeSteadFriendData& stead = friends.emplace_back(person.roleId);
     stead.information = {.roleName = person.name,
-                         .matingCoolSecond = index % 5 == 4 ? now + secondsPerDay : 0,
+                         .matingCoolSecond = record ? record->matingCoolSecond : now + secondsPerDay,
                          .matingAdd = static_cast<uint8_t>(5 + index % 4),
                          .monsterTypeId = person.team.front().typeID,
                          .monsterQuality = static_cast<uint16_t>(index % 12),
                          .monsterLevel = person.level};
-    stead.machines = {sown(player, 1, coinSeed, now - secondsPerHour),
-                      sown(player, 2, reputationSeed + 1, now - 2 * secondsPerHour),
+    stead.machines = {cropFor(player, 1, coinSeed, record && record->getCanGold()),
+                      cropFor(player, 2, reputationSeed + 1, record && record->getCanBadge()),
                       sown(player, 3, coinSeed + 1, now - secondsPerDay),
                       {.number = 4}};
-    stead.machines[0].addEnergyStopTime = now - secondsPerMinute;
     return stead;
+}
+
+/// Tells the friend list when the player's energy has closed the friend's crop to more for a while.
+void tellEnergyWindow(Player& player, uint32_t roleID, const Vey_HomeSteadMachine& crop) {
+    Zan_DataFriend* record = findFriend(player, roleID);
+    if (!record) return;
+    if (tables().isCoinSeed(crop.seedItemID)) {
+        record->beginGold = crop.addEnergyStopTime;
+        record->endGold = crop.endSecond;
+    } else {
+        record->beginBadge = crop.addEnergyStopTime;
+        record->endBadge = crop.endSecond;
+    }
+    player.push(HomeSteadSyncAddEnergy{roleID, record->beginGold, record->endGold, record->beginBadge,
+                                       record->endBadge});
 }
 
 /// The pet of a friend's field as its record names it: the name of the monster's form.
@@ -262,6 +289,10 @@ std::optional<HomeSteadMatingReply> mate(Player& player, const HomeSteadMating& 
     if (own.matingTimes == 0) return refuse(player, Refusal::noMatings);
     --own.matingTimes;
     pet.matingCoolSecond = player.now() + 4 * secondsPerHour;
+    if (Zan_DataFriend* record = findFriend(player, person->roleId)) {
+        record->matingCoolSecond = pet.matingCoolSecond;
+        player.push(HomeSteadSyncMatingCoolSecond{person->roleId, pet.matingCoolSecond});
+    }
     steadOf(player).friendLogs.push_back({person->roleId,
                                           {.roleName = trainer(player).name,
                                            .type = Vey_HomeSteadLog::Type::mating,
@@ -295,6 +326,7 @@ std::optional<HomeSteadAddEnergyReply> addEnergy(Player& player, const HomeStead
                                            .trigerTime = player.now()}});
     const Vey_RewardView reward{{TypedReward{TypedReward::Kind::coins, 2000}}};
     grant(player, reward);
+    tellEnergyWindow(player, person->roleId, *machine);
     return HomeSteadAddEnergyReply{
         request.roleID, request.number, own.energyTimes, machine->addEnergy, machine->addEnergyStopTime,
         reward};
@@ -393,11 +425,13 @@ void serveHomeStead(Server& server) {
         steadOf(player).logs.push_back(log);
         player.push(HomeSteadMatedByFriend{log, own.matingCoolSecond, own.matingAdd});
     });
-    // The friend's crops change; a field that shows them asks again.
+    // The friend's coin crop has rested and takes energy again; a field that shows it asks again.
     server.offerPush("friend-field-changed", [](Player& player) {
-        const uint32_t now = player.now();
-        player.push(
-            HomeSteadSyncAddEnergy{townsperson(0).roleId, now - secondsPerHour, now + secondsPerDay, 0, 0});
+        const Townsperson& person = townsperson(0);
+        Vey_HomeSteadMachine* crop = friendStead(player, person).queryHomeSteadMachineByNumber(1);
+        if (!crop) return;
+        crop->addEnergyStopTime = player.now() - 1;
+        tellEnergyWindow(player, person.roleId, *crop);
     });
     // Every crop is ripe at once.
     server.offerPush("homestead-ripe", [](Player& player) {

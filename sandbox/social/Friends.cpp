@@ -1,3 +1,4 @@
+#include "sandbox/social/Friends.h"
 #include "Common/Lookup.h"
 #include "Game/homeland/data/HomeSteadFriendPushes.h"
 #include "Game/social/data/FriendMessages.h"
@@ -152,7 +153,7 @@ FriendGiveEnergyResult collect(Player& player, const std::vector<uint32_t>& role
 }
 
 Zan_DataFriend* friendOf(Player& player, const Townsperson& person) {
-    return findBy(player.state<FriendState>().friends, &Zan_DataFriend::roleID, person.roleId);
+    return findFriend(player, person.roleId);
 }
 
 /// What friends do while the player looks on: a gift, a new day's gift to make, a pet that mates or grows.
@@ -183,6 +184,10 @@ void offerFriendPushes(Server& server) {
 }
 
 }  // namespace
+
+Zan_DataFriend* findFriend(Player& player, uint32_t roleID) {
+    return findBy(player.state<FriendState>().friends, &Zan_DataFriend::roleID, roleID);
+}
 
 void serveFriends(Server& server) {
     offerFriendPushes(server);
