@@ -121,8 +121,11 @@ void Vey_LayerHomeLandMain::setScrollTouch(bool enabled) {
     if (scroll_) scroll_->setTouchEnabled(enabled);
 }
 
+// The fields that the pages turn through are one screen to the way back: a close from any of them leads
+// where its own handler says, and not to the field that the first page turn left.
 void Vey_LayerHomeLandMain::showPage(int index) {
     if (index == 0) return backToOwn();
+    MainSceneLayer::trail().reopenAs({});
     homeland_.goFriendStead(pages_[static_cast<size_t>(index)]);
 }
 
