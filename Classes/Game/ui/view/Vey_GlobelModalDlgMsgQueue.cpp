@@ -18,5 +18,8 @@ void Vey_GlobelModalDlgMsgQueue::popFront() {
     if (windows_.empty() || !scene) return;
     const Ref<Zan_LayerWindow> window = std::move(windows_.front());
     windows_.pop_front();
+    // A box of the message facade that waited here is the player's to answer: the next toast, wait or box
+    // does not take it away, or what is queued behind it would wait for an answer that never comes.
+    if (window->getTag() == Tag::messageBox) window->setTag(Tag::keptBox);
     scene->addChild(window, MainSceneLayer::running() ? ZOrder::modalDialog : ZOrder::message);
 }
