@@ -271,6 +271,8 @@ void serveMonsters(Server& server) {
     server.answer(listMonsters);
     server.answer(describeMonster);
     server.offerPush("new-monster", [](Player& player) { giveMonster(player, surpriseKind); });
+    // The whole list again, unasked, as the server sends it when it has put the player's monsters right.
+    server.offerPush("monster-list", [](Player& player) { player.push(listMonsters(player, {})); });
 }
 
 }  // namespace sandbox

@@ -146,8 +146,10 @@ TEST_F(GerManagerTest, AWholeListStartsEachRecordAnewWhereAPushKeepsItsWork) {
     receive(GerNewList{{ger(2, fox)}});
     EXPECT_THAT(std::tie(monster(2).isHomelandGer, monster(2).isNew), FieldsAre(true, true));
 
+    // Until its last page, the store shows what it had.
     receive(GerInfoReply{2, 1, {ger(3), ger(4)}});
-    EXPECT_THAT(order(), ElementsAre(3, 4));
+    EXPECT_THAT(order(), ElementsAre(1, 3, 2));
+    EXPECT_TRUE(monster(1).isHomelandGer);
     receive(GerInfoReply{2, 2, {ger(2)}});
     EXPECT_THAT(order(), ElementsAre(3, 4, 2));
     for (uint64_t gerID : {2, 3, 4}) {

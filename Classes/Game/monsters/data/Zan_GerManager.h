@@ -2,6 +2,8 @@
 // A pointer to a monster is good until the next message arrives: keep its id instead.
 #pragma once
 
+#include <optional>
+
 #include "Common/Singleton.h"
 #include "Common/net/Messaging.h"
 #include "Game/monsters/data/GerMessages.h"
@@ -102,6 +104,8 @@ private:
 
     const GerTables tables_ = GerTables::load();
     GerStore owned_;
+    /// The pages of a list that has not all come yet.
+    std::optional<std::vector<GerData>> refill_;
     /// Sorted when next asked for, so that a long list costs one sort.
     mutable std::vector<const GerData*> sorted_;
     mutable bool orderStale_ = false;

@@ -29,17 +29,25 @@ void Zan_GerManager::cs_ger_info() {
 
 void Zan_GerManager::sc_ger_info(Partial<GerInfoReply>&& reply) {
     if (reply.page > reply.pageCount) return;
-    // A page that was cut short adds its whole records, but cannot say which monsters are gone.
-    if (reply.page == 1 && reply.complete) {
-        owned_.clear();
-        sortGerDataArray();
-    }
-    for (GerData& monster : reply.monsters) {
+    for (const GerData& monster : reply.monsters) {
         if (monster.typeID == 0) logInfo("有错");
-        store(std::move(monster));
     }
-    if (reply.page == reply.pageCount) owned_.dropSpare();
     if (!reply.complete) logInfo("parse sc_ger_info error.");
+    // A page that was cut short adds its whole records, but cannot say which monsters are gone.
+    if (reply.page == 1 && reply.complete) refill_.emplace();
+    if (!refill_) {
+        for (GerData& monster : reply.monsters) store(std::move(monster));
+        return;
+    }
+    // The list replaces the store once it is whole: a window that redraws between two pages sees the
+    // monsters that it showed, not half of them, and keeps what the player chose and where the list was.
+    std::ranges::move(reply.monsters, std::back_inserter(*refill_));
+    if (reply.page < reply.pageCount) return;
+    std::vector<GerData> list = *std::exchange(refill_, std::nullopt);
+    owned_.clear();
+    sortGerDataArray();
+    for (GerData& monster : list) store(std::move(monster));
+    owned_.dropSpare();
 }
 
 void Zan_GerManager::sc_ger_new(GerNew&& push) {
