@@ -413,13 +413,15 @@ void serveHomeStead(Server& server) {
         steadOf(player).logs.push_back(log);
         player.push(HomeSteadEnergyFromFriend{2, log, machine->addEnergyStopTime, machine->addEnergy});
     });
+    // Only a pet that stays in the field can be mated; the book names it as the field shows it.
     server.offerPush("homestead-mated", [](Player& player) {
         Vey_HomeSteadInformation& own = steadOf(player).stead.information;
+        if (own.monsterUID == 0) return;
         own.matingCoolSecond = player.now() + 4 * secondsPerHour;
         own.matingAdd = static_cast<uint8_t>(own.matingAdd + 5);
         const Vey_HomeSteadLog log{.roleName = townsperson(5).name,
                                    .type = Vey_HomeSteadLog::Type::mating,
-                                   .monsterName = "小绒球",
+                                   .monsterName = petName(own),
                                    .addProduct = 5,
                                    .trigerTime = player.now()};
         steadOf(player).logs.push_back(log);
