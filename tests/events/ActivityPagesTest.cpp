@@ -11,6 +11,7 @@
 #include "Game/events/view/signIn/Vey_DailyRewardMainLayer.h"
 #include "Game/player/data/Currency.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "engine/controls/MenuItem.h"
 #include "engine/controls/TableView.h"
 #include "tests/support/game/GameTest.h"
 
@@ -246,6 +247,39 @@ TEST_F(SumUnit, ShowsTheNextBoxAndClaimsItOnceTheDaysReachIt) {
     runFrames(2);
     tapButton("onCommitClicked");
     EXPECT_EQ(sentHex(), "50E0 02 07");
+}
+
+}  // namespace
+
+namespace {
+
+using SignInBoxes = GameTest;
+
+const MenuItem* itemNamed(const Node& node, std::string_view name) {
+    if (node.getLayoutName() == name) return dynamic_cast<const MenuItem*>(&node);
+    for (const Ref<Node>& child : node.getChildren()) {
+        if (const MenuItem* item = itemNamed(*child, name)) return item;
+    }
+    return nullptr;
+}
+
+TEST_F(SignInBoxes, EachBoxKeepsItsRoomWhateverItsPicture) {
+    Vey_DailyRewardDataManager::getInstance();
+    SignRewardInfoReply reply{.result = 1, .sumSignCount = 9};
+    for (uint8_t day = 1; day <= 30; ++day) reply.monthSigns.push_back({day, {{TypedReward::item(20030)}}});
+    for (const uint8_t days : {3, 7, 14, 21, 25, 30}) reply.sumSigns.push_back({days, {}, days == 3});
+    receive(reply);
+    for (const Size screen : {Size{640, 960}, Size{768, 1024}}) {
+        setScreen(screen);
+        auto* window = show(make<Vey_DailyRewardMainLayer>());
+        runFrames(2);
+        for (int box = 1; box < 6; ++box) {
+            const Rect left = itemNamed(*window, format("m_pMenuItemImage%d", box))->getWorldBounds();
+            const Rect right = itemNamed(*window, format("m_pMenuItemImage%d", box + 1))->getWorldBounds();
+            EXPECT_LE(left.right(), right.left()) << box << " at " << screen.width;
+        }
+        window->removeFromParent();
+    }
 }
 
 }  // namespace

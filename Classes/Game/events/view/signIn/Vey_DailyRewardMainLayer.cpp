@@ -30,6 +30,18 @@ std::vector<Vey_SingleSignReward> sortedDays() {
     return days;
 }
 
+/// Every state of the box shows the picture, in the room that the row gives the box: a picture of its own
+/// size would run into the boxes beside it.
+void showBoxPicture(MenuItem& box, std::string_view frame) {
+    engine::SpriteFrame* found = engine::findFrame(frame);
+    if (!found) return;
+    auto* normal = dynamic_cast<Sprite*>(box.getNormalImage());
+    if (!normal) return NSGameHelper::setMenuItemImage4AllState(&box, frame);
+    normal->setFrame(found);
+    box.setSelectedImage(nullptr);
+    box.setDisabledImage(nullptr);
+}
+
 }  // namespace
 
 Vey_DailyRewardMainLayer::Vey_DailyRewardMainLayer() {
@@ -97,7 +109,7 @@ void Vey_DailyRewardMainLayer::showBoxes(const std::vector<Vey_SingleSignReward>
         item->setEnabled(hasSlot);
         const SignBoxLook look =
             hasSlot ? signBoxLook(boxes[place - 1], signIn().getSumSignCount()) : SignBoxLook::unreached;
-        NSGameHelper::setMenuItemImage4AllState(item, signBoxFrame(place, look));
+        showBoxPicture(*item, signBoxFrame(place, look));
     }
 }
 
