@@ -1,3 +1,7 @@
+#include <cstdlib>
+#include <limits>
+#include <random>
+
 #include "Common/Lookup.h"
 #include "Game/pvp/data/TeamPkMessages.h"
 #include "Game/ui/data/ServerZone.h"
@@ -26,9 +30,13 @@ struct TeamPkState {
     std::vector<int32_t> selfTeam;
     std::vector<int32_t> otherTeam;
     std::vector<Vey_3v3Record> records;
-    /// The two teams of each of the player's fights, by replay from the first.
+    /// The two teams of each of the player's fights, by replay from the first, and the player's own power
+    /// in it, so that a replay ends as the fight did after his team has grown.
     std::vector<std::vector<int32_t>> selfTeams;
     std::vector<std::vector<int32_t>> otherTeams;
+    std::vector<uint64_t> ownPowers;
+    /// Opposing teams drawn so far, which chooses the next.
+    uint32_t opponentDraws = 0;
     uint64_t nextReplay = firstReplay;
     /// When the present round closes, or the next opens: a time, not a span from each look.
     uint32_t turnAt = 0;
@@ -41,7 +49,7 @@ struct TeamPkState {
     }
     void fields(auto& io) {
         io(closed, rank, score, refreshSelf, refreshOther, selfTeam, otherTeam, records, nextReplay, turnAt);
-        io(selfTeams, otherTeams);
+        io(selfTeams, otherTeams, ownPowers, opponentDraws);
     }
 };
 
@@ -64,16 +72,49 @@ std::vector<Vey_3v3MatchMember> teamOf(Player& player, const std::vector<int32_t
     return team;
 }
 
-/// Three townsfolk near the player's strength, none of those in the other team.
-std::vector<int32_t> drawTeam(Player& player, const std::vector<int32_t>& avoid, bool withPlayer) {
-    std::vector<int32_t> team;
-    if (withPlayer) team.push_back(-1);
+uint64_t powerOf(Player& player, const std::vector<int32_t>& indexes) {
+    uint64_t total = 0;
+    for (const int32_t index : indexes) total += personAt(player, index).fightPower;
+    return total;
+}
+
+/// The player and two townsfolk near his strength, none of those in the other team.
+std::vector<int32_t> drawOwnTeam(Player& player, const std::vector<int32_t>& avoid) {
+    std::vector<int32_t> team{-1};
     while (team.size() < 3) {
         const int32_t index = player.random(8, 30);
         if (std::ranges::find(team, index) == team.end() && std::ranges::find(avoid, index) == avoid.end())
             team.push_back(index);
     }
     return team;
+}
+
+/// Three of the town whose powers together come near a strength within a sixth of the player's team,
+/// either way: about half of them are the stronger team, and win. Each draw takes the next of one fixed
+/// sequence, so that the teams a player meets do not hang on what else the server has diced.
+std::vector<int32_t> drawOpponents(Player& player, const std::vector<int32_t>& avoid) {
+    TeamPkState& state = match(player);
+    std::minstd_rand dice(++state.opponentDraws);
+    const auto own = static_cast<int64_t>(powerOf(player, avoid));
+    const int64_t target = own * (2500 + static_cast<int64_t>(dice() % 1001)) / 3000;
+    const auto town = static_cast<uint32_t>(townsfolk().size());
+    std::vector<int32_t> best;
+    int64_t bestGap = std::numeric_limits<int64_t>::max();
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        std::vector<int32_t> team;
+        while (team.size() < 3) {
+            const auto index = static_cast<int32_t>(dice() % town);
+            if (std::ranges::find(team, index) == team.end() &&
+                std::ranges::find(avoid, index) == avoid.end())
+                team.push_back(index);
+        }
+        const int64_t gap = std::abs(static_cast<int64_t>(powerOf(player, team)) - target);
+        if (gap < bestGap) {
+            bestGap = gap;
+            best = std::move(team);
+        }
+    }
+    return best;
 }
 
 FightSide sideOfPerson(Player& player, int32_t index) {
@@ -88,17 +129,34 @@ struct Match {
     bool won = false;
 };
 
+/// Each duel goes to the one with more strength left, and the winner goes on with what the loser's power
+/// took from his, so that the stronger team wins the match (the player's side on a tie). The player
+/// fights with the power he had then.
 Match playMatch(Player& player, const std::vector<int32_t>& own, const std::vector<int32_t>& other,
-                uint32_t seed) {
+                uint64_t ownPower, uint32_t seed) {
     Match match;
-    for (const int32_t index : own) match.selfSide.push_back({memberOf(personAt(player, index)), false});
+    for (const int32_t index : own) {
+        Vey_3v3MatchMember member = memberOf(personAt(player, index));
+        if (index < 0) member.fightPower = ownPower;
+        match.selfSide.push_back({member, false});
+    }
     for (const int32_t index : other) match.otherSide.push_back({memberOf(personAt(player, index)), false});
     size_t ours = 0, theirs = 0;
+    uint64_t oursLeft = match.selfSide.empty() ? 0 : match.selfSide.front().fightPower;
+    uint64_t theirsLeft = match.otherSide.empty() ? 0 : match.otherSide.front().fightPower;
     while (ours < own.size() && theirs < other.size()) {
-        const bool win = (seed + ours * 7 + theirs * 3) % 5 < 3;
+        const bool win = oursLeft >= theirsLeft;
         match.fights.push_back(makeFight(sideOfPerson(player, own[ours]), sideOfPerson(player, other[theirs]),
                                          win, seed + static_cast<uint32_t>(match.fights.size())));
-        (win ? match.otherSide[theirs++] : match.selfSide[ours++]).isDead = true;
+        if (win) {
+            oursLeft -= theirsLeft;
+            match.otherSide[theirs++].isDead = true;
+            if (theirs < other.size()) theirsLeft = match.otherSide[theirs].fightPower;
+        } else {
+            theirsLeft -= oursLeft;
+            match.selfSide[ours++].isDead = true;
+            if (ours < own.size()) oursLeft = match.selfSide[ours].fightPower;
+        }
     }
     match.won = theirs == other.size();
     return match;
@@ -155,7 +213,7 @@ TeamPkRefreshResult redraw(Player& player, const TeamPkRefresh& request) {
         return {request.side, 1};
     }
     std::vector<int32_t>& team = self ? state.selfTeam : state.otherTeam;
-    team = drawTeam(player, self ? state.otherTeam : state.selfTeam, self);
+    team = self ? drawOwnTeam(player, state.otherTeam) : drawOpponents(player, state.selfTeam);
     return {request.side, 0, teamOf(player, team)};
 }
 
@@ -166,7 +224,9 @@ void fight(Player& player, const TeamPkFight&) {
     const uint64_t replay = state.nextReplay++;
     state.selfTeams.push_back(state.selfTeam);
     state.otherTeams.push_back(state.otherTeam);
-    const Match played = playMatch(player, state.selfTeam, state.otherTeam, seedOf(replay));
+    const uint64_t ownPower = asTownsperson(player).fightPower;
+    state.ownPowers.push_back(ownPower);
+    const Match played = playMatch(player, state.selfTeam, state.otherTeam, ownPower, seedOf(replay));
     TeamPkFightResult reply{
         .selfSide = played.selfSide, .otherSide = played.otherSide, .fights = played.fights};
     Vey_3v3GainResult& gain = reply.gain;
@@ -183,7 +243,7 @@ void fight(Player& player, const TeamPkFight&) {
     state.score += gain.addScore;
     gain.refreshSelf = state.refreshSelf = freeDraws;
     gain.refreshOther = state.refreshOther = freeDraws;
-    state.otherTeam = drawTeam(player, state.selfTeam, false);
+    state.otherTeam = drawOpponents(player, state.selfTeam);
     reply.newSelfTeam = teamOf(player, state.selfTeam);
     reply.newOtherTeam = teamOf(player, state.otherTeam);
     state.records.push_back({player.now(),
@@ -284,6 +344,7 @@ TeamPkFightReplayResult replay(Player& player, const std::vector<uint64_t>& ids)
     if (ids.empty() || ids.front() < firstReplay - all.size() || ids.front() >= state.nextReplay) return {2};
     const uint64_t id = ids.front();
     std::vector<int32_t> own{-1, 14, 19}, other{13, 16, 21};
+    uint64_t ownPower = asTownsperson(player).fightPower;
     if (id < firstReplay) {
         const Highlight& one = all[id - (firstReplay - all.size())];
         const Match carried = carry(player, one.winners, one.losers, seedOf(id));
@@ -292,8 +353,9 @@ TeamPkFightReplayResult replay(Player& player, const std::vector<uint64_t>& ids)
     if (const size_t fought = id - firstReplay; fought < state.selfTeams.size()) {
         own = state.selfTeams[fought];
         other = state.otherTeams[fought];
+        if (fought < state.ownPowers.size()) ownPower = state.ownPowers[fought];
     }
-    const Match played = playMatch(player, own, other, seedOf(id));
+    const Match played = playMatch(player, own, other, ownPower, seedOf(id));
     return {1, played.fights, played.selfSide, played.otherSide};
 }
 
