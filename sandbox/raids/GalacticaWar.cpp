@@ -68,6 +68,15 @@ struct Tally {
     void fields(auto& io) { io(key, score, kills); }
 };
 
+/// A fight of the war, for the reports of its two players and its replay.
+struct FoughtRecord {
+    RaidPlayerKey attacker = 0;
+    RaidPlayerKey defender = 0;
+    Vey_Carlos_Replay_Dtl fight;
+
+    void fields(auto& io) { io(attacker, defender, fight); }
+};
+
 struct GalacticaWar {
     static constexpr auto name = "galacticaWar";
 
@@ -80,10 +89,19 @@ struct GalacticaWar {
     std::vector<Place> places;
     GalaticaGas gas;
     std::vector<Tally> tallies;
+    std::vector<FoughtRecord> fights;
+    uint64_t nextReplay = 1;
     uint32_t number = 0;
 
-    void fields(auto& io) { io(running, endTime, ships, players, homes, places, gas, tallies, number); }
+    void fields(auto& io) {
+        io(running, endTime, ships, players, homes, places, gas, tallies, fights, nextReplay, number);
+    }
 
+    Vey_Galactica_Player* player(RaidPlayerKey key) {
+        for (Vey_Galactica_Player& each : players)
+            if (each.key() == key) return &each;
+        return nullptr;
+    }
     Vey_GalacticaRes* ship(int id) {
         for (Vey_GalacticaRes& each : ships)
             if (each.resID == id) return &each;
@@ -450,6 +468,9 @@ RaidAttackReply attack(Player& player, const RaidAttackPlayer& request) {
     for (size_t i = 0; i < state.players.size(); ++i) {
         Vey_Galactica_Player& enemy = state.players[i];
         if (enemy.key() != target || !holds(aboard(*ship, enemy.type), target)) continue;
+        const uint64_t replay = state.nextReplay++;
+        state.fights.push_back(
+            {.attacker = me->key(), .defender = target, .fight = {true, replay, me->name, enemy.name}});
         Tally& won = state.tally(me->key());
         won.kills += 1;
         won.score += killPoints;
@@ -466,30 +487,40 @@ RaidAttackReply attack(Player& player, const RaidAttackPlayer& request) {
         const Vey_Galactica_Player_s down = enemy;
         push(player, {down}, {before});
         player.after(3, [down, after](Player& p) { push(p, {down}, {after}); });
-        return {fought, makeFight(ownSide(player), sideOfRole(player, request.target.roleID), true)};
+        return {fought, makeFight(ownSide(player), sideOfRole(player, request.target.roleID), true,
+                                  static_cast<uint32_t>(replay))};
     }
     return {notAboard};
 }
 
-// A report tells of two fights that its player won: one in which he attacked the first of these, and one
-// in which the second attacked him. A replay id says whose report, against whom and who attacked.
-constexpr size_t wonAgainst = 30, lostTo = 31;
-
-/// One of the town for a fight of `who`, never himself: the next but one when the one meant is he.
-size_t opponentOf(const Townsperson& who, size_t meant) {
-    return townsperson(meant).roleId == who.roleId ? meant + 2 : meant;
+/// The side that a player of the war fights with: his own team, or the player's.
+FightSide sideOf(Player& player, RaidPlayerKey key) {
+    const Vey_Galactica_Player* flyer = war(player).player(key);
+    return flyer ? sideOfRole(player, static_cast<uint32_t>(flyer->roleID)) : ownSide(player);
 }
 
-uint64_t replayOf(const Townsperson& who, size_t other, bool whoAttacked) {
-    return uint64_t{who.roleId} << 16 | other << 1 | (whoAttacked ? 1 : 0);
+/// The player's aircraft and team, and the fights of this war in which he attacked or was attacked.
+CampRaidRoleDetailReply roleDetail(Player& player, const RaidRoleDetail& request) {
+    GalacticaWar& state = war(player);
+    const RaidPlayerKey key = raidPlayerKey(request.roleID, request.serverID);
+    const Townsperson* person = findTownsperson(static_cast<uint32_t>(request.roleID));
+    const Townsperson me = asTownsperson(player);
+    const Townsperson& who = person ? *person : me;
+    CampRaidRoleDetailReply reply;
+    for (const Vey_GerView& monster : who.team)
+        reply.monsters.push_back({monster.typeID, 1000, 1000, static_cast<int8_t>(monster.rank)});
+    for (const FoughtRecord& fought : state.fights)
+        if (fought.attacker == key || fought.defender == key) reply.fights.push_back(fought.fight);
+    return reply;
 }
 
-sc_fight replayed(Player& player, uint64_t replay) {
-    const auto who = static_cast<uint32_t>(replay >> 16);
-    const Townsperson& other = townsperson(replay >> 1 & 0x7fff);
-    const auto seed = static_cast<uint32_t>(replay);
-    if (replay & 1) return makeFight(sideOfRole(player, who), sideOf(other.team), true, seed);
-    return makeFight(sideOf(other.team), sideOfRole(player, who), false, seed);
+CampRaidReplayReply replay(Player& player, const RaidValue<uint64_t>& request) {
+    for (const FoughtRecord& fought : war(player).fights) {
+        if (fought.fight.replayUID != request.value) continue;
+        return {.fight = makeFight(sideOf(player, fought.attacker), sideOf(player, fought.defender),
+                                   fought.fight.isAttackWin, static_cast<uint32_t>(request.value))};
+    }
+    return {.result = CampRaidReplayReply::gone};
 }
 
 }  // namespace
@@ -525,25 +556,8 @@ void serveGalacticaWar(Server& server) {
                   });
     server.answer(GalaticaMovIn::id, GalaticaMovInResult::id, moveIn);
     server.answer(galacticaRaid.attack.id, galacticaRaid.attack.reply, attack);
-    server.answer(
-        galacticaRaid.roleDetail.id, galacticaRaid.roleDetail.reply,
-        [](Player& player, const RaidRoleDetail& request) {
-            const Townsperson* person = findTownsperson(static_cast<uint32_t>(request.roleID));
-            const Townsperson me = asTownsperson(player);
-            const Townsperson& who = person ? *person : me;
-            CampRaidRoleDetailReply reply;
-            for (const Vey_GerView& monster : who.team)
-                reply.monsters.push_back({monster.typeID, 1000, 1000, static_cast<int8_t>(monster.rank)});
-            const size_t beaten = opponentOf(who, wonAgainst), repelled = opponentOf(who, lostTo);
-            reply.fights.push_back({true, replayOf(who, beaten, true), who.name, townsperson(beaten).name});
-            reply.fights.push_back(
-                {false, replayOf(who, repelled, false), townsperson(repelled).name, who.name});
-            return reply;
-        });
-    server.answer(galacticaRaid.replay.id, galacticaRaid.replay.reply,
-                  [](Player& player, const RaidValue<uint64_t>& request) {
-                      return CampRaidReplayReply{1, replayed(player, request.value)};
-                  });
+    server.answer(galacticaRaid.roleDetail.id, galacticaRaid.roleDetail.reply, roleDetail);
+    server.answer(galacticaRaid.replay.id, galacticaRaid.replay.reply, replay);
     server.answer(
         galacticaRaid.getRank.id, galacticaRaid.getRank.reply,
         [](Player& player, const RaidNoFields&) { return GalaticaGetRankReply{{ranks(war(player))}}; });

@@ -83,20 +83,70 @@ TEST_F(FightTeams, AnArenaOpponentFightsWithHisMonstersInTheFormsThatHisComparis
     EXPECT_EQ(at(reply.fight, -1), comparedTeam(above->roleID));
 }
 
-TEST_F(FightTeams, AGalacticaReportReplaysItsFightsWithTheTeamsOfBothPlayers) {
+// A player's report holds the fights of the war that he fought, as attacker or defender, and no others;
+// each replays with the teams of its two players.
+TEST_F(FightTeams, AGalacticaReportHoldsTheFightsOfItsPlayerInTheWarAndReplaysThemWithTheirTeams) {
     connectAs(Profile::veteran);
-    const sandbox::Townsperson& who = sandbox::townsperson(3);
-    const auto detail = ask<RecordMessage<galacticaRaid.roleDetail.reply, CampRaidRoleDetailReply>>(
-        RecordMessage<galacticaRaid.roleDetail.id, RaidRoleDetail>{{static_cast<int32_t>(who.roleId), 1}});
-    ASSERT_EQ(detail.fights.size(), 2u);
-    for (const Vey_Carlos_Replay_Dtl& report : detail.fights) {
-        const auto replay = ask<RecordMessage<galacticaRaid.replay.reply, CampRaidReplayReply>>(
-            RecordMessage<galacticaRaid.replay.id, RaidValue<uint64_t>>{{report.replayUID}});
-        ASSERT_EQ(replay.result, 1);
-        const bool attacked = report.attackName == who.name;
-        EXPECT_EQ(at(replay.fight, attacked ? 1 : -1), comparedTeam(who.roleId)) << report.attackName;
-        EXPECT_EQ(replay.fight.won(), report.isAttackWin) << report.attackName;
+    ASSERT_TRUE(sandbox_.push("galactica-war"));
+    settle();
+    using BaseInfo = RecordMessage<galacticaRaid.warBaseInfo.id, RaidNoFields>;
+    using Detail = RecordMessage<galacticaRaid.roleDetail.id, RaidRoleDetail>;
+    using DetailReply = RecordMessage<galacticaRaid.roleDetail.reply, CampRaidRoleDetailReply>;
+    const auto reportOf = [&](const auto& flyer) {
+        return ask<DetailReply>(Detail{{flyer.roleID, flyer.serverID}}).fights;
+    };
+    const GalaticaWarBaseInfoReply before = ask<GalaticaWarBaseInfoReply>(BaseInfo{});
+    ASSERT_GT(before.players.size(), 2u);
+    for (const Vey_Galactica_Player& flyer : before.players)
+        EXPECT_TRUE(reportOf(flyer).empty()) << flyer.name;
+
+    // The player flies to the big ship, boards it, and beats the enemy who has boarded after him.
+    constexpr int8_t bigShip = 1;
+    send(RecordMessage<galacticaRaid.move.id, RaidValue<int8_t>>{{bigShip}});
+    for (int second = 0; second < 20; ++second) sandbox_.server().passTime(1), settle();
+    ASSERT_EQ(ask<GalaticaMovInResult>(GalaticaMovIn{{bigShip}}).result, 1);
+    GalaticaWarBaseInfoReply during;
+    auto ship = during.ships.end();
+    for (int second = 0; second < 30; ++second) {
+        sandbox_.server().passTime(1);
+        settle();
+        during = ask<GalaticaWarBaseInfoReply>(BaseInfo{});
+        ship = std::ranges::find(during.ships, bigShip, &Vey_GalacticaRes::resID);
+        ASSERT_NE(ship, during.ships.end());
+        if (!ship->attackers.empty()) break;
     }
+    ASSERT_FALSE(ship->attackers.empty());
+    const Vey_Galactica_Player& me = during.players.front();
+    const auto enemy = std::ranges::find(during.players, ship->attackers.front().key(),
+                                         [](const Vey_Galactica_Player& p) { return p.key(); });
+    ASSERT_NE(enemy, during.players.end());
+    const auto attack = ask<RecordMessage<galacticaRaid.attack.reply, RaidAttackReply>>(
+        RecordMessage<galacticaRaid.attack.id, RaidAttackPlayer>{
+            {{enemy->roleID, enemy->serverID}, bigShip}});
+    ASSERT_TRUE(attack.fought());
+
+    const std::vector<Vey_Carlos_Replay_Dtl> mine = reportOf(me), his = reportOf(*enemy);
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine.front().attackName, me.name);
+    EXPECT_EQ(mine.front().defName, enemy->name);
+    EXPECT_TRUE(mine.front().isAttackWin);
+    ASSERT_EQ(his.size(), 1u);
+    EXPECT_EQ(his.front().replayUID, mine.front().replayUID);
+    for (const Vey_Galactica_Player& flyer : during.players) {
+        if (flyer.key() != me.key() && flyer.key() != enemy->key())
+            EXPECT_TRUE(reportOf(flyer).empty()) << flyer.name;
+    }
+
+    const auto replay = ask<RecordMessage<galacticaRaid.replay.reply, CampRaidReplayReply>>(
+        RecordMessage<galacticaRaid.replay.id, RaidValue<uint64_t>>{{mine.front().replayUID}});
+    ASSERT_EQ(replay.result, 1);
+    EXPECT_TRUE(replay.fight.won());
+    EXPECT_EQ(at(replay.fight, -1), comparedTeam(static_cast<uint32_t>(enemy->roleID)));
+    EXPECT_EQ(at(replay.fight, 1), at(attack.fight, 1));
+    using Replay = RecordMessage<galacticaRaid.replay.id, RaidValue<uint64_t>>;
+    const auto unknown = ask<RecordMessage<galacticaRaid.replay.reply, CampRaidReplayReply>>(
+        Replay{{mine.front().replayUID + 1}});
+    EXPECT_EQ(unknown.result, CampRaidReplayReply::gone);
 }
 
 TEST_F(FightTeams, EachRoundOfARaceFightIsFoughtByTheTeamsOfItsAttackerAndDefender) {

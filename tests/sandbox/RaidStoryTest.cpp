@@ -231,24 +231,6 @@ TEST_F(RaidStory, AKarosReportShowsATeamHurtOnlyByTheFightsThatItsPlayerLost) {
     EXPECT_GT(hurt, 0);
 }
 
-TEST_F(RaidStory, NobodyInAGalacticaReportFoughtHimself) {
-    connectAs(Profile::veteran);
-    // Every member of a room is in its war; these two are the others in everyone's fights.
-    for (const size_t index : {30u, 31u}) {
-        const sandbox::Townsperson& who = sandbox::townsperson(index);
-        const auto report = ask<RecordMessage<galacticaRaid.roleDetail.reply, CampRaidRoleDetailReply>>(
-            RecordMessage<galacticaRaid.roleDetail.id, RaidRoleDetail>{
-                {static_cast<int32_t>(who.roleId), 1}});
-        ASSERT_FALSE(report.fights.empty());
-        for (const Vey_Carlos_Replay_Dtl& fight : report.fights) {
-            EXPECT_NE(fight.attackName, fight.defName) << who.name;
-            const auto replay = ask<RecordMessage<galacticaRaid.replay.reply, CampRaidReplayReply>>(
-                RecordMessage<galacticaRaid.replay.id, RaidValue<uint64_t>>{{fight.replayUID}});
-            EXPECT_EQ(replay.fight.won(), fight.isAttackWin) << who.name;
-        }
-    }
-}
-
 TEST_F(RaidStory, ThePlayersRoleIdNamesTheServerHePlaysOn) {
     // As the cross-server lists read it: the millions are one more than the server shown.
     sandbox::Player& veteran = connectAs(Profile::veteran);

@@ -65,6 +65,7 @@ void Vey_LayerKarosPlayerReport::bind(LayoutBinder& layout) {
     layout.member("m_pOwner", owner_);
     layout.member("m_pAirCraft", aircraft_);
     layout.member("m_pNodeList", list_);
+    layout.member("m_pNoFight", noFight_);
     layout.members("m_pNode{}", places_, 0);
     layout.button("onCloseClick", [this] { removeFromParent(); });
 }
@@ -82,6 +83,8 @@ void Vey_LayerKarosPlayerReport::setGerArrayAddReport(const std::vector<Vey_Carl
         cell->setData(fight);
         return cell;
     });
+    // One who has neither attacked nor been attacked in this war has nothing under the heading yet.
+    noFight_->setVisible(fights.empty());
     for (size_t i = 0; i < monsters.size() && i < places; ++i) {
         auto icon = make<Vey_NodeKarosGer>();
         icon->setData(monsters[i]);

@@ -44,7 +44,7 @@ private:
 
     CampRaid raid_;
     RowList fights_;
-    Member<Label> owner_;
+    Member<Label> owner_, noFight_;
     Member<Node> aircraft_, list_;
     std::array<Member<Node>, places> places_;
 };
