@@ -11,7 +11,7 @@ constexpr uint32_t hour = 3600;
 constexpr uint32_t payActivity = 301, exchangeActivity = 302;
 constexpr uint32_t payRank = 300, payClaims = 1;
 constexpr uint32_t exchangePrice = 388, exchanges = 3;
-constexpr uint8_t usedUp = 3, notEnough = 4;
+constexpr uint8_t closed = 2, usedUp = 3, notEnough = 4;
 
 const p_sell_reward_unit payReward{
     .coinNum = 200000, .items = {{20001, 3}, {22003, 2}}, .gers = {{5030, 1, 1}}};
@@ -38,6 +38,17 @@ uint32_t paid(Player& player) {
         std::max(trainer(player).goldPay - player.state<DiscountState>().paidBefore, 0));
 }
 
+/// Each activity ends at a set time, which a later list does not move; the recharge reward ends first.
+uint32_t endOf(const DiscountState& state, uint32_t activity) {
+    const uint32_t end = (state.begin / hour + 6) * hour;
+    return activity == payActivity ? end - hour : end;
+}
+
+bool runs(Player& player, uint32_t activity) {
+    const DiscountState& state = player.state<DiscountState>();
+    return state.begin <= player.now() && player.now() < endOf(state, activity);
+}
+
 DiscountActivityListReply activities(Player& player) {
     DiscountState& state = player.state<DiscountState>();
     const uint32_t begin = state.begin;
@@ -45,10 +56,9 @@ DiscountActivityListReply activities(Player& player) {
         state.paidBefore = trainer(player).goldPay;
         return {1};
     }
-    const uint32_t end = (player.now() / hour + 6) * hour;
     return {1,
-            {{payActivity, 1, begin, end - hour, DiscountType::pay, paid(player)},
-             {exchangeActivity, 2, begin, end, DiscountType::exchange}}};
+            {{payActivity, 1, begin, endOf(state, payActivity), DiscountType::pay, paid(player)},
+             {exchangeActivity, 2, begin, endOf(state, exchangeActivity), DiscountType::exchange}}};
 }
 
 DiscountClaimResult deliver(Player& player, const p_sell_reward_unit& parcel) {
@@ -67,6 +77,7 @@ DiscountClaimResult deliver(Player& player, const p_sell_reward_unit& parcel) {
 
 DiscountPayActivityResult claim(Player& player, const DiscountPayActivity&) {
     uint32_t& claimed = player.state<DiscountState>().claimed;
+    if (!runs(player, payActivity)) return {{closed}};
     if (claimed >= payClaims) return {{usedUp}};
     if (paid(player) < payRank) return {{notEnough}};
     ++claimed;
@@ -75,6 +86,7 @@ DiscountPayActivityResult claim(Player& player, const DiscountPayActivity&) {
 
 DiscountExchangeResult exchange(Player& player, const DiscountExchange&) {
     uint32_t& exchanged = player.state<DiscountState>().exchanged;
+    if (!runs(player, exchangeActivity)) return {{closed}};
     if (exchanged >= exchanges) return {{usedUp}};
     if (!spend(player, Currency::diamonds, exchangePrice)) return {{notEnough}};
     ++exchanged;

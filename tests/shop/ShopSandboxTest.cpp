@@ -138,4 +138,26 @@ TEST_F(ShopSandboxTest, ASmashTakesTheToolsThatAreSwitchedOnAndHeld) {
     EXPECT_FALSE(Zan_ExplorerManager::isEngouCost(Currency::eggPoints, score - 2 * goods.price + 1));
 }
 
+// A list asked for later does not move the activities' ends, and an activity that has ended pays nothing.
+TEST_F(ShopSandboxTest, DiscountActivitiesEndWhenTheySaidAndThenRefuse) {
+    load(Profile::veteran);
+    sandbox_.push("discounts");
+    settle();
+    const auto ends = [&] {
+        std::vector<uint64_t> times;
+        for (const p_activity_unit& activity : discounts_.getActivities()) times.push_back(activity.endTime);
+        return times;
+    };
+    const std::vector<uint64_t> promised = ends();
+    ASSERT_THAT(promised, SizeIs(2));
+    sandbox_.server().passTime(2 * 3600);
+    discounts_.cs_discount_activity_list();
+    settle();
+    EXPECT_EQ(ends(), promised);
+    sandbox_.server().passTime(static_cast<int64_t>(promised.back()) - sandbox_.server().now());
+    discounts_.cs_discount_exchange(discounts_.getExchangeConfig().offers.front().ID);
+    settle();
+    EXPECT_EQ(toastText(), "活动暂时无法参加，请稍后再试");
+}
+
 }  // namespace
