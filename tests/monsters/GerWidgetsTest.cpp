@@ -65,6 +65,10 @@ TEST_F(GerWidgetsTest, IconsShowLevelRankAndName) {
     for (int star = 1; star <= 7; ++star)
         named(Zan_NodeGer::create(firstKind(&GerTemplete::star, star).typeID, star * 9, star * 3));
 
+    // The step's backdrop is an owned monster's: a kind shows its step without it.
+    EXPECT_TRUE(part(Zan_NodeGer::create(veteran), "m_pSprite_rank")->isVisible());
+    EXPECT_FALSE(part(Zan_NodeGer::create(ram, 1, 3), "m_pSprite_rank")->isVisible());
+    EXPECT_FALSE(part(Zan_NodeGer::createwithname(ram, 2, 1, 3), "m_pSprite_rank")->isVisible());
     EXPECT_FALSE(Zan_NodeGer::create(stranger));
     EXPECT_FALSE(Zan_NodeGer1::create(stranger));
     EXPECT_FALSE(Zan_NodeGer::createwithname(unknownType, 1, 1, 0));

@@ -45,7 +45,11 @@ Ref<Zan_NodeGer> Zan_NodeGer::createwithname2(uint16_t typeId, uint32_t count, i
 
 Ref<Zan_NodeGer> Zan_NodeGer::ofKind(std::string_view layout, uint16_t typeId, int level, int rank) {
     const GerTemplete* kind = Zan_GerManager::getInstance()->getGerTempleteByID(typeId);
-    return kind ? make<Zan_NodeGer>(layout, *kind, level, rank) : nullptr;
+    if (!kind) return nullptr;
+    const auto icon = make<Zan_NodeGer>(layout, *kind, level, rank);
+    // A kind's step stands without the backdrop that an owned monster's has.
+    if (icon->rank_.backdrop) icon->rank_.backdrop->setVisible(false);
+    return icon;
 }
 
 Zan_NodeGer::Zan_NodeGer(std::string_view layout, const GerTemplete& kind, int level, int rank)
