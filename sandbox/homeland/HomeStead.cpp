@@ -74,7 +74,10 @@ struct HomeSteadState {
     };
     std::vector<FriendLog> friendLogs;
 
-    void fields(auto& io) { io(stead, logs, friends, friendLogs); }
+    /// The server's day whose energy additions and matings the counts hold.
+    uint32_t countsDay = 0;
+
+    void fields(auto& io) { io(stead, logs, friends, friendLogs, countsDay); }
 };
 
 // The codes of the homestead's errors, by what the texts say.
@@ -89,8 +92,14 @@ std::nullopt_t refuse(Player& player, uint8_t code) {
     return std::nullopt;
 }
 
+/// Each day brings its energy additions and matings whole again.
 HomeSteadState& steadOf(Player& player) {
-    return player.state<HomeSteadState>();
+    HomeSteadState& state = player.state<HomeSteadState>();
+    if (std::exchange(state.countsDay, player.today()) != player.today()) {
+        state.stead.information.energyTimes = dailyEnergyTimes;
+        state.stead.information.matingTimes = dailyMatingTimes;
+    }
+    return state;
 }
 
 /// A crop of a friend's field that takes energy until tomorrow, or one that is ripe.

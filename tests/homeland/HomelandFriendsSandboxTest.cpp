@@ -2,6 +2,7 @@
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/social/data/Zan_FriendManager.h"
+#include "Game/ui/data/ServerZone.h"
 #include "tests/support/game/SandboxTest.h"
 
 namespace {
@@ -64,6 +65,18 @@ TEST_F(HomelandFriendsSandboxTest, EnergyAndMatingOnAFriendsFieldReachHisFriendR
     EXPECT_FALSE(after->getCanGold());
     EXPECT_GT(after->matingCoolSecond, serverTime());
     EXPECT_EQ(cropTakingEnergy(fieldOf(roleID), SeedType::coin), 0);
+}
+
+TEST_F(HomelandFriendsSandboxTest, ANewDayBringsTheEnergyAdditionsAndMatingsWholeAgain) {
+    const auto person = std::ranges::find_if(friends().getArrayFriend(), &Zan_DataFriend::getCanGold);
+    ASSERT_NE(person, friends().getArrayFriend().end());
+    const auto crop = static_cast<uint8_t>(cropTakingEnergy(fieldOf(person->roleID), SeedType::coin));
+    const uint8_t whole = ask<HomeSteadInfoReply>(HomeSteadGetInfo{}).information.energyTimes;
+    EXPECT_EQ(ask<HomeSteadAddEnergyReply>(HomeSteadAddEnergy{person->roleID, crop}).energyTimes, whole - 1);
+
+    EXPECT_EQ(ask<HomeSteadInfoReply>(HomeSteadGetInfo{}).information.energyTimes, whole - 1);
+    sandbox_.server().passTime(secondsPerDay);
+    EXPECT_EQ(ask<HomeSteadInfoReply>(HomeSteadGetInfo{}).information.energyTimes, whole);
 }
 
 }  // namespace
