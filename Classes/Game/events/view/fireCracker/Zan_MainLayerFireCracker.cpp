@@ -18,7 +18,7 @@
 namespace {
 
 constexpr ResultText setOffFailures[] = {
-    {2, "失败，不在活动时间内哦"}, {3, "失败，钻石不足"}, {4, "失败，未知原因"}};
+    {2, "失败，不在活动时间内哦"}, {4, "失败，未知原因"}};
 constexpr ResultText claimFailures[] = {{2, "失败，不在活动时间内"},
                                         {3, "失败，不在领奖排行榜内"},
                                         {4, "失败，已经领取了奖励"},
@@ -167,6 +167,9 @@ void Zan_MainLayerFireCracker::updateDiscount() {
 }
 
 void Zan_MainLayerFireCracker::onSetOff(const FireCrackerSetOffResult& reply) {
+    // Short of diamonds, the manager has offered the recharge, which says as much: a toast would close it.
+    constexpr uint8_t lackingDiamonds = 3;
+    if (reply.result == lackingDiamonds) return;
     if (reply.result != 1) return Zan_Message::showResult(setOffFailures, reply.result);
     auto* screen = findAncestor<Zan_LayerAllEvent>();
     Zan_LayerWindow& host = screen ? static_cast<Zan_LayerWindow&>(*screen) : *this;
