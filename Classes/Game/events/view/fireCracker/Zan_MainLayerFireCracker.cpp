@@ -17,8 +17,7 @@
 
 namespace {
 
-constexpr ResultText setOffFailures[] = {
-    {2, "失败，不在活动时间内哦"}, {4, "失败，未知原因"}};
+constexpr ResultText setOffFailures[] = {{2, "失败，不在活动时间内哦"}, {4, "失败，未知原因"}};
 constexpr ResultText claimFailures[] = {{2, "失败，不在活动时间内"},
                                         {3, "失败，不在领奖排行榜内"},
                                         {4, "失败，已经领取了奖励"},
