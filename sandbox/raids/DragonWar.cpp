@@ -145,7 +145,7 @@ void startWar(Player& player, size_t crowd = 0, int32_t preparation = 0) {
     }
     state.islands.push_back({Vey_Dragon_island::bigBossID, bigEmpty, 9, bigBossHp, bigBossHp, bigIsland});
     const Townsperson me = asTownsperson(player);
-    state.players.push_back(flyerOf(me, 3, playerNature, startPlace));
+    state.players.push_back(flyerOf(me, flownAircraft(player), playerNature, startPlace));
     state.roles.push_back(roleOf(me));
     for (size_t i = 0; i < helpers; ++i) {
         const Townsperson& helper = townsperson(4 + i * 3);
@@ -379,7 +379,8 @@ void serveDragonWar(Server& server) {
     server.answer(dragonRaid.warBaseInfo.id, warBaseInfo);
     server.answer(dragonRaid.self.id, dragonRaid.self.reply, [](Player& player, const RaidNoFields&) {
         DragonWar& state = war(player);
-        if (state.players.empty()) return flyerOf(asTownsperson(player), 3, playerNature, startPlace);
+        if (state.players.empty())
+            return flyerOf(asTownsperson(player), flownAircraft(player), playerNature, startPlace);
         whereNow(player, self(player));
         return self(player);
     });

@@ -385,12 +385,11 @@ void startWar(Player& player, int32_t endTime, const Cast& cast = townCast()) {
         ship.value = plan.value;
         state.ships.push_back(ship);
     }
-    const int16_t level = player.state<RaidsState>().planeLevel;
     auto join = [&](Vey_Galactica_Player p) {
         state.places.push_back({p.startPos});
         state.players.push_back(std::move(p));
     };
-    join(flyerOf(asTownsperson(player), RaidCamp::defenders, static_cast<int8_t>(level)));
+    join(flyerOf(asTownsperson(player), RaidCamp::defenders, flownAircraft(player)));
     for (size_t i = 0; i < std::size(plans); ++i) {
         const Plan& plan = plans[i];
         join(flyerOf(cast.planned[i], plan.camp, static_cast<int8_t>(1 + i % 5)));

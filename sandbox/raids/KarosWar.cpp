@@ -256,7 +256,7 @@ void startWar(Player& player, int8_t camp, int32_t preparation = 0, const Cast& 
     state.mine(camp == RaidCamp::attackers ? 1 : 4)->owner = camp;
     state.mine(camp == RaidCamp::attackers ? 5 : 2)->owner = enemy;
     const Townsperson me = asTownsperson(player);
-    state.players.push_back(flyerOf(me, static_cast<int8_t>(player.state<RaidsState>().planeLevel), camp));
+    state.players.push_back(flyerOf(me, flownAircraft(player), camp));
     // Mates, then enemies: the first two enemies wait in the middle mine, one whom the player beats and
     // their captain, who beats him.
     for (size_t i = 0; i < cast.mates.size(); ++i)
@@ -571,8 +571,7 @@ void serveKarosWar(Server& server) {
     server.answer(karosRaid.self.id, karosRaid.self.reply, [](Player& player, const RaidNoFields&) {
         KarosWar& state = war(player);
         if (state.players.empty()) {
-            return flyerOf(asTownsperson(player), static_cast<int8_t>(player.state<RaidsState>().planeLevel),
-                           RaidCamp::defenders);
+            return flyerOf(asTownsperson(player), flownAircraft(player), RaidCamp::defenders);
         }
         whereNow(player, self(player));
         return self(player);

@@ -50,6 +50,10 @@ struct RaidsState {
 
 RaidStage& raidOf(Player& player, RaidKind kind);
 
+/// The aircraft that the player flies in every raid's war: the one he has chosen, which is the special
+/// aircraft while it is switched on, and otherwise his own.
+int8_t flownAircraft(Player& player);
+
 /// The monster, and its form, that the boss figure of an island template (its "enchant" in the mine
 /// table) draws, so that the fight against it shows the boss that the map showed.
 BossTarget raidBoss(int16_t look);

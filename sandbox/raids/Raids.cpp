@@ -366,6 +366,16 @@ void serveRaids(Server& server) {
     });
     // A mate's line in every war that the player may be at, for the chat button's mark. The Dragon raid's
     // war is its feature's, so its chat always hears it.
+    // A player who logs in with a special aircraft switched on hears how long it lasts; one that ran out
+    // while he was away goes out of the line-up.
+    server.onLogin([](Player& player) {
+        const RaidsState& state = player.state<RaidsState>();
+        if (state.specialFly == 0) return;
+        const int32_t left = state.specialUntil - static_cast<int32_t>(player.now());
+        if (left <= 0) return endSpecialPlane(player);
+        pushSpecialPlane(player);
+        player.after(static_cast<float>(left), endSpecialPlane);
+    });
     // The special aircraft that is on has only seconds left.
     server.offerPush("special-aircraft-ending", [](Player& player) {
         RaidsState& state = player.state<RaidsState>();
@@ -389,6 +399,13 @@ void serveRaids(Server& server) {
 
 RaidStage& raidOf(Player& player, RaidKind kind) {
     return player.state<RaidsState>().raids.at(static_cast<size_t>(kind));
+}
+
+int8_t flownAircraft(Player& player) {
+    const RaidsState& state = player.state<RaidsState>();
+    const bool specialOn = state.specialFly != 0 && state.specialUntil > static_cast<int32_t>(player.now());
+    const bool special = state.specialDisplay != 0 && state.specialDisplay == state.specialFly && specialOn;
+    return static_cast<int8_t>(state.planeLevel + (special ? state.specialDisplay : 0));
 }
 
 int16_t raidPurchasesLeft(const RaidStage& raid) {

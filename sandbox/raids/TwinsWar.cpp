@@ -21,7 +21,6 @@ constexpr int64_t playerHarm = 1200;
 constexpr float bossSpeed = 6;
 constexpr float turn = 0.5f;
 constexpr int16_t playerNature = 21;
-constexpr int8_t fly = 3;
 constexpr float pushDelay = 0.1f;
 constexpr Point homes[] = {{150, 900}, {610, 900}, {610, 250}, {150, 250}};
 constexpr Point bigPlaces[] = {{250, 560}, {510, 560}};
@@ -176,7 +175,7 @@ void startWar(Player& player, int32_t endTime, const std::vector<Townsperson>& o
         p.name = person.name;
         return p;
     };
-    state.players.push_back(flyer(me, startPlace, fly));
+    state.players.push_back(flyer(me, startPlace, flownAircraft(player)));
     // The others set off at once after the bosses the player does not choose in the journeys.
     constexpr int8_t helperBosses[] = {1, 3, 4};
     for (size_t i = 0; i < others.size(); ++i) {
