@@ -64,8 +64,14 @@ GoldenEggSmashResult smash(Player& player, const GoldenEggSmash& request) {
     return {Result::gavePoints, score};
 }
 
+/// The point shops refresh when the server's day begins.
+int32_t nextRefresh(Player& player) {
+    constexpr uint32_t hoursAhead = 8 * 3600;
+    return static_cast<int32_t>((player.today() + 1) * day - hoursAhead);
+}
+
 GoldenEggShopReply listGoods(Player& player, const GoldenEggShop&) {
-    GoldenEggShopReply reply{.result = 1, .shopEndTime = daysAhead(player, 1)};
+    GoldenEggShopReply reply{.result = 1, .shopEndTime = nextRefresh(player)};
     for (const EggGoods& goods : eggGoods) {
         reply.goods.push_back({goods.id,
                                {.items = {{.typeID = goods.item, .count = goods.count}}},
@@ -89,6 +95,10 @@ std::optional<Zan_ShopGoodsItem> findEggGoods(Player& player, uint16_t shopId, u
         .price = goods->price,
         .coinType = goods->currency,
         .rewards = {Zan_ShopGoodsReward::from({RewardKind::item, goods->item, goods->count})}};
+}
+
+void announceEggShop(Player& player) {
+    player.push(listGoods(player, {}));
 }
 
 bool spendEggPoints(Player& player, int64_t amount) {

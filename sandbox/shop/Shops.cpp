@@ -38,19 +38,38 @@ struct ShopState {
     /// By shop and goods.
     std::map<std::pair<uint16_t, uint16_t>, uint16_t> bought;
     std::vector<Vey_UnionShopInfo> unionLimited;
+    /// The server's day whose purchases the daily limits count.
+    uint32_t countedDay = 0;
+    /// Whether the next day's beginning is awaited; not kept, since nothing is awaited after a restart.
+    bool awaitsTomorrow = false;
 
     void start(Player& player) {
+        countedDay = player.today();
         for (const Pool& pool : pools) lists.push_back(roll(player, pool));
         unionLimited = {{1, 1, 3, 0, 200, {.items = {{.typeID = 22002, .count = 2}}}},
                         {2, 3, 1, 0, 1500, {.gers = {{5040}}}}};
     }
-    void fields(auto& io) { io(lists, bought, unionLimited); }
+    void fields(auto& io) { io(lists, bought, unionLimited, countedDay); }
 
     RolledShopList* listOf(uint16_t shopId) { return findBy(lists, &RolledShopList::shopID, shopId); }
 };
 
+/// A limited goods of a table shop that may be bought once only stays bought; the others count a day's
+/// purchases, as do those of the golden egg's point shops.
+bool countsDaily(uint16_t shopId, uint16_t goodsId) {
+    if (isGoldenEggShop(shopId)) return true;
+    const Zan_ShopGoodsItem* row = findBy(shopTables().goodsItems, &Zan_ShopGoodsItem::goodsID, goodsId);
+    return row && findBy(shopTables().shops, &Zan_ShopInfo::shopID, shopId) && row->buyNum > 1;
+}
+
 ShopState& shopsOf(Player& player) {
-    return player.state<ShopState>();
+    ShopState& state = player.state<ShopState>();
+    if (state.countedDay != player.today()) {
+        state.countedDay = player.today();
+        std::erase_if(state.bought,
+                      [](const auto& entry) { return countsDaily(entry.first.first, entry.first.second); });
+    }
+    return state;
 }
 
 const RolledShopList& reroll(Player& player, const Pool& pool) {
@@ -75,6 +94,23 @@ ShopBuyNumReply buyCounts(Player& player) {
         for (const uint16_t goods : list.goodsIDs) add(list.shopID, goods, once);
     }
     return reply;
+}
+
+/// Seconds until the server's next day begins.
+float untilTomorrow(const Player& player) {
+    constexpr uint32_t day = 24 * 3600, hoursAhead = 8 * 3600;
+    return static_cast<float>(day - (player.now() + hoursAhead) % day);
+}
+
+/// At each day's beginning the game hears that the day's purchases may be made again.
+void awaitTomorrow(Player& player) {
+    if (std::exchange(shopsOf(player).awaitsTomorrow, true)) return;
+    player.after(untilTomorrow(player), [](Player& later) {
+        shopsOf(later).awaitsTomorrow = false;
+        later.push(buyCounts(later));
+        announceEggShop(later);
+        awaitTomorrow(later);
+    });
 }
 
 /// The pedlar's list has just taken the place of the client's mystery list.
@@ -190,6 +226,7 @@ void serveShops(Server& server) {
     server.answer([](Player& player, const ShopBuyNum&) { return buyCounts(player); });
     server.answer([](Player& player, const ShopEncounter&) {
         rollWhatIsDue(player, false);
+        awaitTomorrow(player);
         // No screen asks for the union shop's limited goods, so they come with its rolled list.
         player.push(ShopFamilyLimitInfoReply{1, shopsOf(player).unionLimited});
         return ShopEncounterReply{shopsOf(player).lists, refreshUnionCoins};
