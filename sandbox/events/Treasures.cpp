@@ -120,19 +120,26 @@ struct Game {
         return success;
     }
 
+    /// The town's twenty, each with a value of their own, and the player among them where his value puts
+    /// him: those below move down a place, and the last drops off the list.
     TreasureRanking ranking(Player& player) const {
         TreasureRanking reply{success, {.mark = mark, .name = trainer(player).name}};
+        uint16_t next = 1;
         for (uint16_t rank = 1; rank <= topCount; ++rank) {
-            const uint32_t placesBelow = topCount - rank;
+            const uint32_t placesBelow = topCount - next;
             p_treaHouse_ranker entry{
-                1, rank, 100 + placesBelow * placesBelow * markPerPlay, townsperson(rank).name, {}};
-            if (rank <= rewardedPlaces)
-                entry.reward = {.coin = 50000 + placesBelow * 10000, .gold = 100 + placesBelow * 50};
-            if (reply.self.rank == 0 && mark >= entry.mark) {
+                1, rank, 100 + placesBelow * placesBelow * markPerPlay, townsperson(next).name, {}};
+            const bool own = reply.self.rank == 0 && mark >= entry.mark;
+            if (own) {
                 entry.mark = mark;
                 entry.name = reply.self.name;
-                reply.self = entry;
+            } else {
+                ++next;
             }
+            if (rank <= rewardedPlaces)
+                entry.reward = {.coin = 50000 + (topCount - rank) * 10000u,
+                                .gold = 100 + (topCount - rank) * 50u};
+            if (own) reply.self = entry;
             reply.top.push_back(entry);
         }
         return reply;

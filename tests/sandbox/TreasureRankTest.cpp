@@ -1,7 +1,10 @@
 // The treasure hunt's and the turn table's pages and their top lists tell one place: explores and spins that
 // raise the value send the ranking that they change, so the page's place is the one that the list gives.
+#include <set>
+
 #include "Game/events/data/LuckyRollMessages.h"
 #include "Game/events/data/TreaHouseMessages.h"
+#include "sandbox/player/Townsfolk.h"
 #include "tests/support/game/SandboxTest.h"
 
 namespace {
@@ -60,6 +63,30 @@ TEST_F(TreasureRank, SpinsSendTheRankingThatTheyChange) {
     send(LuckyRollExploreTen{});
     settle();
     expectOnePlace(rankings, marks);
+}
+
+// The player takes a place from no one: those below him move down, each with his own value, and only the last
+// of the twenty drops off.
+TEST_F(TreasureRank, ThePlayerPushesTheTownDownAPlace) {
+    connectAs(Profile::veteran);
+    std::vector<TreasureRanking> rankings;
+    listen<LuckyRollRankInfoReply>([&](const TreasureRanking& reply) { rankings.push_back(reply); });
+    send(LuckyRollGetRankInfo{});
+    settle();
+    ASSERT_EQ(rankings.size(), 1U);
+    const TreasureRanking& ranking = rankings.front();
+    ASSERT_GT(ranking.self.rank, 1);
+    ASSERT_EQ(ranking.top.size(), 20U);
+    const p_treaHouse_ranker& above = ranking.top[ranking.self.rank - 2];
+    const p_treaHouse_ranker& below = ranking.top[ranking.self.rank];
+    EXPECT_EQ(below.rank, ranking.self.rank + 1);
+    EXPECT_LT(below.mark, ranking.self.mark);
+    EXPECT_GT(above.mark, ranking.self.mark);
+    std::set<std::string> names;
+    for (const p_treaHouse_ranker& entry : ranking.top) names.insert(entry.name);
+    EXPECT_EQ(names.size(), 20U);
+    // The one who held the player's place stands just below him.
+    EXPECT_EQ(below.name, sandbox::townsperson(ranking.self.rank).name);
 }
 
 }  // namespace
