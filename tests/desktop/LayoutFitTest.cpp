@@ -88,6 +88,8 @@ TEST_F(LayoutFitTest, ListRowsSpanTheirListAtEveryScreenSize) {
         {"ccbfiles/gui_main_achievement.ccbi", "node_List", "ccbfiles/obj_achievement_unit.ccbi", 1},
         {"ccbfiles/gui_home_task_own.ccbi", "node_task_container", "ccbfiles/obj_home_task_unit.ccbi", 1},
         {"ccbfiles/gui_home_task_share.ccbi", "node_task_container", "ccbfiles/obj_home_task_unit.ccbi", 1},
+        {"ccbfiles/gui_home_levelup.ccbi", "m_pNodeContent", "ccbfiles/obj_home_levelup.ccbi", 1},
+        {"ccbfiles/gui_homeland_note.ccbi", "node_container", "ccbfiles/obj_homeland_information.ccbi", 1},
         {"ccbfiles/gui_main_chat.ccbi", "m_pNodeChat", "ccbfiles/obj_chat_unit1.ccbi", 1},
         {"ccbfiles/gui_main_chat.ccbi", "m_pNodeChat", "ccbfiles/obj_chat_unit2.ccbi", 1},
         {"ccbfiles/gui_main_chat.ccbi", "m_pNodeChat", "ccbfiles/obj_chat_person.ccbi", 1},
