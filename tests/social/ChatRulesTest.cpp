@@ -48,6 +48,10 @@ TEST_F(ChatRulesTest, TalkIsCheckedMaskedAndLimitedByBytes) {
     EXPECT_EQ(checkTalkText(chinese + "岩", chatLimit).refusal, "20000235");
     EXPECT_EQ(checkTalkText(chinese + "岩", 0).refusal, "");
     EXPECT_EQ(checkTalkText("", chatLimit).refusal, "40000017");
+    // Blanks alone say nothing either; between words they stay as typed.
+    EXPECT_EQ(checkTalkText("   ", chatLimit).refusal, "40000017");
+    EXPECT_EQ(checkTalkText(" \u3000\n", chatLimit).refusal, "40000017");
+    EXPECT_EQ(checkTalkText(" 好 的 ", chatLimit).text, " 好 的 ");
     EXPECT_EQ(checkTalkText("好😀", chatLimit).refusal, "20000095");
 
     // A forbidden word is masked, never refused, and the mask counts its bytes.
