@@ -98,6 +98,47 @@ TEST_F(LayoutBinderTest, OfTwoMembersWithOneNameTheFirstIsFound) {
     EXPECT_EQ(Vey_CcbAutoMemberWnd::measure(file, "other"), Size{});
 }
 
+// The package's own layouts: the strip of the PVE hub names its places by number, the activity button its
+// size by name, and a window that expects other names or kinds there is told and goes on.
+TEST_F(LayoutBinderTest, TheSampleLayoutsBindByNumberByNameAndComplainOfWhatTheyLack) {
+    struct Numbered : Zan_CCBUIMemAutoBinding {
+        Numbered() { loadLayout("ccbfiles/obj_command_list_pve.ccbi"); }
+    };
+    const auto strip = make<Numbered>();
+    ASSERT_TRUE(strip->getItem(1) && strip->getItem(2));
+    EXPECT_NE(strip->getItem(1), strip->getItem(2));
+    EXPECT_EQ(strip->getItem(3), nullptr);
+    strip->visiableItem(2, false);
+    strip->itemAddChild(1, make<Node>(), 5);
+    strip->itemAddChild(3, make<Node>(), 5);
+    EXPECT_FALSE(strip->getItem(2)->isVisible());
+    EXPECT_TRUE(strip->getItem(1)->getChildByTag(5));
+
+    EXPECT_GT(Vey_CcbAutoMemberWnd::measure("ccbfiles/obj_event_btn.ccbi", "size").width, 0);
+    const auto button = Vey_CcbAutoMemberWnd::create("ccbfiles/obj_event_btn.ccbi");
+    ASSERT_TRUE(button);
+    EXPECT_EQ((*button)["no such member"], nullptr);
+
+    struct Expecting : Zan_LayerWindow {
+        Expecting() { loadLayout("ccbfiles/obj_command_list_pve.ccbi"); }
+        void bind(LayoutBinder& layout) override {
+            layout.member("scrollsize", strip);
+            layout.member("1", place);
+            layout.member("3", missing);
+        }
+        Member<Label> strip;
+        Member<Node> place, missing;
+    };
+    expectError("LayoutBinderTest.cpp function:");
+    const auto window = make<Expecting>();
+    const size_t afterReading = errors().size();
+    EXPECT_GT(afterReading, 0u);
+    EXPECT_FALSE(window->strip);
+    EXPECT_TRUE(window->place);
+    window->missing->setVisible(false);
+    EXPECT_GT(errors().size(), afterReading);
+}
+
 TEST_F(LayoutBinderTest, ATableCellIncludesItsEdges) {
     const auto cell = make<Zan_TableCell>();
     cell->setContentSize({100, 50});
