@@ -1,4 +1,5 @@
-// The golden egg, which is always in its smashing phase here.
+// The golden egg, in rounds of four days: two to smash eggs, one to spend the points, which then vanish, and
+// one closed before the next round.
 #include "Common/Lookup.h"
 #include "Game/shop/data/GoldenEggMessages.h"
 #include "sandbox/items/Items.h"
@@ -28,30 +29,91 @@ constexpr EggGoods eggGoods[] = {
     {ShopId::eggScore, 14, 10601, 1, 1500, 1, Currency::eggPoints},
 };
 
+constexpr uint32_t hoursAhead = 8 * 3600;
+constexpr uint32_t smashingDays = 2, exchangeDays = 1, roundDays = 4;
+constexpr uint8_t notOpen = 2;
+
 struct EggState {
     static constexpr auto name = "golden-egg";
     uint32_t score = 0;
-    void start(Player& player) { score = player.isVeteran() ? 360 : 0; }
-    void fields(auto& io) { io(score); }
+    /// The server's day on which the first round began.
+    uint32_t firstDay = 0;
+    /// The round that the score was earned in.
+    uint32_t round = 0;
+    /// Whether the next phase is awaited; not kept, since nothing is awaited after a restart.
+    bool awaitsPhase = false;
+    void start(Player& player) {
+        score = player.isVeteran() ? 360 : 0;
+        firstDay = player.today();
+    }
+    void fields(auto& io) { io(score, firstDay, round); }
 };
 
-int32_t daysAhead(Player& player, uint32_t days) {
-    return static_cast<int32_t>((player.now() / day + days) * day);
+/// When the server's day begins.
+uint32_t startOf(uint32_t serverDay) {
+    return serverDay * day - hoursAhead;
+}
+
+struct Phase {
+    GoldenEggStatus status;
+    /// When it ends; for a closed egg, when the next round opens.
+    uint32_t end;
+    uint32_t round;
+    /// When the round's points vanish.
+    uint32_t pointsEnd;
+};
+
+Phase phaseOf(Player& player) {
+    const EggState& state = player.state<EggState>();
+    const uint32_t days = player.today() - state.firstDay, round = days / roundDays;
+    const uint32_t roundStart = state.firstDay + round * roundDays, dayOfRound = days % roundDays;
+    const uint32_t pointsEnd = startOf(roundStart + smashingDays + exchangeDays);
+    if (dayOfRound < smashingDays)
+        return {GoldenEggStatus::smashing, startOf(roundStart + smashingDays), round, pointsEnd};
+    if (dayOfRound < smashingDays + exchangeDays)
+        return {GoldenEggStatus::exchanging, pointsEnd, round, pointsEnd};
+    return {GoldenEggStatus::closed, startOf(roundStart + roundDays), round, pointsEnd};
+}
+
+/// The points of a round are gone once it has closed.
+uint32_t& scoreOf(Player& player) {
+    EggState& state = player.state<EggState>();
+    const Phase phase = phaseOf(player);
+    if (state.round != phase.round || phase.status == GoldenEggStatus::closed) state.score = 0;
+    state.round = phase.round;
+    return state.score;
 }
 
 GoldenEggPoints pointsOf(Player& player) {
-    return {player.state<EggState>().score, daysAhead(player, 3)};
+    return {scoreOf(player), static_cast<int32_t>(phaseOf(player).pointsEnd)};
+}
+
+GoldenEggOpenReply openState(Player& player) {
+    const Phase phase = phaseOf(player);
+    return {phase.status, static_cast<int32_t>(phase.end)};
+}
+
+/// Each phase tells the game when it begins: the panel and the home page's entrance follow it.
+void awaitNextPhase(Player& player) {
+    if (std::exchange(player.state<EggState>().awaitsPhase, true)) return;
+    player.after(static_cast<float>(phaseOf(player).end - player.now()), [](Player& later) {
+        later.state<EggState>().awaitsPhase = false;
+        later.push(GoldenEggPointsUpdate{pointsOf(later)});
+        later.push(openState(later));
+        awaitNextPhase(later);
+    });
 }
 
 GoldenEggSmashResult smash(Player& player, const GoldenEggSmash& request) {
     using Result = GoldenEggSmashResult;
     const bool golden = request.hammer == EggTool::goldenHammer;
+    if (phaseOf(player).status != GoldenEggStatus::smashing) return {notOpen};
     if (!golden && request.hammer != EggTool::silverHammer) return {5};
     if (findIf(request.useItems, [&](uint32_t item) { return countItem(player, item) == 0; })) return {7};
     if (!takeItem(player, request.hammer)) return {3};
     for (const uint32_t item : request.useItems) takeItem(player, item);
 
-    uint32_t& score = player.state<EggState>().score;
+    uint32_t& score = scoreOf(player);
     const int luck = player.random(contains(request.useItems, EggTool::luckyCharm) ? 1 : 0, 4);
     if (luck == 0) return {Result::wasEmpty};
     if (luck == 1) {
@@ -66,12 +128,15 @@ GoldenEggSmashResult smash(Player& player, const GoldenEggSmash& request) {
 
 /// The point shops refresh when the server's day begins.
 int32_t nextRefresh(Player& player) {
-    constexpr uint32_t hoursAhead = 8 * 3600;
-    return static_cast<int32_t>((player.today() + 1) * day - hoursAhead);
+    return static_cast<int32_t>(startOf(player.today() + 1));
 }
 
 GoldenEggShopReply listGoods(Player& player, const GoldenEggShop&) {
     GoldenEggShopReply reply{.result = 1, .shopEndTime = nextRefresh(player)};
+    if (phaseOf(player).status == GoldenEggStatus::closed) {
+        reply.result = notOpen;
+        return reply;
+    }
     for (const EggGoods& goods : eggGoods) {
         reply.goods.push_back({goods.id,
                                {.items = {{.typeID = goods.item, .count = goods.count}}},
@@ -88,7 +153,8 @@ GoldenEggShopReply listGoods(Player& player, const GoldenEggShop&) {
 
 std::optional<Zan_ShopGoodsItem> findEggGoods(Player& player, uint16_t shopId, uint16_t goodsId) {
     const EggGoods* goods = findBy(eggGoods, &EggGoods::id, goodsId);
-    if (!goods || goods->shop != shopId) return std::nullopt;
+    if (!goods || goods->shop != shopId || phaseOf(player).status == GoldenEggStatus::closed)
+        return std::nullopt;
     return Zan_ShopGoodsItem{
         .buyNum = goods->limit,
         .realBuyNum = boughtCount(player, shopId, goodsId),
@@ -102,7 +168,7 @@ void announceEggShop(Player& player) {
 }
 
 bool spendEggPoints(Player& player, int64_t amount) {
-    uint32_t& score = player.state<EggState>().score;
+    uint32_t& score = scoreOf(player);
     if (score < amount) return false;
     score -= amount;
     player.push(GoldenEggPointsUpdate{pointsOf(player)});
@@ -111,7 +177,8 @@ bool spendEggPoints(Player& player, int64_t amount) {
 
 void serveGoldenEgg(Server& server) {
     server.answer([](Player& player, const GoldenEggOpen&) {
-        return GoldenEggOpenReply{GoldenEggStatus::smashing, daysAhead(player, 2)};
+        awaitNextPhase(player);
+        return openState(player);
     });
     server.answer(
         [](Player& player, const GoldenEggRoleInfo&) { return GoldenEggRoleInfoReply{pointsOf(player)}; });
