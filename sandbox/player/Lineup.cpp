@@ -1,6 +1,8 @@
 #include "sandbox/player/Lineup.h"
 
 #include "Common/Lookup.h"
+#include "Game/monsters/data/GerMessages.h"
+#include "Game/monsters/data/GerRules.h"
 #include "Game/player/data/TeamTables.h"
 #include "sandbox/items/Items.h"
 #include "sandbox/monsters/Monsters.h"
@@ -238,6 +240,26 @@ void pushTeamPower(Player& player) {
             push.powers.emplace_back(entry.position, ger->fightPower);
     }
     player.push(push);
+}
+
+std::vector<FightGerExp> payLineUp(Player& player, uint64_t exp) {
+    std::vector<FightGerExp> gains;
+    const uint64_t most = gerTables().getExpByLevel(trainer(player).level) - 1;
+    for (int8_t position = 1; const uint64_t gerID : lineUpOf(player)) {
+        GerData* monster = findMonster(player, gerID);
+        const int8_t place = position++;
+        if (!monster || isExperienceGerType(monster->typeID)) continue;
+        const uint64_t gained = std::min(exp, most - std::min(most, monster->exp));
+        const uint16_t levelBefore = monster->level;
+        monster->exp += gained;
+        monster->level = static_cast<uint16_t>(gerTables().calLevelByExp(monster->exp));
+        const bool levelledUp = monster->level > levelBefore;
+        gains.push_back({place, static_cast<uint32_t>(gained), static_cast<uint8_t>(levelledUp ? 1 : 0)});
+        if (gained == 0) continue;
+        player.push(GerUpdateExp{monster->gerID, monster->exp});
+        if (levelledUp) updateMonster(player, *monster);
+    }
+    return gains;
 }
 
 void serveLineup(Server& server) {

@@ -3,6 +3,7 @@
 #include "Common/Lookup.h"
 #include "sandbox/items/Items.h"
 #include "sandbox/monsters/Monsters.h"
+#include "sandbox/player/Lineup.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/pvp/WorldKing.h"
 
@@ -267,7 +268,7 @@ void grant(Player& player, const RewardTempleteValue& reward) {
         case ItemId::resolveCoin: return gain(player, Currency::resolveCoins, reward.number);
         case ItemId::unionCoin: return gain(player, Currency::unionCoins, reward.number);
         case CurrencyItem::roleExp: return gainExperience(player, reward.number);
-        case CurrencyItem::gerExp: return;  // Only shown: monsters grow here by eating.
+        case CurrencyItem::gerExp: payLineUp(player, reward.number); return;
         default: giveItem(player, reward.valueID, reward.number);
     }
 }

@@ -58,7 +58,7 @@ ExploreOneResult exploreOnce(Player& player, const ExploreOne&) {
     ExploreOneResult reply{ExploreOneResult::explored, {},  roleExpPerTry, gerExpPerTry,
                            coinsPerTry * crit,         crit};
     if (state.explorations % 2 == 0) reply.found = findEncounter(player, state);
-    grant(player, Zan_RewardData{reply.coin, reply.roleExp});
+    grant(player, Zan_RewardData{reply.coin, reply.roleExp, reply.gerExp});
     return reply;
 }
 

@@ -114,6 +114,12 @@ TEST_F(PlayerSandboxTest, ARewardReachesEveryStore) {
     sandbox_.push("vip-up");
     settle();
     EXPECT_EQ(std::pair(+role.getLevel(), +role.getVipLevel()), std::pair(4, 1));
+
+    // Monster experience, as a gift or an exploration lists it, goes to the monsters of the line-up.
+    const uint64_t exp = monsters.getGerDataByUID(team.gerInTeam(4010))->exp;
+    grant(player, Zan_RewardData{.gerExp = 40});
+    settle();
+    EXPECT_EQ(monsters.getGerDataByUID(team.gerInTeam(4010))->exp, exp + 40);
 }
 
 TEST_F(PlayerSandboxTest, TheTownsfolkHaveRealTitlesAndMonsters) {
