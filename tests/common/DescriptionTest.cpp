@@ -1,5 +1,7 @@
+#include "Common/audio/Zan_Audio.h"
 #include "Common/description/Zan_GameInfo.h"
 #include "Common/xml/Table.h"
+#include "Game/player/data/Currency.h"
 #include "Game/player/data/Zan_DataManager.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Pictures.h"
@@ -41,6 +43,37 @@ TEST_F(DescriptionTest, ThePackageHasEverySoundAndIconThatItNames) {
             if (const auto* icon = entry.findAttribute("Icon")) {
                 EXPECT_TRUE(engine::hasPicture(icon->value)) << file << ": " << icon->value;
             }
+        }
+    }
+}
+
+// A missing row shows as a blank text, a blank icon or silence, and nothing says so.
+TEST_F(DescriptionTest, ThePackageHasARowForEveryEntryThatTheCodeNames) {
+    using enum GameText;
+    for (const GameText text :
+         {waiting, cancel, boxTitle, today, daysAgo, recipientPlaceholder, contentPlaceholder, ok, noLimit}) {
+        EXPECT_NE(Zan_GameInfo::GetDescription(text), "") << static_cast<int>(text);
+    }
+    for (const Music music :
+         {Music::main, Music::battle, Music::victory, Music::defeat, Music::login, Music::bossBattle}) {
+        EXPECT_NE(
+            Zan_GameInfo::GetConfigValue("background_music.xml", static_cast<uint16_t>(music), "filepath"),
+            "")
+            << static_cast<int>(music);
+    }
+    for (const Sound sound : {Sound::click, Sound::reward, Sound::gerLevelUp, Sound::gerRankUp,
+                              Sound::equipLevelUp, Sound::equipRankUp, Sound::compose, Sound::achievement}) {
+        EXPECT_NE(
+            Zan_GameInfo::GetConfigValue("background_music.xml", static_cast<uint16_t>(sound), "filepath"),
+            "")
+            << static_cast<int>(sound);
+    }
+    for (const Currency currency : {Currency::diamonds, Currency::coins, Currency::reputation,
+                                    Currency::diamondsSpent, Currency::unionCoins, Currency::resolveCoins,
+                                    Currency::honor, Currency::pvpPoints, Currency::eggPoints}) {
+        for (const std::string_view key : {"Name", "Icon"}) {
+            EXPECT_NE(Zan_GameInfo::GetConfigValue("currency.xml", static_cast<uint16_t>(currency), key), "")
+                << static_cast<int>(currency) << key;
         }
     }
 }
