@@ -187,6 +187,7 @@ void CampRaidChat::bind(LayoutBinder& layout) {
     layout.member("m_pOurResCount", ourResCount_);
     layout.member("m_pEnRes", enRes_);
     layout.member("m_pEnResCount", enResCount_);
+    layout.member("m_pNodeOver", over_);
     layout.button("onChatClick", &CampRaidChat::onChatClick);
     layout.button("onReportClick", &CampRaidChat::onReportClick);
 }
@@ -198,7 +199,13 @@ void CampRaidChat::finishCampBuilding() {
     if (!onChat) disableSending();
     finishBuilding(onChat || kind() == RaidKind::galactica);
     if (!onChat) nodeTime_->setVisible(false);
+    showClockOrEnd();
     showReportPage();
+}
+
+/// Once the war's clock is gone, the place where it stood says that the war is over.
+void CampRaidChat::showClockOrEnd() {
+    over_->setVisible(!nodeTime_->isVisible());
 }
 
 void CampRaidChat::onEnter() {
@@ -243,6 +250,7 @@ void CampRaidChat::showWarOver() {
     disableSending();
     stopCountdown();
     nodeTime_->setVisible(false);
+    showClockOrEnd();
 }
 
 void CampRaidChat::goHome() {
@@ -280,6 +288,7 @@ void Vey_LayerKarosChat::onWarEnd(const CarlosWarEnd& push) {
 }
 
 void Vey_LayerKarosChat::onTimeTick(int /*secondsLeft*/) {
+    showClockOrEnd();
     showKarosScore(*ourRes_, *ourResCount_, *enRes_, *enResCount_);
 }
 
@@ -333,6 +342,7 @@ void Vey_LayerGalaticaChat::onWarEnd(const GalaticaWarEnd& push) {
 }
 
 void Vey_LayerGalaticaChat::onTimeTick(int /*secondsLeft*/) {
+    showClockOrEnd();
     Vey_GalacticaManager& galactica = *Vey_GalacticaManager::getInstance();
     const Vey_Galactica_Player* self = galactica.getSelfPlayer();
     const bool attacker = self && self->type == RaidCamp::attackers;

@@ -102,6 +102,7 @@ protected:
     virtual Ref<Node> reportRow(int index) const = 0;
     /// The war-end push has come: the statistics page, and no more sending.
     void showWarOver();
+    void showClockOrEnd();
 
     CampChatPage page_;
     CampChatType type_ = CampChatType::map;
@@ -110,7 +111,7 @@ protected:
 private:
     RowList reports_;
     Member<MenuItem> chatTab_, reportTab_;
-    Member<Node> reportContent_, reportPage_;
+    Member<Node> reportContent_, reportPage_, over_;
 };
 
 class Vey_LayerKarosChat : public CampRaidChat {
