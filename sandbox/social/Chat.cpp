@@ -9,6 +9,7 @@
 #include "sandbox/items/Items.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
+#include "sandbox/union/Union.h"
 
 namespace sandbox {
 namespace {
@@ -112,6 +113,20 @@ TalkRecord lineOf(const Player& player, ChatChannel channel, const Townsperson& 
              .vip = person.vipLevel}};
 }
 
+/// Those who talk in the union channel: the members of the player's union but himself. A union he has just
+/// founded, or none, is quiet.
+std::vector<const Townsperson*> unionSpeakers(Player& player) {
+    std::vector<const Townsperson*> speakers;
+    const Vey_FamilyInfo& union_ = ownUnion(player);
+    if (!union_.isHasUnion) return speakers;
+    const uint32_t self = trainer(player).uid;
+    for (const Vey_FamilyMember& member : union_.members) {
+        if (member.roleID == self) continue;
+        if (const Townsperson* person = findTownsperson(member.roleID)) speakers.push_back(person);
+    }
+    return speakers;
+}
+
 /// One of the townsfolk says the next line of the world's talk.
 void chatter(Player& player) {
     ChatState& state = player.state<ChatState>();
@@ -141,11 +156,14 @@ TalkWorldResult talk(Player& player, const TalkWorld& request) {
     if (request.text.size() >= tooLongLine) return {4};
     if (!player.state<ChatState>().maySpeak(player.now())) return {3};
     startChattering(player);
-    // Someone in the channel answers a little later.
+    // Someone in the channel answers a little later: in the union's, one of its members.
     player.after(3, [channel = request.channel](Player& later) {
+        const std::vector<const Townsperson*> members = unionSpeakers(later);
+        if (channel == ChatChannel::guild && members.empty()) return;
         const size_t index = later.state<ChatState>().chatter++;
-        later.push(TalkWorldMessage{
-            lineOf(later, channel, townsperson(index * 4), replies[index % replies.size()])});
+        const Townsperson& person =
+            channel == ChatChannel::guild ? *members[index % members.size()] : townsperson(index * 4);
+        later.push(TalkWorldMessage{lineOf(later, channel, person, replies[index % replies.size()])});
     });
     return {1, request.channel};
 }
@@ -174,11 +192,13 @@ void gag(Player& player, std::string name, bool muted) {
 TalkRecentListReply listRecentTalk(Player& player, const TalkRecentList& request) {
     TalkRecentListReply reply{request.value};
     const bool inUnion = request.value == ChatChannel::guild;
-    if (inUnion && !player.isVeteran()) return reply;
-    for (const std::string& text : inUnion ? unionTalk : worldTalk) {
+    // The union channel holds the talk of the union that the player is in now.
+    const std::vector<const Townsperson*> members = unionSpeakers(player);
+    const Script& script = inUnion ? unionTalk : worldTalk;
+    for (const std::string& text : script) {
         const size_t index = reply.records.size();
-        // Every fourth of the townsfolk is in the veteran's union.
-        const Townsperson& person = townsperson(inUnion ? index * 4 : index + 5);
+        if (inUnion && index >= members.size()) break;
+        const Townsperson& person = inUnion ? *members[index] : townsperson(index + 5);
         reply.records.push_back({request.value,
                                  {.roleName = person.name,
                                   .message = text,

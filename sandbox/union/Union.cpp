@@ -294,6 +294,7 @@ FamilyLeaveResult leave(Player& player, const FamilyLeave&) {
         left.back().isHasUnion = false;
     }
     state = UnionState{.coolDownEnd = player.now() + coolDownSeconds, .left = std::move(left)};
+    dropWorshipTask(player);
     return reply;
 }
 

@@ -13,6 +13,8 @@ inline constexpr uint32_t foundedUnionID = 100;
 /// The union of another server that the union war draws against, and that server.
 Vey_FamilyInfo rivalUnion();
 uint16_t rivalServer();
+/// The task of a worship is the union's: it goes, with a push, when the player leaves the union.
+void dropWorshipTask(Player& player);
 /// What the union's technology of that number adds, in ten-thousandths; 0 without one.
 int32_t technologyBonus(Player& player, uint32_t number);
 

@@ -1,5 +1,7 @@
 // Worship and its union tasks. A worship hands out the challenge task first, so that a player sees a fight;
 // drawing again goes round the four kinds.
+#include <utility>
+
 #include "Game/events/data/TaskMessages.h"
 #include "Game/union/data/UnionWorshipMessages.h"
 #include "sandbox/Server.h"
@@ -89,6 +91,12 @@ FamilyWorshipChallengeReply challenge(Player& player, const FamilyWorshipChallen
 }
 
 }  // namespace
+
+void dropWorshipTask(Player& player) {
+    Worship& state = player.state<Worship>();
+    if (state.task == 0) return;
+    removeTask(player, std::exchange(state.task, 0));
+}
 
 void serveUnionWorship(Server& server) {
     server.answer(worship);

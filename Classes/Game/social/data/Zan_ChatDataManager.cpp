@@ -33,6 +33,12 @@ void Zan_ChatDataManager::onLoadingScene() {
     cs_talk_recent_list(ChatChannel::guild);
 }
 
+void Zan_ChatDataManager::changeUnion(bool joined) {
+    union_.clear();
+    unionMessageCount_ = 0;
+    if (joined) cs_talk_recent_list(ChatChannel::guild);
+}
+
 const ChatLines* Zan_ChatDataManager::getChatListByType(ChatChannel channel) const {
     switch (channel) {
         case ChatChannel::world: return &world_;

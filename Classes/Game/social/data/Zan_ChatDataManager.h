@@ -26,6 +26,9 @@ public:
     const ChatLines& getTalkWorldArray() const { return world_; }
     void insertMessage(ChatChannel channel, Zan_ChatData line);
     void clearUnionMessages() { union_.clear(); }
+    /// The player has left his union, or come into another: its lines and their unread count go, and the
+    /// recent talk of the one he has come into is asked for.
+    void changeUnion(bool joined);
     /// What the player last said or whispered, as a message of this moment.
     Zan_ChatData lastSentMessage() const;
 

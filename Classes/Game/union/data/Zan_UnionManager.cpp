@@ -1,8 +1,11 @@
 #include "Game/union/data/Zan_UnionManager.h"
 
+#include <utility>
+
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/login/data/Zan_ServerList.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/social/data/Zan_ChatDataManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/union/data/showUnionRefusal.h"
 
@@ -125,6 +128,7 @@ void Zan_UnionManager::sc_family_search_by_family_name(const FamilySearchResult&
 void Zan_UnionManager::sc_family_get_info(const FamilyGetInfoReply& reply) {
     info_.isHasUnion = !reply.noUnion;
     takeUnion(reply.info);
+    followUnionTalk();
     coolDownEnd_ = reply.coolDownEnd;
     if (reply.noUnion) {
         cs_family_create_consume();
@@ -140,6 +144,7 @@ void Zan_UnionManager::sc_family_create(const FamilyCreateResult& reply) {
     info_.isHasUnion = reply.result == FamilyCreateResult::founded;
     if (info_.isHasUnion) powers_ = allUnionPowers;
     takeUnion(reply.info);
+    followUnionTalk();
     coolDownEnd_ = reply.coolDownEnd;
 }
 
@@ -188,6 +193,16 @@ void Zan_UnionManager::takeUnion(const Vey_FamilyInfo& info) {
 void Zan_UnionManager::updateMembers(const Vey_FamilyInfo& info) {
     takeUnion(info);
     info_.isHasUnion = getMyFamilyInfo() != nullptr;
+    followUnionTalk();
+}
+
+// The chat asks for the union's talk at login; the lines of a union that the player has left are not the
+// talk of the next one, which is asked for when he comes into it.
+void Zan_UnionManager::followUnionTalk() {
+    const uint32_t now = info_.isHasUnion ? info_.familyID : 0;
+    const std::optional<uint32_t> before = std::exchange(talkUnionID_, now);
+    if (!before || *before == now || !Zan_ChatDataManager::isAlive()) return;
+    Zan_ChatDataManager::getInstance()->changeUnion(now != 0);
 }
 
 void Zan_UnionManager::sc_family_agree_join(const FamilyAgreeJoinResult& reply) {
@@ -216,6 +231,7 @@ void Zan_UnionManager::sc_family_leave(const FamilyLeaveResult& reply) {
     }
     takeUnion(reply.value.now);
     if (!getMyFamilyInfo()) info_.isHasUnion = false;
+    followUnionTalk();
 }
 
 // Powers and worship.

@@ -1,6 +1,8 @@
 // The player's union, the rankings of all unions, and every request about membership.
 #pragma once
 
+#include <optional>
+
 #include "Common/Singleton.h"
 #include "Common/net/Messaging.h"
 #include "Game/union/data/UnionMessages.h"
@@ -136,6 +138,8 @@ private:
     void takeUnion(const Vey_FamilyInfo& info);
     /// Whether the player has a union afterwards follows from its members.
     void updateMembers(const Vey_FamilyInfo& info);
+    /// Once whether the player has a union is known again: the union channel follows a change of union.
+    void followUnionTalk();
 
     UnionLevelTable levels_ = UnionLevelTable::load();
     UnionLineFormats logFormats_ = readUnionLineFormats("xml/union/union_logo_richbox.xml");
@@ -151,6 +155,8 @@ private:
     std::vector<Vey_FamilySummary> allUnions_;
     int8_t isListEnd_ = 0;
     uint32_t coolDownEnd_ = 0;
+    /// The union whose talk the chat holds (0 for none), from the first reply about the player's union on.
+    std::optional<uint32_t> talkUnionID_;
     FamilyCreateConsumeReply foundingCost_;
 
     FamilyWorshipLimitReply worshipLimits_;
