@@ -299,4 +299,22 @@ TEST_F(RaidWayInTest, TheLongestLineFitsItsCell) {
     }
 }
 
+// On a wide screen a line runs as wide as the chat's list, from the same left margin; a list narrower than
+// the layout leaves the line as laid out.
+TEST_F(RaidWayInTest, ALineIsAsWideAsItsList) {
+    for (const float width : {720.f, 300.f}) {
+        auto cell = make<Vey_NodeKarosChat>();
+        const Size laidOut = cell->getContentSize();
+        const Size text = cell->getSize();
+        const float left = cell->getChildren().front()->getChildren().front()->getBounds().left();
+        cell->fitWidth(width);
+        const float wider = std::max(0.f, width - laidOut.width);
+        EXPECT_EQ(cell->getContentSize().width, laidOut.width + wider) << width;
+        EXPECT_EQ(cell->getSize().width, text.width + wider) << width;
+        cell->setData({.roleID = 9, .name = "南枝", .data = "收到"});
+        EXPECT_NEAR(cell->getChildren().front()->getChildren().front()->getBounds().left(), left, 0.01)
+            << width;
+    }
+}
+
 }  // namespace

@@ -53,6 +53,17 @@ Size RaidChatLine::getSize() const {
     return size_->getContentSize();
 }
 
+void RaidChatLine::fitWidth(float width) {
+    const float wider = width - getContentSize().width;
+    if (wider <= 0) return;
+    setContentSize({width, getContentSize().height});
+    for (const Ref<Node>& root : getChildren()) root->setContentSize(getContentSize());
+    // The line keeps its left margin and grows to the right.
+    const Size line = size_->getContentSize();
+    size_->setContentSize({line.width + wider, line.height});
+    size_->setPositionX(size_->getPosition().x + size_->getAnchor().x * wider);
+}
+
 void RaidChatLine::setData(const Vey_Carlos_Talk& line) {
     std::string point;
     if (line.isSystemLine()) {

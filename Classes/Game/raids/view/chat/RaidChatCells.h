@@ -18,6 +18,8 @@ class RaidChatLine : public Zan_LayerWindow {
 public:
     void setData(const Vey_Carlos_Talk& line);
     Size getSize() const;
+    /// A line as wide as the list that shows it, with the layout's margins; never narrower than laid out.
+    void fitWidth(float width);
 
 protected:
     RaidChatLine(std::string_view layout, bool namesIslands);

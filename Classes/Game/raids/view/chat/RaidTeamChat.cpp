@@ -90,13 +90,15 @@ void RaidTeamChat::finishBuilding(bool countsDown) {
 
 void RaidTeamChat::showLines() {
     const bool namesIslands = raidScreens(kind_).chatNamesIslands;
-    list_.show(chatContent_, lines_, [namesIslands](const Vey_Carlos_Talk& line) -> Ref<Node> {
+    const float width = chatContent_->getContentSize().width;
+    list_.show(chatContent_, lines_, [namesIslands, width](const Vey_Carlos_Talk& line) -> Ref<Node> {
         Ref<RaidChatLine> cell;
         if (namesIslands) {
             cell = make<Vey_NodeDragonChat>();
         } else {
             cell = make<Vey_NodeKarosChat>();
         }
+        cell->fitWidth(width);
         cell->setData(line);
         return cell;
     });
