@@ -136,6 +136,15 @@ TEST_F(GerManagerTest, AMonsterSentAgainReplacesItself) {
     EXPECT_EQ(monster(1).pos, 1);
 }
 
+TEST_F(GerManagerTest, AMonsterThatComesBetweenTheListsPagesStaysAndOneLeftOutGoesAtTheEnd) {
+    own({ger(1), ger(2)});
+    receive(GerInfoReply{2, 1, {ger(1)}});
+    receive(GerNewList{{ger(7)}});
+    EXPECT_THAT(order(), ElementsAre(2, 1, 7));
+    receive(GerInfoReply{2, 2, {ger(3)}});
+    EXPECT_THAT(order(), ElementsAre(1, 7, 3));
+}
+
 TEST_F(GerManagerTest, AWholeListStartsEachRecordAnewWhereAPushKeepsItsWork) {
     std::vector<GerData> before{ger(1), ger(2), ger(3)};
     for (GerData& monster : before) monster.awakeMap = {{1, 101}};
@@ -146,9 +155,9 @@ TEST_F(GerManagerTest, AWholeListStartsEachRecordAnewWhereAPushKeepsItsWork) {
     receive(GerNewList{{ger(2, fox)}});
     EXPECT_THAT(std::tie(monster(2).isHomelandGer, monster(2).isNew), FieldsAre(true, true));
 
-    // Until its last page, the store shows what it had.
+    // Until its last page, the store keeps what the list has not sent yet.
     receive(GerInfoReply{2, 1, {ger(3), ger(4)}});
-    EXPECT_THAT(order(), ElementsAre(1, 3, 2));
+    EXPECT_THAT(order(), ElementsAre(1, 3, 4, 2));
     EXPECT_TRUE(monster(1).isHomelandGer);
     receive(GerInfoReply{2, 2, {ger(2)}});
     EXPECT_THAT(order(), ElementsAre(3, 4, 2));

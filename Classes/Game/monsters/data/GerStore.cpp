@@ -76,6 +76,15 @@ void GerStore::eraseIf(bool (*test)(const GerData&)) {
     reindex(slots_.size());
 }
 
+void GerStore::eraseUntil(uint64_t turn) {
+    const auto kept =
+        std::remove_if(begin(), end(), [turn](const Owned& owned) { return owned.turn <= turn; });
+    if (kept == end()) return;
+    size_ = kept - begin();
+    dropSpare();
+    reindex(slots_.size());
+}
+
 void GerStore::clear() {
     size_ = 0;
     std::ranges::fill(slots_, Slot{});

@@ -30,6 +30,8 @@ public:
     void erase(uint64_t gerID);
     /// Removes the monsters that pass the test.
     void eraseIf(bool (*test)(const GerData&));
+    /// Removes the monsters last placed at that turn or before.
+    void eraseUntil(uint64_t turn);
     /// Keeps the records, for the next ones to be written over, until `dropSpare`.
     void clear();
     /// Frees the records that `clear` kept and nothing has taken.

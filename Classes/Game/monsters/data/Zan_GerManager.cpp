@@ -180,14 +180,14 @@ void Zan_GerManager::deriveMissingStats(GerData& monster) const {
     if (const GerTemplete* kind = getGerTempleteByID(monster.typeID)) monster.deriveStats(*kind);
 }
 
-void Zan_GerManager::store(GerData&& monster) {
+void Zan_GerManager::store(GerData&& monster, Record record) {
     deriveMissingStats(monster);
     if (monster.gerID == trainerGerID) return Vey_TrainerData::getInstance()->setTrainer(std::move(monster));
     const size_t slot = Zan_TeamData::getInstance()->getGerPosByGerID(monster.gerID);
     monster.pos = slot < teamSize ? static_cast<uint8_t>(slot + 1) : 0;
     GerStore::Owned* found = owned_.find(monster.gerID);
     // A monster that is sent again still stands or works where it did.
-    monster.isHomelandGer = found && found->monster.isHomelandGer;
+    monster.isHomelandGer = record == Record::sentAgain && found && found->monster.isHomelandGer;
     if (found) {
         found->monster = std::move(monster);
         found->turn = ++turns_;

@@ -83,7 +83,8 @@ private:
     std::string nameOf(uint64_t gerID, std::string_view beforeStep) const;
     int countSpare(uint16_t typeID, bool (*fits)(const GerData&)) const;
     void deriveMissingStats(GerData& monster) const;
-    void store(GerData&& monster);
+    enum class Record { sentAgain, anew };
+    void store(GerData&& monster, Record record = Record::sentAgain);
     void erase(uint64_t gerID);
     void removeGerByUID(uint64_t gerID);
     GerData* awakened(const auto& reply, ResultTexts failures, std::string_view missing);
@@ -104,8 +105,8 @@ private:
 
     const GerTables tables_ = GerTables::load();
     GerStore owned_;
-    /// The pages of a list that has not all come yet.
-    std::optional<std::vector<GerData>> refill_;
+    /// While a list's pages come: the last turn before its first page.
+    std::optional<uint64_t> listedAfter_;
     /// Sorted when next asked for, so that a long list costs one sort.
     mutable std::vector<const GerData*> sorted_;
     mutable bool orderStale_ = false;

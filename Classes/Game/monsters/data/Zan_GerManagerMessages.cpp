@@ -34,20 +34,15 @@ void Zan_GerManager::sc_ger_info(Partial<GerInfoReply>&& reply) {
     }
     if (!reply.complete) logInfo("parse sc_ger_info error.");
     // A page that was cut short adds its whole records, but cannot say which monsters are gone.
-    if (reply.page == 1 && reply.complete) refill_.emplace();
-    if (!refill_) {
-        for (GerData& monster : reply.monsters) store(std::move(monster));
-        return;
-    }
-    // The list replaces the store once it is whole: a window that redraws between two pages sees the
-    // monsters that it showed, not half of them, and keeps what the player chose and where the list was.
-    std::ranges::move(reply.monsters, std::back_inserter(*refill_));
-    if (reply.page < reply.pageCount) return;
-    std::vector<GerData> list = *std::exchange(refill_, std::nullopt);
-    owned_.clear();
+    if (reply.page == 1 && reply.complete) listedAfter_ = turns_;
+    for (GerData& monster : reply.monsters)
+        store(std::move(monster), listedAfter_ ? Record::anew : Record::sentAgain);
+    // The monsters that the list leaves out go with its last page, and not with its first: a window that
+    // redraws between two pages sees the monsters that it showed, not half of them, and keeps what the
+    // player chose and where the list was. Those that a push placed meanwhile stay.
+    if (reply.page < reply.pageCount || !listedAfter_) return;
+    owned_.eraseUntil(*std::exchange(listedAfter_, std::nullopt));
     sortGerDataArray();
-    for (GerData& monster : list) store(std::move(monster));
-    owned_.dropSpare();
 }
 
 void Zan_GerManager::sc_ger_new(GerNew&& push) {
