@@ -1,6 +1,7 @@
 #include "Game/pvp/view/party/Vey_NodeGroupEntrance.h"
 
 #include "Common/text/Format.h"
+#include "Game/player/data/RoleMessages.h"
 #include "Game/pvp/data/Zan_GroupData.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
@@ -19,6 +20,7 @@ std::string countPicture(size_t count) {
 
 Vey_NodeGroupEntrance::Vey_NodeGroupEntrance() : EntryWnd(FunctionType::party) {
     loadButton("ccbfiles/gui_team_entrance.ccbi");
+    if (isLocked()) redrawOn({RoleUpdateLevel::id});
 }
 
 void Vey_NodeGroupEntrance::bind(LayoutBinder& layout) {
