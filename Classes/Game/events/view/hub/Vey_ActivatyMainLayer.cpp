@@ -94,6 +94,20 @@ void Vey_ActivatyMainLayer::setCurActivaty(Ref<Zan_LayerWindow> window) {
     if (!window) return;
     container_->removeAllChildren();
     addCentered(*container_, window);
+    rememberEntry();
+}
+
+// A window opened from an entry's page, the recharge from the growth fund, leads back to that entry rather
+// than to the coin cat. Its tag is read when the player comes back, as the entries lock it after their page
+// shows.
+void Vey_ActivatyMainLayer::rememberEntry() {
+    const MainSceneLayer* scene = MainSceneLayer::running();
+    if (!scene || scene->getSubLayer() != this) return;
+    MainSceneLayer::trail().reopenAs([] {
+        const int type = Vey_ActivatyManager::getInstance()->getLastLockedTag();
+        NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(
+            make<Vey_ActivatyMainLayer>(entranceOf(type) ? type : FunctionType::coinExchange));
+    });
 }
 
 void Vey_ActivatyMainLayer::setCurType(int type) {

@@ -26,6 +26,7 @@ private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
     void setCurType(int type);
+    void rememberEntry();
     void changeFunctions();
     /// The server's activities of that tab.
     void addServerEntries(ActivityTab tab);
