@@ -1,6 +1,7 @@
 // The discount activities and the panic-buy offers.
 #include "Common/Lookup.h"
 #include "Game/shop/data/DiscountMessages.h"
+#include "sandbox/items/Items.h"
 #include "sandbox/player/Trainer.h"
 #include "sandbox/shop/Shops.h"
 
@@ -107,6 +108,25 @@ struct PanicState {
     void fields(auto& io) { io(offers); }
 };
 
+/// The whole price, currencies and items, or nothing of it; no offer here asks for monsters.
+bool pay(Player& player, const p_sell_reward_unit& price) {
+    const std::pair<Currency, uint64_t> currencies[] = {{Currency::coins, price.coinNum},
+                                                        {Currency::diamonds, price.goldNum},
+                                                        {Currency::reputation, price.reputationNum}};
+    for (const auto& [currency, amount] : currencies) {
+        if (balance(player, currency) < static_cast<int64_t>(amount)) return false;
+    }
+    for (const p_item_unit& item : price.items) {
+        if (countItem(player, static_cast<uint16_t>(item.itemTypeID)) < item.itemNum) return false;
+    }
+    for (const auto& [currency, amount] : currencies) {
+        if (amount != 0) spend(player, currency, static_cast<int64_t>(amount));
+    }
+    for (const p_item_unit& item : price.items)
+        takeItem(player, static_cast<uint16_t>(item.itemTypeID), item.itemNum);
+    return true;
+}
+
 PanicBuyInfoReply panicOffers(Player& player, const PanicBuyInfo&) {
     return {1, player.state<PanicState>().offers, "全服限量，先到先得！"};
 }
@@ -119,9 +139,7 @@ PanicBuyOnceResult panicBuy(Player& player, const PanicBuyOnce& request) {
     if (!offer || player.now() < offer->begintime || offer->endtime <= player.now()) return {3};
     if (offer->totaltime == 0) return {panicSoldOut};
     if (offer->buytime >= offer->personbuytime) return {panicLimitReached};
-    if (!spend(player, Currency::coins, static_cast<int64_t>(offer->price.coinNum)) ||
-        !spend(player, Currency::diamonds, static_cast<int64_t>(offer->price.goldNum)))
-        return {panicShort};
+    if (!pay(player, offer->price)) return {panicShort};
     ++offer->buytime;
     --offer->totaltime;
     const PanicBuyOnceResult reply{1, deliver(player, offer->goods).rewards};
