@@ -72,6 +72,11 @@ struct Game {
         terms.stopTime = player.now();
         terms.endTime = player.now() + 3;
     }
+    /// Play stops now, and the places may claim their rewards for a day.
+    void stopPlay(Player& player) {
+        terms.stopTime = player.now();
+        terms.endTime = player.now() + secondsPerDay;
+    }
 
     void deal(Player& player) {
         for (uint8_t pos = 1; Card & card : cards) card = randomCard(player, pos++);
@@ -334,6 +339,11 @@ void serveTurnTable(Server& server) {
     });
     server.answer([](Player& player, const LuckyRollGetRankReward&) {
         return LuckyRollRankRewardResult{wheel(player).claimRankReward(player)};
+    });
+    server.offerPush("turn-table-stops", [](Player& player) {
+        wheel(player).stopPlay(player);
+        player.push(wheelList(player));
+        player.push(LuckyRollChangeState{});
     });
     server.offerPush("turn-table-ends", [](Player& player) {
         wheel(player).endSoon(player);
