@@ -4,6 +4,7 @@
 #include "Game/monsters/data/Zan_DestinyManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/data/Zan_SkillManager.h"
+#include "Game/player/data/Zan_TeamData.h"
 #include "engine/nodes/Sprite.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Trainer.h"
@@ -84,6 +85,20 @@ TEST_F(SampleMonstersTest, AwakeningAndHandbookReferOnlyToWhatExists) {
     for (Page page : {Page::equipment, Page::treasures, Page::roleEquipment}) {
         EXPECT_FALSE(book->getPictures(page).empty());
         for (const Zan_PicShow& picture : book->getPictures(page)) expectItem(picture.id);
+    }
+}
+
+// The partner list says that each rank adds one figure to both.
+TEST_F(SampleMonstersTest, APartnersRankAddsAsMuchToHPAsToAttack) {
+    const Zan_TeamData* team = Zan_TeamData::getInstance();
+    for (uint8_t star = 4; star <= 7; ++star) {
+        for (uint8_t rank = 1; rank <= maxGerRank; ++rank) {
+            const RankAddTempLete* before = team->getAidAddByStarAndRank(star, rank - 1);
+            const RankAddTempLete* after = team->getAidAddByStarAndRank(star, rank);
+            ASSERT_TRUE(before && after) << int{star} << " " << int{rank};
+            EXPECT_EQ(after->hpAdd - before->hpAdd, after->attackAdd - before->attackAdd)
+                << int{star} << " " << int{rank};
+        }
     }
 }
 

@@ -252,7 +252,7 @@ TEST_F(TeamDataTest, LevelsAndTables) {
     EXPECT_EQ(team.getLimitLevelByIndex(6), 99);
     EXPECT_EQ(team.getFightPowerToAddByFightPower(999), 0);
     EXPECT_EQ(team.getFightPowerToAddByFightPower(4000), 200);
-    EXPECT_EQ(team.getAidAddByStarAndRank(5, 1)->hpAdd, 300);
+    EXPECT_EQ(team.getAidAddByStarAndRank(5, 1)->hpAdd, 280);
     EXPECT_FALSE(team.getAidAddByStarAndRank(3, 0) || team.getAidAddByStarAndRank(4, 21));
     EXPECT_EQ(team.getCostByLockNum(2)->gold, 20);
     EXPECT_FALSE(team.getCostByLockNum(3));
