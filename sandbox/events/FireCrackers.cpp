@@ -156,6 +156,12 @@ void serveFireCracker(Server& server) {
         return reply;
     });
     server.answer([](Player&, const FireCrackerClose&) {});
+    // The town sets off enough for the next tier, and the server tells everyone the new count and price.
+    server.offerPush("fire-cracker-town", [](Player& player) {
+        FireCracker& game = fire(player);
+        game.townSetoffs += 600;
+        player.push(FireCrackerPrice{game.townSetoffs, game.price(), game.returned});
+    });
     server.offerPush("fire-cracker-reward-time", [](Player& player) {
         FireCracker& game = fire(player);
         game.rewardTime = player.now() + 1;

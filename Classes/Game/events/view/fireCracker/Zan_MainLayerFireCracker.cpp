@@ -33,9 +33,11 @@ Zan_MainLayerFireCracker::Zan_MainLayerFireCracker() {
     loadLayout("ccbfiles/obj_event_fire1.ccbi");
     for (size_t n = 0; n < tiers; ++n) marks_[n] = CStatusButton(opens_[n], closes_[n]);
     redrawOn({FireCrackerOpenReply::id});
+    // The push carries the price that the town's count has lowered, which the next set-off pays.
     onArrival({FireCrackerPrice::id}, [this] {
         updateDiscount();
         updateSetoffNumber();
+        updatePrice();
     });
     listen<FireCrackerSetOffResult>([this](const auto& reply) { onSetOff(reply); });
     listen<FireCrackerGetRewardResult>([this](const auto& reply) { onRewardClaimed(reply); });
