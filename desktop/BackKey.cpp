@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Game/battle/view/scenes/Vey_LayerFightScene.h"
 #include "Game/ui/view/BackTrail.h"
 #include "Game/ui/view/Zan_LayerTutorial.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
@@ -25,6 +26,7 @@ bool pressBackKey() {
     std::vector<engine::Tappable*> inFront;
     for (engine::Node* node : Screen().frontFirst()) {
         if (auto* window = dynamic_cast<Zan_LayerWindow*>(node); window && window->onBackKey()) return true;
+        if (auto* fight = dynamic_cast<Vey_LayerFightScene*>(node); fight && fight->onBackKey()) return true;
         // The guide's pointer covers all but the control that it points at, and the key reaches no further.
         if (dynamic_cast<Zan_LayerTutorial*>(node) || node->findAncestor<Zan_LayerTutorial>()) return false;
         auto* control = dynamic_cast<engine::Tappable*>(node);

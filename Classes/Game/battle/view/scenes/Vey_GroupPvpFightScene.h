@@ -16,6 +16,9 @@ private:
     void init() override;
     void bind(LayoutBinder& layout) override;
     void onMainMenuClick() override { onMainOver(); }
+    /// A match without gains is one played again; the back key skips all of it.
+    bool isReplay() const override { return !match_.gain; }
+    void skipReplay() override { OneKeySkipClick(); }
     void onFieldTouched() override;
     void delayOver() override;
 

@@ -1,5 +1,6 @@
 #include "Game/battle/view/scenes/Vey_LayerFightScene.h"
 
+#include "Common/Lookup.h"
 #include "Common/audio/Zan_Audio.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
@@ -289,6 +290,18 @@ void Vey_LayerFightScene::showDetails(bool shown) {
     for (Zan_NodeShow* monster : armies_.monsters()) monster->setDetailShow(shown);
     hiddenHint_->setVisible(!shown);
     shownHint_->setVisible(shown);
+}
+
+bool Vey_LayerFightScene::isReplay() const {
+    constexpr FightKind replays[] = {FightKind::replay, FightKind::worldKingReplay,
+                                     FightKind::worldKingOwnReplay, FightKind::doubleBattleReplay};
+    return contains(replays, getFightType());
+}
+
+bool Vey_LayerFightScene::onBackKey() {
+    if (isOver() || !isReplay() || !skipButton_->isVisible()) return false;
+    skipReplay();
+    return true;
 }
 
 void Vey_LayerFightScene::showSkipButton(bool shown) {

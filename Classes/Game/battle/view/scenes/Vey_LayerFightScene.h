@@ -27,6 +27,9 @@ public:
     void callShack();
     /// Ends the fight at once, with everything that was still to happen applied.
     void onMainOver();
+    /// The device's back key. A replay is only watched, and the key skips it as the skip button would; in a
+    /// fight that the player is in, or once a fight is over, it takes nothing.
+    bool onBackKey();
 
     void onEnter() override;
     void onExit() override;
@@ -57,6 +60,9 @@ protected:
     virtual void onReady() { showStart(); }
     virtual bool offersSkip() const { return true; }
     virtual void onMainMenuClick() { onMainOver(); }
+    /// Whether the fight is one played again, which the player only watches.
+    virtual bool isReplay() const;
+    virtual void skipReplay() { onMainMenuClick(); }
     virtual Zan_NodeRoleShow* trainerOf(const p_action& step) const = 0;
     /// Whether the scene has dealt with the action itself.
     virtual bool intercept(const p_action& /*step*/, bool /*skipping*/) { return false; }

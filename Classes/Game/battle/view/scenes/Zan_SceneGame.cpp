@@ -106,6 +106,13 @@ bool Zan_SceneGame::offersSkip() const {
     return getFightType() != FightKind::campaign || !battle_.reward || battle_.reward->callerValue >= 0;
 }
 
+bool Zan_SceneGame::isReplay() const {
+    // The Hua Rong fight takes the names of a replay, and is fought.
+    const bool playedAgain =
+        battle_.replayType != ReplayType::none && battle_.replayType != ReplayType::huaRong;
+    return playedAgain || Vey_LayerFightScene::isReplay();
+}
+
 void Zan_SceneGame::onMainMenuClick() {
     const std::string_view refusal = TrainerStanding::ofPlayer().skipRefusal(battle_);
     refusal.empty() ? onMainOver() : Zan_Message::showMessage(refusal);

@@ -27,6 +27,7 @@ private:
 
     void loadArmy() override;
     bool offersSkip() const override;
+    bool isReplay() const override;
     Zan_NodeRoleShow* trainerOf(const p_action& step) const override;
     bool mayLeave() const override;
 
