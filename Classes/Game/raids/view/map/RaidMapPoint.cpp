@@ -76,8 +76,11 @@ void RaidMapPoint::bind(LayoutBinder& layout) {
 
 void RaidMapPoint::showPanel() {
     if (!panel_) return;
-    panel_->setVisible(true);
-    listenAfresh(*panel_);
+    // Only as it opens: a panel shown again by an update keeps the press that a finger holds on it.
+    if (!panel_->isVisible()) {
+        panel_->setVisible(true);
+        listenAfresh(*panel_);
+    }
     keepPanelInSight();
     setZOrder(openDepth);
     Node* map = getParent();
