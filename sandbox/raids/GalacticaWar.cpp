@@ -506,10 +506,21 @@ CampRaidRoleDetailReply roleDetail(Player& player, const RaidRoleDetail& request
     const Townsperson me = asTownsperson(player);
     const Townsperson& who = person ? *person : me;
     CampRaidRoleDetailReply reply;
-    for (const Vey_GerView& monster : who.team)
-        reply.monsters.push_back({monster.typeID, 1000, 1000, static_cast<int8_t>(monster.rank)});
-    for (const FoughtRecord& fought : state.fights)
-        if (fought.attacker == key || fought.defender == key) reply.fights.push_back(fought.fight);
+    bool lost = false;
+    for (const FoughtRecord& fought : state.fights) {
+        const bool attacked = fought.attacker == key;
+        if (!attacked && fought.defender != key) continue;
+        reply.fights.push_back(fought.fight);
+        lost = lost || attacked != fought.fight.isAttackWin;
+    }
+    // As at Karos: only a lost fight leaves its marks on the team; one who has not lost is whole.
+    const int32_t hurtStep = lost ? 250 : 0;
+    int32_t hurt = 0;
+    for (const Vey_GerView& monster : who.team) {
+        reply.monsters.push_back(
+            {monster.typeID, 1000, std::max(0, 1000 - hurt), static_cast<int8_t>(monster.rank)});
+        hurt += hurtStep;
+    }
     return reply;
 }
 

@@ -92,8 +92,13 @@ TEST_F(FightTeams, AGalacticaReportHoldsTheFightsOfItsPlayerInTheWarAndReplaysTh
     using BaseInfo = RecordMessage<galacticaRaid.warBaseInfo.id, RaidNoFields>;
     using Detail = RecordMessage<galacticaRaid.roleDetail.id, RaidRoleDetail>;
     using DetailReply = RecordMessage<galacticaRaid.roleDetail.reply, CampRaidRoleDetailReply>;
-    const auto reportOf = [&](const auto& flyer) {
-        return ask<DetailReply>(Detail{{flyer.roleID, flyer.serverID}}).fights;
+    const auto detailOf = [&](const auto& flyer) {
+        return ask<DetailReply>(Detail{{flyer.roleID, flyer.serverID}});
+    };
+    const auto reportOf = [&](const auto& flyer) { return detailOf(flyer).fights; };
+    const auto whole = [](const CampRaidRoleDetailReply& detail) {
+        return std::ranges::all_of(detail.monsters,
+                                   [](const Vey_Carlos_Fairy& m) { return m.nowHp == m.maxHp; });
     };
     const GalaticaWarBaseInfoReply before = ask<GalaticaWarBaseInfoReply>(BaseInfo{});
     ASSERT_GT(before.players.size(), 2u);
@@ -132,6 +137,9 @@ TEST_F(FightTeams, AGalacticaReportHoldsTheFightsOfItsPlayerInTheWarAndReplaysTh
     EXPECT_TRUE(mine.front().isAttackWin);
     ASSERT_EQ(his.size(), 1u);
     EXPECT_EQ(his.front().replayUID, mine.front().replayUID);
+    // The fight that he lost has left its marks on his team; the winner's is whole.
+    EXPECT_FALSE(whole(detailOf(*enemy)));
+    EXPECT_TRUE(whole(detailOf(me)));
     for (const Vey_Galactica_Player& flyer : during.players) {
         if (flyer.key() != me.key() && flyer.key() != enemy->key())
             EXPECT_TRUE(reportOf(flyer).empty()) << flyer.name;
