@@ -98,6 +98,8 @@ TEST_F(LayoutFitTest, ListRowsSpanTheirListAtEveryScreenSize) {
         {"ccbfiles/gui_main_horn.ccbi", "m_pNodeList", "ccbfiles/obj_time_00.ccbi", 1},
         {"ccbfiles/gui_main_friendlist.ccbi", "m_pContainer", "ccbfiles/obj_friend_information.ccbi", 1},
         {"ccbfiles/gui_main_friendlist.ccbi", "m_pContainer", "ccbfiles/obj_friend_receive.ccbi", 1},
+        {"ccbfiles/gui_toptenz.ccbi", "Container", "ccbfiles/obj_role_unit8.ccbi", 1, 40},
+        {"ccbfiles/gui_fire_rank.ccbi", "rankArea", "ccbfiles/obj_role_unit8.ccbi", 1},
     };
     for (const engine::Size screen : {engine::Size{640, 960}, engine::Size{768, 1024}}) {
         setScreen(screen);
