@@ -1,6 +1,7 @@
 #include "Game/shop/view/GoodsPage.h"
 
 #include "Game/player/view/Vey_FunctionMainWnd.h"
+#include "Game/player/view/Vey_LayerCommand.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
@@ -20,17 +21,30 @@ void GoodsPage::bind(LayoutBinder& layout) {
     layout.button("onCloseClick", &GoodsPage::close);
 }
 
+namespace {
+
+bool isCommandBarShown() {
+    const Scene* scene = engine::runningScene();
+    const auto* bar =
+        scene ? dynamic_cast<const Vey_LayerCommand*>(scene->getChildByTag(Tag::commandBar)) : nullptr;
+    return !bar || bar->getIsVisible();
+}
+
+}  // namespace
+
 void GoodsPage::onEnter() {
     Vey_ShopPageBase::onEnter();
     if (!kind_.hidesBars) return;
+    commandBarWasShown_ = isCommandBarShown();
+    headerWasShown_ = Vey_FunctionMainWnd::getRoleInfoPanelVisable();
     setCommandBarVisible(false);
     Vey_FunctionMainWnd::setRoleInfoPanelVisable(false);
 }
 
 void GoodsPage::onExit() {
     if (kind_.hidesBars) {
-        setCommandBarVisible(true);
-        Vey_FunctionMainWnd::setRoleInfoPanelVisable(true);
+        setCommandBarVisible(commandBarWasShown_);
+        Vey_FunctionMainWnd::setRoleInfoPanelVisable(headerWasShown_);
     }
     Vey_ShopPageBase::onExit();
 }

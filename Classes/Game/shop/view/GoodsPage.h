@@ -25,7 +25,8 @@ struct GoodsPageKind {
     std::array<MessageId, 2> balanceUpdates{};
     /// Whether a purchase remakes the table, where it was scrolled to.
     bool reloadsOnBuy = true;
-    /// The page takes the role header's and the command bar's room, and gives it back when it closes.
+    /// The page takes the role header's and the command bar's room, and leaves them as it found them when
+    /// it closes: shown over the shop window, hidden over a raid's sign-up.
     bool hidesBars = false;
     /// The cell of the goods at a place of the table.
     Ref<Node> (*makeCell)(uint16_t shopId, uint16_t goodsId, int place) = nullptr;
@@ -63,6 +64,8 @@ private:
 
     int tab_ = 0;
     bool reloads_ = true;
+    bool commandBarWasShown_ = true;
+    bool headerWasShown_ = true;
     std::array<Member<MenuItem>, mostTabs> tabButtons_;
     Member<Label> balance_;
 };
