@@ -4,6 +4,7 @@
 #include "Game/items/data/ItemMessages.h"
 #include "Game/shop/view/summon/SummonPage.h"
 #include "Game/shop/view/summon/Zan_LayerRewardTen.h"
+#include "Game/shop/view/summon/Zan_LayerShopBox.h"
 #include "tests/support/game/WidgetTest.h"
 
 namespace {
@@ -60,6 +61,32 @@ TEST_F(TenResultsTest, DrawingSeveralAgainNeedsMoreThanOneTicketUnlessNoneIsLeft
     receive(ItemNew{{{{102, ItemId::monsterTicket, 1, 0, 1}}}});
     EXPECT_THAT(drawSeveralAgain(), IsEmpty());
     EXPECT_EQ(toastText(), "道具数量不足");
+}
+
+class BoxListTest : public WidgetTest {};
+
+// A row for each box with its two prices; a draw asks for that box, and several rewards open the ten results.
+TEST_F(BoxListTest, EachBoxDrawsOnceOrTenTimesAndSeveralRewardsShowAsTen) {
+    Zan_ShopManager::getInstance();
+    receive(BoxShopInfoReply{{{24001, 280, 2520}, {24002, 160, 1440}, {trainerEquipmentBoxId, 240, 2160}}});
+    const Ref<Zan_LayerShopBox> page = make<Zan_LayerShopBox>();
+    show(page);
+    runSeconds(0.1f);
+    const std::string text = textIn(page.get());
+    for (const char* price : {"280", "2520", "160", "1440", "240", "2160"})
+        EXPECT_THAT(text, testing::HasSubstr(price));
+
+    tapButton("1440");
+    const BoxShop asked = sent<BoxShop>();
+    EXPECT_EQ(asked.boxID, 24002);
+    EXPECT_EQ(asked.drawType, DrawKind::tenByDiamonds);
+    EXPECT_TRUE(isWaiting());
+
+    receive(BoxShopResult{{1, {{TypedReward::monster(5040), TypedReward::monster(5040)}}}});
+    EXPECT_FALSE(isWaiting());
+    const auto& shown = scene()->getChildren();
+    EXPECT_TRUE(std::ranges::any_of(
+        shown, [](const Ref<Node>& child) { return dynamic_cast<Zan_LayerRewardTen*>(child.get()); }));
 }
 
 }  // namespace
