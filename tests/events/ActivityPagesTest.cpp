@@ -253,17 +253,21 @@ TEST_F(SumUnit, ShowsTheNextBoxAndClaimsItOnceTheDaysReachIt) {
 
 namespace {
 
-using SignInBoxes = GameTest;
+using SignInWindowLooks = GameTest;
 
-const MenuItem* itemNamed(const Node& node, std::string_view name) {
-    if (node.getLayoutName() == name) return dynamic_cast<const MenuItem*>(&node);
+const Node* nodeNamed(const Node& node, std::string_view name) {
+    if (node.getLayoutName() == name) return &node;
     for (const Ref<Node>& child : node.getChildren()) {
-        if (const MenuItem* item = itemNamed(*child, name)) return item;
+        if (const Node* found = nodeNamed(*child, name)) return found;
     }
     return nullptr;
 }
 
-TEST_F(SignInBoxes, EachBoxKeepsItsRoomWhateverItsPicture) {
+const MenuItem* itemNamed(const Node& node, std::string_view name) {
+    return dynamic_cast<const MenuItem*>(nodeNamed(node, name));
+}
+
+TEST_F(SignInWindowLooks, EachBoxKeepsItsRoomAndTheDaysTakeTheClaimRowsRoom) {
     Vey_DailyRewardDataManager::getInstance();
     SignRewardInfoReply reply{.result = 1, .sumSignCount = 9};
     for (uint8_t day = 1; day <= 30; ++day) reply.monthSigns.push_back({day, {{TypedReward::item(20030)}}});
@@ -278,6 +282,13 @@ TEST_F(SignInBoxes, EachBoxKeepsItsRoomWhateverItsPicture) {
             const Rect right = itemNamed(*window, format("m_pMenuItemImage%d", box + 1))->getWorldBounds();
             EXPECT_LE(left.right(), right.left()) << box << " at " << screen.width;
         }
+        // The daily reward's claim row is hidden, and the days take its room: four rows show whole.
+        const Node* grid = nodeNamed(*window, "m_pContainer");
+        const Node* claimRow = nodeNamed(*window, "getRow");
+        ASSERT_TRUE(grid && claimRow);
+        EXPECT_FLOAT_EQ(grid->getWorldBounds().bottom(), claimRow->getWorldBounds().bottom()) << screen.width;
+        EXPECT_GE(grid->getContentSize().height,
+                  4 * Vey_NodeDailyReward({}, DailyRewardStatus::later).getContentSize().height);
         window->removeFromParent();
     }
 }

@@ -47,7 +47,17 @@ void showBoxPicture(MenuItem& box, std::string_view frame) {
 Vey_DailyRewardMainLayer::Vey_DailyRewardMainLayer() {
     addChild(NSGameHelper::createDisableTouchLayer());
     loadLayout("ccbfiles/gui_reward_daily.ccbi");
+    // The daily reward's claim row is not the sign-in's: the grid takes its room, and a fourth row of days
+    // shows whole where its names were cut above an empty band.
     dailyOnly_->setVisible(false);
+    // Both lie in the same column, the grid above the row.
+    const float room = slots_->getBounds().bottom() - dailyOnly_->getBounds().bottom();
+    if (dailyOnly_->getParent() == slots_->getParent() && room > 0) {
+        const Size size = slots_->getContentSize();
+        slots_->setContentSize({size.width, size.height + room});
+        const float anchor = slots_->ignoresAnchor() ? 0 : slots_->getAnchor().y;
+        slots_->setPositionY(slots_->getPosition().y - room * (1 - anchor));
+    }
     redrawOn({SignRewardInfoReply::id, SignRewardResult::id});
 }
 
