@@ -1,10 +1,13 @@
 // The union's server keeps one story: a donation is paid for, and the war replays the fights fought in it.
 #include <map>
 
+#include "Game/social/data/ChatMessages.h"
 #include "Game/union/data/UnionMessages.h"
 #include "Game/union/data/UnionTechnologyMessages.h"
 #include "Game/union/data/UnionTechnologyTables.h"
 #include "Game/union/data/UnionWarMessages.h"
+#include "Game/union/data/UnionWorshipMessages.h"
+#include "sandbox/events/Tasks.h"
 #include "sandbox/monsters/Monsters.h"
 #include "tests/support/game/SandboxTest.h"
 
@@ -84,6 +87,40 @@ TEST_F(UnionStory, NobodyBelongsToTwoUnions) {
             EXPECT_TRUE(isNew) << member.roleName << " is in " << place->second << " and " << summary.name;
         }
     }
+}
+
+// The union channel is the talk of the union that the player is in, also after he has changed unions, and
+// the worship task of the union that he left goes with it.
+TEST_F(UnionStory, APlayerWhoChangesUnionsHearsTheNewOnesTalkAndLosesTheOldOnesTask) {
+    sandbox::Player& player = connectAs(Profile::veteran);
+    const auto unionTalk = [this] {
+        return ask<TalkRecentListReply>(TalkRecentList{ChatChannel::guild}).records;
+    };
+    const auto inUnion = [&](const std::vector<TalkRecord>& talk) {
+        const FamilyGetInfoReply own = ask<FamilyGetInfoReply>(FamilyGetInfo{});
+        for (const TalkRecord& record : talk)
+            EXPECT_TRUE(own.info.getMemberByUID(record.line.roleID)) << record.line.roleName;
+        return own.info;
+    };
+    ASSERT_FALSE(unionTalk().empty());
+    const Vey_FamilyInfo first = inUnion(unionTalk());
+    const uint32_t task = ask<FamilyWorshipReply>(FamilyWorship{UnionWorshipKind::worship}).taskId;
+    ASSERT_TRUE(sandbox::findTask(player, task));
+
+    ask<FamilyChangeMemberPowerResult>(
+        FamilyChangeMemberPower{first.members[1].roleID, UnionAppointment::makeLeader});
+    ask<FamilyLeaveResult>(FamilyLeave{});
+    EXPECT_FALSE(sandbox::findTask(player, task));
+    EXPECT_TRUE(unionTalk().empty());
+
+    sandbox_.server().passTime(61);
+    ask<FamilyRequestJoinResult>(FamilyRequestJoin{2});
+    sandbox_.server().passTime(6);
+    settle();
+    const std::vector<TalkRecord> talk = unionTalk();
+    ASSERT_FALSE(talk.empty());
+    EXPECT_EQ(inUnion(talk).familyID, 2u);
+    EXPECT_FALSE(sandbox::findTask(player, task));
 }
 
 TEST_F(UnionStory, TheWorldRankingHoldsTheWarsRivalAndThePlayersUnionAtItsWarRank) {
