@@ -180,6 +180,17 @@ HistReplayResult replay(Player& player, const HistReplay& request) {
                                static_cast<uint32_t>(request.mailID))};
 }
 
+/// A refused friend request is answered by the friends module: the refusal, not a deleted mail.
+std::optional<MailDeleteResult> deleteMail(Player& player, const MailDelete& request) {
+    auto& state = player.state<MailState>();
+    const sMailCell* mail = state.find(request.mailID);
+    const bool refusal = mail && mail->kind == MailKind::friendRequest;
+    if (!state.remove(request.mailID)) return MailDeleteResult{Result::noSuchMail};
+    if (!refusal) return MailDeleteResult{Result::done};
+    player.push(FriendRemoveRequest{});
+    return std::nullopt;
+}
+
 }  // namespace
 
 void reportLadderFight(Player& player, const Townsperson& opponent, uint8_t flags, uint16_t placeAfter) {
@@ -205,10 +216,7 @@ void serveMail(Server& server) {
     server.answer(takeReward);
     server.answer(sendMail);
     server.answer(replay);
-    server.answer([](Player& player, const MailDelete& request) {
-        return MailDeleteResult{player.state<MailState>().remove(request.mailID) ? Result::done
-                                                                                 : Result::noSuchMail};
-    });
+    server.answer(deleteMail);
     server.answer([](Player&, const MailMore& request) { return MailMoreReply{1, request.table}; });
     server.answer([](Player& player, const HistMore& request) {
         return HistMoreReply{request.table, {}, player.state<MailState>().unread[kmMailsTableBattle - 1]};
