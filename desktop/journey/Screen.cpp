@@ -5,6 +5,7 @@
 #include "Game/ui/view/RichBox.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "engine/controls/Menu.h"
+#include "engine/controls/MenuItem.h"
 #include "engine/layout/Shield.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -69,10 +70,22 @@ bool isScreen(const Node& node, Rect area) {
                                  layer->keepsTouchesFromBeneath(area.center()));
 }
 
+/// Whether an item of the menu that does nothing lies at the point, as the guide's covers do.
+bool hasIdleItemAt(const Node& node, Point world) {
+    for (const Ref<Node>& child : node.getChildren()) {
+        const auto* item = dynamic_cast<const engine::MenuItem*>(child.get());
+        if (item && item->isVisible() && item->isEnabled() && !item->hasTapHandler() && item->isHitBy(world))
+            return true;
+        if (!item && !is<Layer>(child.get()) && hasIdleItemAt(*child, world)) return true;
+    }
+    return false;
+}
+
 /// An unseen touch area over a card's caption is how the card is tapped, and no cover.
-bool isCover(const Layer* layer) {
+bool isCover(const Layer* layer, Point world) {
     const auto* control = dynamic_cast<const Tappable*>(layer);
-    return control ? is<Shield>(control) || !control->hasTapHandler() : !is<Menu>(layer);
+    if (control) return is<Shield>(control) || !control->hasTapHandler();
+    return is<Menu>(layer) ? hasIdleItemAt(*layer, world) : true;
 }
 
 }  // namespace
@@ -214,7 +227,8 @@ std::string Screen::whyUnreached(Node* node) const {
     const std::vector<Layer*> claimants = engine::touchDispatcher().claimants(0);
     if (claimants.empty()) return "nothing there takes touches";
     for (const Layer* layer : claimants) {
-        const bool covers = isCover(layer) && placeOf(layer) > placeOf(node) && !isInside(layer, node);
+        const bool covers =
+            isCover(layer, pointOf(node)) && placeOf(layer) > placeOf(node) && !isInside(layer, node);
         if (!control && !covers) continue;
         const auto* window = layer->findAncestor<Zan_LayerWindow>();
         const bool isPart = window && !is<Zan_LayerWindow>(layer);

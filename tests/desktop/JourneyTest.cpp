@@ -102,6 +102,9 @@ TEST_F(JourneyTest, FailsOnWhatAPlayerCouldNotDoAndOnWhatGoesWrongUnseen) {
         {"layout rows.ccbi\ntap onPick in 梨", "needs double quotes"},
         {"layout popup.ccbi\ntap \"返回\"", "Shield takes the touch"},
         {"layout popup.ccbi\ntap \"标题\"", "Shield takes the touch"},
+        // The guide's covers are items of a menu that do nothing.
+        {"expect text \"第一场冒险吧。\"\ntap \"点击继续\"\ntap \"卡洛斯\"",
+         "Menu in Zan_LayerTutorial takes the touch"},
         {"layout shop.ccbi\nexpect no text \"购买\"", "still on the screen"},
         {"layout missing.ccbi", "ccbfiles/missing.ccbi"},
         {"expect sent 10013 00", "no such request"},
