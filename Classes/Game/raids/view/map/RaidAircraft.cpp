@@ -42,7 +42,10 @@ RaidAircraft::RaidAircraft(const RaidAircraftLook& look) : look_(look) {
     setAnchor({0.5f, 0.5f});
     loadLayout(mainFile);
     panel_ = loadResource(look_.panelFile);
-    if (panel_) addChild(panel_)->setVisible(false);
+    if (panel_) {
+        addChild(panel_)->setVisible(false);
+        panelAt_ = panel_->getPosition();
+    }
     for (Node* hidden :
          std::initializer_list<Node*>{stop_.get(), fight_.get(), name_.get(), count_.get(), select_.get()})
         hidden->setVisible(false);
@@ -261,7 +264,7 @@ void RaidAircraft::setResData(RaidPlayerKey key, bool mayFight) {
     // The chasing raids keep open the panel of the player looked at last.
     const bool looked =
         look_.motion == RaidMotion::chase && key_ == RaidManager::of(look_.raid).getLastLookKey();
-    if (panel_ && looked) panel_->setVisible(true);
+    if (panel_ && looked) showPanel();
     select_->setVisible(looked);
 }
 
@@ -384,9 +387,22 @@ void RaidAircraft::onDetailClick() {
     }
     if (flying_) showPoint();
     select_->setVisible(true);
-    panel_->setVisible(true);
+    showPanel();
     if (look_.motion == RaidMotion::chase) RaidManager::of(look_.raid).setLastLookKey(key_);
     engine::notify(look_.className, std::to_string(key_));
+}
+
+/// Above the aircraft as laid out; an aircraft at the top of the map's view, at a camp's base, opens it
+/// below itself instead, so that its buttons can be reached.
+void RaidAircraft::showPanel() {
+    panel_->setVisible(true);
+    panel_->setPosition(panelAt_);
+    const Node* view = getParent();
+    while (view && !view->clipsChildren()) view = view->getParent();
+    if (!view) return;
+    constexpr float margin = 6;
+    if (panel_->getWorldBounds().top() + margin > view->getWorldBounds().top())
+        panel_->setPosition({panelAt_.x, -panelAt_.y});
 }
 
 void RaidAircraft::onRecieveOpen(RaidPlayerKey opened) {

@@ -111,6 +111,7 @@ private:
     void onStopClick();
     void onFightClick();
     void onDetailClick();
+    void showPanel();
 
     const RaidAircraftLook& look_;
     RaidPlayerKey key_ = 0;
@@ -123,6 +124,8 @@ private:
     bool willNeedShow_ = false;
     float sincePath_ = 0;
     Ref<Node> panel_;
+    /// Where the layout puts the panel: above the aircraft.
+    Point panelAt_;
     std::vector<Weak<Node>> dots_;
     Weak<Node> endMark_;
 
