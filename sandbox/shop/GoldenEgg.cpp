@@ -164,7 +164,7 @@ std::optional<Zan_ShopGoodsItem> findEggGoods(Player& player, uint16_t shopId, u
 }
 
 void announceEggShop(Player& player) {
-    player.push(listGoods(player, {}));
+    if (phaseOf(player).status != GoldenEggStatus::closed) player.push(listGoods(player, {}));
 }
 
 bool spendEggPoints(Player& player, int64_t amount) {

@@ -160,4 +160,31 @@ TEST_F(ShopSandboxTest, DiscountActivitiesEndWhenTheySaidAndThenRefuse) {
     EXPECT_EQ(toastText(), "活动暂时无法参加，请稍后再试");
 }
 
+// Two days of smashing, a day to spend the points, a day closed; each phase is pushed as it begins, and the
+// point shops' daily refresh says nothing while the egg is closed.
+TEST_F(ShopSandboxTest, TheGoldenEggPassesThroughItsPhasesAndTellsEachAsItBegins) {
+    load(Profile::veteran);
+    const auto toNextDay = [&] {
+        constexpr int64_t day = 24 * 3600, hoursAhead = 8 * 3600;
+        const int64_t now = sandbox_.server().now();
+        sandbox_.server().passTime(day - (now + hoursAhead) % day);
+        settle();
+    };
+    ASSERT_EQ(egg_.getStatus(), GoldenEggStatus::smashing);
+    toNextDay();
+    EXPECT_EQ(egg_.getStatus(), GoldenEggStatus::smashing);
+    toNextDay();
+    EXPECT_EQ(egg_.getStatus(), GoldenEggStatus::exchanging);
+    EXPECT_EQ(egg_.getScore(), 360u);
+    EXPECT_EQ(static_cast<int64_t>(egg_.getScoreEndTime()), egg_.getActivityEndTime());
+    toNextDay();
+    EXPECT_EQ(egg_.getStatus(), GoldenEggStatus::closed);
+    EXPECT_EQ(egg_.getScore(), 0u);
+    EXPECT_FALSE(egg_.allowShow());
+    EXPECT_EQ(toastText(), "");
+    toNextDay();
+    EXPECT_EQ(egg_.getStatus(), GoldenEggStatus::smashing);
+    EXPECT_TRUE(egg_.allowShow());
+}
+
 }  // namespace
