@@ -26,6 +26,7 @@ using engine::http;
 Host::Host(const Options& options, std::unique_ptr<Window> window)
     : window_(std::move(window)), wireLog_(options.wireLog) {
     PlainBridge::install();
+    PlainBridge::reportCity();
     if (window_) {
         window_->setOnHidden([this](bool hidden) { setInBackground(hidden); });
         engine::setAudio(openMixerAudio());

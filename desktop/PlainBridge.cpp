@@ -65,6 +65,10 @@ std::shared_ptr<PlainBridge> PlainBridge::install() {
     return bridge;
 }
 
+void PlainBridge::reportCity() {
+    NSDataExchange::setLocationName("云雀城");
+}
+
 PlainBridge* PlainBridge::installed() {
     return current.lock().get();
 }
@@ -93,7 +97,7 @@ JavaValue PlainBridge::call(const JavaCall& call) {
 
     if (call.method == "createfile")
         return engine::makeFolders(std::get<std::string>(call.arguments.front()));
-    if (call.method == "RequestCityName") NSDataExchange::setLocationName("云雀城");
+    if (call.method == "RequestCityName") reportCity();
     // There is no video to play. The extra hand-over lets the scene behind the video start first.
     if (call.method == "playVideo") {
         engine::post([] { JniDataExchangeHelp::handOver(JniDataExchangeHelp::GotoCreateRole); });

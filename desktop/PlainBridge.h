@@ -11,6 +11,9 @@ class PlainBridge : public JavaBridge {
 public:
     PlainBridge();
 
+    /// As a device's location helper does soon after the app starts, and again when asked.
+    static void reportCity();
+
     /// Makes one and has the game use it.
     static std::shared_ptr<PlainBridge> install();
     /// The one that the game uses, or null.

@@ -65,8 +65,13 @@ void renewItemLimitsDaily() {
     if (now > before && !isSameLocalDay(before, now)) ItemManager::getInstance()->initUseItemLastTimes();
 }
 
+/// The city is told once for the life of the process, across logins.
+struct CityReport : Singleton<CityReport> {
+    bool reported = false;
+};
+
 void reportCityOncePerProcess() {
-    static bool reported = false;
+    bool& reported = CityReport::getInstance()->reported;
     if (reported) return;
     std::string city = NSDataExchange::getLocationName();
     reported = !city.empty();
