@@ -3,6 +3,7 @@
 #include "Common/net/AccountMessages.h"
 #include "Common/net/SocketClient.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/RoleMessages.h"
 #include "tests/support/game/SandboxTest.h"
 
 namespace {
@@ -24,6 +25,21 @@ TEST_F(LoadingList, TheSandboxAnswersEveryRequestForBothPlayers) {
         EXPECT_EQ(Zan_GerManager::getInstance()->getGerDataArray().size() > 10, profile == Profile::veteran);
         EXPECT_EQ(toastText(), "");
         EXPECT_FALSE(isWaiting());
+    }
+}
+
+// Only the channel whose store reviews the builds asks whether this one is under review.
+TEST_F(LoadingList, OnlyTheReviewingStoreAsksForTheReview) {
+    for (const int source : {1, 78}) {
+        SCOPED_TRACE(source);
+        SocketClient::destroyInstance();
+        releaseManagers();
+        bridge().answers["getSrcType"] = source;
+        connectAs(Profile::veteran);
+        sentIds();
+        requestInitialData();
+        EXPECT_EQ(std::ranges::count(sentIds(), IsUnderExamin::id), source == 78 ? 1 : 0);
+        settle();
     }
 }
 

@@ -144,6 +144,13 @@ TEST_F(RoleDataTest, ChallengeTriesAreASixteenBitSum) {
     EXPECT_EQ(role.getChallengeEachPayPrice(), 20);
 }
 
+TEST_F(RoleDataTest, AnyNonZeroReviewAnswerMeansUnderReview) {
+    receiveHex(10142, "02");
+    EXPECT_TRUE(role.getIsUnderExamin());
+    receiveHex(10142, "00");
+    EXPECT_FALSE(role.getIsUnderExamin());
+}
+
 TEST_F(RoleDataTest, SettingsSwitchesAndInvitations) {
     receiveHex(10125, "000B 01 02 03 04 05 06 07 08 09 0A 0B");
     EXPECT_THAT(role.getSettings(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
