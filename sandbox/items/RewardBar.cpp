@@ -60,10 +60,18 @@ DailyGetListReply listStates(Player& player, const DailyGetList&) {
                      itemTables().getLevelRewardTemplete().front().id)}};
 }
 
+bool drawnToday(const RewardBarState& state, Player& player, DailyRewardKind kind) {
+    if (kind == DailyRewardKind::title) return state.titleClaimedOn == player.today();
+    return kind == DailyRewardKind::daily && state.dailyClaimedOn == player.today();
+}
+
 DailyDrawResult draw(Player& player, const DailyDraw& request) {
     const RewardTemplete* reward = claimableReward(player, request.kind);
-    if (!reward) return {2};
     RewardBarState& state = player.state<RewardBarState>();
+    // A beginner's title carries no reward: he has drawn nothing, so he is not told he has.
+    if (!reward)
+        return {drawnToday(state, player, request.kind) ? DailyDrawResult::alreadyDrawn
+                                                        : DailyDrawResult::nothingToDraw};
     switch (request.kind) {
         case DailyRewardKind::title: state.titleClaimedOn = player.today(); break;
         case DailyRewardKind::level: state.level = reward->id; break;

@@ -30,6 +30,8 @@ struct DailyDraw {
 
 struct DailyDrawResult {
     static constexpr MessageId id = 11006;
+    /// What the server answers besides success: the reward was drawn already, or the player has none yet.
+    static constexpr uint8_t alreadyDrawn = 2, nothingToDraw = 3;
     uint8_t result = 0;
     DailyRewardValue state;
     void fields(auto& io) {

@@ -60,8 +60,9 @@ ArenaWindow::ArenaWindow(ArenaWindowKind kind) : kind_(kind) {
     });
     if (kind_.full) {
         listen<DailyDrawResult>([](const DailyDrawResult& reply) {
-            // A reward already drawn today says so, not nothing.
-            Zan_Message::showMessage(getText(reply.result == 1 ? "20000492" : "10000157"));
+            // A reward already drawn today says so; one the player has not earned shows nothing.
+            if (reply.result == itemResultOk) Zan_Message::showMessage(getText("20000492"));
+            if (reply.result == DailyDrawResult::alreadyDrawn) Zan_Message::showMessage(getText("10000157"));
         });
         listen<PvpFightResult>([this](const PvpFightResult& reply) {
             constexpr int mysteryBoxTag = 10089;
