@@ -270,7 +270,7 @@ void RaidAircraft::setResData(RaidPlayerKey key, bool mayFight) {
 
 void RaidAircraft::setIsOur() {
     our_->setVisible(true);
-    if (look_.motion == RaidMotion::chase && panel_) panel_->setVisible(false);
+    if (look_.motion == RaidMotion::chase && panel_) hidePanel();
 }
 
 void RaidAircraft::setHalf() {
@@ -282,7 +282,7 @@ void RaidAircraft::setHalf() {
 void RaidAircraft::dead() {
     dead_ = true;
     for (Node* hidden : {our_.get(), enemy_.get(), ours_.get(), select_.get()}) hidden->setVisible(false);
-    if (panel_) panel_->setVisible(false);
+    if (panel_) hidePanel();
     setVisible(true);
     if (!craft_->getChildren().empty())
         if (Timelines* timelines = Timelines::of(craft_->getChildren().front())) timelines->play("dead");
@@ -381,7 +381,7 @@ void RaidAircraft::onFightClick() {
 void RaidAircraft::onDetailClick() {
     if (dead_ || !getPlayerData() || !panel_) return;
     if (panel_->isVisible()) {
-        panel_->setVisible(false);
+        hidePanel();
         select_->setVisible(false);
         return closePoint();
     }
@@ -394,8 +394,15 @@ void RaidAircraft::onDetailClick() {
 
 /// Above the aircraft as laid out; an aircraft at the top of the map's view, at a camp's base, opens it
 /// below itself instead, so that its buttons can be reached.
+/// An aircraft with its panel open also stands over the other aircraft, whose figures would otherwise
+/// cover the panel's buttons and take their taps.
 void RaidAircraft::showPanel() {
-    panel_->setVisible(true);
+    if (!panel_->isVisible()) {
+        panel_->setVisible(true);
+        restDepth_ = getZOrder();
+        setZOrder(restDepth_ + 1);
+        listenAfresh(*panel_);
+    }
     panel_->setPosition(panelAt_);
     const Node* view = getParent();
     while (view && !view->clipsChildren()) view = view->getParent();
@@ -405,8 +412,14 @@ void RaidAircraft::showPanel() {
         panel_->setPosition({panelAt_.x, -panelAt_.y});
 }
 
+void RaidAircraft::hidePanel() {
+    if (!panel_->isVisible()) return;
+    panel_->setVisible(false);
+    setZOrder(restDepth_);
+}
+
 void RaidAircraft::onRecieveOpen(RaidPlayerKey opened) {
     if (opened == key_) return;
-    if (panel_) panel_->setVisible(false);
+    if (panel_) hidePanel();
     select_->setVisible(false);
 }

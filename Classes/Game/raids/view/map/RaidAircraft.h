@@ -112,6 +112,7 @@ private:
     void onFightClick();
     void onDetailClick();
     void showPanel();
+    void hidePanel();
 
     const RaidAircraftLook& look_;
     RaidPlayerKey key_ = 0;
@@ -126,6 +127,8 @@ private:
     Ref<Node> panel_;
     /// Where the layout puts the panel: above the aircraft.
     Point panelAt_;
+    /// The depth among its siblings while the panel is closed.
+    int restDepth_ = 0;
     std::vector<Weak<Node>> dots_;
     Weak<Node> endMark_;
 

@@ -19,9 +19,8 @@ int64_t serverNow() {
     return SocketClient::getInstance()->getServerTime();
 }
 
-/// Touches go to the layer that began listening last, whatever is drawn over it: an aircraft that flies
-/// under an open panel would take the taps meant for its buttons. The panel's layers listen afresh as it
-/// opens, each before the layers inside it, as they do when they enter.
+}  // namespace
+
 void listenAfresh(Node& node) {
     if (auto* layer = dynamic_cast<engine::Layer*>(&node); layer && layer->isTouchEnabled()) {
         layer->setTouchEnabled(false);
@@ -29,8 +28,6 @@ void listenAfresh(Node& node) {
     }
     for (const Ref<Node>& child : std::vector<Ref<Node>>(node.getChildren())) listenAfresh(*child);
 }
-
-}  // namespace
 
 RaidMapPoint* RaidMapPoint::onMap(const Node* map, int pointID) {
     if (!map) return nullptr;

@@ -8,6 +8,11 @@
 
 class RaidAircraft;
 
+/// Touches go to the layer that began listening last, whatever is drawn over it: an aircraft that flies
+/// under an open panel would take the taps meant for its buttons. A panel's layers listen afresh as it
+/// opens, each before the layers inside it, as they do when they enter.
+void listenAfresh(Node& panel);
+
 class RaidMapPoint : public Zan_LayerWindow {
 public:
     /// The point of that id among the map's children, or null.
