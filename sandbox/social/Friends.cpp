@@ -107,13 +107,7 @@ FriendAddResult invite(Player& player, const FriendAdd& request) {
     const Townsperson* person = findTownsperson(request.value);
     if (!person) return {3};
     if (isFriend(player.state<FriendState>(), request.value)) return {2};
-    player.after(acceptSeconds, [person](Player& player) {
-        auto& state = player.state<FriendState>();
-        if (isFriend(state, person->roleId)) return;
-        Zan_DataFriend added = candidate(player, *person);
-        state.friends.push_back(added);
-        player.push(FriendNew{FriendListKind::friends, added});
-    });
+    player.after(acceptSeconds, [person](Player& player) { befriend(player, *person); });
     return {done};
 }
 
@@ -184,6 +178,15 @@ void offerFriendPushes(Server& server) {
 }
 
 }  // namespace
+
+bool befriend(Player& player, const Townsperson& person) {
+    auto& state = player.state<FriendState>();
+    if (isFriend(state, person.roleId)) return false;
+    Zan_DataFriend added = candidate(player, person);
+    state.friends.push_back(added);
+    player.push(FriendNew{FriendListKind::friends, added});
+    return true;
+}
 
 Zan_DataFriend* findFriend(Player& player, uint32_t roleID) {
     return findBy(player.state<FriendState>().friends, &Zan_DataFriend::roleID, roleID);

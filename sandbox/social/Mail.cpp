@@ -6,6 +6,7 @@
 #include "sandbox/battle/Fight.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
+#include "sandbox/social/Friends.h"
 
 namespace sandbox {
 namespace {
@@ -191,6 +192,17 @@ std::optional<MailDeleteResult> deleteMail(Player& player, const MailDelete& req
     return std::nullopt;
 }
 
+/// The sender of an accepted request is a friend from now on, in the friend list too.
+MailAgreeFriendResult agreeFriend(Player& player, const MailAgreeFriend& request) {
+    auto& state = player.state<MailState>();
+    const sMailCell* mail = state.find(request.value);
+    if (!mail || mail->kind != MailKind::friendRequest) return {Result::noSuchMail};
+    const Townsperson* sender = findTownsperson(mail->senderID);
+    state.remove(request.value);
+    if (sender) befriend(player, *sender);
+    return {Result::done};
+}
+
 }  // namespace
 
 void reportLadderFight(Player& player, const Townsperson& opponent, uint8_t flags, uint16_t placeAfter) {
@@ -221,10 +233,7 @@ void serveMail(Server& server) {
     server.answer([](Player& player, const HistMore& request) {
         return HistMoreReply{request.table, {}, player.state<MailState>().unread[kmMailsTableBattle - 1]};
     });
-    server.answer([](Player& player, const MailAgreeFriend& request) {
-        return MailAgreeFriendResult{player.state<MailState>().remove(request.value) ? Result::done
-                                                                                     : Result::noSuchMail};
-    });
+    server.answer(agreeFriend);
     server.answer([](Player& player, const MailInviteOperate& request) {
         if (!player.state<MailState>().remove(request.mailID)) return MailInviteOperateResult{6};
         return MailInviteOperateResult{static_cast<uint8_t>(request.answer)};
