@@ -20,12 +20,16 @@ constexpr bool isEquipmentLike(ItemType type) {
 }
 
 std::string rewardName(const ItemTemplete& kind, uint32_t count) {
-    constexpr uint32_t tenThousand = 10'000;
-    if (kind.itemID != CurrencyItem::coins || count <= tenThousand) return format("%s*%d", kind.name, count);
-    return format("%s*%d%s", kind.name, count / tenThousand, getText("10000171"));
+    return format("%s*%s", kind.name, Zan_NodeItem::rewardAmount(kind.itemID, count));
 }
 
 }  // namespace
+
+std::string Zan_NodeItem::rewardAmount(uint16_t typeId, uint32_t count) {
+    constexpr uint32_t tenThousand = 10'000;
+    if (typeId != CurrencyItem::coins || count <= tenThousand) return format("%d", count);
+    return format("%d%s", count / tenThousand, getText("10000171"));
+}
 
 // Factories
 
@@ -84,6 +88,13 @@ Ref<Zan_NodeItem> Zan_NodeItem::create(uint16_t typeId, uint32_t count, Name nam
     const auto icon = make<Zan_NodeItem>(usualLayout);
     if (icon->showKind(typeId) && count != 0) icon->showCount(format("x%d", count));
     icon->setNameVisible(name == Name::shown);
+    return icon;
+}
+
+Ref<Zan_NodeItem> Zan_NodeItem::createReward(uint16_t typeId, uint32_t count) {
+    const auto icon = make<Zan_NodeItem>(usualLayout);
+    if (icon->showKind(typeId)) icon->showCount("x" + rewardAmount(typeId, count));
+    icon->setNameVisible(false);
     return icon;
 }
 

@@ -18,13 +18,12 @@ TopTenEntry entryOf(const p_treaHouse_ranker& ranker) {
 }
 
 /// Smaller than the reward icons that the pop-ups show; there is no room for a name below, so an item's
-/// amount stands in its corner.
+/// amount stands in its corner, in the form that the reward's name takes in the claim box.
 Ref<Node> makeRewardIcon(const RewardTempleteValue& value, const Node& holder) {
     Ref<Node> icon;
     if (value.type == RewardKind::monster)
         icon = Zan_NodeGer::createwithname(value.valueID, value.number, 0, 0);
-    if (value.type == RewardKind::item)
-        icon = Zan_NodeItem::create(value.valueID, value.number, Zan_NodeItem::Name::hidden);
+    if (value.type == RewardKind::item) icon = Zan_NodeItem::createReward(value.valueID, value.number);
     // Fitted whole into its holder, so that the next holder's icon does not run into it.
     const Size room = holder.getContentSize(), size = icon ? icon->getContentSize() : Size{};
     if (size.width > 0 && size.height > 0)
