@@ -1,7 +1,10 @@
 // The treasure hunt and its twin, the turn table. Both run for a month from the player's first look.
 #include "Common/Lookup.h"
+#include "Common/xml/Zan_XmlFile.h"
 #include "Game/events/data/LuckyRollMessages.h"
 #include "Game/events/data/TreaHouseMessages.h"
+#include "Game/events/data/Vey_ActivatyConfigure.h"
+#include "Game/player/data/FunctionType.h"
 #include "Game/ui/data/ServerZone.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
@@ -19,6 +22,20 @@ constexpr uint16_t topCount = 20;
 /// Places below these are listed, and win nothing.
 constexpr uint16_t rewardedPlaces = 10;
 constexpr uint8_t ringMultipliers[] = {2, 3, 4, 2, 1, 2, 1, 4, 1, 5, 3, 1};
+
+/// The hunt opens to a player at the level that the activity table gives it.
+uint16_t huntLevel() {
+    static const uint16_t level = [] {
+        const std::optional<Zan_XmlNode> root =
+            Zan_XmlFile::readNodesFromFile("xml/activatys.xml", "activatys");
+        const std::vector<Vey_ActivatyItem> items =
+            root ? root->rows<Vey_ActivatyItem>("activaty") : std::vector<Vey_ActivatyItem>{};
+        const Vey_ActivatyItem* item =
+            findBy(items, &Vey_ActivatyItem::activatyType, FunctionType::kingTreasure);
+        return item ? item->needLevel : uint16_t{1};
+    }();
+    return level;
+}
 
 constexpr uint8_t success = 1;
 constexpr uint8_t notYet = 2;
@@ -274,7 +291,8 @@ LuckyRollListReply wheelList(Player& player) {
 
 void serveTreasureHunt(Server& server) {
     server.answer([](Player& player, const TreaHouseIsOpen&) {
-        return TreaHouseIsOpenResult{player.now() < hunt(player).terms.endTime ? success : notYet};
+        const bool open = player.now() < hunt(player).terms.endTime && trainer(player).level >= huntLevel();
+        return TreaHouseIsOpenResult{open ? success : notYet};
     });
     server.answer([](Player& player, const TreaHouseGetList&) { return huntList(player); });
     server.answer([](Player&, const TreaHouseGetBaseBoxes&) {
