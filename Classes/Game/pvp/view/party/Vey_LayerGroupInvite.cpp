@@ -2,6 +2,7 @@
 
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/view/Vey_LayerCommand.h"
 #include "Game/pvp/data/GroupMessages.h"
 #include "Game/social/data/Zan_FriendManager.h"
 #include "Game/social/view/friends/FriendRows.h"
@@ -31,9 +32,10 @@ Ref<Node> inviteRow(Ref<Vey_NodeFriendInvite> row) {
     return row;
 }
 
-Node* commandBar() {
+/// The bar hides its buttons, not itself: whether it shows is its own to say.
+Vey_LayerCommand* commandBar() {
     const Scene* scene = engine::runningScene();
-    return scene ? scene->getChildByTag(Tag::commandBar) : nullptr;
+    return scene ? dynamic_cast<Vey_LayerCommand*>(scene->getChildByTag(Tag::commandBar)) : nullptr;
 }
 
 }  // namespace
@@ -93,8 +95,8 @@ Ref<Node> Vey_UnionFriendDataSource::tableCellAtIndex(int index) const {
 // The window
 
 Vey_LayerGroupInvite::Vey_LayerGroupInvite() {
-    if (Node* bar = commandBar()) {
-        commandBarWasVisible_ = bar->isVisible();
+    if (Vey_LayerCommand* bar = commandBar()) {
+        commandBarWasVisible_ = bar->getIsVisible();
         bar->setVisible(false);
     }
     sources_ = {std::make_unique<Vey_SearchFriendDataSource>(), std::make_unique<Vey_GroupFriendDataSource>(),
@@ -195,6 +197,6 @@ void Vey_LayerGroupInvite::OnRefreshClick() {
 }
 
 void Vey_LayerGroupInvite::onCloseClick() {
-    if (Node* bar = commandBar()) bar->setVisible(commandBarWasVisible_);
+    if (Vey_LayerCommand* bar = commandBar()) bar->setVisible(commandBarWasVisible_);
     popLayer(Reset::no);
 }
