@@ -3,6 +3,7 @@
 #include "Common/Lookup.h"
 #include "Common/xml/Table.h"
 #include "Game/items/data/Vey_SuitEquipmentMgr.h"
+#include "Game/login/data/Starters.h"
 #include "Game/monsters/data/GerDetailMessages.h"
 #include "Game/monsters/data/GerMessages.h"
 #include "Game/monsters/data/GerRules.h"
@@ -124,9 +125,17 @@ struct MonsterState {
     uint64_t nextID = veteranLineUp[0];
 
     void start(Player& player) {
-        if (!player.isVeteran()) return;
+        if (!player.isVeteran()) return startBeginner(player);
         for (const Holding& holding : veteranHoldings) add(holding);
         owned[0].awakeMap = {{1, 103}, {2, 202}};
+        rateAll(player);
+    }
+
+    /// The sample beginner has chosen his starter, the first that role creation offers, and owns it.
+    void startBeginner(Player& player) {
+        if (!profileNamed(player.account())) return;
+        const std::vector<Starter> starters = loadStarters();
+        if (!starters.empty()) add({starters.front().typeID, 0, 1, 1});
         rateAll(player);
     }
 
