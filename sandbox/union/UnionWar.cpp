@@ -25,6 +25,8 @@ constexpr uint32_t enemyUnion = 901;
 constexpr std::string_view enemyName = "赤焰同盟";
 constexpr std::pair<std::string_view, uint16_t> enemyFighters[] = {
     {"烈风", 92}, {"赤羽", 90}, {"孤狼", 88}, {"焰心", 85}, {"石敢当", 83}};
+/// A rival's fight power by level, of the order of the player's own union's members at those levels.
+constexpr uint64_t enemyPowerPerLevel = 1'800;
 
 enum Refusal : uint8_t { notSigned = 3, tooFew = 3, noAttacks = 3, notFound = 4 };
 /// What a war won, drawn or lost adds to the union's score.
@@ -101,7 +103,7 @@ void drawUp(Player& player, WarState& state) {
                                   .head = 0,
                                   .isMale = i % 2 == 1,
                                   .level = level,
-                                  .fighterPower = 180'000ULL * level});
+                                  .fighterPower = enemyPowerPerLevel * level});
     }
     state.own = std::move(own);
     state.enemy = std::move(enemy);
@@ -255,7 +257,7 @@ Vey_FamilyInfo rivalUnion() {
                                 .isMale = i % 2 == 1,
                                 .online = true,
                                 .roleLevel = static_cast<int16_t>(fighterLevel),
-                                .fightPower = static_cast<int64_t>(180'000ULL * fighterLevel),
+                                .fightPower = static_cast<int64_t>(enemyPowerPerLevel * fighterLevel),
                                 .familyTitle = i == 1 ? UnionTitle::leader : UnionTitle::member});
         info.fightPower += info.members.back().fightPower;
     }
