@@ -20,6 +20,8 @@ constexpr float boardingSeconds = 1.5f;
 constexpr int32_t rebornSeconds = 30;
 constexpr uint8_t fought = 1;
 constexpr uint8_t notAboard = 3;
+/// An attack after the war is over.
+constexpr uint8_t attackRefused = 0;
 constexpr uint8_t seated = 1;
 
 constexpr Point attackersBase{480, 60};
@@ -462,7 +464,8 @@ RaidAttackReply attack(Player& player, const RaidAttackPlayer& request) {
     GalacticaWar& state = war(player);
     Vey_Galactica_Player* me = self(player);
     Vey_GalacticaRes* ship = state.ship(request.pointID);
-    if (!state.running || !me || !ship || !holds(aboard(*ship, me->type), me->key())) return {notAboard};
+    if (!state.running) return {attackRefused};
+    if (!me || !ship || !holds(aboard(*ship, me->type), me->key())) return {notAboard};
     const RaidPlayerKey target = raidPlayerKey(request.target.roleID, request.target.serverID);
     for (size_t i = 0; i < state.players.size(); ++i) {
         Vey_Galactica_Player& enemy = state.players[i];

@@ -33,7 +33,7 @@ constexpr Point defendersBase{320, 1090};
 // Symmetric about the middle, so that the map turned round for the second camp looks the same.
 constexpr Point minePlaces[] = {{150, 330}, {490, 330}, {320, 600}, {150, 870}, {490, 870}};
 
-enum : uint8_t { attacked = 1, attackerGone = 3, attackerDown = 4, targetDown = 5 };
+enum : uint8_t { attackRefused = 0, attacked = 1, attackerGone = 3, attackerDown = 4, targetDown = 5 };
 enum : uint8_t { claimed = 1, enemiesInside = 2, capturing = 3, heldAlready = 4, notInside = 5 };
 
 struct FoughtRecord {
@@ -459,7 +459,8 @@ RaidAttackReply attack(Player& player, const RaidAttackPlayer& request) {
     Vey_Carlos_Player& me = self(player);
     Vey_Carlos_Player* target = state.player(request.target.key());
     Vey_Carlos_Mine* mine = state.mine(request.pointID);
-    if (!state.running || isDown(player, me)) return {attackerDown};
+    if (!state.running) return {attackRefused};
+    if (isDown(player, me)) return {attackerDown};
     if (!target || !mine || !sitsIn(*target, *mine) || !sitsIn(me, *mine)) return {attackerGone};
     if (isDown(player, *target)) return {targetDown};
     const bool won = target->key() != state.captain;

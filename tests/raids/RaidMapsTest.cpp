@@ -294,7 +294,9 @@ TEST_F(GalacticaTest, MovesAndAttacksAreAnswered) {
     EXPECT_EQ(toastOf(15523, "02"), getText("50000108"));
     EXPECT_EQ(toastOf(15550, "01"), "");
     EXPECT_EQ(toastOf(15550, "00"), "没有空位，或者您不在公共点");
-    EXPECT_EQ(toastOf(15525, "00"), getText("20000411"));
+    // A refusal without a reason has its own text, not the sign windows' "no purchases left".
+    EXPECT_EQ(toastOf(15525, "00"), getText("20000410"));
+    EXPECT_NE(getText("20000410"), getText("20000411"));
     EXPECT_EQ(toastOf(15525, "03"), getText("20000414"));
     receiveHex(15525, "02" + fight);
     EXPECT_TRUE(logged("battle of kind 16"));

@@ -238,3 +238,35 @@ TEST_F(RaidStory, ThePlayersRoleIdNamesTheServerHePlaysOn) {
 }
 
 }  // namespace
+
+/// An attack that comes too late is refused as a server refuses it: with result 3 (the target has left)
+/// while the war goes on and the two are not in one place, and with result 0, which names no reason, once
+/// the war is over. Result 4, which the war's end used to give, tells the player he is being reborn.
+class LateAttack : public SandboxAskTest {
+protected:
+    template <class BaseInfo, MessageId attackID, MessageId replyID>
+    void expectRefused(std::string_view war, std::string_view end) {
+        connectAs(Profile::veteran);
+        ASSERT_TRUE(sandbox_.push(war));
+        settle();
+        const BaseInfo before = ask<BaseInfo>(RecordMessage<BaseInfo::id - 1, RaidNoFields>{});
+        ASSERT_GT(before.players.size(), 1u);
+        const auto& enemy = before.players.back();
+        const RecordMessage<attackID, RaidAttackPlayer> attack{{{enemy.roleID, enemy.serverID}, 1}};
+        using Reply = RecordMessage<replyID, RaidAttackReply>;
+        EXPECT_EQ(ask<Reply>(attack).result, 3);
+        ASSERT_TRUE(sandbox_.push(end));
+        settle();
+        EXPECT_EQ(ask<Reply>(attack).result, 0);
+    }
+};
+
+TEST_F(LateAttack, KarosRefusesALateAttackForTheReasonThatHolds) {
+    expectRefused<CarlosWarBaseInfoReply, karosRaid.attack.id, karosRaid.attack.reply>("karos-war",
+                                                                                       "karos-war-end");
+}
+
+TEST_F(LateAttack, GalacticaRefusesALateAttackForTheReasonThatHolds) {
+    expectRefused<GalaticaWarBaseInfoReply, galacticaRaid.attack.id, galacticaRaid.attack.reply>(
+        "galactica-war", "galactica-war-end");
+}

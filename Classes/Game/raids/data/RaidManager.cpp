@@ -16,6 +16,12 @@ constexpr float openingDelay = 0.5f;
 
 }  // namespace
 
+void showRaidAttackRefusal(uint8_t result) {
+    if (findBy(raidAttackFailures, &ResultText::code, int{result}))
+        return Zan_Message::showResult(raidAttackFailures, result);
+    Zan_Message::showNumberedResult(raidAttackTextBase, result);
+}
+
 RaidManager& RaidManager::of(RaidKind kind) {
     switch (kind) {
         case RaidKind::dragon: return *Vey_DragonManager::getInstance();

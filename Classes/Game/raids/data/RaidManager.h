@@ -8,6 +8,9 @@
 #include "Game/raids/data/RaidMessages.h"
 #include "engine/scene/Timers.h"
 
+/// The toast of an attack that the server refused with that result.
+void showRaidAttackRefusal(uint8_t result);
+
 class RaidManager : protected MessageListener {
 public:
     static RaidManager& of(RaidKind kind);

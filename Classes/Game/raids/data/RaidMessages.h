@@ -41,8 +41,12 @@ struct RaidDescription {
 inline constexpr std::string_view raidSignTooSoon = "10秒内只能进行1次匹配";
 inline constexpr ResultText raidBuyFailures[] = {{1, TextId{"20000408"}}, {otherResult, TextId{"20000409"}}};
 inline constexpr ResultText raidMoveFailures[] = {{2, TextId{"50000108"}}};
-/// Added to the result of a refused attack on a player, it makes a text id.
+/// Added to the result of a refused attack on a player, it makes a text id: 3 the target has left, 4 the
+/// attacker is being reborn, 5 the target is already down.
 inline constexpr int raidAttackTextBase = 20000411;
+/// A refused attack that names no reason (the war is over, say) has a text of its own: the base's own text
+/// is the sign windows' "no purchases left".
+inline constexpr ResultText raidAttackFailures[] = {{0, TextId{"20000410"}}};
 
 // Requests
 

@@ -77,7 +77,7 @@ void Vey_GalacticaManager::sc_galatica_home_mines(const GalaticaHomeMines& push)
 
 void Vey_GalacticaManager::sc_galatica_attack(const RaidAttackReply& reply) {
     Zan_Message::removeALLMessage();
-    if (!reply.fought()) return Zan_Message::showNumberedResult(raidAttackTextBase, reply.result);
+    if (!reply.fought()) return showRaidAttackRefusal(reply.result);
     startBattle(FightKind::winOrLose, {.fight = reply.fight});
 }
 

@@ -256,7 +256,7 @@ void Vey_LayerKarosRab::toEnd() {
 void Vey_LayerKarosRab::onAttack(const RaidAttackReply& reply) {
     Zan_Message::removeALLMessage();
     if (ended_) return;
-    if (!reply.fought()) return Zan_Message::showNumberedResult(raidAttackTextBase, reply.result);
+    if (!reply.fought()) return showRaidAttackRefusal(reply.result);
     const int64_t now = serverTime();
     Vey_Carlos_Player* loser = &karos().getMyPlayer();
     if (reply.fight.won()) {
