@@ -8,6 +8,9 @@
 #include "engine/layout/Layout.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include "engine/controls/Button.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Node.h"
 
 namespace desktop {
@@ -115,6 +118,44 @@ TEST_F(LayoutFitTest, ListRowsSpanTheirListAtEveryScreenSize) {
             EXPECT_GE(width, place - each.margin)
                 << each.row << " in " << each.window << " at " << screen.width;
         }
+    }
+}
+
+// The rectangle that the pictures, texts and buttons of a layout take on the screen.
+engine::Rect drawnExtent(const Node& node) {
+    engine::Rect extent;
+    if (!node.isVisible()) return extent;
+    const bool drawn =
+        dynamic_cast<const engine::Button*>(&node) ||
+        (dynamic_cast<const engine::Label*>(&node) &&
+         !static_cast<const engine::Label&>(node).getText().empty()) ||
+        (dynamic_cast<const engine::Sprite*>(&node) && static_cast<const engine::Sprite&>(node).getFrame());
+    if (drawn) extent = node.getWorldBounds();
+    for (const Ref<Node>& child : node.getChildren()) {
+        const engine::Rect inner = drawnExtent(*child);
+        if (inner.empty()) continue;
+        extent = extent.empty() ? inner : extent.united(inner);
+    }
+    return extent;
+}
+
+// The trainer's card opens over the town from the header's portrait: it dims both bars, but keeps clear of
+// them, so that its title does not lie over the header's purses nor its buttons over the command bar.
+TEST_F(LayoutFitTest, TheTrainerCardLiesBetweenTheHeaderAndTheCommandBar) {
+    for (const engine::Size screen :
+         {engine::Size{640, 960}, engine::Size{720, 1280}, engine::Size{768, 1024}}) {
+        setScreen(screen);
+        MemberFinder header;
+        MemberFinder bar;
+        const Ref<Node> headerRoot = engine::readLayout("ccbfiles/gui_role_header.ccbi", &header).root;
+        const Ref<Node> barRoot = engine::readLayout("ccbfiles/gui_main_command1.ccbi", &bar).root;
+        const Ref<Node> card = engine::readLayout("ccbfiles/gui_role_infomation.ccbi").root;
+        ASSERT_TRUE(header.find("headinfo") && bar.find("m_pNodeCommand") && card);
+        const engine::Rect board = drawnExtent(*card);
+        EXPECT_LE(board.top(), header.find("headinfo")->getWorldBounds().bottom())
+            << "at " << screen.width << "x" << screen.height;
+        EXPECT_GE(board.bottom(), bar.find("m_pNodeCommand")->getWorldBounds().top())
+            << "at " << screen.width << "x" << screen.height;
     }
 }
 
