@@ -45,6 +45,8 @@ struct HomeState {
     int32_t conqueredLevels = 0;
     /// The Moteng's levels as they stand, once they have been shown.
     std::vector<Vey_HomeCirrusData> moteng;
+    /// Friends' bounties that the player has done to their end; they count among those accepted.
+    int32_t bountiesDone = 0;
 
     void start(Player& player) {
         if (!player.isVeteran()) return;
@@ -61,7 +63,9 @@ struct HomeState {
         }
     }
 
-    void fields(auto& io) { io(stage, buildingLevels, tasks, bounties, conqueredLevels, moteng); }
+    void fields(auto& io) {
+        io(stage, buildingLevels, tasks, bounties, conqueredLevels, moteng, bountiesDone);
+    }
 };
 
 HomeInfoReply showHome(Player& player, const HomeInfo&) {
@@ -197,6 +201,32 @@ HomeCirrusOperateResult operateMoteng(Player& player, const HomeCirrusOperate& r
     return {homeSuccess};
 }
 
+/// A task whose monsters have been out for its time pays its homeland points and its reward, and leaves the
+/// player's list. Answers whether one did.
+bool settleDueTasks(Player& player) {
+    HomeState& home = player.state<HomeState>();
+    const auto due = [&](const Vey_HomeTaskData& task) {
+        const bool out = task.state == HomeTaskState::running || task.state == HomeTaskState::taken;
+        return out && task.timeoutTimeStamp <= player.now();
+    };
+    bool settled = false;
+    for (const Vey_HomeTaskData& task : home.tasks) {
+        if (!due(task)) continue;
+        addHomelandPoints(player, task.homeTaskPoint);
+        grant(player, task.reward);
+        if (task.state == HomeTaskState::taken) ++home.bountiesDone;
+        settled = true;
+    }
+    std::erase_if(home.tasks, due);
+    return settled;
+}
+
+void finishWhenDue(Player& player, uint32_t due) {
+    player.after(static_cast<float>(due - player.now()), [](Player& later) {
+        if (settleDueTasks(later)) later.push(HomeTaskInfoReply{later.state<HomeState>().tasks});
+    });
+}
+
 /// Starting sends the monsters for the task's time; sharing posts it as a bounty for half its points;
 /// stopping brings them back; accepting a friend's bounty makes it the player's to do.
 HomeTaskOperateResult operateTask(Player& player, const HomeTaskOperate& request) {
@@ -219,6 +249,7 @@ HomeTaskOperateResult operateTask(Player& player, const HomeTaskOperate& request
         }
         task->state = state;
         task->timeoutTimeStamp = player.now() + static_cast<uint32_t>(task->finishTime);
+        finishWhenDue(player, task->timeoutTimeStamp);
         return true;
     };
     switch (request.operation) {
@@ -268,13 +299,16 @@ void serveHome(Server& server) {
     server.answer(operateMoteng);
     server.answer(operateTask);
     server.answer([](Player& player, const HomeTaskInfo&) {
+        settleDueTasks(player);
         return HomeTaskInfoReply{player.state<HomeState>().tasks};
     });
     server.answer([](Player& player, const HomeBountyTaskInfo&) {
+        settleDueTasks(player);
         const HomeState& home = player.state<HomeState>();
         const auto accepted = std::ranges::count(home.tasks, HomeTaskState::taken, &Vey_HomeTaskData::state);
-        return HomeBountyTaskInfoReply{
-            .tasks = home.bounties, .acceptNum = static_cast<int32_t>(accepted), .acceptMax = bountiesPerDay};
+        return HomeBountyTaskInfoReply{.tasks = home.bounties,
+                                       .acceptNum = static_cast<int32_t>(accepted) + home.bountiesDone,
+                                       .acceptMax = bountiesPerDay};
     });
 }
 
