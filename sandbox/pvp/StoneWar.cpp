@@ -53,10 +53,9 @@ struct StoneWarState {
     void fields(auto& io) { io(attacks, protectEnd, purchases, stones); }
 };
 
-/// Two robots, which may be fought ten times, and a few players of the town. The chance falls down the
-/// list: the first wins the chip, the second wins the fight only, the last loses it.
-std::vector<FightTarget> targetsFor(uint32_t stoneID) {
-    std::vector<FightTarget> targets{
+/// Two robots, which may be fought ten times. Their ids are below those of any player.
+const std::vector<FightTarget>& robots() {
+    static const std::vector<FightTarget> made{
         {.roleID = 9001,
          .isMale = true,
          .level = 40,
@@ -73,6 +72,17 @@ std::vector<FightTarget> targetsFor(uint32_t stoneID) {
          .probabilityType = PlunderChance::middle,
          .robot = true},
     };
+    return made;
+}
+
+const FightTarget* findRobot(uint32_t roleID) {
+    return findBy(robots(), &FightTarget::roleID, roleID);
+}
+
+/// The robots and a few players of the town. The chance falls down the list: the first wins the chip, the
+/// second wins the fight only, the last loses it.
+std::vector<FightTarget> targetsFor(uint32_t stoneID) {
+    std::vector<FightTarget> targets = robots();
     for (size_t index : {size_t{12}, size_t{3}}) {
         const Townsperson& person = townsperson(index + stoneID % 5);
         targets.push_back({person.roleId, person.isMale, person.level, person.name, person.title, person.head,
@@ -83,18 +93,16 @@ std::vector<FightTarget> targetsFor(uint32_t stoneID) {
     return targets;
 }
 
+/// A robot fights with its few monsters, a player of the town with the team that his comparison shows.
 FightSide teamOf(uint32_t roleID) {
-    if (roleID > 9000) return sideOf({4010, 3020, 2010});
-    for (const Townsperson& person : townsfolk()) {
-        if (person.roleId == roleID) return sideOf(person.team);
-    }
+    if (findRobot(roleID)) return sideOf({4010, 3020, 2010});
+    if (const Townsperson* person = findTownsperson(roleID)) return sideOf(person->team);
     return {};
 }
 
 PlunderChance chanceOf(uint32_t roleID) {
-    if (roleID == 9001) return PlunderChance::high;
-    if (roleID == 9002) return PlunderChance::middle;
-    return PlunderChance::low;
+    const FightTarget* robot = findRobot(roleID);
+    return robot ? robot->probabilityType : PlunderChance::low;
 }
 
 /// The chip that the player lacks at that place, as long as the stone has a recipe.
@@ -147,7 +155,7 @@ PlunderFightResult fight(Player& player, const PlunderFight& request) {
 
 PlunderFightTenResult fightTen(Player& player, const PlunderFightTen& request) {
     StoneWarState& state = player.state<StoneWarState>();
-    if (request.roleID < 9000) return {.result = 6};
+    if (!findRobot(request.roleID)) return {.result = 6};
     if (!lacksChip(state, request.stoneID, request.position)) return {.result = 5};
     if (state.attacks == 0) return {.result = PlunderFightTenResult::noAttacksLeft, .offer = attackOffer};
     state.protectEnd = 0;

@@ -4,6 +4,7 @@
 #include "Game/player/data/TeamMessages.h"
 #include "Game/pvp/data/ArenaMessages.h"
 #include "Game/pvp/data/DoubleBattleMessages.h"
+#include "Game/pvp/data/StoneWarMessages.h"
 #include "Game/pvp/finals/data/AlienFinalsMessages.h"
 #include "Game/pvp/race/data/RaceMessages.h"
 #include "Game/raids/data/GalacticaMessages.h"
@@ -81,6 +82,36 @@ TEST_F(FightTeams, AnArenaOpponentFightsWithHisMonstersInTheFormsThatHisComparis
     const auto reply = ask<PvpFightResult>(PvpFight{above->roleID, above->roleRank});
     ASSERT_EQ(reply.result, PvpFightResult::fought);
     EXPECT_EQ(at(reply.fight, -1), comparedTeam(above->roleID));
+}
+
+// The stone war lists two robots and two players of the town; a player fights with his own team, and only a
+// robot may be fought ten times in a row.
+TEST_F(FightTeams, AStoneWarTargetFightsWithTheTeamOfHisComparisonAndOnlyARobotTenTimes) {
+    connectAs(Profile::veteran);
+    const auto info = ask<StoneInfoReply>(StoneInfo{});
+    const auto lacking = std::ranges::find_if(info.stones, [](const StoneChips& stone) {
+        return std::ranges::find(stone.counts, uint16_t{0}) != stone.counts.end();
+    });
+    ASSERT_NE(lacking, info.stones.end());
+    const auto stoneID = static_cast<uint16_t>(lacking->targetID);
+    const auto position =
+        static_cast<uint8_t>(std::ranges::find(lacking->counts, uint16_t{0}) - lacking->counts.begin() + 1);
+    const auto targets = ask<PlunderGetTargetResult>(PlunderGetTarget{stoneID, position});
+    ASSERT_EQ(targets.result, 1);
+    const auto person = std::ranges::find(targets.targets, false, &FightTarget::robot);
+    const auto robot = std::ranges::find(targets.targets, true, &FightTarget::robot);
+    ASSERT_NE(person, targets.targets.end());
+    ASSERT_NE(robot, targets.targets.end());
+
+    const auto fought = ask<PlunderFightResult>(PlunderFight{person->roleID, stoneID, position});
+    ASSERT_EQ(fought.result, PlunderFightResult::fought);
+    ASSERT_EQ(fought.fights.size(), 1u);
+    EXPECT_EQ(at(fought.fights.front(), -1), comparedTeam(person->roleID)) << person->roleName;
+
+    EXPECT_NE(ask<PlunderFightTenResult>(PlunderFightTen{person->roleID, stoneID, position}).result,
+              PlunderFightTenResult::fought);
+    EXPECT_EQ(ask<PlunderFightTenResult>(PlunderFightTen{robot->roleID, stoneID, position}).result,
+              PlunderFightTenResult::fought);
 }
 
 // A player's report holds the fights of the war that he fought, as attacker or defender, and no others;
