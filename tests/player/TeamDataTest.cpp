@@ -116,9 +116,10 @@ TEST_F(TeamDataTest, ANewcomerToASlotInheritsItsItemsAndItsAnnouncedPower) {
     EXPECT_LT(ger(1).attack, 99999u);
     EXPECT_EQ(item(12).itemGerID, 4u);
     EXPECT_EQ(team.getFightPower(), 7000u);
+    EXPECT_EQ(ger(1).fightPower, 1000u) << "the monster replaced leaves with his own power";
 
     receiveHex(10408, "01 03 0000000000000001");
-    EXPECT_EQ(ger(1).fightPower, 5000u) << "an announced power is used once";
+    EXPECT_EQ(ger(1).fightPower, 1000u) << "an announced power is used once";
 }
 
 TEST_F(TeamDataTest, ItemsFollowASwapAndReturnToTheBagOnAnUnload) {

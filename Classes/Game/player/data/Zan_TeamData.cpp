@@ -186,6 +186,10 @@ void Zan_TeamData::gerUpByGerID(uint8_t position, uint64_t gerID) {
     GerData* ger = monsters().editGerData(gerID);
     if (!slot || !ger) return;
     ger->pos = position;
+    if (const auto [leaving, power] = powersBeforeRefresh_[position - 1u];
+        powersRefreshed_ && leaving != 0 && leaving == slot->gerID && leaving != gerID) {
+        if (GerData* former = monsters().editGerData(leaving)) former->fightPower = power;
+    }
     if (const uint64_t power = slotPowers_[position - 1u]; power != 0 && powersRefreshed_) {
         ger->fightPower = power;
         powersRefreshed_ = false;
@@ -224,7 +228,11 @@ void Zan_TeamData::sc_ger_refresh_power(const GerRefreshPower& push) {
     for (const auto& [position, power] : push.powers) {
         const TeamSlot* slot = slotAt(position);
         if (!slot) continue;
-        if (GerData* ger = monsters().editGerData(slot->gerID)) ger->fightPower = power;
+        powersBeforeRefresh_[position - 1u] = {};
+        if (GerData* ger = monsters().editGerData(slot->gerID)) {
+            powersBeforeRefresh_[position - 1u] = {slot->gerID, ger->fightPower};
+            ger->fightPower = power;
+        }
         slotPowers_[position - 1u] = power;
     }
     powersRefreshed_ = true;

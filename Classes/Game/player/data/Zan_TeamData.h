@@ -158,6 +158,9 @@ private:
     std::array<LieutenantData, lieutenantCount> lieutenants_;
     /// The server tells a slot's new power before it confirms the monster that goes there.
     std::array<uint64_t, teamSize> slotPowers_{};
+    /// Who stood in each slot at that refresh, and the power he had before it: a monster that the newcomer
+    /// replaces leaves with his own power, not the newcomer's.
+    std::array<std::pair<uint64_t, uint64_t>, teamSize> powersBeforeRefresh_{};
     bool powersRefreshed_ = false;
     uint64_t oldFightPower_ = 0;
     uint64_t specialFightPower_ = 0;
