@@ -108,7 +108,9 @@ TEST_F(PlayerSandboxTest, ARewardReachesEveryStore) {
               std::tuple(2500, 35, 3, 114));
     EXPECT_GT(role.getNextEnergyTime(), serverTime());
     EXPECT_EQ(bag.getItemEntityCount(ItemId::talentStudy), 3u);
-    EXPECT_NE(team.gerInTeam(4010), 0u);
+    EXPECT_EQ(monsters.getGerNumByType(4010), 1);
+    const uint64_t starter = team.getTeam()[0].gerID;
+    ASSERT_NE(starter, 0u);
 
     sandbox_.push("level-up");
     sandbox_.push("vip-up");
@@ -116,10 +118,10 @@ TEST_F(PlayerSandboxTest, ARewardReachesEveryStore) {
     EXPECT_EQ(std::pair(+role.getLevel(), +role.getVipLevel()), std::pair(4, 1));
 
     // Monster experience, as a gift or an exploration lists it, goes to the monsters of the line-up.
-    const uint64_t exp = monsters.getGerDataByUID(team.gerInTeam(4010))->exp;
+    const uint64_t exp = monsters.getGerDataByUID(starter)->exp;
     grant(player, Zan_RewardData{.gerExp = 40});
     settle();
-    EXPECT_EQ(monsters.getGerDataByUID(team.gerInTeam(4010))->exp, exp + 40);
+    EXPECT_EQ(monsters.getGerDataByUID(starter)->exp, exp + 40);
 }
 
 TEST_F(PlayerSandboxTest, TheTownsfolkHaveRealTitlesAndMonsters) {
