@@ -132,12 +132,21 @@ struct UnionState {
 
 /// The unions stand on the server that the player has logged in to, as the union war and the chat say.
 /// A union of the list as the player knows it: his own, one he has left, or as it started.
+void recount(Vey_FamilyInfo& info);
+
 Vey_FamilyInfo unionAt(Player& player, size_t index) {
     const UnionState& state = player.state<UnionState>();
     const auto id = static_cast<uint32_t>(index + 1);
     if (state.info.isHasUnion && state.info.familyID == id) return state.info;
     const auto left = std::ranges::find(state.left, id, &Vey_FamilyInfo::familyID);
-    return left != state.left.end() ? *left : sampleUnion(player, index);
+    if (left != state.left.end()) return *left;
+    // Those whom the player's union has taken in have left this one.
+    Vey_FamilyInfo info = sampleUnion(player, index);
+    const auto joinedOwn = [&](const Vey_FamilyMember& member) {
+        return state.info.isHasUnion && findBy(state.info.members, &Vey_FamilyMember::roleID, member.roleID);
+    };
+    if (std::erase_if(info.members, joinedOwn) != 0) recount(info);
+    return info;
 }
 
 Vey_FamilySummary summaryOf(Player& player, size_t index) {

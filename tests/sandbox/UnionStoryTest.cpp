@@ -72,8 +72,12 @@ TEST_F(UnionStory, OnlyAFightOfTheWarIsReplayed) {
     EXPECT_EQ(replays, 1);
 }
 
+// Also one who asked to join the player's union from another and was taken in: he has left the other.
 TEST_F(UnionStory, NobodyBelongsToTwoUnions) {
     connectAs(Profile::veteran);
+    const std::vector<Vey_FamilyReuest> applications = ask<FamilyRequestListReply>(FamilyRequestList{}).value;
+    ASSERT_FALSE(applications.empty());
+    ASSERT_EQ(ask<FamilyAgreeJoinResult>(FamilyAgreeJoin{applications.front().roleID}).result, 0);
     const FamilyGetListReply server =
         ask<FamilyGetListReply>(FamilyGetList{UnionListKind::thisServer, 0, 50});
     ASSERT_GT(server.unions.size(), 4u);
