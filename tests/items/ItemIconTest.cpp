@@ -45,6 +45,10 @@ TEST_F(ItemIconTest, BadgesAndNamesFollowTheKindOfItem) {
         {Zan_NodeItem::create2(unknownType, 5), ""},
         {Zan_NodeItem::create(energyDrink, 3, shown), "x3|" + nameOf(energyDrink)},
         {Zan_NodeItem::create(energyDrink, 0, hidden), ""},
+        // Too small for a name, a reward writes its amount in the corner as the reward's name would.
+        {Zan_NodeItem::createReward(coins, 10'000), "x10000"},
+        {Zan_NodeItem::createReward(coins, 240'000), "x24万"},
+        {Zan_NodeItem::createReward(diamonds, 240'000), "x240000"},
         {Zan_NodeItem::create(sword, 1, 12, 30), "30|12"},
         {Zan_NodeItem::create(diamonds, 50'000, 20'000, ignored), "20000/50000|" + nameOf(diamonds)},
         {Zan_NodeItem::create(coins, 50'000, 999, ignored), "999/5万|" + nameOf(coins)},
