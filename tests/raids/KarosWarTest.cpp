@@ -1,5 +1,8 @@
 // The Karos war's windows: the map, its mines, the rob window, and the player report that the camp raids
 // share.
+#include <functional>
+#include <map>
+
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/raids/data/KarosRules.h"
@@ -10,6 +13,7 @@
 #include "Game/raids/view/karos/Vey_LayerKarosRab.h"
 #include "Game/raids/view/map/RaidAircraft.h"
 #include "Game/raids/view/map/RaidMonsterIcon.h"
+#include "engine/controls/Tappable.h"
 #include "engine/nodes/Label.h"
 #include "tests/raids/RaidTest.h"
 #include "tests/support/game/BareMainScene.h"
@@ -271,4 +275,51 @@ TEST_F(KarosWindowTest, AnEnemyAtRestFacesTheOwnCamp) {
         EXPECT_EQ(rootOf(aircraft)->getRotation(), player.type == RaidCamp::defenders ? 180 : 0)
             << player.roleID;
     }
+}
+
+namespace {
+
+Node* findIn(Node& node, const std::function<bool(Node&)>& wanted) {
+    if (wanted(node)) return &node;
+    for (const Ref<Node>& child : node.getChildren())
+        if (Node* found = findIn(*child, wanted)) return found;
+    return nullptr;
+}
+
+Node* named(Node& node, std::string_view name) {
+    return findIn(node, [&](Node& n) { return n.getLayoutName() == name; });
+}
+
+}  // namespace
+
+// An aircraft's panel is as wide as the buttons that it shows: one of the own camp, without Fight, has no
+// empty shade where Fight would be, and its Look stands in the middle.
+TEST_F(KarosWindowTest, AnAircraftsPanelFitsTheButtonsThatItShows) {
+    Vey_LayerKarosRab& rob = openRob();
+    runSeconds(0.1f);
+    std::vector<RaidAircraft*> aircraft;
+    findIn(rob, [&](Node& node) {
+        if (auto* one = dynamic_cast<RaidAircraft*>(&node)) aircraft.push_back(one);
+        return false;
+    });
+    std::map<bool, Rect> panels, looks;
+    for (RaidAircraft* found : aircraft) {
+        Node* look = named(*found, "m_pLook");
+        Node* fight = named(*found, "m_pFIght");
+        auto* detail = dynamic_cast<engine::Tappable*>(findIn(*found, [](Node& node) {
+            auto* control = dynamic_cast<engine::Tappable*>(&node);
+            return control && control->getSelector() == "onDetailClick";
+        }));
+        ASSERT_TRUE(look && fight && detail);
+        detail->activate();
+        runFrames(1);
+        ASSERT_TRUE(look->getParent()->isVisible());
+        panels[fight->isVisible()] = look->getParent()->getWorldBounds();
+        looks[fight->isVisible()] = look->getWorldBounds();
+    }
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_LT(panels[false].size.width, panels[true].size.width);
+    const Rect panel = panels[false], look = looks[false];
+    EXPECT_NEAR(panel.right() - look.right(), look.left() - panel.left(), 0.5f);
+    EXPECT_NEAR(panel.center().x, look.center().x, 0.5f);
 }

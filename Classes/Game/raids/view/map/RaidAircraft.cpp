@@ -45,6 +45,7 @@ RaidAircraft::RaidAircraft(const RaidAircraftLook& look) : look_(look) {
     if (panel_) {
         addChild(panel_)->setVisible(false);
         panelAt_ = panel_->getPosition();
+        panelSize_ = panel_->getContentSize();
     }
     for (Node* hidden :
          std::initializer_list<Node*>{stop_.get(), fight_.get(), name_.get(), count_.get(), select_.get()})
@@ -403,6 +404,7 @@ void RaidAircraft::showPanel() {
         setZOrder(restDepth_ + 1);
         listenAfresh(*panel_);
     }
+    fitPanel();
     panel_->setPosition(panelAt_);
     const Node* view = getParent();
     while (view && !view->clipsChildren()) view = view->getParent();
@@ -410,6 +412,20 @@ void RaidAircraft::showPanel() {
     constexpr float margin = 6;
     if (panel_->getWorldBounds().top() + margin > view->getWorldBounds().top())
         panel_->setPosition({panelAt_.x, -panelAt_.y});
+}
+
+/// The panel's shade ends after its last shown button, with the margin that it has before its first: a
+/// hidden Fight leaves no empty shade. Centred on the aircraft, the shade shrinks from both sides.
+void RaidAircraft::fitPanel() {
+    float left = panelSize_.width, right = 0;
+    for (const Ref<Node>& child : panel_->getChildren()) {
+        const Rect bounds = child->getBounds();
+        left = std::min(left, bounds.left());
+        if (child->isVisible() && bounds.size.width > 0) right = std::max(right, bounds.right());
+    }
+    const float width =
+        right > 0 ? std::min(panelSize_.width, right + std::max(left, 0.0f)) : panelSize_.width;
+    panel_->setContentSize({width, panelSize_.height});
 }
 
 void RaidAircraft::hidePanel() {

@@ -113,6 +113,7 @@ private:
     void onDetailClick();
     void showPanel();
     void hidePanel();
+    void fitPanel();
 
     const RaidAircraftLook& look_;
     RaidPlayerKey key_ = 0;
@@ -127,6 +128,8 @@ private:
     Ref<Node> panel_;
     /// Where the layout puts the panel: above the aircraft.
     Point panelAt_;
+    /// The panel's size as laid out, with room for every button.
+    Size panelSize_;
     /// The depth among its siblings while the panel is closed.
     int restDepth_ = 0;
     std::vector<Weak<Node>> dots_;
