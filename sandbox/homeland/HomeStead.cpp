@@ -112,23 +112,33 @@ Vey_HomeSteadMachine cropFor(Player& player, uint8_t number, uint16_t seed, bool
     return crop;
 }
 
-/// A friend's field, as invented for whoever the friend is: his pet, and crops at every stage.
+/// His pet is the one that the friend list tells of, which may have grown or mated since the field was made.
+void followFriendRecord(Vey_HomeSteadInformation& information, const Zan_DataFriend& record) {
+    information.monsterTypeId = record.monsterTID;
+    information.monsterQuality = record.rank;
+    information.matingCoolSecond = record.matingCoolSecond;
+}
+
+/// A friend's field, as invented for whoever the friend is: his pet, and crops at every stage. His crops take
+/// energy, and his pet may mate, as the friend list says.
 Vey_HomeSteadFriendData& friendStead(Player& player, const Townsperson& person) {
+    const Zan_DataFriend* record = findFriend(player, person.roleId);
     auto& friends = steadOf(player).friends;
     for (Vey_HomeSteadFriendData& stead : friends) {
-        if (stead.getRoleID() == person.roleId) return stead;
+        if (stead.getRoleID() != person.roleId) continue;
+        if (record) followFriendRecord(stead.information, *record);
+        return stead;
     }
     const uint32_t now = player.now();
     const uint32_t index = person.roleId % 100;
-    // His crops take energy, and his pet may mate, as the friend list says.
-    const Zan_DataFriend* record = findFriend(player, person.roleId);
     Vey_HomeSteadFriendData& stead = friends.emplace_back(person.roleId);
     stead.information = {.roleName = person.name,
-                         .matingCoolSecond = record ? record->matingCoolSecond : now + secondsPerDay,
+                         .matingCoolSecond = now + secondsPerDay,
                          .matingAdd = static_cast<uint8_t>(5 + index % 4),
                          .monsterTypeId = person.team.front().typeID,
                          .monsterQuality = static_cast<uint16_t>(index % 12),
                          .monsterLevel = person.level};
+    if (record) followFriendRecord(stead.information, *record);
     stead.machines = {cropFor(player, 1, coinSeed, record && record->getCanGold()),
                       cropFor(player, 2, reputationSeed + 1, record && record->getCanBadge()),
                       sown(player, 3, coinSeed + 1, now - secondsPerDay),

@@ -41,6 +41,8 @@ TEST_F(HomelandFriendsSandboxTest, AFriendsFieldHasWhatHisHeadMarks) {
             << person.roleName;
         EXPECT_EQ(field.information.getCanMating(), serverTime() >= person.matingCoolSecond)
             << person.roleName;
+        EXPECT_EQ(field.information.monsterTypeId, person.monsterTID) << person.roleName;
+        EXPECT_EQ(field.information.monsterQuality, person.rank) << person.roleName;
         kinds.insert({person.getCanGold(), person.getCanBadge()});
     }
     // Friends with coin only, with reputation only, and with neither.
