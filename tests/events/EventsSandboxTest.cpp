@@ -73,8 +73,13 @@ TEST_F(EventsSandbox, ANewcomerFindsEveryEventRunning) {
     EXPECT_GT(activities.getEventEnergyByIndex(3)->enTime, int64_t{serverTime()});
     EXPECT_TRUE(activities.getSignEmperor().getIsHasEmperor());
     EXPECT_EQ(month.statusOfDay(1), DailyRewardStatus::today);
-    EXPECT_TRUE(hunt.getIsOpen() && giftMoney.getIsOpen() && wheel.queryCardByPos(12));
+    EXPECT_TRUE(giftMoney.getIsOpen() && wheel.queryCardByPos(12));
     EXPECT_EQ(tasks->getComplateTaskCount(), 0u);
+    EXPECT_FALSE(hunt.getIsOpen()) << "the hunt opens at level 15";
+    for (int level = 1; level < 15; ++level) sandbox_.push("level-up");
+    hunt.cs_treaHouse_is_open();
+    settle();
+    EXPECT_TRUE(hunt.getIsOpen());
 }
 
 TEST_F(EventsSandbox, AVeteranSpendsAndCollects) {
