@@ -57,9 +57,9 @@ private:
     std::map<std::string, Node*> members_;
 };
 
-// On a wider screen the list holders of the shop, the mail, the chat, the horns, the friends and the event
-// pages grow, and so must what they hold: a row or a card that keeps the narrow screen's width leaves an
-// empty margin on either side.
+// On a wider screen the list holders of the shop, the mail, the chat, the horns, the friends, the arena and
+// the event pages grow, and so must what they hold: a row or a card that keeps the narrow screen's width
+// leaves an empty margin on either side.
 TEST_F(LayoutFitTest, ListRowsSpanTheirListAtEveryScreenSize) {
     struct Case {
         const char* window;
@@ -103,6 +103,9 @@ TEST_F(LayoutFitTest, ListRowsSpanTheirListAtEveryScreenSize) {
         {"ccbfiles/gui_main_friendlist.ccbi", "m_pContainer", "ccbfiles/obj_friend_receive.ccbi", 1},
         {"ccbfiles/gui_toptenz.ccbi", "Container", "ccbfiles/obj_role_unit8.ccbi", 1, 40},
         {"ccbfiles/gui_fire_rank.ccbi", "rankArea", "ccbfiles/obj_role_unit8.ccbi", 1},
+        {"ccbfiles/gui_main_pvprp_1.ccbi", "m_pContainer", "ccbfiles/obj_role_unit.ccbi", 1},
+        {"ccbfiles/gui_main_pvprp_1.ccbi", "m_pContainer", "ccbfiles/obj_role_unit_top1.ccbi", 1},
+        {"ccbfiles/gui_main_pvprp_1.ccbi", "m_pContainer", "ccbfiles/obj_role_unitpvp.ccbi", 1},
     };
     for (const engine::Size screen : {engine::Size{640, 960}, engine::Size{768, 1024}}) {
         setScreen(screen);
