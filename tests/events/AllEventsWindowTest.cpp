@@ -1,5 +1,8 @@
 #include "Game/events/data/Zan_GiftMoneyManager.h"
 #include "Game/events/view/allEvents/Zan_LayerAllEvent.h"
+#include "Game/events/view/hub/Vey_ActivatyMainLayer.h"
+#include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/FunctionType.h"
 #include "Game/player/view/Zan_SceneMain.h"
 #include "tests/support/game/SandboxTest.h"
 
@@ -21,6 +24,26 @@ TEST_F(AllEventsWindow, AGiftMoneyThatEndsTakesItsPageAwayWithAScreenBuiltAnew) 
     EXPECT_FALSE(Zan_GiftMoneyManager::getInstance()->getIsOpen());
     EXPECT_FALSE(before.get());
     EXPECT_TRUE(dynamic_cast<Zan_LayerAllEvent*>(main->getSubLayer()));
+}
+
+// Both share a layout that leaves the command bar its room; the hub hides the bar and gives its pages the
+// room.
+TEST_F(AllEventsWindow, TheHubsPagesReachTheBottomWhereTheAllEventsScreensStopAboveTheCommandBar) {
+    startAs(Profile::veteran);
+    Zan_SceneMain* main = Zan_SceneMain::running();
+    ASSERT_TRUE(main);
+    const auto bottomOf = [](const Node* node) { return node ? node->getWorldBounds().bottom() : -1.f; };
+    main->enterLayer(MainScreen::allEvents, 0);
+    settle();
+    const Zan_LayerWindow* screen = main->getSubLayer();
+    ASSERT_TRUE(dynamic_cast<const Zan_LayerAllEvent*>(screen));
+    EXPECT_GT(bottomOf(part(screen, "m_pNodeShow")), bottomOf(screen) + 100);
+
+    Vey_FunctionManager::getInstance()->goFunction(FunctionType::activityHub);
+    settle();
+    const Zan_LayerWindow* hub = main->getSubLayer();
+    ASSERT_TRUE(dynamic_cast<const Vey_ActivatyMainLayer*>(hub));
+    EXPECT_FLOAT_EQ(bottomOf(part(hub, "nodeActivatyContainer")), bottomOf(hub));
 }
 
 TEST_F(AllEventsWindow, AGiftMoneyThatEndsOutsideTheMainSceneOpensNothing) {

@@ -22,6 +22,18 @@ constexpr int shownWhenAllowed[] = {FunctionType::dedovodade,  FunctionType::kin
 /// A settings byte of this value gives the player the month card.
 constexpr uint8_t monthCardSetting = 2;
 
+/// Lengthens the node downwards to the bottom edge of the other.
+void reachDownTo(Node& node, const Node& edge) {
+    const Node* parent = node.getParent();
+    if (!parent) return;
+    const float gain =
+        parent->toLocal(node.getWorldBounds().origin).y - parent->toLocal(edge.getWorldBounds().origin).y;
+    if (gain <= 0) return;
+    const Size size = node.getContentSize();
+    node.setContentSize({size.width, size.height + gain});
+    node.setPositionY(node.getPosition().y - gain * (1 - node.getAnchor().y));
+}
+
 NSGameFunction::CCFunctionInterface* entranceOf(int type) {
     return shownEntrance(type);
 }
@@ -37,6 +49,8 @@ Vey_ActivatyMainLayer::Vey_ActivatyMainLayer(int type) {
     manager->setLastLockedTag(Vey_ActivatyManager::noTag);
     loadLayout("ccbfiles/gui_main_event_0.ccbi");
     money_->setVisible(false);
+    // The shared layout leaves the command bar its room, which the hub hides: its pages take that room.
+    reachDownTo(*container_, *this);
     scroll_ = make<ScrollView>(strip_->getContentSize(), engine::ScrollDirection::horizontal);
     scroll_->setContainer(make<Node>());
     strip_->addChild(scroll_);
