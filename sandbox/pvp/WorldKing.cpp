@@ -227,8 +227,37 @@ std::vector<Vey_GerView> teamOf(uint32_t roleID) {
     return person ? person->team : std::vector<Vey_GerView>{};
 }
 
-/// Replays are fought again from their id, which names the opponent's place and the outcome.
+const Townsperson* townspersonNamed(const std::string& name) {
+    const std::span<const Townsperson> people = townsfolk();
+    const auto found = std::ranges::find(people, name, &Townsperson::name);
+    return found == people.end() ? nullptr : &*found;
+}
+
+/// The team of one whom a record names: the player or one of the town.
+FightSide sideNamed(Player& player, const std::string& name) {
+    if (name == trainer(player).name) return ownSide(player);
+    const Townsperson* person = townspersonNamed(name);
+    return sideOf(person ? person->team : std::vector<Vey_GerView>{});
+}
+
+/// A replay is the fight of its record, between the two whom it names and with the outcome that it tells:
+/// the attacker first for the player's own, the winner first on the battlefield, as the client names them.
+/// The player's attack is fought again as it was.
 sc_fight replayOf(Player& player, uint64_t replayUID) {
+    const WorldKingState& state = stateOf(player);
+    if (const auto* own = findBy(state.own, &Vey_WorldKingRecordData::replayUID, replayUID)) {
+        const Townsperson* enemy = townspersonNamed(own->enemyName);
+        const FightSide theirs = sideOf(enemy ? enemy->team : std::vector<Vey_GerView>{});
+        const uint32_t seed = enemy ? enemy->roleId : static_cast<uint32_t>(replayUID);
+        if (own->atkOrDef != 0) return makeFight(ownSide(player), theirs, own->isWin != 0, seed);
+        return makeFight(theirs, ownSide(player), own->isWin == 0, seed);
+    }
+    if (const auto* fight = findBy(state.battlefield, &Vey_WorldKingRecord2Data::replayUID, replayUID)) {
+        const bool atkWon = fight->winIsAtk != 0;
+        return makeFight(sideNamed(player, atkWon ? fight->atkName : fight->defName),
+                         sideNamed(player, atkWon ? fight->defName : fight->atkName), true,
+                         static_cast<uint32_t>(replayUID));
+    }
     const Townsperson& other = townsperson(static_cast<size_t>(replayUID % townsfolk().size()));
     return makeFight(ownSide(player), sideOf(teamOf(other.roleId)), replayUID % 2 == 1,
                      static_cast<uint32_t>(replayUID));

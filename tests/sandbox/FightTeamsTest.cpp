@@ -7,6 +7,7 @@
 #include "Game/pvp/data/StoneWarMessages.h"
 #include "Game/pvp/finals/data/AlienFinalsMessages.h"
 #include "Game/pvp/race/data/RaceMessages.h"
+#include "Game/pvp/worldking/data/WorldKingMessages.h"
 #include "Game/raids/data/GalacticaMessages.h"
 #include "sandbox/player/Townsfolk.h"
 #include "tests/support/game/SandboxTest.h"
@@ -112,6 +113,46 @@ TEST_F(FightTeams, AStoneWarTargetFightsWithTheTeamOfHisComparisonAndOnlyARobotT
               PlunderFightTenResult::fought);
     EXPECT_EQ(ask<PlunderFightTenResult>(PlunderFightTen{robot->roleID, stoneID, position}).result,
               PlunderFightTenResult::fought);
+}
+
+// A replay of the battlefield is the fight of its record: the player's own attack as it was fought, a defence
+// with its attacker first, another's fight with its winner first, as the record list names them.
+TEST_F(FightTeams, AWorldKingReplayIsTheFightOfItsRecordBetweenTheTwoWhomItNames) {
+    sandbox::Player& player = connectAs(Profile::veteran);
+    ASSERT_EQ(ask<WorldKingSignResult>(WorldKingSign{}).result, 0);
+    const WorldKingInfoReply info = ask<WorldKingInfoReply>(WorldKingInfo{});
+    ASSERT_FALSE(info.fighters.empty());
+    const WorldKingFightResult fought =
+        ask<WorldKingFightResult>(WorldKingFight{info.fighters.back().roleID});
+    ASSERT_EQ(fought.result, WorldKingFightResult::fought);
+
+    const auto teamNamed = [&](const std::string& name) {
+        if (name == sandbox::asTownsperson(player).name) return at(fought.fight, 1);
+        const auto people = sandbox::townsfolk();
+        const auto found = std::ranges::find(people, name, &sandbox::Townsperson::name);
+        return found == people.end() ? Team{} : comparedTeam(found->roleId);
+    };
+    const auto own = ask<Vey_WorldKingSelfRecord>(WorldKingSelfRecordRequest{0, 20}).records;
+    ASSERT_GE(own.size(), 3u);
+    const sc_fight again = ask<WorldKingSelfReplayReply>(WorldKingSelfReplay{own.front().replayUID}).fight;
+    EXPECT_EQ(again.won(), fought.fight.won());
+    EXPECT_EQ(again.actions.size(), fought.fight.actions.size());
+    EXPECT_EQ(at(again, -1), at(fought.fight, -1));
+    for (const Vey_WorldKingRecordData& record : own) {
+        const sc_fight replay = ask<WorldKingSelfReplayReply>(WorldKingSelfReplay{record.replayUID}).fight;
+        const bool attacked = record.atkOrDef != 0;
+        EXPECT_EQ(at(replay, attacked ? -1 : 1), teamNamed(record.enemyName)) << record.enemyName;
+        EXPECT_EQ(replay.won(), attacked == (record.isWin != 0)) << record.enemyName;
+    }
+    const auto battlefield = ask<Vey_WorldKingRecord>(WorldKingRecordRequest{0, 20}).records;
+    ASSERT_FALSE(battlefield.empty());
+    for (const Vey_WorldKingRecord2Data& record : battlefield) {
+        const sc_fight replay = ask<WorldKingReplayReplyAll>(WorldKingReplay{record.replayUID}).fight;
+        const bool atkWon = record.winIsAtk != 0;
+        EXPECT_EQ(at(replay, 1), teamNamed(atkWon ? record.atkName : record.defName)) << record.atkName;
+        EXPECT_EQ(at(replay, -1), teamNamed(atkWon ? record.defName : record.atkName)) << record.defName;
+        EXPECT_TRUE(replay.won());
+    }
 }
 
 // A player's report holds the fights of the war that he fought, as attacker or defender, and no others;
