@@ -202,7 +202,7 @@ HomeCirrusOperateResult operateMoteng(Player& player, const HomeCirrusOperate& r
 }
 
 /// A task whose monsters have been out for its time pays its homeland points and its reward, and leaves the
-/// player's list. Answers whether one did.
+/// player's list. Answers whether the player's list changed.
 bool settleDueTasks(Player& player) {
     HomeState& home = player.state<HomeState>();
     const auto due = [&](const Vey_HomeTaskData& task) {
@@ -218,6 +218,17 @@ bool settleDueTasks(Player& player) {
         settled = true;
     }
     std::erase_if(home.tasks, due);
+    // A bounty that nobody took in its time leaves the board, and the owner has his task back.
+    const auto expired = [&](const Vey_HomeTaskData& task) {
+        return task.state == HomeTaskState::posted && task.timeoutTimeStamp <= player.now();
+    };
+    std::erase_if(home.bounties, expired);
+    for (Vey_HomeTaskData& task : home.tasks) {
+        if (!expired(task)) continue;
+        task.state = HomeTaskState::notStarted;
+        task.timeoutTimeStamp = 0;
+        settled = true;
+    }
     return settled;
 }
 
@@ -269,6 +280,7 @@ HomeTaskOperateResult operateTask(Player& player, const HomeTaskOperate& request
             if (!addHomelandPoints(player, -task->homeTaskPoint / 2)) return {4};
             task->state = HomeTaskState::posted;
             task->timeoutTimeStamp = player.now() + secondsPerDay;
+            finishWhenDue(player, task->timeoutTimeStamp);
             home.bounties.push_back(*task);
             break;
         case HomeTaskOperation::stop:
