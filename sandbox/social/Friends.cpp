@@ -6,6 +6,7 @@
 #include "sandbox/Server.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
+#include "sandbox/social/Mail.h"
 
 namespace sandbox {
 namespace {
@@ -14,8 +15,7 @@ constexpr uint8_t dailyCollects = 20;
 constexpr const char* cities[] = {"青石镇", "望海港", "", "枫林村"};
 
 /// Every third is online, and they differ in what there is to send, collect and harvest.
-Zan_DataFriend acquaintance(uint32_t index, uint32_t now) {
-    const Townsperson& person = townsperson(index);
+Zan_DataFriend acquaintance(const Townsperson& person, uint32_t index, uint32_t now) {
     const uint32_t anHourAgo = now - secondsPerHour;
     const uint32_t tomorrow = now + secondsPerDay;
     return {.roleID = person.roleId,
@@ -36,6 +36,18 @@ Zan_DataFriend acquaintance(uint32_t index, uint32_t now) {
             .endGold = index % 2 == 0 ? tomorrow : 0,
             .beginBadge = anHourAgo,
             .endBadge = index % 4 == 1 ? tomorrow : 0};
+}
+
+Zan_DataFriend acquaintance(uint32_t index, uint32_t now) {
+    return acquaintance(townsperson(index), index, now);
+}
+
+/// The town's people count from 0, and those of the other unions after them.
+uint32_t indexOf(const Townsperson& person) {
+    const std::span<const Townsperson> town = townsfolk();
+    if (&person >= town.data() && &person < town.data() + town.size())
+        return static_cast<uint32_t>(&person - town.data());
+    return static_cast<uint32_t>(town.size() + (&person - outsiders().data()));
 }
 
 struct FriendState {
@@ -95,18 +107,19 @@ constexpr uint8_t done = 1;
 FriendSearchRecord candidate(Player& player, const Townsperson& person) {
     const auto& state = player.state<FriendState>();
     FriendSearchRecord record;
-    static_cast<Zan_DataFriend&>(record) =
-        acquaintance(static_cast<uint32_t>(&person - townsfolk().data()), player.now());
+    static_cast<Zan_DataFriend&>(record) = acquaintance(person, indexOf(person), player.now());
     record.canAdd =
         isFriend(state, person.roleId) ? FriendAddState::alreadyFriend : FriendAddState::mayInvite;
     return record;
 }
 
-/// The invited player accepts a little later.
+/// The invited player accepts a little later, if the list still has room then.
 FriendAddResult invite(Player& player, const FriendAdd& request) {
+    constexpr uint8_t listFull = 4;
     const Townsperson* person = findTownsperson(request.value);
     if (!person) return {3};
     if (isFriend(player.state<FriendState>(), request.value)) return {2};
+    if (hasAllFriends(player)) return {listFull};
     player.after(acceptSeconds, [person](Player& player) { befriend(player, *person); });
     return {done};
 }
@@ -165,6 +178,17 @@ void offerFriendPushes(Server& server) {
         person->canSendEnergy = FriendGiftState::maySend;
         player.push(FriendGiveEnergyMe{person->roleID, person->canSendEnergy});
     });
+    // The invitations of earlier days are all accepted at once, until the list is full: the town's people
+    // and then those of the other unions, but not those whose own request waits in the mailbox.
+    server.offerPush("friends-full", [](Player& player) {
+        std::vector<const Townsperson*> people;
+        for (const Townsperson& person : townsfolk()) people.push_back(&person);
+        for (const Townsperson& person : outsiders()) people.push_back(&person);
+        for (const Townsperson* person : people) {
+            if (hasAllFriends(player)) break;
+            if (!asksFriendship(player, person->roleId)) befriend(player, *person);
+        }
+    });
     server.offerPush("friend-pet", [](Player& player) {
         constexpr uint16_t grownPet = 3020, grownRank = 15;
         Zan_DataFriend* person = friendOf(player, townsperson(0));
@@ -179,9 +203,19 @@ void offerFriendPushes(Server& server) {
 
 }  // namespace
 
+size_t friendLimit(Player& player) {
+    const Zan_VipConfig* row =
+        findBy(roleTables().vip.rows, &Zan_VipConfig::level, int16_t{trainer(player).vipLevel});
+    return row ? static_cast<size_t>(std::max(row->maxFriendNum, 0)) : 0;
+}
+
+bool hasAllFriends(Player& player) {
+    return player.state<FriendState>().friends.size() >= friendLimit(player);
+}
+
 bool befriend(Player& player, const Townsperson& person) {
     auto& state = player.state<FriendState>();
-    if (isFriend(state, person.roleId)) return false;
+    if (isFriend(state, person.roleId) || hasAllFriends(player)) return false;
     Zan_DataFriend added = candidate(player, person);
     state.friends.push_back(added);
     player.push(FriendNew{FriendListKind::friends, added});

@@ -7,7 +7,15 @@
 
 namespace sandbox {
 
-/// Makes the person a friend and tells the player's friend list; false when he already is one.
+/// The most friends that the player's VIP level allows, from the VIP table ("maxfriendnum"); 0 for a level
+/// that the table has no row for, as the friend window reads it.
+size_t friendLimit(Player& player);
+
+/// Whether the friend list holds as many as the player's limit allows.
+bool hasAllFriends(Player& player);
+
+/// Makes the person a friend and tells the player's friend list; false when he already is one, or when the
+/// list is full.
 bool befriend(Player& player, const Townsperson& person);
 
 /// None when that player is not a friend.

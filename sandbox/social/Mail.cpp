@@ -27,6 +27,14 @@ constexpr uint8_t noSuchPlayer = 2;
 constexpr uint8_t toSelf = 4;
 }  // namespace Result
 
+/// Of accepting a friend request, as "mail_agree_friend_result.xml" tells them.
+namespace AgreeResult {
+constexpr uint8_t friends = 1;
+constexpr uint8_t lapsed = 2;
+constexpr uint8_t ownListFull = 3;
+constexpr uint8_t alreadyFriends = 5;
+}  // namespace AgreeResult
+
 /// How long a friend takes to answer a letter.
 constexpr float answerSeconds = 3;
 
@@ -192,15 +200,19 @@ std::optional<MailDeleteResult> deleteMail(Player& player, const MailDelete& req
     return std::nullopt;
 }
 
-/// The sender of an accepted request is a friend from now on, in the friend list too.
+/// The sender of an accepted request is a friend from now on, in the friend list too, unless the list
+/// holds all the friends that the player's VIP level allows. The request is answered either way, as the
+/// mailbox takes it away.
 MailAgreeFriendResult agreeFriend(Player& player, const MailAgreeFriend& request) {
     auto& state = player.state<MailState>();
     const sMailCell* mail = state.find(request.value);
-    if (!mail || mail->kind != MailKind::friendRequest) return {Result::noSuchMail};
+    if (!mail || mail->kind != MailKind::friendRequest) return {AgreeResult::lapsed};
     const Townsperson* sender = findTownsperson(mail->senderID);
     state.remove(request.value);
-    if (sender) befriend(player, *sender);
-    return {Result::done};
+    if (!sender) return {AgreeResult::lapsed};
+    if (findFriend(player, sender->roleId)) return {AgreeResult::alreadyFriends};
+    if (!befriend(player, *sender)) return {AgreeResult::ownListFull};
+    return {AgreeResult::friends};
 }
 
 }  // namespace
@@ -220,6 +232,13 @@ void mailReward(Player& player, uint16_t templateID, ParamListParser params, sMa
                    .reward = std::move(reward)},
                   player.now());
     player.push(MailUnreadNumReply{state.unread});
+}
+
+bool asksFriendship(Player& player, uint32_t roleID) {
+    for (const sMailCell& mail : player.state<MailState>().mails[kmMailsTableFriend - 1]) {
+        if (mail.kind == MailKind::friendRequest && mail.senderID == roleID) return true;
+    }
+    return false;
 }
 
 void serveMail(Server& server) {

@@ -15,4 +15,7 @@ void reportLadderFight(Player& player, const Townsperson& opponent, uint8_t flag
 /// it; the client hears of the unread count.
 void mailReward(Player& player, uint16_t templateID, ParamListParser params, sMailReward reward);
 
+/// Whether that player has asked the player for friendship by mail, and has not had an answer.
+bool asksFriendship(Player& player, uint32_t roleID);
+
 }  // namespace sandbox
