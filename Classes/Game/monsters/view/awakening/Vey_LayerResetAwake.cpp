@@ -65,7 +65,10 @@ void Vey_LayerResetAwake::SkillPanel::clear() {
 }
 
 void Vey_LayerResetAwake::SkillPanel::show(uint32_t skillId, int index) {
-    addCentered(*icon, make<Vey_NodeAwakeSkill>(skillId, index));
+    const Ref<Vey_NodeAwakeSkill> skillIcon = make<Vey_NodeAwakeSkill>(skillId, index);
+    // The slot is awakened: an empty result is a roll still to come, not a slot without awakening.
+    skillIcon->hideNoneText();
+    addCentered(*icon, skillIcon);
     if (const Vey_AwakeSkillData* skill = findSkill(skillId))
         showAwakeSkillTexts(*skill, *name, *description);
 }

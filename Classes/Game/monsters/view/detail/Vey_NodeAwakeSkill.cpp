@@ -22,6 +22,7 @@ void Vey_NodeAwakeSkill::bind(LayoutBinder& layout) {
     layout.member("m_pNodeSelect", mark_);
     layout.member("m_pSkillNode", skill_);
     layout.member("m_pNoneNode", none_);
+    layout.member("m_pNoneText", noneText_);
     layout.member("m_pIcon", icon_);
     layout.member("m_pIconFrame", frame_);
     layout.button("onSelectClick", &Vey_NodeAwakeSkill::onSelectClick);
@@ -39,6 +40,10 @@ void Vey_NodeAwakeSkill::onExit() {
 
 void Vey_NodeAwakeSkill::onSelectClick() {
     if (canClick_ && !mark_->isVisible()) setSelected(true);
+}
+
+void Vey_NodeAwakeSkill::hideNoneText() {
+    noneText_->setVisible(false);
 }
 
 void Vey_NodeAwakeSkill::setSelected(bool selected) {

@@ -14,6 +14,9 @@ public:
     explicit Vey_NodeAwakeSkill(uint32_t skillId, int index = 0, bool canClick = false);
 
     void setSelected(bool selected);
+    /// The empty icon says that its slot is not awakened; where it stands for something else, it says
+    /// nothing.
+    void hideNoneText();
 
     void onEnter() override;
     void onExit() override;
@@ -23,7 +26,7 @@ private:
     void onSelectClick();
     void observeWhileMarked();
 
-    Member<Node> mark_, skill_, none_;
+    Member<Node> mark_, skill_, none_, noneText_;
     Member<Sprite> icon_, frame_;
     int index_;
     bool canClick_;
