@@ -9,6 +9,8 @@
 #include "Game/pvp/data/Vey_WorldKingConfigure.h"
 #include "Game/pvp/data/startTeamBattle.h"
 #include "Game/pvp/view/match3v3/Match3v3Cells.h"
+#include "Game/pvp/view/match3v3/Vey_Layer3v3MatchResult.h"
+#include "engine/nodes/Label.h"
 #include "engine/platform/Settings.h"
 #include "sandbox/battle/Fight.h"
 #include "sandbox/player/Townsfolk.h"
@@ -204,6 +206,20 @@ TEST_F(ResultWindows, AMatchOfThreeIsSkippedWholeAndWatchedAgain) {
             press(viewing == 0 ? "onReplayClicked" : "onBackClicked");
         }
         EXPECT_TRUE(isHome());
+    }
+}
+
+// The rank is written only when it moved; a kept rank shows the panel that says so, and its number stays as
+// the layout drew it.
+TEST_F(ResultWindows, AMatchOfThreeWritesTheNewRankOnlyWhenItMoved) {
+    for (const auto& [newRank, shown] : {std::pair{4u, "4"}, std::pair{9u, ""}}) {
+        GroupBattleSetup match;
+        match.gain = {{.isWin = newRank < 9, .oldRank = 9, .newRank = newRank}};
+        const auto window = make<Vey_Layer3v3MatchResult>(match, [] {});
+        const bool kept = newRank == 9;
+        EXPECT_EQ(part(window.get(), "m_pNodeRankNoChange")->isVisible(), kept);
+        EXPECT_EQ(part(window.get(), "m_pNodeRankChange")->isVisible(), !kept);
+        EXPECT_EQ(part<Label>(window.get(), "m_pTTFRank")->getText(), shown) << newRank;
     }
 }
 

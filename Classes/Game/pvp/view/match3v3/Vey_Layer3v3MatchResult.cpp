@@ -54,9 +54,11 @@ void Vey_Layer3v3MatchResult::showTeams(const GroupBattleSetup& match) {
 
 void Vey_Layer3v3MatchResult::showGain(const Vey_3v3GainResult& gain) {
     showOutcome(gain.isWin);
-    rankKept_->setVisible(gain.oldRank == gain.newRank);
-    rankChanged_->setVisible(gain.oldRank != gain.newRank);
-    rank_->setText(format("%d", gain.newRank));
+    const bool moved = gain.oldRank != gain.newRank;
+    rankKept_->setVisible(!moved);
+    rankChanged_->setVisible(moved);
+    // A kept rank leaves the number as the layout drew it.
+    if (moved) rank_->setText(format("%d", gain.newRank));
     exp_->setText(format("经验x%d", gain.addExp));
     coins_->setText(format("金币x%d", gain.addCoin));
     score_->setText(format("积分x%d", gain.addScore));
