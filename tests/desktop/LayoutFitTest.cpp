@@ -106,6 +106,10 @@ TEST_F(LayoutFitTest, ListRowsSpanTheirListAtEveryScreenSize) {
         {"ccbfiles/gui_main_pvprp_1.ccbi", "m_pContainer", "ccbfiles/obj_role_unit.ccbi", 1},
         {"ccbfiles/gui_main_pvprp_1.ccbi", "m_pContainer", "ccbfiles/obj_role_unit_top1.ccbi", 1},
         {"ccbfiles/gui_main_pvprp_1.ccbi", "m_pContainer", "ccbfiles/obj_role_unitpvp.ccbi", 1},
+        {"ccbfiles/gui_newpvp_rank.ccbi", "tableview", "ccbfiles/obj_newpvp_rank01.ccbi", 1},
+        {"ccbfiles/gui_newpvp_rank.ccbi", "tableview", "ccbfiles/obj_newpvp_rank04.ccbi", 1},
+        {"ccbfiles/gui_newpvp_rank.ccbi", "m_pNodeSelf", "ccbfiles/obj_newpvp_rank04.ccbi", 1},
+        {"ccbfiles/gui_newpvp_rank.ccbi", "tableview2", "ccbfiles/obj_newpvp_report.ccbi", 1},
     };
     for (const engine::Size screen : {engine::Size{640, 960}, engine::Size{768, 1024}}) {
         setScreen(screen);
