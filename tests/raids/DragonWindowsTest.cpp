@@ -1,4 +1,6 @@
 // The Dragon raid's windows against the replies that drive them.
+#include <functional>
+
 #include "Game/raids/view/cartoons/RaidCartoons.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonDamage.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonFight.h"
@@ -119,6 +121,62 @@ TEST_F(DragonWindowTest, TheOwnAircraftStaysInSightOnAnIslandWithItsPanelOpen) {
     };
     EXPECT_LT(drawnAt(other), drawnAt(island));
     EXPECT_LT(drawnAt(island), drawnAt(own));
+}
+
+// Drawn over the island's open panel, the player's own aircraft takes the taps where it lies over the
+// panel's buttons: the tap goes to what the player sees on top, and the island's Activate hears nothing.
+TEST_F(DragonWindowTest, TheOwnAircraftOverAnOpenPanelTakesTheTapsThere) {
+    Vey_Carlos_Player me = flying(7), mate = flying(8);
+    me.startPos = mate.startPos = me.endPos;
+    Vey_Dragon_island fallen = boss(2, 0, {100, 100});
+    fallen.islandState = DragonIslandState::bossDefeated;
+    receive(CarlosRelicWarBaseInfoReply{
+        .result = 1, .endTime = now + 2000, .islands = {fallen}, .players = {me, mate}});
+    receive(dragonRaid.self.reply, me);
+    main->replaceSubLayer(make<Vey_LayerDragonMain>(), true);
+    runSeconds(0.1f);
+    RaidAircraft* own = findAircraft(*main, true);
+    ASSERT_TRUE(own);
+    Node* field = own->getParent();
+    RaidMapPoint* island = RaidMapPoint::onMap(field, 2);
+    ASSERT_TRUE(island);
+    const std::function<Node*(Node&, const std::function<bool(Node&)>&)> find =
+        [&](Node& node, const std::function<bool(Node&)>& wanted) -> Node* {
+        if (wanted(node)) return &node;
+        for (const Ref<Node>& child : node.getChildren())
+            if (Node* found = find(*child, wanted)) return found;
+        return nullptr;
+    };
+    const auto named = [&](Node& in, std::string_view name) {
+        return find(in, [&](Node& node) { return node.getLayoutName() == name; });
+    };
+    auto* detail = dynamic_cast<engine::Tappable*>(find(*island, [](Node& node) {
+        auto* control = dynamic_cast<engine::Tappable*>(&node);
+        return control && control->getSelector() == "onDetailClick";
+    }));
+    Node* activate = named(*island, "m_pActivate");
+    Node* look = named(*own, "m_pLook");
+    ASSERT_TRUE(detail && activate && look);
+    // The player closes the panel and opens it again, after the aircraft have taken their places.
+    if (activate->isVisible()) detail->activate();
+    runSeconds(3);
+    detail->activate();
+    runFrames(2);
+    ASSERT_TRUE(activate->isVisible());
+    const Point button = activate->getWorldBounds().center();
+    own->setPosition(field->toLocal(button));
+    runFrames(1);
+    // The opening cartoon and the toasts are out of the way.
+    for (const Ref<Node>& child : std::vector<Ref<Node>>(scene()->getChildren()))
+        if (child.get() != main) child->removeFromParent();
+    runFrames(1);
+    sentIds();
+    tap(button);
+    runFrames(2);
+    EXPECT_TRUE(look->getParent()->isVisible());
+    const std::vector<MessageId> sent = sentIds();
+    EXPECT_EQ(std::ranges::count(sent, MessageId{14874}), 0);
+    EXPECT_EQ(toastText(), "");
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ void RaidMapPoint::bind(LayoutBinder& layout) {
 void RaidMapPoint::showPanel() {
     if (!panel_) return;
     // Only as it opens: a panel shown again by an update keeps the press that a finger holds on it.
-    if (!panel_->isVisible()) {
+    const bool opening = !panel_->isVisible();
+    if (opening) {
         panel_->setVisible(true);
         listenAfresh(*panel_);
     }
@@ -82,9 +83,12 @@ void RaidMapPoint::showPanel() {
     setZOrder(openDepth);
     Node* map = getParent();
     if (!map) return;
-    for (const Ref<Node>& child : map->getChildren()) {
+    for (const Ref<Node>& child : std::vector<Ref<Node>>(map->getChildren())) {
         auto* other = dynamic_cast<RaidMapPoint*>(child.get());
         if (other && other != this) other->hidePanel();
+        // What stands over the open point, the player's own aircraft, still takes the taps where it is
+        // drawn over the panel.
+        if (opening && !other && child->getZOrder() > openDepth) listenAfresh(*child);
     }
 }
 
