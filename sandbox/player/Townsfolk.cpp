@@ -10,6 +10,9 @@ namespace {
 
 constexpr uint32_t firstRoleId = 1000101;
 constexpr uint32_t firstOutsiderId = 1000201;
+constexpr uint32_t firstRivalId = 90'001;
+/// A rival's fight power by level, of the order of the player's own union's members at those levels.
+constexpr uint64_t rivalPowerPerLevel = 1'800;
 /// A head's code is a monster's template plus this times its form.
 constexpr uint32_t headFormUnit = 10'000'000;
 
@@ -26,6 +29,8 @@ constexpr std::string_view outsiderNames[] = {
     "青柠", "墨竹", "云杉", "枫桥", "石榴", "灯笼", "柳絮", "木槿", "芦苇", "秋池", "渔火", "山茶",
     "纸鸢", "白桦", "苔痕", "杏雨", "鹿鸣", "月牙", "青梅", "荷风", "竹影", "远岫", "菱角", "春泥",
 };
+constexpr std::pair<std::string_view, uint16_t> rivalFighters[] = {
+    {"烈风", 92}, {"赤羽", 90}, {"孤狼", 88}, {"焰心", 85}, {"石敢当", 83}};
 /// The strongest first.
 constexpr uint16_t monsterKinds[] = {
     7150, 7130, 7120, 6030, 6020, 6010, 5040, 5030, 5020, 5010, 4050, 4040, 4030, 4020, 4010, 3040, 3030, 3020,
@@ -75,6 +80,24 @@ Townsperson makeOutsider(size_t index) {
     return person;
 }
 
+/// A fighter of the war's rival, whose power is of the order of the player's union's at his level.
+Townsperson makeRival(size_t index) {
+    const auto [name, level] = rivalFighters[index];
+    Townsperson person{.roleId = firstRivalId + static_cast<uint32_t>(index),
+                       .name = std::string(name),
+                       .isMale = index % 2 == 0,
+                       .level = level,
+                       .unionName = std::string(rivalUnionName),
+                       .server = rivalUnionServer};
+    for (size_t slot = 0; slot < teamSize; ++slot) {
+        person.team.push_back({.rank = static_cast<uint16_t>(10 - index - slot),
+                               .level = static_cast<uint16_t>(level - slot),
+                               .typeID = monsterKinds[6 + (index + slot) % 10]});
+    }
+    person.fightPower = rivalPowerPerLevel * level;
+    return person;
+}
+
 std::vector<Townsperson> makeTownsfolk() {
     std::vector<Townsperson> people;
     std::vector<uint64_t> powers;
@@ -111,11 +134,20 @@ std::span<const Townsperson> outsiders() {
     return people;
 }
 
+std::span<const Townsperson> warRivals() {
+    static const std::vector<Townsperson> people = [] {
+        std::vector<Townsperson> made;
+        for (size_t index = 0; index < std::size(rivalFighters); ++index) made.push_back(makeRival(index));
+        return made;
+    }();
+    return people;
+}
+
 const Townsperson* findTownsperson(uint32_t roleId) {
-    const std::span<const Townsperson> people = townsfolk();
-    if (const Townsperson* person = findBy(people, &Townsperson::roleId, roleId)) return person;
-    const std::span<const Townsperson> others = outsiders();
-    return findBy(others, &Townsperson::roleId, roleId);
+    for (const std::span<const Townsperson> people : {townsfolk(), outsiders(), warRivals()}) {
+        if (const Townsperson* person = findBy(people, &Townsperson::roleId, roleId)) return person;
+    }
+    return nullptr;
 }
 
 int16_t serverOfAccount(const Player& player) {

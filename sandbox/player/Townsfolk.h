@@ -38,7 +38,12 @@ std::span<const Townsperson> townsfolk();
 const Townsperson& townsperson(size_t index);
 /// The members of the unions past the town's four, who play in no other list; their union names them.
 std::span<const Townsperson> outsiders();
-/// One of the town or of the outsiders.
+/// The union of another server that the union war sets against the player's, with fighters of its own.
+constexpr std::string_view rivalUnionName = "赤焰同盟";
+constexpr int16_t rivalUnionServer = 3;
+/// Its fighters, its leader first.
+std::span<const Townsperson> warRivals();
+/// One of the town, of the outsiders or of the war's rivals.
 const Townsperson* findTownsperson(uint32_t roleId);
 /// The server that the player's role lives on.
 int16_t serverOfAccount(const Player& player);

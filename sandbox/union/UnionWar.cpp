@@ -19,14 +19,10 @@ constexpr uint32_t resultSeconds = 600;
 constexpr uint16_t fightersNeeded = 5;
 constexpr uint8_t attacksEach = 3;
 constexpr uint8_t starsEach = 5;
-constexpr uint32_t enemyServer = 3;
+constexpr uint32_t enemyServer = rivalUnionServer;
 constexpr uint32_t enemyUnion = 901;
 /// Another server's union, with fighters of its own.
-constexpr std::string_view enemyName = "赤焰同盟";
-constexpr std::pair<std::string_view, uint16_t> enemyFighters[] = {
-    {"烈风", 92}, {"赤羽", 90}, {"孤狼", 88}, {"焰心", 85}, {"石敢当", 83}};
-/// A rival's fight power by level, of the order of the player's own union's members at those levels.
-constexpr uint64_t enemyPowerPerLevel = 1'800;
+constexpr std::string_view enemyName = rivalUnionName;
 
 enum Refusal : uint8_t { notSigned = 3, tooFew = 3, noAttacks = 3, notFound = 4 };
 /// What a war won, drawn or lost adds to the union's score.
@@ -94,16 +90,17 @@ void drawUp(Player& player, WarState& state) {
             own.fighters.push_back(fighterOf(*member));
     }
     Zan_FightUnionData enemy{.familyId = enemyUnion, .serverId = enemyServer, .name = std::string(enemyName)};
-    for (uint32_t i = 0; const auto& [fighterName, level] : enemyFighters) {
-        enemy.fighters.push_back({.roleId = 90'000 + ++i,
-                                  .roleName = std::string(fighterName),
+    for (const Townsperson& person : warRivals()) {
+        enemy.fighters.push_back({.roleId = person.roleId,
+                                  .roleName = person.name,
                                   .isJoinWar = 1,
                                   .attackTimes = attacksEach,
                                   .defineTimes = starsEach,
-                                  .head = 0,
-                                  .isMale = i % 2 == 1,
-                                  .level = level,
-                                  .fighterPower = enemyPowerPerLevel * level});
+                                  .head = person.head,
+                                  .title = person.title,
+                                  .isMale = person.isMale,
+                                  .level = person.level,
+                                  .fighterPower = person.fightPower});
     }
     state.own = std::move(own);
     state.enemy = std::move(enemy);
@@ -251,14 +248,16 @@ Vey_FamilyInfo rivalUnion() {
                         .notice = "全员出击！",
                         .familyScore = score,
                         .slogan = "烈焰不熄。"};
-    for (uint32_t i = 0; const auto& [fighterName, fighterLevel] : enemyFighters) {
-        info.members.push_back({.roleID = 90'000 + ++i,
-                                .roleName = std::string(fighterName),
-                                .isMale = i % 2 == 1,
+    for (const Townsperson& person : warRivals()) {
+        const bool leads = info.members.empty();
+        info.members.push_back({.roleID = person.roleId,
+                                .roleName = person.name,
+                                .title = person.title,
+                                .isMale = person.isMale,
                                 .online = true,
-                                .roleLevel = static_cast<int16_t>(fighterLevel),
-                                .fightPower = static_cast<int64_t>(enemyPowerPerLevel * fighterLevel),
-                                .familyTitle = i == 1 ? UnionTitle::leader : UnionTitle::member});
+                                .roleLevel = static_cast<int16_t>(person.level),
+                                .fightPower = static_cast<int64_t>(person.fightPower),
+                                .familyTitle = leads ? UnionTitle::leader : UnionTitle::member});
         info.fightPower += info.members.back().fightPower;
     }
     info.createRoleID = info.ownerRoleID = info.members.front().roleID;

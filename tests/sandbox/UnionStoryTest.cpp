@@ -1,6 +1,8 @@
 // The union's server keeps one story: a donation is paid for, and the war replays the fights fought in it.
 #include <map>
+#include <set>
 
+#include "Game/player/data/TeamMessages.h"
 #include "Game/social/data/ChatMessages.h"
 #include "Game/union/data/UnionMessages.h"
 #include "Game/union/data/UnionTechnologyMessages.h"
@@ -157,6 +159,26 @@ TEST_F(UnionStory, TheWorldRankingHoldsTheWarsRivalAndThePlayersUnionAtItsWarRan
         EXPECT_EQ(members[i].roleName, enemy.fighters[i].roleName);
         EXPECT_EQ(members[i].roleLevel, enemy.fighters[i].level);
     }
+
+    // Each of them is himself in his comparison, and fights with the team that it shows.
+    for (const Zan_UnionFighter& fighter : enemy.fighters) {
+        const Zan_DataTeamCompare compared =
+            ask<GerViewOtherReply>(GerViewOther{{fighter.roleId, static_cast<uint16_t>(enemy.serverId)}});
+        EXPECT_EQ(compared.name, fighter.roleName);
+        EXPECT_EQ(compared.roleLevel, fighter.level);
+        EXPECT_EQ(compared.roleFightPower, fighter.fighterPower) << fighter.roleName;
+    }
+    const Zan_UnionFighter& target = enemy.fighters.at(1);
+    const FamilyFightAttackResult attack =
+        ask<FamilyFightAttackResult>(FamilyFightAttack{enemy.serverId, enemy.familyId, target.roleId});
+    ASSERT_TRUE(attack.succeeded());
+    std::multiset<uint16_t> fought, shown;
+    for (const p_fighter& one : attack.value.fight.fighters)
+        if (one.position < 0 && one.typeID != 0) fought.insert(one.typeID);
+    for (const Vey_GerView& monster :
+         ask<GerViewOtherReply>(GerViewOther{{target.roleId, static_cast<uint16_t>(enemy.serverId)}}).team)
+        shown.insert(monster.typeID);
+    EXPECT_EQ(fought, shown);
 }
 
 }  // namespace
