@@ -110,6 +110,9 @@ TEST_F(LayoutFitTest, ListRowsSpanTheirListAtEveryScreenSize) {
         {"ccbfiles/gui_newpvp_rank.ccbi", "tableview", "ccbfiles/obj_newpvp_rank04.ccbi", 1},
         {"ccbfiles/gui_newpvp_rank.ccbi", "m_pNodeSelf", "ccbfiles/obj_newpvp_rank04.ccbi", 1},
         {"ccbfiles/gui_newpvp_rank.ccbi", "tableview2", "ccbfiles/obj_newpvp_report.ccbi", 1},
+        {"ccbfiles/gui_main_3v3.ccbi", "m_pNodeList", "ccbfiles/obj_3v3_rankunit.ccbi", 1},
+        {"ccbfiles/gui_stone_fight.ccbi", "m_pNodeScroller", "ccbfiles/obj_stone_roleunit.ccbi", 1},
+        {"ccbfiles/gui_kingrace_team.ccbi", "node_container", "ccbfiles/obj_role_unitrace.ccbi", 1},
     };
     for (const engine::Size screen : {engine::Size{640, 960}, engine::Size{768, 1024}}) {
         setScreen(screen);
