@@ -226,9 +226,16 @@ void goToHardFinale(Player& player) {
     player.push(answerProgress(player, {}));
 }
 
+/// Leaves only the last dungeon of the first chapter to be won.
+void goToFinale(Player& player) {
+    for (uint16_t id = 1; id < 10; ++id) campaignOf(player).won[id] = {id, 1, Vey_DungeonInfo::topScore};
+    player.push(answerProgress(player, {}));
+}
+
 }  // namespace
 
 void serveCampaign(Server& server) {
+    server.offerPush("campaign-finale", goToFinale);
     server.offerPush("campaign-hard-finale", goToHardFinale);
     server.answer(answerProgress);
     server.answer(answerInfo);
