@@ -516,12 +516,15 @@ CampRaidRoleDetailReply roleDetail(Player& player, const RaidRoleDetail& request
         reply.fights.push_back(fought.fight);
         lost = lost || attacked != fought.fight.isAttackWin;
     }
-    // As at Karos: only a lost fight leaves its marks on the team; one who has not lost is whole.
+    // As at Karos: only a lost fight leaves its marks on the team; one who has not lost is whole. One whose
+    // aircraft is down lost his last fight with every monster, as its replay shows.
+    const Vey_Galactica_Player* flyer = state.player(key);
+    const bool down = flyer && flyer->blood <= 0;
     const int32_t hurtStep = lost ? 250 : 0;
     int32_t hurt = 0;
     for (const Vey_GerView& monster : who.team) {
-        reply.monsters.push_back(
-            {monster.typeID, 1000, std::max(0, 1000 - hurt), static_cast<int8_t>(monster.rank)});
+        const int32_t left = down ? 0 : std::max(0, 1000 - hurt);
+        reply.monsters.push_back({monster.typeID, 1000, left, static_cast<int8_t>(monster.rank)});
         hurt += hurtStep;
     }
     return reply;
