@@ -149,9 +149,13 @@ engine::Rect drawnExtent(const Node& node) {
     return extent;
 }
 
-// The trainer's card opens over the town from the header's portrait: it dims both bars, but keeps clear of
-// them, so that its title does not lie over the header's purses nor its buttons over the command bar.
-TEST_F(LayoutFitTest, TheTrainerCardLiesBetweenTheHeaderAndTheCommandBar) {
+// The trainer's card opens over the town from the header's portrait, and the windows that it opens over
+// itself: they dim both bars, but keep clear of them, so that no title lies over the header's purses nor a
+// button over the command bar.
+TEST_F(LayoutFitTest, TheTrainerCardAndItsWindowsLieBetweenTheHeaderAndTheCommandBar) {
+    const char* const windows[] = {"ccbfiles/gui_role_infomation.ccbi",
+                                   "ccbfiles/gui_headportrait_choose.ccbi", "ccbfiles/gui_name_change.ccbi",
+                                   "ccbfiles/gui_invent_help.ccbi", "ccbfiles/gui_invent_list.ccbi"};
     for (const engine::Size screen :
          {engine::Size{640, 960}, engine::Size{720, 1280}, engine::Size{768, 1024}}) {
         setScreen(screen);
@@ -159,13 +163,16 @@ TEST_F(LayoutFitTest, TheTrainerCardLiesBetweenTheHeaderAndTheCommandBar) {
         MemberFinder bar;
         const Ref<Node> headerRoot = engine::readLayout("ccbfiles/gui_role_header.ccbi", &header).root;
         const Ref<Node> barRoot = engine::readLayout("ccbfiles/gui_main_command1.ccbi", &bar).root;
-        const Ref<Node> card = engine::readLayout("ccbfiles/gui_role_infomation.ccbi").root;
-        ASSERT_TRUE(header.find("headinfo") && bar.find("m_pNodeCommand") && card);
-        const engine::Rect board = drawnExtent(*card);
-        EXPECT_LE(board.top(), header.find("headinfo")->getWorldBounds().bottom())
-            << "at " << screen.width << "x" << screen.height;
-        EXPECT_GE(board.bottom(), bar.find("m_pNodeCommand")->getWorldBounds().top())
-            << "at " << screen.width << "x" << screen.height;
+        ASSERT_TRUE(header.find("headinfo") && bar.find("m_pNodeCommand"));
+        for (const char* window : windows) {
+            const Ref<Node> root = engine::readLayout(window).root;
+            ASSERT_TRUE(root) << window;
+            const engine::Rect board = drawnExtent(*root);
+            EXPECT_LE(board.top(), header.find("headinfo")->getWorldBounds().bottom())
+                << window << " at " << screen.width << "x" << screen.height;
+            EXPECT_GE(board.bottom(), bar.find("m_pNodeCommand")->getWorldBounds().top())
+                << window << " at " << screen.width << "x" << screen.height;
+        }
     }
 }
 
