@@ -6,6 +6,7 @@
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
 #include "sandbox/pvp/Party.h"
+#include "sandbox/social/Friends.h"
 
 namespace sandbox {
 namespace {
@@ -179,11 +180,14 @@ DoubleMatchRoleInfoReply standing(Player& player, const DoubleMatchRoleInfo&) {
 }
 
 /// Friends come in no order, the newcomers among them; everyone on the ladder comes best first.
-DoubleMatchRankInfoReply ladder(Player&, const DoubleMatchRankInfo& request) {
+/// The friends' list holds those whom the player's friend list holds now; the client orders it.
+DoubleMatchRankInfoReply ladder(Player& player, const DoubleMatchRankInfo& request) {
     constexpr size_t shown = 30;
     DoubleMatchRankInfoReply reply{.result = 1, .list = request.list};
     if (request.list == DoubleMatchList::friends) {
-        for (const size_t index : {7u, 8u, 2u, 9u, 0u, 5u}) reply.roles.push_back(townRole(index));
+        for (size_t index = 0; index < townsfolk().size(); ++index) {
+            if (findFriend(player, townsperson(index).roleId)) reply.roles.push_back(townRole(index));
+        }
         return reply;
     }
     for (size_t index = 0; reply.roles.size() < shown; ++index) {

@@ -1,5 +1,9 @@
-// The sandbox's double battle tells one story: a record watched again is the match as it was fought.
+// The sandbox's double battle tells one story: a record watched again is the match as it was fought, and the
+// friends' ladder holds the player's friends.
+#include <set>
+
 #include "Game/pvp/data/DoubleBattleMessages.h"
+#include "Game/social/data/FriendMessages.h"
 #include "tests/support/game/SandboxTest.h"
 
 namespace {
@@ -28,6 +32,30 @@ TEST_F(DoubleBattleStory, AReplayIsTheMatchAsItWasFought) {
     EXPECT_EQ(replay.fight.won(), match.fight.won());
     EXPECT_EQ(sideOf(replay.fight, true), sideOf(match.fight, true));
     EXPECT_EQ(sideOf(replay.fight, false), sideOf(match.fight, false));
+}
+
+TEST_F(DoubleBattleStory, TheFriendsLadderHoldsThoseOfTheFriendListAsItIsNow) {
+    connectAs(Profile::veteran);
+    const auto friendsOf = [&] {
+        std::set<uint32_t> ids;
+        for (const Zan_DataFriend& one :
+             ask<FriendGetListReply>(FriendGetList{FriendListKind::friends}).people)
+            ids.insert(one.roleID);
+        return ids;
+    };
+    const auto onLadder = [&] {
+        std::set<uint32_t> ids;
+        for (const Vey_DoubleBattleRole& role :
+             ask<DoubleMatchRankInfoReply>(DoubleMatchRankInfo{DoubleMatchList::friends}).roles)
+            ids.insert(static_cast<uint32_t>(role.roleID));
+        return ids;
+    };
+    const std::set<uint32_t> before = friendsOf();
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(onLadder(), before);
+    ASSERT_EQ(ask<FriendDeleteResult>(FriendDelete{{FriendListKind::friends, *before.begin()}}).result, 1);
+    EXPECT_EQ(onLadder(), friendsOf());
+    EXPECT_FALSE(onLadder().contains(*before.begin()));
 }
 
 }  // namespace
