@@ -113,6 +113,12 @@ TEST_F(LayoutFitTest, ListRowsSpanTheirListAtEveryScreenSize) {
         {"ccbfiles/gui_main_3v3.ccbi", "m_pNodeList", "ccbfiles/obj_3v3_rankunit.ccbi", 1},
         {"ccbfiles/gui_stone_fight.ccbi", "m_pNodeScroller", "ccbfiles/obj_stone_roleunit.ccbi", 1},
         {"ccbfiles/gui_kingrace_team.ccbi", "node_container", "ccbfiles/obj_role_unitrace.ccbi", 1},
+        {"ccbfiles/gui_union_members.ccbi", "m_pNodeList", "ccbfiles/obj_union_members.ccbi", 1},
+        {"ccbfiles/gui_union_members.ccbi", "m_pNodeList", "ccbfiles/obj_union_apply_members.ccbi", 1},
+        {"ccbfiles/gui_union_checkmembers.ccbi", "m_pNodeList", "ccbfiles/obj_union_members.ccbi", 1},
+        {"ccbfiles/gui_union_message.ccbi", "m_pNode", "ccbfiles/obj_union_message.ccbi", 1},
+        {"ccbfiles/gui_union_apply.ccbi", "node_list", "ccbfiles/obj_union_applyunit.ccbi", 1},
+        {"ccbfiles/gui_union_rank.ccbi", "m_pNodeList", "ccbfiles/obj_unionwar_rankunit.ccbi", 1},
     };
     for (const engine::Size screen : {engine::Size{640, 960}, engine::Size{768, 1024}}) {
         setScreen(screen);
@@ -122,6 +128,9 @@ TEST_F(LayoutFitTest, ListRowsSpanTheirListAtEveryScreenSize) {
             const Node* holder = window.find(each.holder);
             const Ref<Node> row = engine::readLayout(each.row).root;
             ASSERT_TRUE(holder && row) << each.window << " " << each.row;
+            // The list itself takes the room that the wider screen adds.
+            EXPECT_GE(holder->getContentSize().width, static_cast<float>(screen.width) - 100)
+                << each.holder << " in " << each.window << " at " << screen.width;
             const float place = holder->getContentSize().width / static_cast<float>(each.perLine);
             const float width = row->getBounds().size.width;
             EXPECT_LE(width, place) << each.row << " in " << each.window << " at " << screen.width;
