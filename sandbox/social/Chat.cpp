@@ -9,6 +9,7 @@
 #include "sandbox/items/Items.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
+#include "sandbox/social/Friends.h"
 #include "sandbox/union/Union.h"
 
 namespace sandbox {
@@ -387,8 +388,10 @@ void serveChat(Server& server) {
         player.push(
             TalkWorldMessage{lineOf(player, ChatChannel::world, townsperson(22), "我又来了，还是那句话")});
     });
+    // A friend takes the player off his list, and so leaves the player's.
     server.offerPush("unfriended", [](Player& player) {
-        player.push(FriendNotifyDelete{{FriendListKind::friends, townsperson(2).roleId}});
+        const uint32_t roleID = townsperson(2).roleId;
+        if (loseFriend(player, roleID)) player.push(FriendNotifyDelete{{FriendListKind::friends, roleID}});
     });
     server.offerPush("whisper", [](Player& player) {
         ChatState& state = player.state<ChatState>();

@@ -226,6 +226,11 @@ Zan_DataFriend* findFriend(Player& player, uint32_t roleID) {
     return findBy(player.state<FriendState>().friends, &Zan_DataFriend::roleID, roleID);
 }
 
+bool loseFriend(Player& player, uint32_t roleID) {
+    return std::erase_if(player.state<FriendState>().friends,
+                         [&](const Zan_DataFriend& person) { return person.roleID == roleID; }) != 0;
+}
+
 void serveFriends(Server& server) {
     offerFriendPushes(server);
     server.answer(listPeople);

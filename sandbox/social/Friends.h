@@ -18,6 +18,10 @@ bool hasAllFriends(Player& player);
 /// list is full.
 bool befriend(Player& player, const Townsperson& person);
 
+/// The person has taken the player off his friends, and leaves the player's friend list; false when he was
+/// no friend.
+bool loseFriend(Player& player, uint32_t roleID);
+
 /// None when that player is not a friend.
 Zan_DataFriend* findFriend(Player& player, uint32_t roleID);
 
