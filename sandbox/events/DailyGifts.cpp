@@ -4,8 +4,8 @@
 #include "Game/events/data/SignRewardMessages.h"
 #include "Game/ui/data/ServerZone.h"
 #include "sandbox/items/Items.h"
-#include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
+#include "sandbox/pvp/Race.h"
 
 namespace sandbox {
 namespace {
@@ -70,7 +70,7 @@ ActivitySignEmperorReply emperorInfo(Player& player, const ActivitySignEmperorIn
     using Sign = Zan_MoneySignEmperor::Sign;
     const auto& gifts = player.state<DailyGifts>();
     const Sign sign = gifts.emperorSignDay == today(player) ? Sign::done : Sign::due;
-    return {{sign, gifts.emperorSigns, gifts.hasEmperorBox, 0, townsperson(0).name}};
+    return {{sign, gifts.emperorSigns, gifts.hasEmperorBox, 0, raceKingName(player)}};
 }
 
 ActivitySignUpResult signWithEmperor(Player& player, const ActivitySignUp&) {

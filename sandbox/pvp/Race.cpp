@@ -3,6 +3,8 @@
 // the semi-finals and the final. Every fight is a fixed outcome of its two players, so a run always tells
 // the same story, and each of its rounds has a replay. At its end a player who took part finds his
 // place's reward in his mail.
+#include "sandbox/pvp/Race.h"
+
 #include <cstdio>
 
 #include "Common/Lookup.h"
@@ -366,6 +368,10 @@ RaceGuessReply guess(Player& player, const RaceGuess& request) {
 }
 
 }  // namespace
+
+std::string raceKingName(Player& player) {
+    return infoOf(player).kingName;
+}
 
 void serveRace(Server& server) {
     server.answer([](Player&, const RaceIsOpen&) { return RaceIsOpenReply{true}; });

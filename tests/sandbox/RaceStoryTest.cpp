@@ -1,6 +1,7 @@
 // The sandbox's king race tells one story: a fight that the live window shows is fought once and can be
 // watched again, however often the player looks in or leaves for a replay, and one who keeps watching sees
 // each group's fights in turn.
+#include "Game/events/data/ActivityMessages.h"
 #include "Game/pvp/race/data/RaceMessages.h"
 #include "Game/social/data/MailMessages.h"
 #include "sandbox/player/Trainer.h"
@@ -66,6 +67,16 @@ TEST_F(RaceStory, ThePlayerFindsHisPlacesRewardInHisMailAndTakingItPaysIt) {
     ASSERT_TRUE(sandbox_.push("race-next"));
     runToTheEnd();
     EXPECT_TRUE(raceRewards().empty());
+}
+
+// The emperor whom the daily sign-in names is the king whom the race crowned.
+TEST_F(RaceStory, TheEmperorOfTheSignInIsTheRacesKing) {
+    connectAs(Profile::veteran);
+    ASSERT_EQ(ask<RaceSignReply>(RaceSign{}).result, 0);
+    runToTheEnd();
+    const RaceInfoReply race = ask<RaceInfoReply>(RaceInfo{});
+    ASSERT_FALSE(race.kingName.empty());
+    EXPECT_EQ(ask<ActivitySignEmperorReply>(ActivitySignEmperorInfo{}).emperorName, race.kingName);
 }
 
 TEST_F(RaceStory, ALiveFightCanBeWatchedAgainWhileItsGroupPlays) {
