@@ -1,0 +1,95 @@
+// Another player is one person in every list that shows him: the name, level and fight power of the arena,
+// the friends, the unions, the world king, 3v3, the double battle, the stone war and the level race are
+// those of his comparison, and his server is the same wherever one is shown.
+#include <map>
+
+#include "Game/events/data/LevelMatchMessages.h"
+#include "Game/player/data/TeamMessages.h"
+#include "Game/pvp/data/ArenaMessages.h"
+#include "Game/pvp/data/DoubleBattleMessages.h"
+#include "Game/pvp/data/StoneWarMessages.h"
+#include "Game/pvp/data/TeamPkMessages.h"
+#include "Game/pvp/worldking/data/WorldKingMessages.h"
+#include "Game/social/data/FriendMessages.h"
+#include "Game/union/data/UnionMessages.h"
+#include "sandbox/player/Townsfolk.h"
+#include "tests/support/game/SandboxTest.h"
+
+namespace {
+
+struct Seen {
+    std::string screen;
+    std::string name;
+    uint16_t level = 0;
+    /// 0 where the screen shows none.
+    uint64_t power = 0;
+};
+
+struct OnePerson : SandboxAskTest {
+    std::map<uint32_t, std::vector<Seen>> seen;
+    std::map<uint32_t, std::map<std::string, int32_t>> servers;
+
+    void see(uint32_t roleID, std::string screen, std::string name, int level, uint64_t power = 0) {
+        seen[roleID].push_back({std::move(screen), std::move(name), static_cast<uint16_t>(level), power});
+    }
+};
+
+TEST_F(OnePerson, IsTheSameInEveryListAsInHisComparison) {
+    sandbox::Player& player = connectAs(Profile::veteran);
+    const uint32_t self = sandbox::asTownsperson(player).roleId;
+
+    for (const Zan_DataPVPRank& row : ask<PvpGetListReply>(PvpGetList{}).opponents)
+        see(row.roleID, "arena", row.name, row.roleLevel, row.roleFightPower);
+    for (const Zan_DataFriend& one : ask<FriendGetListReply>(FriendGetList{FriendListKind::friends}).people)
+        see(one.roleID, "friends", one.roleName, one.level, one.fightPower);
+    for (const Vey_FamilySummary& summary :
+         ask<FamilyGetListReply>(FamilyGetList{UnionListKind::thisServer, 0, 50}).unions) {
+        for (const Vey_FamilyMember& member :
+             ask<FamilyGetMemberListReply>(FamilyGetMemberList{summary.familyID}).members)
+            see(member.roleID, summary.name, member.roleName, member.roleLevel,
+                static_cast<uint64_t>(member.fightPower));
+    }
+    ASSERT_EQ(ask<WorldKingSignResult>(WorldKingSign{}).result, 0);
+    for (const Vey_WorldKingFighter& fighter : ask<WorldKingInfoReply>(WorldKingInfo{}).fighters) {
+        see(fighter.roleID, "world king", fighter.roleName, fighter.level, fighter.fightPower);
+        servers[fighter.roleID]["world king"] = fighter.serverID;
+    }
+    for (const Vey_3v3RankMember& row : ask<TeamPkRankReply>(TeamPkRank{}).rows)
+        see(row.roleID, "3v3", row.roleName, row.level, row.fightPower);
+    for (const DoubleMatchList list : {DoubleMatchList::friends, DoubleMatchList::everyone}) {
+        for (const Vey_DoubleBattleRole& role :
+             ask<DoubleMatchRankInfoReply>(DoubleMatchRankInfo{list}).roles) {
+            see(static_cast<uint32_t>(role.roleID), "double battle", role.name, role.level);
+            servers[static_cast<uint32_t>(role.roleID)]["double battle"] = role.serverID;
+        }
+    }
+    for (const StoneChips& stone : ask<StoneInfoReply>(StoneInfo{}).stones) {
+        const auto lacking = std::ranges::find(stone.counts, uint16_t{0});
+        if (lacking == stone.counts.end()) continue;
+        const auto position = static_cast<uint32_t>(lacking - stone.counts.begin() + 1);
+        for (const FightTarget& target :
+             ask<PlunderGetTargetResult>(PlunderGetTarget{stone.targetID, position}).targets)
+            if (!target.robot)
+                see(target.roleID, "stone war", target.roleName, target.level, target.fightPower);
+    }
+    for (const Zan_LevelMatchUnit& unit : ask<LevelRankOpenReply>(LevelRankOpen{}).units)
+        see(unit.roleID, "level race", unit.roleName, unit.roleLevel);
+
+    ASSERT_GT(seen.size(), 30u);
+    for (const auto& [roleID, sightings] : seen) {
+        if (roleID == self) continue;
+        const Zan_DataTeamCompare compared = ask<GerViewOtherReply>(GerViewOther{{roleID, 0}});
+        for (const Seen& one : sightings) {
+            EXPECT_EQ(one.name, compared.name) << one.screen << " " << roleID;
+            EXPECT_EQ(one.level, compared.roleLevel) << one.screen << " " << one.name;
+            if (one.power != 0)
+                EXPECT_EQ(one.power, compared.roleFightPower) << one.screen << " " << one.name;
+        }
+        const auto& shown = servers[roleID];
+        for (const auto& [screen, server] : shown)
+            EXPECT_EQ(server, shown.begin()->second)
+                << screen << " and " << shown.begin()->first << " " << compared.name;
+    }
+}
+
+}  // namespace
