@@ -46,7 +46,9 @@ Townsperson makeTownsperson(size_t index) {
                        .vipLevel = static_cast<uint8_t>(12 - place * 3 / 10),
                        .title = static_cast<uint8_t>(8 - (place + 5) / 6),
                        .unionName = std::string(unionNames[index % std::size(unionNames)]),
-                       .server = static_cast<int16_t>(index < friendsInTown ? newestServer : 1 + index % 3)};
+                       .server = static_cast<int16_t>(index < friendsInTown ? newestServer : 1 + index % 3),
+                       // Every third plays now.
+                       .offlineFor = static_cast<uint32_t>(index % 3 == 0 ? 0 : place * place * 3600)};
     for (size_t slot = 0; slot < teamSize; ++slot) {
         const Vey_GerView view{.rank = static_cast<uint16_t>(20 - place / 3 - slot),
                                .level = static_cast<uint16_t>(person.level - slot),
@@ -68,7 +70,9 @@ Townsperson makeOutsider(size_t index) {
                        .level = static_cast<uint16_t>(52 - place),
                        .vipLevel = static_cast<uint8_t>(3 - place / 8),
                        .title = 1,
-                       .server = static_cast<int16_t>(1 + index % 3)};
+                       .server = static_cast<int16_t>(1 + index % 3),
+                       // The third of each small union is away.
+                       .offlineFor = static_cast<uint32_t>(index % 3 == 2 ? 10 * 3600 : 0)};
     for (size_t slot = 0; slot < teamSize; ++slot) {
         const Vey_GerView view{.rank = static_cast<uint16_t>(4 - place / 8),
                                .level = static_cast<uint16_t>(person.level - slot),

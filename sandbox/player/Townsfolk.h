@@ -20,6 +20,8 @@ struct Townsperson {
     std::string unionName;
     /// The game server he plays on: the player's friends share the player's own, the newest.
     int16_t server = 0;
+    /// How long ago he logged out, in seconds; 0 while he plays. Every list that tells it tells this.
+    uint32_t offlineFor = 0;
     /// Six monsters; fewer for the player, whose line-up may have gaps.
     std::vector<Vey_GerView> team;
 

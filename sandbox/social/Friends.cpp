@@ -24,7 +24,7 @@ Zan_DataFriend acquaintance(const Townsperson& person, uint32_t index, uint32_t 
             .title = person.title,
             .roleName = person.name,
             .fightPower = person.fightPower,
-            .logoutTime = index % 3 == 0 ? 0 : now - index * index * secondsPerHour,
+            .logoutTime = person.offlineFor == 0 ? 0 : now - person.offlineFor,
             .location = cities[index % std::size(cities)],
             .head = person.head,
             .matingCoolSecond = index % 5 == 4 ? tomorrow : 0,

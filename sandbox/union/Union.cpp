@@ -41,7 +41,7 @@ constexpr size_t applicantCount = 3;
 /// The leader and the deputy come first; the later a member's place, the less they have done.
 Vey_FamilyMember memberAt(uint32_t place, const Townsperson& person, uint32_t now) {
     const int32_t merit = 20 - static_cast<int32_t>(place);
-    const bool online = place % 3 != 2;
+    const bool online = person.offlineFor == 0;
     return {.roleID = person.roleId,
             .roleName = person.name,
             .contribution = merit * 640,
@@ -55,7 +55,7 @@ Vey_FamilyMember memberAt(uint32_t place, const Townsperson& person, uint32_t no
             .joinTime = now - unionAge + place * secondsPerDay,
             .weakContribution = merit * 45,
             .headID = person.head,
-            .offlineTime = online ? 0 : now - place * 5 * secondsPerHour};
+            .offlineTime = online ? 0 : now - person.offlineFor};
 }
 
 /// The veteran leads the first, unless he has left it.

@@ -1,6 +1,6 @@
 // Another player is one person in every list that shows him: the name, level and fight power of the arena,
 // the friends, the unions, the world king, 3v3, the double battle, the stone war and the level race are
-// those of his comparison, and his server is the same wherever one is shown.
+// those of his comparison, and his server, and whether he plays now, are the same wherever they are shown.
 #include <map>
 
 #include "Game/events/data/LevelMatchMessages.h"
@@ -28,6 +28,7 @@ struct Seen {
 struct OnePerson : SandboxAskTest {
     std::map<uint32_t, std::vector<Seen>> seen;
     std::map<uint32_t, std::map<std::string, int32_t>> servers;
+    std::map<uint32_t, std::map<std::string, bool>> online;
 
     void see(uint32_t roleID, std::string screen, std::string name, int level, uint64_t power = 0) {
         seen[roleID].push_back({std::move(screen), std::move(name), static_cast<uint16_t>(level), power});
@@ -40,14 +41,18 @@ TEST_F(OnePerson, IsTheSameInEveryListAsInHisComparison) {
 
     for (const Zan_DataPVPRank& row : ask<PvpGetListReply>(PvpGetList{}).opponents)
         see(row.roleID, "arena", row.name, row.roleLevel, row.roleFightPower);
-    for (const Zan_DataFriend& one : ask<FriendGetListReply>(FriendGetList{FriendListKind::friends}).people)
+    for (const Zan_DataFriend& one : ask<FriendGetListReply>(FriendGetList{FriendListKind::friends}).people) {
         see(one.roleID, "friends", one.roleName, one.level, one.fightPower);
+        online[one.roleID]["friends"] = one.logoutTime == 0;
+    }
     for (const Vey_FamilySummary& summary :
          ask<FamilyGetListReply>(FamilyGetList{UnionListKind::thisServer, 0, 50}).unions) {
         for (const Vey_FamilyMember& member :
-             ask<FamilyGetMemberListReply>(FamilyGetMemberList{summary.familyID}).members)
+             ask<FamilyGetMemberListReply>(FamilyGetMemberList{summary.familyID}).members) {
             see(member.roleID, summary.name, member.roleName, member.roleLevel,
                 static_cast<uint64_t>(member.fightPower));
+            online[member.roleID][summary.name] = member.online;
+        }
     }
     ASSERT_EQ(ask<WorldKingSignResult>(WorldKingSign{}).result, 0);
     for (const Vey_WorldKingFighter& fighter : ask<WorldKingInfoReply>(WorldKingInfo{}).fighters) {
@@ -89,6 +94,10 @@ TEST_F(OnePerson, IsTheSameInEveryListAsInHisComparison) {
         for (const auto& [screen, server] : shown)
             EXPECT_EQ(server, shown.begin()->second)
                 << screen << " and " << shown.begin()->first << " " << compared.name;
+        const auto& playing = online[roleID];
+        for (const auto& [screen, now] : playing)
+            EXPECT_EQ(now, playing.begin()->second)
+                << screen << " and " << playing.begin()->first << " " << compared.name;
     }
 }
 
