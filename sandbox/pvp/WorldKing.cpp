@@ -45,6 +45,11 @@ struct Rival {
     void fields(auto& io) { io(hp, protectedUntil, streak, best, kills); }
 };
 
+/// The player's place on the battlefield: each of his kills takes him a place up.
+uint32_t rankAfter(int kills) {
+    return static_cast<uint32_t>(std::max(1, 24 - kills));
+}
+
 struct WorldKingState {
     static constexpr auto name = "worldKing";
     int8_t stage = WorldKingStage::started;
@@ -75,17 +80,19 @@ struct WorldKingState {
         }
         // The second opponent holds a titled streak, which a win ends.
         rivals[opponentIndex(1)].streak = 5;
+        // His latest win took him to the place that he holds; the defence that he lost before left him one
+        // place lower.
         const uint32_t now = player.now();
         own.push_back({.atkOrDef = 1,
                        .isWin = 1,
                        .enemyName = townsperson(14).name,
-                       .newRank = 12,
+                       .newRank = static_cast<int16_t>(rankAfter(kills)),
                        .replayUID = nextReplay++,
                        .timestamp = now - 3600});
         own.push_back({.atkOrDef = 0,
                        .isWin = 0,
                        .enemyName = townsperson(3).name,
-                       .newRank = 15,
+                       .newRank = static_cast<int16_t>(rankAfter(kills - 1)),
                        .replayUID = nextReplay++,
                        .timestamp = now - 30 * 3600});
         battlefield.push_back(streakRecord(0, 3, 10, 5000, now - 600));
@@ -121,7 +128,7 @@ WorldKingState& stateOf(Player& player) {
 }
 
 uint32_t ownRank(const WorldKingState& state) {
-    return static_cast<uint32_t>(std::max(1, 24 - state.kills));
+    return rankAfter(state.kills);
 }
 
 /// The townsfolk hold the places by their order, leaving the player's to him.

@@ -21,6 +21,30 @@ TEST_F(PlayerRecord, TheWorldKingsFightsLeftAreThoseOfTheBattlefield) {
     EXPECT_NE(record.worldKingRestoreTimes, 0u);
 }
 
+// The place that the battlefield gives the player is the one that his newest record tells, before a fight and
+// after it.
+TEST_F(PlayerRecord, TheWorldKingsNewestRecordTellsThePlaceThatThePlayerHolds) {
+    sandbox::Player& player = connectAs(Profile::veteran);
+    const uint32_t self = sandbox::trainer(player).uid;
+    const auto ownPlace = [&](const WorldKingFighters& fighters) {
+        const auto own = std::ranges::find(fighters, self, &Vey_WorldKingFighter::roleID);
+        return own == fighters.end() ? -1 : static_cast<int>(own->rank);
+    };
+    const auto newestRecord = [&] {
+        const auto records = ask<Vey_WorldKingSelfRecord>(WorldKingSelfRecordRequest{0, 20}).records;
+        return records.empty() ? -1 : static_cast<int>(records.front().newRank);
+    };
+    ASSERT_EQ(ask<WorldKingSignResult>(WorldKingSign{}).result, 0);
+    const WorldKingInfoReply before = ask<WorldKingInfoReply>(WorldKingInfo{});
+    ASSERT_NE(ownPlace(before.fighters), -1);
+    EXPECT_EQ(newestRecord(), ownPlace(before.fighters));
+    const WorldKingFightResult fought =
+        ask<WorldKingFightResult>(WorldKingFight{before.fighters.back().roleID});
+    ASSERT_EQ(fought.result, WorldKingFightResult::fought);
+    EXPECT_EQ(newestRecord(), fought.newRank);
+    EXPECT_EQ(ownPlace(fought.fighters), fought.newRank);
+}
+
 TEST_F(PlayerRecord, ANewDayCountsThePurchasesFromNoneAndTellsThePlayer) {
     sandbox::Player& player = connectAs(Profile::veteran);
     sandbox::trainer(player).energy.buyTimes = 3;
