@@ -145,6 +145,37 @@ TEST_F(LayoutFitTest, ListRowsSpanTheirListAtEveryScreenSize) {
     }
 }
 
+// The king race's group fight and round title rows serve the group, live and own record lists; the own
+// records are a dialog narrower than the screen, and a row as wide as the screen's lists ran past its
+// frame on the narrow screen.
+TEST_F(LayoutFitTest, TheKingRaceRecordRowsFitEachListThatHoldsThem) {
+    const std::pair<const char*, const char*> lists[] = {
+        {"ccbfiles/gui_kingrace_rp_0.ccbi", "node_container"},
+        {"ccbfiles/gui_kingrace_going.ccbi", "node_container"},
+        {"ccbfiles/gui_kingrace_myself.ccbi", "m_pNodeContainer"},
+    };
+    for (const engine::Size screen :
+         {engine::Size{640, 960}, engine::Size{720, 1280}, engine::Size{768, 1024}}) {
+        setScreen(screen);
+        for (const auto& [window, holderName] : lists) {
+            MemberFinder members;
+            const Ref<Node> root = engine::readLayout(window, &members).root;
+            const Node* holder = members.find(holderName);
+            ASSERT_TRUE(root && holder && holder->getParent()) << window;
+            const engine::Rect room = holder->getParent()->getWorldBounds();
+            const engine::Rect list = holder->getWorldBounds();
+            EXPECT_GE(list.left(), room.left()) << window << " at " << screen.width;
+            EXPECT_LE(list.right(), room.right()) << window << " at " << screen.width;
+            for (const char* row : {"ccbfiles/obj_racebattle_rp1.ccbi", "ccbfiles/obj_racebattle_rp0.ccbi"}) {
+                const Ref<Node> cell = engine::readLayout(row).root;
+                ASSERT_TRUE(cell) << row;
+                EXPECT_LE(cell->getBounds().size.width, list.size.width)
+                    << row << " in " << window << " at " << screen.width;
+            }
+        }
+    }
+}
+
 // The rectangle that the pictures, texts and buttons of a layout take on the screen.
 engine::Rect drawnExtent(const Node& node) {
     engine::Rect extent;
