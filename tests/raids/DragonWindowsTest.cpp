@@ -48,6 +48,20 @@ protected:
         return player;
     }
 
+    /// The player and a mate have landed on island 2, whose boss has fallen, and the map is open: the
+    /// island's panel opens as the map is built, since the player stands there.
+    void landOnTheFallenIsland() {
+        Vey_Carlos_Player me = flying(7), mate = flying(8);
+        me.startPos = mate.startPos = me.endPos;
+        Vey_Dragon_island fallen = boss(2, 0, {100, 100});
+        fallen.islandState = DragonIslandState::bossDefeated;
+        receive(CarlosRelicWarBaseInfoReply{
+            .result = 1, .endTime = now + 2000, .islands = {fallen}, .players = {me, mate}});
+        receive(dragonRaid.self.reply, me);
+        main->replaceSubLayer(make<Vey_LayerDragonMain>(), true);
+        runSeconds(0.1f);
+    }
+
     BareMainScene* main = nullptr;
 };
 
@@ -98,22 +112,12 @@ RaidAircraft* findAircraft(Node& node, bool mine) {
 // An island whose panel is open stands over the other aircraft, so that its buttons can be pressed, but not
 // over the player's own aircraft that has landed on it.
 TEST_F(DragonWindowTest, TheOwnAircraftStaysInSightOnAnIslandWithItsPanelOpen) {
-    Vey_Carlos_Player me = flying(7), mate = flying(8);
-    me.startPos = mate.startPos = me.endPos;
-    Vey_Dragon_island fallen = boss(2, 0, {100, 100});
-    fallen.islandState = DragonIslandState::bossDefeated;
-    receive(CarlosRelicWarBaseInfoReply{
-        .result = 1, .endTime = now + 2000, .islands = {fallen}, .players = {me, mate}});
-    receive(dragonRaid.self.reply, me);
-    main->replaceSubLayer(make<Vey_LayerDragonMain>(), true);
-    runSeconds(0.1f);
-
+    landOnTheFallenIsland();
     RaidAircraft* own = findAircraft(*main, true);
     RaidAircraft* other = findAircraft(*main, false);
     ASSERT_TRUE(own && other && own->isVisible());
     Node* field = own->getParent();
     RaidMapPoint* island = RaidMapPoint::onMap(field, 2);
-    // Its panel opened as the map was built, since the player stands there.
     ASSERT_TRUE(island);
     const auto drawnAt = [&](const Node* node) {
         const auto& children = field->getChildren();
@@ -126,15 +130,7 @@ TEST_F(DragonWindowTest, TheOwnAircraftStaysInSightOnAnIslandWithItsPanelOpen) {
 // Drawn over the island's open panel, the player's own aircraft takes the taps where it lies over the
 // panel's buttons: the tap goes to what the player sees on top, and the island's Activate hears nothing.
 TEST_F(DragonWindowTest, TheOwnAircraftOverAnOpenPanelTakesTheTapsThere) {
-    Vey_Carlos_Player me = flying(7), mate = flying(8);
-    me.startPos = mate.startPos = me.endPos;
-    Vey_Dragon_island fallen = boss(2, 0, {100, 100});
-    fallen.islandState = DragonIslandState::bossDefeated;
-    receive(CarlosRelicWarBaseInfoReply{
-        .result = 1, .endTime = now + 2000, .islands = {fallen}, .players = {me, mate}});
-    receive(dragonRaid.self.reply, me);
-    main->replaceSubLayer(make<Vey_LayerDragonMain>(), true);
-    runSeconds(0.1f);
+    landOnTheFallenIsland();
     RaidAircraft* own = findAircraft(*main, true);
     ASSERT_TRUE(own);
     Node* field = own->getParent();
