@@ -115,6 +115,7 @@ TEST_F(LayoutFitTest, ListRowsSpanTheirListAtEveryScreenSize) {
         {"ccbfiles/gui_team_addlist.ccbi", "m_pNodeList1", "ccbfiles/obj_role_unit3.ccbi", 1},
         {"ccbfiles/gui_team_addlist.ccbi", "m_pNodeList2", "ccbfiles/obj_role_unit3.ccbi", 1},
         {"ccbfiles/gui_main_worldking.ccbi", "m_pListContainer", "ccbfiles/obj_worldking_unit.ccbi", 1},
+        {"ccbfiles/gui_main_worldking.ccbi", "m_pFighterContainer", "ccbfiles/obj_worldking_0.ccbi", 2},
         {"ccbfiles/gui_stone_fight.ccbi", "m_pNodeScroller", "ccbfiles/obj_stone_roleunit.ccbi", 1},
         {"ccbfiles/gui_kingrace_team.ccbi", "node_container", "ccbfiles/obj_role_unitrace.ccbi", 1},
         {"ccbfiles/gui_kingrace_rp_1.ccbi", "node_container", "ccbfiles/obj_racebattle_rp2.ccbi", 1},
