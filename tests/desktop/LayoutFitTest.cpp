@@ -122,6 +122,8 @@ TEST_F(LayoutFitTest, ListRowsSpanTheirListAtEveryScreenSize) {
         {"ccbfiles/gui_stone_list.ccbi", "node_selected", "ccbfiles/obj_stone_unit.ccbi", 1},
         {"ccbfiles/gui_kingrace_team.ccbi", "node_container", "ccbfiles/obj_role_unitrace.ccbi", 1},
         {"ccbfiles/gui_kingrace_rp_1.ccbi", "node_container", "ccbfiles/obj_racebattle_rp2.ccbi", 1},
+        {"ccbfiles/gui_function_reward.ccbi", "TableView", "ccbfiles/obj_function_reward.ccbi", 1},
+        {"ccbfiles/gui_function_reward.ccbi", "TableView2", "ccbfiles/obj_function_reward.ccbi", 1},
         {"ccbfiles/gui_union_members.ccbi", "m_pNodeList", "ccbfiles/obj_union_members.ccbi", 1},
         {"ccbfiles/gui_union_members.ccbi", "m_pNodeList", "ccbfiles/obj_union_apply_members.ccbi", 1},
         {"ccbfiles/gui_union_checkmembers.ccbi", "m_pNodeList", "ccbfiles/obj_union_members.ccbi", 1},
