@@ -128,6 +128,10 @@ TEST_F(LayoutFitTest, ListRowsSpanTheirListAtEveryScreenSize) {
         {"ccbfiles/gui_main_itemlist5.ccbi", "node_selected", "ccbfiles/obj_item_unit2.ccbi", 1},
         {"ccbfiles/gui_kingrace_team.ccbi", "node_container", "ccbfiles/obj_role_unitrace.ccbi", 1},
         {"ccbfiles/gui_kingrace_rp_1.ccbi", "node_container", "ccbfiles/obj_racebattle_rp2.ccbi", 1},
+        {"ccbfiles/gui_kingrace_rp_0.ccbi", "node_container", "ccbfiles/obj_racebattle_rp1.ccbi", 1},
+        {"ccbfiles/gui_kingrace_rp_0.ccbi", "node_container", "ccbfiles/obj_racebattle_rp0.ccbi", 1},
+        {"ccbfiles/gui_kingrace_going.ccbi", "node_container", "ccbfiles/obj_racebattle_rp1.ccbi", 1},
+        {"ccbfiles/gui_kingrace_going.ccbi", "node_container", "ccbfiles/obj_racebattle_rp0.ccbi", 1},
         {"ccbfiles/gui_function_reward.ccbi", "TableView", "ccbfiles/obj_function_reward.ccbi", 1},
         {"ccbfiles/gui_function_reward.ccbi", "TableView2", "ccbfiles/obj_function_reward.ccbi", 1},
         {"ccbfiles/gui_union_members.ccbi", "m_pNodeList", "ccbfiles/obj_union_members.ccbi", 1},
@@ -161,15 +165,26 @@ TEST_F(LayoutFitTest, ListRowsSpanTheirListAtEveryScreenSize) {
 // records are a dialog narrower than the screen, and a row as wide as the screen's lists ran past its
 // frame on the narrow screen.
 TEST_F(LayoutFitTest, TheKingRaceRecordRowsFitEachListThatHoldsThem) {
-    const std::pair<const char*, const char*> lists[] = {
-        {"ccbfiles/gui_kingrace_rp_0.ccbi", "node_container"},
-        {"ccbfiles/gui_kingrace_going.ccbi", "node_container"},
-        {"ccbfiles/gui_kingrace_myself.ccbi", "m_pNodeContainer"},
+    struct List {
+        const char* window;
+        const char* holderName;
+        const char* rows[2];
+    };
+    const List lists[] = {
+        {"ccbfiles/gui_kingrace_rp_0.ccbi",
+         "node_container",
+         {"ccbfiles/obj_racebattle_rp1.ccbi", "ccbfiles/obj_racebattle_rp0.ccbi"}},
+        {"ccbfiles/gui_kingrace_going.ccbi",
+         "node_container",
+         {"ccbfiles/obj_racebattle_rp1.ccbi", "ccbfiles/obj_racebattle_rp0.ccbi"}},
+        {"ccbfiles/gui_kingrace_myself.ccbi",
+         "m_pNodeContainer",
+         {"ccbfiles/obj_racebattle_rp1_own.ccbi", "ccbfiles/obj_racebattle_rp0_own.ccbi"}},
     };
     for (const engine::Size screen :
          {engine::Size{640, 960}, engine::Size{720, 1280}, engine::Size{768, 1024}}) {
         setScreen(screen);
-        for (const auto& [window, holderName] : lists) {
+        for (const auto& [window, holderName, rows] : lists) {
             MemberFinder members;
             const Ref<Node> root = engine::readLayout(window, &members).root;
             const Node* holder = members.find(holderName);
@@ -178,7 +193,7 @@ TEST_F(LayoutFitTest, TheKingRaceRecordRowsFitEachListThatHoldsThem) {
             const engine::Rect list = holder->getWorldBounds();
             EXPECT_GE(list.left(), room.left()) << window << " at " << screen.width;
             EXPECT_LE(list.right(), room.right()) << window << " at " << screen.width;
-            for (const char* row : {"ccbfiles/obj_racebattle_rp1.ccbi", "ccbfiles/obj_racebattle_rp0.ccbi"}) {
+            for (const char* row : rows) {
                 const Ref<Node> cell = engine::readLayout(row).root;
                 ASSERT_TRUE(cell) << row;
                 EXPECT_LE(cell->getBounds().size.width, list.size.width)

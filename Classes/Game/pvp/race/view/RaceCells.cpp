@@ -31,13 +31,14 @@ Vey_NodePerfectRacePlayer::Vey_NodePerfectRacePlayer(std::optional<Vey_RaceFight
 
 // A round title
 
-Ref<Vey_NodePerfectRaceRround> Vey_NodePerfectRaceRround::create(int round) {
+Ref<Vey_NodePerfectRaceRround> Vey_NodePerfectRaceRround::create(int round, RaceRowWidth width) {
     if (round < 0 || round > lastRound) return nullptr;
-    return make<Vey_NodePerfectRaceRround>(round);
+    return make<Vey_NodePerfectRaceRround>(round, width);
 }
 
-Vey_NodePerfectRaceRround::Vey_NodePerfectRaceRround(int round) : round_(round) {
-    loadLayout("ccbfiles/obj_racebattle_rp0.ccbi");
+Vey_NodePerfectRaceRround::Vey_NodePerfectRaceRround(int round, RaceRowWidth width) : round_(round) {
+    loadLayout(width == RaceRowWidth::dialog ? "ccbfiles/obj_racebattle_rp0_own.ccbi"
+                                             : "ccbfiles/obj_racebattle_rp0.ccbi");
 }
 
 void Vey_NodePerfectRaceRround::forceSetShowString(std::string text) {
@@ -53,16 +54,18 @@ void Vey_NodePerfectRaceRround::onResetWnd() {
     title_->setText(forced_ ? *forced_ : std::string(roundNames[static_cast<size_t>(round_)]));
 }
 
-Ref<Node> raceTitleRow(std::string text) {
-    Ref<Vey_NodePerfectRaceRround> row = Vey_NodePerfectRaceRround::create(0);
+Ref<Node> raceTitleRow(std::string text, RaceRowWidth width) {
+    Ref<Vey_NodePerfectRaceRround> row = Vey_NodePerfectRaceRround::create(0, width);
     row->forceSetShowString(std::move(text));
     return row;
 }
 
 // A group fight
 
-Vey_NodeGroupRecordLive::Vey_NodeGroupRecordLive(const Vey_RaceRecord& fight) : fight_(fight) {
-    loadLayout("ccbfiles/obj_racebattle_rp1.ccbi");
+Vey_NodeGroupRecordLive::Vey_NodeGroupRecordLive(const Vey_RaceRecord& fight, RaceRowWidth width)
+    : fight_(fight) {
+    loadLayout(width == RaceRowWidth::dialog ? "ccbfiles/obj_racebattle_rp1_own.ccbi"
+                                             : "ccbfiles/obj_racebattle_rp1.ccbi");
 }
 
 void Vey_NodeGroupRecordLive::bind(LayoutBinder& layout) {
@@ -79,9 +82,12 @@ void Vey_NodeGroupRecordLive::bind(LayoutBinder& layout) {
                   [this] { askReplay(*this, getRecordUid(), fight_.atkName, fight_.defName); });
 }
 
-Size Vey_NodeGroupRecordLive::rowSize() {
-    static const Size size = make<Vey_NodeGroupRecordLive>(Vey_RaceRecord{})->cellSize_->getContentSize();
-    return size;
+Size Vey_NodeGroupRecordLive::rowSize(RaceRowWidth width) {
+    static const Size list =
+        make<Vey_NodeGroupRecordLive>(Vey_RaceRecord{}, RaceRowWidth::list)->cellSize_->getContentSize();
+    static const Size dialog =
+        make<Vey_NodeGroupRecordLive>(Vey_RaceRecord{}, RaceRowWidth::dialog)->cellSize_->getContentSize();
+    return width == RaceRowWidth::dialog ? dialog : list;
 }
 
 void Vey_NodeGroupRecordLive::onResetWnd() {

@@ -7,6 +7,10 @@
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "engine/nodes/Label.h"
 
+/// The record rows come in two widths: the lists of the race's windows, which span a wider screen, and
+/// the player's own records, a dialog of a fixed width.
+enum class RaceRowWidth { list, dialog };
+
 /// One player of a group, with his level, power and whether he is a friend or an enemy.
 class Vey_NodePerfectRacePlayer : public TournamentPlayerCell {
 public:
@@ -20,8 +24,8 @@ public:
     static constexpr int lastRound = 9;
 
     /// Null for a round past the last.
-    static Ref<Vey_NodePerfectRaceRround> create(int round);
-    explicit Vey_NodePerfectRaceRround(int round);
+    static Ref<Vey_NodePerfectRaceRround> create(int round, RaceRowWidth width = RaceRowWidth::list);
+    explicit Vey_NodePerfectRaceRround(int round, RaceRowWidth width = RaceRowWidth::list);
 
     void forceSetShowString(std::string text);
 
@@ -37,11 +41,11 @@ private:
 /// A group fight: the two names, who won, and a replay of its first round.
 class Vey_NodeGroupRecordLive : public Zan_LayerWindow {
 public:
-    explicit Vey_NodeGroupRecordLive(const Vey_RaceRecord& fight);
+    explicit Vey_NodeGroupRecordLive(const Vey_RaceRecord& fight, RaceRowWidth width = RaceRowWidth::list);
 
     uint64_t getRecordUid() const { return fight_.firstReplay(); }
-    /// The size of every row of the race's record lists, measured once.
-    static Size rowSize();
+    /// The size of every row of the race's record lists of that width, measured once.
+    static Size rowSize(RaceRowWidth width = RaceRowWidth::list);
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -67,4 +71,4 @@ private:
 };
 
 /// The round title of a group fight's step, or of a text, as a list's row.
-Ref<Node> raceTitleRow(std::string text);
+Ref<Node> raceTitleRow(std::string text, RaceRowWidth width = RaceRowWidth::list);

@@ -67,6 +67,7 @@ void Vey_LayerFinalRecordLive::tickRuningSchedule() {
 // The player's own fights
 
 Vey_LayerSelfRaceRecord::Vey_LayerSelfRaceRecord() {
+    rowWidth_ = RaceRowWidth::dialog;
     loadLayout("ccbfiles/gui_kingrace_myself.ccbi");
     listen<RaceSelfRecordReply>([this](const RaceSelfRecordReply&) {
         Zan_Message::removeALLMessage();

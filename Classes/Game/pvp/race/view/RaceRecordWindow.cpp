@@ -17,10 +17,10 @@ bool RaceRecordWindow::setDataSource(NSGameFunction::CCFunctionDataSource* sourc
 }
 
 void RaceRecordWindow::showItems(Node& holder) {
-    rows_.show(&holder, Vey_NodeGroupRecordLive::rowSize(), items_.size(), [this](int index) {
+    rows_.show(&holder, Vey_NodeGroupRecordLive::rowSize(rowWidth_), items_.size(), [this](int index) {
         const auto at = static_cast<size_t>(index);
         onRowMade(at);
-        return at < items_.size() ? rowOf(items_[at]) : nullptr;
+        return at < items_.size() ? rowOf(items_[at], rowWidth_) : nullptr;
     });
 }
 
@@ -39,8 +39,9 @@ void RaceRecordWindow::bindHistoryButtons(LayoutBinder& layout) {
     });
 }
 
-Ref<Node> rowOf(const RaceListItem& item) {
-    if (const auto* text = std::get_if<std::string>(&item)) return raceTitleRow(*text);
-    if (const auto* fight = std::get_if<Vey_RaceRecord>(&item)) return make<Vey_NodeGroupRecordLive>(*fight);
+Ref<Node> rowOf(const RaceListItem& item, RaceRowWidth width) {
+    if (const auto* text = std::get_if<std::string>(&item)) return raceTitleRow(*text, width);
+    if (const auto* fight = std::get_if<Vey_RaceRecord>(&item))
+        return make<Vey_NodeGroupRecordLive>(*fight, width);
     return make<Vey_NodeFinalRecordLive>(std::get<Vey_RaceRoundRecord>(item));
 }

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "Game/player/view/Vey_FunctionMainWnd.h"
+#include "Game/pvp/race/view/RaceCells.h"
 #include "Game/pvp/race/view/Vey_RaceRecordDelegate.h"
 #include "Game/ui/view/RowList.h"
 
@@ -36,9 +37,11 @@ protected:
 
     std::vector<RaceListItem> items_;
     RowList rows_;
+    /// The own records are a dialog of a fixed width; the other lists grow with the screen.
+    RaceRowWidth rowWidth_ = RaceRowWidth::list;
 
 private:
     Weak<Vey_PerfectRaceInterface> race_;
 };
 
-Ref<Node> rowOf(const RaceListItem& item);
+Ref<Node> rowOf(const RaceListItem& item, RaceRowWidth width = RaceRowWidth::list);
