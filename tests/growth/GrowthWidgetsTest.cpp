@@ -146,7 +146,9 @@ TEST_F(GrowthWidgetsTest, SelectionRowsShowTheirObjectAndTellTheirList) {
 
     pet->setButtonVisable(false);
     EXPECT_FALSE(pet->getButton()->isVisible());
-    EXPECT_EQ(Vey_NodeSelect::getUintSize(equipment), Size(580, 124));
+    // The list's cells take the size of a row, which grows with the screen.
+    EXPECT_EQ(Vey_NodeSelect::getUintSize(equipment), blade->getNodeSize());
+    EXPECT_EQ(blade->getNodeSize().height, 124);
     EXPECT_FALSE(Vey_NodeSelect::create(unknown, 1));
 }
 
