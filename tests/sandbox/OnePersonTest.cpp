@@ -33,6 +33,15 @@ struct OnePerson : SandboxAskTest {
     void see(uint32_t roleID, std::string screen, std::string name, int level, uint64_t power = 0) {
         seen[roleID].push_back({std::move(screen), std::move(name), static_cast<uint16_t>(level), power});
     }
+
+    /// What the screens show of one person (his server, whether he plays now) is the same in each of them.
+    template <typename Value>
+    static void expectAlike(const std::map<std::string, Value>& byScreen, const std::string& name) {
+        if (byScreen.empty()) return;
+        const auto& [firstScreen, first] = *byScreen.begin();
+        for (const auto& [screen, value] : byScreen)
+            EXPECT_EQ(value, first) << screen << " and " << firstScreen << " " << name;
+    }
 };
 
 TEST_F(OnePerson, IsTheSameInEveryListAsInHisComparison) {
@@ -90,14 +99,8 @@ TEST_F(OnePerson, IsTheSameInEveryListAsInHisComparison) {
             if (one.power != 0)
                 EXPECT_EQ(one.power, compared.roleFightPower) << one.screen << " " << one.name;
         }
-        const auto& shown = servers[roleID];
-        for (const auto& [screen, server] : shown)
-            EXPECT_EQ(server, shown.begin()->second)
-                << screen << " and " << shown.begin()->first << " " << compared.name;
-        const auto& playing = online[roleID];
-        for (const auto& [screen, now] : playing)
-            EXPECT_EQ(now, playing.begin()->second)
-                << screen << " and " << playing.begin()->first << " " << compared.name;
+        expectAlike(servers[roleID], compared.name);
+        expectAlike(online[roleID], compared.name);
     }
 }
 
