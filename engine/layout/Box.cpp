@@ -65,6 +65,14 @@ void passFillUp(Box& box, const Element& element) {
     }
 }
 
+void coverParentWithMenu(Box& box, const Element& element) {
+    const bool holdsFloats = !box.children.empty() &&
+                             std::ranges::all_of(box.children, [](const Box& child) { return child.floats; });
+    if (!box.made.menu || !holdsFloats || box.pos || element.has("width") || element.has("height")) return;
+    box.floats = true;
+    for (Extent& extent : box.extent) extent.mode = Extent::Mode::fill;
+}
+
 Point Box::offsetIn(Size parent) const {
     return {offset[across].within(parent.width), offset[down].within(parent.height)};
 }

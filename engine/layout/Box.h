@@ -101,6 +101,11 @@ void readPlacement(Box& box, const Element& element);
 /// Makes a box without a size of its own fill its parent where its children ask for free room.
 void passFillUp(Box& box, const Element& element);
 
+/// A menu without a size of its own, whose items float, lies over its parent exactly, as an item's own menu
+/// does: the places of its items then mean what their siblings' places mean, and each item takes the touch
+/// where the picture beside it is drawn.
+void coverParentWithMenu(Box& box, const Element& element);
+
 /// Gives every box its size and start.
 void arrange(Box& root, Size parent);
 

@@ -119,6 +119,7 @@ Box build(const Element& element, std::optional<int> priority) {
     box.children.reserve(element.children.size());
     for (const Element& child : element.children) box.children.push_back(build(child, priority));
     passFillUp(box, element);
+    coverParentWithMenu(box, element);
     return box;
 }
 

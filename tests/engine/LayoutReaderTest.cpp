@@ -62,6 +62,26 @@ TEST_F(LayoutTest, AShieldBlocksWhatCameBeforeItUnlessThatHasPriority) {
     EXPECT_EQ(member<Tappable>("over")->getSelector(), "over");
 }
 
+// An unseen item stands over the picture beside it: a touch anywhere on the picture is the item's, whether it
+// gets a menu of its own or shares one that the layout gives no size.
+TEST_F(LayoutTest, AnItemTakesTheTouchWhereThePictureBesideItIsDrawn) {
+    for (const char* menu : {"", "<menu>"}) {
+        SCOPED_TRACE(menu);
+        taps_.clear();
+        const Layout layout = open(fmt::format(R"(<stack size="110,120">
+                              <sprite name="face" frame="wide.png" size="90" pos="50%,66"/>
+                              {}<item tap="face" size="90" pos="50%,66"/>{}
+                            </stack>)",
+                                               menu, *menu ? "</menu>" : ""));
+        const Rect face = bounds("face");
+        for (const Point at :
+             {face.center(), face.origin + Point{4, 4}, Point{face.right() - 4, face.top() - 4}})
+            tap(at);
+        EXPECT_THAT(taps_, ElementsAre("face", "face", "face"));
+        layout.root->removeFromParent();
+    }
+}
+
 TEST_F(LayoutTest, WhatBeginsToListenBehindAShieldIsBlockedAllTheSame) {
     open(R"(<node size="fill">
               <button name="under" tap="under" size="50" dock="left"/>
