@@ -130,6 +130,7 @@ Vey_Dragon_Role roleOf(const Townsperson& person) {
 
 void endWar(Player& player, bool victory);
 void helpersTurn(Player& player, uint32_t number);
+void wakeUp(Player& player, uint32_t number);
 
 /// `crowd` invented players more, all on their way from the start, for a map full of aircraft. The war
 /// proper begins `preparation` seconds after its base info; until then the map counts down.
@@ -169,6 +170,28 @@ void startWar(Player& player, size_t crowd = 0, int32_t preparation = 0) {
     });
 }
 
+/// What is due in a running war: the invented players' turns, the big boss's waking and the end. A war read
+/// back after a restart has lost them, so a login calls this again; a war whose time ran out while nobody
+/// kept it has ended without a victory.
+void keepWar(Player& player) {
+    DragonWar& state = war(player);
+    if (!state.running) return;
+    const int32_t left = state.endTime - static_cast<int32_t>(player.now());
+    if (left <= 0) {
+        state.running = false;
+        return;
+    }
+    const uint32_t number = ++state.number;
+    const float preparation = static_cast<float>(std::max(0, left - warSeconds));
+    player.after(preparation + helperTurn, [number](Player& p) { helpersTurn(p, number); });
+    player.after(static_cast<float>(left), [number](Player& p) {
+        if (war(p).running && war(p).number == number) endWar(p, false);
+    });
+    const Vey_Dragon_island* big = state.island(Vey_Dragon_island::bigBossID);
+    if (big && big->islandState == bigEgg)
+        player.after(eggSeconds, [number](Player& p) { wakeUp(p, number); });
+}
+
 /// Wakes the big boss once every small island is activated.
 void wakeBigBoss(Player& player) {
     DragonWar& state = war(player);
@@ -180,14 +203,16 @@ void wakeBigBoss(Player& player) {
     big.islandState = bigEgg;
     pushUpdate(player, {}, {big});
     const uint32_t number = state.number;
-    player.after(eggSeconds, [number](Player& p) {
-        DragonWar& later = war(p);
-        if (!later.running || later.number != number) return;
-        Vey_Dragon_island& boss = *later.island(Vey_Dragon_island::bigBossID);
-        boss.islandState = bigBossOpen;
-        later.bigBossEndTime = static_cast<int32_t>(p.now()) + bigBossSeconds;
-        pushUpdate(p, {}, {boss});
-    });
+    player.after(eggSeconds, [number](Player& p) { wakeUp(p, number); });
+}
+
+void wakeUp(Player& player, uint32_t number) {
+    DragonWar& state = war(player);
+    if (!state.running || state.number != number) return;
+    Vey_Dragon_island& boss = *state.island(Vey_Dragon_island::bigBossID);
+    boss.islandState = bigBossOpen;
+    state.bigBossEndTime = static_cast<int32_t>(player.now()) + bigBossSeconds;
+    pushUpdate(player, {}, {boss});
 }
 
 /// The invented players fly to the islands of their natures, fight their bosses and activate them.
@@ -391,6 +416,7 @@ void serveDragonWar(Server& server) {
     server.answer(CarlosRelicActive::id, activate);
     server.answer(dragonRaid.roleDetail.id, dragonRaid.roleDetail.reply, roleDetail);
     server.answer(dragonRaid.openRewardBox.id, dragonRaid.openRewardBox.reply, openBox);
+    server.onLogin(keepWar);
     server.offerPush("dragon-war", [](Player& player) { startWar(player); });
     server.offerPush("dragon-war-crowd", [](Player& player) { startWar(player, 16); });
     server.offerPush("dragon-war-timeout", [](Player& player) {

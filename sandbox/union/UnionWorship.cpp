@@ -46,10 +46,14 @@ uint8_t& unionTimes(Player& player) {
     return unions.emplace_back(id, id == foundedUnionID ? uint8_t{0} : sampleUnionTimes).times;
 }
 
+/// The task of paying respects is done by the worship that brought it, and may be claimed at once.
 void giveTask(Player& player, Worship& worship, uint32_t taskId) {
+    constexpr uint16_t payRespects = 800;
     if (worship.task != 0) removeTask(player, worship.task);
     worship.task = taskId;
-    setTaskProgress(player, taskId, 0);
+    const Vey_TaskData* task = taskTable().getTaskDataById(taskId);
+    const bool doneAlready = task && task->condition.type == payRespects;
+    setTaskProgress(player, taskId, doneAlready ? static_cast<uint32_t>(task->condition.value) : 0);
 }
 
 FamilyWorshipReply worship(Player& player, const FamilyWorship& request) {

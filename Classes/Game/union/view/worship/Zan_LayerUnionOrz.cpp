@@ -65,6 +65,11 @@ Zan_LayerUnionOrz::Zan_LayerUnionOrz()
     listen(&Zan_LayerUnionOrz::sc_family_worship_challenge);
     listen(&Zan_LayerUnionOrz::sc_task_operate);
     listen(&Zan_LayerUnionOrz::sc_task_notify_change);
+    // A claim that the task system refuses says why, here as in the task window.
+    listen<TaskError>([](const auto& reply) {
+        Zan_Message::removeALLMessage();
+        Zan_Message::showResult(taskErrors, reply.result);
+    });
     // The manager has counted them first.
     redrawOn({FamilyPersonalWorshipUpdate::id, FamilyUnionWorshipUpdate::id});
 }
@@ -149,8 +154,9 @@ void Zan_LayerUnionOrz::showTask(const Vey_TaskData& task) {
     if (!task.rewards.empty()) {
         const Vey_TaskReward& reward = task.rewards.front();
         NSGameHelper::setItemIconDetailByTid(reward.typeID, 0, {icon_, rewardNum_, iconFrame_});
-        rewardNum_->setText(
-            format("* %d", task.condition.type == challengeKind ? rewardNumber_ : reward.value));
+        // Until a challenge has been fought, its task promises what the table gives.
+        const bool fought = task.condition.type == challengeKind && rewardNumber_ != 0;
+        rewardNum_->setText(format("* %d", fought ? rewardNumber_ : reward.value));
     }
     const auto buttons = worshipTaskButtons(task.condition.type, static_cast<uint8_t>(status_), progress_,
                                             task.condition.value);
