@@ -1,6 +1,7 @@
 #include "Game/Entrances.h"
 
 #include "Common/text/Format.h"
+#include "Game/events/ActivityEntrances.h"
 #include "Game/events/Vey_AchievementInterface.h"
 #include "Game/events/Vey_ConfigActivatyInterface.h"
 #include "Game/events/Vey_DailyInterface.h"
@@ -17,7 +18,6 @@
 #include "Game/growth/Vey_ResolveInterface.h"
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/items/Vey_PackageInterface.h"
-#include "Game/player/ActivityEntrances.h"
 #include "Game/player/MainEntrances.h"
 #include "Game/player/Vey_CommandHome.h"
 #include "Game/player/Vey_FunctionManager.h"
@@ -37,6 +37,7 @@
 #include "Game/shop/Vey_ChargeInterface.h"
 #include "Game/shop/Vey_MonthCardData.h"
 #include "Game/shop/Vey_NormalShopInterface.h"
+#include "Game/shop/Vey_PanicBuyInterface.h"
 #include "Game/shop/Vey_VIPShopInterface.h"
 #include "Game/shop/Vey_VipPackInterface.h"
 #include "Game/social/Vey_FeedBackInterface.h"

@@ -1,9 +1,9 @@
 #include "Game/events/Vey_DedovodadeManager.h"
 #include "Game/events/view/dedovodade/Vey_LayerDedovodade.h"
+#include "Game/events/view/hub/ActivityEntries.h"
 #include "Game/events/view/hub/Vey_ActivatyMainLayer.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/FunctionType.h"
-#include "Game/player/view/entries/ActivityEntries.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {

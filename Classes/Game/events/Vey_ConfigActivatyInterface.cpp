@@ -1,7 +1,7 @@
 #include "Game/events/Vey_ConfigActivatyInterface.h"
 
 #include "Game/events/view/activities/Zan_LayerEventDetail.h"
-#include "Game/player/view/entries/ActivityEntries.h"
+#include "Game/events/view/hub/ActivityEntries.h"
 
 Ref<Zan_LayerWindow> Vey_ConfigActivatyInterface::createFunctionDialog(int activityID) {
     return Zan_LayerEventDetail::create(activityID);

@@ -2,7 +2,7 @@
 // for each activity.
 #pragma once
 
-#include "Game/player/ActivityEntrances.h"
+#include "Game/events/ActivityEntrances.h"
 
 class Vey_ConfigActivatyInterface : public Vey_CommandActivaty {
 public:

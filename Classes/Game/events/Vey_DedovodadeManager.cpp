@@ -4,9 +4,9 @@
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/events/view/dedovodade/Vey_LayerDedovodade.h"
+#include "Game/events/view/hub/ActivityEntries.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
-#include "Game/player/view/entries/ActivityEntries.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/Zan_MessageList.h"
 

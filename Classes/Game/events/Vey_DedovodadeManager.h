@@ -2,8 +2,8 @@
 // the closing time.
 #pragma once
 
+#include "Game/events/ActivityEntrances.h"
 #include "Game/events/data/DedovodadeMessages.h"
-#include "Game/player/ActivityEntrances.h"
 
 class Vey_DedovodadeManager : public Vey_CommandActivaty {
 public:

@@ -1,8 +1,8 @@
 // The entrance of the growth fund, and the client's copy of its levels.
 #pragma once
 
+#include "Game/events/ActivityEntrances.h"
 #include "Game/events/data/GrowthFundMessages.h"
-#include "Game/player/ActivityEntrances.h"
 
 class Vey_FoundationInterface : public Vey_CommandActivaty {
 public:

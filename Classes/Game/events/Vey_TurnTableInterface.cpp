@@ -1,8 +1,8 @@
 #include "Game/events/Vey_TurnTableInterface.h"
 
 #include "Game/events/data/Vey_TurnTableManager.h"
+#include "Game/events/view/hub/ActivityEntries.h"
 #include "Game/events/view/treasure/Vey_LayerTurnTable.h"
-#include "Game/player/view/entries/ActivityEntries.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 bool Vey_TurnTableInterface::allowShow() {

@@ -1,7 +1,7 @@
 // The entrance of the turn table, which the activity hub lists until the event ends.
 #pragma once
 
-#include "Game/player/ActivityEntrances.h"
+#include "Game/events/ActivityEntrances.h"
 
 class Vey_TurnTableInterface : public Vey_CommandActivaty {
 public:

@@ -4,8 +4,8 @@
 // show it in the hub, the fire-cracker page on the all-events screen.
 #pragma once
 
+#include "Game/events/ActivityEntrances.h"
 #include "Game/events/data/FireCrackerMessages.h"
-#include "Game/player/ActivityEntrances.h"
 
 class Zan_FireCrackerManager : public Vey_CommandActivaty {
 public:

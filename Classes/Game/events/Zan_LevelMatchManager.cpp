@@ -1,8 +1,8 @@
 #include "Game/events/Zan_LevelMatchManager.h"
 
 #include "Common/Lookup.h"
+#include "Game/events/view/hub/ActivityEntries.h"
 #include "Game/events/view/levelMatch/Zan_LayerLevelMatch.h"
-#include "Game/player/view/entries/ActivityEntries.h"
 
 RewardValues Zan_LevelMatchUnit::rewards() const {
     RewardValues values;

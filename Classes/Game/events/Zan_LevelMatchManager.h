@@ -1,8 +1,8 @@
 // The level race's entrance, and the client's copy of its list: who leads, by level, and the player's place.
 #pragma once
 
+#include "Game/events/ActivityEntrances.h"
 #include "Game/events/data/LevelMatchMessages.h"
-#include "Game/player/ActivityEntrances.h"
 
 class Zan_LevelMatchManager : public Vey_CommandActivaty {
 public:

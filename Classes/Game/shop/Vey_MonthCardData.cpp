@@ -2,11 +2,11 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/events/view/hub/ActivityEntries.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Currency.h"
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/player/view/entries/ActivityEntries.h"
 #include "Game/shop/view/Vey_LayerMonthCard.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/Zan_MessageList.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Common/Lookup.h"
-#include "Game/player/view/entries/ActivityEntries.h"
+#include "Game/events/view/hub/ActivityEntries.h"
 #include "Game/shop/view/vip/Vey_LayerMainVIPShop.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/rewards/Zan_LayerRewardMore.h"

@@ -2,7 +2,7 @@
 // server lists until the activity ends.
 #pragma once
 
-#include "Game/player/ActivityEntrances.h"
+#include "Game/events/ActivityEntrances.h"
 #include "Game/shop/data/VipShopMessages.h"
 
 class Vey_VIPShopInterface : public Vey_CommandActivaty {

@@ -1,7 +1,7 @@
 // A button in the strip of the activity hub, which shows its activity's window inside the hub.
 #pragma once
 
-#include "Game/player/view/entries/ActivityHub.h"
+#include "Game/events/view/hub/ActivityHub.h"
 #include "Game/player/view/entries/EntryWnd.h"
 
 class Vey_NodeSubActivatyEntry : public EntryWnd {

@@ -1,4 +1,4 @@
-// The entrance of the activity hub, and those of four activities whose button and window sit inside the hub.
+// The entrance of the activity hub, and those of three activities whose button and window sit inside the hub.
 #pragma once
 
 #include "Game/player/CCFunctionInterface.h"
@@ -36,16 +36,6 @@ public:
     Vey_DemonTreasureInterface() : Vey_CommandActivaty(FunctionType::kingTreasure) {}
 
     /// Until the event ends. It also asks the server, for the next time.
-    bool allowShow() override;
-    Ref<Zan_LayerWindow> createEntryDialog() override;
-    Ref<Zan_LayerWindow> createFunctionDialog() override;
-};
-
-class Vey_NodePanicBuyInterface : public Vey_CommandActivaty {
-public:
-    Vey_NodePanicBuyInterface() : Vey_CommandActivaty(FunctionType::panicBuy) {}
-
-    /// While a sale is running. It also asks the server, for the next time.
     bool allowShow() override;
     Ref<Zan_LayerWindow> createEntryDialog() override;
     Ref<Zan_LayerWindow> createFunctionDialog() override;

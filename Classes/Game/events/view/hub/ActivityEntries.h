@@ -1,7 +1,7 @@
 // The buttons in the strip of the activity hub.
 #pragma once
 
-#include "Game/player/view/entries/Vey_NodeSubActivatyEntry.h"
+#include "Game/events/view/hub/Vey_NodeSubActivatyEntry.h"
 
 class Vey_NodeLevelMatchEntry : public Vey_NodeSubActivatyEntry {
 public:
@@ -43,13 +43,6 @@ public:
 
 private:
     bool hasNews() const override;
-};
-
-class Vey_PanicBuyEntry : public Vey_NodeSubActivatyEntry {
-public:
-    Vey_PanicBuyEntry() : Vey_NodeSubActivatyEntry(FunctionType::panicBuy) {}
-
-    void onEntranceClicked() override;
 };
 
 /// Opens at any level.

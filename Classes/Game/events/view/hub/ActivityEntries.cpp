@@ -1,4 +1,4 @@
-#include "Game/player/view/entries/ActivityEntries.h"
+#include "Game/events/view/hub/ActivityEntries.h"
 
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/events/Vey_ConfigActivatyInterface.h"
@@ -7,7 +7,6 @@
 #include "Game/events/view/Vey_ActivatyManager.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/shop/data/Vey_DiscountManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Pictures.h"
@@ -44,11 +43,6 @@ bool Vey_NodeRecoveryEnergyEntry::hasNews() const {
         return !seen && window->isGet != Zan_MoneyEventEnergy::Claim::claimed;
     }
     return false;
-}
-
-void Vey_PanicBuyEntry::onEntranceClicked() {
-    Vey_NodeSubActivatyEntry::onEntranceClicked();
-    Vey_DiscountManager::getInstance()->cs_panicbuy_info();
 }
 
 Vey_NodeMonthCardEntry::Vey_NodeMonthCardEntry() : Vey_NodeSubActivatyEntry(FunctionType::monthCard) {

@@ -1,15 +1,13 @@
-#include "Game/player/ActivityEntrances.h"
+#include "Game/events/ActivityEntrances.h"
 
 #include "Game/events/data/Zan_KingTreasuresEventManager.h"
 #include "Game/events/view/daily/Zan_LayerEventChangeCoin.h"
 #include "Game/events/view/daily/Zan_LayerEventRecoveryEnergy.h"
+#include "Game/events/view/hub/ActivityEntries.h"
 #include "Game/events/view/hub/Vey_ActivatyMainLayer.h"
 #include "Game/events/view/treasure/Zan_LayerEventKingTreasure.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
-#include "Game/player/view/entries/ActivityEntries.h"
 #include "Game/player/view/entries/TownEntries.h"
-#include "Game/shop/data/Vey_DiscountManager.h"
-#include "Game/shop/view/panic/Vey_LayerPanicBuy.h"
 #include "Game/ui/Tutorial.h"
 
 Ref<Zan_LayerWindow> Vey_CommandActivaty::createEntryDialog() {
@@ -59,21 +57,4 @@ Ref<Zan_LayerWindow> Vey_DemonTreasureInterface::createEntryDialog() {
 Ref<Zan_LayerWindow> Vey_DemonTreasureInterface::createFunctionDialog() {
     Zan_KingTreasuresEventManager::getInstance()->cs_treaHouse_get_rankInfo();
     return make<Zan_LayerEventKingTreasure>();
-}
-
-bool Vey_NodePanicBuyInterface::allowShow() {
-    Vey_DiscountManager* discounts = Vey_DiscountManager::getInstance();
-    discounts->cs_panicbuy_info();
-    return std::ranges::any_of(discounts->getPanicOffers(),
-                               [now = serverTime()](const p_panic_buy_config& sale) {
-                                   return sale.begintime <= now && now < sale.endtime;
-                               });
-}
-
-Ref<Zan_LayerWindow> Vey_NodePanicBuyInterface::createEntryDialog() {
-    return make<Vey_PanicBuyEntry>();
-}
-
-Ref<Zan_LayerWindow> Vey_NodePanicBuyInterface::createFunctionDialog() {
-    return make<Vey_LayerPanicBuy>();
 }
