@@ -40,6 +40,7 @@
 #include "Game/shop/Vey_PanicBuyInterface.h"
 #include "Game/shop/Vey_VIPShopInterface.h"
 #include "Game/shop/Vey_VipPackInterface.h"
+#include "Game/social/SocialEntrances.h"
 #include "Game/social/Vey_FeedBackInterface.h"
 #include "Game/social/data/Vey_SystemDataManager.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"

@@ -8,16 +8,6 @@
 #include "Game/player/view/entries/CommandEntries.h"
 #include "Game/player/view/entries/TownEntries.h"
 #include "Game/pve/view/bosses/Zan_NodeHuLao.h"
-#include "Game/social/view/friends/Vey_LayerFriend.h"
-#include "Game/social/view/mail/Vey_LayerMailView.h"
-
-Ref<Zan_LayerWindow> Vey_CommandFriend::createEntryDialog() {
-    return make<Vey_NodeFriendEntry>();
-}
-
-Ref<Zan_LayerWindow> Vey_CommandFriend::createFunctionDialog() {
-    return Vey_LayerFriend::create();
-}
 
 Ref<Zan_LayerWindow> Vey_CommandFormation::createEntryDialog() {
     return make<Vey_NodeFormationEntry>();
@@ -46,14 +36,6 @@ Ref<Zan_LayerWindow> Vey_EquipInterface::createEntryDialog() {
 
 Ref<Zan_LayerWindow> Vey_EquipInterface::createFunctionDialog() {
     return make<Zan_LayerListEquip>();
-}
-
-Ref<Zan_LayerWindow> Vey_EmailInterface::createEntryDialog() {
-    return make<Vey_NodeEmailEntry>();
-}
-
-Ref<Zan_LayerWindow> Vey_EmailInterface::createFunctionDialog() {
-    return Vey_LayerMailView::create();
 }
 
 Ref<Zan_LayerWindow> Vey_LLTowerInterface::createEntryDialog() {

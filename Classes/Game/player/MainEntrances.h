@@ -3,14 +3,6 @@
 
 #include "Game/player/CCFunctionInterface.h"
 
-class Vey_CommandFriend : public NSGameFunction::CCFunctionInterface {
-public:
-    Vey_CommandFriend() : CCFunctionInterface(FunctionType::friends) {}
-
-    Ref<Zan_LayerWindow> createEntryDialog() override;
-    Ref<Zan_LayerWindow> createFunctionDialog() override;
-};
-
 class Vey_CommandFormation : public NSGameFunction::CCFunctionInterface {
 public:
     Vey_CommandFormation() : CCFunctionInterface(FunctionType::lineUp) {}
@@ -32,14 +24,6 @@ public:
 class Vey_EquipInterface : public NSGameFunction::CCFunctionInterface {
 public:
     Vey_EquipInterface() : CCFunctionInterface(FunctionType::equipmentList) {}
-
-    Ref<Zan_LayerWindow> createEntryDialog() override;
-    Ref<Zan_LayerWindow> createFunctionDialog() override;
-};
-
-class Vey_EmailInterface : public NSGameFunction::CCFunctionInterface {
-public:
-    Vey_EmailInterface() : CCFunctionInterface(FunctionType::mail) {}
 
     Ref<Zan_LayerWindow> createEntryDialog() override;
     Ref<Zan_LayerWindow> createFunctionDialog() override;

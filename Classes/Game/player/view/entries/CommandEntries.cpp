@@ -7,15 +7,6 @@
 #include "Game/pve/data/BossMessages.h"
 #include "Game/pvp/data/StoneWarMessages.h"
 #include "Game/pvp/data/TeamPkMessages.h"
-#include "Game/social/data/Zan_FriendManager.h"
-
-Vey_NodeFriendEntry::Vey_NodeFriendEntry() : Vey_NodeCommandEntrance(FunctionType::friends) {
-    redrawOn({FriendNew::id, FriendSendEnergyMe::id, FriendGiveEnergyResult::id, FriendGiveEnergyMe::id});
-}
-
-bool Vey_NodeFriendEntry::hasNews() const {
-    return Zan_FriendManager::getInstance()->canCollectEnergy();
-}
 
 Vey_NodePackageEntry::Vey_NodePackageEntry() : Vey_NodeCommandEntrance(FunctionType::bag) {
     redrawOn({GerNew::id, GerNewList::id, ItemNew::id, ItemUpdate::id});

@@ -13,15 +13,6 @@ public:
     Vey_NodeFormationEntry() : Vey_NodeCommandEntrance(FunctionType::lineUp) {}
 };
 
-/// Marked while a friend's gift of energy can be collected.
-class Vey_NodeFriendEntry : public Vey_NodeCommandEntrance {
-public:
-    Vey_NodeFriendEntry();
-
-private:
-    bool hasNews() const override;
-};
-
 /// Marked while the bag holds something new.
 class Vey_NodePackageEntry : public Vey_NodeCommandEntrance {
 public:

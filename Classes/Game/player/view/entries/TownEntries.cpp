@@ -8,20 +8,11 @@
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/pvp/race/Vey_PerfectRaceInterface.h"
-#include "Game/social/data/Zan_MailData.h"
 #include "Game/ui/Zan_Message.h"
 
 Vey_NodeActivatyEntry::Vey_NodeActivatyEntry() : Vey_FunctionEntranceWnd(FunctionType::activityHub) {
     redrawIfDirty();
     mark_->setVisible(true);
-}
-
-Vey_NodeEmailEntry::Vey_NodeEmailEntry() : Vey_FunctionEntranceWnd(FunctionType::mail) {
-    redrawOn({MailUnreadNumReply::id});
-}
-
-bool Vey_NodeEmailEntry::hasNews() const {
-    return Zan_MailData::getInstance()->hasUnreadMail();
 }
 
 bool Vey_NodeHomeLandEntry::hasNews() const {

@@ -30,15 +30,6 @@ public:
     Vey_NodeNormalShopEntry() : Vey_FunctionEntranceWnd(FunctionType::shop) {}
 };
 
-/// Marked while there is unread mail.
-class Vey_NodeEmailEntry : public Vey_FunctionEntranceWnd {
-public:
-    Vey_NodeEmailEntry();
-
-private:
-    bool hasNews() const override;
-};
-
 /// Marked while a machine can be sown or harvested.
 class Vey_NodeHomeLandEntry : public Vey_FunctionEntranceWnd {
 public:
