@@ -4,10 +4,8 @@
 #include "Game/monsters/view/lineup/Zan_LayerGerCommand.h"
 #include "Game/monsters/view/list/Zan_NodeGerList.h"
 #include "Game/player/view/Vey_LayerWorld.h"
-#include "Game/player/view/entries/BannerEntries.h"
 #include "Game/player/view/entries/CommandEntries.h"
 #include "Game/player/view/entries/TownEntries.h"
-#include "Game/pve/view/bosses/Zan_NodeHuLao.h"
 
 Ref<Zan_LayerWindow> Vey_CommandFormation::createEntryDialog() {
     return make<Vey_NodeFormationEntry>();
@@ -36,18 +34,6 @@ Ref<Zan_LayerWindow> Vey_EquipInterface::createEntryDialog() {
 
 Ref<Zan_LayerWindow> Vey_EquipInterface::createFunctionDialog() {
     return make<Zan_LayerListEquip>();
-}
-
-Ref<Zan_LayerWindow> Vey_LLTowerInterface::createEntryDialog() {
-    return make<Vey_NodeLLTowerEntrance>();
-}
-
-Ref<Zan_LayerWindow> Vey_LLTowerInterface::createFunctionDialog() {
-    return make<Zan_NodeHuLao>();
-}
-
-void Vey_LLTowerInterface::onEntryClicked(Node* /*sender*/) {
-    if (passFunctionLevelGate(getFunctionType())) openFunctionDialog();
 }
 
 Ref<Zan_LayerWindow> Vey_FunctionBigWorldInterface::createEntryDialog() {

@@ -29,16 +29,6 @@ public:
     Ref<Zan_LayerWindow> createFunctionDialog() override;
 };
 
-class Vey_LLTowerInterface : public NSGameFunction::CCFunctionInterface {
-public:
-    Vey_LLTowerInterface() : CCFunctionInterface(FunctionType::huLao) {}
-
-    Ref<Zan_LayerWindow> createEntryDialog() override;
-    Ref<Zan_LayerWindow> createFunctionDialog() override;
-    /// Completes no step of the guide.
-    void onEntryClicked(Node* sender) override;
-};
-
 class Vey_FunctionBigWorldInterface : public NSGameFunction::CCFunctionInterface {
 public:
     Vey_FunctionBigWorldInterface() : CCFunctionInterface(FunctionType::worldHub) {}

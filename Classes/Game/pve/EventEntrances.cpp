@@ -1,8 +1,9 @@
 #include "Game/pve/EventEntrances.h"
 
 #include "Game/player/data/Vey_FunctionConfigure.h"
-#include "Game/player/view/entries/BannerEntries.h"
 #include "Game/pve/data/Zan_EventManager.h"
+#include "Game/pve/view/bosses/BossBanners.h"
+#include "Game/pve/view/bosses/Zan_NodeHuLao.h"
 #include "Game/pve/view/bosses/Zan_NodeNanMan.h"
 #include "Game/pve/view/huarong/Zan_LayerHuaRong.h"
 #include "Game/pve/view/huarong/Zan_NodeHuaRong.h"
@@ -43,4 +44,16 @@ void Vey_AbssyInterface::onInfo() {
     } else {
         replaceMainSceneSubLayer(make<Zan_NodeHuaRong>());
     }
+}
+
+Ref<Zan_LayerWindow> Vey_LLTowerInterface::createEntryDialog() {
+    return make<Vey_NodeLLTowerEntrance>();
+}
+
+Ref<Zan_LayerWindow> Vey_LLTowerInterface::createFunctionDialog() {
+    return make<Zan_NodeHuLao>();
+}
+
+void Vey_LLTowerInterface::onEntryClicked(Node* /*sender*/) {
+    if (passFunctionLevelGate(getFunctionType())) openFunctionDialog();
 }

@@ -1,4 +1,4 @@
-// The entrances of Nan Man and of the Hua Rong run.
+// The entrances of the bosses Hu Lao and Nan Man, and of the Hua Rong run.
 #pragma once
 
 #include "Game/player/CCFunctionInterface.h"
@@ -25,4 +25,14 @@ public:
 
 private:
     void onInfo();
+};
+
+class Vey_LLTowerInterface : public NSGameFunction::CCFunctionInterface {
+public:
+    Vey_LLTowerInterface() : CCFunctionInterface(FunctionType::huLao) {}
+
+    Ref<Zan_LayerWindow> createEntryDialog() override;
+    Ref<Zan_LayerWindow> createFunctionDialog() override;
+    /// Completes no step of the guide.
+    void onEntryClicked(Node* sender) override;
 };

@@ -1,5 +1,5 @@
-#include "Game/player/view/entries/BannerEntries.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
+#include "Game/pvp/view/PvpBanners.h"
 #include "Game/pvp/view/match3v3/Vey_3v3MatchMain.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 

@@ -1,7 +1,7 @@
 #include "Game/pvp/Vey_StoneWarInterface.h"
 
-#include "Game/player/view/entries/BannerEntries.h"
 #include "Game/pvp/data/Vey_StoneWarData.h"
+#include "Game/pvp/view/PvpBanners.h"
 #include "Game/pvp/view/stonewar/Vey_LayerStoneWarMain.h"
 #include "Game/ui/Zan_Message.h"
 

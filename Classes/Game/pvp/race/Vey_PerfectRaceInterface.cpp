@@ -5,10 +5,10 @@
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/view/Vey_LayerWorld.h"
 #include "Game/player/view/Zan_SceneMain.h"
-#include "Game/player/view/entries/BannerEntries.h"
 #include "Game/pvp/race/data/RaceRules.h"
 #include "Game/pvp/race/view/RaceWindows.h"
 #include "Game/pvp/race/view/Zan_Layerkingrule.h"
+#include "Game/pvp/view/PvpBanners.h"
 #include "Game/ui/Zan_Message.h"
 
 namespace {

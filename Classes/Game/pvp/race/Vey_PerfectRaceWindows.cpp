@@ -1,5 +1,4 @@
 // The race entrance's window creators, apart from its state so that the state needs no window header.
-#include "Game/player/view/entries/BannerEntries.h"
 #include "Game/pvp/race/Vey_PerfectRaceInterface.h"
 #include "Game/pvp/race/view/RaceFinalsWindows.h"
 #include "Game/pvp/race/view/RaceWindows.h"
@@ -7,6 +6,7 @@
 #include "Game/pvp/race/view/Vey_LayerPerfectRaceMain.h"
 #include "Game/pvp/race/view/Vey_LayerPerfectRaceRule.h"
 #include "Game/pvp/race/view/Vey_LayerRaceGuess.h"
+#include "Game/pvp/view/PvpBanners.h"
 
 namespace {
 

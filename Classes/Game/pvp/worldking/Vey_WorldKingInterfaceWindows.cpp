@@ -1,4 +1,4 @@
-#include "Game/player/view/entries/BannerEntries.h"
+#include "Game/pvp/view/PvpBanners.h"
 #include "Game/pvp/worldking/data/Vey_WorldKingInterface.h"
 #include "Game/pvp/worldking/view/Vey_LayerWorldKingMain.h"
 #include "Game/pvp/worldking/view/WorldKingDialogs.h"
