@@ -194,4 +194,17 @@ bool staysInsideFolder(std::string_view name) {
     return std::find(path.begin(), path.end(), "..") == path.end();
 }
 
+bool staysInsideRealFolders(const fs::path& folder, std::string_view name) {
+    if (!staysInsideFolder(name)) return false;
+    const fs::path relative = fs::path(name).parent_path();
+    fs::path way = folder;
+    for (const fs::path& step : relative) {
+        way /= step;
+        struct stat status{};
+        if (::lstat(way.c_str(), &status) != 0) return errno == ENOENT;
+        if (!S_ISDIR(status.st_mode)) return false;
+    }
+    return true;
+}
+
 }  // namespace engine

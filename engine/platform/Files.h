@@ -77,5 +77,9 @@ bool makeFolders(const std::filesystem::path& folder);
 /// Whether a name from outside (a server's file list, say) can only mean a file below the folder
 /// that it is appended to.
 bool staysInsideFolder(std::string_view name);
+/// That, and each folder on the name's way that is there already is a real folder, not a link, so that a
+/// file written under the name lands below the folder whatever links lie in it. Folders still to be made
+/// are real ones.
+bool staysInsideRealFolders(const std::filesystem::path& folder, std::string_view name);
 
 }  // namespace engine

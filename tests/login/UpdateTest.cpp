@@ -153,6 +153,39 @@ TEST_F(UpdateTest, RefusesAListThatNamesAFileOutsideTheDownloads) {
     EXPECT_TRUE(update().isDone());
 }
 
+// A link among the download's folders leads wherever it points, out of them too: to the player's account.
+TEST_F(UpdateTest, RefusesAListThatWritesThroughALinkedFolder) {
+    namespace fs = std::filesystem;
+    const fs::path writable = engine::files().getWritableFolder();
+    writeFile("info.xml", "the account");
+    writeFile("Res/real/a", "old");
+    fs::create_directory_symlink("..", writable / "Res/link");
+    fs::create_directory_symlink("real", writable / "Res/alias");
+    fs::create_directory_symlink(writable, writable / "Res/deep");
+    for (const char* name : {"Res/link/info.xml", "Res/alias/a", "Res/deep/Res/real/a"}) {
+        publish("3", entry("Res/a") + entry(name, "new"));
+        served_["Res/a"] = {"Res/a"};
+        served_[name] = {"new"};
+        EXPECT_EQ(update().getStatus(), Status::failed) << name;
+        EXPECT_EQ(manager_->getFault(), VersionManager::Fault::refusedName) << name;
+        EXPECT_TRUE(logged(format("a download may not write \"%s\"", name))) << name;
+    }
+    EXPECT_EQ(stored("info.xml"), "the account");
+    EXPECT_EQ(stored("Res/real/a"), "old");
+    EXPECT_EQ(stored("Ver.xml"), "none");
+
+    // A link that is the file itself is replaced, not followed.
+    fs::create_symlink("../info.xml", writable / "Res/b");
+    publish("3", entry("Res/real/a", "new") + entry("Res/new/c", "c") + entry("Res/b", "b"));
+    served_["Res/real/a"] = {"new"};
+    served_["Res/new/c"] = {"c"};
+    served_["Res/b"] = {"b"};
+    EXPECT_TRUE(update().isDone());
+    EXPECT_EQ(stored("Res/real/a"), "new");
+    EXPECT_EQ(stored("Res/b"), "b");
+    EXPECT_EQ(stored("info.xml"), "the account");
+}
+
 // Anyone on the way could otherwise hand the player other bytes, however much longer or shorter.
 TEST_F(UpdateTest, AFileLandsOnlyWhenItsSizeAndDigestMatchTheList) {
     writeFile("Res/a", "old");

@@ -91,7 +91,8 @@ uint64_t bytesOf(const FileInfo& file) {
 }
 
 /// Downloads go below their own folder, where the search finds them before the package's files, and never
-/// take the place of a version list there: the player's own files lie outside it.
+/// take the place of a version list there: the player's own files lie outside it. A link among its folders
+/// would lead out of it, so none is followed.
 bool isForDownloads(std::string_view name) {
     constexpr std::string_view searched = "resources-iphonehd/";
     constexpr std::string_view lists[] = {miniList, newList, currentList, packageList, "OldVer.xml"};
@@ -102,7 +103,8 @@ bool isForDownloads(std::string_view name) {
     }
     std::string_view below = name.substr(downloadFolder.size() + 1);
     if (below.starts_with(searched)) below.remove_prefix(searched.size());
-    return !below.empty() && !contains(lists, below);
+    return !below.empty() && !contains(lists, below) &&
+           engine::staysInsideRealFolders(engine::files().getWritableFolder(), name);
 }
 
 bool matchesEntry(const FileInfo& file, std::string_view bytes) {
