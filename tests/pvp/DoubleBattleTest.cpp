@@ -160,6 +160,14 @@ TEST(DoubleBattleRulesTest, ProgressRunsFromTheLevelsFloorToItsNextThreshold) {
     EXPECT_FALSE(TierProgress{.percent = 99.5}.isFull());
     EXPECT_FALSE(tierProgress(tables, {.rankType = 6, .rankLevel = 1, .score = 2900})->hasLevels);
     EXPECT_FALSE(tierProgress(DoubleBattleTables{}, {}));
+
+    // Whatever score the server gives.
+    const auto lowest = tierProgress(tables, {.rankType = 3, .rankLevel = 5, .score = INT32_MIN});
+    EXPECT_EQ(lowest->gained, int64_t{INT32_MIN} - 1000);
+    EXPECT_EQ(lowest->span, 100);
+    const auto highest = tierProgress(tables, {.rankType = 1, .rankLevel = INT16_MIN, .score = INT32_MAX});
+    EXPECT_EQ(highest->gained, INT32_MAX);
+    EXPECT_EQ(highest->percent, 100);
 }
 
 TEST(DoubleBattleRulesTest, ALevelThatSpansNothingIsNotDividedBy) {

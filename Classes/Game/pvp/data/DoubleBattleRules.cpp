@@ -17,8 +17,9 @@ std::optional<TierProgress> tierProgress(const DoubleBattleTables& tables, const
         const Vey_DoubleBattleRankTemplete* below = tables.findTier(static_cast<int8_t>(role.rankType - 1));
         floor = below ? below->getLevelScore(5) : 0;
     }
-    progress.gained = role.score - floor;
-    progress.span = next - floor;
+    // The score is the server's, and may lie anywhere in its range: the sums are taken in a wider one.
+    progress.gained = int64_t{role.score} - floor;
+    progress.span = int64_t{next} - floor;
     if (progress.span != 0) progress.percent = std::min(100.0, progress.gained * 100.0 / progress.span);
     return progress;
 }

@@ -13,8 +13,8 @@
 struct TierProgress {
     /// The two highest tiers have no levels, and show the bare score.
     bool hasLevels = true;
-    int gained = 0;
-    int span = 0;
+    int64_t gained = 0;
+    int64_t span = 0;
     /// 0 to 100; 0 when the level spans nothing.
     double percent = 0;
 

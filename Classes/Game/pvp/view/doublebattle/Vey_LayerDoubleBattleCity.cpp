@@ -140,7 +140,7 @@ void Vey_LayerDoubleBattleCity::onResetWnd() {
     bar_->setVisible(progress->hasLevels);
     barBack_->setVisible(progress->hasLevels);
     if (!progress->hasLevels) return score_->setText(format("%d", self().score));
-    score_->setText(format("%d/%d", progress->gained, progress->span));
+    score_->setText(format("%lld/%lld", progress->gained, progress->span));
     bar_->setPercentage(static_cast<float>(progress->percent));
     levelEffect_->setVisible(progress->isFull());
 }
