@@ -4,6 +4,7 @@
 #include "Game/events/Vey_DedovodadeManager.h"
 #include "Game/events/data/Zan_MoneyEevntManager.h"
 #include "Game/events/view/Vey_ActivatyManager.h"
+#include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/view/EntranceAnchor.h"
 #include "Game/ui/Zan_Message.h"
@@ -60,7 +61,7 @@ Vey_ActivatyMainLayer::Vey_ActivatyMainLayer(int type) {
     Zan_MoneyEevntManager::getInstance()->cs_activity_get_list();
     if (auto* cards = dynamic_cast<Vey_DedovodadeManager*>(entranceOf(FunctionType::dedovodade)))
         cards->cs_tvcard_info();
-    setCurType(type);
+    openEntry(type);
 
     onArrival({ActivityListReply::id}, [this] {
         if (Zan_MoneyEevntManager::getInstance()->gethasChange()) onResetWnd();
@@ -118,10 +119,22 @@ void Vey_ActivatyMainLayer::rememberEntry() {
     const MainSceneLayer* scene = MainSceneLayer::running();
     if (!scene || scene->getSubLayer() != this) return;
     MainSceneLayer::trail().reopenAs([] {
-        const int type = Vey_ActivatyManager::getInstance()->getLastLockedTag();
         NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(
-            make<Vey_ActivatyMainLayer>(entranceOf(type) ? type : FunctionType::coinExchange));
+            make<Vey_ActivatyMainLayer>(Vey_ActivatyManager::getInstance()->getLastLockedTag()));
     });
+}
+
+// A server's activity has its id for a tag, and no entrance: the hub turns to its tab and asks for its page,
+// as its entry does, and shows the reply. Without either, the hub stays on the coin cat.
+void Vey_ActivatyMainLayer::openEntry(int tag) {
+    if (Vey_FunctionManager::getInstance()->queryFunctionByType(tag)) return setCurType(tag);
+    const auto id = static_cast<uint16_t>(tag);
+    const Zan_MoneyEevntData* activity = Zan_MoneyEevntManager::getInstance()->getEventDataByActivityID(id);
+    const auto tab = activity ? static_cast<Tab>(activity->activityType) : Tab::common;
+    if (!activity || id != tag || tab < Tab::common || tab > Tab::consumption) return;
+    Vey_ActivatyManager::getInstance()->setLastLockedTag(tag);
+    changeTab(tab);
+    if (lockLastEntry()) Zan_MoneyEevntManager::getInstance()->cs_activity_info(id);
 }
 
 void Vey_ActivatyMainLayer::setCurType(int type) {

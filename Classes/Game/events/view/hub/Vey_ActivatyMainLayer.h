@@ -12,7 +12,7 @@ class Vey_ActivatyMainLayer : public Vey_FunctionMainWnd, public ActivityHub, pu
 public:
     enum class Tab { common = 1, recharge, consumption };
 
-    /// Opened on the activity of that function type.
+    /// Opened on the activity of that function type, or on the server's activity whose entry has that tag.
     explicit Vey_ActivatyMainLayer(int type);
     ~Vey_ActivatyMainLayer() override;
 
@@ -26,6 +26,7 @@ private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
     void setCurType(int type);
+    void openEntry(int tag);
     void rememberEntry();
     void changeFunctions();
     /// The server's activities of that tab.
