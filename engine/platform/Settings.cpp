@@ -149,7 +149,8 @@ bool Settings::save() const {
     }
     document += "</settings>\n";
     if (replaceFile(file_, document, FileAccess::ownerOnly)) return true;
-    logError("cannot write the settings file {}", file_.string());
+    // A full disk, which no code of ours causes: the old file stays, and the next write tries again.
+    logInfo("cannot write the settings file {}", file_.string());
     return false;
 }
 

@@ -1,5 +1,9 @@
 #include "engine/platform/Settings.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
 #include "tests/support/engine/EngineTest.h"
@@ -55,6 +59,32 @@ TEST_F(SettingsTest, ChangesAreWrittenTogetherAfterAWhileOrAtOnceWhenFlushed) {
     const std::string flushed = stored();
     director().runFrame(Settings::saveDelaySeconds);
     EXPECT_EQ(stored(), flushed);
+}
+
+// The device's doing, not the code's: a warning, and no error.
+TEST_F(SettingsTest, AFullDiskKeepsTheOldFileUntilTheNextWrite) {
+    settings().open(file);
+    settings().setString("kept", "old");
+    settings().flush();
+    const std::string before = readFile(file).value_or("");
+
+    rlimit room{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &room), 0);
+    const rlimit full{before.size() + 10, room.rlim_max};
+    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    settings().setString("new", std::string(1000, 'a'));
+    settings().flush();
+    setrlimit(RLIMIT_FSIZE, &room);
+    std::signal(SIGXFSZ, ignored);
+
+    EXPECT_TRUE(logged("cannot write the settings file"));
+    EXPECT_EQ(readFile(file), before);
+    settings().setString("later", "b");
+    director().runFrame(Settings::saveDelaySeconds);
+    settings().open(file);
+    EXPECT_EQ(settings().getString("new"), std::string(1000, 'a'));
+    EXPECT_EQ(settings().getString("later"), "b");
 }
 
 TEST_F(SettingsTest, ACorruptFileIsReportedAndSetAside) {
