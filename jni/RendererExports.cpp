@@ -23,8 +23,9 @@ constexpr JavaClass javaRenderer{"GameRenderer"};
 
 std::optional<GameApplication> application;
 Clock::time_point lastFrame;
-/// Without a folder of its own the game would write wherever the process happens to stand.
-bool hasWritableFolder = false;
+/// Without the app package the game would have nothing to show, and without a folder of its own it would
+/// write wherever the process happens to stand.
+bool hasFolders = false;
 
 void showKeyboard(const engine::KeyboardRequest& request) {
     callJava(javaRenderer, "showKeyboard", request.open, static_cast<int>(request.mode), request.password);
@@ -57,15 +58,17 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 }
 
 /// Before nativeInit: the unpacked app package, and the folder that the game may write in. Without a
-/// folder that it can write in, it throws, and the game does not start.
+/// package, or a folder that it can write in, it throws, and the game does not start.
 JNI_EXPORT(void, GameRenderer, nativeSetFolders)(JNIEnv* env, jclass, jstring package, jstring writable) {
     engine::Files& files = engine::files();
-    files.setPackage(engine::folderPackage(jstringTostring(env, package)));
+    const std::string packageFolder = jstringTostring(env, package);
+    files.setPackage(engine::folderPackage(packageFolder));
     const std::string folder = jstringTostring(env, writable);
-    hasWritableFolder = isWritableFolder(folder);
-    if (!hasWritableFolder) {
+    hasFolders = !packageFolder.empty() && isWritableFolder(folder);
+    if (!hasFolders) {
         files.setWritableFolder({});
         engine::settings().open({});
+        if (packageFolder.empty()) return refuseToStart(env, "no app package was given");
         return refuseToStart(env, folder.empty() ? "no writable folder was given"
                                                  : "cannot write in the folder \"" + folder + "\"");
     }
@@ -74,7 +77,7 @@ JNI_EXPORT(void, GameRenderer, nativeSetFolders)(JNIEnv* env, jclass, jstring pa
 
 /// Every time the GL surface is made.
 JNI_EXPORT(void, GameRenderer, nativeInit)(JNIEnv* env, jclass, jint width, jint height) {
-    if (!hasWritableFolder) return refuseToStart(env, "nativeSetFolders has not given a writable folder");
+    if (!hasFolders) return refuseToStart(env, "nativeSetFolders has not given the app package and a folder");
     engine::settings().setString(javaPackageKey, "com/larkvane/common/");
     // With a new back end, the drawing program and every texture are made again.
     engine::renderer().setBackend(engine::makeGlBackend());

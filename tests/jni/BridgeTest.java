@@ -63,6 +63,12 @@ public class BridgeTest {
             expectRefusal(() -> GameRenderer.nativeInit(640, 960));
             render();
         }
+        // Nor without the app package, whose tables and pictures the game is made of.
+        for (String packageFolder : new String[] {null, ""}) {
+            expectRefusal(() -> GameRenderer.nativeSetFolders(packageFolder, folders[1]));
+            expectRefusal(() -> GameRenderer.nativeInit(640, 960));
+            render();
+        }
         expectCalls();  // Nothing started.
         expect(new File("settings.xml").exists(), false);
 
@@ -186,7 +192,7 @@ public class BridgeTest {
             expect(refused.getMessage().startsWith("the game cannot start: "), true);
             return;
         }
-        throw new AssertionError("the game started without a writable folder");
+        throw new AssertionError("the game started without its package or a writable folder");
     }
 
     private static void launch() {
