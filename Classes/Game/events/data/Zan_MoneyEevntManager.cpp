@@ -1,5 +1,7 @@
 #include "Game/events/data/Zan_MoneyEevntManager.h"
 
+#include <unordered_set>
+
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
 #include "Game/ui/Zan_Message.h"
@@ -59,13 +61,16 @@ void Zan_MoneyEevntManager::cs_activity_get_list() {
 }
 
 // An activity that is already known stays exactly as it is, so that it keeps its details.
+// The list may hold thousands of activities, each of which is looked for among those held.
 void Zan_MoneyEevntManager::sc_activity_get_list(const ActivityListReply& reply) {
-    const auto isOver = [&](const ActivityHeading& held) {
-        return !findBy(reply.value, &ActivityHeading::activityID, held.activityID);
-    };
+    std::unordered_set<uint16_t> listed;
+    for (const ActivityHeading& heading : reply.value) listed.insert(heading.activityID);
+    const auto isOver = [&](const ActivityHeading& held) { return !listed.contains(held.activityID); };
     hasChange_ = std::erase_if(activities_, isOver) > 0;
+    std::unordered_set<uint16_t> held;
+    for (const ActivityHeading& heading : activities_) held.insert(heading.activityID);
     for (const ActivityHeading& heading : reply.value) {
-        if (getEventDataByActivityID(heading.activityID)) continue;
+        if (!held.insert(heading.activityID).second) continue;
         activities_.push_back({heading, {}});
         hasChange_ = true;
     }

@@ -1,5 +1,7 @@
 #include "Game/homeland/data/Vey_HomeLandManager.h"
 
+#include <unordered_map>
+
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
@@ -165,18 +167,22 @@ void Vey_HomeLandManager::cs_home_cirrus_info2(int index) {
     cs_home_cirrus_info();
 }
 
+// A reply may hold thousands of levels, each of which is looked for among those held.
 void Vey_HomeLandManager::sc_home_cirrus_info(const HomeCirrusInfoReply& reply) {
     Zan_Message::removeALLMessage();
+    std::unordered_map<int32_t, size_t> places;
+    for (size_t index = cirrusList_.size(); index-- > 0;) places[cirrusList_[index].cirrusIndex] = index;
     for (Vey_HomeCirrusData level : reply.value) {
-        auto* held = findBy(cirrusList_, &Vey_HomeCirrusData::cirrusIndex, level.cirrusIndex);
-        if (!held) {
+        const auto [place, added] = places.try_emplace(level.cirrusIndex, cirrusList_.size());
+        if (added) {
             cirrusList_.push_back(std::move(level));
             continue;
         }
         // The prices stay as they first came.
-        level.needTiLi = held->needTiLi;
-        level.needGold = held->needGold;
-        *held = std::move(level);
+        Vey_HomeCirrusData& held = cirrusList_[place->second];
+        level.needTiLi = held.needTiLi;
+        level.needGold = held.needGold;
+        held = std::move(level);
     }
 }
 

@@ -67,19 +67,25 @@ int ItemTables::getTresureOtherAttributeValue(int index, uint8_t rank) const {
 }
 
 void ItemTables::setUseItemLastTimes(const Vey_UseItemRule& rule) {
-    Vey_UseItemRule* stored = findBy(useRules_, &Vey_UseItemRule::itemTID, rule.itemTID);
-    if (!stored) return useRules_.push_back(rule);
-    stored->lastTime = rule.lastTime;
-    if (rule.type != ItemUseType::none) stored->type = rule.type;
+    const auto [at, added] = useRuleAt_.try_emplace(rule.itemTID, useRules_.size());
+    if (added) return useRules_.push_back(rule);
+    Vey_UseItemRule& stored = useRules_[at->second];
+    stored.lastTime = rule.lastTime;
+    if (rule.type != ItemUseType::none) stored.type = rule.type;
+}
+
+const Vey_UseItemRule* ItemTables::useRuleOf(uint16_t tid) const {
+    const size_t* at = valueAt(useRuleAt_, tid);
+    return at ? &useRules_[*at] : nullptr;
 }
 
 int ItemTables::getUseItemLastTimesByTID(uint16_t tid) const {
-    const Vey_UseItemRule* rule = findBy(useRules_, &Vey_UseItemRule::itemTID, tid);
+    const Vey_UseItemRule* rule = useRuleOf(tid);
     return rule ? rule->lastTime : unlimitedUses;
 }
 
 ItemUseType ItemTables::getUseItemType(uint16_t tid) const {
-    const Vey_UseItemRule* rule = findBy(useRules_, &Vey_UseItemRule::itemTID, tid);
+    const Vey_UseItemRule* rule = useRuleOf(tid);
     return rule ? rule->type : ItemUseType::none;
 }
 

@@ -1,6 +1,7 @@
 // The tables under "xml/item/" that the item manager holds, and the look-ups in them.
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "Game/items/data/ItemTemplete.h"
@@ -124,6 +125,7 @@ private:
     void initRankAdd();
     void initResolveValues();
 
+    const Vey_UseItemRule* useRuleOf(uint16_t tid) const;
     const TreasureExp& treasureExpOf(uint8_t star) const { return star == 5 ? treasureExp5_ : treasureExp_; }
 
     std::map<uint16_t, ItemTemplete> templates_;
@@ -131,7 +133,10 @@ private:
     std::vector<const ItemTemplete*> templateOfId_;
     std::vector<Zan_ItemQualityCostTemplete> qualityCosts_;
     std::vector<Zan_ItemQualityCostTemplete> roleQualityCosts_;
+    /// In the table's order, then the server's, which is that of the lists that show them.
     std::vector<Vey_UseItemRule> useRules_;
+    /// Where each item's rule is in them, since a reply may set the rules of thousands of items.
+    std::unordered_map<uint16_t, size_t> useRuleAt_;
     /// By star, then rank.
     std::map<uint8_t, std::map<uint8_t, RankAddTempLete>> rankAdds_;
     TreasureExp treasureExp_{};

@@ -1,4 +1,7 @@
 // Private chat, which the server only passes on: conversations and contacts live in the local files.
+#include <ranges>
+#include <unordered_map>
+
 #include "Common/Lookup.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/player/data/Zan_RoleData.h"
@@ -10,40 +13,72 @@
 
 namespace {
 
-/// A new contact's first batch is kept whole, however long.
-void addToHistory(std::vector<ChatConversation>& history, uint32_t contactID, const ChatLines& batch) {
-    if (contactID == 0) return;
-    ChatConversation* known = findBy(history, &ChatConversation::contactID, contactID);
-    if (!known) return history.push_back({contactID, batch});
-    for (const Zan_ChatData& line : batch) appendTalkLine(known->lines, line);
+/// A sender's whispers, or the player's own lines to a contact.
+struct Batch {
+    uint32_t contactID = 0;
+    ChatLines lines;
+};
+
+/// Where each one's entry is in the list: the first of several with the same id. A reply may bring
+/// thousands of senders, each of whom has to be found.
+std::unordered_map<uint32_t, size_t> placesOf(const auto& entries, auto id) {
+    std::unordered_map<uint32_t, size_t> places;
+    for (size_t index = entries.size(); index-- > 0;) places[std::invoke(id, entries[index])] = index;
+    return places;
 }
 
-/// The sender of the batch goes to the front, with its last message as the preview.
-void addToContacts(std::vector<Zan_ChatList>& contacts, const ChatLines& batch) {
-    const Zan_ChatData& last = batch.back();
-    Zan_ChatList contact;
-    if (const auto known = std::ranges::find(contacts, last.roleID, &Zan_ChatList::roleID);
-        known != contacts.end()) {
-        contact = std::move(*known);
-        contacts.erase(known);
-    } else {
-        contact.roleID = last.roleID;
-        describeIfFriend(contact);
+/// A new contact's first batch is kept whole, however long.
+void addToHistory(std::vector<ChatConversation>& history, std::span<const Batch> batches) {
+    std::unordered_map<uint32_t, size_t> places = placesOf(history, &ChatConversation::contactID);
+    for (const Batch& batch : batches) {
+        if (batch.contactID == 0) continue;
+        const auto [place, added] = places.try_emplace(batch.contactID, history.size());
+        if (added) {
+            history.push_back({batch.contactID, batch.lines});
+            continue;
+        }
+        for (const Zan_ChatData& line : batch.lines) appendTalkLine(history[place->second].lines, line);
     }
-    contact.message = last.message;
-    if (last.msgType == ChatMessageType::voice) contact.msgType = last.msgType;
-    contact.messageCount =
-        static_cast<int8_t>(std::min<int64_t>(contact.messageCount + std::ssize(batch), INT8_MAX));
-    contacts.insert(contacts.begin(), std::move(contact));
+}
+
+/// The sender of each batch goes to the front in turn, with its last message as the preview: the last
+/// batch's sender leads. There is one batch for each sender.
+void addToContacts(std::vector<Zan_ChatList>& contacts, std::span<const Batch> batches) {
+    const std::unordered_map<uint32_t, size_t> places = placesOf(contacts, &Zan_ChatList::roleID);
+    std::vector<bool> moved(contacts.size());
+    std::vector<Zan_ChatList> merged;
+    for (const Batch& batch : std::views::reverse(batches)) {
+        const Zan_ChatData& last = batch.lines.back();
+        Zan_ChatList& contact = merged.emplace_back();
+        if (const size_t* known = valueAt(places, last.roleID)) {
+            contact = std::move(contacts[*known]);
+            moved[*known] = true;
+        } else {
+            contact.roleID = last.roleID;
+            describeIfFriend(contact);
+        }
+        contact.message = last.message;
+        if (last.msgType == ChatMessageType::voice) contact.msgType = last.msgType;
+        contact.messageCount =
+            static_cast<int8_t>(std::min<int64_t>(contact.messageCount + std::ssize(batch.lines), INT8_MAX));
+    }
+    for (size_t index = 0; index < contacts.size(); ++index) {
+        if (!moved[index]) merged.push_back(std::move(contacts[index]));
+    }
+    contacts = std::move(merged);
 }
 
 /// In the order of each sender's last message.
-std::vector<ChatLines> splitBySender(const ChatLines& batch) {
+std::vector<Batch> splitBySender(const ChatLines& lines) {
     std::map<uint32_t, size_t> places;
-    std::vector<ChatLines> split(batch.size());
-    for (size_t index = 0; index < batch.size(); ++index) places[batch[index].roleID] = index;
-    for (const Zan_ChatData& line : batch) split[places[line.roleID]].push_back(line);
-    std::erase(split, ChatLines{});
+    std::vector<Batch> split(lines.size());
+    for (size_t index = 0; index < lines.size(); ++index) places[lines[index].roleID] = index;
+    for (const Zan_ChatData& line : lines) {
+        Batch& batch = split[places[line.roleID]];
+        batch.contactID = line.roleID;
+        batch.lines.push_back(line);
+    }
+    std::erase_if(split, [](const Batch& batch) { return batch.lines.empty(); });
     return split;
 }
 
@@ -95,10 +130,9 @@ void Zan_ChatDataManager::fileWhisperBatch() {
     if (!contactsLoaded_) get_chater_list();
 
     std::vector<ChatConversation> history = files().readHistory();
-    for (const ChatLines& batch : splitBySender(whisperBatch_)) {
-        addToHistory(history, batch.back().roleID, batch);
-        addToContacts(contacts_, batch);
-    }
+    const std::vector<Batch> batches = splitBySender(whisperBatch_);
+    addToHistory(history, batches);
+    addToContacts(contacts_, batches);
     files().writeHistory(history);
     files().writeContacts(contacts_);
 }
@@ -120,7 +154,8 @@ void Zan_ChatDataManager::GetChatlist(uint32_t roleID) {
 void Zan_ChatDataManager::SaveChatlist(const ChatLines& batch, uint32_t roleID) {
     if (roleID == 0) return;
     std::vector<ChatConversation> history = files().readHistory();
-    addToHistory(history, roleID, batch);
+    const Batch own{roleID, batch};
+    addToHistory(history, {&own, 1});
     files().writeHistory(history);
 }
 

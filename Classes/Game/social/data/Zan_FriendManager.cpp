@@ -39,11 +39,18 @@ bool Zan_FriendManager::sortArray(const Zan_DataFriend& a, const Zan_DataFriend&
 }
 
 Zan_DataFriend* Zan_FriendManager::findFriend(uint32_t roleID) {
-    return findBy(friends_, &Zan_DataFriend::roleID, roleID);
+    return const_cast<Zan_DataFriend*>(std::as_const(*this).queryFriendDataByRoleID(roleID));
 }
 
+// The first friend of that id, as the list has it.
 const Zan_DataFriend* Zan_FriendManager::queryFriendDataByRoleID(uint32_t roleID) const {
-    return findBy(friends_, &Zan_DataFriend::roleID, roleID);
+    if (!friendsIndexed_) {
+        friendAt_.clear();
+        for (size_t index = friends_.size(); index-- > 0;) friendAt_[friends_[index].roleID] = index;
+        friendsIndexed_ = true;
+    }
+    const size_t* at = valueAt(friendAt_, roleID);
+    return at ? &friends_[*at] : nullptr;
 }
 
 uint16_t Zan_FriendManager::getFriendLevel(uint32_t roleID) const {
@@ -73,6 +80,7 @@ void Zan_FriendManager::setLocalTime(uint32_t roleID, uint32_t time) {
 
 void Zan_FriendManager::sortFriendsByFightPower() {
     std::ranges::stable_sort(friends_, std::greater(), &Zan_DataFriend::fightPower);
+    friendsIndexed_ = false;
 }
 
 // The lists.
@@ -87,6 +95,7 @@ bool Zan_FriendManager::cs_friend_get_list(FriendListKind kind) {
 void Zan_FriendManager::sc_friend_get_list(const FriendGetListReply& reply) {
     if (reply.kind == FriendListKind::friends) {
         friends_ = reply.people;
+        friendsIndexed_ = false;
         friendListArrived_ = true;
     } else if (reply.kind == FriendListKind::enemies) {
         enemies_ = reply.people;
@@ -128,16 +137,19 @@ void Zan_FriendManager::sc_friend_delete(const FriendDeleteResult& reply) {
     Zan_Message::showResult(friendDeleteTexts, reply.result);
     if (reply.result != 1) return;
     removeFirst(reply.deleted.kind == FriendListKind::friends ? friends_ : enemies_, reply.deleted.roleID);
+    friendsIndexed_ = false;
 }
 
 void Zan_FriendManager::sc_friend_notify_delete(const FriendNotifyDelete& push) {
     if (push.kind == FriendListKind::friends) removeFirst(friends_, push.roleID);
+    friendsIndexed_ = false;
 }
 
 void Zan_FriendManager::sc_friend_new(const FriendNew& push) {
     if (push.kind == FriendListKind::friends) friends_.push_back(push.person);
     if (push.kind == FriendListKind::enemies) enemies_.push_back(push.person);
     std::ranges::stable_sort(friends_, sortArray);
+    friendsIndexed_ = false;
 }
 
 // Energy gifts.

@@ -1,6 +1,8 @@
 // The player's friends, enemies and possible friends, and the daily energy gifts between friends.
 #pragma once
 
+#include <unordered_map>
+
 #include "Common/Singleton.h"
 #include "Common/net/Messaging.h"
 #include "Game/social/data/FriendMessages.h"
@@ -71,6 +73,10 @@ private:
     void setCandidates(const std::vector<FriendSearchRecord>& found);
 
     People friends_;
+    /// Where each friend is in them, made again after they change: a reply may name thousands of friends,
+    /// each of whom is looked up.
+    mutable std::unordered_map<uint32_t, size_t> friendAt_;
+    mutable bool friendsIndexed_ = false;
     People enemies_;
     People candidates_;
     std::optional<uint32_t> lastListRequest_;
