@@ -44,6 +44,12 @@ bool detail::noteDecoded(MessageId id, const SerBuffer& buffer, bool complete) {
 
 MessageListener::~MessageListener() {
     stopListening();
+    if (afterEach_) afterEach_->then = nullptr;
+}
+
+void MessageListener::afterEachReply(std::function<void()> then) {
+    if (!afterEach_) afterEach_ = std::make_shared<AfterEachReply>();
+    afterEach_->then = std::move(then);
 }
 
 void MessageListener::onArrival(std::initializer_list<MessageId> ids, const std::function<void()>& handler) {
@@ -61,8 +67,14 @@ void MessageListener::stopListening() {
 
 void MessageListener::listenToBytes(MessageId id, std::function<void(SerBuffer&)> handler) {
     if (!contains(ids_, id)) ids_.push_back(id);
+    if (!afterEach_) afterEach_ = std::make_shared<AfterEachReply>();
     SocketClient::getInstance()->registerResponseObject(
-        id, [handler = std::move(handler)](SocketResponse& response) { handler(response.buffer); }, this);
+        id,
+        [handler = std::move(handler), afterEach = afterEach_](SocketResponse& response) {
+            handler(response.buffer);
+            if (afterEach->then) afterEach->then();
+        },
+        this);
 }
 
 uint32_t serverTime() {

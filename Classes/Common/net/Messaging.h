@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 #include "Common/net/Wire.h"
 
@@ -96,6 +97,10 @@ protected:
     /// For an owner that only needs to know that one of these replies came.
     void onArrival(std::initializer_list<MessageId> ids, const std::function<void()>& handler);
 
+    /// For a store, whose every reply may change it: called after each of its handlers, whenever it was
+    /// registered.
+    void afterEachReply(std::function<void()> then);
+
     void stopListening(MessageId id);
     void stopListening();
 
@@ -115,7 +120,13 @@ private:
         return true;
     }
 
+    struct AfterEachReply {
+        std::function<void()> then;
+    };
+
     std::vector<MessageId> ids_;
+    // Shared with the handlers, which may end their owner.
+    std::shared_ptr<AfterEachReply> afterEach_;
 };
 
 /// The server's clock in seconds since 1970-01-01 UTC: the clock of every countdown in the game.

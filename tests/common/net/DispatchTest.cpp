@@ -81,4 +81,19 @@ TEST_F(Dispatch, OnlyAHandlerThatAsksForThemSeesShortReplies) {
     EXPECT_EQ(arrivals, 2);
 }
 
+TEST_F(Dispatch, AStoreHearsAfterEachOfItsHandlersUnlessTheHandlerEndedIt) {
+    auto store = std::make_unique<Recorder>();
+    std::vector<std::string> heard;
+    store->onArrival({Bytes::id}, [&] {
+        heard.emplace_back("bytes");
+        store.reset();
+    });
+    store->afterEachReply([&] { heard.push_back(fmt::format("after {}", store->codes.size())); });
+    receive(Code{1});
+    receive(Code{2});
+    client().receive({Bytes::id, sandbox::encode(Bytes{})});
+    runFrames(2);
+    EXPECT_THAT(heard, ElementsAre("after 1", "after 2", "bytes"));
+}
+
 }  // namespace

@@ -13,7 +13,8 @@ struct Bytes {
 using Code = ResultMessage<0x0304>;
 
 struct Recorder : MessageListener {
-    using MessageListener::listen, MessageListener::onArrival, MessageListener::stopListening;
+    using MessageListener::listen, MessageListener::onArrival, MessageListener::stopListening,
+        MessageListener::afterEachReply;
 
     Recorder() {
         listen<Code>([this](const Code& reply) { codes.push_back(reply.result); });

@@ -34,6 +34,7 @@ bool finishRaising(uint8_t result) {
 }  // namespace
 
 Vey_HomeLandManager::Vey_HomeLandManager() {
+    afterEachReply([this] { changes_.changed(); });
     listen(&Vey_HomeLandManager::sc_home_info);
     listen(&Vey_HomeLandManager::sc_home_build);
     listen(&Vey_HomeLandManager::sc_home_up_stage);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "Common/Singleton.h"
+#include "Common/StoreChanges.h"
 #include "Common/net/Messaging.h"
 #include "Game/homeland/data/HomeMessages.h"
 
@@ -22,6 +23,9 @@ struct Vey_HomeLandFriendInfo {
 class Vey_HomeLandManager : public Singleton<Vey_HomeLandManager>, private MessageListener {
 public:
     Vey_HomeLandManager();
+
+    /// Tells of every change to the homeland, whichever message made it.
+    StoreChanges& changes() { return changes_; }
 
     // Buildings.
 
@@ -117,4 +121,5 @@ private:
     std::vector<Vey_HomeCirrusData> cirrusList_;
     int motengLayer_ = 0;
     int foughtLayer_ = 0;
+    StoreChanges changes_;
 };

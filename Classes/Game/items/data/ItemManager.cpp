@@ -8,6 +8,7 @@
 #include "Game/ui/Zan_Message.h"
 
 ItemManager::ItemManager() {
+    afterEachReply([this] { changes_.changed(); });
     listen(ItemBagPage::otherId, &ItemManager::sc_item_bag);
     listen(&ItemManager::sc_item_bag);
     listen(&ItemManager::sc_item_equip);

@@ -121,15 +121,24 @@ uint32_t ItemStore::getItemCostByUID(uint64_t uid) const {
 }
 
 void ItemStore::setItemLevel(uint64_t uid, uint16_t level) {
-    if (ItemData* item = bag_.find(uid)) item->itemLevel = level;
+    ItemData* item = bag_.find(uid);
+    if (!item || item->itemLevel == level) return;
+    item->itemLevel = level;
+    changes_.changed();
 }
 
 void ItemStore::plusItemLevel(uint64_t uid, uint16_t levels) {
-    if (ItemData* item = bag_.find(uid)) item->itemLevel += levels;
+    ItemData* item = bag_.find(uid);
+    if (!item || levels == 0) return;
+    item->itemLevel += levels;
+    changes_.changed();
 }
 
 void ItemStore::setItemRank(uint64_t uid, uint8_t rank) {
-    if (ItemData* item = bag_.find(uid)) item->itemRank = rank;
+    ItemData* item = bag_.find(uid);
+    if (!item || item->itemRank == rank) return;
+    item->itemRank = rank;
+    changes_.changed();
 }
 
 void ItemStore::clearNewMark(uint64_t uid) {
@@ -142,6 +151,7 @@ void ItemStore::setOwner(uint64_t uid, uint64_t ownerUid, uint8_t position) {
     item->itemGerID = ownerUid;
     item->itemPos = position;
     bag_.file({item});
+    changes_.changed();
 }
 
 void ItemStore::sendTheDataToArray(uint64_t uid) {
@@ -226,6 +236,7 @@ void ItemStore::removeItem(uint64_t uid, uint32_t count) {
     ItemData* item = bag_.find(uid);
     if (item && count < item->itemNumber) {
         item->itemNumber -= count;
+        changes_.changed();
     } else {
         removeItemByUID(uid);
     }
@@ -249,6 +260,7 @@ void ItemStore::updateResolveCoin(uint32_t amount, bool markNew) {
         bag_.file({&coin});
         if (std::exchange(nextResolveCoinIsNew_, false)) countAsNew(coin);
     }
+    changes_.changed();
 }
 
 // The sale

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Common/Engine.h"
+#include "Common/StoreChanges.h"
 #include "Game/items/data/ItemBag.h"
 #include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemTables.h"
@@ -86,7 +87,10 @@ public:
     void removeItem(uint64_t uid, uint32_t count);
     /// From the first stack of the template.
     void removeItemByTypeID(uint16_t tid, uint32_t count);
-    void removeItemByUID(uint64_t uid) { bag_.remove({&uid, 1}); }
+    void removeItemByUID(uint64_t uid) {
+        bag_.remove({&uid, 1});
+        changes_.changed();
+    }
     /// A balance of 0 with `markNew` makes the coin count as new when it next appears.
     void updateResolveCoin(uint32_t amount, bool markNew);
 
@@ -109,7 +113,10 @@ public:
     bool addItemForSell(uint64_t uid);
     void removeItemForSell(uint64_t uid);
     void clearItemForSell();
-    void removeItemAfterSell() { bag_.remove(getItemsForSell()); }
+    void removeItemAfterSell() {
+        bag_.remove(getItemsForSell());
+        changes_.changed();
+    }
     std::vector<uint64_t> getItemsForSell() const;
     uint32_t getSellTotalPrice() const { return sellTotalPrice_; }
     void setSellTotalPrice(uint32_t price) { sellTotalPrice_ = price; }
@@ -122,6 +129,9 @@ public:
     /// The automatic selection's switches: four groups of seven stars, all on at first.
     std::array<std::array<bool, 7>, 4>& resolveAutoSelect() { return resolveAutoSelect_; }
 
+    /// Tells of every change to the bag, whichever message or call made it.
+    StoreChanges& changes() { return changes_; }
+
     /// Shows a frame of the item sheets; nothing for a null sprite or an empty name.
     static void setSpriteFrame(Sprite* sprite, std::string_view name);
 
@@ -132,6 +142,7 @@ protected:
     void countAsNew(const ItemData& item);
 
     ItemBag bag_{*this};
+    StoreChanges changes_;
 
 private:
     const ItemData* findIn(ItemList list, std::string_view noun, uint64_t uid) const;

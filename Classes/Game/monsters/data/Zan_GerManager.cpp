@@ -162,7 +162,10 @@ void Zan_GerManager::stripGer(uint64_t gerID) {
 }
 
 void Zan_GerManager::setGerInHomeLand(uint64_t gerID, bool working) {
-    if (GerData* monster = editGerData(gerID)) monster->isHomelandGer = working;
+    GerData* monster = editGerData(gerID);
+    if (!monster || monster->isHomelandGer == working) return;
+    monster->isHomelandGer = working;
+    changes_.changed();
 }
 
 void Zan_GerManager::clearGerForSell() {
@@ -172,6 +175,7 @@ void Zan_GerManager::clearGerForSell() {
 void Zan_GerManager::updateGerData(uint64_t gerID) {
     if (GerStore::Owned* owned = owned_.find(gerID)) owned->turn = ++turns_;
     sortGerDataArray();
+    changes_.changed();
 }
 
 /// The server leaves attack and HP at 0 for a monster that has nothing but its level and rank.

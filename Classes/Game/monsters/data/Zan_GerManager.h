@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Common/Singleton.h"
+#include "Common/StoreChanges.h"
 #include "Common/net/Messaging.h"
 #include "Game/monsters/data/GerMessages.h"
 #include "Game/monsters/data/GerStore.h"
@@ -13,6 +14,9 @@
 class Zan_GerManager : public Singleton<Zan_GerManager>, private MessageListener {
 public:
     Zan_GerManager();
+
+    /// Tells of every change to the player's monsters, whichever message or call made it.
+    StoreChanges& changes() { return changes_; }
 
     // Kinds and growth. The formulas are in GerRules.h.
 
@@ -114,4 +118,5 @@ private:
     std::vector<uint64_t> eatList_;
     int newGerNum_ = 0;
     uint64_t lastEnchanceGER_ = 0;
+    StoreChanges changes_;
 };

@@ -5,6 +5,7 @@
 #include "Game/ui/Zan_Message.h"
 
 Zan_GerManager::Zan_GerManager() {
+    afterEachReply([this] { changes_.changed(); });
     listen(&Zan_GerManager::sc_ger_info);
     listen(GerInfoReply::pushId, &Zan_GerManager::sc_ger_info);
     listen(&Zan_GerManager::sc_ger_new);

@@ -35,6 +35,7 @@ void Zan_RoleData::follow(Field& field) {
 }
 
 Zan_RoleData::Zan_RoleData() : payTables_(PayTables::load(Zan_SDKManager::getInstance()->getSrcType())) {
+    afterEachReply([this] { changes_.changed(); });
     listenToUpdates();
     listen(&Zan_RoleData::sc_role_info);
     listen(&Zan_RoleData::sc_role_setting);

@@ -1,9 +1,10 @@
-// The trainer: identity, currencies, daily counters and their purchases. It tells no window of a change;
-// they read it when they redraw.
+// The trainer: identity, currencies, daily counters and their purchases. It tells of each change, and the
+// windows read it when they redraw.
 #pragma once
 
 #include "Common/Engine.h"
 #include "Common/Singleton.h"
+#include "Common/StoreChanges.h"
 #include "Common/net/Messaging.h"
 #include "Game/player/data/Currency.h"
 #include "Game/player/data/RoleMessages.h"
@@ -30,18 +31,21 @@ public:
 
     Zan_RoleData();
 
+    /// Tells of every change to the trainer, whichever message or call made it.
+    StoreChanges& changes() { return changes_; }
+
     // Identity.
 
     uint32_t getUID() const { return role_.uid; }
     const std::string& getName() const { return role_.name; }
-    void setName(std::string name) { role_.name = std::move(name); }
+    void setName(std::string name) { change(role_.name, std::move(name)); }
     const std::string& getDescription() const { return role_.description; }
     uint8_t getSex() const { return role_.sex; }
     bool isMale() const { return role_.sex == Sex::male; }
     uint32_t getClan() const { return role_.clan; }
     uint8_t getTitle() const { return role_.title; }
     uint32_t getHead() const { return role_.head; }
-    void setHead(uint32_t head) { role_.head = head; }
+    void setHead(uint32_t head) { change(role_.head, head); }
 
     // Level.
 
@@ -66,7 +70,7 @@ public:
     int32_t getGoldUsed() const { return role_.goldUsed; }
     uint32_t getUnionCoin() const { return role_.unionCoin; }
     uint32_t getResolveCoin() const { return role_.resolveCoin; }
-    void setResolveCoin(uint32_t balance) { role_.resolveCoin = balance; }
+    void setResolveCoin(uint32_t balance) { change(role_.resolveCoin, balance); }
     uint32_t getHonor() const { return role_.honor; }
     uint32_t getPvpPoint() const { return role_.pvpPoint; }
     uint32_t getHomelandPoint() const { return role_.homelandPoint; }
@@ -80,7 +84,7 @@ public:
     /// The recharge that is still missing for the next VIP level.
     int64_t getVipLevelUpPay() const { return tables_.vip.missingPay(role_.vipLevel, role_.goldPay); }
     int32_t getGoldPay() const { return role_.goldPay; }
-    void setGoldPay(int32_t total) { role_.goldPay = total; }
+    void setGoldPay(int32_t total) { change(role_.goldPay, total); }
     uint32_t getPayInfoId() const { return role_.payInfoId; }
     const PayTables& getPayTables() const { return payTables_; }
     uint32_t getCurPayID() const { return curPayId_; }
@@ -126,7 +130,7 @@ public:
     const std::vector<Vey_MultiBuyEnergy>& getMultiBuyCoinArray() const { return multiBuyCoins_; }
 
     int16_t getTalentstudyBuyTimes() const { return role_.talentStudyBuyTimes; }
-    void setTalentstudyBuyTimes(int16_t times) { role_.talentStudyBuyTimes = times; }
+    void setTalentstudyBuyTimes(int16_t times) { change(role_.talentStudyBuyTimes, times); }
 
     // What other features keep here.
 
@@ -233,6 +237,13 @@ private:
     static constexpr uint8_t fightTriesCap = 15;
     struct RefillTexts;
 
+    template <class Field>
+    void change(Field& field, Field value) {
+        if (field == value) return;
+        field = std::move(value);
+        changes_.changed();
+    }
+
     /// Keeps a field equal to what a message says.
     template <class Message, class Field>
     void follow(Field& field);
@@ -276,4 +287,5 @@ private:
     kSceneTipLayerType willShowLayer_ = kSceneTipLayerType::none;
     bool underExamination_ = false;
     bool groupLayerCreated_ = false;
+    StoreChanges changes_;
 };

@@ -103,6 +103,7 @@ bool setEntry(auto& slots, size_t index, const ItemData* item, bool (*hasEntry)(
 }  // namespace
 
 Zan_TeamData::Zan_TeamData() {
+    afterEachReply([this] { changes_.changed(); });
     for (size_t i = 0; i < lieutenantCount; ++i)
         lieutenants_[i].LieutenantNeeds::operator=(tables_.lieutenantNeeds[i]);
 
@@ -142,20 +143,29 @@ bool Zan_TeamData::equipUpByItemUID(size_t index, uint64_t itemUID) {
         // The server knows more treasure positions than a slot shows.
         if (!isTeamItemPosition(item->itemPos)) return true;
     }
-    return setEntry(team_, index, item, isTeamItemPosition, itemUID);
+    const bool placed = setEntry(team_, index, item, isTeamItemPosition, itemUID);
+    if (placed) changes_.changed();
+    return placed;
 }
 
 bool Zan_TeamData::equipDownByItemUID(size_t index, uint64_t itemUID) {
-    return setEntry(team_, index, itemFor(team_, index, itemUID), isTeamItemPosition, 0);
+    const bool placed = setEntry(team_, index, itemFor(team_, index, itemUID), isTeamItemPosition, 0);
+    if (placed) changes_.changed();
+    return placed;
 }
 
 bool Zan_TeamData::equipUpLiByItemUID(size_t index, uint64_t itemUID) {
-    return setEntry(lieutenants_, index, itemFor(lieutenants_, index, itemUID), isLieutenantItemPosition,
-                    itemUID);
+    const bool placed = setEntry(lieutenants_, index, itemFor(lieutenants_, index, itemUID),
+                                 isLieutenantItemPosition, itemUID);
+    if (placed) changes_.changed();
+    return placed;
 }
 
 bool Zan_TeamData::equipDownLiByItemUID(size_t index, uint64_t itemUID) {
-    return setEntry(lieutenants_, index, itemFor(lieutenants_, index, itemUID), isLieutenantItemPosition, 0);
+    const bool placed =
+        setEntry(lieutenants_, index, itemFor(lieutenants_, index, itemUID), isLieutenantItemPosition, 0);
+    if (placed) changes_.changed();
+    return placed;
 }
 
 // The team.

@@ -3,6 +3,7 @@
 
 #include "Common/Lookup.h"
 #include "Common/Singleton.h"
+#include "Common/StoreChanges.h"
 #include "Common/net/Messaging.h"
 #include "Game/player/data/TeamTables.h"
 
@@ -17,6 +18,9 @@ public:
     static constexpr int noIndex = -1;
 
     Zan_TeamData();
+
+    /// Tells of every change to the line-up, whichever message or call made it.
+    StoreChanges& changes() { return changes_; }
 
     // Who stands where.
 
@@ -170,4 +174,5 @@ private:
     int curIndex_ = noIndex;
     uint64_t nowGer_ = 0;
     uint16_t lastServerID_ = 0;
+    StoreChanges changes_;
 };

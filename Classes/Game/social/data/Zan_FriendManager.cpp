@@ -18,6 +18,7 @@ void removeFirst(Zan_FriendManager::People& people, uint32_t roleID) {
 }  // namespace
 
 Zan_FriendManager::Zan_FriendManager() {
+    afterEachReply([this] { changes_.changed(); });
     listen(&Zan_FriendManager::sc_friend_get_list);
     listen(&Zan_FriendManager::sc_friend_get_add_list);
     listen(&Zan_FriendManager::sc_friend_explore);

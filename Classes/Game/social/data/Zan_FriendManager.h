@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "Common/Singleton.h"
+#include "Common/StoreChanges.h"
 #include "Common/net/Messaging.h"
 #include "Game/social/data/FriendMessages.h"
 
@@ -12,6 +13,9 @@ public:
     using People = std::vector<Zan_DataFriend>;
 
     Zan_FriendManager();
+
+    /// Tells of every change to the friends, whichever message made it.
+    StoreChanges& changes() { return changes_; }
 
     /// For tables that fill from the bottom: the lowest level first, and within a level the earliest
     /// logout first and those online last.
@@ -83,4 +87,5 @@ private:
     bool friendListArrived_ = false;
     uint8_t collectsLeft_ = 0;
     uint8_t collectLimit_ = 0;
+    StoreChanges changes_;
 };
