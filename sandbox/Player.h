@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "Common/net/Wire.h"
+#include "sandbox/WireLayout.h"
 
 namespace sandbox {
 
@@ -30,6 +31,9 @@ template <Vey_ServerData Record>
 SerBuffer encode(const Record& record) {
     SerBuffer bytes;
     writeFields(bytes, record);
+    if constexpr (requires { std::integral_constant<MessageId, Record::id>{}; }) {
+        if (WrittenLayouts::isKept()) WrittenLayouts::note(Record::id, bytes.bytes(), layoutOf(record));
+    }
     return bytes;
 }
 

@@ -5,6 +5,7 @@ namespace hostile {
 using sandbox::Sandbox;
 
 HostileServer::HostileServer() {
+    sandbox::WrittenLayouts::keep(true);
     journey_.sandbox().setTampering([this](MessageId id, Bytes& fields) { keep(id, fields); });
     step("start veteran");
     comeHome();
@@ -73,6 +74,11 @@ std::vector<MessageId> HostileServer::allIds() {
 std::vector<Bytes> HostileServer::samplesOf(MessageId id) const {
     const auto found = samples_.find(id);
     return found == samples_.end() ? std::vector<Bytes>{{}} : found->second;
+}
+
+const sandbox::WireLayout* HostileServer::layoutOf(const Bytes& sample) const {
+    const auto found = layouts_.find(sample);
+    return found == layouts_.end() ? nullptr : &found->second;
 }
 
 void HostileServer::deliver(MessageId id, Bytes fields) {
@@ -163,8 +169,15 @@ bool HostileServer::hasSent(MessageId id) const {
 void HostileServer::keep(MessageId id, const Bytes& fields) {
     heard_.insert(id);
     std::vector<Bytes>& kept = samples_[id];
-    if (kept.size() < 2) return kept.push_back(fields);
-    if (fields.size() > kept.back().size()) kept.back() = fields;
+    if (kept.size() < 2) {
+        kept.push_back(fields);
+    } else if (fields.size() > kept.back().size()) {
+        if (kept.front() != kept.back()) layouts_.erase(kept.back());
+        kept.back() = fields;
+    } else {
+        return;
+    }
+    if (auto layout = sandbox::WrittenLayouts::of(id, fields)) layouts_[fields] = std::move(*layout);
 }
 
 }  // namespace hostile

@@ -14,6 +14,7 @@
 #include "desktop/journey/playJourney.h"
 #include "desktop/monkey/Dice.h"
 #include "desktop/monkey/garble.h"
+#include "sandbox/WireLayout.h"
 
 namespace hostile {
 
@@ -32,6 +33,7 @@ std::vector<T> shareOf(const std::vector<T>& all, int share, int shares) {
 class HostileServer : public testing::Test {
 protected:
     HostileServer();
+    ~HostileServer() override { sandbox::WrittenLayouts::keep(false); }
 
     void step(std::string_view line) { runStep(journey_, desktop::Line(line)); }
 
@@ -55,6 +57,8 @@ protected:
 
     /// The real replies seen so far under the id, or an empty one when none came.
     std::vector<Bytes> samplesOf(MessageId id) const;
+    /// Where the fields of a real reply lie, if the sandbox wrote it from its fields.
+    const sandbox::WireLayout* layoutOf(const Bytes& sample) const;
     /// Delivers it at once, past the sandbox, and lets the windows redraw now and then.
     void deliver(MessageId id, Bytes fields);
     /// Mostly zeros and small numbers, so that counts stay small and results often say "success".
@@ -80,6 +84,7 @@ protected:
     /// The ids of the real replies since the last window opened.
     std::set<MessageId> heard_;
     std::map<MessageId, std::vector<Bytes>> samples_;
+    std::map<Bytes, sandbox::WireLayout> layouts_;
     desktop::Dice dice_{1};
     int deliveries_ = 0;
 

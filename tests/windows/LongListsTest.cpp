@@ -1,6 +1,7 @@
 // No reply holds the game for more than a frame or two, whatever lengths the frame allows. Each id that is
-// listened to, with the window that listens open, gets replies whose lists are as long as a count goes, and
-// the handler and the frame after it must be done within the time of a few frames.
+// listened to, with the window that listens open, gets replies whose lists are as long as a count goes, of
+// one entry again and again and of entries that all differ, and the handler and the frame after it must be
+// done within the time of a few frames.
 #include <chrono>
 #include <ctime>
 
@@ -80,6 +81,95 @@ Bytes withLongList(const Bytes& sample, size_t at) {
     return bytes;
 }
 
+/// The elements of a long list of different entries take up to this many bytes each: a name and a
+/// number are longer with the copy's number in them.
+constexpr size_t roomPerDistinctElement = 64;
+/// Of the lists in a reply, so many are lengthened, one at a time.
+constexpr size_t mostDistinctLists = 6;
+
+uint64_t readNumber(const Bytes& bytes, size_t at, size_t width) {
+    uint64_t value = 0;
+    for (size_t byte = 0; byte < width; ++byte) value = value << 8 | bytes[at + byte];
+    return value;
+}
+
+void appendNumber(Bytes& bytes, uint64_t value, size_t width) {
+    for (size_t byte = width; byte-- > 0;) bytes.push_back(static_cast<uint8_t>(value >> (byte * 8)));
+}
+
+/// The bytes from `from` to `to`, an element of a list, as its copy'th different one: the copy's number
+/// added to each of its numbers of two bytes or more (ids, and times and amounts with them) and after each
+/// of its texts (names). Numbers of one byte stay, since kinds and results that a field list may follow
+/// are such, and so do the counts of the lists in it.
+Bytes distinctCopy(const Bytes& sample, const sandbox::WireLayout& layout, size_t from, size_t to,
+                   uint32_t copy) {
+    using Kind = sandbox::WireLayout::Kind;
+    Bytes bytes;
+    size_t done = from;
+    auto field = std::ranges::lower_bound(layout.fields, from, {}, &sandbox::WireLayout::Field::at);
+    for (; field != layout.fields.end() && field->at < to; ++field) {
+        if (field->kind == Kind::list || (field->kind == Kind::number && field->width < 2)) continue;
+        bytes.insert(bytes.end(), sample.begin() + static_cast<ptrdiff_t>(done),
+                     sample.begin() + static_cast<ptrdiff_t>(field->at));
+        if (field->kind == Kind::number) {
+            appendNumber(bytes, readNumber(sample, field->at, field->width) + copy, field->width);
+            done = field->at + field->width;
+            continue;
+        }
+        const size_t length = readNumber(sample, field->at, field->width);
+        const auto text = sample.begin() + static_cast<ptrdiff_t>(field->at + field->width);
+        const std::string mark = std::to_string(copy);
+        appendNumber(bytes, length + mark.size(), field->width);
+        bytes.insert(bytes.end(), text, text + static_cast<ptrdiff_t>(length));
+        bytes.insert(bytes.end(), mark.begin(), mark.end());
+        done = field->at + field->width + length;
+    }
+    bytes.insert(bytes.end(), sample.begin() + static_cast<ptrdiff_t>(done),
+                 sample.begin() + static_cast<ptrdiff_t>(to));
+    return bytes;
+}
+
+/// The reply with the list as long as its count goes, or as fits, each element different from the others:
+/// the real ones in turn, each time made different.
+Bytes withDistinctList(const Bytes& sample, const sandbox::WireLayout& layout,
+                       const sandbox::WireLayout::List& list) {
+    const sandbox::WireLayout::Field& count = layout.fields[list.field];
+    const size_t elements = list.elements.size();
+    const size_t perElement = (list.end - list.elements.front()) / elements + 1;
+    const size_t countGoes = count.width < 2 ? 0xFF : longestCount;
+    const size_t length =
+        std::min(countGoes, std::max<size_t>(1, longestCount * roomPerDistinctElement / perElement));
+    Bytes bytes(sample.begin(), sample.begin() + static_cast<ptrdiff_t>(count.at));
+    appendNumber(bytes, length, count.width);
+    for (size_t copy = 0; copy < length; ++copy) {
+        const size_t element = copy % elements;
+        const size_t end = element + 1 < elements ? list.elements[element + 1] : list.end;
+        const Bytes made = distinctCopy(sample, layout, list.elements[element], end, copy);
+        bytes.insert(bytes.end(), made.begin(), made.end());
+    }
+    bytes.insert(bytes.end(), sample.begin() + static_cast<ptrdiff_t>(list.end), sample.end());
+    return bytes;
+}
+
+/// The lists of the reply that have elements, but those in any other element of a list than its first,
+/// which are of the same kind as the first's.
+std::vector<const sandbox::WireLayout::List*> distinctPlaces(const sandbox::WireLayout& layout) {
+    const auto isInFirstElements = [&](const sandbox::WireLayout::List& list) {
+        const size_t at = layout.fields[list.field].at;
+        return std::ranges::all_of(layout.lists, [&](const sandbox::WireLayout::List& outer) {
+            if (&outer == &list || outer.elements.empty() || at < outer.elements.front() || at >= outer.end)
+                return true;
+            return at < (outer.elements.size() > 1 ? outer.elements[1] : outer.end);
+        });
+    };
+    std::vector<const sandbox::WireLayout::List*> places;
+    for (const sandbox::WireLayout::List& list : layout.lists) {
+        if (places.size() < mostDistinctLists && !list.elements.empty() && isInFirstElements(list))
+            places.push_back(&list);
+    }
+    return places;
+}
+
 class LongLists : public HostileServer, public testing::WithParamInterface<int> {
 public:
     static constexpr int shares = 24;
@@ -113,34 +203,49 @@ protected:
         std::cout << "slowest (id:ms):" << figures << "\n";
     }
 
-    /// Each long list in the id's replies, one at a time. A time over the limit is taken again, since a busy
-    /// machine may have held the frame.
+    /// Each long list in the id's replies, one at a time: of one entry again and again, and of different
+    /// entries, whose ids and names a look-up or a merge has to tell apart. A time over the limit is taken
+    /// again, since a busy machine may have held the frame; a handler that has held the game for many times
+    /// the limit is not tried at its other lists, since no busy machine did that and each try would take as
+    /// long again.
     void lengthen(MessageId id) {
         SCOPED_TRACE(id);
-        Clock::duration longest{};
+        constexpr int tries = 3;
+        constexpr int farOver = 10;
+        Clock::duration& longest = slowest_[id];
+        const auto holds = [&](const Bytes& reply, std::string_view what, size_t at) {
+            Clock::duration time = Clock::duration::max();
+            for (int tried = 0; tried < tries && time > mostTime; ++tried) {
+                time = std::min(time, timed(id, reply));
+                if (time > mostTime * farOver) break;
+            }
+            EXPECT_LE(time, mostTime) << what << " at byte " << at;
+            longest = std::max(longest, time);
+            return SocketClient::isAlive() && time <= mostTime * farOver;
+        };
         std::vector<Bytes> samples = samplesOf(id);
         samples.erase(std::unique(samples.begin(), samples.end()), samples.end());
         for (const Bytes& sample : samples) {
             for (const size_t at : countPlaces(sample)) {
-                constexpr int tries = 3;
-                Clock::duration time = Clock::duration::max();
-                for (int tried = 0; tried < tries && time > mostTime; ++tried)
-                    time = std::min(time, timed(id, withLongList(sample, at)));
-                EXPECT_LE(time, mostTime) << "a longest count at byte " << at;
-                longest = std::max(longest, time);
-                if (!SocketClient::isAlive()) return;
+                if (!holds(withLongList(sample, at), "a longest count", at)) return;
+            }
+            const sandbox::WireLayout* layout = layoutOf(sample);
+            if (!layout) continue;
+            for (const sandbox::WireLayout::List* list : distinctPlaces(*layout)) {
+                const size_t at = layout->fields[list->field].at;
+                if (!holds(withDistinctList(sample, *layout, *list), "a long list of different entries", at))
+                    return;
             }
         }
-        Clock::duration& kept = slowest_[id];
-        kept = std::max(kept, longest);
     }
 
     std::map<MessageId, Clock::duration> slowest_;
 
 private:
-    Clock::duration timed(MessageId id, Bytes fields) {
+    Clock::duration timed(MessageId id, const Bytes& fields) {
+        SerBuffer bytes(fields);
         const auto start = Clock::now();
-        SocketClient::deliver({id, SerBuffer(std::move(fields))});
+        SocketClient::deliver({id, std::move(bytes)});
         journey_.runFrame();
         return Clock::now() - start;
     }
