@@ -1,5 +1,7 @@
 #include "Game/events/data/TaskLists.h"
 
+#include <unordered_set>
+
 #include "Common/Lookup.h"
 #include "Game/events/data/Vey_TaskConfigure.h"
 
@@ -102,8 +104,10 @@ void TaskLists::replaceTasks(const TaskGetInfoReply& reply) {
     for (size_t i = 0; i < reply.lists.size(); ++i) {
         TaskStates& list = lists_[reply.types[i]];
         list.clear();
+        // The first of each id; a list may hold thousands.
+        std::unordered_set<uint32_t> kept;
         for (const Task& task : reply.lists[i]) {
-            if (!findBy(list, &Task::taskId, task.taskId)) list.push_back(task);
+            if (kept.insert(task.taskId).second) list.push_back(task);
         }
         ::sortTask(list, false);
     }
