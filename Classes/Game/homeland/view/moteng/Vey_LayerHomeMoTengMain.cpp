@@ -117,7 +117,9 @@ void Vey_NodeHomeMoTengMission::onResetWnd() {
         case MotengState::conquered:
             unCaptured_->setVisible(false);
             if (level->gerID == 0) {
+                // A production stopped with the window open leaves no mark of it on the idle place.
                 captured_->setVisible(true);
+                produce_->setVisible(false);
                 produce_->removeChildByTag(effectTag);
                 produceDone_->setVisible(false);
                 break;
