@@ -23,9 +23,10 @@ const Script unionTalk = {"今天的捐献别忘了。", "晚上一起打公会�
 const Script littleHorns = {"竞技场冲榜中，欢迎来挑战！", "有人一起组队吗？"};
 const Script bigHorns = {"各服的训练师们，周末愉快！"};
 
-/// The lines are five minutes apart.
-uint32_t timeOfLine(const Player& player, size_t index) {
-    return player.now() - secondsPerHour + static_cast<uint32_t>(index) * 5 * secondsPerMinute;
+/// The lines are five minutes apart, from the hour before the player came; they were said once, so every
+/// visit shows them at the same times.
+uint32_t timeOfLine(uint32_t talkBegan, size_t index) {
+    return talkBegan + static_cast<uint32_t>(index) * 5 * secondsPerMinute;
 }
 
 /// As the sample table of the talk interval has it.
@@ -44,6 +45,7 @@ struct ChatState {
     std::vector<TalkWhisper> waiting;
     uint32_t lastTalk = 0;
     uint32_t chatter = 0;
+    uint32_t talkBegan = 0;
     /// Not stored: one round of chatter for the run, once the player has spoken. Each line closes an open
     /// message box on the client, so the town keeps quiet until then, and says each line once however far
     /// the clock jumps.
@@ -51,11 +53,12 @@ struct ChatState {
     size_t chatterLeft = 0;
 
     void start(Player& player) {
+        talkBegan = player.now() - secondsPerHour;
         if (!player.isVeteran()) return;
         gags.push_back({townsperson(13).name, {player.now() - secondsPerDay}});
-        waiting.push_back({townsperson(0).roleId, "体力送你了，记得来领。", timeOfLine(player, 0)});
+        waiting.push_back({townsperson(0).roleId, "体力送你了，记得来领。", timeOfLine(talkBegan, 0)});
     }
-    void fields(auto& io) { io(gags, waiting, lastTalk, chatter); }
+    void fields(auto& io) { io(gags, waiting, lastTalk, chatter, talkBegan); }
 
     /// Whether the pause since the last thing said is over; if so, it starts again.
     bool maySpeak(uint32_t now) {
@@ -205,7 +208,7 @@ TalkRecentListReply listRecentTalk(Player& player, const TalkRecentList& request
                                   .message = text,
                                   .location = "青石镇",
                                   .title = person.title,
-                                  .time = timeOfLine(player, index),
+                                  .time = timeOfLine(player.state<ChatState>().talkBegan, index),
                                   .roleID = person.roleId,
                                   .isMale = person.isMale,
                                   .head = person.head,
@@ -225,7 +228,7 @@ TrumpetRecentListReply listRecentHorns(Player& player, const TrumpetRecentList& 
                                .level = static_cast<int16_t>(person.level),
                                .content = text,
                                .title = person.title,
-                               .time = timeOfLine(player, index),
+                               .time = timeOfLine(player.state<ChatState>().talkBegan, index),
                                .roleID = person.roleId,
                                .head = person.head,
                                .isMale = person.isMale});

@@ -1,5 +1,6 @@
 #include "Game/social/view/board/Zan_LayerChatBoard.h"
 
+#include "Common/text/Format.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/player/view/Zan_SceneMain.h"
@@ -95,6 +96,8 @@ void Zan_LayerChatBoard::onCompareClick() {
 
 void Zan_LayerChatBoard::onGagClick() {
     Zan_ChatDataManager::getInstance()->cs_gag_one(roleName_);
+    // What he says from now on is hidden; the player is told so, since nothing else on the screen changes.
+    Zan_Message::showMessage(format("已屏蔽%s，此后的发言不再显示", roleName_));
     popLayer(Reset::yes);
 }
 

@@ -3,6 +3,7 @@
 #include "Game/social/data/Zan_ChatDataManager.h"
 #include "Game/social/view/chat/Zan_NodeChaterUnit.h"
 #include "Game/social/view/chat/Zan_NodeGagUnit.h"
+#include "engine/layout/Layout.h"
 
 Zan_ChaterDataSource::Zan_ChaterDataSource(bool openContactOnly) : openContactOnly_(openContactOnly) {
     updateData();
@@ -21,10 +22,17 @@ void Zan_ChaterDataSource::updateData() {
     }
 }
 
+size_t Zan_ChaterDataSource::rowCount() const {
+    return contacts_.size() + (muted_.empty() ? 0 : muted_.size() + 1);
+}
+
+// The muted players come under a heading of their own.
 Ref<Node> Zan_ChaterDataSource::rowAt(size_t index) const {
     if (index < contacts_.size()) return make<Zan_NodeChaterUnit>(contacts_[index], openContactOnly_);
-    if (index - contacts_.size() < muted_.size())
-        return make<Zan_NodeGagUnit>(muted_[index - contacts_.size()]);
+    if (muted_.empty()) return nullptr;
+    if (index == contacts_.size()) return engine::readLayout("ccbfiles/obj_chat_prohibit_heading.ccbi").root;
+    if (const size_t muted = index - contacts_.size() - 1; muted < muted_.size())
+        return make<Zan_NodeGagUnit>(muted_[muted]);
     return nullptr;
 }
 

@@ -1,5 +1,5 @@
-// The rows of the chat's private tab: the contacts, most recent first, and then every player muted now, who
-// can be unmuted there. In a conversation only its contact shows, above the lines.
+// The rows of the chat's private tab: the contacts, most recent first, and then, under a heading, every
+// player muted now, who can be unmuted there. In a conversation only its contact shows, above the lines.
 #pragma once
 
 #include "Game/social/data/Zan_ChatData.h"
@@ -11,7 +11,7 @@ public:
     explicit Zan_ChaterDataSource(bool openContactOnly = false);
 
     void updateData();
-    size_t rowCount() const { return contacts_.size() + muted_.size(); }
+    size_t rowCount() const;
     Ref<Node> rowAt(size_t index) const;
 
     const std::vector<Zan_ChatList>& getContacts() const { return contacts_; }
