@@ -15,7 +15,8 @@ struct CardTerms {
     int32_t atOnce;
 };
 
-constexpr CardTerms big{980, 120, 980}, little{300, 50, 300};
+// The big card pays its price back at once; the little one only by the day.
+constexpr CardTerms big{980, 120, 980}, little{300, 50, 0};
 
 struct MonthCardState {
     static constexpr auto name = "month-cards";

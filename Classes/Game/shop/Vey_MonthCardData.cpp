@@ -32,6 +32,10 @@ void addGain(Zan_MessageDetails& rows, const std::string& name, int64_t amount) 
 
 }  // namespace
 
+std::string_view monthCardName(MonthCard card) {
+    return card == MonthCard::big ? "至尊月卡" : "月卡";
+}
+
 bool isSameLocalDay(int64_t first, int64_t second) {
     const std::tm a = engine::localTime(first), b = engine::localTime(second);
     return a.tm_year == b.tm_year && a.tm_yday == b.tm_yday;
@@ -107,7 +111,9 @@ void Vey_MonthCardData::sc_monthVip_buy(const MonthVipBuyResult& reply) {
     if (reply.result == monthCardStillRunning) return Zan_Message::showMessage(getText("20000387"));
     if (reply.result != 1) return Zan_Message::showNumberedResult(buyFailureTexts, reply.result);
     restDays(lastType_) = reply.days;
-    Zan_MessageDetails rows;
+    // The receipt: which card was bought, for how long, and what came with it.
+    Zan_MessageDetails rows{
+        {.title = format("%s购买成功，剩余%d天", monthCardName(lastType_), reply.days), .color = gainColor}};
     for (const p_reward_info2& granted : reply.granted) {
         addGain(rows, itemName(CurrencyItem::reputation), granted.reputation);
         addGain(rows, itemName(CurrencyItem::gerExp), granted.gerExp);

@@ -4,6 +4,9 @@
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/shop/data/MonthCardMessages.h"
 
+/// "至尊月卡" or "月卡", as the page names them.
+std::string_view monthCardName(MonthCard card);
+
 /// Whether two moments fall on the same local date, year included.
 bool isSameLocalDay(int64_t first, int64_t second);
 
@@ -19,6 +22,10 @@ public:
 
     const MonthVipInfoReply& getInfo() const { return info_; }
     int32_t getRestDays(MonthCard card) const;
+    /// The diamonds that the card costs, as the server says.
+    int32_t getPrice(MonthCard card) const {
+        return card == MonthCard::big ? info_.bigNeedGold : info_.littleNeedGold;
+    }
     int32_t getLastGetTime(MonthCard card) const;
     /// Whether today's reward of a card with days left is still to be claimed.
     bool canClaimToday(MonthCard card) const;

@@ -31,15 +31,13 @@ void Vey_LayerMonthCard::bind(LayoutBinder& layout) {
     layout.member("onHasMonthCard", hasMonthCard_);
     layout.member("m_pBuyBigReward", buyBigReward_);
     layout.member("m_pNodBuyBig", nodBuyBig_);
-    layout.button("onBigCharge", [] {
-        if (auto* card = data()) card->cs_monthVip_buy(MonthCard::big);
-    });
-    layout.button("onLitChargeClick", [] {
-        if (auto* card = data()) card->cs_monthVip_buy(MonthCard::little);
-    });
+    layout.member("m_pBigPrice", bigPrice_);
+    layout.member("m_pLitPrice", litPrice_);
+    layout.button("onBigCharge", [] { confirmBuy(MonthCard::big); });
+    layout.button("onLitChargeClick", [] { confirmBuy(MonthCard::little); });
     layout.button("onBigClick", [this] {
-        auto* card = data();
-        if (card && card->getRestDays(MonthCard::big) == 0) return card->cs_monthVip_buy(MonthCard::big);
+        const auto* card = data();
+        if (card && card->getRestDays(MonthCard::big) == 0) return confirmBuy(MonthCard::big);
         claim(MonthCard::big, "ten");
     });
     layout.button("onLitGetClick", [this] { claim(MonthCard::little, "one"); });
@@ -51,6 +49,8 @@ void Vey_LayerMonthCard::onResetWnd() {
     // The claim's shine lasts until its answer.
     nodeGet_->setVisible(false);
     leftLittleDay_->setText(format(getText("20000358"), card->getRestDays(MonthCard::little)));
+    bigPrice_->setText(format("%d", card->getPrice(MonthCard::big)));
+    litPrice_->setText(format("%d", card->getPrice(MonthCard::little)));
     const auto show = [card](MonthCard which, Node* buy, Node* owned, Button* get) {
         const bool has = card->getRestDays(which) > 0;
         buy->setVisible(!has);
@@ -61,6 +61,19 @@ void Vey_LayerMonthCard::onResetWnd() {
     };
     show(MonthCard::big, nodBuyBig_, buyBigReward_, bigGet_);
     show(MonthCard::little, noMonthCard_, hasMonthCard_, litGet_);
+}
+
+// A card costs diamonds, so the player says yes to its price first.
+void Vey_LayerMonthCard::confirmBuy(MonthCard which) {
+    const Vey_MonthCardData* card = data();
+    if (!card) return;
+    Zan_Message::showConfirm(
+        {.title = "提示",
+         .text = format("确定花费%d钻石购买%s吗？", card->getPrice(which), monthCardName(which)),
+         .cancel = "取消",
+         .onOk = [which] {
+             if (auto* cards = data()) cards->cs_monthVip_buy(which);
+         }});
 }
 
 void Vey_LayerMonthCard::setButtonName(Button* button, const std::string& text, bool enabled) {
