@@ -21,6 +21,8 @@ constexpr GoodsPageKind unionPage{
     .balance = [](int) { return format("%d", Zan_RoleData::getInstance()->getUnionCoin()); },
     .balanceLabel = "m_nUnionConNum",
     .balanceUpdates = {RoleUpdateUnionCoin::id},
+    // Over the shop window its title would lie under the role header.
+    .hidesBars = true,
     .makeCell = [](uint16_t shopId, uint16_t goodsId, int place) -> Ref<Node> {
         if (shopId == ShopId::unionRolled) return make<Vey_UnionShopUnit>(goodsId, place / GoodsCard::perRow);
         return make<Vey_NodeUnionShopItem>(goodsId);
