@@ -329,6 +329,10 @@ Vey_LayerHomeMotengResult::Vey_LayerHomeMotengResult(int level, bool won, const 
     : level_(level), won_(won) {
     loadLayout("ccbfiles/gui_home_timo_result.ccbi");
     showOutcome(won);
+    // The fight's reply carries no rewards: what a victory wins is the level, for production.
+    outcome_->setText(won ? format("已占领魔藤第%d层，可派七星精灵在此生产", level)
+                          : format("未能占领魔藤第%d层，提升实力后再来挑战", level));
+    rewardRow_->setVisible(!rewards.empty());
     for (size_t i = 0; i < holders_.size() && i < rewards.size(); ++i) {
         const RewardTempleteValue& reward = rewards[i];
         Ref<Node> icon;
@@ -343,6 +347,8 @@ Vey_LayerHomeMotengResult::Vey_LayerHomeMotengResult(int level, bool won, const 
 
 void Vey_LayerHomeMotengResult::bind(LayoutBinder& layout) {
     layout.members("m_pNode{}", holders_, 0);
+    layout.member("m_pNodeRewards", rewardRow_);
+    layout.member("m_pTextOutcome", outcome_);
     layout.button("onBackClick", &Vey_LayerHomeMotengResult::onBackClick);
 }
 

@@ -83,4 +83,6 @@ private:
     int level_;
     bool won_;
     std::array<Member<Node>, 5> holders_;
+    Member<Node> rewardRow_;
+    Member<Label> outcome_;
 };
