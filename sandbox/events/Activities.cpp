@@ -1,4 +1,5 @@
 // The configured activities: one of every page type, over the hub's three tabs.
+#include "sandbox/events/Activities.h"
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
 #include "Game/events/data/ActivityMessages.h"
@@ -20,14 +21,31 @@ struct Activity : Zan_MoneyEevntData {
     }
 };
 
+/// The goals of a running total, as its rows name them, and how many of the total's units make one.
+struct Goals {
+    ActivityPage page;
+    std::vector<uint32_t> goals;
+    uint32_t unit = 1;
+};
+
+/// The recharge total counts tenths of a yuan, a diamond's worth.
+const std::array runningTotals{Goals{ActivityPage::rechargeTotal, {6, 30, 98, 328}, 10},
+                               Goals{ActivityPage::rechargeDays, {1, 3, 5}},
+                               Goals{ActivityPage::rechargeCount, {1, 3, 6}},
+                               Goals{ActivityPage::diamondsSpent, {200, 1000, 3000, 8000}}};
+
+const Goals& goalsOf(ActivityPage page) {
+    return *findBy(runningTotals, &Goals::page, page);
+}
+
 /// A row for each goal of a running total, worth more and more.
-Units milestones(std::string_view pattern, std::initializer_list<uint32_t> goals, uint32_t reached) {
+Units milestones(std::string_view pattern, const Goals& goals, uint32_t total) {
     Units units;
-    for (uint16_t step = 1; const uint32_t goal : goals) {
+    for (uint16_t step = 1; const uint32_t goal : goals.goals) {
         units.push_back(
             {.text = format(pattern, goal),
              .maxDrawTimes = 1,
-             .canDrawTimes = goal <= reached,
+             .canDrawTimes = goal * goals.unit <= total,
              .reward = {
                  .coin = step * 20000u, .gold = step * 30u, .items = {{.typeID = 20011, .count = step}}}});
         ++step;
@@ -69,6 +87,8 @@ Units giftOfChoice() {
 struct Activities {
     static constexpr auto name = "activities";
     std::vector<Activity> all;
+    /// The day of the last recharge, which the days of recharging count.
+    uint32_t rechargeDay = 0;
 
     void start(Player& player) {
         using enum ActivityTab;
@@ -85,21 +105,23 @@ struct Activities {
         const uint32_t days = player.isVeteran() ? 3 : 1;
         const uint32_t paid = player.isVeteran() ? 1 : 0;
         add(common, Page::rewards, "登录有礼", "每天登录，好礼不断。",
-            milestones("累计登录%d天", {1, 2, 3, 5, 7}, days));
+            milestones("累计登录%d天", {ActivityPage::rewards, {1, 2, 3, 5, 7}}, days));
         add(common, Page::exchange, "以物易物", "用多余的物资换取需要的东西。", market());
         add(common, Page::itemExchange, "苹果集市", "收集神秘苹果，兑换稀有奖励。", appleFair());
         add(common, Page::rewards, "自选好礼", "喜欢什么，自己挑。", giftOfChoice());
-        // The recharge total counts tenths of a yuan.
-        add(recharge, Page::rechargeTotal, "累计充值", "活动期间充值达到指定金额即可领取。",
-            milestones("累计充值%d元", {6, 30, 98, 328}, paid * 128), paid * 1280);
-        add(recharge, Page::rechargeDays, "连续充值", "每天充值任意金额即可累计一天。",
-            milestones("累计充值%d天", {1, 3, 5}, paid * 2), paid * 2);
-        add(recharge, Page::rechargeCount, "充值次数", "充值的次数越多，奖励越丰厚。",
-            milestones("累计充值%d次", {1, 3, 6}, paid * 4), paid * 4);
-        add(consumption, Page::diamondsSpent, "消费回馈", "活动期间消费钻石即可领取。",
-            milestones("累计消费%d钻石", {200, 1000, 3000, 8000}, paid * 1500), paid * 1500);
+        const auto total = [&](Page page, std::string title, std::string text, std::string_view pattern,
+                               uint32_t reached) {
+            add(page == Page::diamondsSpent ? consumption : recharge, page, std::move(title), std::move(text),
+                milestones(pattern, goalsOf(page), reached), reached);
+        };
+        total(Page::rechargeTotal, "累计充值", "活动期间充值达到指定金额即可领取。", "累计充值%d元",
+              paid * 1280);
+        total(Page::rechargeDays, "连续充值", "每天充值任意金额即可累计一天。", "累计充值%d天", paid * 2);
+        total(Page::rechargeCount, "充值次数", "充值的次数越多，奖励越丰厚。", "累计充值%d次", paid * 4);
+        total(Page::diamondsSpent, "消费回馈", "活动期间消费钻石即可领取。", "累计消费%d钻石", paid * 1500);
+        if (paid) rechargeDay = player.today();
     }
-    void fields(auto& io) { io(all); }
+    void fields(auto& io) { io(all, rechargeDay); }
 };
 
 /// The barter market never closes.
@@ -142,7 +164,39 @@ ActivityDrawResult draw(Player& player, const ActivityDraw& request) {
     return {1, request.activityID, request.drawID, unit->alreadyDrawTimes, unit->canDrawTimes};
 }
 
+/// Raises the running totals of the page, and opens the rows whose goals they reach.
+void addToTotals(Player& player, ActivityPage page, uint32_t amount) {
+    const Goals& goals = goalsOf(page);
+    for (Activity& activity : player.state<Activities>().all) {
+        if (activity.type != page || amount == 0) continue;
+        activity.typeValue += std::min(amount, UINT32_MAX - activity.typeValue);
+        player.push(ActivityTotalUpdate{activity.activityID, activity.typeValue});
+        for (size_t row = 0; row < activity.units.size() && row < goals.goals.size(); ++row) {
+            Zan_MoneyEevntUnit& unit = activity.units[row];
+            if (unit.alreadyDrawTimes > 0 || unit.canDrawTimes > 0) continue;
+            if (goals.goals[row] * goals.unit > activity.typeValue) continue;
+            unit.canDrawTimes = 1;
+            player.push(ActivityUnitUpdate{activity.activityID, unit.drawID, unit.canDrawTimes});
+        }
+    }
+}
+
 }  // namespace
+
+void countRechargeForActivities(Player& player, int32_t diamonds) {
+    if (diamonds <= 0) return;
+    Activities& state = player.state<Activities>();
+    addToTotals(player, ActivityPage::rechargeTotal, static_cast<uint32_t>(diamonds));
+    addToTotals(player, ActivityPage::rechargeCount, 1);
+    if (std::exchange(state.rechargeDay, player.today()) != player.today())
+        addToTotals(player, ActivityPage::rechargeDays, 1);
+}
+
+void countSpendingForActivities(Player& player, int64_t diamonds) {
+    if (diamonds > 0)
+        addToTotals(player, ActivityPage::diamondsSpent,
+                    static_cast<uint32_t>(std::min<int64_t>(diamonds, UINT32_MAX)));
+}
 
 void serveActivities(Server& server) {
     server.answer([](Player& player, const ActivityGetList&) {

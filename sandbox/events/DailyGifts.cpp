@@ -3,6 +3,7 @@
 #include "Game/events/data/ActivityMessages.h"
 #include "Game/events/data/SignRewardMessages.h"
 #include "Game/ui/data/ServerZone.h"
+#include "sandbox/events/Tasks.h"
 #include "sandbox/items/Items.h"
 #include "sandbox/player/Trainer.h"
 #include "sandbox/pvp/Race.h"
@@ -63,6 +64,7 @@ RoleGetEnergyResult claimEnergy(Player& player, const RoleGetEnergy&) {
     if (std::exchange(player.state<DailyGifts>().claimedWindow, window->startTime) == window->startTime)
         return {3};
     gainTries(player, kBuyTimesType::energy, energyPerGift);
+    countForTasks(player, TaskCount::energyClaims);
     return {1};
 }
 

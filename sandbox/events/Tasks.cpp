@@ -1,8 +1,10 @@
-// Tasks. Play does not move them on: they start in a mix of states, and claiming them fills the boxes.
+// Tasks. The veteran's start in a mix of states, a newcomer's at nothing; what the player does moves them
+// on, and claiming them fills the boxes.
 #include "sandbox/events/Tasks.h"
 
 #include "Common/Lookup.h"
 #include "sandbox/items/Items.h"
+#include "sandbox/monsters/Handbook.h"
 #include "sandbox/player/Trainer.h"
 
 namespace sandbox {
@@ -27,6 +29,7 @@ Vey_TaskServerData atProgress(const Vey_TaskData& task, uint32_t progress) {
 
 /// The achievements of the trainer's level and of the coins gained count what the header shows.
 constexpr uint16_t levelCondition = 301, coinsCondition = 304;
+constexpr uint16_t kindsCondition = static_cast<uint16_t>(TaskCount::kindsCollected);
 
 /// A daily task that the player takes up before it counts.
 constexpr uint32_t acceptedDailyTask = 20008;
@@ -41,7 +44,9 @@ Vey_TaskServerData startingState(Player& player, const Vey_TaskData& task) {
         const int64_t coins = balance(player, Currency::coins);
         return atProgress(task, static_cast<uint32_t>(std::min<int64_t>(coins, UINT32_MAX)));
     }
-    if (!player.isVeteran()) return atProgress(task, 0);
+    if (!player.isVeteran()) {
+        return atProgress(task, task.condition.type == kindsCondition ? collectedKinds(player) : 0);
+    }
     if (task.id == acceptedDailyTask) return {task.id, TaskStatus::acceptable};
     const bool isDone = contains(std::array{20001u, 20004u, 30102u, 30201u, 40001u}, task.id);
     return atProgress(task, isDone ? target : target / 2);
@@ -113,6 +118,24 @@ void operate(Player& player, const TaskOperate& request) {
     advanceBoxes(player);
 }
 
+/// Each running task of the kind takes the progress that `next` makes of its own.
+void advance(Player& player, TaskCount kind, const std::function<uint32_t(uint32_t)>& next) {
+    std::map<TaskType, TaskNotifyChange> changes;
+    for (Vey_TaskServerData& state : statesOf(player)) {
+        const Vey_TaskData& task = templateOf(state.taskId);
+        if (state.status != TaskStatus::inProgress || task.condition.type != static_cast<uint16_t>(kind))
+            continue;
+        const uint32_t value = next(state.value);
+        if (value == state.value) continue;
+        state = atProgress(task, value);
+        changes[typeOf(task.id)].changed.push_back(state);
+    }
+    for (auto& [type, change] : changes) {
+        change.type = type;
+        player.push(change);
+    }
+}
+
 /// One that play would reach: not the trainer's level nor the coins, which count what the header shows.
 void completeAnAchievement(Player& player) {
     const auto* task = findIf(statesOf(player), [](const Vey_TaskServerData& each) {
@@ -169,6 +192,14 @@ void setTaskProgress(Player& player, uint32_t taskId, uint32_t progress) {
     Vey_TaskServerData* held = findBy(states, &Vey_TaskServerData::taskId, taskId);
     (held ? *held : states.emplace_back()) = state;
     player.push(TaskNotifyChange{typeOf(taskId), {state}});
+}
+
+void countForTasks(Player& player, TaskCount kind, uint32_t amount) {
+    advance(player, kind, [amount](uint32_t value) { return value + std::min(amount, UINT32_MAX - value); });
+}
+
+void reachForTasks(Player& player, TaskCount kind, uint32_t amount) {
+    advance(player, kind, [amount](uint32_t value) { return std::max(value, amount); });
 }
 
 void removeTask(Player& player, uint32_t taskId) {

@@ -3,6 +3,7 @@
 #include "Common/Lookup.h"
 #include "Common/xml/Table.h"
 #include "sandbox/Server.h"
+#include "sandbox/events/Tasks.h"
 #include "sandbox/items/Items.h"
 #include "sandbox/monsters/Monsters.h"
 
@@ -58,7 +59,17 @@ struct HandbookState {
 }  // namespace
 
 void gather(Player& player, GatherKind kind, GatherValue picture) {
-    if (player.state<HandbookState>().add(kind, picture)) player.push(GatherNew{{kind, {picture}}});
+    if (!player.state<HandbookState>().add(kind, picture)) return;
+    player.push(GatherNew{{kind, {picture}}});
+    if (kind == GatherKind::monsters)
+        reachForTasks(player, TaskCount::kindsCollected, collectedKinds(player));
+}
+
+uint32_t collectedKinds(Player& player) {
+    std::set<uint16_t> kinds;
+    for (const GatherValue& picture : player.state<HandbookState>().gathered[GatherKind::monsters])
+        kinds.insert(picture.typeID());
+    return static_cast<uint32_t>(kinds.size());
 }
 
 void gatherItem(Player& player, const ItemTemplete& item) {

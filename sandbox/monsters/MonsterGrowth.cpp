@@ -1,6 +1,7 @@
 // Eating, rank-up and selling. The changed monster is pushed ahead of the reply, whose handlers read it.
 #include "Common/Lookup.h"
 #include "Game/monsters/data/GerMessages.h"
+#include "sandbox/events/Tasks.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/monsters/Price.h"
 #include "sandbox/player/Lineup.h"
@@ -32,7 +33,9 @@ GerEatResult eat(Player& player, const GerEat& request) {
         exp += calGerEatPreviewExp(templateOf(*food).star, food->exp);
     }
     eater->exp = std::min(exp, gerTables().getExpByLevel(topLevel) - 1);
+    const uint16_t before = eater->level;
     eater->level = gerTables().calLevelByExp(eater->exp);
+    countForTasks(player, TaskCount::monsterLevelUps, eater->level - before);
     player.push(GerUpdateExp{eater->gerID, eater->exp});
     updateMonster(player, *eater);
     takeMonstersSilently(player, request.food);

@@ -1,6 +1,7 @@
 // What diamonds buy each day: refills of the counters, coins, and exploration positions.
 #include "Common/Lookup.h"
 #include "Game/ui/data/ServerZone.h"
+#include "sandbox/events/Tasks.h"
 #include "sandbox/player/Trainer.h"
 
 namespace sandbox {
@@ -80,6 +81,7 @@ Vey_MultiBuyEnergy shakeMoneyTree(Player& player) {
     const int16_t crit = player.random(1, 4) == 1 ? 2 : 1;
     const auto coins = static_cast<int32_t>(coinsPerPurchase(player)) * crit;
     gain(player, Currency::coins, coins);
+    countForTasks(player, TaskCount::coinCats);
     return {coins, crit};
 }
 

@@ -1,6 +1,8 @@
 #include "sandbox/player/Trainer.h"
 
 #include "Common/Lookup.h"
+#include "sandbox/events/Activities.h"
+#include "sandbox/events/Tasks.h"
 #include "sandbox/items/Items.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Lineup.h"
@@ -204,11 +206,16 @@ int64_t balance(Player& player, Currency currency) {
 bool spend(Player& player, Currency currency, int64_t amount) {
     if (amount < 0 || balance(player, currency) < amount) return false;
     change(player, currency, -amount);
+    if (currency == Currency::diamonds) countSpendingForActivities(player, amount);
     return true;
 }
 
 void gain(Player& player, Currency currency, int64_t amount) {
     change(player, currency, amount);
+    if (currency == Currency::coins && amount > 0) {
+        countForTasks(player, TaskCount::coinsGained,
+                      static_cast<uint32_t>(std::min<int64_t>(amount, UINT32_MAX)));
+    }
 }
 
 bool addHomelandPoints(Player& player, int64_t amount) {
@@ -228,6 +235,7 @@ void recharge(Player& player, int32_t diamonds) {
         ++role.vipLevel;
     }
     if (role.vipLevel != before) player.push(RoleUpdateVipLevel{role.vipLevel});
+    countRechargeForActivities(player, diamonds);
 }
 
 bool spendTries(Player& player, kBuyTimesType kind, int count) {
@@ -253,6 +261,7 @@ void gainExperience(Player& player, uint64_t exp) {
     if (const int level = roleTables().levels.levelByExp(role.exp); level > role.level) {
         role.level = static_cast<uint16_t>(level);
         player.push(RoleUpdateLevel{role.level});
+        reachForTasks(player, TaskCount::trainerLevel, role.level);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Game/pve/data/ExploreMessages.h"
 #include "Game/pve/data/Zan_ExplorerData.h"
 #include "Game/ui/data/ServerZone.h"
+#include "sandbox/events/Tasks.h"
 #include "sandbox/pve/Stages.h"
 
 namespace sandbox {
@@ -58,6 +59,7 @@ ExploreOneResult exploreOnce(Player& player, const ExploreOne&) {
     ExploreOneResult reply{ExploreOneResult::explored, {},  roleExpPerTry, gerExpPerTry,
                            coinsPerTry * crit,         crit};
     if (state.explorations % 2 == 0) reply.found = findEncounter(player, state);
+    countForTasks(player, TaskCount::explorations);
     grant(player, Zan_RewardData{reply.coin, reply.roleExp, reply.gerExp});
     return reply;
 }
@@ -69,6 +71,7 @@ ExploreAllResult exploreAll(Player& player, const ExploreAll&) {
     if (tries == 0 || !spendTries(player, kBuyTimesType::discovery, tries)) return {1};
     const Zan_RewardData reward{coinsPerTry * tries, roleExpPerTry * tries, gerExpPerTry * tries};
     grant(player, reward);
+    countForTasks(player, TaskCount::explorations, tries);
     return {ExploreAllResult::explored, reward};
 }
 

@@ -4,6 +4,7 @@
 
 #include "Game/pve/data/CampaignMessages.h"
 #include "Game/pve/data/CampaignTables.h"
+#include "sandbox/events/Tasks.h"
 #include "sandbox/pve/Stages.h"
 #include "sandbox/union/Union.h"
 
@@ -160,6 +161,11 @@ std::optional<BattleChallengeReply> challenge(Player& player, const BattleChalle
     const int tries = before ? before->restTimes : dungeon->maxTimes;
     state.won[dungeon->id] = {dungeon->id, static_cast<uint16_t>(tries - 1), reply.reward.stars,
                               before ? before->resetTimes : dailyResets};
+    countForTasks(player, TaskCount::stageWins);
+    const Chapter& first = chapters().front();
+    if (!before && state.wonIn(first).size() == first.dungeons.size() &&
+        findBy(first.dungeons, &Zan_DungeonData::id, dungeon->id))
+        countForTasks(player, TaskCount::firstChapter);
     return reply;
 }
 
@@ -176,6 +182,7 @@ BattleDungeonRaidsResult sweep(Player& player, const BattleDungeonRaids& request
         ++reply.sweeps;
         reply.rewards.push_back({payCampaignDungeon(player, dungeon)});
     }
+    countForTasks(player, TaskCount::stageWins, reply.sweeps);
     return reply.sweeps > 0 ? reply : BattleDungeonRaidsResult{2};
 }
 

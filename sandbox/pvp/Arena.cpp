@@ -2,6 +2,7 @@
 #include "Game/social/data/sMailCell.h"
 #include "sandbox/Server.h"
 #include "sandbox/battle/Fight.h"
+#include "sandbox/events/Tasks.h"
 #include "sandbox/player/Lineup.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
@@ -70,6 +71,8 @@ PvpFightResult challenge(Player& player, const PvpFight& request) {
     PvpFightResult reply{PvpFightResult::fought, 1,
                          makeFight(ownSide(player), sideOf(teamOf(opponent)), win)};
     if (win) state.rank = reply.newRank = std::min(state.rank, rank);
+    countForTasks(player, TaskCount::arenaFights);
+    if (win) countForTasks(player, TaskCount::arenaWins);
     const uint8_t flags = ReportFlag::ranked | (win ? ReportFlag::attackerWon : 0);
     reportLadderFight(player, opponent, flags, state.rank);
     reply.coin = coinPerFight;

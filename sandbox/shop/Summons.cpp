@@ -1,6 +1,7 @@
 // The three summon boxes, and the boxes in the bag.
 #include "Common/Lookup.h"
 #include "Game/shop/data/SummonMessages.h"
+#include "sandbox/events/Tasks.h"
 #include "sandbox/items/Items.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Trainer.h"
@@ -71,6 +72,8 @@ Vey_RewardView draw(Player& player, const Box& box, int draws) {
     grant(player, rewards);
     gain(player, Currency::coins, coinsWith(box, draws));
     player.push(countsOf(player));
+    if (box.kind == SummonBox::monster)
+        countForTasks(player, TaskCount::summons, static_cast<uint32_t>(draws));
     return rewards;
 }
 

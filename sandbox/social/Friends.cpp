@@ -4,6 +4,7 @@
 #include "Game/social/data/FriendMessages.h"
 #include "Game/ui/data/ServerZone.h"
 #include "sandbox/Server.h"
+#include "sandbox/events/Tasks.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
 #include "sandbox/social/Mail.h"
@@ -138,6 +139,7 @@ FriendSendEnergyResult sendEnergy(Player& player, const FriendSendEnergy& reques
     if (person == friends.end()) return {2};
     if (person->canSendEnergy != FriendGiftState::maySend) return {3};
     person->canSendEnergy = FriendGiftState::sent;
+    countForTasks(player, TaskCount::energyGifts);
     return {done, request.value};
 }
 

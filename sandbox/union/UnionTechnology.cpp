@@ -3,6 +3,7 @@
 #include "Game/union/data/UnionTables.h"
 #include "Game/union/data/UnionTechnologyMessages.h"
 #include "sandbox/Server.h"
+#include "sandbox/events/Tasks.h"
 #include "sandbox/items/Items.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Townsfolk.h"
@@ -207,6 +208,7 @@ FamilyTekDonateResult donate(Player& player, const FamilyTekDonate& request) {
         self->contribution += earned;
     donorOf(player).earned += earned;
     count(player, *material, donation.amount);
+    countForTasks(player, TaskCount::unionDonations);
     FamilyTekDonateResult reply{FamilyTekDonateResult::donated, donation, technology->wallet};
     if (isComplete(*technology, *row)) {
         player.after(0.5f, [tekID = donation.tekID](Player& later) { levelUp(later, tekID); });

@@ -114,7 +114,7 @@ void Zan_LayerResultPve::showRoleLevelUp(const p_reward& reward) {
     levelUp_.show({.level = reward.levelBefore,
                    .discoveryTimes = reward.discoveryBefore,
                    .energy = reward.energyBefore - 1});
-    levelUp_.showTitleHint([](int levelNeed) { return role().getLevel() >= levelNeed; });
+    levelUp_.showTitleHint();
 }
 
 void Zan_LayerResultPve::showStars(int stars) {

@@ -51,12 +51,14 @@ void RoleLevelUpPanel::Change::show(int before, int now) const {
     to->setText(format("%d", now));
 }
 
-void RoleLevelUpPanel::showTitleHint(const std::function<bool(int)>& isDue) {
-    const Zan_TitleTemplete* title = Zan_TitleManager::getInstance()->getTitleByID(role().getTitle());
-    titleHint_->setVisible(title && isDue(title->levelNeed));
-    if (!title) return;
-    titleDetail_->setText(format("已经达到升级到[王(lv.%d)]的等级需求", title->levelNeed));
-    titleNeed_->setText(format("需要精灵榜排名达到：%d以上", title->rankNeed));
+void RoleLevelUpPanel::showTitleHint() {
+    // The present title is held already; the hint is about the one above it.
+    const Zan_TitleManager& titles = *Zan_TitleManager::getInstance();
+    const Zan_TitleTemplete* next = titles.getTitleByID(static_cast<uint8_t>(role().getTitle() + 1));
+    titleHint_->setVisible(next && role().getLevel() >= next->levelNeed);
+    if (!next) return;
+    titleDetail_->setText(format("已经达到升级到[%s(lv.%d)]的等级需求", next->titleName, next->levelNeed));
+    titleNeed_->setText(format("需要精灵榜排名达到：%d以上", next->rankNeed));
 }
 
 bool offerRegistration(std::function<void()> onAccept, std::function<void()> onCancel) {

@@ -16,8 +16,8 @@ public:
 
     void bind(LayoutBinder& layout);
     void show(RoleBeforeLevelUp before);
-    /// What the next title takes, if that is worth telling at the level that the present title needs.
-    void showTitleHint(const std::function<bool(int levelNeed)>& isDue);
+    /// What the next title takes, once the trainer has its level: the ranking that it also needs.
+    void showTitleHint();
 
 private:
     struct Change {

@@ -59,7 +59,7 @@ void Zan_LayerRoleLevelUp::onExit() {
 void Zan_LayerRoleLevelUp::onResetWnd() {
     if (registering_) return goClose();
     panel_.show(before_);
-    panel_.showTitleHint([](int levelNeed) { return levelNeed >= role().getLevel(); });
+    panel_.showTitleHint();
 }
 
 void Zan_LayerRoleLevelUp::onConfirmClicked() {
