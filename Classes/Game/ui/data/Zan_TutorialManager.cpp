@@ -159,7 +159,8 @@ bool Zan_TutorialManager::getNextLayerRoleLevelUp() const {
 }
 
 bool Zan_TutorialManager::checkDialog() const {
-    const Step* current = getTempleteByID(curTypeID_);
+    // Only a dialog on the screen counts: the next step may wait for a level, and the buttons live meanwhile.
+    const Step* current = isOpen_ ? getTempleteByID(curTypeID_) : nullptr;
     return current && current->type == Step::dialogType;
 }
 

@@ -67,7 +67,7 @@ public:
     bool getCompletePveGoHome() const;
     /// False when the player's level is one at which some step begins.
     bool getNextLayerRoleLevelUp() const;
-    /// Whether the current step is a dialog.
+    /// Whether the step shown now is a dialog.
     bool checkDialog() const;
 
 private:
