@@ -57,6 +57,9 @@ inline constexpr ResultText accountLoginFailures[] = {
     {otherResult, TextId{"10000047"}},
 };
 
+/// In place of the failure that a server under maintenance answers with.
+inline constexpr std::string_view serverUnderMaintenance = "服务器正在维护中，请稍后再试或选择其他服务器";
+
 inline constexpr ResultText reconnectLoginFailures[] = {
     {AccountLoginResult::wrongKey, "key错误请重试."},
     {AccountLoginResult::expiredKey, "key超时请重试."},

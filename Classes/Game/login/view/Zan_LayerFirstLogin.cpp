@@ -274,8 +274,15 @@ void Zan_LayerFirstLogin::http_cs_server_info(int serverId) {
 
 void Zan_LayerFirstLogin::sc_account_login(const AccountLoginResult& reply) {
     Zan_Message::removeALLMessage();
-    if (reply.result != AccountLoginResult::accepted)
+    if (reply.result != AccountLoginResult::accepted) {
+        // A server that the list names as under maintenance turns logins away with a result of its own.
+        const ServerEntry* server = servers().getServerListByID(Zan_ServerList::m_nSelectServerid);
+        const bool known = std::ranges::any_of(
+            accountLoginFailures, [&](const ResultText& each) { return each.code == reply.result; });
+        if (!known && server && server->status == ServerStatus::maintenance)
+            return Zan_Message::showMessage(serverUnderMaintenance);
         return Zan_Message::showResult(accountLoginFailures, reply.result);
+    }
 
     SocketClient::getInstance()->canAutoConnect(AutoConnect::toLogin);
     servers().setisCreateRole(reply.hasRole == 1);

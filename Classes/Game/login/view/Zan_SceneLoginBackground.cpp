@@ -91,7 +91,9 @@ void Zan_SceneLoginBackground::onUpdateClick() {
     }
     const std::string_view text = opens ? updateText : cannotOpenText;
     if (update_.need == StoreUpdate::Need::required) return offerUpdate({}, {}, text);
-    offerUpdate(guarded(this, [this] { onUpdateClick(); }), {}, text);
+    // Declined, an optional update leaves the player to play on, however often the store was opened.
+    offerUpdate(guarded(this, [this] { onUpdateClick(); }), guarded(this, [this] { enterVersionLayer(); }),
+                text);
 }
 
 void Zan_SceneLoginBackground::enterVersionLayer() {
