@@ -27,6 +27,14 @@ WorldLevel worldLevel() {
     return {role().getWorldMaxLevel(), role().getWorldN(), role().getWorldDiff()};
 }
 
+constexpr std::string_view sweepableText = "已三星通关，可以直接扫荡";
+constexpr std::string_view sweepLaterText = "已三星通关，VIP%d或训练师%d级后可以扫荡";
+
+bool maySweep() {
+    const UnlockLevels& needs = role().getUnlockLevels();
+    return role().getVipLevel() >= needs.sweepVip || role().getLevel() >= needs.sweep;
+}
+
 }  // namespace
 
 Vey_LayerDoungenDetail::Vey_LayerDoungenDetail(Zan_DungeonData dungeon) : dungeon_(std::move(dungeon)) {
@@ -106,6 +114,10 @@ void Vey_LayerDoungenDetail::onResetWnd() {
     sweepButton_->setVisible(isPerfect);
     sweepable_->setVisible(isPerfect);
     notSweepable_->setVisible(!isPerfect);
+    // Three stars promise a sweep only to a trainer who may sweep.
+    const UnlockLevels& needs = role().getUnlockLevels();
+    sweepable_->setText(maySweep() ? std::string(sweepableText)
+                                   : format(sweepLaterText, needs.sweepVip, needs.sweep));
     showExtraExp(worldLevel().extraExp(role().getLevel(), shownExp_));
 }
 
@@ -123,7 +135,7 @@ void Vey_LayerDoungenDetail::onFightClick() {
 
 void Vey_LayerDoungenDetail::onSweepClick() {
     const UnlockLevels& needs = role().getUnlockLevels();
-    if (role().getVipLevel() < needs.sweepVip && role().getLevel() < needs.sweep) {
+    if (!maySweep()) {
         return Zan_Message::showConfirm({.text = format(getText("20000444"), needs.sweepVip, needs.sweep),
                                          .ok = getText("10000098"),
                                          .cancel = getText("10000003"),

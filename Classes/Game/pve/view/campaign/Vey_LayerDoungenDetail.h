@@ -37,6 +37,6 @@ private:
     std::array<Member<Node>, 2> drops_;
     Member<Button> fightButton_;
     Member<Node> sweepButton_;
-    Member<Node> sweepable_;
+    Member<Label> sweepable_;
     Member<Node> notSweepable_;
 };
