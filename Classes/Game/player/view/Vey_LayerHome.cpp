@@ -69,9 +69,13 @@ bool passLevel(int level, TextId refusal) {
 }
 
 /// A gate that the table lacks is open: the server has the last word anyway.
-bool pass(const Gate& gate) {
+int openingLevel(const Gate& gate) {
     const auto* row = Vey_FunctionConfigure::getInstance()->queryActivatRestrictItemByType(gate.restriction);
-    return !row || passLevel(row->restrictRoleLevel, gate.refusal);
+    return row ? row->restrictRoleLevel : 0;
+}
+
+bool pass(const Gate& gate) {
+    return passLevel(openingLevel(gate), gate.refusal);
 }
 
 Zan_LayerWindow* widgetOn(const Node& anchor) {
@@ -155,6 +159,13 @@ void Vey_LayerHome::bind(LayoutBinder& layout) {
     layout.member("m_pNodeAwake", bountyMarks_[0]);
     layout.member("m_pNodeEntrance", bountyMarks_[1]);
     layout.member("m_pNodeNaturePoint", bountyMarks_[2]);
+    layout.member("m_pLockBook", locks_.book);
+    layout.member("m_pLockEnchant", locks_.enchant);
+    layout.member("m_pLockDoubles", locks_.doubleBattle);
+    layout.member("m_pLockBounty", locks_.bounty);
+    layout.member("m_pLockKaros", locks_.karos);
+    layout.member("m_pLockDragon", locks_.dragon);
+    layout.member("m_pLockGalactica", locks_.galactica);
 
     layout.button("onActiveClick", onActiveClick);
     layout.button("onEnchantClick",
@@ -230,6 +241,19 @@ void Vey_LayerHome::onResetWnd() {
     friendText_->setVisible(!energyWaits);
     mailMark_->setVisible(Zan_MailData::getInstance()->hasUnreadMail());
     goldenEgg_->setVisible(Vey_GoldenEggInterface::getInstance()->allowShow());
+    showLocks();
+}
+
+void Vey_LayerHome::showLocks() {
+    const int level = Zan_RoleData::getInstance()->getLevel();
+    const auto lock = [level](Node& padlock, int opensAt) { padlock.setVisible(level < opensAt); };
+    lock(*locks_.book, Vey_MagicBookManager::getInstance()->getLevelLimit());
+    lock(*locks_.enchant, Vey_FunctionConfigure::getInstance()->getFunctionLimitLevel(FunctionType::enchant));
+    lock(*locks_.doubleBattle, openingLevel(doubleBattleGate));
+    lock(*locks_.bounty, openingLevel(bountyGate));
+    lock(*locks_.karos, openingLevel(karosGate));
+    lock(*locks_.dragon, openingLevel(dragonGate));
+    lock(*locks_.galactica, openingLevel(galacticaGate));
 }
 
 void Vey_LayerHome::onResetBounty() {

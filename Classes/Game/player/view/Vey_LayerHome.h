@@ -18,6 +18,7 @@ private:
     void onResetWnd() override;
     void initFunctions();
     void onResetBounty();
+    void showLocks();
     void tellDiscounts(bool onHomePage);
 
     void onBountyClick();
@@ -29,4 +30,8 @@ private:
     Member<Label> fightPower_;
     Member<Node> friendMark_, friendText_, mailMark_, goldenEgg_;
     std::array<Member<Node>, 3> bountyMarks_;
+    /// The padlocks of the features that open at a level.
+    struct Locks {
+        Member<Node> book, enchant, doubleBattle, bounty, karos, dragon, galactica;
+    } locks_;
 };

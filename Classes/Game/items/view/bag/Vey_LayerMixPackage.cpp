@@ -75,6 +75,7 @@ void Vey_LayerMixPackage::bind(LayoutBinder& layout) {
         layout.button(format("on%sClick", kind.buttonName), [this, tab] { showTab(tab); });
     }
     layout.member("m_pContainer", gridHolder_);
+    layout.member("emptyNote", emptyNote_);
     layout.member("m_pDetailNode", detailHolder_);
     layout.member("m_pNodeTreasureDisplay", goodsCaption_);
     layout.member("m_pNodeSpriteDisplay", countPanel_);
@@ -173,6 +174,7 @@ void Vey_LayerMixPackage::onResetWnd() {
     std::vector<uint64_t> uids = listedIds();
     if (!contains(uids, selected_)) selected_ = uids.empty() ? 0 : uids.front();
     updateTableMenu(uids.size());
+    emptyNote_->setVisible(uids.empty());
     updateUI();
     showGrid(std::move(uids));
     displaySelectedDetailInfo();

@@ -42,7 +42,7 @@ private:
     Ref<Node> makeDetail() const;
 
     std::array<TabButton, tabCount> tabs_;
-    Member<Node> gridHolder_, detailHolder_, goodsCaption_, countPanel_, sell_;
+    Member<Node> gridHolder_, detailHolder_, goodsCaption_, countPanel_, sell_, emptyNote_;
     Member<Label> countCaption_, count_;
     RowList grid_ = RowList::grid(5);
     Tab tab_ = goods;
