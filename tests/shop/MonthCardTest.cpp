@@ -45,7 +45,7 @@ TEST_F(MonthCardPushTest, ACreditedCardNamesDiamondsFirstAndTheCurrenciesLast) {
 
     receiveHex(14703, "01 001E 00000064 00000000 00000000 000003D4 00000000 0001 4E21 0001 00 0003 0000");
     EXPECT_EQ(cards_.getRestDays(MonthCard::big), 30);
-    EXPECT_EQ(toastText(), "月卡到账：钻石980,精灵召唤券*3,金币100");
+    EXPECT_EQ(toastText(), "月卡到账：钻石980,精灵球*3,金币100");
 }
 
 // Both needs, the days left, the last buys and claims, the activity's times, the days of a card, the open

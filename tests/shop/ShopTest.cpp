@@ -129,7 +129,7 @@ TEST_F(ShopTest, LimitedUnionGoodsNameWhatWasBought) {
                "0001 4E21 0001 00 0003 0000");
     shop_.cs_shop_family_lilmit_buy(7);
     receiveHex(10725, "01");
-    EXPECT_EQ(toastText(), "购买成功，获得精灵召唤券*3");
+    EXPECT_EQ(toastText(), "购买成功，获得精灵球*3");
     EXPECT_THAT(*shop_.getUnionShopGoodsFomeID(7), FieldsAre(7, 2, 5, 2, 200, _));
     receiveHex(10723, "02");
     EXPECT_FALSE(shop_.getUnionShopGoodsFomeID(7));

@@ -124,7 +124,7 @@ TEST_F(VipShopTest, AGiftsNameStaysWithItsCountOnOneLine) {
     const auto* gift = place(make<Vey_NodeVipGiftIcon>(uint16_t{20001}, 220u, 0, false));
     runFrames(1);
     const Label* label = part<Label>(gift, "m_pNameAndNum");
-    EXPECT_EQ(label->getText(), "精灵召唤券 * 220");
+    EXPECT_EQ(label->getText(), "精灵球 * 220");
     EXPECT_LE(label->getContentSize().width, 78);
     EXPECT_LE(label->getContentSize().height, make<Label>("精", 15)->getContentSize().height);
 }
