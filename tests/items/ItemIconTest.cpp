@@ -48,6 +48,7 @@ TEST_F(ItemIconTest, BadgesAndNamesFollowTheKindOfItem) {
         // Too small for a name, a reward writes its amount in the corner as the reward's name would.
         {Zan_NodeItem::createReward(coins, 10'000), "x10000"},
         {Zan_NodeItem::createReward(coins, 240'000), "x24万"},
+        {Zan_NodeItem::createReward(coins, 12'000), "x1万2千"},
         {Zan_NodeItem::createReward(diamonds, 240'000), "x240000"},
         {Zan_NodeItem::create(sword, 1, 12, 30), "30|12"},
         {Zan_NodeItem::create(diamonds, 50'000, 20'000, ignored), "20000/50000|" + nameOf(diamonds)},
@@ -59,7 +60,9 @@ TEST_F(ItemIconTest, BadgesAndNamesFollowTheKindOfItem) {
         EXPECT_EQ(words(place(icon)), expected);
         EXPECT_EQ(part(icon, "piece")->isVisible(), icon->getItemType() == ramPiece);
     }
-    for (const auto& [count, expected] : {std::pair{10'000u, "*10000"}, {25'000u, "*2万"}}) {
+    // The thousands stay, so that a chest's coins read as what it pays.
+    for (const auto& [count, expected] :
+         {std::pair{10'000u, "*10000"}, {25'000u, "*2万5千"}, {30'000u, "*3万"}}) {
         Zan_NodeItem* reward = place(Zan_NodeItem::create(coins, count, 0, 0));
         reward->setFlage(true);
         EXPECT_EQ(words(reward), nameOf(coins) + expected);

@@ -28,7 +28,8 @@ std::string rewardName(const ItemTemplete& kind, uint32_t count) {
 std::string Zan_NodeItem::rewardAmount(uint16_t typeId, uint32_t count) {
     constexpr uint32_t tenThousand = 10'000;
     if (typeId != CurrencyItem::coins || count <= tenThousand) return format("%d", count);
-    return format("%d%s", count / tenThousand, getText("10000171"));
+    // With its thousands, so that a chest of 12,000 coins does not read as one of 10,000.
+    return NSGameHelper::FormatNumber2(count);
 }
 
 // Factories

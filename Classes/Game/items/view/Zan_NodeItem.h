@@ -43,7 +43,8 @@ public:
     /// Any picture in the frame of a star.
     static Ref<Zan_NodeItem> create(std::string_view picture, int star);
 
-    /// The amount as a reward's name writes it: coins above 10,000 in units of ten thousand.
+    /// The amount as a reward's name writes it: coins above 10,000 in units of ten thousand and of a
+    /// thousand.
     static std::string rewardAmount(uint16_t typeId, uint32_t count);
 
     /// An empty frame.
