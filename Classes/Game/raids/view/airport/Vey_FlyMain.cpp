@@ -12,6 +12,7 @@
 #include "Game/raids/view/RaidScreens.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MainSceneLayer.h"
+#include "engine/nodes/Label.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void Vey_FlyMain::bind(LayoutBinder& layout) {
         const RaidScreens& screens = raidScreens(kind);
         layout.member(screens.airportEntry, entries_[slot(kind)]);
         layout.member(screens.airportLock, locks_[slot(kind)]);
+        layout.member(std::string(screens.airportLock) + "Level", lockLevels_[slot(kind)]);
     }
     layout.button("onKarosClick", [this] { onRaidClick(RaidKind::karos); });
     layout.button("onDragonClick", [this] { onRaidClick(RaidKind::dragon); });
@@ -71,7 +73,10 @@ void Vey_FlyMain::onEnter() {
 }
 
 void Vey_FlyMain::onResetWnd() {
-    for (const RaidKind kind : raidKinds) locks_[slot(kind)]->setVisible(isLocked(kind));
+    for (const RaidKind kind : raidKinds) {
+        locks_[slot(kind)]->setVisible(isLocked(kind));
+        lockLevels_[slot(kind)]->setText(format("%d级开放", raidUnlockLevel(kind)));
+    }
 }
 
 void Vey_FlyMain::showStage(RaidKind kind) {

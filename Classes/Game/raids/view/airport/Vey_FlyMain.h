@@ -22,4 +22,5 @@ private:
     void onWarBaseInfo(RaidKind kind);
 
     std::array<Member<Node>, std::size(raidKinds)> entries_, locks_;
+    std::array<Member<Label>, std::size(raidKinds)> lockLevels_;
 };
