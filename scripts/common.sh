@@ -37,3 +37,13 @@ build() {
     configure "$1"
     ninja -C "$root/build/$1" ${JOBS:+-j "$JOBS"} "${@:2}" >&2
 }
+
+# build_quietly <preset> [<target>...]: the same, without the lines of a build that has nothing to do:
+# the glob check, the packaging (the packager itself remakes only what changed) and ninja's own notes.
+# Its status is ninja's where the caller sets pipefail, as ./play does.
+build_quietly() {
+    configure "$1"
+    ninja -C "$root/build/$1" ${JOBS:+-j "$JOBS"} "${@:2}" 2>&1 | {
+        grep -v -E '^(\[[0-9]+/[0-9]+\] (Re-checking globbed directories|Packaging assets)|ninja: (Entering directory|no work to do))' >&2 || true
+    }
+}
