@@ -55,7 +55,9 @@ void Vey_GoldenEggInterface::cs_goldenegg_smash() {
 
 void Vey_GoldenEggInterface::sc_goldenegg_smash(const GoldenEggSmashResult& reply) {
     rewardArray_ = reply.rewards.values();
+    lastGain_ = 0;
     if (!reply.gaveSomething()) return Zan_Message::showResult(goldenEggSmashFailures, reply.result);
+    lastGain_ = int64_t{reply.score} - points_.score;
     points_.score = reply.score;
 }
 

@@ -15,6 +15,8 @@ public:
     GoldenEggStatus getStatus() const { return phase_.status; }
     int32_t getActivityEndTime() const { return phase_.endTime; }
     uint32_t getScore() const { return points_.score; }
+    /// The points that the last smash added to the score.
+    int64_t getLastGain() const { return lastGain_; }
     int32_t getScoreEndTime() const { return points_.endTime; }
     /// Those of the last smash.
     const RewardValues& getRewardArray() const { return rewardArray_; }
@@ -55,5 +57,6 @@ private:
     std::vector<uint32_t> useItems_;
     std::vector<Zan_ShopGoodsItem> eggShop_;
     std::vector<Zan_ShopGoodsItem> scoreShop_;
+    int64_t lastGain_ = 0;
     int32_t shopEndTime_ = 0;
 };

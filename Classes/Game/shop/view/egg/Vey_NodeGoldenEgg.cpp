@@ -8,6 +8,7 @@
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/actions/Actions.h"
 #include "engine/layout/Timelines.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 
@@ -42,6 +43,8 @@ void Vey_NodeGoldenEgg::bind(LayoutBinder& layout) {
     layout.member("m_pSpriteGold", gold_);
     layout.member("m_pSpriteSliver", silver_);
     layout.member("m_pNodeScroe", score_);
+    layout.member("m_pTextScore", scoreText_);
+    layout.member("m_pNodeEmpty", empty_);
     layout.member("m_pNodeReward", reward_);
     layout.member("m_pRewardIcon", rewardIcon_);
     layout.member("m_pRewardFrame", rewardFrame_);
@@ -90,6 +93,8 @@ void Vey_NodeGoldenEgg::sc_goldenegg_smash(const GoldenEggSmashResult& reply) {
     rewardId_ = 0;
     gavePoints_ = false;
     bool breaks = true;
+    // The broken egg says what it held, nothing included.
+    empty_->setVisible(reply.result == GoldenEggSmashResult::wasEmpty);
     switch (reply.result) {
         case GoldenEggSmashResult::wasEmpty:
             score_->setVisible(false);
@@ -97,6 +102,7 @@ void Vey_NodeGoldenEgg::sc_goldenegg_smash(const GoldenEggSmashResult& reply) {
             break;
         case GoldenEggSmashResult::gavePoints:
             score_->setVisible(true);
+            scoreText_->setText(format("积分+%d", egg().getLastGain()));
             reward_->setVisible(false);
             gavePoints_ = true;
             break;
@@ -133,6 +139,7 @@ void Vey_NodeGoldenEgg::toShowBroken() {
 
 void Vey_NodeGoldenEgg::toShowEgg() {
     broken_->setVisible(false);
+    empty_->setVisible(false);
     egg_->setVisible(true);
     gold_->setVisible(false);
     silver_->setVisible(false);

@@ -30,6 +30,7 @@ private:
     /// What the last smash gave.
     uint32_t rewardId_ = 0;
     bool gavePoints_ = false;
-    Member<Node> broken_, egg_, score_, reward_;
+    Member<Node> broken_, egg_, score_, reward_, empty_;
+    Member<Label> scoreText_;
     Member<Sprite> gold_, silver_, rewardIcon_, rewardFrame_;
 };
