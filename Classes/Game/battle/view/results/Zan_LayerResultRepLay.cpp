@@ -3,6 +3,7 @@
 #include "Common/audio/Zan_Audio.h"
 #include "Common/text/Format.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Label.h"
@@ -29,8 +30,13 @@ Zan_LayerResultRepLay::Zan_LayerResultRepLay(const FightOutcome& outcome) : batt
     loadLayout("ccbfiles/gui_result_compareteam3.ccbi");
     showColumn(*ownColumn_, outcome.ownMonsters);
     showColumn(*enemyColumn_, outcome.enemyMonsters);
-    victory_->setVisible(outcome.won());
-    defeat_->setVisible(!outcome.won());
+    // The record tells how its left side did; when the player watches his own fight from the right, as
+    // the defender of a report does, the outcome is his and the other way round.
+    const bool playerOnRight =
+        battle_.names && battle_.names->opponent == Zan_RoleData::getInstance()->getName();
+    const bool won = outcome.won() != playerOnRight;
+    victory_->setVisible(won);
+    defeat_->setVisible(!won);
     if (!battle_.names) return;
     ownName_->setText(battle_.names->own);
     enemyName_->setText(battle_.names->opponent);
