@@ -20,6 +20,10 @@ public:
     uint32_t getFreeFightNeedLv() const { return freeFightNeedLv_; }
     /// Whom the result window names. Whoever asks for a ranked fight sets it.
     void setTarget(const Zan_DataPVPRank& target);
+    /// A place told by other means, such as the newest battle report, kept until the ladder tells it.
+    void knowRoleRank(uint16_t rank) {
+        if (roleRank_ == 0) roleRank_ = rank;
+    }
 
     void cs_pvp_get_list() { send(PvpGetList{}); }
     void cs_pvp_fight(uint32_t roleID, uint16_t rank);

@@ -91,6 +91,12 @@ void Zan_MailSubItem::OnClickBeatBack() {
     const sMailCell* report = mailbox().queryMail(mailID_);
     if (!report || mailbox().queryMailTabel(mailID_) != kmMailsTableBattle) return;
     Zan_DataPVPManager* arena = Zan_DataPVPManager::getInstance();
+    // Before the ladder has been opened, the newest ranked report tells the place that the fight starts
+    // from, so that the result does not count up from 0.
+    const std::vector<sMailCell>& reports = mailbox().getMails(kmMailsTableBattle);
+    const auto newest = std::ranges::find_if(
+        reports, [](const sMailCell& cell) { return cell.kind == MailKind::rankReport && cell.value != 0; });
+    if (newest != reports.end()) arena->knowRoleRank(newest->value);
     arena->setTarget({.roleID = report->senderID, .roleLevel = 0, .name = report->senderName});
     arena->cs_pvp_fight(report->senderID, anyRank);
 }
