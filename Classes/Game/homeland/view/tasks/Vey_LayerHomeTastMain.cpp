@@ -78,6 +78,7 @@ Vey_LayerHomeTask::Vey_LayerHomeTask(Mode mode) : mode_(mode) {
 
 void Vey_LayerHomeTask::bind(LayoutBinder& layout) {
     layout.member("node_task_container", container_);
+    layout.member("m_pEmptyHint", emptyHint_);
     layout.member("dailytask_menuitem", firstTab_);
     layout.member("union_menuitem", secondTab_);
     if (mode_ == Mode::shared) layout.member("m_pTaskNum", taskNum_);
@@ -128,6 +129,11 @@ void Vey_LayerHomeTask::onResetWnd() {
     secondTab_->setSelected(tab_ == 1);
     std::vector<int32_t> ids;
     for (const Vey_HomeTaskData* task : tasksOfTab(mode_, tab_)) ids.push_back(task->taskTemplateID);
+    // An empty tab says so, rather than showing a blank box.
+    static constexpr std::string_view emptyTexts[2][2] = {{"没有未开始的任务", "没有进行中的任务"},
+                                                          {"好友还没有悬赏任务", "你还没有悬赏任务"}};
+    emptyHint_->setText(emptyTexts[mode_ == Mode::own ? 0 : 1][tab_ == 0 ? 0 : 1]);
+    emptyHint_->setVisible(ids.empty());
     list_.show(container_, Vey_HomeTaskUnit::getUnitSize(), std::move(ids),
                [](int32_t id) { return make<Vey_HomeTaskUnit>(id); });
 }

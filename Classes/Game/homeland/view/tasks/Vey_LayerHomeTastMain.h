@@ -40,7 +40,7 @@ private:
     RowList list_;
     Member<Node> container_;
     Member<MenuItem> firstTab_, secondTab_;
-    Member<Label> taskNum_;
+    Member<Label> taskNum_, emptyHint_;
 };
 
 class Vey_HomeTaskUnit : public Zan_LayerWindow {
