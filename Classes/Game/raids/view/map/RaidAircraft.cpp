@@ -1,5 +1,6 @@
 #include "Game/raids/view/map/RaidAircraft.h"
 
+#include <array>
 #include <charconv>
 
 #include "Common/net/SocketClient.h"
@@ -33,6 +34,13 @@ const Vey_KarosAirCraftTemplete* templateOf(int fly) {
     // An aircraft that the table lacks flies as the first one.
     const auto& all = karos.tables().aircraft;
     return all.empty() ? nullptr : &all.begin()->second;
+}
+
+/// The aircraft whose panel the player opened in a seat of each raid's windows. Those windows place their
+/// aircraft afresh on every update of the war, and the panel stays open under the player's finger.
+RaidPlayerKey& openSeat(RaidKind raid) {
+    static std::array<RaidPlayerKey, 4> open{};
+    return open.at(static_cast<size_t>(raid));
 }
 
 }  // namespace
@@ -265,8 +273,10 @@ void RaidAircraft::setResData(RaidPlayerKey key, bool mayFight) {
     // The chasing raids keep open the panel of the player looked at last.
     const bool looked =
         look_.motion == RaidMotion::chase && key_ == RaidManager::of(look_.raid).getLastLookKey();
-    if (panel_ && looked) showPanel();
-    select_->setVisible(looked);
+    seated_ = true;
+    const bool opened = looked || key_ == openSeat(look_.raid);
+    if (panel_ && opened) showPanel();
+    select_->setVisible(opened);
 }
 
 void RaidAircraft::setIsOur() {
@@ -384,11 +394,13 @@ void RaidAircraft::onDetailClick() {
     if (panel_->isVisible()) {
         hidePanel();
         select_->setVisible(false);
+        if (seated_) openSeat(look_.raid) = 0;
         return closePoint();
     }
     if (flying_) showPoint();
     select_->setVisible(true);
     showPanel();
+    if (seated_) openSeat(look_.raid) = key_;
     if (look_.motion == RaidMotion::chase) RaidManager::of(look_.raid).setLastLookKey(key_);
     engine::notify(look_.className, std::to_string(key_));
 }
@@ -405,13 +417,20 @@ void RaidAircraft::showPanel() {
         listenAfresh(*panel_);
     }
     fitPanel();
-    panel_->setPosition(panelAt_);
+    // An aircraft drawn small, in a seat or on a far map, still opens its buttons at their own size, the
+    // panel standing as much higher as it has grown.
+    const Node* holder = panel_->getParent();
+    const float drawnScale = holder ? (holder->toWorld({1, 0}) - holder->toWorld({0, 0})).length() : 1;
+    const float grown = drawnScale > 0 && drawnScale < 1 ? 1 / drawnScale : 1;
+    panel_->setScale(grown);
+    const Point at{panelAt_.x, panelAt_.y + panelSize_.height * (grown - 1) / 2};
+    panel_->setPosition(at);
     const Node* view = getParent();
     while (view && !view->clipsChildren()) view = view->getParent();
     if (!view) return;
     constexpr float margin = 6;
     if (panel_->getWorldBounds().top() + margin > view->getWorldBounds().top())
-        panel_->setPosition({panelAt_.x, -panelAt_.y});
+        panel_->setPosition({at.x, -at.y});
 }
 
 /// The panel's shade ends after its last shown button, with the margin that it has before its first: a

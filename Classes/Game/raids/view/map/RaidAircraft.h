@@ -124,6 +124,8 @@ private:
     bool dead_ = false;
     bool pathShown_ = false;
     bool willNeedShow_ = false;
+    /// In a seat of another window rather than on a map.
+    bool seated_ = false;
     float sincePath_ = 0;
     Ref<Node> panel_;
     /// Where the layout puts the panel: above the aircraft.
