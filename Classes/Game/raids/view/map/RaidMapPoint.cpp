@@ -11,8 +11,9 @@ namespace {
 
 constexpr int panelDepth = 5;
 /// A point with its panel open stands over the routes and the other aircraft, so that its buttons can be
-/// pressed; the player's own aircraft stays over it.
-constexpr int openDepth = 5;
+/// pressed; the player's own aircraft stays over it while it flies, for its stop button. An aircraft at
+/// rest goes under the panel: the twins' islands pass by the middle, where it waits.
+constexpr int openDepth = 5, overOwnAircraft = 7;
 constexpr int64_t doubleTapSeconds = 1;
 
 int64_t serverNow() {
@@ -80,15 +81,16 @@ void RaidMapPoint::showPanel() {
         listenAfresh(*panel_);
     }
     keepPanelInSight();
-    setZOrder(openDepth);
+    const RaidAircraft* mine = ownAircraft(getParent());
+    setZOrder(mine && !mine->isFlying() ? overOwnAircraft : openDepth);
     Node* map = getParent();
     if (!map) return;
     for (const Ref<Node>& child : std::vector<Ref<Node>>(map->getChildren())) {
         auto* other = dynamic_cast<RaidMapPoint*>(child.get());
         if (other && other != this) other->hidePanel();
-        // What stands over the open point, the player's own aircraft, still takes the taps where it is
-        // drawn over the panel.
-        if (opening && !other && child->getZOrder() > openDepth) listenAfresh(*child);
+        // What stands over the open point, the player's own aircraft in flight, still takes the taps where
+        // it is drawn over the panel.
+        if (opening && !other && child->getZOrder() > getZOrder()) listenAfresh(*child);
     }
 }
 
