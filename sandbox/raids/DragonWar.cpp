@@ -16,7 +16,8 @@ namespace {
 using enum DragonIslandState;
 
 constexpr int32_t warSeconds = DragonTables::warSeconds;
-constexpr int64_t smallBossHp = 2000;
+/// The bosses of the five islands differ in strength, and so does what each player does to them.
+constexpr int64_t smallBossHps[] = {2000, 2100, 1600, 1900, 1800};
 constexpr int64_t bigBossHp = 6000;
 constexpr int64_t playerHarm = 2000;
 constexpr int64_t helperHarm = 700;
@@ -141,8 +142,8 @@ void startWar(Player& player, size_t crowd = 0, int32_t preparation = 0) {
                       .endTime = static_cast<int32_t>(player.now()) + preparation + warSeconds,
                       .number = number};
     for (int id = 1; id <= 5; ++id) {
-        state.islands.push_back(
-            {id, bossAlive, static_cast<int8_t>(id), smallBossHp, smallBossHp, islandPlaces[id - 1]});
+        const int64_t hp = smallBossHps[id - 1];
+        state.islands.push_back({id, bossAlive, static_cast<int8_t>(id), hp, hp, islandPlaces[id - 1]});
     }
     state.islands.push_back({Vey_Dragon_island::bigBossID, bigEmpty, 9, bigBossHp, bigBossHp, bigIsland});
     const Townsperson me = asTownsperson(player);

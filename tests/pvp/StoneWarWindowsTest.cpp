@@ -1,5 +1,7 @@
+#include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/battle/data/FightOutcome.h"
+#include "Game/items/data/ItemManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pvp/data/StoneWarRules.h"
 #include "Game/pvp/data/Vey_StoneShowManager.h"
@@ -125,6 +127,19 @@ TEST_F(StoneWarWindowsTest, ComposingAStoneAwayRebuildsTheStripAndItsSelection) 
     EXPECT_THAT(sentIds(), ElementsAre(10901));
     receiveInfo({});
     EXPECT_FALSE(part(window, "m_pBnttonCompose")->getChildByTag(100)->isVisible());
+}
+
+// The panel shows a rune's values as its template has them, as the detail that it opens does.
+TEST_F(StoneWarWindowsTest, ThePanelShowsTheRuneTemplatesValues) {
+    receiveInfo({{fiveStarRune, {1, 1, 1, 1}}});
+    Vey_LayerStoneWarMain* window = openMain();
+    window->setCurrentNode(fiveStarRune);
+    runFrames(1);
+    const ItemTemplete* rune = ItemManager::getInstance()->getItemTempleteByID(fiveStarRune);
+    ASSERT_TRUE(rune && !rune->atrributeMap.empty());
+    const auto type = rune->atrributeMap.begin()->first;
+    EXPECT_EQ(part<Label>(window, "m_pAttribute1TTF")->getText(),
+              format("%.0f", rune->getAtrribute(type, nullptr)));
 }
 
 TEST_F(StoneWarWindowsTest, AMissingChipStopsTheComposeAndItsDialogOffersThePlunder) {

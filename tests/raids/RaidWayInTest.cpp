@@ -169,6 +169,30 @@ TEST_F(RaidWayInTest, APartyOrQueueChangeKeepsTheDragonDifficultyAndResetsTheTwi
     EXPECT_EQ(twins.getSelectType(), twins.getCanChooseItem());
 }
 
+// A leave-queue answer that the player was not queued keeps the Twins choice, which leaving resets.
+TEST_F(RaidWayInTest, TheTwinsChoiceStaysWhenTheQueueWasNotJoined) {
+    logIn(120);
+    auto twinsSign = make<Vey_LayerTwinsSign>();
+    show(twinsSign);
+    twinsSign->onLevelClicked(0);
+    receiveHex(15417, "01");
+    EXPECT_EQ(toastText(), getText("20000433"));
+    EXPECT_EQ(twins.getSelectType(), 0);
+    receiveHex(15417, "00");
+    EXPECT_EQ(twins.getSelectType(), twins.getCanChooseItem());
+}
+
+// A difficulty above the player's level says at which level it opens, and the choice stays.
+TEST_F(RaidWayInTest, ALockedDifficultySaysWhatOpensIt) {
+    logIn(80);
+    auto window = make<Vey_LayerDragonSign>();
+    show(window);
+    const int chosen = dragon.getSelectType();
+    window->onLevelClicked(2);
+    EXPECT_EQ(toastText(), "训练师，英雄难度110级开放");
+    EXPECT_EQ(dragon.getSelectType(), chosen);
+}
+
 // The panel takes the upgrade's reply through the manager: a refusal closes the wait box and tells why, and
 // the top level rises no further.
 TEST_F(RaidWayInTest, TheAircraftPanelsUpgradeClosesItsWaitBoxWhateverTheAnswer) {

@@ -70,6 +70,14 @@ std::vector<AttributeLine> runeAttributes(const ItemTemplete& rune, int level) {
     return lines;
 }
 
+std::vector<AttributeLine> runeTemplateAttributes(const ItemTemplete& rune) {
+    if (rune.itemType == ItemType::essenceRune) return runeAttributes(rune, 1);
+    std::vector<AttributeLine> lines;
+    for (const auto& [type, base] : rune.atrributeMap)
+        lines.push_back({type, format("%.0f", rune.getAtrribute(type, nullptr))});
+    return lines;
+}
+
 std::vector<std::string> baseAttributeTexts(const ItemTemplete& kind, const ItemData* item) {
     std::vector<std::string> texts;
     for (const auto& [type, pattern] :

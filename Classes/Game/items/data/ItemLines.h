@@ -19,6 +19,9 @@ const DescriptionCommonUnit* attributeEntry(const ItemTemplete& kind, eItem_Attr
 std::vector<AttributeLine> rowAttributes(const ItemTemplete& kind, const ItemData& item);
 /// Every attribute of a rune at a level, from the rune tables.
 std::vector<AttributeLine> runeAttributes(const ItemTemplete& rune, int level);
+/// A rune as its template has it, before any is owned: an essence rune's values of the first level from the
+/// rune table, any other's values of the template.
+std::vector<AttributeLine> runeTemplateAttributes(const ItemTemplete& rune);
 
 // For the detail window. Without an item they describe the kind.
 

@@ -249,7 +249,7 @@ void Vey_LayerStoneWarMain::showAttributes(const ItemTemplete& stone) {
     }
     std::array<AttributeSlot, 2> slots{
         {{attributeIcons_[0], attributeValues_[0]}, {attributeIcons_[1], attributeValues_[1]}}};
-    ::showAttributes(slots, stone, runeAttributes(stone, 1));
+    ::showAttributes(slots, stone, runeTemplateAttributes(stone));
 }
 
 void Vey_LayerStoneWarMain::showComposeReadiness() {

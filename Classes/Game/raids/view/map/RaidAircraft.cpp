@@ -368,6 +368,8 @@ void RaidAircraft::onLookClick() {
     const std::optional<RaidFlyer> flyer = getPlayerData();
     RaidManager& raid = RaidManager::of(look_.raid);
     if (dead_ || !flyer || (look_.raid != RaidKind::karos && raid.getIsEnd())) return;
+    // The panel has done its work: the seats placed again after the report leave it closed.
+    if (seated_) openSeat(look_.raid) = 0;
     raid.setLastLookKey(key_);
     raid.requestRoleDetail(flyer->roleID, flyer->serverID);
 }
@@ -386,6 +388,7 @@ void RaidAircraft::onStopClick() {
 void RaidAircraft::onFightClick() {
     const std::optional<RaidFlyer> flyer = getPlayerData();
     if (dead_ || !flyer || !look_.fight) return;
+    if (seated_) openSeat(look_.raid) = 0;
     look_.fight(*this, *flyer);
 }
 

@@ -11,8 +11,9 @@ namespace {
 
 constexpr int panelDepth = 5;
 /// A point with its panel open stands over the routes and the other aircraft, so that its buttons can be
-/// pressed; the player's own aircraft stays over it while it flies, for its stop button. An aircraft at
-/// rest goes under the panel: the twins' islands pass by the middle, where it waits.
+/// pressed; the player's own aircraft stays over it while it flies, for its stop button, and when it
+/// stands at the point. Waiting elsewhere it goes under the panel: the twins' islands pass by the middle,
+/// where it waits.
 constexpr int openDepth = 5, overOwnAircraft = 7;
 constexpr int64_t doubleTapSeconds = 1;
 
@@ -82,7 +83,8 @@ void RaidMapPoint::showPanel() {
     }
     keepPanelInSight();
     const RaidAircraft* mine = ownAircraft(getParent());
-    setZOrder(mine && !mine->isFlying() ? overOwnAircraft : openDepth);
+    const bool passesByTheAircraft = mine && !mine->isFlying() && ownGoal() != pointID_;
+    setZOrder(passesByTheAircraft ? overOwnAircraft : openDepth);
     Node* map = getParent();
     if (!map) return;
     for (const Ref<Node>& child : std::vector<Ref<Node>>(map->getChildren())) {
@@ -138,7 +140,7 @@ Point RaidMapPoint::ownPosition(Point otherwise) const {
 }
 
 void RaidMapPoint::onDetailClick() {
-    if (!canTap()) return;
+    if (!canTap()) return onTapRefused();
     if (panelShown()) {
         hidePanel();
     } else {

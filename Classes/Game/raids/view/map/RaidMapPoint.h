@@ -47,6 +47,8 @@ protected:
     virtual void go() = 0;
     virtual void enter() = 0;
     virtual bool canTap() const { return true; }
+    /// A tap that `canTap` refuses; a point that has a reason to give says it here.
+    virtual void onTapRefused() {}
     /// Double taps fly only while there is nothing to press on the panel.
     virtual bool goesOnDoubleTap() const { return !enter_->isVisible(); }
     /// Where the player's aircraft is now, or else where its record starts.

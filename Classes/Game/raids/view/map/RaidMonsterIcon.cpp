@@ -4,6 +4,7 @@
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/raids/data/RaidFlight.h"
 #include "Game/raids/data/Vey_KarosManager.h"
+#include "Game/ui/data/NSGameHelperShapes.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/layout/Timelines.h"
@@ -23,8 +24,7 @@ void RaidMonsterIcon::bind(LayoutBinder& layout) {
 }
 
 void RaidMonsterIcon::setData(const Vey_Carlos_Fairy& monster) {
-    constexpr int ranksPerForm = 10;
-    const int form = monster.rank / ranksPerForm + 1;
+    const int form = NSGameHelper::getShapeTypeByRank(monster.rank);
     if (const GerTemplete* kind =
             Zan_GerManager::getInstance()->getGerTempleteByID(static_cast<uint16_t>(monster.typeID))) {
         if (picture_ == Picture::card) {

@@ -154,7 +154,9 @@ void Vey_NodeSmallBossPoint::drawSmall(Vey_Dragon_island& record) {
             reviveNode_->setVisible(true);
             enter_->setVisible(false);
             go_->setVisible(false);
-            activate_->setVisible(true);
+            // Nothing is left to press on an activated island.
+            activate_->setVisible(false);
+            hidePanel();
             if (serverNow() >= dragon().getBigBossEndTime())
                 return setEffect("ccbfiles/efc_megawar_our.ccbi");
             setEffect("ccbfiles/efc_megawar_ouring.ccbi");
@@ -200,6 +202,13 @@ void Vey_NodeSmallBossPoint::drawBig(Vey_Dragon_island& record) {
 
 bool Vey_NodeSmallBossPoint::canTap() const {
     return island() && dragon().getCanClick(pointID());
+}
+
+/// The big boss cannot be flown to before he wakes; an activated island has nothing more to do.
+void Vey_NodeSmallBossPoint::onTapRefused() {
+    const Vey_Dragon_island* record = island();
+    if (record && size_ == big && record->islandState != bigBossOpen)
+        Zan_Message::showMessage("巨龙尚未苏醒，激活全部岛屿后才能前往");
 }
 
 void Vey_NodeSmallBossPoint::go() {

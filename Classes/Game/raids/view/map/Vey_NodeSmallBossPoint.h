@@ -24,6 +24,7 @@ protected:
     void go() override;
     void enter() override;
     bool canTap() const override;
+    void onTapRefused() override;
     bool goesOnDoubleTap() const override { return !enter_->isVisible() && !activate_->isVisible(); }
 
 private:

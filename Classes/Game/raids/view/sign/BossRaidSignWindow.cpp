@@ -22,6 +22,7 @@ namespace {
 constexpr int dragonDifficulties = 6, twinsDifficulties = 4;
 /// The names of the difficulties are the texts from this id on.
 constexpr int firstDifficultyName = 50000120;
+constexpr Color lockedTint{130, 130, 130};
 /// The home page and the airport find the Dragon raid's window by it.
 constexpr int dragonSignTag = 123;
 
@@ -78,13 +79,22 @@ void BossRaidSignWindow::showDifficulties() {
         const int index = static_cast<int>(level);
         item.setZoomsOnPress(false);
         item.setSelected(index == selected_);
-        if (index != selected_) item.setEnabled(open < 0 || index <= open);
+        // A locked difficulty still takes the tap, to say what opens it; it is drawn dim.
+        const bool locked = open >= 0 && index > open && index != selected_;
+        item.setEnabled(true);
+        item.setColor(locked ? lockedTint : Color{255, 255, 255});
     }
 }
 
 void BossRaidSignWindow::onLevelClicked(int difficulty) {
     if (raid().getIsSign()) return Zan_Message::showMessage("您正在匹配中无法切换难度");
     if (difficulty == selected_) return;
+    const int open = bossRaid().getCanChooseItem();
+    if (open >= 0 && difficulty > open) {
+        const std::string name = getText(std::to_string(firstDifficultyName + difficulty));
+        return Zan_Message::showMessage(
+            format("训练师，%s难度%d级开放", name, bossRaid().getLevelFromItem(difficulty)));
+    }
     if (selected_ >= 0 && static_cast<size_t>(selected_) < levels_.size())
         levels_[selected_]->setSelected(false);
     levels_[static_cast<size_t>(difficulty)]->setSelected(true);
@@ -116,6 +126,10 @@ void BossRaidSignWindow::onSignReply(const RaidSignResult& reply) {
     if (raid().getIsSign()) bossRaid().setInLayerhome(false);
 }
 
+void BossRaidSignWindow::keepRewardButtonStill() {
+    rewardButton_->setZoomsOnPress(false);
+}
+
 void BossRaidSignWindow::onRewardClicked() {
     if (!bossRaid().isShowReward()) return;
     pushRaidRewardBoxes(raid().description().kind, *this, rewardTag);
@@ -135,6 +149,7 @@ Vey_LayerDragonSign::Vey_LayerDragonSign()
 Vey_LayerTwinsSign::Vey_LayerTwinsSign()
     : BossRaidSignWindow(RaidKind::twins, twinsDifficulties, Redraw::choosesAgain) {
     loadLayout(screens().signLayout);
+    keepRewardButtonStill();
     finishBuilding();
     chooseDifficulty();
     showDifficulties();

@@ -24,6 +24,8 @@ protected:
     /// Chooses the difficulty: the one of the queue while signed up, else the highest open one.
     void chooseDifficulty();
     void showDifficulties();
+    /// The reward button keeps its size under the finger.
+    void keepRewardButtonStill();
 
 private:
     bool readyToSign() override;

@@ -137,7 +137,8 @@ void RaidSignWindow::onUnrequestReply(uint8_t result) {
     if (result == cannotLeave) return Zan_Message::showMessage(getText("20000434"));
     if (result != left && result != wasNotQueued) return;
     showStage();
-    if (result == wasNotQueued) Zan_Message::showMessage(getText("20000433"));
+    // Not queued at all: the difficulty chosen stays as it is.
+    if (result == wasNotQueued) return Zan_Message::showMessage(getText("20000433"));
     onLeftQueue();
 }
 

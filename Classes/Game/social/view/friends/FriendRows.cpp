@@ -15,6 +15,7 @@
 #include "Game/social/view/board/Zan_LayerChatBoard.h"
 #include "Game/social/view/mailWindows.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/NSGameHelperShapes.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
@@ -233,7 +234,7 @@ void Vey_NodeFriendInformation::showPet(const Zan_DataFriend& person) {
     }
     setStar(pet->star);
     const Ref<engine::SpriteFrame> face =
-        NSGameHelper::createSpriteFrame(pet->getGerFace(person.rank / 10 + 1));
+        NSGameHelper::createSpriteFrame(pet->getGerFace(NSGameHelper::getShapeTypeByRank(person.rank)));
     if (!face) return;
     monster_->setFrame(face);
     NSGameHelper::setHeadFrame(monsterFrame_, pet->star, HeadFrame::monster, person.rank);
