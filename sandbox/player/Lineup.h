@@ -3,7 +3,7 @@
 
 #include "Game/battle/data/FightReward.h"
 #include "Game/player/data/TeamSlots.h"
-#include "Game/pvp/data/Zan_DataTeamCompare.h"
+#include "Game/player/data/Zan_DataTeamCompare.h"
 #include "sandbox/Player.h"
 
 namespace sandbox {

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "Game/pvp/data/Zan_DataTeamCompare.h"
+#include "Game/player/data/Zan_DataTeamCompare.h"
 #include "sandbox/Player.h"
 
 namespace sandbox {

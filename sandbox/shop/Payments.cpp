@@ -1,8 +1,8 @@
 // Payments that a store has taken, as its server tells this one: the diamonds, the offer's one-time
 // extra, and the gifts of a first recharge.
 #include "Common/Lookup.h"
-#include "Game/shop/data/PayMessages.h"
-#include "Game/shop/data/PayTables.h"
+#include "Game/player/data/PayMessages.h"
+#include "Game/player/data/PayTables.h"
 #include "sandbox/player/Trainer.h"
 #include "sandbox/shop/Shops.h"
 

@@ -5,7 +5,7 @@
 #include "Common/GameHooks.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
-#include "Game/shop/data/PayTables.h"
+#include "Game/player/data/PayTables.h"
 #include "tests/support/game/GameTest.h"
 
 using namespace testing;

@@ -1,9 +1,9 @@
 #include "Game/events/Vey_AchievementInterface.h"
 
 #include "Game/events/Vey_TaskSystemInterface.h"
+#include "Game/events/view/EventEntries.h"
 #include "Game/events/view/tasks/Vey_LayerAchievementWnd.h"
 #include "Game/player/Vey_FunctionManager.h"
-#include "Game/player/view/entries/TownEntries.h"
 
 Ref<Zan_LayerWindow> Vey_AchievementInterface::createEntryDialog() {
     return make<Vey_AchievementEntry>();

@@ -1,7 +1,7 @@
 #include "Game/events/Vey_DailyInterface.h"
 
+#include "Game/events/view/EventEntries.h"
 #include "Game/events/view/signIn/Vey_DailyRewardMainLayer.h"
-#include "Game/player/view/entries/TownEntries.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 Ref<Zan_LayerWindow> Vey_DailyInterface::createEntryDialog() {

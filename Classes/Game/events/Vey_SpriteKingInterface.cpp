@@ -2,12 +2,12 @@
 
 #include "Common/Lookup.h"
 #include "Common/xml/Table.h"
+#include "Game/events/view/EventEntries.h"
 #include "Game/events/view/emperor/Zan_LayerEventEmperor.h"
 #include "Game/items/view/compare/Zan_LayerEqCompare.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/RoleRecord.h"
 #include "Game/player/data/TeamMessages.h"
-#include "Game/player/view/entries/TownEntries.h"
 #include "Game/pvp/compare/data/TeamDetail.h"
 #include "Game/pvp/race/Vey_PerfectRaceInterface.h"
 #include "Game/ui/Zan_Message.h"

@@ -1,8 +1,8 @@
 #include "Game/events/Vey_TaskSystemInterface.h"
 
+#include "Game/events/view/EventEntries.h"
 #include "Game/events/view/tasks/Vey_LayerAchievementItem.h"
 #include "Game/events/view/tasks/Vey_LayerTaskMain.h"
-#include "Game/player/view/entries/TownEntries.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include "Game/pve/data/Vey_AbsolvedConfigure.h"
 #include "Game/pve/data/Vey_AbsolvedInterface.h"
 #include "Game/pve/data/Vey_ChapterInterface.h"
-#include "Game/pve/goMessageShow.h"
 #include "Game/pve/view/campaign/Vey_LayerAbsolvedIland.h"
 #include "Game/pve/view/campaign/Vey_LayerDungeonUnit.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/goMessageShow.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
 

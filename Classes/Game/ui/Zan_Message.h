@@ -45,6 +45,8 @@ public:
     static void showConfirm(Confirm confirm);
     /// The same box for the caller to place.
     static Ref<Zan_MessageBox2> createMessageBox(Confirm confirm);
+    /// A box that the next message does not take away, as it would a box of its own, nor the next toast.
+    static void showKeptBox(Confirm confirm);
 
     /// The wait box, which swallows every touch until removeALLMessage or the time-out.
     static void showWait(float seconds = usualWaitSeconds, std::function<void()> onTimeout = {},

@@ -65,4 +65,14 @@ inline constexpr int growthFund = 520;
 
 inline constexpr int airport = 708;
 
+// Features that the home page opens and the table only restricts, by the rows of their restrictions.
+inline constexpr int karos = 703;
+inline constexpr int dragon = 704;
+inline constexpr int galactica = 707;
+inline constexpr int bounty = 714;
+inline constexpr int doubleBattle = 715;
+
+/// Buttons of the home page that no table names.
+inline constexpr int goldenEgg = 901, magicBook = 902, exchange = 903;
+
 }  // namespace FunctionType

@@ -4,7 +4,6 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/view/MessageBoxes.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -20,16 +19,11 @@ void Zan_RoleData::listenToPayments() {
     listen(&Zan_RoleData::sc_role_pay_ios);
 }
 
-// A box that the next message does not take away, as it would a box of its own, nor the next toast.
 void Zan_RoleData::showPaid(uint32_t goldPay, uint8_t firstPay) {
     setGoldPay(static_cast<int32_t>(goldPay));
-    Scene* scene = engine::runningScene();
-    if (!scene) return;
     const bool first = firstPay == 1;
-    const auto box = Zan_Message::createMessageBox(
+    Zan_Message::showKeptBox(
         {.title = first ? "首充大礼包" : "", .text = first ? payTables_.firstPayText : "充值成功!"});
-    box->setTag(Tag::keptBox);
-    scene->addChild(box, ZOrder::detail);
 }
 
 void Zan_RoleData::sc_role_pay_ZZ(const Partial<RolePayCredited>& reply) {

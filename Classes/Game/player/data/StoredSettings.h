@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "Game/events/data/Zan_MoneyEevntManager.h"
-
 namespace SettingKey {
 inline constexpr std::string_view userName = "UserName";
 inline constexpr std::string_view adventure = "adventure";

@@ -3,7 +3,7 @@
 
 #include "Common/net/Wire.h"
 #include "Common/text/ResultText.h"
-#include "Game/pvp/data/Zan_DataTeamCompare.h"
+#include "Game/player/data/Zan_DataTeamCompare.h"
 
 inline constexpr uint8_t teamSuccess = 1;
 

@@ -2,6 +2,7 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
+#include "Common/text/Zan_TextMgr.h"
 #include "Common/xml/Zan_XmlFile.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
@@ -77,4 +78,15 @@ bool passFunctionLevelGate(int type, std::string_view refusal) {
     if (playerHasLevel(item->needLevel)) return true;
     Zan_Message::showMessage(format(refusal, item->needLevel));
     return false;
+}
+
+bool passLevel(int level, TextId refusal) {
+    if (playerHasLevel(level)) return true;
+    Zan_Message::showMessage(format(getText(refusal.id), level));
+    return false;
+}
+
+bool passRestriction(int restriction, TextId refusal) {
+    const auto* row = Vey_FunctionConfigure::getInstance()->queryActivatRestrictItemByType(restriction);
+    return !row || passLevel(row->restrictRoleLevel, refusal);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Common/Singleton.h"
+#include "Common/text/ResultText.h"
 #include "Common/xml/Zan_XmlNode.h"
 #include "Game/player/data/FunctionType.h"
 
@@ -56,3 +57,7 @@ inline constexpr std::string_view functionLockedText = "训练师，此功能%d�
 /// Whether the player has the feature's need level. If not, toasts the refusal with that level. A feature
 /// that the table lacks is refused without a word.
 bool passFunctionLevelGate(int type, std::string_view refusal = functionLockedText);
+/// Whether the player has the level. If not, toasts the refusal, a pattern of that level.
+bool passLevel(int level, TextId refusal);
+/// The same for a restriction of the table. One that the table lacks is open: the server has the last word.
+bool passRestriction(int restriction, TextId refusal);

@@ -4,10 +4,10 @@
 #include "Common/text/Strings.h"
 #include "Common/text/Zan_DirtyWordsCheck.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/player/FeatureHooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
-#include "Game/union/data/Zan_UnionManager.h"
 
 int64_t ChangeNameData::cardsOwned() const {
     return ItemManager::getInstance()->getItemEntityCount(cardID);
@@ -64,6 +64,6 @@ void Zan_ChangeNameManager::sc_role_chg_name(const RoleChgNameResult& reply) {
     if (reply.kind == RenameKind::trainer) {
         Zan_RoleData::getInstance()->setName(data->name);
     } else {
-        Zan_UnionManager::getInstance()->setUnionName(data->name);
+        playerData::onUnionRenamed(data->name);
     }
 }

@@ -5,7 +5,7 @@
 #include "Common/xml/Table.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
-#include "Game/pve/data/Zan_ChapterManager.h"
+#include "Game/player/FeatureHooks.h"
 
 namespace {
 
@@ -67,16 +67,6 @@ HeadRun marked(HeadRun run, std::string_view marker) {
     return run;
 }
 
-/// As much of it as the tables know.
-std::string placeName(uint16_t chapterId, uint16_t dungeonId) {
-    Zan_ChapterManager& campaign = *Zan_ChapterManager::getInstance();
-    const Zan_ChapterData* chapter = campaign.getChapterDataByID(chapterId);
-    if (!chapter) return {};
-    const auto* dungeons = campaign.getDungeonArrayByChapterID(chapterId);
-    const Zan_DungeonData* dungeon = dungeons ? findBy(*dungeons, &Zan_DungeonData::id, dungeonId) : nullptr;
-    return dungeon ? format("%s-%s", chapter->name, dungeon->name) : chapter->name;
-}
-
 Zan_HeadMessage congratulation(const std::string& player, std::string deed, HeadRun what) {
     if (what.text.empty()) return {};
     return {{"恭喜"}, {player, broadcastHighlight}, {std::move(deed)}, std::move(what)};
@@ -113,9 +103,10 @@ Zan_HeadMessage lineOf(const BroadcastItemFound& broadcast) {
     HeadRun item = itemRun(broadcast.item, 0);
     if (item.text.empty()) return {};
     item.text = format("%s * %d", item.text, broadcast.count);
-    return {{"恭喜 "},          {broadcast.name, broadcastHighlight},
-            {"，在冒险"},       {placeName(broadcast.chapter, broadcast.dungeon), placeColor},
-            {"中幸运的获得了"}, item};
+    return {
+        {"恭喜 "},          {broadcast.name, broadcastHighlight},
+        {"，在冒险"},       {playerData::campaignPlaceName(broadcast.chapter, broadcast.dungeon), placeColor},
+        {"中幸运的获得了"}, item};
 }
 
 Zan_HeadMessage lineOf(const BroadcastReward&) {

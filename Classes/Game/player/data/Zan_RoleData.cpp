@@ -1,13 +1,11 @@
 #include "Game/player/data/Zan_RoleData.h"
 
 #include "Common/bridge/Zan_SDKManager.h"
-#include "Game/events/data/Zan_GiftMoneyManager.h"
 #include "Game/growth/data/Vey_MagicBookManager.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/player/FeatureHooks.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/StoredSettings.h"
-#include "Game/pvp/data/Zan_GroupData.h"
-#include "Game/pvp/worldking/data/Vey_WorldKingInterface.h"
 
 namespace {
 
@@ -53,7 +51,7 @@ Zan_RoleData::Zan_RoleData() : payTables_(PayTables::load(Zan_SDKManager::getIns
 
     onArrival({RoleTokenReply::id}, [] {});
     listenToPayments();
-    onArrival({ActivityRebateChanged::id}, [] { Zan_GiftMoneyManager::getInstance()->onRebateChanged(); });
+    for (const auto [id, react] : playerData::featureReplies()) onArrival({id}, react);
 }
 
 void Zan_RoleData::listenToUpdates() {
@@ -99,15 +97,13 @@ void Zan_RoleData::sc_role_info(const Partial<RoleInfoReply>& reply) {
         role_.worldKingRestoreTimes = 0;
         role_.trailingFields(reader);
         // Before the entrances are made, the battlefield's own info reply brings the same counts.
-        if (Vey_FunctionManager::isAlive()) {
-            if (auto* king = findEntrance<Vey_WorldKingInterface>())
-                king->setTimesFromRole(role_.worldKingLeftTimes, role_.worldKingRestoreTimes);
-        }
+        if (Vey_FunctionManager::isAlive())
+            playerData::onWorldKingTimes(role_.worldKingLeftTimes, role_.worldKingRestoreTimes);
         Vey_MagicBookManager::getInstance()->setLastRoleLevel(role_.level);
     } else {
         logInfo("接收训练师信息错误");
     }
-    Zan_GroupData::getInstance();  // Has to be listening from here on.
+    playerData::prepareListeners();
     cs_role_teampktimes_info();
 }
 

@@ -7,10 +7,10 @@
 #include "Common/StoreChanges.h"
 #include "Common/net/Messaging.h"
 #include "Game/player/data/Currency.h"
+#include "Game/player/data/PayMessages.h"
+#include "Game/player/data/PayTables.h"
 #include "Game/player/data/RoleMessages.h"
 #include "Game/player/data/RoleTables.h"
-#include "Game/shop/data/PayMessages.h"
-#include "Game/shop/data/PayTables.h"
 
 /// What the main scene opens when it comes back from a battle.
 enum class kSceneTipLayerType : uint8_t {

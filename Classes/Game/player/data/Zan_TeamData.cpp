@@ -2,7 +2,7 @@
 
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
-#include "Game/pvp/compare/data/showTeamCompare.h"
+#include "Game/player/FeatureHooks.h"
 #include "Game/ui/Zan_Message.h"
 
 namespace {
@@ -13,7 +13,7 @@ constexpr uint8_t lastLieutenantItemPosition = 3;
 
 void openTeamCompare(const Zan_DataTeamCompare& team, bool team3v3) {
     Zan_Message::removeALLMessage();
-    showTeamCompare(team, team3v3);
+    playerData::showOtherTeam(team, team3v3);
 }
 
 Zan_GerManager& monsters() {

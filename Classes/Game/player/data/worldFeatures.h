@@ -9,5 +9,5 @@ std::vector<int> worldFeatures();
 /// Whether the server has switched the world king's battlefield on among the player's settings.
 bool worldKingSwitchedOn();
 
-/// Whether a feature that the player has reached has something to do or to claim.
-bool worldHasNews();
+/// Whether the player's level is that of the feature's row in the function table.
+bool hasReached(int type);

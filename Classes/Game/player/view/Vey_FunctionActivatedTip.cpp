@@ -1,8 +1,8 @@
 #include "Game/player/view/Vey_FunctionActivatedTip.h"
 
 #include "Game/player/Vey_FunctionManager.h"
-#include "Game/pve/goMessageShow.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
+#include "Game/ui/goMessageShow.h"
 #include "Game/ui/view/MainSceneLayer.h"
 
 constexpr std::string_view popUpName = "Vey_FunctionActivatedTip";

@@ -17,12 +17,9 @@ private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
     void initFunctions();
-    void onResetBounty();
+    /// Which of the bounty's kinds is on, from 1.
+    void showBounty(int kind);
     void showLocks();
-    void tellDiscounts(bool onHomePage);
-
-    void onBountyClick();
-    void onDoubleBattleClick();
 
     /// By function type.
     std::map<int, Member<Node>> anchors_;

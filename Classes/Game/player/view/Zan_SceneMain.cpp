@@ -1,35 +1,23 @@
 #include "Game/player/view/Zan_SceneMain.h"
 #include "Game/monsters/view/lineup/Zan_LayerGerCommand.h"
-#include "Game/pve/view/Zan_LayerMainCampaign.h"
 
 #include "Common/audio/Vey_RoleSoundSystem.h"
 #include "Common/bridge/NSDataExchange.h"
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Common/text/Format.h"
-#include "Game/events/Vey_TaskSystemInterface.h"
-#include "Game/events/data/Zan_MoneyEevntManager.h"
-#include "Game/events/view/allEvents/Zan_LayerAllEvent.h"
-#include "Game/events/view/rewards/Vey_RewardBar.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/login/data/Zan_ServerList.h"
+#include "Game/player/FeatureHooks.h"
 #include "Game/player/Vey_FunctionManager.h"
-#include "Game/player/data/discountToOffer.h"
 #include "Game/player/view/Vey_LayerCommand.h"
 #include "Game/player/view/Vey_LayerFightPowerChange.h"
 #include "Game/player/view/Vey_LayerHome.h"
 #include "Game/player/view/Zan_LayerRoleInfoHeader.h"
 #include "Game/player/view/Zan_LayerWarningHeader.h"
 #include "Game/player/view/settings/Zan_LayerSettingMain.h"
-#include "Game/pve/data/Zan_EventManager.h"
-#include "Game/pvp/race/Vey_PerfectRaceInterface.h"
-#include "Game/pvp/view/arena/ArenaWindows.h"
-#include "Game/shop/view/discount/Vey_LayerLimitDiscountBtn.h"
-#include "Game/social/view/horn/Zan_LayerHornNoticeBorad.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
-#include "Game/ui/view/Vey_GlobelAchievementMsgQueue.h"
-#include "Game/union/view/technology/Zan_LayerUnionTechnologyAnimation.h"
 #include "engine/core/Clock.h"
 #include "engine/layout/Layout.h"
 #include "engine/platform/Memory.h"
@@ -90,7 +78,7 @@ Ref<Scene> Zan_SceneMain::scene() {
 }
 
 Zan_SceneMain::Zan_SceneMain(Scene& scene) {
-    Zan_EventManager::getInstance();
+    mainScene::prepare();
     pageHolder_ = addChild(make<Zan_LayerWindow>(), 0, pageHolderTag);
     setSubLayer(addChild(make<Zan_LayerWindow>(), featureZOrder));
     roleHeader_ = addChild(make<Zan_LayerRoleInfoHeader>(), roleHeaderZOrder);
@@ -99,16 +87,16 @@ Zan_SceneMain::Zan_SceneMain(Scene& scene) {
     trail().onMainSceneBuilt(Vey_FunctionManager::screenOf(FunctionType::home));
     shortcuts_ = loadLayout("ccbfiles/gui_main_scene.ccbi");
     if (shortcuts_) shortcuts_->setZOrder(shortcutsZOrder);
-    if (rewardBarHolder_) rewardBarHolder_->addChild(make<Vey_RewardBar>());
+    if (rewardBarHolder_) rewardBarHolder_->addChild(mainScene::rewardBar());
     timers().every("tickOfRecovery", 1, [this] { tickOfRecovery(); });
     sendInviteCode();
     addOverlays(scene);
 }
 
 void Zan_SceneMain::addOverlays(Scene& scene) {
-    scene.addChild(make<Zan_LayerUnionTechnologyAnimation>(), ZOrder::mainOverlay, Tag::unionTechnology);
+    scene.addChild(mainScene::unionTechnology(), ZOrder::mainOverlay, Tag::unionTechnology);
     scene.addChild(make<Vey_LayerFightPowerChange>(), ZOrder::mainOverlay);
-    scene.addChild(make<Zan_LayerHornNoticeBorad>(), ZOrder::mainOverlay, Tag::hornBoard);
+    scene.addChild(mainScene::hornBoard(), ZOrder::mainOverlay, Tag::hornBoard);
 }
 
 void Zan_SceneMain::bind(LayoutBinder& layout) {
@@ -205,11 +193,11 @@ void Zan_SceneMain::enterLayer(MainScreen main, int sub) {
     updateLayerStatus(main, sub);
     switch (main) {
         case MainScreen::page: return replaceMainLayer(mainWindowOf(FunctionType::home));
-        case MainScreen::campaign: return replaceSubLayer(make<Zan_LayerMainCampaign>(sub), true);
-        case MainScreen::pvp: return replaceSubLayer(make<Zan_LayerPVP>(sub), true);
+        case MainScreen::campaign: return replaceSubLayer(mainScene::campaign(sub), true);
+        case MainScreen::pvp: return replaceSubLayer(mainScene::pvp(sub), true);
         case MainScreen::monsters: return replaceSubLayer(make<Zan_LayerGerCommand>(sub), true);
         case MainScreen::shop: return openShopOverPage();
-        case MainScreen::allEvents: return replaceSubLayer(make<Zan_LayerAllEvent>(sub), true);
+        case MainScreen::allEvents: return replaceSubLayer(mainScene::allEvents(sub), true);
         case MainScreen::settings:
             replaceSubLayer(make<Zan_LayerSettingMain>(), true);
             return setCommandBarVisible(false);  // They fill the screen. The home page brings the bar back.
@@ -263,14 +251,8 @@ void Zan_SceneMain::onCloseCommander() {
 
 void Zan_SceneMain::onEnter() {
     MainSceneLayer::onEnter();
-    Vey_DiscountManager* discounts = Vey_DiscountManager::getInstance();
-    if (!Zan_TutorialManager::getInstance()->getIsOpen() && !discounts->getDiscountLayerShowed())
-        timers().once("ShowDiscountLayer", 0, [this] { ShowDiscountLayer(); });
-    discounts->setDiscountLayerShowed(true);
-    if (auto* tasks = findEntrance<Vey_TaskSystemInterface>()) {
-        tasks->playAchievementMsg();
-        Vey_GlobelAchievementMsgQueue::onEnter();
-    }
+    if (mainScene::onEnter(Zan_TutorialManager::getInstance()->getIsOpen()))
+        timers().once("ShowDiscountLayer", 0, [] { mainScene::offerDiscount(); });
 
     Zan_RoleData* role = Zan_RoleData::getInstance();
     const kSceneTipLayerType pending = role->getWillShowLayer();
@@ -305,17 +287,8 @@ void Zan_SceneMain::openPendingWindow(kSceneTipLayerType pending) {
     setCommandBarVisible(true);
 }
 
-void Zan_SceneMain::ShowDiscountLayer() {
-    const uint32_t roleId = Zan_RoleData::getInstance()->getUID();
-    if (const p_activity_unit* offer =
-            discountToOffer(*Vey_DiscountManager::getInstance(), roleId, serverTime()))
-        openDiscountWindow(*offer);
-}
-
 void Zan_SceneMain::tickOfRecovery() {
-    Zan_MoneyEevntManager* events = Zan_MoneyEevntManager::getInstance();
-    if (!isSameLocalDay(events->getSignEmperor().lastRequestTime, serverTime()))
-        events->cs_activity_sign_emperor_info();
+    mainScene::everySecond();
     renewItemLimitsDaily();
     reportCityOncePerProcess();
 }
@@ -352,5 +325,5 @@ void Zan_SceneMain::regestRaceInfo() {
 
 void Zan_SceneMain::openRaceWindow() {
     Zan_Message::removeALLMessage();
-    findEntrance<Vey_PerfectRaceInterface>()->goNormalLayer();
+    mainScene::openRaceWindow();
 }

@@ -58,7 +58,6 @@ private:
     void updateLayerStatus(MainScreen main, int sub);
     void openShopOverPage();
     void openPendingWindow(kSceneTipLayerType pending);
-    void ShowDiscountLayer();
     void tickOfRecovery();
 
     void sendInviteCode();

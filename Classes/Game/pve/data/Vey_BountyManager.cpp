@@ -70,10 +70,17 @@ void Vey_BountyManager::cs_bounty_self_info() {
     send(BountySelfInfo{});
 }
 
+void Vey_BountyManager::openWhenKnown() {
+    if (serverTime() < state_.freshTime) return openBountyWindow();
+    opensOnState_ = true;
+    cs_bounty_self_info();
+}
+
 void Vey_BountyManager::sc_bounty_self_info(const BountySelfInfoReply& reply) {
     Zan_Message::removeALLMessage();
     state_ = reply;
     if (state_.buyCosts.size() > mostBuyCosts) state_.buyCosts.resize(mostBuyCosts);
+    if (std::exchange(opensOnState_, false)) openBountyWindow();
 }
 
 void Vey_BountyManager::cs_bounty_changllenge(int16_t chapterId) {

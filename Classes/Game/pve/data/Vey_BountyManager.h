@@ -30,6 +30,8 @@ public:
 
     /// While the state is fresh it asks for nothing and opens the window.
     void cs_bounty_self_info();
+    /// Opens the window, once the state is in when it is not fresh.
+    void openWhenKnown();
     void cs_bounty_changllenge(int16_t chapterId);
     void cs_bounty_buy_times();
     void cs_bounty_buy_get_reward(int16_t rewardId);
@@ -48,4 +50,5 @@ private:
     BountySelfInfoReply state_;
     int16_t challengedBoss_ = 0;
     int16_t claimedReward_ = 0;
+    bool opensOnState_ = false;
 };

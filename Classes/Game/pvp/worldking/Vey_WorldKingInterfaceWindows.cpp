@@ -29,3 +29,13 @@ Ref<Zan_LayerWindow> Vey_WorldKingInterface::createJoinDialog() {
 Ref<Zan_LayerWindow> Vey_WorldKingInterface::createGuessDialog() {
     return initialised<Vey_LayerWorldKingGuess>(*this);
 }
+
+void Vey_WorldKingInterface::goMainLayer() {
+    if (direction_ == WorldKingDirection::refresh) return logInfo("返回");
+    replaceMainSceneSubLayer(createFunctionDialog());
+}
+
+void Vey_WorldKingInterface::goSignLayer() {
+    if (direction_ == WorldKingDirection::refresh) return logInfo("返回");
+    replaceMainSceneSubLayer(createJoinDialog());
+}

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/shop/data/PayTables.h"
+#include "Game/player/data/PayTables.h"
 
 /// The bit of a value at a position, 1 being the least significant; 0 outside 1 to 32.
 int get_int32_pos_bit(uint32_t value, int position);

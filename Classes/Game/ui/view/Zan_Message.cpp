@@ -52,6 +52,14 @@ void Zan_Message::showConfirm(Confirm confirm) {
     showOnScene(createMessageBox(std::move(confirm)));
 }
 
+void Zan_Message::showKeptBox(Confirm confirm) {
+    Scene* scene = engine::runningScene();
+    if (!scene) return;
+    const auto box = createMessageBox(std::move(confirm));
+    box->setTag(Tag::keptBox);
+    scene->addChild(box, ZOrder::detail);
+}
+
 Ref<Zan_MessageBox2> Zan_Message::createMessageBox(Confirm confirm) {
     removeALLMessage();
     const float shift = confirm.at && confirm.cancel ? confirm.at->y - windowSize().height / 2 : 0;

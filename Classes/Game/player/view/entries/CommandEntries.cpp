@@ -2,11 +2,8 @@
 
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/FeatureHooks.h"
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/player/data/worldFeatures.h"
-#include "Game/pve/data/BossMessages.h"
-#include "Game/pvp/data/StoneWarMessages.h"
-#include "Game/pvp/data/TeamPkMessages.h"
 
 Vey_NodePackageEntry::Vey_NodePackageEntry() : Vey_NodeCommandEntrance(FunctionType::bag) {
     redrawOn({GerNew::id, GerNewList::id, ItemNew::id, ItemUpdate::id});
@@ -20,13 +17,11 @@ bool Vey_NodePackageEntry::hasNews() const {
 }
 
 Vey_NodeBigWorldEntry::Vey_NodeBigWorldEntry() : Vey_NodeCommandEntrance(FunctionType::worldHub) {
-    redrawOn({RoleUpdateLevel::id, RoleUpdateEnergy::id, RoleUpdatePvpTimes::id, StoneInfoReply::id,
-              PlunderBuyAttackTimeResult::id, PlunderAttackTimesUpdate::id, DailyDrawResult::id,
-              BossOnlinePush::id, TeamPkNewStatusReply::id});
+    for (const MessageId id : worldHub::news()) redrawOn({id});
 }
 
 bool Vey_NodeBigWorldEntry::hasNews() const {
-    return worldHasNews();
+    return worldHub::hasNews();
 }
 
 Vey_AbsolvedEntranceWnd::Vey_AbsolvedEntranceWnd()

@@ -3,6 +3,7 @@
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
 #include "Game/login/view/Zan_LoginNotice.h"
+#include "Game/player/FeatureHooks.h"
 #include "Game/player/data/Zan_ChangeNameManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TitleManager.h"
@@ -11,7 +12,6 @@
 #include "Game/player/view/profile/showOwnHead.h"
 #include "Game/player/view/settings/SettingRows.h"
 #include "Game/player/view/settings/Zan_LayerSettingMain.h"
-#include "Game/social/view/invite/Zan_LayerInviteHelp.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperPlatform.h"
@@ -97,7 +97,7 @@ void Zan_LayerRoleDetail::bindButtons(LayoutBinder& layout) {
                   [] { Zan_ChangeNameManager::getInstance()->beginRename(RenameKind::trainer); });
     layout.button("onChangeHeadClicked", [this] { pushLayer(make<Vey_ChangeHead>(), Push::onTop); });
     layout.button("onScrollSettingClicked", [this] { pushLayer(make<Zan_LayerSettingMain>(), Push::onTop); });
-    layout.button("onInviteClicked", [this] { pushLayer(make<Zan_LayerInviteHelp>(), Push::onTop); });
+    layout.button("onInviteClicked", [this] { pushLayer(inviteHelpWindow(), Push::onTop); });
     layout.button("onWarningInfoClick", &Zan_LoginNotice::showOverlay);
 }
 

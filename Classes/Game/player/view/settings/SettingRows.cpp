@@ -4,11 +4,11 @@
 #include "Common/bridge/OCandCppHelper.h"
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/player/FeatureHooks.h"
 #include "Game/player/data/StoredSettings.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/view/profile/SoundSwitches.h"
 #include "Game/player/view/settings/Zan_LayerSettingMain.h"
-#include "Game/social/view/invite/Zan_LayerInviteHelp.h"
 #include "Game/ui/Zan_Message.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/Settings.h"
@@ -37,7 +37,7 @@ struct Zan_NodeUnitInvite : ServiceRow {
     Zan_NodeUnitInvite() : ServiceRow("ccbfiles/obj_setting_unit02.ccbi", "onRewardDetailClick") {}
     void onClick() override {
         if (auto* settings = findAncestor<Zan_LayerSettingMain>())
-            settings->pushLayer(make<Zan_LayerInviteHelp>(), Push::inPlace);
+            settings->pushLayer(inviteHelpWindow(), Push::inPlace);
     }
 };
 

@@ -1,7 +1,7 @@
 // Opens the team comparison over the running scene, for the managers whose replies carry a team.
 #pragma once
 
-#include "Game/pvp/data/Zan_DataTeamCompare.h"
+#include "Game/player/data/Zan_DataTeamCompare.h"
 
 /// `team3v3` has the shown trainer's cards ask for his 3v3 team.
 void showTeamCompare(Zan_DataTeamCompare shown, bool team3v3);

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "Game/pvp/data/Zan_DataTeamCompare.h"
+#include "Game/player/data/Zan_DataTeamCompare.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 class Zan_SceneTeamCompare : public Zan_LayerWindow {

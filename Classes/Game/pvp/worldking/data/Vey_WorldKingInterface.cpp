@@ -9,7 +9,6 @@
 #include "Game/pvp/finals/data/Vey_LastAlienWarDataManager.h"
 #include "Game/pvp/worldking/data/WorldKingRules.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/view/Zan_LayerWindow.h"
 
 Vey_WorldKingInterface::Vey_WorldKingInterface() : CCFunctionInterface(FunctionType::worldKing) {
     listen(&Vey_WorldKingInterface::sc_alien_info);
@@ -91,16 +90,6 @@ void Vey_WorldKingInterface::sc_alien_sign_info(const Vey_WorldKingSignInfo& rep
     signInfo_ = reply;
     Zan_Message::removeALLMessage();
     goSignLayer();
-}
-
-void Vey_WorldKingInterface::goMainLayer() {
-    if (direction_ == WorldKingDirection::refresh) return logInfo("返回");
-    replaceMainSceneSubLayer(createFunctionDialog());
-}
-
-void Vey_WorldKingInterface::goSignLayer() {
-    if (direction_ == WorldKingDirection::refresh) return logInfo("返回");
-    replaceMainSceneSubLayer(createJoinDialog());
 }
 
 void Vey_WorldKingInterface::sc_alien_stage(const WorldKingStageReply& reply) {

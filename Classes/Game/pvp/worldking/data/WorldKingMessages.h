@@ -4,7 +4,7 @@
 
 #include "Common/text/ResultText.h"
 #include "Game/battle/data/FightRecord.h"
-#include "Game/pvp/data/Zan_DataTeamCompare.h"
+#include "Game/player/data/Zan_DataTeamCompare.h"
 
 /// What every list of the battlefield tells of a player.
 struct WorldKingPlayer {

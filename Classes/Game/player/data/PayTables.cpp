@@ -1,4 +1,4 @@
-#include "Game/shop/data/PayTables.h"
+#include "Game/player/data/PayTables.h"
 
 #include "Common/Engine.h"
 #include "Common/Lookup.h"

@@ -1,4 +1,4 @@
-#include "Game/pve/goMessageShow.h"
+#include "Game/ui/goMessageShow.h"
 
 #include "Game/ui/data/Zan_TutorialManager.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"

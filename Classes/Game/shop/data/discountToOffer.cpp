@@ -1,4 +1,4 @@
-#include "Game/player/data/discountToOffer.h"
+#include "Game/shop/data/discountToOffer.h"
 
 #include "Game/shop/data/DiscountRules.h"
 #include "engine/platform/Settings.h"
