@@ -8,6 +8,7 @@
 #include "Game/battle/view/results/Zan_LayerResultPve.h"
 #include "Game/battle/view/results/Zan_LayerResultRepLay.h"
 #include "Game/battle/view/results/Zan_LayerResultUnionWar.h"
+#include "Game/events/data/Zan_KingTreasuresEventManager.h"
 #include "Game/login/view/Zan_LoginNotice.h"
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/player/Vey_FunctionManager.h"
@@ -162,7 +163,11 @@ std::vector<WindowOpener> playWindows() {
          }},
         {"Vey_LayerLevelUpEffect",
          [] { onScene(make<Vey_LayerLevelUpEffect>(1, Vey_LayerLevelUpEffect::Gains{{1, 50}})); }},
-        {"Zan_LayerKingBoxInfo", [] { over(make<Zan_LayerKingBoxInfo>(0)); }},
+        {"Zan_LayerKingBoxInfo",
+         [] {
+             over(make<Zan_LayerKingBoxInfo>(
+                 Zan_KingTreasuresEventManager::getInstance()->getBoxRewardInfoByIndex(0)));
+         }},
         {"Vey_LayerFunctionRule", [] { showFunctionRule(715); }},
         {"Zan_LayerTutorialDialog",
          [] { onScene(make<Zan_LayerTutorialDialog>("……", Zan_LayerTutorialDialog::Speaker::left)); }},

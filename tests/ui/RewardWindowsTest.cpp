@@ -1,7 +1,10 @@
+#include "Game/events/Vey_TaskSystemInterface.h"
 #include "Game/events/data/TaskMessages.h"
+#include "Game/events/data/Zan_KingTreasuresEventManager.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/Zan_NodeGerCard.h"
+#include "Game/player/Vey_FunctionManager.h"
 #include "Game/raids/data/KarosMessages.h"
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/RunningScene.h"
@@ -65,13 +68,16 @@ protected:
 TEST_F(RewardWindows, ATaskBoxClaimsOnlyAFinishedTaskAndCanAlwaysBeLeft) {
     using enum Zan_LayerRewardMore::TaskState;
     sandbox_.setSilent(true);
+    const auto claim = [] {
+        findEntrance<Vey_TaskSystemInterface>()->cs_task_operate(TaskOperation::claim, 7);
+    };
     for (const auto state : {notDone, claimed}) {
-        const auto box = open(Zan_LayerRewardMore::createTaskBox({sword, monster}, state, 7), "task-box");
+        const auto box = open(Zan_LayerRewardMore::createTaskBox({sword, monster}, state, claim), "task-box");
         press("onCloseClick");
         EXPECT_FALSE(box);
         EXPECT_EQ(sentHex(), "");
     }
-    const auto box = open(Zan_LayerRewardMore::createTaskBox({sword}, claimable, 7));
+    const auto box = open(Zan_LayerRewardMore::createTaskBox({sword}, claimable, claim));
     press("m_pNodeBtn");
     EXPECT_FALSE(box);
     EXPECT_THAT(sentIds(), ElementsAre(TaskOperate::id));
@@ -192,7 +198,8 @@ TEST_F(RewardWindows, EveryShowDrawsAndCloses) {
         {make<Vey_Layermultiboxshow>(RewardValues{sword, monster, {RewardKind{9}, 1, 1}}), "reward-boxes",
          "获得奖励", "确定"},
         {make<Vey_LayerMysteryBox>(RewardValues(5, sword)), "reward-mystery", "紫岚剑*2", "onConfirmClicked"},
-        {make<Zan_LayerKingBoxInfo>(1), "reward-box-info", "查看", "onCloseClick"},
+        {make<Zan_LayerKingBoxInfo>(Zan_KingTreasuresEventManager::getInstance()->getBoxRewardInfoByIndex(1)),
+         "reward-box-info", "查看", "onCloseClick"},
         {make<Vey_CommonRankLayer>("排行榜", 2,
                                    [](int row) { return make<Label>(fmt::format("第{}名", row + 1), 30); }),
          "rank-list", "第2名", "onCloseClicked"},

@@ -4,6 +4,7 @@
 #include "Common/net/Wire.h"
 #include "Common/text/ResultText.h"
 #include "Game/player/data/Vey_RewardView.h"
+#include "Game/ui/data/SummonAgain.h"
 
 // Boxes in the bag. Both replies leave it to the client to remove what was opened.
 
@@ -37,12 +38,7 @@ inline constexpr ResultText boxItemFailures[] = {
 
 // Summons.
 
-/// The three summon boxes, in the order that the server lists them.
-enum class SummonBox : uint8_t { monster, equipment, trainerEquipment };
-inline constexpr size_t summonBoxCount = 3;
 inline constexpr int32_t trainerEquipmentBoxId = 24100;
-
-enum class DrawKind : uint8_t { oneByTicket, oneByDiamonds, tenByDiamonds, manyByTickets };
 
 enum class FreeDrawKind : uint8_t { monster = 1, equipment = 2, trainerEquipment = 100 };
 

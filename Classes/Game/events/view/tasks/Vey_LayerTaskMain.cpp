@@ -207,7 +207,8 @@ void Vey_LayerTaskMain::openBox(int box) {
     if (state->status == TaskStatus::claimable) shown = State::claimable;
     // A box without a template shows no rewards, and still tells its state.
     const RewardValues rewards = task ? task->rewardValues() : RewardValues{};
-    pushLayer(Zan_LayerRewardMore::createTaskBox(rewards, shown, state->taskId), Push::onTop);
+    const auto claim = [taskId = state->taskId] { tasks()->cs_task_operate(TaskOperation::claim, taskId); };
+    pushLayer(Zan_LayerRewardMore::createTaskBox(rewards, shown, claim), Push::onTop);
 }
 
 void Vey_LayerTaskMain::onStatusClicked(TaskOperation operation, uint32_t taskId) {

@@ -166,7 +166,9 @@ void Vey_NodeVIPShop::onBuy() {
 
 void Vey_NodeVIPShop::onDetailClicked() {
     // Over the whole feature window, as the rewards of a purchase are.
-    if (findAncestor<Vey_LayerMainVIPShop>())
-        Zan_RewardData::pushRewardLayer(
-            *make<Zan_LayerKingBoxInfo>(vip_, Zan_LayerKingBoxInfo::Source::vipShop, shell_));
+    if (!findAncestor<Vey_LayerMainVIPShop>()) return;
+    std::vector<PropInfo> contents;
+    if (const Vey_VIPShopInterface* shop = vipShop())
+        shop->getBoxRewardInfoByIndex(contents, static_cast<uint8_t>(vip_), static_cast<uint8_t>(shell_));
+    Zan_RewardData::pushRewardLayer(*make<Zan_LayerKingBoxInfo>(std::move(contents)));
 }

@@ -5,6 +5,7 @@
 #include "Game/ui/view/Widget.h"
 
 /// Gives a row of any ranking the crown and the background of its rank, or the mark of the player's own row.
+/// The 3v3 match, whose table holds those pictures, defines it.
 void decorateRankRow(uint32_t rank, bool ownRow, Sprite& crown, NinePatch& background);
 
 class Vey_RankRewardUnit : public Widget {

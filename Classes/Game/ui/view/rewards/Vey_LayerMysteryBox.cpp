@@ -1,26 +1,16 @@
 #include "Game/ui/view/rewards/Vey_LayerMysteryBox.h"
 
-#include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
 #include "Game/ui/view/rewards/RewardGrid.h"
 #include "engine/nodes/Label.h"
 
-void Vey_LayerMysteryBox::showWaitingOn(Node& window) {
-    constexpr int tag = 10089, zOrder = 20;
-    auto* shop = Zan_ShopManager::getInstance();
-    if (shop->getMysteryBoxArray().empty()) return;
-    window.removeChildByTag(tag);
-    window.addChild(make<Vey_LayerMysteryBox>(shop->getMysteryBoxArray()), zOrder, tag);
-    shop->removeMysteryBoxArray();
-}
-
-Vey_LayerMysteryBox::Vey_LayerMysteryBox(const RewardValues& rewards) {
+Vey_LayerMysteryBox::Vey_LayerMysteryBox(const RewardValues& rewards, std::string_view title,
+                                         std::string_view text) {
     loadLayout("ccbfiles/gui_pvp_reward.ccbi");
     if (rewards.empty()) return;
-    const auto* shop = Zan_ShopManager::getInstance();
-    if (!shop->getMysteryBoxTitle().empty()) title_->setText(shop->getMysteryBoxTitle());
-    if (!shop->getMysteryBoxContent().empty()) content_->setText(shop->getMysteryBoxContent());
+    if (!title.empty()) title_->setText(title);
+    if (!text.empty()) content_->setText(text);
     const size_t shown = std::min(slots_.size(), rewards.size());
     for (size_t slot = 0; slot < shown; ++slot) addCentered(*slots_[slot], makeRewardIcon({rewards[slot]}));
     NSGameHelper::centerStars(slots_, static_cast<int>(shown));

@@ -1,4 +1,4 @@
-// The notice of a surprise reward, with the shop manager's title and text and up to three icons.
+// The notice of a surprise reward, with a title and a text and up to three icons.
 #pragma once
 
 #include "Game/player/data/RewardTempleteValue.h"
@@ -6,10 +6,13 @@
 
 class Vey_LayerMysteryBox : public Zan_LayerWindow {
 public:
-    /// For a PVP window on entering: takes the shop manager's waiting rewards, if any, and shows them.
+    /// For a PVP window on entering: takes the shop manager's waiting rewards, if any, and shows them. The
+    /// shop defines it.
     static void showWaitingOn(Node& window);
 
-    explicit Vey_LayerMysteryBox(const RewardValues& rewards);
+    /// An empty title or text keeps the layout's.
+    explicit Vey_LayerMysteryBox(const RewardValues& rewards, std::string_view title = {},
+                                 std::string_view text = {});
 
 private:
     void bind(LayoutBinder& layout) override;

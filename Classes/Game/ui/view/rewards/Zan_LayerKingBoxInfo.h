@@ -7,19 +7,14 @@
 
 class Zan_LayerKingBoxInfo : public Zan_LayerWindow {
 public:
-    enum class Source { kingTreasure, turnTable, vipShop };
-
-    /// In the VIP shop the index is the VIP level, and the key is the goods' shell.
-    explicit Zan_LayerKingBoxInfo(uint16_t boxIndex, Source source = Source::kingTreasure, int32_t key = 0);
+    /// What the box that sent it can hold.
+    explicit Zan_LayerKingBoxInfo(std::vector<PropInfo> contents);
 
 private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
-    std::vector<PropInfo> contents() const;
 
     Member<Node> holder_;
     RowList list_;
-    uint16_t boxIndex_;
-    Source source_;
-    int32_t key_;
+    std::vector<PropInfo> contents_;
 };

@@ -4,10 +4,7 @@
 #include "Common/description/Zan_GameInfo.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/events/Vey_TaskSystemInterface.h"
 #include "Game/items/data/ItemManager.h"
-#include "Game/player/Vey_FunctionManager.h"
-#include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/controls/Button.h"
@@ -16,21 +13,6 @@ namespace {
 
 const RewardTempleteValue* resolveAgainCost() {
     return elementAt(ItemManager::getInstance()->getDecomposeAgainPreview(), 0);
-}
-
-void offerResolveGoods() {
-    std::string text;
-    if (const Zan_ShopGoodsItem* goods = Zan_ShopManager::getInstance()->getShopGoodsItemInShop(
-            ShopId::general, Zan_ShopManager::resolveGoodsId)) {
-        text = format(
-            getText("30000016"), goods->price,
-            Zan_GameInfo::GetConfigValue("currency.xml", static_cast<uint16_t>(goods->coinType), "Name"));
-    }
-    Zan_Message::showConfirm({.title = getText("10000040"),
-                              .text = text,
-                              .ok = getText("10000014"),
-                              .cancel = getText("10000003"),
-                              .onOk = [] { Zan_ShopManager::getInstance()->buyResolveGoods(); }});
 }
 
 }  // namespace
@@ -49,7 +31,7 @@ Ref<Zan_LayerRewardMore> Zan_LayerRewardMore::createResolveBox(const RewardValue
 }
 
 Ref<Zan_LayerRewardMore> Zan_LayerRewardMore::createTaskBox(const RewardValues& rewards, TaskState state,
-                                                            uint32_t taskId) {
+                                                            std::function<void()> claim) {
     const auto box = createRewardBox(rewards, getText("10000160"));
     box->setClostButtonVisible(true);
     switch (state) {
@@ -57,7 +39,7 @@ Ref<Zan_LayerRewardMore> Zan_LayerRewardMore::createTaskBox(const RewardValues& 
         case TaskState::claimed: box->setButtonName(getText("10000157"), false); break;
         case TaskState::claimable:
             box->setButtonName(getText("10000158"), true);
-            box->taskToClaim_ = taskId;
+            box->onCommit_ = std::move(claim);
             break;
     }
     return box;
@@ -102,11 +84,6 @@ void Zan_LayerRewardMore::onCommitClicked() {
     completeOpenTutorialStep();
     logInfo("onCommitClicked");
     if (onCommit_) onCommit_();
-    if (taskToClaim_) {
-        auto* tasks = findEntrance<Vey_TaskSystemInterface>();
-        if (!tasks) return;
-        tasks->cs_task_operate(TaskOperation::claim, *taskToClaim_);
-    }
     popLayer(resolvesAgain_ ? Reset::yes : Reset::no);
 }
 
@@ -123,7 +100,7 @@ void Zan_LayerRewardMore::offerResolveAgain(const RewardValues& rewards) {
     provisional_ = rewards;
     normalPanel_->setVisible(false);
     resolvePanel_->setVisible(true);
-    onArrival({ShopBuyResult::id}, [this] {
+    onArrival({shopPurchaseReplyId()}, [this] {
         provisional_.clear();
         dirty();
     });

@@ -15,9 +15,9 @@ public:
 
     /// With the button that resolves again.
     static Ref<Zan_LayerRewardMore> createResolveBox(const RewardValues& rewards);
-    /// Its button claims the task.
+    /// Its button claims the task, while it is claimable.
     static Ref<Zan_LayerRewardMore> createTaskBox(const RewardValues& rewards, TaskState state,
-                                                  uint32_t taskId);
+                                                  std::function<void()> claim);
     static Ref<Zan_LayerRewardMore> createRewardBox(const RewardValues& rewards, std::string_view title);
 
     /// Runs on the commit button, not on the close button. Pass it through `guarded(this, ...)`.
@@ -47,8 +47,15 @@ private:
     Member<Node> resolvePanel_;
     Member<Node> closeButton_;
     std::function<void()> onCommit_;
-    std::optional<uint32_t> taskToClaim_;
     /// What resolving again would take back, and so cannot pay for it.
     RewardValues provisional_;
     bool resolvesAgain_ = false;
 };
+
+// Resolving again may take goods that the shop sells, which it offers when the player has too few. The shop
+// defines these.
+
+/// Asks whether to buy them, at their price.
+void offerResolveGoods();
+/// The reply to a purchase in the shop, after which the player may have them.
+MessageId shopPurchaseReplyId();

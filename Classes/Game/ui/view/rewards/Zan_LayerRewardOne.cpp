@@ -8,11 +8,6 @@
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/Zan_NodeGerCard.h"
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/raids/data/DragonMessages.h"
-#include "Game/raids/data/GalacticaMessages.h"
-#include "Game/raids/data/KarosMessages.h"
-#include "Game/raids/data/TwinsMessages.h"
-#include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperShapes.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
@@ -44,16 +39,15 @@ bool isGuidedSummon() {
 }
 
 DrawKind lastDraw() {
-    return Zan_ShopManager::getInstance()->getLastBoxType();
+    return summonAgainTerms().lastDraw;
 }
 
 SummonBox lastEquipmentBox() {
-    const bool forTrainer = Zan_ShopManager::getInstance()->getLastBoxID() == trainerEquipmentBoxId;
-    return forTrainer ? SummonBox::trainerEquipment : SummonBox::equipment;
+    return summonAgainTerms().lastEquipmentBox;
 }
 
-const Zan_ShopBoxTemplete& termsOf(SummonBox box) {
-    return Zan_ShopManager::getInstance()->getBoxTemplete(box);
+SummonTerms termsOf(SummonBox box) {
+    return summonAgainTerms().terms[static_cast<size_t>(box)];
 }
 
 uint32_t ownedCount(int32_t itemId) {
@@ -76,9 +70,7 @@ std::string tooFewTickets(SummonBox box) {
 Zan_LayerRewardOne::Zan_LayerRewardOne(const RewardTempleteValue& reward, uint8_t rank, Style style)
     : reward_(reward), rank_(rank), style_(style) {
     loadLayout(layoutOf(style));
-    onArrival({twinsRaid.warBaseInfo.reply, galacticaRaid.warBaseInfo.reply, karosRaid.warBaseInfo.reply,
-               dragonRaid.warBaseInfo.reply},
-              [this] { popLayer(Reset::no); });
+    for (const MessageId id : rewardCardClosers()) onArrival({id}, [this] { popLayer(Reset::no); });
     if (style == Style::plain) return;
     playSound(Sound::reward);
     showPrices();
@@ -193,7 +185,7 @@ void Zan_LayerRewardOne::showPrices() {
     const SummonBox box = style_ == Style::monsterSummon     ? SummonBox::monster
                           : style_ == Style::equipmentSummon ? SummonBox::equipment
                                                              : lastEquipmentBox();
-    const Zan_ShopBoxTemplete& terms = termsOf(box);
+    const SummonTerms terms = termsOf(box);
     const bool byTicket = lastDraw() == DrawKind::oneByTicket;
     const PricePanel& prices = byTicket ? tickets_[static_cast<size_t>(box)] : diamonds_;
     prices.panel->setVisible(!byTicket || !isGuidedSummon());
@@ -216,7 +208,7 @@ void Zan_LayerRewardOne::updateTenCall() {
 
 void Zan_LayerRewardOne::summonByTickets(SummonBox box, DrawKind kind) {
     popLayer(Reset::no);
-    const Zan_ShopBoxTemplete& terms = termsOf(box);
+    const SummonTerms terms = termsOf(box);
     const int64_t needed = kind == DrawKind::manyByTickets ? int64_t{fewestOfMany} : terms.itemCount;
     if (ownedCount(terms.itemID) < needed) return Zan_Message::showMessage(tooFewTickets(box));
     if (summonAgain_) summonAgain_(kind);

@@ -1,7 +1,8 @@
 // The pop-up that shows one reward as a big card. After a summon it has the buttons that summon again.
 #pragma once
 
-#include "Game/shop/data/SummonMessages.h"
+#include "Game/player/data/RewardTempleteValue.h"
+#include "Game/ui/data/SummonAgain.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 class Zan_LayerRewardOne : public Zan_LayerWindow {

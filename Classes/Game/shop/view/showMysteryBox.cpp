@@ -1,0 +1,13 @@
+#include "Game/shop/data/Zan_ShopManager.h"
+#include "Game/ui/view/rewards/Vey_LayerMysteryBox.h"
+
+void Vey_LayerMysteryBox::showWaitingOn(Node& window) {
+    constexpr int tag = 10089, zOrder = 20;
+    auto* shop = Zan_ShopManager::getInstance();
+    if (shop->getMysteryBoxArray().empty()) return;
+    window.removeChildByTag(tag);
+    window.addChild(make<Vey_LayerMysteryBox>(shop->getMysteryBoxArray(), shop->getMysteryBoxTitle(),
+                                              shop->getMysteryBoxContent()),
+                    zOrder, tag);
+    shop->removeMysteryBoxArray();
+}
