@@ -14,8 +14,10 @@
 
 namespace {
 
-constexpr int rounds = 7;
-constexpr double secondsPerRound = 0.1;
+// Many short turns rather than a few long ones: on a busy machine the load changes from moment to moment,
+// and the two sides of a ratio should each meet the quietest moments as often as the other.
+constexpr int rounds = 24;
+constexpr double secondsPerRound = 0.03;
 
 struct Figure {
     std::string name;
@@ -58,9 +60,13 @@ struct FastestRun : benchmark::BenchmarkReporter {
 double measureRatio(const bench::Work& measured, const bench::Work& baseline) {
     FastestRun measuredRun;
     FastestRun baselineRun;
+    // Each side goes first in every other round, so that neither always finds the caches as the other
+    // left them.
     for (int round = 0; round < rounds; ++round) {
-        measuredRun.run(measured);
-        baselineRun.run(baseline);
+        FastestRun& first = round % 2 == 0 ? measuredRun : baselineRun;
+        FastestRun& second = round % 2 == 0 ? baselineRun : measuredRun;
+        first.run(round % 2 == 0 ? measured : baseline);
+        second.run(round % 2 == 0 ? baseline : measured);
     }
     return measuredRun.time / baselineRun.time;
 }
