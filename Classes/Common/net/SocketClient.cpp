@@ -5,6 +5,7 @@
 #include "Common/bridge/JavaCppHelper.h"
 #include "Common/net/SocketConnection.h"
 #include "Common/net/SocketHeartBit.h"
+#include "engine/core/Notifications.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ void SocketClient::disconnect() {
     connection_.reset();
     connected_ = false;
     heartbeat_->onConnectionEnded();
+    engine::notify(connectionEnded);
 }
 
 void SocketClient::registerResponseObject(MessageId id, SocketCallback::Handler handler, const void* owner) {

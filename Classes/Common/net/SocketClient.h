@@ -26,6 +26,9 @@ enum class AutoConnect {
 
 class SocketClient : public Singleton<SocketClient> {
 public:
+    /// Notified when a connection ends, once the replies that came before the end have been queued.
+    static constexpr std::string_view connectionEnded = "SOCKET_CONNECTION_ENDED";
+
     SocketClient();
     ~SocketClient();
     static void destroyInstance();

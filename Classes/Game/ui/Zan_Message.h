@@ -4,6 +4,7 @@
 // A box can outlive the window that opened it: pass callbacks through `guarded(this, ...)`.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,6 +33,13 @@ struct Confirm {
 class Zan_Message {
 public:
     static constexpr float usualWaitSeconds = 15;
+    /// A wait box fades out for this long after its seconds.
+    static constexpr float waitFadeSeconds = 0.2f;
+    /// However long a request asks for: a reply that has not come by then is not coming, and the player
+    /// gets his screen back. A lost connection's box comes sooner.
+    static constexpr float longestWaitSeconds = 60;
+    /// How long a wait box of the seconds stays, its fade-out included.
+    static float waitLasts(float seconds) { return std::min(seconds, longestWaitSeconds) + waitFadeSeconds; }
 
     /// A toast.
     static void showMessage(std::string_view text);

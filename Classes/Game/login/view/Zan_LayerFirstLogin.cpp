@@ -130,7 +130,7 @@ void Zan_LayerFirstLogin::onClickServerList() {
 }
 
 void Zan_LayerFirstLogin::open(Ref<Zan_LayerWindow> window) {
-    busy_ = false;
+    busy_.end();
     pushLayer(std::move(window), Push::onTop);
 }
 
@@ -138,10 +138,9 @@ void Zan_LayerFirstLogin::open(Ref<Zan_LayerWindow> window) {
 
 AccountService::Handler Zan_LayerFirstLogin::awaitReply(
     void (Zan_LayerFirstLogin::*handler)(const AccountReply&), float seconds) {
-    busy_ = true;
-    Zan_Message::showWait(seconds);
+    busy_.await(seconds);
     return guarded(this, [this, handler](const AccountReply& reply) {
-        busy_ = false;
+        busy_.end();
         Zan_Message::removeALLMessage();
         (this->*handler)(reply);
     });

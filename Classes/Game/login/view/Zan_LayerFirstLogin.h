@@ -6,6 +6,7 @@
 #include "Game/login/data/AccountService.h"
 #include "Game/login/view/GameLogin.h"
 #include "Game/login/view/ServerLabels.h"
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 class Zan_LayerFirstLogin : public Zan_LayerWindow, private SdkLoginDelegate {
@@ -75,5 +76,5 @@ private:
     bool started_ = false;
     bool hasServerList_ = false;
     /// The account server has been asked, and the start button does nothing.
-    bool busy_ = false;
+    PendingRequest busy_;
 };

@@ -119,14 +119,14 @@ void RaidManager::endWar() {
 }
 
 void RaidManager::answerSignUp(bool atWar) {
-    if (!std::exchange(signUpAsked_, false)) return;
+    if (!signUpAsked_.end()) return;
     if (!atWar) return showSignUpWindow(raid_.kind);
-    mapAsked_ = true;
+    mapAsked_.hold(Zan_Message::usualWaitSeconds);
     requestSelf();
 }
 
 void RaidManager::afterSelf() {
-    if (std::exchange(mapAsked_, false)) showRaidMap(raid_.kind);
+    if (mapAsked_.end()) showRaidMap(raid_.kind);
 }
 
 void RaidManager::toShowTip() {

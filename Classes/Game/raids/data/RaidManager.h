@@ -6,6 +6,8 @@
 
 #include "Common/net/Messaging.h"
 #include "Game/raids/data/RaidMessages.h"
+#include "Game/ui/PendingRequest.h"
+#include "Game/ui/Zan_Message.h"
 #include "engine/scene/Timers.h"
 
 /// The toast of an attack that the server refused with that result.
@@ -61,7 +63,7 @@ public:
     int32_t getEndTime() const { return endTime_; }
     void toShowTip();
     /// The next war-base-info reply opens the sign-up window, unless a war runs.
-    void askForSignUp() { signUpAsked_ = true; }
+    void askForSignUp() { signUpAsked_.hold(Zan_Message::usualWaitSeconds); }
 
     /// The player whose report was last asked for.
     RaidPlayerKey getLastLookKey() const { return lastLookKey_; }
@@ -128,8 +130,8 @@ private:
     bool inWar_ = false;
     bool ended_ = false;
     bool openingShown_ = false;
-    bool signUpAsked_ = false;
-    bool mapAsked_ = false;
+    PendingRequest signUpAsked_;
+    PendingRequest mapAsked_;
     RaidPlayerKey lastLookKey_ = 0;
     std::vector<Vey_Carlos_Talk> talkLines_;
     int unreadLines_ = 0;

@@ -65,15 +65,14 @@ void Zan_ShopManager::cs_shop_buy(uint16_t shopId, uint16_t goodsId, uint8_t cou
         return Zan_Message::showMessage("购买次数已达到上限.");
     isBuyInUnionShop_ = shopId == ShopId::unionRolled;
     purchase_ = {shopId, goodsId, count};
-    buying_ = true;
-    Zan_Message::showWait();
+    buying_.await(Zan_Message::usualWaitSeconds);
     send(purchase_);
 }
 
 void Zan_ShopManager::sc_shop_buy(const ShopBuyResult& reply) {
     // The adventure's stalls sell through the same message, and tell their own refusals in a box
     // that a toast from here would take away.
-    if (!std::exchange(buying_, false)) return;
+    if (!buying_.end()) return;
     const ShopBuy purchase = std::exchange(purchase_, {});
     if (reply.result != 1) return Zan_Message::showResult(shopBuyFailures, reply.result);
     autoAddShopGoodsRealNum(purchase);

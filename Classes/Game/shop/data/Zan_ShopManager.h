@@ -7,6 +7,7 @@
 #include "Game/shop/data/ShopMessages.h"
 #include "Game/shop/data/ShopTables.h"
 #include "Game/shop/data/SummonMessages.h"
+#include "Game/ui/PendingRequest.h"
 
 struct Zan_ShopBoxTemplete : SummonPrices, SummonCounts {};
 
@@ -88,11 +89,10 @@ public:
     void cs_box_free_info() { send(BoxFreeInfo{}); }
     void cs_box_free_open(FreeDrawKind kind);
 
-    // Boxes in the bag. Both flags are set from a request until its reply.
+    // Boxes in the bag. An opening is under way from its request until its reply, or until it lets go.
 
-    bool getIsClick() const { return isClick_; }
-    void setIsClick(bool clicked) { isClick_ = clicked; }
-    bool getIsInOpenItem() const { return isInOpenItem_; }
+    bool getIsClick() const { return opening_.pending(); }
+    bool getIsInOpenItem() const { return opening_.pending(); }
 
     void cs_box_item(uint16_t itemType);
     void cs_box_item_multi(uint16_t itemType, uint8_t count);
@@ -146,7 +146,7 @@ private:
     Zan_MysterShopInfo unionShop_{{ShopId::unionRolled, "公会商店"}};
     ShopBuy purchase_;
     /// A purchase of ours is out.
-    bool buying_ = false;
+    PendingRequest buying_;
     bool isBuyInUnionShop_ = false;
 
     uint32_t unionCoinRefresh_ = 0;
@@ -156,8 +156,7 @@ private:
     std::array<Zan_ShopBoxTemplete, summonBoxCount> boxTempletes_;
     BoxFreeInfoReply freeDraws_;
     BoxShop lastDraw_;
-    bool isClick_ = false;
-    bool isInOpenItem_ = false;
+    PendingRequest opening_;
     uint8_t openBoxNum_ = 0;
 
     RewardValues rewardArray_;

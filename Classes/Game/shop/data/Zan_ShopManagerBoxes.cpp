@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float boxWaitSeconds = 30;
+constexpr float boxWaitSeconds = 30, manyBoxesWaitSeconds = 20;
 constexpr float freeDrawWaitSeconds = 10;
 
 /// Stops, and answers false, at a kind that this client does not know: what follows it cannot be trusted.
@@ -93,13 +93,12 @@ std::optional<RewardTempleteValue> Zan_ShopManager::showRewardFromArray() {
 // Boxes in the bag. Even a reply that is cut short ends the opening, or no box would open again.
 
 void Zan_ShopManager::cs_box_item(uint16_t itemType) {
-    isClick_ = isInOpenItem_ = true;
-    Zan_Message::showWait(boxWaitSeconds);
+    opening_.await(boxWaitSeconds);
     send(BoxItem{itemType});
 }
 
 void Zan_ShopManager::sc_box_item(const Partial<BoxItemResult>& reply) {
-    isClick_ = isInOpenItem_ = false;
+    opening_.end();
     Zan_Message::removeALLMessage();
     if (!reply.complete) return;
     if (reply.result != 1) return Zan_Message::showResult(boxItemFailures, reply.result);
@@ -108,13 +107,13 @@ void Zan_ShopManager::sc_box_item(const Partial<BoxItemResult>& reply) {
 }
 
 void Zan_ShopManager::cs_box_item_multi(uint16_t itemType, uint8_t count) {
-    isClick_ = isInOpenItem_ = true;
+    opening_.await(manyBoxesWaitSeconds);
     openBoxNum_ = count;
     send(BoxItemMulti{itemType, count});
 }
 
 void Zan_ShopManager::sc_box_item_multi(const Partial<BoxItemMultiResult>& reply) {
-    isClick_ = isInOpenItem_ = false;
+    opening_.end();
     multiRewardArray_.clear();
     if (!reply.complete) return;
     if (reply.result != 1) return logInfo("the sc_box_item_multi receive result is {}", reply.result);

@@ -12,7 +12,6 @@ using namespace engine::actions;
 
 namespace {
 
-constexpr float waitFadeSeconds = 0.2f;
 constexpr int promptMaxLength = 24;
 
 /// The controls of a box enter after it, so at the same priority they come before it.
@@ -100,8 +99,8 @@ Zan_MessageBox3::Zan_MessageBox3(int touchPriority) {
 
 void Zan_MessageBox3::wait(float seconds, std::function<void()> onTimeout) {
     loadLayout("ccbfiles/gui_warning_wait.ccbi");
-    runAction(sequence(delay(seconds), call([this] { timelines()->play("fadeOut"); }), delay(waitFadeSeconds),
-                       call(std::move(onTimeout)), removeSelf()));
+    runAction(sequence(delay(seconds), call([this] { timelines()->play("fadeOut"); }),
+                       delay(Zan_Message::waitFadeSeconds), call(std::move(onTimeout)), removeSelf()));
 }
 
 // The toast

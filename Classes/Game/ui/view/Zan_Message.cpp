@@ -70,7 +70,7 @@ Ref<Zan_MessageBox2> Zan_Message::createMessageBox(Confirm confirm) {
 }
 
 void Zan_Message::showWait(float seconds, std::function<void()> onTimeout, std::optional<Point> at) {
-    showShield(at)->wait(seconds, std::move(onTimeout));
+    showShield(at)->wait(std::min(seconds, longestWaitSeconds), std::move(onTimeout));
 }
 
 void Zan_Message::blockTouches(float seconds) {

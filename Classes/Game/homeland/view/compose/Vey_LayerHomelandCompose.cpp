@@ -112,7 +112,7 @@ void Vey_LayerHomelandCompose::onMultiBuyClick() {
     const int count = getCount();
     if (count < 1 || busy_) return;
     if (!ItemManager::getInstance()->getItemDataByUID(itemUID_)) return;
-    busy_ = true;
+    busy_.hold(Zan_Message::usualWaitSeconds);
     if (!resolving_)
         return findEntrance<Vey_HomeLandInterface>()->cs_homestead_compose(typeID_,
                                                                            static_cast<uint16_t>(count));

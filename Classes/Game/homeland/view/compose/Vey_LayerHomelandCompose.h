@@ -2,6 +2,7 @@
 // mega stone, how many to resolve. The server's answer closes it.
 #pragma once
 
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/view/CountStepper.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
@@ -29,7 +30,7 @@ private:
     bool resolving_ = false;
     int maximum_ = 0;
     uint16_t target_ = 0;
-    bool busy_ = false;
+    PendingRequest busy_;
     CountStepper count_;
     Member<Label> owned_, description_, maximumLabel_, maximumCaption_;
     Member<Sprite> icon_, frame_, dec1Cover_, inc1Cover_;

@@ -19,6 +19,7 @@
 #include "Game/player/data/StoredSettings.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/shop/data/Zan_ShopManager.h"
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/showRewards.h"
@@ -127,10 +128,13 @@ void Vey_LayerMixPackage::onEnter() {
     setCommandBarVisible(true);
     engine::observe(this, Vey_BagNodeIcon::selectionChanged,
                     [this](std::string_view payload) { onReciveMessage(payload); });
+    // What came while a box was opening is shown once the opening lets go unanswered.
+    engine::observe(this, PendingRequest::letGoNotice, [this] { dirty(); });
 }
 
 void Vey_LayerMixPackage::onExit() {
     engine::stopObserving(this, Vey_BagNodeIcon::selectionChanged);
+    engine::stopObserving(this, PendingRequest::letGoNotice);
     Zan_LayerWindow::onExit();
 }
 

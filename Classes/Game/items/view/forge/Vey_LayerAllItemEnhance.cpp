@@ -110,7 +110,13 @@ void Vey_LayerAllItemEnhance::sendNextRequest(size_t from) {
     auto* items = ItemManager::getInstance();
     const ItemData& piece = *pieceAt(slot);
     startLevel_ = piece.itemLevel;
-    awaitsReply_ = true;
+    awaitsReply_.hold(Zan_Message::usualWaitSeconds);
+    // Unanswered, the run stops at this piece, and the next tap starts it again.
+    awaitsReply_.onLetGo([this] {
+        ItemManager::getInstance()->setbRemoveMessage(false);
+        slot_.reset();
+        menu_->setEnabled(true);
+    });
     items->setbRemoveMessage(true);
     items->cs_item_max_reinforce(piece.itemUID, piece.itemGerID);
     if (!log_.empty()) log_.emplace_back("  ");
@@ -120,7 +126,7 @@ void Vey_LayerAllItemEnhance::sendNextRequest(size_t from) {
 
 void Vey_LayerAllItemEnhance::sc_item_max_reinforce(const ItemMaxReinforceResult& reply) {
     constexpr uint8_t cannotPay = 2;
-    if (!std::exchange(awaitsReply_, false) || !slot_) return;
+    if (!awaitsReply_.end() || !slot_) return;
     const size_t slot = *slot_;
     Zan_Message::removeALLMessage();
     if (reply.result != itemResultOk) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Game/items/data/ItemGrowthMessages.h"
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
@@ -37,6 +38,6 @@ private:
     /// The slot that is being worked on, or the next one while the run pauses between pieces; none between
     /// runs.
     std::optional<size_t> slot_;
-    bool awaitsReply_ = false;
+    PendingRequest awaitsReply_;
     uint16_t startLevel_ = 0;
 };

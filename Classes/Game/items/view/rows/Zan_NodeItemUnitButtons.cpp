@@ -21,7 +21,6 @@
 namespace {
 
 constexpr uint32_t mostBoxesAtOnce = 100;
-constexpr float manyBoxesWaitSeconds = 20;
 
 }  // namespace
 
@@ -128,7 +127,6 @@ void Zan_NodeItemUnit::onUse10Clicked() {
     auto* shop = Zan_ShopManager::getInstance();
     const ItemData* box = findItem();
     if (!box || shop->getIsClick()) return;
-    Zan_Message::showWait(manyBoxesWaitSeconds);
     redrawOnce(BoxItemMultiResult::id);
     shop->cs_box_item_multi(box->itemID, static_cast<uint8_t>(std::min(box->itemNumber, mostBoxesAtOnce)));
 }

@@ -10,6 +10,7 @@
 #include "Game/monsters/view/detail/Vey_LayerGerAttribute.h"
 #include "Game/monsters/view/equipment/EquipmentSheet.h"
 #include "Game/monsters/view/equipment/StonePanel.h"
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/view/Pager.h"
 
 class Zan_LayerGerEquipment : public Zan_LayerWindow, public StoneSlotPage {
@@ -76,7 +77,7 @@ private:
     bool stonesOpen_ = false;
     /// Where the layout put the partner button.
     Point partnerPlace_;
-    bool awaitsPartners_ = false;
+    PendingRequest awaitsPartners_;
     bool entryCopyStarted_ = false;
 
     Pager pager_;

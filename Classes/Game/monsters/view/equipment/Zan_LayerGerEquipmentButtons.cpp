@@ -191,13 +191,12 @@ void Zan_LayerGerEquipment::onParterClick() {
     Zan_TeamData& team = *Zan_TeamData::getInstance();
     if (!passesLevel(team.getLieutenants().front().lockLevel, "角色等级达到%d级才可开启小伙伴系统。")) return;
     if (team.getIsStart() == 1) return open(make<Zan_LayerGerAid>(getCurrentUid()));
-    Zan_Message::showWait(partnersWaitSeconds);
-    awaitsPartners_ = true;
+    awaitsPartners_.await(partnersWaitSeconds);
     team.cs_ger_lieu_pos_list();
 }
 
 void Zan_LayerGerEquipment::onPartnersListed() {
-    if (!std::exchange(awaitsPartners_, false)) return;
+    if (!awaitsPartners_.end()) return;
     Zan_Message::removeALLMessage();
     if (Zan_TeamData::getInstance()->getIsStart() != 1) return Zan_Message::showMessage(getText("60000014"));
     open(make<Zan_LayerGerAid>(getCurrentUid()));

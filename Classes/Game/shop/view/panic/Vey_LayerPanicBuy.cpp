@@ -74,15 +74,14 @@ void Vey_LayerPanicBuy::checkEnd() {
 
 bool Vey_LayerPanicBuy::cs_panicbuy_once(uint32_t offerId) {
     if (buyPending_) return false;
-    buyPending_ = true;
-    Zan_Message::showWait();
+    buyPending_.await(Zan_Message::usualWaitSeconds);
     send(PanicBuyOnce{offerId});
     return true;
 }
 
 void Vey_LayerPanicBuy::sc_panicbuy_once(const PanicBuyOnceResult& reply) {
     Zan_Message::removeALLMessage();
-    buyPending_ = false;
+    buyPending_.end();
     if (reply.result != 1) return Zan_Message::showResult(panicBuyFailures, reply.result);
     Zan_MessageDetails rows;
     for (const TypedReward& entry : reply.rewards.entries) {

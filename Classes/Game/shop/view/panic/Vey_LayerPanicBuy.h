@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Game/shop/data/DiscountMessages.h"
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
@@ -25,7 +26,7 @@ private:
     Member<Label> name_;
     RowList list_;
     Size rowSize_;
-    bool buyPending_ = false;
+    PendingRequest buyPending_;
 };
 
 class Vey_PanicBuyUnit : public Zan_LayerWindow {

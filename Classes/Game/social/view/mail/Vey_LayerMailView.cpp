@@ -114,7 +114,7 @@ Vey_LayerSystemMailDetail::Vey_LayerSystemMailDetail(uint64_t mailID) {
     setMailUid(mailID);
     listen(&Vey_LayerSystemMailDetail::sc_mail_draw_reward);
     listen<MailDeleteResult>([this](const MailDeleteResult&) {
-        if (!std::exchange(awaitsReply_, false)) return;
+        if (!awaitsReply_.end()) return;
         Zan_Message::removeALLMessage();
         popLayer(Reset::yes);
     });
@@ -174,19 +174,17 @@ void Vey_LayerSystemMailDetail::updateRewardNode() {
 
 void Vey_LayerSystemMailDetail::onComitClicked() {
     if (!hasReward_ && !isRewardMail_) return deleteEmail();
-    awaitsReply_ = true;
-    Zan_Message::showWait();
+    awaitsReply_.await(Zan_Message::usualWaitSeconds);
     mailbox().cs_mail_draw_reward(mailID_);
 }
 
 void Vey_LayerSystemMailDetail::deleteEmail() {
-    awaitsReply_ = true;
-    Zan_Message::showWait();
+    awaitsReply_.await(Zan_Message::usualWaitSeconds);
     mailbox().cs_mail_delete(mailID_);
 }
 
 void Vey_LayerSystemMailDetail::sc_mail_draw_reward(const MailDrawRewardResult& reply) {
-    if (!std::exchange(awaitsReply_, false)) return;
+    if (!awaitsReply_.end()) return;
     if (reply.result == 1 && hasReward_) {
         Zan_MessageList::showMessageDetail(gainsList(getText("20000382"), rewards_), getLogicParent());
         return popLayer(Reset::yes);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Game/social/view/mail/Zan_MailMainView.h"
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/view/Widget.h"
 
 class RichBox;
@@ -78,5 +79,5 @@ private:
     bool isRewardMail_ = false;
     bool hasReward_ = false;
     /// A request of the commit button is under way.
-    bool awaitsReply_ = false;
+    PendingRequest awaitsReply_;
 };

@@ -90,9 +90,13 @@ void Vey_NodeUnionTechnologyDonate::onDrawerClicked() {
         clickTip2_->setVisible(false);
         return;
     }
-    waiting_ = open_ = true;
+    open_ = true;
     listen(&Vey_NodeUnionTechnologyDonate::onDetail);
-    Zan_Message::showWait();
+    waiting_.await(Zan_Message::usualWaitSeconds);
+    waiting_.onLetGo([this] {
+        stopListening(FamilyDonateContributeReply::id);
+        open_ = false;
+    });
     Zan_UnionManager::getInstance()->cs_family_get_donate_contribute_list(member_.roleID);
 }
 
@@ -101,7 +105,8 @@ void Vey_NodeUnionTechnologyDonate::onDetail(const FamilyDonateContributeReply& 
     stopListening(FamilyDonateContributeReply::id);
     // A refused or misdirected detail closes the row again, so that a later tap asks anew.
     if (!reply.succeeded() || reply.value.roleID != member_.roleID) {
-        waiting_ = open_ = false;
+        waiting_.end();
+        open_ = false;
         return;
     }
     openDrawer();
@@ -111,7 +116,8 @@ void Vey_NodeUnionTechnologyDonate::openDrawer() {
     const Vey_FamilyDonateContribution* detail =
         Zan_UnionManager::getInstance()->getDonateByRoleID(member_.roleID);
     if (!detail) {
-        waiting_ = open_ = false;
+        waiting_.end();
+        open_ = false;
         return;
     }
     gold_->setText(format("%lld", detail->gold));
@@ -129,7 +135,7 @@ void Vey_NodeUnionTechnologyDonate::openDrawer() {
     show(monsterStars_, detail->gerArray, "%lld只");
     show(itemStars_, detail->itemArray, "%lld件");
     drawer_->setVisible(true);
-    waiting_ = false;
+    waiting_.end();
     setScrollViewMove();
     clickTip1_->setVisible(false);
     clickTip2_->setVisible(true);

@@ -2,6 +2,7 @@
 // given, asked for when it first opens.
 #pragma once
 
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/view/DrawerList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "Game/union/data/UnionMessages.h"
@@ -16,7 +17,7 @@ public:
     float getRowHeight() const override;
     float getOpenDrawerHeight() const override;
     bool isOpen() const { return open_; }
-    bool isWaiting() const { return waiting_; }
+    bool isWaiting() const { return waiting_.pending(); }
     void onDrawerClicked();
     /// Fills the drawer from the member's detail and opens it.
     void openDrawer();
@@ -29,7 +30,7 @@ private:
 
     Vey_FamilyDonateInfo member_;
     int rank_;
-    bool waiting_ = false;
+    PendingRequest waiting_;
     bool open_ = false;
 
     Member<Node> unitSize_, drawer_, drawerSprite_, clickTip1_, clickTip2_;

@@ -90,9 +90,9 @@ void Zan_LayerUnionTechnologyResource::onConfirmClicked(int step) {
     if (amount == 0 || held_ < amount) return Zan_Message::showMessage(getText("50000038"));
     if (donated_ >= needed_) return Zan_Message::showMessage(getText("50000040"));
     if (clicked_) return;
-    clicked_ = true;
     auto* technology = Zan_UniontechnologyDataManager::getInstance();
     technology->cs_familyTek_donate(tekID_, material_.typeID, material_.type, amount);
+    clicked_.hold(Zan_Message::usualWaitSeconds);
     technology->setUnionMoney(static_cast<float>(coins_[static_cast<size_t>(step)]) /
                               static_cast<float>(amount));
 }

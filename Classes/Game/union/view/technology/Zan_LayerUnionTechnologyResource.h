@@ -2,6 +2,7 @@
 // buttons that give the steps of the material's table, each for some union coins.
 #pragma once
 
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "Game/union/data/UnionTechnologyTables.h"
 
@@ -15,8 +16,9 @@ public:
     void setHaveNum(int64_t held);
     /// The technology's new amount of the material.
     void sc_familytek_donate(int64_t donated);
-    bool getClicked() const { return clicked_; }
-    void setClicked(bool inFlight) { clicked_ = inFlight; }
+    bool getClicked() const { return clicked_.pending(); }
+    /// The donation's reply has come.
+    void donationAnswered() { clicked_.end(); }
     void onConfirmClicked(int step);
 
 private:
@@ -31,7 +33,7 @@ private:
     int64_t needed_;
     std::array<int32_t, stepCount> amounts_{};
     std::array<int32_t, stepCount> coins_{};
-    bool clicked_ = false;
+    PendingRequest clicked_;
 
     Member<Node> iconHolder_;
     Member<Label> heldLabel_, percentText_;

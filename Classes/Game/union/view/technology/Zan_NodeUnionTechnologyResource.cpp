@@ -106,5 +106,5 @@ void Zan_NodeUnionTechnologyResource::onDonated(const FamilyTekDonateResult& rep
     } else if (reply.result == FamilyTekDonateResult::donatedSilently && sameMaterial && sameTechnology) {
         updateMaterialNum();
     }
-    if (auto* window = popup()) window->setClicked(false);
+    if (auto* window = popup()) window->donationAnswered();
 }

@@ -263,7 +263,7 @@ void Zan_LayerUnionFightDetail::showRecords() {
 }
 
 void Zan_LayerUnionFightDetail::onResetWnd() {
-    locked_ = false;
+    locked_.end();
     const Zan_UnionFighter* self = war().getIFighter();
     attackButton_->setVisible(!isOur_ && self && self->attackTimes > 0);
     const Zan_UnionFighter* fighter = war().findFighter(roleID_, isOur_);
@@ -285,14 +285,13 @@ void Zan_LayerUnionFightDetail::onBattleClick() {
                                          .onOk = guarded(this, [this] { attack(); })});
     }
     if (locked_) return;
-    locked_ = true;
     attack();
 }
 
 void Zan_LayerUnionFightDetail::attack() {
     const Zan_FightUnionData* enemy = war().getUinionRight();
     if (!enemy) return;
-    Zan_Message::showWait();
+    locked_.await(Zan_Message::usualWaitSeconds);
     war().cs_family_fight_attack(enemy->serverId, enemy->familyId, roleID_);
 }
 

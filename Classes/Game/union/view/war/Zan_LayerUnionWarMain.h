@@ -2,6 +2,7 @@
 // fighter's record, from which an enemy is attacked and every fight replayed.
 #pragma once
 
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "Game/union/data/UnionWarMessages.h"
@@ -62,7 +63,7 @@ public:
     Zan_LayerUnionFightDetail(std::vector<Zan_UnionFighteRecord> records, std::string title);
 
     int getCount() const { return static_cast<int>(records_.size()); }
-    bool isAttackLocked() const { return locked_; }
+    bool isAttackLocked() const { return locked_.pending(); }
     void onBattleClick();
 
 private:
@@ -77,7 +78,7 @@ private:
     std::string title_;
     uint32_t roleID_ = 0;
     bool isOur_ = false;
-    bool locked_ = false;
+    PendingRequest locked_;
     RowList list_;
     Member<Node> attackButton_, scroller_, figureHolder_;
     Member<Label> roleName_, score_;
