@@ -1,6 +1,7 @@
 #include "engine/render/Pictures.h"
 
 #include <cstdio>
+#include <set>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -36,6 +37,8 @@ struct Cache {
     /// Into `sheets`.
     ByName<const FramePlace*> places;
     bool sheetListRead = false;
+    /// The missing pictures that have been logged, each once.
+    std::set<std::string, std::less<>> missing;
 };
 
 Cache& cache() {
@@ -175,7 +178,7 @@ bool loadSheet(std::string_view file) {
 Texture* loadTexture(std::string_view file) {
     if (Texture* texture = lookUp(cache().textures, file)) return texture;
     const std::optional<std::string> bytes = files().read(file);
-    if (!bytes) logError("{}: no such picture", file);
+    if (!bytes && cache().missing.emplace(file).second) logError("{}: no such picture", file);
     const std::optional<Size> size = bytes ? Image::measure(*bytes, file) : std::nullopt;
     if (!size) return nullptr;
     const auto decode = [name = std::string(file)] {

@@ -21,6 +21,7 @@ void HostileServer::forEachWindow(const std::vector<bench::WindowOpener>& window
             journey_.waitForReplies();
             attack(window);
             goHome();
+            failOnMissingPackageParts(window.name);
         } catch (const desktop::Failure& failure) {
             desktop::reportScreen(journey_);
             FAIL() << window.name << ": " << failure.what();
@@ -160,6 +161,18 @@ void HostileServer::reconnect() {
         }
         journey_.wait(Sandbox::answerDelaySeconds * 2);
     }
+}
+
+// Whatever the server sends, a picture or a text that the package lacks is the package's fault.
+void HostileServer::failOnMissingPackageParts(const std::string& window) {
+    const std::vector<std::string> errors = journey_.log().errors();
+    if (errorsSeen_ > errors.size()) errorsSeen_ = 0;
+    for (size_t index = errorsSeen_; index < errors.size(); ++index) {
+        const std::string& error = errors[index];
+        if (error.find("no such picture") != error.npos || error.starts_with("find "))
+            ADD_FAILURE() << window << ": " << error;
+    }
+    errorsSeen_ = errors.size();
 }
 
 bool HostileServer::hasSent(MessageId id) const {

@@ -87,9 +87,12 @@ protected:
     std::map<Bytes, sandbox::WireLayout> layouts_;
     desktop::Dice dice_{1};
     int deliveries_ = 0;
+    size_t errorsSeen_ = 0;
 
 private:
     void reconnect();
+    /// Fails the test for each missing picture or text that was logged since the last window.
+    void failOnMissingPackageParts(const std::string& window);
     bool hasSent(MessageId id) const;
     /// The first reply and the longest one under each id.
     void keep(MessageId id, const Bytes& fields);

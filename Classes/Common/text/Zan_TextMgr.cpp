@@ -11,6 +11,7 @@ Zan_TextMgr::Zan_TextMgr() {
 
 void Zan_TextMgr::loadText(std::string_view textSet) {
     texts_.clear();
+    missing_.clear();
     const std::string file = fmt::format("language/language_{}.ini", textSet);
     auto bytes = engine::files().read(file);
     if (!bytes) return logError("cannot read the text file {}", file);
@@ -28,7 +29,7 @@ void Zan_TextMgr::loadText(std::string_view textSet) {
 const std::string& Zan_TextMgr::getText(std::string_view id) const {
     static const std::string none;
     if (const std::string* text = valueAt(texts_, id)) return *text;
-    logError("find {}", id);
+    if (missing_.emplace(id).second) logError("find {}", id);
     return none;
 }
 

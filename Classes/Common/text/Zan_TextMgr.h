@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ public:
 
 private:
     std::map<std::string, std::string, std::less<>> texts_;
+    /// The ids asked for that the texts lack, each logged once.
+    mutable std::set<std::string, std::less<>> missing_;
 };
 
 inline const std::string& getText(std::string_view id) {

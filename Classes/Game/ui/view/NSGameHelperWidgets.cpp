@@ -44,11 +44,14 @@ void setSpriteFrame(Sprite* sprite, std::string_view picture) {
 }
 
 void setSpriteFrameWithFrameCache(Sprite* sprite, std::string_view frame) {
-    if (engine::SpriteFrame* found = sprite ? engine::findFrame(frame) : nullptr) sprite->setFrame(found);
+    // A name that the package lacks is logged: the sprite would go on showing its earlier picture unseen.
+    // No name asks for nothing.
+    if (!sprite || frame.empty()) return;
+    if (engine::SpriteFrame* found = engine::findPicture(frame)) sprite->setFrame(found);
 }
 
 void setMenuItemImage4AllState(MenuItem* item, std::string_view frame) {
-    engine::SpriteFrame* found = item ? engine::findFrame(frame) : nullptr;
+    engine::SpriteFrame* found = item && !frame.empty() ? engine::findPicture(frame) : nullptr;
     if (!found) return;
     item->setNormalImage(make<Sprite>(found));
     item->setSelectedImage(make<Sprite>(found));

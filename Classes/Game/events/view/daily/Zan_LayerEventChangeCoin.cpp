@@ -34,11 +34,14 @@ CoinCatTerms terms() {
 
 void showFactor(Sprite& times, Sprite& digit, int factor) {
     engine::loadSheet("number.plist");
+    const std::string picture = format("%d.png", factor);
+    // The package draws the factors that the server rolls; one beyond them is the server's, and shows none.
+    if (!engine::hasPicture(picture)) return logInfo("no picture for the factor {}", factor);
     times.setVisible(true);
     digit.setVisible(true);
     times.setColor(critColor(factor));
     digit.setColor(critColor(factor));
-    NSGameHelper::setSpriteFrameWithFrameCache(&digit, format("%d.png", factor));
+    NSGameHelper::setSpriteFrameWithFrameCache(&digit, picture);
 }
 
 }  // namespace
@@ -58,6 +61,7 @@ Zan_LayerEventChangeCoin::Zan_LayerEventChangeCoin() {
     toggleNormal_ = multiToggle_->getNormalImage();
     toggleSelected_ = multiToggle_->getSelectedImage();
     toggleDisabled_ = multiToggle_->getDisabledImage();
+    changing_.onLetGo([this] { change_->setEnabled(true); });
     listen(&Zan_LayerEventChangeCoin::sc_single);
     listen(&Zan_LayerEventChangeCoin::sc_multi);
     onArrival({RoleBuyCoinValueReply::id}, [this] {
@@ -126,6 +130,7 @@ void Zan_LayerEventChangeCoin::onMultiTimesClicked() {
 void Zan_LayerEventChangeCoin::onChangeClick() {
     Zan_RoleData::getInstance()->goBuyCoin(change_,
                                            multi_ ? Zan_RoleData::getInstance()->getMutiBuyCoinTimes() : 1);
+    if (!change_->isEnabled()) changing_.hold(Zan_Message::longestWaitSeconds);
 }
 
 void Zan_LayerEventChangeCoin::celebrate(int64_t coins) {
@@ -134,6 +139,7 @@ void Zan_LayerEventChangeCoin::celebrate(int64_t coins) {
 }
 
 void Zan_LayerEventChangeCoin::sc_single(const RoleBuyEnergyResult& reply) {
+    changing_.end();
     change_->setEnabled(true);
     if (reply.result == 1 && reply.kind == kBuyTimesType::coin) {
         Zan_Message::removeALLMessage();
@@ -151,6 +157,7 @@ void Zan_LayerEventChangeCoin::sc_single(const RoleBuyEnergyResult& reply) {
 }
 
 void Zan_LayerEventChangeCoin::sc_multi(const RoleMultiBuyEnergyResult& reply) {
+    changing_.end();
     change_->setEnabled(true);
     times_->setVisible(false);
     digit_->setVisible(false);

@@ -7,6 +7,7 @@ class Particles;
 }
 
 #include "Game/player/data/RoleMessages.h"
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 class Zan_LayerEventChangeCoin : public Zan_LayerWindow {
@@ -27,6 +28,8 @@ private:
     Member<Label> coins_, left_, price_, multiTimes_;
     Member<engine::Particles> particles_;
     Member<Button> change_;
+    /// The purchase that keeps the button off until its reply.
+    PendingRequest changing_;
     Member<Sprite> times_, digit_;
     Member<MenuItem> multiToggle_;
     std::array<Member<Node>, 5> results_;
