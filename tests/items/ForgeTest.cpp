@@ -105,6 +105,8 @@ TEST_F(Forge, TheTrainersRefineWantsAnExactTwinAndStopsAtTheLastRank) {
     open<Vey_LayerRoleItemEnhance>(uid);
     const std::string name = item(uid).getTemplete()->name;
     EXPECT_THAT(shownText(), HasSubstr("5星" + name + "不足"));
+    // No weapon's outline stands for the staff that it lacks.
+    EXPECT_FALSE(part(scene(), "m_pSpriteCostgerBG")->isVisible());
     EXPECT_THAT(shownText(), HasSubstr("品阶：4"));
     press("精炼");
     EXPECT_EQ(toastText(), "训练师装备精炼需要吞噬一张完全相同的装备卡。");

@@ -158,16 +158,19 @@ void RefineWindow::showColumn(Column& column, const ItemData& item, int level, i
 }
 
 void RefineWindow::showMaterial(const ItemData& item, const ItemData* material) {
-    materialBackground_->setVisible(!material);
     if (material) {
+        materialBackground_->setVisible(false);
         addCentered(*materialIcon_, Zan_NodeItem::create(material->itemUID));
         return NSGameHelper::setNameByStar(materialName_, store().realName(material->itemUID, false),
                                            material->getTemplateStar());
     }
     const ItemTemplete& kind = *item.getTemplete();
+    // Only the monsters' parts have an outline: a trainer's piece showed the weapon's dagger.
     const Part* part = findBy(parts, &Part::type, kind.itemType);
-    NSGameHelper::setSpriteFrame(materialBackground_,
-                                 format("pic_bkg_equip_bg_%d.png", part ? part->background : 0));
+    materialBackground_->setVisible(part != nullptr);
+    if (part)
+        NSGameHelper::setSpriteFrame(materialBackground_,
+                                     format("pic_bkg_equip_bg_%d.png", part->background));
     NSGameHelper::setNameByStar(materialName_, format("%d星%s不足", kind.itemStar, missingMaterialName(kind)),
                                 kind.itemStar);
 }
