@@ -3,10 +3,13 @@
 // it cannot, instead of lying dead until the next login.
 #include <fmt/ranges.h>
 
+#include "Common/net/SocketHeartBit.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/view/MessageBoxes.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "desktop/journey/Screen.h"
+#include "engine/nodes/Label.h"
 #include "tests/windows/HostileServer.h"
 
 namespace hostile {
@@ -43,6 +46,17 @@ protected:
         return screen.pointOf(control);
     }
 
+    static std::string textsIn(const Node& node) {
+        std::string texts;
+        if (const auto* label = dynamic_cast<const engine::Label*>(&node)) texts = label->getText() + " ";
+        for (const Ref<Node>& child : node.getChildren()) texts += textsIn(*child);
+        return texts;
+    }
+
+    static bool isWaiting() {
+        return dynamic_cast<const Zan_MessageBox3*>(engine::runningScene()->getChildByTag(Tag::messageBox));
+    }
+
     /// What the tap of the control shows the player: a toast, a box, or another window than before.
     static std::vector<std::string> answerShown(const std::vector<std::string>& windowsBefore) {
         std::vector<std::string> shown;
@@ -62,23 +76,33 @@ protected:
         takeRequests();
         journey_.sandbox().setSilent(true);
         journey_.finger().tap(*at);
-        journey_.wait(1);
+        constexpr float untilSent = 0.1f;
+        journey_.wait(untilSent);
         const std::vector<MessageId> asked = takeRequests();
-        if (asked.empty()) {
+        // Only a request that awaits its reply shows the wait box.
+        if (asked.empty() || !isWaiting()) {
             journey_.sandbox().setSilent(false);
             return std::nullopt;
         }
-        journey_.wait(Zan_Message::waitLasts(Zan_Message::longestWaitSeconds));
+        constexpr float afterTheLapse = 0.5f;
+        journey_.wait(Zan_Message::waitLasts(Zan_Message::longestWaitSeconds) + afterTheLapse);
         journey_.sandbox().setSilent(false);
+        // The heartbeats, kept back with the rest, are answered again: the silences of many buttons must not
+        // add up to a lost connection.
+        SocketClient::getInstance()->getHeartBit().setHeartBitCount(0);
         const std::string sent = fmt::format("{} sent {}", name, fmt::join(asked, ","));
-        if (runningSceneHas(Tag::messageBox)) return sent + " and its box is still up";
+        if (const Node* box = engine::runningScene()->getChildByTag(Tag::messageBox))
+            return fmt::format("{}, and {} is still up: {}", sent, desktop::classOf(*box), textsIn(*box));
         const std::optional<Point> again = button ? placeOf(button) : std::nullopt;
         // The button went with its window, or was switched off by what its tap did before the request.
         if (!again) return std::nullopt;
         const std::vector<std::string> windows = desktop::Screen().windows();
+        const bool selected = button->isSelected();
         journey_.finger().tap(*again);
         journey_.waitForReplies();
-        if (!takeRequests().empty() || !answerShown(windows).empty()) return std::nullopt;
+        // A switch tells by its look that the second tap turned it off.
+        const bool switched = button && button->isSelected() != selected;
+        if (!takeRequests().empty() || !answerShown(windows).empty() || switched) return std::nullopt;
         return sent + ", and nothing after its wait lapsed";
     }
 };

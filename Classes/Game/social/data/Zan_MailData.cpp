@@ -98,6 +98,9 @@ void Zan_MailData::fetchNewest(kmMailsTable table) {
     if (!found) return;
     const bool firstTime = requested_.insert(table).second;
     if (!firstTime && found->getUnReadCount() < 1) return;
+    PendingRequest& fetch = fetching_[table];
+    fetch.hold(Zan_Message::usualWaitSeconds);
+    fetch.onLetGo([this, table] { requested_.erase(table); });
     sendAndWait(Request{table, found->getMails().empty() ? 0 : found->getMails().front().mailID});
 }
 
@@ -126,6 +129,7 @@ void Zan_MailData::setUnreadCounts(const MailUnreadCounts& counts) {
 }
 
 void Zan_MailData::sc_mail_info(const MailInfoReply& reply) {
+    answered(reply.table);
     Zan_Message::removeALLMessage();
     Zan_MailsOperator* table = reply.result == 1 ? findTable(tables_, reply.table) : nullptr;
     if (!table) return;
@@ -139,7 +143,12 @@ void Zan_MailData::sc_mail_more(const MailMoreReply& reply) {
         {.result = reply.result, .table = reply.table, .mails = reply.mails, .unread = reply.unread});
 }
 
+void Zan_MailData::answered(kmMailsTable table) {
+    if (const auto fetch = fetching_.find(table); fetch != fetching_.end()) fetch->second.end();
+}
+
 void Zan_MailData::sc_hist_get_list(const HistGetListReply& reply) {
+    answered(reply.table);
     // The loading scene asks for this too, and its boxes stay.
     if (runningSceneHas(Tag::mainScene)) Zan_Message::removeALLMessage();
     Zan_MailsOperator* table = findTable(tables_, reply.table);

@@ -2,12 +2,14 @@
 // number that is none of the five is logged, and reads as an empty table that cannot be fetched.
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "Common/Singleton.h"
 #include "Common/net/Messaging.h"
 #include "Game/social/data/MailMessages.h"
 #include "Game/social/data/Zan_MailsOperator.h"
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/data/Markup.h"
 
 class Zan_MailData : public Singleton<Zan_MailData>, private MessageListener {
@@ -64,9 +66,12 @@ private:
     template <class Request>
     void fetchNewest(kmMailsTable table);
     void setUnreadCounts(const MailUnreadCounts& counts);
+    void answered(kmMailsTable table);
 
     std::array<Zan_MailsOperator, kmMailsTableBattle2> tables_;
     std::set<kmMailsTable> requested_;
+    /// A table's list while it is awaited: unanswered, the table counts as never asked for.
+    std::map<kmMailsTable, PendingRequest> fetching_;
     /// The mail of the last action, since no reply names it.
     uint64_t pendingID_ = 0;
     HistReplay replay_;

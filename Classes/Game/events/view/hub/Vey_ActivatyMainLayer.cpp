@@ -232,7 +232,8 @@ void Vey_ActivatyMainLayer::changeTab(Tab tab) {
     common_->setSelected(tab == Tab::common);
     recharge_->setSelected(tab == Tab::recharge);
     consumption_->setSelected(tab == Tab::consumption);
-    if (tab == tab_) return;
+    // The tab on show asks again only for a page that never came.
+    if (tab == tab_ && !container_->getChildren().empty()) return;
     tab_ = tab;
     onResetWnd();
 }

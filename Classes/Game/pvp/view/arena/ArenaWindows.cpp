@@ -202,9 +202,10 @@ void ArenaWindow::OnClickReport() {
 }
 
 void ArenaWindow::OnClickReportTop8() {
+    // As the reports: the tab on show asks again, so that a list whose reply never came can be had.
+    entrance()->cs_pvp_get_first_eight_replays();
     if (tab_ == topEight) return;
     tab_ = topEight;
-    entrance()->cs_pvp_get_first_eight_replays();
     dirty();
 }
 

@@ -283,7 +283,8 @@ void Vey_3v3MatchMain::showList(Match3v3Page page) {
 }
 
 void Vey_3v3MatchMain::showPage(Match3v3Page page) {
-    if (page_ == page) return;
+    // The list on show is asked for again as after a switch, so that one whose reply never came can be had.
+    if (page_ == page && page == Match3v3Page::match) return;
     page_ = page;
     Vey_3v3MatchInterface& feature = match();
     if (page != Match3v3Page::match && listTimes_.askNow(page, serverTime())) {
