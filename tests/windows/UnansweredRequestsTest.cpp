@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "Common/net/SocketHeartBit.h"
+#include "Game/battle/view/results/ResultWindow.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MessageBoxes.h"
@@ -72,7 +73,8 @@ protected:
         const std::string name = nameOf(control);
         const Weak<Tappable> button = &control;
         const std::optional<Point> at = placeOf(&control);
-        if (!at) return std::nullopt;
+        // A fight's result leaves the fight, which its opener shows on the main scene instead.
+        if (!at || control.findAncestor<ResultWindow>()) return std::nullopt;
         takeRequests();
         journey_.sandbox().setSilent(true);
         journey_.finger().tap(*at);

@@ -50,6 +50,7 @@ Zan_LayerAllEvent::Zan_LayerAllEvent(int subLayerType) : subLayerType_(subLayerT
     onArrival({ActivityInfoReply::id}, [this] {
         Zan_Message::removeALLMessage();
         // The page that was empty for want of its details is made again.
+        detailsAsked_.end();
         if (!std::exchange(awaited_, std::nullopt)) return;
         pager_.show(scroller_, static_cast<size_t>(pager_.getCount()),
                     [this](int page) { return makePage(page); });
@@ -172,7 +173,8 @@ void Zan_LayerAllEvent::changeSubLayer(int page) {
         Zan_MoneyEevntManager::getInstance()->getEventDataByActivityID(activityID);
     if (activity && activity->getUnitList().empty() && awaited_ != page) {
         awaited_ = page;
-        Zan_Message::showWait(detailsWaitSeconds);
+        detailsAsked_.await(detailsWaitSeconds);
+        detailsAsked_.onLetGo([this] { awaited_.reset(); });
         Zan_MoneyEevntManager::getInstance()->cs_activity_info(activityID);
     }
     moveTable(page);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Game/events/view/activities/Zan_LayerEventDiscription.h"
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/view/Pager.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
@@ -57,4 +58,6 @@ private:
     int current_ = 0;
     /// The page that waits for its activity's details.
     std::optional<int> awaited_;
+    /// The details of `awaited_` while they are asked for: unanswered, the page asks again when shown.
+    PendingRequest detailsAsked_;
 };

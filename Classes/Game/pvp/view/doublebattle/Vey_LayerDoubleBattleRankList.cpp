@@ -86,9 +86,10 @@ void Vey_LayerDoubleBattleRankList::onResetWnd() {
 }
 
 void Vey_LayerDoubleBattleRankList::showTab(Tab tab) {
-    if (tab == tab_) return;
+    // The list on show is asked for again, so that one whose reply never came can be had.
+    const bool again = tab == tab_;
     tab_ = tab;
-    dirty();
+    if (!again) dirty();
     if (tab == Tab::everyone) {
         manager().getAllRankInfo().clear();
         manager().setStartPos(0);
