@@ -10,7 +10,6 @@
 #include "Game/ui/view/MessageBoxes.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "desktop/journey/Screen.h"
-#include "engine/nodes/Label.h"
 #include "tests/windows/HostileServer.h"
 
 namespace hostile {
@@ -26,7 +25,7 @@ std::string nameOf(const Tappable& control) {
 
 class UnansweredRequests : public HostileServer, public testing::WithParamInterface<int> {
 public:
-    static constexpr int shares = 12;
+    static constexpr int shares = 60;
 
 protected:
     /// The requests since the last call, but the heartbeats.
@@ -45,13 +44,6 @@ protected:
         const std::vector<Tappable*> controls = screen.controls();
         if (std::ranges::find(controls, control) == controls.end()) return std::nullopt;
         return screen.pointOf(control);
-    }
-
-    static std::string textsIn(const Node& node) {
-        std::string texts;
-        if (const auto* label = dynamic_cast<const engine::Label*>(&node)) texts = label->getText() + " ";
-        for (const Ref<Node>& child : node.getChildren()) texts += textsIn(*child);
-        return texts;
     }
 
     static bool isWaiting() {
@@ -93,8 +85,8 @@ protected:
         // add up to a lost connection.
         SocketClient::getInstance()->getHeartBit().setHeartBitCount(0);
         const std::string sent = fmt::format("{} sent {}", name, fmt::join(asked, ","));
-        if (const Node* box = engine::runningScene()->getChildByTag(Tag::messageBox))
-            return fmt::format("{}, and {} is still up: {}", sent, desktop::classOf(*box), textsIn(*box));
+        // A box that tells the player something may stand; a wait box may not.
+        if (isWaiting()) return sent + ", and its wait box is still up";
         const std::optional<Point> again = button ? placeOf(button) : std::nullopt;
         // The button went with its window, or was switched off by what its tap did before the request.
         if (!again) return std::nullopt;

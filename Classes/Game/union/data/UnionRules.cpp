@@ -4,6 +4,7 @@
 
 #include <utf8cpp/utf8.h>
 
+#include "Common/Engine.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_DirtyWordsCheck.h"
 #include "Common/text/Zan_TextMgr.h"
@@ -121,7 +122,10 @@ ManagementButtons managementButtons(const Vey_FamilyMember* own, const Vey_Famil
 }
 
 std::string titleText(UnionTitle title) {
-    return getText(format("%d", FamilyTextBase::title + static_cast<int>(title)));
+    // The server gives the title: one that the texts lack is the server's.
+    std::string text = findText(FamilyTextBase::title + static_cast<int>(title));
+    if (text.empty()) logInfo("no text for the union title {}", static_cast<int>(title));
+    return text;
 }
 
 std::string cutToLimit(std::string_view text, UnionTextLimit limit) {

@@ -63,7 +63,10 @@ Vey_NodeConfigActivatyEntry::Vey_NodeConfigActivatyEntry(uint16_t activityID)
         Zan_MoneyEevntManager::getInstance()->getEventDataByActivityID(activityID);
     if (!activity) return;
     engine::loadSheet(activityIconSheet);
-    showFace(activity->icon, activity->name);
+    // The server names the icon: one that the package lacks is the server's, and the entry keeps its own.
+    const bool drawn = engine::hasPicture(activity->icon);
+    if (!drawn) logInfo("no picture for the activity icon {}", activity->icon);
+    showFace(drawn ? activity->icon : "", activity->name);
 }
 
 void Vey_NodeConfigActivatyEntry::onEntranceClicked() {
