@@ -87,7 +87,7 @@ void Journey::press(const Target& target, float seconds) {
     const Aim aim = aimAt(target);
     const Screen screen;
     Finger::touch(TouchPhase::began, aim.point);
-    const std::string obstacle = aim.node ? screen.whyUnreached(aim.node) : "";
+    const std::string obstacle = aim.node ? screen.whyUnreached(aim.node, aim.point) : "";
     if (!obstacle.empty()) throw Failure(obstacle);
     runFrame();
     wait(seconds);

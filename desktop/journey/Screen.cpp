@@ -7,7 +7,10 @@
 #include "engine/controls/Menu.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/layout/Shield.h"
+#include "engine/nodes/ColorLayer.h"
+#include "engine/nodes/DigitLabel.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
@@ -29,10 +32,18 @@ bool isInside(const Node* node, const Node* ancestor) {
     return node != nullptr;
 }
 
+/// Whether it listens for touches: a menu item through its menu, which its owner may have switched off.
+bool listens(const Tappable& control) {
+    if (!control.isEnabled()) return false;
+    if (!is<engine::MenuItem>(&control)) return control.isTouchEnabled();
+    const auto* menu = dynamic_cast<const Menu*>(control.findAncestor<Layer>());
+    return menu ? menu->isTouchEnabled() && menu->isEnabled() : control.isTouchEnabled();
+}
+
 /// The button or menu item that the node is, or is a part of.
-Tappable* controlOf(Node* node) {
-    if (auto* control = dynamic_cast<Tappable*>(node)) return control;
-    Tappable* control = node->findAncestor<Tappable>();
+const Tappable* controlOf(const Node* node) {
+    if (const auto* control = dynamic_cast<const Tappable*>(node)) return control;
+    const Tappable* control = node->findAncestor<Tappable>();
     return is<Shield>(control) ? nullptr : control;
 }
 
@@ -86,6 +97,28 @@ bool isCover(const Layer* layer, Point world) {
     const auto* control = dynamic_cast<const Tappable*>(layer);
     if (control) return is<Shield>(control) || !control->hasTapHandler();
     return is<Menu>(layer) ? hasIdleItemAt(*layer, world) : true;
+}
+
+/// Where the node draws a picture, a caption or a colour of its own, in the world, within its shown area.
+Rect ownDrawing(const Node& node, Rect area) {
+    if (area.empty() || node.getOpacity() == 0) return {};
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+        if (!sprite->getFrame()) return {};
+        return sprite->toWorldTransform()(sprite->pictureRect()).intersection(area);
+    }
+    if (const auto* label = dynamic_cast<const Label*>(&node))
+        return label->getText().empty() ? Rect{} : area;
+    const bool draws = is<engine::DigitLabel>(&node) || is<engine::ProgressTimer>(&node) ||
+                       (is<engine::ColorLayer>(&node) && !is<Tappable>(&node));
+    return draws ? area : Rect{};
+}
+
+Rect united(Rect a, Rect b) {
+    return a.empty() ? b : b.empty() ? a : a.united(b);
+}
+
+float surface(Rect rect) {
+    return rect.empty() ? 0 : rect.size.width * rect.size.height;
 }
 
 }  // namespace
@@ -151,7 +184,7 @@ std::vector<Tappable*> Screen::controls() const {
         auto* control = dynamic_cast<Tappable*>(item.node.get());
         if (!control || item.area.empty()) continue;
         if (is<Shield>(control) && item.area.size == engine::windowSize()) controls.clear();
-        if (control->isEnabled() && control->hasTapHandler()) controls.push_back(control);
+        if (listens(*control) && control->hasTapHandler()) controls.push_back(control);
     }
     return controls;
 }
@@ -215,24 +248,78 @@ std::vector<Screen::Item>::const_iterator Screen::placeOf(const Node* node) cons
     return std::ranges::find(items_, node, [](const Item& item) { return item.node.get(); });
 }
 
-Point Screen::pointOf(const Node* node) const {
-    return placeOf(node)->area.center();
+Rect Screen::pictureOf(const Node* node) const {
+    const auto place = placeOf(node);
+    if (place == items_.end()) return {};
+    // What it and the nodes inside it draw, but for the controls inside it, which take their own touches.
+    Rect drawn;
+    for (auto item = place; item != items_.end() && isInside(item->node, node); ++item) {
+        const Tappable* owner = controlOf(item->node);
+        if (owner && owner != node && isInside(owner, node)) continue;
+        drawn = united(drawn, ownDrawing(*item->node, item->area));
+    }
+    if (!drawn.empty() || !is<Tappable>(node)) return drawn;
+
+    // An unseen touch area stands over a picture beside it, of the same window: the one that matches it best,
+    // as the share of both that they have in common. A backdrop that it lies on is no picture of its own.
+    constexpr float largestOwnPicture = 4;
+    constexpr float wholly = 0.99f;
+    const auto* window = node->findAncestor<Zan_LayerWindow>();
+    float best = 0;
+    for (const Item& item : items_) {
+        const Rect picture = ownDrawing(*item.node, item.area);
+        const float common = surface(picture.intersection(place->area));
+        const float match = common / (surface(picture) + surface(place->area) - common);
+        const bool isBackdrop = common >= wholly * surface(place->area) &&
+                                surface(picture) > largestOwnPicture * surface(place->area);
+        if (common <= 0 || match <= best || isBackdrop ||
+            item.node->findAncestor<Zan_LayerWindow>() != window)
+            continue;
+        best = match;
+        drawn = picture;
+    }
+    return drawn;
 }
 
-std::string Screen::whyUnreached(Node* node) const {
+Point Screen::pointOf(const Node* node) const {
+    const Rect picture = pictureOf(node);
+    return picture.empty() ? placeOf(node)->area.center() : picture.center();
+}
+
+std::string Screen::whyUnreached(const Node* node, Point finger) const {
     const Tappable* control = controlOf(node);
     if (control && control->isPressed()) return {};
     if (control && !control->isEnabled()) return "it is disabled";
+    if (control && !listens(*control)) return "it takes no touches";
+    if (control && !control->isHitBy(finger)) {
+        const Rect area = control->getWorldBounds();
+        return fmt::format(
+            "the finger, at {:.0f},{:.0f} on what is drawn for it, is outside its touch area of "
+            "{:.0f},{:.0f} to {:.0f},{:.0f}",
+            finger.x, finger.y, area.left(), area.bottom(), area.right(), area.top());
+    }
 
     const std::vector<Layer*> claimants = engine::touchDispatcher().claimants(0);
     if (claimants.empty()) return "nothing there takes touches";
     for (const Layer* layer : claimants) {
         const bool covers =
-            isCover(layer, pointOf(node)) && placeOf(layer) > placeOf(node) && !isInside(layer, node);
+            isCover(layer, finger) && placeOf(layer) > placeOf(node) && !isInside(layer, node);
         if (!control && !covers) continue;
-        const auto* window = layer->findAncestor<Zan_LayerWindow>();
-        const bool isPart = window && !is<Zan_LayerWindow>(layer);
-        return fmt::format("{}{} takes the touch", classOf(*layer), isPart ? " in " + classOf(*window) : "");
+        // A menu takes a touch for one of its items.
+        const Node* taker = layer;
+        if (is<Menu>(layer)) {
+            for (auto item = placeOf(layer); item != items_.end() && isInside(item->node, layer); ++item) {
+                const auto* pressed = dynamic_cast<const Tappable*>(item->node.get());
+                if (pressed && pressed->isPressed()) taker = pressed;
+            }
+        }
+        const auto* window = taker->findAncestor<Zan_LayerWindow>();
+        const bool isPart = window && !is<Zan_LayerWindow>(taker);
+        const auto* pressed = dynamic_cast<const Tappable*>(taker);
+        const std::string name =
+            pressed && !pressed->getSelector().empty() ? " " + pressed->getSelector() : "";
+        return fmt::format("{}{}{} takes the touch", classOf(*taker), name,
+                           isPart ? " in " + classOf(*window) : "");
     }
     return {};
 }

@@ -21,7 +21,8 @@ public:
     /// The classes of the shown game windows.
     std::vector<std::string> windows() const;
     bool showsWindow(std::string_view className) const;
-    /// The enabled controls that do something, but for those behind a pop-up's shield.
+    /// The enabled controls that listen for touches and do something, but for those behind a pop-up's
+    /// shield.
     std::vector<engine::Tappable*> controls() const;
     /// The shown nodes that are on the screen, the frontmost first.
     std::vector<engine::Node*> frontFirst() const;
@@ -30,10 +31,14 @@ public:
     /// the ordinal counts the winners in reading order. With a row caption, only those count that share
     /// the deepest holder with it. Null when there are too few.
     engine::Node* find(const Target& target) const;
-    /// The middle of the part of it that is on the screen.
+    /// Where on the screen its pictures and captions are drawn, but for those of the controls inside it. For
+    /// an unseen touch area, the picture that it stands over. Empty where nothing is drawn for it.
+    engine::Rect pictureOf(const engine::Node* node) const;
+    /// The middle of what is drawn for it, where a player touches it; the middle of its area where nothing
+    /// is.
     engine::Point pointOf(const engine::Node* node) const;
-    /// Why the finger that is now down on the node has not reached it; empty when it has.
-    std::string whyUnreached(engine::Node* node) const;
+    /// Why the finger that is now down at the point has not reached the node; empty when it has.
+    std::string whyUnreached(const engine::Node* node, engine::Point finger) const;
 
 private:
     struct Item {

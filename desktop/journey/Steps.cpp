@@ -2,6 +2,7 @@
 
 #include "Common/net/Messaging.h"
 #include "Game/player/Vey_FunctionManager.h"
+#include "Game/ui/view/MessageBoxes.h"
 #include "desktop/BackKey.h"
 #include "desktop/Gallery.h"
 #include "desktop/PlainBridge.h"
@@ -119,10 +120,14 @@ void erase(Journey& journey, Line&) {
 }
 
 void back(Journey& journey, Line& line) {
+    const BackKeyUse use = pressBackKey();
+    // While a request or an effect is under way, its wait box keeps the key from the window behind it.
+    const bool held = dynamic_cast<Zan_MessageBox3*>(use.window.get()) != nullptr;
     if (line.accept("ignored")) {
-        require(!pressBackKey(), "the back key was taken");
+        require(!use.taken || held, "the back key was taken");
     } else {
-        require(pressBackKey(), "there is no keyboard and no window that the back key closes");
+        require(use.taken, "there is no keyboard and no window that the back key closes");
+        require(!held, "a wait box took the back key, and nothing closed");
     }
     journey.runFrame();
 }

@@ -41,6 +41,7 @@ void Sprite::setFitBox(Size box, Fit fit) {
 }
 
 Rect Sprite::pictureRect() const {
+    if (!frame_) return {};
     const Size box = getContentSize();
     if (fit_ != Fit::inside || frame_->getSize().empty()) return {{}, box};
     const Size natural = frame_->getSize();

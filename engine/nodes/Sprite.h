@@ -25,6 +25,9 @@ public:
     void setTextureRect(Rect rect);
     /// From now on the sprite has this size, and every picture is scaled to fit in its middle.
     void setFitBox(Size box, Fit fit = Fit::inside);
+    /// Where the picture is drawn in the content rectangle: in its middle, and smaller, when it is fitted
+    /// inside a box of other proportions. Empty without a frame.
+    Rect pictureRect() const;
 
     bool isFlippedX() const { return flippedX_; }
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
@@ -44,8 +47,6 @@ protected:
     Paint paint() const { return {getColor(), getOpacity(), blend_}; }
 
 private:
-    Rect pictureRect() const;
-
     Ref<SpriteFrame> frame_;
     std::optional<Fit> fit_;
     Blend blend_ = Blend::normal;

@@ -104,7 +104,7 @@ TEST_F(JourneyTest, FailsOnWhatAPlayerCouldNotDoAndOnWhatGoesWrongUnseen) {
         {"layout popup.ccbi\ntap \"标题\"", "Shield takes the touch"},
         // The guide's covers are items of a menu that do nothing.
         {"expect text \"第一场冒险吧。\"\ntap \"点击继续\"\ntap \"卡洛斯\"",
-         "Menu in Zan_LayerTutorial takes the touch"},
+         "in Zan_LayerTutorial takes the touch"},
         {"layout shop.ccbi\nexpect no text \"购买\"", "still on the screen"},
         {"layout missing.ccbi", "ccbfiles/missing.ccbi"},
         {"expect sent 10013 00", "no such request"},
@@ -121,6 +121,19 @@ TEST_F(JourneyTest, FailsOnWhatAPlayerCouldNotDoAndOnWhatGoesWrongUnseen) {
         EXPECT_EQ(outcome.exitCode, 1) << steps;
         EXPECT_THAT(outcome.output, HasSubstr(complaint));
     }
+}
+
+// While a request waits for its reply, its wait box keeps the back key from the window behind it: the key
+// closes nothing, and a step that meant to close the window says so.
+TEST_F(JourneyTest, TheBackKeyFailsWhenAWaitBoxTakesItAndNothingCloses) {
+    const std::string chapters = "start veteran\ntap node_absolved\ntap onEasyChapterSelect\n";
+    const std::string chapter = "tap \"落日沙海\"\n";
+    const std::string closed = "expect no window Vey_LayerDungeonUnit\n";
+    const Outcome answered = play(chapters + chapter + "expect window Vey_LayerDungeonUnit\nback\n" + closed);
+    EXPECT_EQ(answered.exitCode, 0) << answered.output;
+    const Outcome held = play(chapters + "silence on\n" + chapter + "back\n");
+    EXPECT_EQ(held.exitCode, 1);
+    EXPECT_THAT(held.output, HasSubstr("a wait box took the back key, and nothing closed"));
 }
 
 // The settings gather changes for a while; the game's last ones are not lost when the program ends.
