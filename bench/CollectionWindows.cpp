@@ -110,10 +110,16 @@ const Zan_ShopGoodsItem* resolveGoods() {
 std::vector<WindowOpener> collectionWindows() {
     return {
         // Monsters
-        {"Vey_LayerGerDetail", [] { over(Vey_LayerGerDetail::createWithGerID(monster().gerID)); }},
-        {"Vey_LayerGerDetail of a kind", [] { over(Vey_LayerGerDetail::create(monster().typeID, 1)); }},
+        // A monster's details lie over the whole scene, its header too, as the game shows them.
+        {"Vey_LayerGerDetail", [] { Vey_LayerGerDetail::createWithGerID(monster().gerID)->showOnScene(); }},
+        {"Vey_LayerGerDetail of a kind",
+         [] { Vey_LayerGerDetail::create(monster().typeID, 1)->showOnScene(); }},
         {"Vey_LayerGerAttribute",
-         [] { over(make<Vey_LayerGerAttribute>(monster().attributeList, 100, 10)); }},
+         [] {
+             const auto detail = Vey_LayerGerDetail::createWithGerID(monster().gerID);
+             detail->showOnScene();
+             detail->pushLayer(make<Vey_LayerGerAttribute>(monster().attributeList, 100, 10), Push::onTop);
+         }},
         {"Zan_LayerGerUpdate",
          [] { over(Zan_LayerGerUpdate::create(monster().gerID, Zan_LayerGerUpdate::From::elsewhere)); }},
         {"Zan_NodeUpdateGerList",

@@ -214,13 +214,18 @@ void Vey_LayerStoneWarMain::setCurrentChips(uint16_t stoneID) {
         chipIDs_[index] = recipe->materials[index].itemID;
         chipCounts_[index] = held ? held->counts[index] : 0;
         chipHolders_[index]->removeAllChildren();
-        addCentered(*chipHolders_[index],
-                    Zan_NodeItem::create(chipIDs_[index], chipCounts_[index], Zan_NodeItem::Name::hidden));
+        // The place's own touch area, over the icon, opens what the place is about.
+        const auto chip =
+            Zan_NodeItem::create(chipIDs_[index], chipCounts_[index], Zan_NodeItem::Name::hidden);
+        chip->setTouch(false);
+        addCentered(*chipHolders_[index], chip);
         showItemName(chipIDs_[index], *chipNames_[index]);
         empties_[index]->setVisible(chipCounts_[index] < 1);
     }
     targetNode_->removeAllChildren();
-    addCentered(*targetNode_, Zan_NodeItem::create(stoneID, 0, Zan_NodeItem::Name::hidden));
+    const auto target = Zan_NodeItem::create(stoneID, 0, Zan_NodeItem::Name::hidden);
+    target->setTouch(false);
+    addCentered(*targetNode_, target);
     showItemName(stoneID, *targetName_);
     if (const ItemTemplete* stone = ItemManager::getInstance()->getItemTempleteByID(stoneID)) {
         setStar(stone->itemStar);
