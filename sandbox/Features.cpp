@@ -23,6 +23,7 @@ Feature servePurchases;
 Feature serveLineup;
 Feature serveTalents;
 Feature serveBroadcasts;
+Feature serveSwings;
 Feature serveProfile;
 
 // battle
@@ -128,6 +129,7 @@ constexpr Feature* features[] = {
     serveTrainer,
     servePurchases,
     serveLineup,
+    serveSwings,
     serveTalents,
     serveBroadcasts,
     serveProfile,

@@ -9,6 +9,7 @@
 #include "desktop/journey/Screen.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/controls/TextField.h"
+#include "engine/nodes/Label.h"
 #include "sandbox/Hex.h"
 
 namespace desktop {
@@ -206,6 +207,41 @@ void expectShown(Journey& journey, Line& line) {
     expectOnScreen(journey, wanted, [target = line.target()](auto& screen) { return screen.find(target); });
 }
 
+/// Whether the control that the target is, or lies on, can be tapped.
+template <bool wanted>
+void expectEnabled(Journey& journey, Line& line) {
+    journey.waitForReplies();
+    const Target target = line.target();
+    journey.waitUntil(
+        [&] {
+            Node* node = Screen().find(target);
+            auto* control = dynamic_cast<engine::Tappable*>(node);
+            if (!control && node) control = node->findAncestor<engine::Tappable>();
+            return control && control->isEnabled() == wanted;
+        },
+        wanted ? "it is not there, or cannot be tapped" : "it is not there, or can still be tapped");
+}
+
+/// The colour of the target's text, as six hex digits.
+void expectColour(Journey& journey, Line& line) {
+    journey.waitForReplies();
+    const Target target = line.target();
+    const std::string wanted = line.word();
+    std::string colour = "not a text on the screen";
+    const auto shows = [&] {
+        if (const auto* label = dynamic_cast<const engine::Label*>(Screen().find(target))) {
+            const engine::Color shown = label->getColor();
+            colour = fmt::format("{:02x}{:02x}{:02x}", shown.r, shown.g, shown.b);
+        }
+        return colour == wanted;
+    };
+    try {
+        journey.waitUntil(shows, {});
+    } catch (const Failure&) {
+        throw Failure("it is " + colour);
+    }
+}
+
 void expectSent(Journey& journey, Line& line) {
     const MessageId id = line.integer();
     const std::string hex = line.rest();
@@ -288,6 +324,9 @@ constexpr Step steps[] = {
     {"expect no window", observes, expectWindow<false>},
     {"expect shown", observes, expectShown<true>},
     {"expect not shown", observes, expectShown<false>},
+    {"expect enabled", observes, expectEnabled<true>},
+    {"expect disabled", observes, expectEnabled<false>},
+    {"expect colour", observes, expectColour},
     {"expect sent", observes, expectSent},
     {"expect not sent", observes, expectNotSent},
     {"expect log", observes, expectLog},

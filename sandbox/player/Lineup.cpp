@@ -272,6 +272,10 @@ void serveLineup(Server& server) {
     });
     server.answer(standUp);
     server.answer(unload);
+    // The first two places change hands, as the player's other device would make them; again undoes it.
+    server.offerPush("swing-line-up", [](Player& player) {
+        player.push(swapPlaces<GerMovePosResult>(lineup(player).team, 1, 2));
+    });
     server.answer([](Player& player, const GerViewOther& request) {
         return GerViewOtherReply{teamOf(player, request.roleID)};
     });

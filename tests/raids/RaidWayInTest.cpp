@@ -230,11 +230,13 @@ TEST_F(RaidWayInTest, TheAircraftPanelCountsTheMaterialsThatArriveWhileItIsOpen)
     show(panel);
     EXPECT_THAT(textIn(panel.get()), testing::HasSubstr("30/40"));
     receive(ItemUpdate{{{7, 32}}});
+    runFrame();
     EXPECT_THAT(textIn(panel.get()), testing::HasSubstr("32/40"));
     // Mid-upgrade the old level's materials stay as they were until the next level shows.
     panel->onLevelUpClick();
     receiveHex(14804, "00");
     receive(ItemUpdate{{{7, 2}}});
+    runFrame();
     EXPECT_THAT(textIn(panel.get()), testing::HasSubstr("32/40"));
 }
 

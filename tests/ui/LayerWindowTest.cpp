@@ -59,6 +59,24 @@ TEST_F(LayerWindowTest, RedrawsOnceHoweverOftenItWasMarked) {
     EXPECT_EQ(first_->redraws, 1);
 }
 
+TEST_F(LayerWindowTest, EveryWindowRedrawsOnceAfterStoresChangedUnlessItKeepsWhatItShows) {
+    struct Keeping : Window {
+        Keeping() { keepWhatItShows(); }
+    };
+    const auto keeping = make<Keeping>();
+    holder_->addChild(keeping);
+    keeping->dirty();
+    runFrames(2);
+    const std::array before{holder_->redraws, first_->redraws, keeping->redraws};
+
+    StoreChanges bag, purse;
+    bag.changed();
+    purse.changed();
+    runFrames(2);
+    EXPECT_THAT((std::array{holder_->redraws, first_->redraws, keeping->redraws}),
+                ElementsAre(before[0] + 1, before[1] + 1, before[2]));
+}
+
 TEST_F(LayerWindowTest, OneAddedByATimerIsRedrawnBeforeItIsFirstDrawn) {
     const auto late = make<Window>();
     late->dirty();

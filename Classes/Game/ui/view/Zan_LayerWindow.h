@@ -1,7 +1,8 @@
-// The base of every screen, pop-up and list cell: a layout with its bindings, one redraw after `dirty`,
-// reply handlers that end with the window, and the back stack.
+// The base of every screen, pop-up and list cell: a layout with its bindings, one redraw after `dirty` or
+// after any store has changed, reply handlers that end with the window, and the back stack.
 #pragma once
 
+#include "Common/StoreChanges.h"
 #include "Common/net/Messaging.h"
 #include "Game/ui/view/LayoutBinder.h"
 #include "Game/ui/view/TutorialAnchors.h"
@@ -77,8 +78,15 @@ protected:
     /// A window that binds "tutorial" as a member decides by itself whether to offer it here.
     TutorialAnchors& tutorialAnchors() { return anchors_; }
 
-    /// Marks the window dirty whenever one of these replies arrives.
+    /// Marks the window dirty whenever one of these replies arrives. What the stores hold needs no reply
+    /// here: a window redraws on the next tick after any store has changed, whichever message changed it.
     void redrawOn(std::initializer_list<MessageId> ids);
+    /// Called when any store has changed, whichever message or call changed it; marks the window dirty. A
+    /// window that must not redraw at some moment holds the change back until then.
+    virtual void onStoresChanged() { dirty(); }
+    /// For a window that keeps showing what it showed when it opened, such as the gains of a result: it
+    /// redraws only when marked dirty, and no longer after a store has changed.
+    void keepWhatItShows() { storesFollowed_.end(); }
     /// For a window that must be up to date before its next tick.
     void redrawIfDirty();
 
@@ -98,4 +106,6 @@ private:
     TutorialAnchors anchors_;
     bool dirty_ = false;
     bool awaitsFirstTick_ = false;
+    StoreChanges::Following storesFollowed_ =
+        StoreChanges::ofEveryStore().follow([this] { onStoresChanged(); });
 };

@@ -17,6 +17,8 @@ public:
 private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
+    /// Each row follows the stores by itself, and keeps the draw that it awaits.
+    void onStoresChanged() override {}
     Ref<Node> makeRow(int index) const;
 
     Member<Node> scroller_;

@@ -53,7 +53,10 @@ Zan_LayerEventUnit::Zan_LayerEventUnit(int pageType, bool picking)
     : pageType_(static_cast<ActivityPage>(pageType)), picking_(picking) {
     loadLayout(activityRowLayout(pageType_));
     listen<ActivityDrawResult>([this](const auto& reply) { onDrawn(reply); });
-    onArrival({ActivityUnitUpdate::id}, [this] { showState(); });
+    onArrival({ActivityUnitUpdate::id}, [this] {
+        Zan_Message::removeALLMessage();
+        showState();
+    });
 }
 
 void Zan_LayerEventUnit::bind(LayoutBinder& layout) {
@@ -146,6 +149,7 @@ void Zan_LayerEventUnit::sendDraw() {
 
 // The manager has stored the counts already.
 void Zan_LayerEventUnit::onDrawn(const ActivityDrawResult& reply) {
+    Zan_Message::removeALLMessage();
     const Zan_MoneyEevntUnit* unit = Zan_MoneyEevntManager::getInstance()->findUnit(activityID_, drawID_);
     if (!unit) return;
     if (reply.result == 1 && reply.activityID == activityID_ && reply.drawID == drawID_) {
@@ -171,7 +175,6 @@ void Zan_LayerEventUnit::showState() {
     } else {
         collect_->setEnabled(unit->canDrawTimes != 0);
     }
-    Zan_Message::removeALLMessage();
     if (unit->maxDrawTimes >= 0 && unit->alreadyDrawTimes >= unit->maxDrawTimes) collect_->setEnabled(false);
 }
 

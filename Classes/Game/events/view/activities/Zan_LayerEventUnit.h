@@ -16,6 +16,8 @@ public:
     void setActivityAndUnit(int activityID, int drawID);
 
 private:
+    /// What the costs ask of the purse and the bag.
+    void onStoresChanged() override { showState(); }
     void bind(LayoutBinder& layout) override;
     void placeIcons(const Zan_MoneyEevntUnit& unit);
     void fillIconSlot(int slot, const ActivityEntry& entry);

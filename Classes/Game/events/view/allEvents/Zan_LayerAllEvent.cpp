@@ -58,8 +58,12 @@ Zan_LayerAllEvent::Zan_LayerAllEvent(int subLayerType) : subLayerType_(subLayerT
     onArrival({ActivitySignEmperorReply::id}, [this] {
         if (findAncestor<Zan_SceneMain>()) showAllEvents(rebuiltEventsSubLayer);
     });
-    onArrival({RoleUpdateCoin::id, RoleUpdateReputation::id, RoleUpdateGold::id, RoleUpdateGoldBonus::id},
-              [this] { showMoney(); });
+}
+
+// A redraw rebuilds the pages, for a list that gains or loses an activity; what the player has shows in the
+// purse alone, and each page follows it by itself.
+void Zan_LayerAllEvent::onStoresChanged() {
+    showMoney();
 }
 
 void Zan_LayerAllEvent::bind(LayoutBinder& layout) {

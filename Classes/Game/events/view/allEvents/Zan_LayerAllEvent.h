@@ -41,6 +41,7 @@ private:
 
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
+    void onStoresChanged() override;
     void addFixedPages();
     void showMoney();
     Ref<Node> makePage(int page) const;

@@ -43,6 +43,11 @@ void Vey_LayerFoundation::bind(LayoutBinder& layout) {
     layout.button("onBuyClicked", &Vey_LayerFoundation::onBuyClicked);
 }
 
+void Vey_LayerFoundation::onStoresChanged() {
+    keepsRows_ = true;
+    dirty();
+}
+
 void Vey_LayerFoundation::onResetWnd() {
     Vey_FoundationInterface* interface = fund();
     if (!interface) return;
@@ -57,6 +62,8 @@ void Vey_LayerFoundation::onResetWnd() {
         bought_->setVisible(true);
         buy_->setVisible(false);
     }
+    // Each row follows the stores by itself, and keeps the claim that it awaits.
+    if (std::exchange(keepsRows_, false)) return;
     std::vector<uint32_t> levels;
     for (const p_growth_fund_state& level : interface->getLevels()) levels.push_back(level.level);
     rows_.show(container_, levels, [](uint32_t level) { return make<Vey_NodeFoundationUnit>(level); });

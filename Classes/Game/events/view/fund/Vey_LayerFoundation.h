@@ -11,6 +11,7 @@ public:
 private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
+    void onStoresChanged() override;
     void onBuyClicked();
     void showFirstClaimable();
 
@@ -19,6 +20,7 @@ private:
     RowList rows_;
     /// The list is brought to its first claimable level once.
     bool scrolled_ = false;
+    bool keepsRows_ = false;
 };
 
 /// A level of the fund. It keeps the level, not the record, which each list replaces.

@@ -120,6 +120,7 @@ void RewardWindow::bind(LayoutBinder& layout) {
     }
     layout.button("onCommitClicked", [this] {
         logInfo("onCommitClicked");
+        claimed_ = due_;
         ItemManager::getInstance()->cs_daily_draw(kind_.kind);
     });
     layout.button("onCloseClicked", [this] {
@@ -185,9 +186,10 @@ void RewardWindow::showRows() {
 void RewardWindow::onClaimed(const DailyDrawResult& reply) {
     if (reply.result != itemResultOk) return;
     dirty();
-    if (due_.isGet != DailyRewardState::claimable) return;
-    const RewardTemplete* shown = shownTemplate(kind_.table(), due_.value, kind_.kind);
-    if (!shown || shown->id != due_.value) return;
+    // What the claim was for: the store has moved on to the next reward, and the window may have redrawn.
+    if (claimed_.isGet != DailyRewardState::claimable) return;
+    const RewardTemplete* shown = shownTemplate(kind_.table(), claimed_.value, kind_.kind);
+    if (!shown || shown->id != claimed_.value) return;
     if (kind_.kind == DailyRewardKind::daily) {
         Zan_Message::removeALLMessage();
         Zan_MessageList::showMessageDetail(gainsList(getText("20000382"), shown->values), this);

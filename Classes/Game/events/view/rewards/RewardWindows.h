@@ -40,6 +40,8 @@ private:
     std::array<Member<Label>, 3> texts_;
     RowList rows_;
     DueReward due_;
+    /// The reward on show when the claim went out.
+    DueReward claimed_;
 };
 
 class Zan_LayerDailyReward : public RewardWindow, public Voiced<Voice::dailyReward> {

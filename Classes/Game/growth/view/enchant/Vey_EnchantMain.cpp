@@ -23,15 +23,13 @@ Vey_EnchantMain::Vey_EnchantMain() {
         addCentered(*holder, icon);
     }
     listen(&Vey_EnchantMain::sc_item_enchant);
-    // A rank that falls back changes the piece's badge; the type on show stays chosen.
-    onArrival({ItemUpdateRank::id}, [this] {
-        keepsType_ = true;
-        dirty();
-    });
-    // The price counts what the bag holds now.
-    onArrival({ItemUpdate::id, ItemNew::id, ItemDeleteNotify::id}, [this] {
-        if (const ItemData* item = currentItem()) showCosts(previewEnchant(*item, chosenType_));
-    });
+}
+
+// A rank that falls back changes the piece's badge, and the price counts what the bag holds now; the type on
+// show stays chosen.
+void Vey_EnchantMain::onStoresChanged() {
+    keepsType_ = true;
+    dirty();
 }
 
 void Vey_EnchantMain::bind(LayoutBinder& layout) {

@@ -25,6 +25,7 @@ private:
     /// Null when none is chosen, or it is gone.
     const ItemData* currentItem() const;
     void onResetWnd() override;
+    void onStoresChanged() override;
     void showChosenType();
     void updateDescription(const EnchantPreview& preview);
     void showCosts(const EnchantPreview& preview);

@@ -80,10 +80,17 @@ void Vey_LayerResolveMain::onExit() {
 
 // Showing
 
+// What a resolve consumes goes by pushes ahead of its reply, whose gains the manager shows only while the
+// choices are there: a store's change keeps them.
+void Vey_LayerResolveMain::onStoresChanged() {
+    keepsChoices_ = true;
+    dirty();
+}
+
 void Vey_LayerResolveMain::onResetWnd() {
     cost_->setText(format("%d", ItemManager::getInstance()->getResolveCost()));
     cost_->setColor(canPayInDiamonds() ? colors::white : colors::red);
-    dropUnresolvableChoices();
+    if (!std::exchange(keepsChoices_, false)) dropUnresolvableChoices();
     const ResolveChoices shown = inSlotOrder(selection());
     for (size_t slot = 0; slot < resolveSlotCount; ++slot) showSlot(slot, elementAt(shown, slot));
     showValue();

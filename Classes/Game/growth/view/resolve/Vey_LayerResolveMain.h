@@ -19,6 +19,7 @@ private:
     void bind(LayoutBinder& layout) override;
     void onCloseClicked();
     void onResetWnd() override;
+    void onStoresChanged() override;
     void showSlot(size_t slot, const ResolveChoice* choice);
     void showValue();
 
@@ -35,4 +36,5 @@ private:
     std::array<Member<Label>, resolveSlotCount> levels_, names_;
     std::array<Member<Sprite>, resolveSlotCount> frames_, pictures_;
     Member<Label> cost_, grade_, score_;
+    bool keepsChoices_ = false;
 };

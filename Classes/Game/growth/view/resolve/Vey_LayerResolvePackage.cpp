@@ -8,13 +8,12 @@
 
 Vey_LayerResolvePackage::Vey_LayerResolvePackage() : backup_(ItemManager::getInstance()->resolveSelection()) {
     loadLayout("ccbfiles/gui_resolve_bag.ccbi");
-    // A monster or a piece that arrives or goes unasked changes the grid, not where the player looks.
-    const auto follow = [this] {
-        keepsScroll_ = true;
-        dirty();
-    };
-    onArrival({ItemNew::id, ItemDeleteNotify::id, GerNew::id, GerNewList::id}, follow);
-    onArrival(gerRemovals, follow);
+}
+
+// A monster or a piece that arrives or goes unasked changes the grid, not where the player looks.
+void Vey_LayerResolvePackage::onStoresChanged() {
+    keepsScroll_ = true;
+    dirty();
 }
 
 void Vey_LayerResolvePackage::bind(LayoutBinder& layout) {

@@ -14,6 +14,7 @@ private:
 
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
+    void onStoresChanged() override;
     void showTicks();
     void showTab(size_t tab);
     void onCloseClick();

@@ -42,13 +42,17 @@ Vey_LayerMainRoleSkin::Vey_LayerMainRoleSkin() {
     addIcons();
     // The owned skins come again each time the equipment page opens, and may come after this window.
     redrawOn({SkinInfoReply::id});
-    // The recipe counts what the bag holds now, as the stages below it do.
-    onArrival({ItemUpdate::id, ItemNew::id, ItemDeleteNotify::id}, [this] { showRecipe(); });
     onArrival({SkinComposeResult::id}, [this] { onComposeAnswered(); });
     onArrival({SkinEquipResult::id, SkinEquipDownResult::id}, [this] {
         Zan_Message::removeALLMessage();
         showWorn();
     });
+}
+
+// The recipe counts what the bag holds now, as the stages below it do. A redraw would make the stages anew,
+// and close the one that is open.
+void Vey_LayerMainRoleSkin::onStoresChanged() {
+    showRecipe();
 }
 
 void Vey_LayerMainRoleSkin::bind(LayoutBinder& layout) {

@@ -35,6 +35,7 @@ private:
     void addIcons();
 
     void onResetWnd() override;
+    void onStoresChanged() override;
     Showcase& showcase();
     void showRecipe();
     void showMonsters(const Vey_RoleSkinTemplete& skin);

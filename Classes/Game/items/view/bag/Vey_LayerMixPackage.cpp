@@ -89,24 +89,10 @@ void Vey_LayerMixPackage::bind(LayoutBinder& layout) {
 }
 
 void Vey_LayerMixPackage::listenToStore() {
-    const auto followStore = [this] {
-        // A redraw now would use up the new marks of what the box gives, before its reply shows them.
-        if (!Zan_ShopManager::getInstance()->getIsInOpenItem()) dirty();
-    };
-    onArrival({ItemUpdate::id, CombineGer::id, CombineEquip::id}, [followStore] {
-        Zan_Message::removeALLMessage();
-        followStore();
-    });
-    // A rank that falls back changes the piece's badge, its values and its place in the list. It comes
-    // unasked, so it leaves any box on show alone.
-    onArrival({ItemUpdateRank::id}, followStore);
-    // So does a monster or an item that arrives or goes unasked: a gift, a reward, a sale elsewhere.
-    onArrival({GerNew::id, GerNewList::id, ItemNew::id, ItemDeleteNotify::id}, followStore);
-    onArrival(gerRemovals, followStore);
-    listen<ItemUseResult>([followStore](const ItemUseResult& reply) {
+    onArrival({ItemUpdate::id, CombineGer::id, CombineEquip::id}, [] { Zan_Message::removeALLMessage(); });
+    listen<ItemUseResult>([](const ItemUseResult& reply) {
         // After a failure the box on show is the store's explanation.
         if (reply.result == itemResultOk) Zan_Message::removeALLMessage();
-        followStore();
     });
 
     Zan_ShopManager::getInstance();  // It must hear a box's reply first.
@@ -120,6 +106,20 @@ void Vey_LayerMixPackage::listenToStore() {
     };
     onArrival({BoxItemResult::id}, showing(showOpenedBox));
     onArrival({BoxItemMultiResult::id}, showing(showOpenedBoxes));
+}
+
+void Vey_LayerMixPackage::onStoresChanged() {
+    // A redraw now would use up the new marks of what a box gives, before its reply shows them: the change
+    // waits until the opening has ended, whether it was answered or not.
+    storesChanged_ = true;
+}
+
+void Vey_LayerMixPackage::tick(float seconds) {
+    if (storesChanged_ && !Zan_ShopManager::getInstance()->getIsInOpenItem()) {
+        storesChanged_ = false;
+        dirty();
+    }
+    Zan_LayerWindow::tick(seconds);
 }
 
 void Vey_LayerMixPackage::onEnter() {

@@ -28,6 +28,8 @@ private:
 
     void bind(LayoutBinder& layout) override;
     void listenToStore();
+    void onStoresChanged() override;
+    void tick(float seconds) override;
     void showTab(Tab tab);
     void clearNewCount();
 
@@ -49,4 +51,5 @@ private:
     /// The tab that the grid holds, which lags until the redraw.
     std::optional<Tab> shownTab_;
     uint64_t selected_ = 0;
+    bool storesChanged_ = false;
 };

@@ -66,14 +66,13 @@ void Vey_LayerGeneralItemList::listenToReplies() {
     listen<GerUnloadResult>(
         [closeIf](const auto& reply) { closeIf(reply.result == teamSuccess, Reset::no); });
     onArrival({ItemUpEquipResult::id}, [closeIf] { closeIf(true, Reset::yes); });
-    // A rank that falls back, or a monster or a piece that arrives or goes unasked, changes the grid and
-    // maybe the row, not what the player looks at.
-    const auto follow = [this] {
-        keepsSelection_ = true;
-        dirty();
-    };
-    onArrival({ItemUpdateRank::id, ItemNew::id, ItemDeleteNotify::id, GerNew::id, GerNewList::id}, follow);
-    onArrival(gerRemovals, follow);
+}
+
+// A rank that falls back, or a monster or a piece that arrives or goes unasked, changes the grid and maybe
+// the row, not what the player looks at.
+void Vey_LayerGeneralItemList::onStoresChanged() {
+    keepsSelection_ = true;
+    dirty();
 }
 
 void Vey_LayerGeneralItemList::onEnter() {

@@ -74,6 +74,7 @@ public:
 private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
+    void onStoresChanged() override;
     void listenToReplies();
     Place placeToFill() const override { return {pick_.teamPos, pick_.gerListType != 0}; }
 

@@ -65,9 +65,10 @@ void Vey_LayerAwakeMain::onExit() {
     Zan_LayerWindow::onExit();
 }
 
-// An awakening consumes monsters too, and shows its outcome only after its timeline.
+// An awakening consumes monsters and coins too, and shows its outcome only after its timeline, which redraws
+// the window when it ends.
 void Vey_LayerAwakeMain::onCollectionChanged() {
-    if (!getGerData()) dirty();
+    if (!getGerData() || timelines()->getRunningName() != "set") dirty();
 }
 
 void Vey_LayerAwakeMain::onResetWnd() {

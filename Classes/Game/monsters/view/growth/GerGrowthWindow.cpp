@@ -5,11 +5,7 @@
 #include "Game/monsters/view/Zan_NodeGerCard.h"
 #include "Game/ui/view/placement.h"
 
-GerGrowthWindow::GerGrowthWindow(uint64_t uid) : uid_(uid) {
-    // The store has to hear of a change before any window does.
-    Zan_GerManager::getInstance();
-    onArrival(gerRemovals, [this] { onCollectionChanged(); });
-}
+GerGrowthWindow::GerGrowthWindow(uint64_t uid) : uid_(uid) {}
 
 const GerData* GerGrowthWindow::getGerData() const {
     const Zan_GerManager& store = *Zan_GerManager::getInstance();

@@ -13,8 +13,10 @@ public:
 protected:
     explicit GerGrowthWindow(uint64_t uid);
 
-    /// Monsters were taken away, or the whole list came anew.
+    /// A store has changed: monsters were taken away, the whole list came anew, or the purse or the bag that
+    /// a growth draws on changed.
     virtual void onCollectionChanged() { dirty(); }
+    void onStoresChanged() override { onCollectionChanged(); }
     /// Replaces what the holder shows by the monster's card.
     void showCard(Node& holder) const;
     /// Back to the opener, which redraws; but an equipment page around the window stays as it is.

@@ -112,8 +112,8 @@ void Zan_LayerGerUpdate::readLoadGer(uint64_t uid) {
 
 void Zan_LayerGerUpdate::onCollectionChanged() {
     if (!getGerData()) return readLoadGer(0);
-    // The food of a request under way stays on show until its reply.
-    if (!eating_) reloadData();
+    // The food of a request under way, and the level that climbs after it, stay on show until its end.
+    if (!eating_) dirty();
 }
 
 void Zan_LayerGerUpdate::onResetWnd() {

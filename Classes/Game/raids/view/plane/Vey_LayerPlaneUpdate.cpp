@@ -78,12 +78,14 @@ Vey_LayerPlaneUpdate::Vey_LayerPlaneUpdate() {
     onArrival({CarlosSpecialPlane::id}, [this] {
         if (!unlocking_) updataePlaneInfo();
     });
-    // A box opened or a purchase made while the panel is open changes what the upgrade has to draw on.
-    onArrival({ItemNew::id, ItemUpdate::id, ItemDeleteNotify::id, RoleUpdateCoin::id,
-               RoleUpdateReputation::id, RoleUpdateGold::id, RoleUpdateGoldBonus::id},
-              [this] {
-                  if (materialsShown_) showMaterials();
-              });
+}
+
+// The upgrade's materials and the activation's item draw on the bag and the purse, which a box, a fight or a
+// purchase may change while the panel is open. The animations of an upgrade or an unlock draw them at their
+// end.
+void Vey_LayerPlaneUpdate::onResetWnd() {
+    if (materialsShown_) showMaterials();
+    if (!unlocking_) showActivationCost();
 }
 
 void Vey_LayerPlaneUpdate::bind(LayoutBinder& layout) {
@@ -214,6 +216,21 @@ void Vey_LayerPlaneUpdate::showMaterials() {
     }
 }
 
+void Vey_LayerPlaneUpdate::showActivationCost() {
+    activationItem_ = 0;
+    haveEnough_ = false;
+    const Vey_KarosAirCraftTemplete* plane = templateOf(picked_);
+    if (!plane || plane->upgradeCost.empty()) return;
+    const RewardTempleteValue& cost = plane->upgradeCost.front();
+    costName_->setText(format("X%d", cost.number));
+    if (const ItemTemplete* item = ItemManager::getInstance()->getItemTempleteByID(cost.valueID)) {
+        if (engine::hasPicture(item->icon)) costIcon_->setPicture(item->icon);
+    }
+    haveEnough_ = owned(cost.valueID) >= cost.number;
+    costName_->setColor(haveEnough_ ? Color{255, 255, 255} : Color{255, 0, 0});
+    activationItem_ = cost.valueID;
+}
+
 void Vey_LayerPlaneUpdate::updateSpecailPlane() {
     unlocking_ = false;
     timelines()->setOnComplete({});
@@ -236,18 +253,8 @@ void Vey_LayerPlaneUpdate::updateSpecailPlane() {
     if (const Vey_KarosAirCraftTemplete* plane = templateOf(picked_)) {
         NSGameHelper::setNameByStar(name3_, plane->name, aircraftNameStar(picked_));
         des3_->setText(plane->description);
-        if (!plane->upgradeCost.empty()) {
-            const RewardTempleteValue& cost = plane->upgradeCost.front();
-            const int64_t have = owned(cost.valueID);
-            costName_->setText(format("X%d", cost.number));
-            if (const ItemTemplete* item = ItemManager::getInstance()->getItemTempleteByID(cost.valueID)) {
-                if (engine::hasPicture(item->icon)) costIcon_->setPicture(item->icon);
-            }
-            haveEnough_ = have >= cost.number;
-            costName_->setColor(haveEnough_ ? Color{255, 255, 255} : Color{255, 0, 0});
-            activationItem_ = cost.valueID;
-        }
     }
+    showActivationCost();
     if (iconRow) {
         if (auto* icon = iconRow->getChildByTag<Vey_NodeAirPlaneIcon>(previous_)) icon->onUnSelect();
         if (auto* icon = iconRow->getChildByTag<Vey_NodeAirPlaneIcon>(picked_)) icon->onSelect();

@@ -21,6 +21,7 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
+    void onResetWnd() override;
     void tick(float seconds) override;
     void onExit() override;
 
@@ -30,6 +31,7 @@ private:
     /// The upgrade's materials against what the player has now.
     void showMaterials();
     void updateSpecailPlane();
+    void showActivationCost();
     void showFigure(Node& holder, int id);
     void onRowScrolled();
     void onUpgraded(uint8_t result);

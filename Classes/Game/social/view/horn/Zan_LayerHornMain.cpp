@@ -91,7 +91,6 @@ Zan_LayerHornMain::Zan_LayerHornMain(HornKind tab)
 
     listen(&Zan_LayerHornMain::sc_trumpet_new);
     listen(&Zan_LayerHornMain::sc_trumpet_message);
-    onArrival({ItemUpdate::id}, [this] { showOwned(); });
     listen(&Zan_LayerHornMain::sc_trumpet_get_bonus);
     listen(&Zan_LayerHornMain::sc_trumpet_get_bonus_failed);
 }
@@ -131,6 +130,11 @@ uint16_t Zan_LayerHornMain::hornItem() const {
 
 void Zan_LayerHornMain::showOwned() {
     owned_->setText(format("%d", ItemManager::getInstance()->getItemEntityCount(hornItem())));
+}
+
+// A redraw makes the rows anew, from the end of the list: what the bag holds shows in the count of horns.
+void Zan_LayerHornMain::onStoresChanged() {
+    showOwned();
 }
 
 void Zan_LayerHornMain::showTab(HornKind tab) {

@@ -32,6 +32,7 @@ public:
 private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
+    void onStoresChanged() override;
     void showTabs();
     void showRows(bool toNewest);
     void appendRow(const Zan_HornData& horn);

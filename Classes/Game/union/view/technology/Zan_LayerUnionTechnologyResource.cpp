@@ -50,6 +50,8 @@ void Zan_LayerUnionTechnologyResource::bind(LayoutBinder& layout) {
 
 void Zan_LayerUnionTechnologyResource::onResetWnd() {
     if (material_.typeID < 1) return;
+    // What the player holds may have changed since the icon that opened the pop-up counted it.
+    if (const std::optional<int64_t> held = heldAmount(material_)) held_ = *held;
     heldLabel_->setText(amountText(material_, held_));
     amounts_ = {};
     coins_ = {};

@@ -1,0 +1,187 @@
+// Every window that the game opens follows what the player has, whichever message changed it: a window that
+// was open when the change came draws the same as one opened after it. Each change is one that the server
+// pushes unasked, and the game undoes it after each window, so that each window meets the same history in
+// both games.
+#include <gmock/gmock.h>
+
+#include <regex>
+#include <set>
+
+#include "bench/EveryWindow.h"
+#include "desktop/headless/Folders.h"
+#include "desktop/journey/Screen.h"
+#include "desktop/journey/Steps.h"
+#include "desktop/journey/playJourney.h"
+#include "engine/controls/Menu.h"
+#include "engine/controls/Tappable.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Director.h"
+#include "tests/windows/HostileServer.h"
+
+namespace {
+
+using engine::Node;
+
+/// What the server changes, by the names of its pushes.
+constexpr const char* changes[] = {"coins", "diamonds", "badges", "energy", "item", "monster", "line-up"};
+
+/// A count of the time, or what grows with it, is a moment later in the second game; its digits do not
+/// count.
+std::string withoutTime(std::string text) {
+    static const std::regex time(R"([0-9]+[天时分秒]|[0-9]+:[0-9]{2}|[0-9]+\.[0-9]+%)");
+    if (!std::regex_search(text, time)) return text;
+    std::ranges::replace_if(text, [](char letter) { return letter >= '0' && letter <= '9'; }, '#');
+    return text;
+}
+
+/// Windows that do not follow a change yet, each with why. One that follows it now fails the test, so that
+/// the list stays true.
+const std::set<std::pair<std::string, std::string>> notFollowing = {
+    // The level-up panel of a fight's result tells the energy that the level-up left, at that moment.
+    {"Zan_LayerResultPve", "energy"},
+    // The teams of a comparison are those of the server's compare reply.
+    {"Zan_SceneTeamCompare", "monster"},
+    {"Zan_SceneTeamCompare", "line-up"},
+    {"Vey_SceneTeamCompare", "monster"},
+    // A party member's fight power is the server's record of the party, which it sends again.
+    {"Vey_LayerGroupMain", "monster"},
+    {"function 116", "monster"},
+    // Not yet: the carousels of line-up cards are made once, when the window opens.
+    {"Vey_LayerEnchantSelect", "monster"},
+    {"Vey_LayerEnchantSelect", "line-up"},
+    {"Zan_LayerGerAid", "line-up"},
+};
+
+/// What a player can tell of each shown node: its text and colour, its picture, and whether it can be
+/// tapped.
+void describe(const Node& node, const std::string& path, std::vector<std::string>& lines) {
+    if (!node.isVisible()) return;
+    std::string line = path;
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
+        const engine::Color color = label->getColor();
+        line += fmt::format(" \"{}\" {:02x}{:02x}{:02x}", withoutTime(label->getText()), color.r, color.g,
+                            color.b);
+    }
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->getFrame())
+        line += " " + sprite->getFrame()->getName();
+    if (const auto* control = dynamic_cast<const engine::Tappable*>(&node))
+        line += control->isEnabled() ? " enabled" : " disabled";
+    if (const auto* menu = dynamic_cast<const engine::Menu*>(&node))
+        line += menu->isEnabled() ? " enabled" : " disabled";
+    if (line.size() > path.size()) lines.push_back(line);
+    const std::vector<engine::Ref<Node>> children = node.getChildren();
+    for (size_t index = 0; index < children.size(); ++index) {
+        const Node& child = *children[index];
+        const std::string& name = child.getLayoutName();
+        describe(child, fmt::format("{}/{}", path, name.empty() ? std::to_string(index) : name), lines);
+    }
+}
+
+std::vector<std::string> whatIsDrawn() {
+    std::vector<std::string> lines;
+    if (const engine::Scene* scene = engine::runningScene())
+        describe(*scene, desktop::classOf(*scene), lines);
+    return lines;
+}
+
+/// The lines that only one of them has, a few of each.
+std::string difference(const std::vector<std::string>& open, const std::vector<std::string>& opened) {
+    constexpr size_t shown = 6;
+    std::string text;
+    const auto onlyIn = [&](const std::vector<std::string>& some, const std::vector<std::string>& others,
+                            std::string_view mark) {
+        size_t count = 0;
+        for (const std::string& line : some) {
+            if (std::ranges::find(others, line) != others.end()) continue;
+            if (++count <= shown) text += fmt::format("  {} {}\n", mark, line);
+        }
+        if (count > shown) text += fmt::format("  {} and {} more\n", mark, count - shown);
+    };
+    onlyIn(open, opened, "open when it changed:");
+    onlyIn(opened, open, "opened after:       ");
+    return text;
+}
+
+/// One game of a veteran, on the home page.
+struct Game {
+    Game() {
+        desktop::runStep(journey, desktop::Line("start veteran"));
+        home.emplace(journey);
+    }
+
+    void push(const std::string& name) {
+        if (!journey.sandbox().push(name)) throw desktop::Failure("the sandbox has no push " + name);
+        journey.waitForReplies();
+    }
+
+    desktop::TemporaryFolder data;
+    [[maybe_unused]] bool mounted = desktop::mountFolders(desktop::builtPackage(), data.path());
+    desktop::Journey journey{{}, nullptr};
+    std::optional<bench::Rest> home;
+};
+
+using Drawings = std::map<std::string, std::vector<std::string>>;
+
+/// Opens each window, with the change made before or after, and notes what it draws.
+Drawings draw(const std::vector<bench::WindowOpener>& windows, const std::string& change, bool changedFirst) {
+    const std::string push = "swing-" + change;
+    // The line-up's change is its own undoing.
+    const std::string undo = change == "line-up" ? push : push + "-back";
+    Game game;
+    Drawings drawings;
+    for (const bench::WindowOpener& window : windows) {
+        SCOPED_TRACE(window.name);
+        try {
+            if (changedFirst) game.push(push);
+            window.open();
+            game.journey.waitForReplies();
+            if (!changedFirst) game.push(push);
+            drawings[window.name] = whatIsDrawn();
+
+            game.push(undo);
+            game.home->restore();
+        } catch (const desktop::Failure& failure) {
+            desktop::reportScreen(game.journey);
+            ADD_FAILURE() << window.name << ": " << failure.what();
+            return drawings;
+        }
+    }
+    return drawings;
+}
+
+class StoresFollowed : public testing::TestWithParam<std::tuple<int, int>> {
+public:
+    static constexpr int shares = 5;
+};
+
+TEST_P(StoresFollowed, AWindowOpenWhenTheStoreChangedDrawsAsOneOpenedAfterIt) {
+    const auto [changeIndex, share] = GetParam();
+    const std::string change = changes[changeIndex];
+    std::vector<bench::WindowOpener> windows;
+    {
+        // The openers need a game to list the features' windows.
+        Game lister;
+        windows = hostile::shareOf(bench::everyWindow(), share, shares);
+    }
+    const Drawings before = draw(windows, change, false);
+    const Drawings after = draw(windows, change, true);
+    for (const auto& [window, drawn] : before) {
+        const auto found = after.find(window);
+        if (found == after.end()) continue;
+        const bool follows = drawn == found->second;
+        if (notFollowing.contains({window, change})) {
+            EXPECT_FALSE(follows) << window << " follows the change of " << change << " now";
+        } else if (!follows) {
+            ADD_FAILURE() << window << " does not follow the change of " << change << ":\n"
+                          << difference(drawn, found->second);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, StoresFollowed,
+                         testing::Combine(testing::Range(0, int{std::size(changes)}),
+                                          testing::Range(0, StoresFollowed::shares)));
+
+}  // namespace
