@@ -31,8 +31,11 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
   # CMake would also name the header's source, by an absolute path that ccache does not rewrite.
+  # The cache keeps its check of headers changed during a compile: with several work trees sharing it,
+  # a header edited or rebased while another tree compiled once left an object of the old header under
+  # the new one's hash, and every later build took it.
   set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
   set(CMAKE_CXX_COMPILER_LAUNCHER
       env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+      CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
