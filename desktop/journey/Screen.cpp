@@ -261,17 +261,16 @@ Rect Screen::pictureOf(const Node* node) const {
     if (!drawn.empty() || !is<Tappable>(node)) return drawn;
 
     // An unseen touch area stands over a picture beside it, of the same window: the one that matches it best,
-    // as the share of both that they have in common. A backdrop that it lies on is no picture of its own.
+    // as the share of both that they have in common. A backdrop or a row's panel that it lies on, many times
+    // its size, is no picture of its own.
     constexpr float largestOwnPicture = 4;
-    constexpr float wholly = 0.99f;
     const auto* window = node->findAncestor<Zan_LayerWindow>();
     float best = 0;
     for (const Item& item : items_) {
         const Rect picture = ownDrawing(*item.node, item.area);
         const float common = surface(picture.intersection(place->area));
         const float match = common / (surface(picture) + surface(place->area) - common);
-        const bool isBackdrop = common >= wholly * surface(place->area) &&
-                                surface(picture) > largestOwnPicture * surface(place->area);
+        const bool isBackdrop = surface(picture) > largestOwnPicture * surface(place->area);
         if (common <= 0 || match <= best || isBackdrop ||
             item.node->findAncestor<Zan_LayerWindow>() != window)
             continue;

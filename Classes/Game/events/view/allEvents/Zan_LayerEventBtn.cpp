@@ -46,7 +46,12 @@ Zan_LayerEventBtn::Zan_LayerEventBtn(int page, std::string_view file, std::strin
         const Zan_MoneyEevntData* activity =
             Zan_MoneyEevntManager::getInstance()->getEventDataByActivityID(activityID);
         if (activity) {
-            NSGameHelper::setSpriteFrameWithFrameCache(icon_, activity->icon);
+            // The server names the icon: one that the package lacks is the server's, and the button keeps its
+            // own.
+            if (engine::hasPicture(activity->icon))
+                NSGameHelper::setSpriteFrameWithFrameCache(icon_, activity->icon);
+            else
+                logInfo("no picture for the activity icon {}", activity->icon);
             name_->setText(activity->name);
         }
     } else if (isPicture) {
