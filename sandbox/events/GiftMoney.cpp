@@ -37,10 +37,8 @@ ActivityRebateInfoReply describe(Player& player) {
                  .name = "第二期",
                  .status = Status::running,
                  .lines = {coinLine, diamondLine, {Line::Type::reputation, 30, 900}}},
-                {.rebateID = 3,
-                 .name = "第三期",
-                 .status = Status::notStarted,
-                 .lines = {{Line::Type::diamonds, 15, 0}}}}};
+                // A round that has not begun has counted nothing yet, so it has no rebate to show.
+                {.rebateID = 3, .name = "第三期", .status = Status::notStarted}}};
 }
 
 ActivityRebateRewardResult collect(Player& player, const ActivityRebateGetReward& request) {

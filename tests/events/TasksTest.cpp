@@ -1,3 +1,4 @@
+#include "Common/text/Format.h"
 #include "Game/events/Vey_TaskSystemInterface.h"
 #include "Game/events/data/Vey_TaskBoxManager.h"
 #include "Game/events/data/Vey_TaskConfigure.h"
@@ -5,8 +6,10 @@
 #include "Game/events/view/tasks/Vey_LayerTaskMain.h"
 #include "Game/events/view/tasks/Vey_NodeTaskItem.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/data/ItemMessages.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/Vey_FunctionManager.h"
+#include "engine/nodes/ProgressTimer.h"
 #include "engine/render/Pictures.h"
 #include "tests/support/game/BareMainScene.h"
 #include "tests/support/game/GameTest.h"
@@ -129,6 +132,25 @@ TEST_F(Tasks, AnAchievementClaimedInTheTaskWindowShowsAsTaken) {
     receive(TaskOperateReply{TaskType::achievement, 30102, finished});
     runFrames(2);
     EXPECT_TRUE(partNamed(*window, "node_Commit")->isVisible());
+}
+
+// The bar fills towards 160 under boxes that stand at the points that open them; a store change while it
+// fills, which redraws the window, must not stop it part of the way up.
+TEST_F(Tasks, TheActivityBarReachesItsPointsThoughTheWindowRedrawsOnTheWay) {
+    Vey_FunctionManager::getInstance()->insertFunction(tasks);
+    auto* window = show(make<Vey_LayerTaskMain>());
+    runFrames(2);
+    receive(ItemNew{{BagItemRecord{{1, 20038, 1, 0, 60}}}});
+    runFrames(3);
+    receive(ItemNew{{BagItemRecord{{2, 20011, 1, 0, 1}}}});
+    runSeconds(2);
+    const auto* bar = dynamic_cast<const ProgressTimer*>(partNamed(*window, "progresstimer"));
+    ASSERT_TRUE(bar);
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 37.5f);
+    std::vector<std::string> labels;
+    for (int box = 1; box <= 4; ++box)
+        labels.push_back(textIn(partNamed(*window, format("m_pBoxPoints%d", box))));
+    EXPECT_THAT(labels, ElementsAre("40", "80", "120", "160"));
 }
 
 TEST_F(Tasks, AnAchievementWaitsTwoSecondsAndForTheMainScene) {

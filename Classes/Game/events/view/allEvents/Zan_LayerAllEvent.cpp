@@ -108,7 +108,7 @@ void Zan_LayerAllEvent::addFixedPages() {
         {"ccbfiles/obj_event_btn_3.ccbi", "体力泉水", [] { return make<Zan_LayerEventRecoveryEnergy>(); }});
     coinIndex_ = static_cast<int>(fixed_.size());
     fixed_.push_back(
-        {"ccbfiles/obj_event_btn_4.ccbi", "招财喵喵", [] { return make<Zan_LayerEventChangeCoin>(); }});
+        {"ccbfiles/obj_event_btn_4.ccbi", "招财猫", [] { return make<Zan_LayerEventChangeCoin>(); }});
     if (const Zan_GiftMoneyManager& giftMoney = *Zan_GiftMoneyManager::getInstance(); giftMoney.getIsOpen()) {
         fixed_.push_back({giftMoney.getActivityIcon(), giftMoney.getActivityName(),
                           [] { return make<Zan_MainLayerGiftMoney>(); }});

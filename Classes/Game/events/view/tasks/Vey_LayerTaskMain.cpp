@@ -98,6 +98,7 @@ void Vey_LayerTaskMain::bind(LayoutBinder& layout) {
     layout.member("progresstimer", bar_);
     layout.member("m_pCurrentPositive", points_);
     layout.members("m_pMenuItemImage{}", boxItems_);
+    layout.members("m_pBoxPoints{}", boxPoints_);
     layout.button("onEverydayTaskClicked", [this] {
         notInUnion_->setVisible(false);
         changeShowType(Tab::daily);
@@ -167,6 +168,9 @@ void Vey_LayerTaskMain::showBadge(Node& badge, Label& text, size_t count) {
 void Vey_LayerTaskMain::showPoints() {
     const int count = static_cast<int>(ItemManager::getInstance()->getItemEntityCount(activityPointItem));
     points_->setText(format("%d", count));
+    // The window redraws whenever a store changes; a redraw that finds the same count leaves a fill
+    // under way to finish, where stopping it would freeze the bar part of the way up.
+    if (count == pointsShown_) return;
     const float percent = std::min(100.f, count * 100.f / fullActivityPoints);
     bar_->stopAllActions();
     if (count < pointsShown_) {
@@ -182,6 +186,11 @@ void Vey_LayerTaskMain::showPoints() {
 void Vey_LayerTaskMain::updateTaskBoxStatus() {
     const Vey_TaskBoxManager& pictures = *Vey_TaskBoxManager::getInstance();
     engine::loadSheet(pictures.getResourcePath());
+    // Each box is labelled with the points that open it, which its place on the bar stands for.
+    for (int box = 1; box <= 4; ++box) {
+        if (const Vey_TaskData* task = Vey_TaskConfigure::getInstance()->getTaskDataById(firstBoxTask + box))
+            boxPoints_[box - 1]->setText(format("%d", task->condition.value));
+    }
     std::array<const Vey_TaskServerData*, 4> states{};
     for (int box = 1; box <= 4; ++box) {
         states[box - 1] = tasks()->getTaskServerDataById(firstBoxTask + box);

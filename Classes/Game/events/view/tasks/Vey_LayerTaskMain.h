@@ -39,6 +39,7 @@ private:
     Member<Label> dailyCount_, unionCount_, achievementCount_, points_;
     Member<ProgressTimer> bar_;
     std::array<Member<MenuItem>, 4> boxItems_;
+    std::array<Member<Label>, 4> boxPoints_;
     RowList tasks_;
     RowList achievements_;
     std::optional<Tab> tab_;

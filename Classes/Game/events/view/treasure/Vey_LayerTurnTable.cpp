@@ -77,6 +77,8 @@ void Vey_LayerTurnTable::bind(LayoutBinder& layout) {
     layout.member("btnten", ten_);
     layout.member("skipbutton", skipButton_);
     layout.member("ten_needCoin", tenPrice_);
+    layout.member("TenPriceNode", tenPriceNode_);
+    layout.member("TenLockedNote", tenLockedNote_);
     layout.button("onSearchClick", [this] {
         if (busy_) return;
         playIndex_ = 1;
@@ -99,6 +101,9 @@ void Vey_LayerTurnTable::bind(LayoutBinder& layout) {
 void Vey_LayerTurnTable::updateUI() {
     const bool free = wheel().getFreeTimes() > 0;
     ten_->setEnabled(!free);
+    // Ten spins wait for the free ones to be used; the button says so rather than greying in silence.
+    tenPriceNode_->setVisible(!free);
+    tenLockedNote_->setVisible(free);
     freeNode_->setVisible(free);
     expendNode_->setVisible(!free);
     showLabels();

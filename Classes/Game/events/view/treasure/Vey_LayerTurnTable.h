@@ -32,7 +32,7 @@ private:
 
     static Vey_TurnTableManager& wheel();
 
-    Member<Node> finger_, ring_, axis_, skipNode_, tenNode_;
+    Member<Node> finger_, ring_, axis_, skipNode_, tenNode_, tenPriceNode_, tenLockedNote_;
     Member<Button> exploreOne_, ten_, skipButton_;
     Member<Label> tenPrice_;
     /// Falls by 5 each tenth of a second; the wheel turns at a tenth of it, in turns a second.
