@@ -197,7 +197,7 @@ std::vector<WindowOpener> collectionWindows() {
         {"Vey_LayerChooseMaterial", [] { over(make<Vey_LayerChooseMaterial>(ComposeKind::monster)); }},
         {"Vey_LayerComposeRule",
          [] { over(make<Vey_LayerComposeRule>(Vey_LayerComposeRule::Of::formulas)); }},
-        {"Vey_LayerEnchantSelect", [] { over(make<Vey_LayerEnchantSelect>(0, 0)); }},
+        {"Vey_LayerEnchantSelect", [] { over(make<Vey_LayerEnchantSelect>(monster().gerID, 0)); }},
         {"Vey_LayerExchangeEquipMain", [] { over(make<Vey_LayerExchangeEquipMain>()); }},
         {"Vey_LayerResolveAutoSelect", [] { over(make<Vey_LayerResolveAutoSelect>()); }},
         {"Vey_LayerResolvePackage", [] { over(make<Vey_LayerResolvePackage>()); }},

@@ -4,37 +4,21 @@
 // both games.
 #include <gmock/gmock.h>
 
-#include <regex>
 #include <set>
 
 #include "bench/EveryWindow.h"
 #include "desktop/headless/Folders.h"
-#include "desktop/journey/Screen.h"
 #include "desktop/journey/Steps.h"
 #include "desktop/journey/playJourney.h"
-#include "engine/controls/Menu.h"
-#include "engine/controls/Tappable.h"
-#include "engine/nodes/Label.h"
-#include "engine/nodes/Sprite.h"
-#include "engine/render/SpriteFrame.h"
-#include "engine/scene/Director.h"
 #include "tests/windows/HostileServer.h"
+#include "tests/windows/WhatIsDrawn.h"
 
 namespace {
 
-using engine::Node;
+using hostile::whatIsDrawn;
 
 /// What the server changes, by the names of its pushes.
 constexpr const char* changes[] = {"coins", "diamonds", "badges", "energy", "item", "monster", "line-up"};
-
-/// A count of the time, or what grows with it, is a moment later in the second game; its digits do not
-/// count.
-std::string withoutTime(std::string text) {
-    static const std::regex time(R"([0-9]+[天时分秒]|[0-9]+:[0-9]{2}|[0-9]+\.[0-9]+%)");
-    if (!std::regex_search(text, time)) return text;
-    std::ranges::replace_if(text, [](char letter) { return letter >= '0' && letter <= '9'; }, '#');
-    return text;
-}
 
 /// Windows that do not follow a change yet, each with why. One that follows it now fails the test, so that
 /// the list stays true.
@@ -48,61 +32,7 @@ const std::set<std::pair<std::string, std::string>> notFollowing = {
     // A party member's fight power is the server's record of the party, which it sends again.
     {"Vey_LayerGroupMain", "monster"},
     {"function 116", "monster"},
-    // Not yet: the carousels of line-up cards are made once, when the window opens.
-    {"Vey_LayerEnchantSelect", "monster"},
-    {"Vey_LayerEnchantSelect", "line-up"},
-    {"Zan_LayerGerAid", "line-up"},
 };
-
-/// What a player can tell of each shown node: its text and colour, its picture, and whether it can be
-/// tapped.
-void describe(const Node& node, const std::string& path, std::vector<std::string>& lines) {
-    if (!node.isVisible()) return;
-    std::string line = path;
-    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
-        const engine::Color color = label->getColor();
-        line += fmt::format(" \"{}\" {:02x}{:02x}{:02x}", withoutTime(label->getText()), color.r, color.g,
-                            color.b);
-    }
-    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->getFrame())
-        line += " " + sprite->getFrame()->getName();
-    if (const auto* control = dynamic_cast<const engine::Tappable*>(&node))
-        line += control->isEnabled() ? " enabled" : " disabled";
-    if (const auto* menu = dynamic_cast<const engine::Menu*>(&node))
-        line += menu->isEnabled() ? " enabled" : " disabled";
-    if (line.size() > path.size()) lines.push_back(line);
-    const std::vector<engine::Ref<Node>> children = node.getChildren();
-    for (size_t index = 0; index < children.size(); ++index) {
-        const Node& child = *children[index];
-        const std::string& name = child.getLayoutName();
-        describe(child, fmt::format("{}/{}", path, name.empty() ? std::to_string(index) : name), lines);
-    }
-}
-
-std::vector<std::string> whatIsDrawn() {
-    std::vector<std::string> lines;
-    if (const engine::Scene* scene = engine::runningScene())
-        describe(*scene, desktop::classOf(*scene), lines);
-    return lines;
-}
-
-/// The lines that only one of them has, a few of each.
-std::string difference(const std::vector<std::string>& open, const std::vector<std::string>& opened) {
-    constexpr size_t shown = 6;
-    std::string text;
-    const auto onlyIn = [&](const std::vector<std::string>& some, const std::vector<std::string>& others,
-                            std::string_view mark) {
-        size_t count = 0;
-        for (const std::string& line : some) {
-            if (std::ranges::find(others, line) != others.end()) continue;
-            if (++count <= shown) text += fmt::format("  {} {}\n", mark, line);
-        }
-        if (count > shown) text += fmt::format("  {} and {} more\n", mark, count - shown);
-    };
-    onlyIn(open, opened, "open when it changed:");
-    onlyIn(opened, open, "opened after:       ");
-    return text;
-}
 
 /// One game of a veteran, on the home page.
 struct Game {
@@ -175,7 +105,8 @@ TEST_P(StoresFollowed, AWindowOpenWhenTheStoreChangedDrawsAsOneOpenedAfterIt) {
             EXPECT_FALSE(follows) << window << " follows the change of " << change << " now";
         } else if (!follows) {
             ADD_FAILURE() << window << " does not follow the change of " << change << ":\n"
-                          << difference(drawn, found->second);
+                          << hostile::difference(drawn, "open when it changed:", found->second,
+                                                 "opened after:");
         }
     }
 }

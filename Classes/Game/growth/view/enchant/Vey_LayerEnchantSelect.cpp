@@ -18,6 +18,7 @@
 Vey_LayerEnchantSelect::Vey_LayerEnchantSelect(uint64_t gerUid, uint64_t itemUid) : givenItem_(itemUid) {
     loadLayout("ccbfiles/gui_enchant_select.ccbi");
     addCarousel(gerUid);
+    showWearer(carousel_ ? carousel_->getChoose() : nullptr);
     // A rank that falls back changes a piece's badge; the selection stays.
     onArrival({ItemUpdateRank::id}, [this] { showPieces(); });
 }
@@ -43,35 +44,59 @@ void Vey_LayerEnchantSelect::onExit() {
     Zan_LayerWindow::onExit();
 }
 
-void Vey_LayerEnchantSelect::addCarousel(uint64_t startGer) {
-    std::vector<Ref<Node>> cards;
-    int start = 0;
+std::vector<Vey_LayerEnchantSelect::Card> Vey_LayerEnchantSelect::cardsOfLineUp() {
+    std::vector<Card> cards;
     for (int index = 0; index < static_cast<int>(teamSize); ++index) {
-        const GerData* monster = Zan_TeamData::getInstance()->getTeamData(index).ger;
-        if (!monster) continue;
-        if (monster->gerID == startGer) start = static_cast<int>(cards.size());
-        cards.emplace_back(Zan_NodeGerCard::create(monster->gerID))->setTag(index);
+        if (const GerData* monster = Zan_TeamData::getInstance()->getTeamData(index).ger)
+            cards.push_back({index, monster->gerID, monster->typeID, monster->quallity});
     }
-    if (cards.empty()) return showWearer(nullptr);
+    return cards;
+}
+
+void Vey_LayerEnchantSelect::addCarousel(uint64_t startGer) {
+    if (carousel_) carousel_->removeFromParent();
+    carousel_ = nullptr;
+    cards_ = cardsOfLineUp();
+    const auto start = std::ranges::find(cards_, startGer, &Card::uid);
+    if (cards_.empty()) return;
 
     constexpr float headroom = 400;
     constexpr int framesPerTurn = 10;
     const Point left = marks_[0]->toWorld({}), middle = marks_[1]->toWorld({}),
                 right = marks_[2]->toWorld({});
     const Size ellipse{right.x - left.x, 2 * (right.y - middle.y)};
-    auto* carousel =
-        addChild(make<Zan_LayerCireCleChange>(ellipse, cards.front()->getContentSize(), start, cards));
+    std::vector<Ref<Node>> nodes;
+    for (const Card& card : cards_) nodes.emplace_back(Zan_NodeGerCard::create(card.uid))->setTag(card.slot);
+    auto* carousel = addChild(make<Zan_LayerCireCleChange>(
+        ellipse, nodes.front()->getContentSize(),
+        start == cards_.end() ? 0 : static_cast<int>(start - cards_.begin()), nodes));
+    carousel_ = carousel;
     carousel->setAddHieght(headroom);
     carousel->setSpeed(framesPerTurn);
     carousel->setPosition(middle - carousel->getContentSize().center());
     carousel->setCallBack(guarded(this, [this](Node* card) { showWearer(card); }));
-    showWearer(carousel->getChoose());
+}
+
+void Vey_LayerEnchantSelect::onResetWnd() {
+    // New cards, with the monster that was in front still in front, or else the first.
+    if (cardsOfLineUp() != cards_) addCarousel(shownWearer_);
+    const Node* card = carousel_ ? carousel_->getChoose() : nullptr;
+    const TeamDataStruct slot =
+        card ? Zan_TeamData::getInstance()->getTeamData(card->getTag()) : TeamDataStruct{};
+    const bool stillWorn = std::ranges::any_of(
+        std::span(slot.items).subspan(1, equipNodes_.size()),
+        [this](const ItemData* piece) { return piece && piece->itemUID == selectedItem_; });
+    // Another monster in front, or a piece that it no longer wears, is chosen for as on a turn.
+    if (!slot.ger || slot.ger->gerID != shownWearer_ || !stillWorn) return showWearer(card);
+    shownSlot_ = card->getTag();
+    showPieces();
 }
 
 void Vey_LayerEnchantSelect::showWearer(const Node* card) {
     shownSlot_ = card ? card->getTag() : -1;
     const TeamDataStruct slot =
         shownSlot_ >= 0 ? Zan_TeamData::getInstance()->getTeamData(shownSlot_) : TeamDataStruct{};
+    shownWearer_ = slot.ger ? slot.ger->gerID : 0;
     selectedItem_ = 0;
     for (const ItemData* piece : std::span(slot.items).subspan(1, equipNodes_.size())) {
         if (piece && (selectedItem_ == 0 || piece->itemUID == givenItem_)) selectedItem_ = piece->itemUID;

@@ -87,7 +87,11 @@ const GerData* Zan_LayerGerAid::selectedMonster() const {
 }
 
 void Zan_LayerGerAid::onResetWnd() {
+    // The monster on show stays on show when the line-up changes around it.
+    const auto* shown = elementAt(places_.occupied, pager_.getPage());
+    const uint64_t shownUid = shown ? shown->gerID : 0;
     places_ = LineUpPlaces::ofPlayer();
+    if (const std::optional<int> page = places_.placeOf(shownUid)) pager_.setPage(*page);
     resetTeamShow();
     onResetMain();
 }
