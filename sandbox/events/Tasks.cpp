@@ -2,6 +2,8 @@
 // on, and claiming them fills the boxes.
 #include "sandbox/events/Tasks.h"
 
+#include <set>
+
 #include "Common/Lookup.h"
 #include "sandbox/items/Items.h"
 #include "sandbox/monsters/Handbook.h"
@@ -75,11 +77,46 @@ TaskStates& statesOf(Player& player) {
     return states;
 }
 
+/// The achievements of one chain share the kind of their condition. The server tells of the next one only
+/// once those before it are reached, so that the task window, which shows the farthest of a chain, shows the
+/// one that the player works on.
+std::set<uint32_t> openAchievements(Player& player) {
+    std::set<uint32_t> open;
+    std::set<uint16_t> waiting;
+    std::vector<const Vey_TaskServerData*> achievements;
+    for (const Vey_TaskServerData& state : player.state<Tasks>().states) {
+        if (typeOf(state.taskId) == TaskType::achievement) achievements.push_back(&state);
+    }
+    std::ranges::sort(achievements, {}, &Vey_TaskServerData::taskId);
+    for (const Vey_TaskServerData* state : achievements) {
+        const uint16_t chain = templateOf(state->taskId).condition.type;
+        if (waiting.contains(chain)) continue;
+        open.insert(state->taskId);
+        if (state->status < TaskStatus::claimable) waiting.insert(chain);
+    }
+    return open;
+}
+
+bool isShown(const std::set<uint32_t>& openAchievements, const Vey_TaskServerData& state) {
+    return typeOf(state.taskId) != TaskType::achievement || openAchievements.contains(state.taskId);
+}
+
+/// The achievements that a change has opened, to be told with it.
+void tellOpened(Player& player, const std::set<uint32_t>& before, TaskNotifyChange& change) {
+    for (const uint32_t id : openAchievements(player)) {
+        if (before.contains(id)) continue;
+        if (const Vey_TaskServerData* state = findBy(statesOf(player), &Vey_TaskServerData::taskId, id))
+            change.changed.push_back(*state);
+    }
+}
+
 TaskGetInfoReply allTasks(Player& player, const TaskGetInfo&) {
     TaskGetInfoReply reply;
+    const std::set<uint32_t> open = openAchievements(player);
     for (size_t i = 0; i < reply.lists.size(); ++i) {
-        std::ranges::copy_if(statesOf(player), std::back_inserter(reply.lists[i]),
-                             [&](const auto& task) { return typeOf(task.taskId) == reply.types[i]; });
+        std::ranges::copy_if(statesOf(player), std::back_inserter(reply.lists[i]), [&](const auto& task) {
+            return typeOf(task.taskId) == reply.types[i] && isShown(open, task);
+        });
     }
     return reply;
 }
@@ -121,6 +158,7 @@ void operate(Player& player, const TaskOperate& request) {
 /// Each running task of the kind takes the progress that `next` makes of its own.
 void advance(Player& player, TaskCount kind, const std::function<uint32_t(uint32_t)>& next) {
     std::map<TaskType, TaskNotifyChange> changes;
+    const std::set<uint32_t> open = openAchievements(player);
     for (Vey_TaskServerData& state : statesOf(player)) {
         const Vey_TaskData& task = templateOf(state.taskId);
         if (state.status != TaskStatus::inProgress || task.condition.type != static_cast<uint16_t>(kind))
@@ -128,7 +166,13 @@ void advance(Player& player, TaskCount kind, const std::function<uint32_t(uint32
         const uint32_t value = next(state.value);
         if (value == state.value) continue;
         state = atProgress(task, value);
-        changes[typeOf(task.id)].changed.push_back(state);
+        if (isShown(open, state)) changes[typeOf(task.id)].changed.push_back(state);
+    }
+    TaskNotifyChange opened;
+    tellOpened(player, open, opened);
+    if (!opened.changed.empty()) {
+        auto& achievements = changes[TaskType::achievement].changed;
+        achievements.insert(achievements.end(), opened.changed.begin(), opened.changed.end());
     }
     for (auto& [type, change] : changes) {
         change.type = type;
@@ -138,10 +182,11 @@ void advance(Player& player, TaskCount kind, const std::function<uint32_t(uint32
 
 /// One that play would reach: not the trainer's level nor the coins, which count what the header shows.
 void completeAnAchievement(Player& player) {
-    const auto* task = findIf(statesOf(player), [](const Vey_TaskServerData& each) {
+    const std::set<uint32_t> open = openAchievements(player);
+    const auto* task = findIf(statesOf(player), [&](const Vey_TaskServerData& each) {
         const uint16_t condition = templateOf(each.taskId).condition.type;
         return typeOf(each.taskId) == TaskType::achievement && each.status == TaskStatus::inProgress &&
-               condition != levelCondition && condition != coinsCondition;
+               open.contains(each.taskId) && condition != levelCondition && condition != coinsCondition;
     });
     if (task)
         setTaskProgress(player, task->taskId,
@@ -188,10 +233,14 @@ const Vey_TaskServerData* findTask(Player& player, uint32_t taskId) {
 
 void setTaskProgress(Player& player, uint32_t taskId, uint32_t progress) {
     const Vey_TaskServerData state = atProgress(templateOf(taskId), progress);
+    const std::set<uint32_t> open = openAchievements(player);
     TaskStates& states = statesOf(player);
     Vey_TaskServerData* held = findBy(states, &Vey_TaskServerData::taskId, taskId);
     (held ? *held : states.emplace_back()) = state;
-    player.push(TaskNotifyChange{typeOf(taskId), {state}});
+    TaskNotifyChange change{typeOf(taskId)};
+    if (isShown(open, state)) change.changed.push_back(state);
+    tellOpened(player, open, change);
+    if (!change.changed.empty()) player.push(change);
 }
 
 void countForTasks(Player& player, TaskCount kind, uint32_t amount) {
