@@ -80,9 +80,14 @@ Vey_3v3MatchMain::Vey_3v3MatchMain() {
     redrawOn({TeamPkFightResult::id});
     const auto redrawOnPage = [this](Match3v3Page page) {
         return [this, page] {
+            pageAsked_.end();
             if (page_ == page) dirty();
         };
     };
+    pageAsked_.onLetGo([this] {
+        page_ = pageShown_;
+        dirty();
+    });
     onArrival({TeamPkRefreshResult::id}, redrawOnPage(Match3v3Page::match));
     onArrival({TeamPkRankReply::id}, redrawOnPage(Match3v3Page::ranking));
     onArrival({TeamPkSelfRecordReply::id}, redrawOnPage(Match3v3Page::ownRecords));
@@ -285,9 +290,11 @@ void Vey_3v3MatchMain::showList(Match3v3Page page) {
 void Vey_3v3MatchMain::showPage(Match3v3Page page) {
     // The list on show is asked for again as after a switch, so that one whose reply never came can be had.
     if (page_ == page && page == Match3v3Page::match) return;
+    if (!pageAsked_) pageShown_ = page_;
     page_ = page;
     Vey_3v3MatchInterface& feature = match();
     if (page != Match3v3Page::match && listTimes_.askNow(page, serverTime())) {
+        pageAsked_.hold(Zan_Message::usualWaitSeconds);
         if (page == Match3v3Page::ranking) return feature.cs_team_rank();
         if (page == Match3v3Page::ownRecords) return feature.cs_team_self_record();
         return feature.cs_team_record();

@@ -5,6 +5,7 @@
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/pvp/data/Match3v3Rules.h"
 #include "Game/pvp/data/TeamPkMessages.h"
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/view/Countdown.h"
 #include "Game/ui/view/RowList.h"
 
@@ -48,6 +49,9 @@ private:
 
     std::optional<Match3v3Page> page_;
     Match3v3ListTimes listTimes_;
+    /// A list page asked for: it shows with its reply, and the page on show stays if none comes.
+    PendingRequest pageAsked_;
+    std::optional<Match3v3Page> pageShown_;
     std::string animation_ = "normal";
     bool touchesOn_ = false;
     bool pendingBox_ = false;
