@@ -260,6 +260,8 @@ void Vey_LayerPlaneUpdate::updateSpecailPlane() {
         if (auto* icon = iconRow->getChildByTag<Vey_NodeAirPlaneIcon>(picked_)) icon->onSelect();
     }
     if (figures_) {
+        sliding_ = false;
+        timers().cancel("settle");
         settling_ = true;
         figures_->setOffset({-static_cast<float>(picked_ - baseID_) * pageWidth_, 0});
         settling_ = false;
@@ -267,8 +269,16 @@ void Vey_LayerPlaneUpdate::updateSpecailPlane() {
     previous_ = picked_;
 }
 
+// Only a release picks the page. The slide to it moves the row too and calls back on every frame; were
+// that taken for a release, the row would turn again, or back, and never rest.
 void Vey_LayerPlaneUpdate::onRowScrolled() {
-    if (settling_ || !figures_ || figures_->isDragging() || row_.empty()) return;
+    if (settling_ || !figures_ || row_.empty()) return;
+    if (figures_->isDragging()) {
+        sliding_ = false;
+        timers().cancel("settle");
+        return;
+    }
+    if (sliding_) return;
     const int page = aircraftPageAfterRelease(figures_->getOffset().x, pageWidth_, picked_ - baseID_,
                                               figures_->getScrollDistance().x, static_cast<int>(row_.size()));
     settling_ = true;
@@ -276,6 +286,7 @@ void Vey_LayerPlaneUpdate::onRowScrolled() {
     picked_ = baseID_ + page;
     figures_->setOffset({-static_cast<float>(page) * pageWidth_, 0}, slideSeconds);
     settling_ = false;
+    sliding_ = true;
     timers().once("settle", slideSeconds, [this] { updateSpecailPlane(); });
 }
 

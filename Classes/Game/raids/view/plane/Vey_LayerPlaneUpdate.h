@@ -48,6 +48,8 @@ private:
     /// The materials are on show, and follow the bag and the purse.
     bool materialsShown_ = false;
     bool settling_ = false;
+    /// The row slides to the page that a release picked.
+    bool sliding_ = false;
     float pageWidth_ = 0;
 
     Member<Label> time_, name1_, des1_, name2_, des2_, name3_, des3_, costName_;
