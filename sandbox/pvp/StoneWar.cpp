@@ -34,6 +34,10 @@ struct StoneWarState {
     uint32_t protectEnd = 0;
     uint16_t purchases = 0;
     std::vector<StoneChips> stones;
+    /// When the next attack comes back; 0 while the count is full.
+    uint32_t recoverAt = 0;
+    /// The recovery that a timer of this run is set for, so that one is set only once.
+    uint32_t scheduledFor = 0;
 
     /// The veteran can compose the first stone, and lacks chips of the next ones.
     void start(Player& player) {
@@ -50,7 +54,7 @@ struct StoneWarState {
         return stones.emplace_back(StoneChips{stoneID});
     }
 
-    void fields(auto& io) { io(attacks, protectEnd, purchases, stones); }
+    void fields(auto& io) { io(attacks, protectEnd, purchases, stones, recoverAt); }
 };
 
 /// Two robots, which may be fought ten times. Their ids are below those of any player.
@@ -127,6 +131,8 @@ PlunderComposeResult compose(Player& player, const PlunderCompose& request) {
     return {1, {after}};
 }
 
+void recoverAttacks(Player& player);
+
 PlunderGetTargetResult listTargets(Player& player, const PlunderGetTarget& request) {
     StoneWarState& state = player.state<StoneWarState>();
     if (!hasRecipe(request.stoneID)) return {2};
@@ -139,6 +145,7 @@ PlunderFightResult fight(Player& player, const PlunderFight& request) {
     if (!lacksChip(state, request.stoneID, request.position)) return {.result = 5};
     if (state.attacks == 0) return {.result = PlunderFightResult::noAttacksLeft, .offer = attackOffer};
     --state.attacks;
+    recoverAttacks(player);
     // Attacking ends the player's own protection.
     state.protectEnd = 0;
     const PlunderChance chance = chanceOf(request.roleID);
@@ -166,6 +173,7 @@ PlunderFightTenResult fightTen(Player& player, const PlunderFightTen& request) {
         reply.outcomes.push_back(1);
         reply.rewards.push_back(
             {{{TypedReward::Kind::coins, coinsPerSeriesFight}, TypedReward::item(protectionItem)}});
+        recoverAttacks(player);
         gain(player, Currency::coins, coinsPerSeriesFight);
         grant(player, RewardTempleteValue{RewardKind::item, protectionItem, 1});
         if (canWin && reply.outcomes.size() == seriesWinsAt) {
@@ -178,17 +186,40 @@ PlunderFightTenResult fightTen(Player& player, const PlunderFightTen& request) {
     return reply;
 }
 
+/// Spent attacks come back one an hour, on a clock that runs from the first one spent and keeps its time
+/// across openings and restarts; a full count has no clock.
+void recoverAttacks(Player& player) {
+    StoneWarState& state = player.state<StoneWarState>();
+    while (state.recoverAt != 0 && state.recoverAt <= player.now()) {
+        ++state.attacks;
+        state.recoverAt = state.attacks < attacksPerRefill ? state.recoverAt + secondsPerHour : 0;
+    }
+    if (state.attacks >= attacksPerRefill) {
+        state.recoverAt = 0;
+        return;
+    }
+    if (state.recoverAt == 0) state.recoverAt = player.now() + secondsPerHour;
+    if (state.scheduledFor == state.recoverAt) return;
+    state.scheduledFor = state.recoverAt;
+    player.after(static_cast<float>(state.recoverAt - player.now()), [](Player& later) {
+        recoverAttacks(later);
+        const StoneWarState& again = later.state<StoneWarState>();
+        later.push(PlunderAttackTimesUpdate{again.attacks, again.recoverAt});
+    });
+}
+
 }  // namespace
 
 void serveStoneWar(Server& server) {
     server.answer([](Player& player, const StoneInfo&) {
         StoneWarState& state = player.state<StoneWarState>();
         if (state.protectEnd != 0 && state.protectEnd <= player.now()) state.protectEnd = 0;
+        recoverAttacks(player);
         return StoneInfoReply{.isOpen = true,
                               .protectEndTime = state.protectEnd,
                               .restAttackTimes = state.attacks,
                               .maxAttackTimes = attacksPerRefill,
-                              .nextRestTime = player.now() + secondsPerHour,
+                              .nextRestTime = state.recoverAt,
                               // Each use takes a truce token from the bag, where the plunder puts those won.
                               .restProtectTimes = static_cast<uint16_t>(countItem(player, protectionItem)),
                               .stones = state.stones,
@@ -213,8 +244,11 @@ void serveStoneWar(Server& server) {
         return PlunderBuyAttackTimeResult{{1}};
     });
     server.offerPush("no-attacks", [](Player& player) {
-        player.state<StoneWarState>().attacks = 0;
-        player.push(PlunderAttackTimesUpdate{0, player.now() + secondsPerHour});
+        StoneWarState& state = player.state<StoneWarState>();
+        state.attacks = 0;
+        state.recoverAt = 0;
+        recoverAttacks(player);
+        player.push(PlunderAttackTimesUpdate{0, state.recoverAt});
     });
 }
 

@@ -110,6 +110,7 @@ void Vey_LayerStoneWarMain::bind(LayoutBinder& layout) {
     layout.member("m_pEndTime", endTime_);
     layout.member("m_pRestTimes", restProtects_);
     layout.member("m_pNextRestTime", nextReset_);
+    layout.member("m_pNodeRecover", recoverRow_);
     layout.member("m_pNodeView", view_);
     layout.member("m_pImageCompose", composeTab_);
     layout.member("m_pImageStone", stoneTab_);
@@ -164,6 +165,10 @@ void Vey_LayerStoneWarMain::update() {
         protectTitle_->setVisible(left > 0);
     };
     protection_.start(war().getProtectEndTime(), showProtection);
+    // A full count has nothing to recover, and the server gives it no time.
+    const bool recovering =
+        war().getRestAttackTimes() < war().getMaxAttackTimes() && war().getNextRestTime() != 0;
+    recoverRow_->setVisible(recovering);
     reset_.start(war().getNextRestTime(),
                  [this](int left) { nextReset_->setText(NSGameHelper::formatTimeStringHMS_colon(left)); });
 }

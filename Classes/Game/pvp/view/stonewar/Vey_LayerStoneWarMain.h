@@ -65,7 +65,7 @@ private:
     Countdown protection_{*this}, reset_{*this};
 
     Member<Node> scroller_, targetNode_, composePage_, stonePage_, scrollNode_, ownedTip_, view_, animation_,
-        composeButton_, noFight_;
+        composeButton_, noFight_, recoverRow_;
     std::array<Member<Node>, 4> chipHolders_, empties_;
     std::array<Member<Label>, 4> chipNames_;
     std::array<Member<Sprite>, 6> stars_;
