@@ -52,7 +52,7 @@ Vey_LayerDragonMain::Vey_LayerDragonMain() : RaidMapWindow(RaidKind::dragon) {
     parts_.show(loadResource("ccbfiles/efc_dragon_myenchant.ccbi"));
     timers().every("clock", 1, [this] { tikctime(); });
     tikctime();
-    addPartyEntrance(*this);
+    addPartyEntrance(*this, partyHolder_ ? partyHolder_.get() : nullptr);
     // Before the war the map waits under the countdown.
     runAction(engine::actions::call([this] {
         if (dragon().getEndTime() - ::serverTime() > DragonTables::warSeconds)

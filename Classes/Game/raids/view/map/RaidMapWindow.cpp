@@ -34,6 +34,7 @@ RaidMapWindow::~RaidMapWindow() {
 void RaidMapWindow::bind(LayoutBinder& layout) {
     layout.member("m_pNodeMap", mapHolder_);
     layout.member("m_pNodeChatButton", chatHolder_);
+    layout.member("m_pNodePartyButton", partyHolder_);
     layout.button("onCloseClick", &RaidMapWindow::onCloseClick);
 }
 
@@ -94,11 +95,29 @@ void RaidBossLine::bind(LayoutBinder& layout, int n) {
     layout.member(format("m_pPercent%d", n), percent);
 }
 
-void addPartyEntrance(Zan_LayerWindow& window) {
-    if (auto* party = Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::party)) {
-        if (Ref<Zan_LayerWindow> entry = party->createEntryDialog())
-            window.addChild(entry)->setPosition({0, 0});
-    }
+namespace {
+
+Node* findNamed(Node& node, std::string_view name) {
+    if (node.getLayoutName() == name) return &node;
+    for (Node* child : node.getChildren())
+        if (Node* found = findNamed(*child, name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+void addPartyEntrance(Zan_LayerWindow& window, Node* place) {
+    auto* party = Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::party);
+    Ref<Zan_LayerWindow> entry = party ? party->createEntryDialog() : nullptr;
+    if (!entry) return;
+    window.addChild(entry)->setPosition({0, 0});
+    // The entrance lies where it lies on every screen, unless the window keeps a place for it.
+    Node* button = place ? findNamed(*entry, "m_pGroupMenuItem") : nullptr;
+    if (!button) return;
+    const Size size = button->getContentSize();
+    const Point from = window.toLocal(button->toWorld({size.width / 2, size.height * 0.4f}));
+    const Point to = window.toLocal(place->toWorld({}));
+    entry->setPosition(to - from);
 }
 
 void RaidMapWindow::centreOn(Point onMap) {

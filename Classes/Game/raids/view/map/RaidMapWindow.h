@@ -19,7 +19,8 @@ struct RaidBossLine {
 };
 
 /// The party's entrance at (0, 0) of a raid's window, where the feature stands.
-void addPartyEntrance(Zan_LayerWindow& window);
+/// The party's entrance over a raid's window; on the place given, when the window keeps one for it.
+void addPartyEntrance(Zan_LayerWindow& window, Node* place = nullptr);
 
 class RaidMapWindow : public Zan_LayerWindow {
 public:
@@ -55,6 +56,8 @@ protected:
     Member<Node> mapHolder_;
     /// Where the raid's chat button goes, in a layout that has the place.
     Member<Node> chatHolder_;
+    /// Where the party's entrance goes, when the window keeps a place for it.
+    Member<Node> partyHolder_;
 
 private:
     RaidKind raid_;

@@ -80,7 +80,7 @@ Vey_LayerTwinsMain::Vey_LayerTwinsMain() : RaidMapWindow(RaidKind::twins) {
     };
     timers().every("clock", 1, showClock);
     showClock();
-    addPartyEntrance(*this);
+    addPartyEntrance(*this, partyHolder_ ? partyHolder_.get() : nullptr);
     runAction(engine::actions::call([this] {
         const int32_t end = twins().getEndTime();
         if (end - ::serverTime() > warLead) addChild(make<Vey_LayerGalacticaTimeCount>(end, warLead));
