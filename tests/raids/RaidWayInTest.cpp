@@ -263,6 +263,22 @@ TEST_F(RaidWayInTest, TheAircraftRowLocksTheLevelThatAnUpgradeLeaves) {
     EXPECT_EQ(std::tuple(locked(2), locked(3), locked(4)), std::tuple(true, true, false));
 }
 
+// A wider screen widens the aircraft panel of the sign-up windows with them: its row of aircraft takes the
+// room that the screen adds, and stays inside the window on the narrow screen.
+TEST_F(RaidWayInTest, TheAircraftPanelTakesTheWindowsWidth) {
+    for (const engine::Size screen : {engine::Size{640, 960}, engine::Size{768, 1024}}) {
+        setScreen(screen);
+        logIn(80);
+        auto window = make<Vey_LayerKarosSign>();
+        show(window);
+        const engine::Rect row = part(window.get(), "m_pNodeOtherCard")->getWorldBounds();
+        EXPECT_GE(row.size.width, screen.width - 130) << screen.width;
+        EXPECT_GE(row.left(), 0) << screen.width;
+        EXPECT_LE(row.right(), screen.width) << screen.width;
+        window->removeFromParent();
+    }
+}
+
 TEST_F(RaidWayInTest, ASeasonThatStaysOverAsksForTheNextOnlyOnce) {
     logIn(80);
     setServerTime(1000);

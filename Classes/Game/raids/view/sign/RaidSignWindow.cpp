@@ -16,6 +16,7 @@
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
+#include "Game/ui/view/placement.h"
 #include "engine/controls/Button.h"
 #include "engine/core/Notifications.h"
 #include "engine/nodes/Label.h"
@@ -68,7 +69,7 @@ void RaidSignWindow::bind(LayoutBinder& layout) {
 }
 
 void RaidSignWindow::finishBuilding() {
-    planeHolder_->addChild(make<Vey_LayerPlaneUpdate>());
+    addCentered(*planeHolder_, make<Vey_LayerPlaneUpdate>());
     showBattles();
     showStage();
     addPartyEntrance(*this);
@@ -158,7 +159,9 @@ void RaidSignWindow::offerPurchase() {
                                          .cancel = getText("10000099"),
                                          .onOk = Zan_RoleData::goCharge});
     }
-    Zan_Message::showConfirm({.text = format(getText("20000413"), price, left),
+    // A box under an empty ribbon looks broken; it is titled as the raids' other questions are.
+    Zan_Message::showConfirm({.title = "提示",
+                              .text = format(getText("20000413"), price, left),
                               .ok = getText("20000233"),
                               .cancel = getText("10000099"),
                               .onOk = [kind = kind_] { RaidManager::of(kind).goBuy(); }});
