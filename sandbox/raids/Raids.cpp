@@ -281,13 +281,19 @@ CarlosPlaneSelectResult selectPlane(Player& player, const CarlosPlaneSelect& req
     return {0};
 }
 
-/// The current season's top trainers with the player among them; the former season had no war.
+/// The season's top trainers with the player among them: this season's, in its second week, and the
+/// former one's, whose last week is over, where the player finished fourth.
 CarlosRankListReply karosRanks(Player& player, KarosSeason season) {
-    CarlosRankListReply reply{.season = season, .seasonNumbers = {3, 2}};
-    if (season == KarosSeason::previous) return reply;
+    const bool former = season == KarosSeason::previous;
+    CarlosRankListReply reply{
+        .season = season,
+        .seasonNumbers = former ? std::array<uint32_t, 2>{2, 4} : std::array<uint32_t, 2>{3, 2}};
     const Townsperson me = asTownsperson(player);
-    const std::vector<Townsperson> trainers = {townsperson(0), townsperson(1), me, townsperson(6),
-                                               townsperson(9)};
+    const std::vector<Townsperson> trainers =
+        former ? std::vector<Townsperson>{townsperson(1), townsperson(6), townsperson(0), me, townsperson(9)}
+               : std::vector<Townsperson>{townsperson(0), townsperson(1), me, townsperson(6), townsperson(9)};
+    // The former season ran its four weeks: more wars, higher scores.
+    const int32_t weeks = former ? 2 : 1;
     int32_t rank = 0;
     for (const Townsperson& person : trainers) {
         ++rank;
@@ -297,8 +303,8 @@ CarlosRankListReply karosRanks(Player& player, KarosSeason season) {
                                .head = person.head,
                                .roleTitle = person.title,
                                .level = person.level,
-                               .score = 2000 - rank * 180,
-                               .winCount = 30 - rank * 4,
+                               .score = weeks * 2000 - rank * 180,
+                               .winCount = weeks * 30 - rank * 4,
                                .failCount = rank * 3,
                                .equailCount = 1,
                                .rank = rank,

@@ -99,15 +99,17 @@ void Vey_LayerKarosRank::onRankData(const CarlosRankListReply& reply) {
     const bool former = reply.season == KarosSeason::previous;
     Season& season = former ? former_ : current_;
     if (!season.stored) {
-        season = {true, reply.ranks, reply.own};
-        if (!former)
-            seasonName_->setText(format(getText("20000443"), reply.seasonNumbers[0], reply.seasonNumbers[1]));
+        // Each tab names its own season: the former list under this season's name would mislead.
+        const bool named = reply.seasonNumbers[0] != 0;
+        season = {true, reply.ranks, reply.own,
+                  named ? format(getText("20000443"), reply.seasonNumbers[0], reply.seasonNumbers[1]) : ""};
     }
     show(season, former);
 }
 
 void Vey_LayerKarosRank::show(const Season& season, bool former) {
     showsFormer_ = former;
+    seasonName_->setText(season.name);
     myRank_->removeAllChildren();
     auto own = make<Vey_NodeKarosRank>();
     own->setData(season.own);

@@ -43,6 +43,8 @@ private:
         bool stored = false;
         std::vector<Vey_Carlos_RankData> ranks;
         Vey_Carlos_RankData own;
+        /// The season's name; empty when the server gave it no numbers.
+        std::string name;
     };
 
     void show(const Season& season, bool former);
