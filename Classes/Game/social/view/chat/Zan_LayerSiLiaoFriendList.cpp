@@ -28,6 +28,7 @@ Zan_FriendManager& friends() {
 Zan_LayerSiLiaoFriendList::Zan_LayerSiLiaoFriendList() {
     loadLayout("ccbfiles/gui_chat_friendlist.ccbi");
     rowSize_ = make<Zan_NodeSiLiaoFriendUnit>()->getNodeSize();
+    emptyHint_->setText(getText("30000019"));
     friends().sortFriendsByFightPower();
     dropSixPerEmSpaces(*search_);
     addChild(make<Zan_LayerWarningHeader>());
@@ -46,6 +47,7 @@ Zan_LayerSiLiaoFriendList::Zan_LayerSiLiaoFriendList() {
 
 void Zan_LayerSiLiaoFriendList::bind(LayoutBinder& layout) {
     layout.member("nodelist", list_);
+    layout.member("m_pEmptyHint", emptyHint_);
     layout.member("m_pNodeEdit", search_);
     layout.button("onCloseClick", [this] { popLayer(Reset::yes); });
     layout.button("onClearClikced", &Zan_LayerSiLiaoFriendList::onClearClikced);
@@ -53,7 +55,7 @@ void Zan_LayerSiLiaoFriendList::bind(LayoutBinder& layout) {
 }
 
 const std::vector<Zan_DataFriend>& Zan_LayerSiLiaoFriendList::shownFriends() const {
-    return found_.empty() ? friends().getArrayFriend() : found_;
+    return found_ ? *found_ : friends().getArrayFriend();
 }
 
 void Zan_LayerSiLiaoFriendList::onResetWnd() {
@@ -61,23 +63,21 @@ void Zan_LayerSiLiaoFriendList::onResetWnd() {
 }
 
 void Zan_LayerSiLiaoFriendList::showRows() {
+    // A search that found nobody says so in the list, after its toast has gone.
+    emptyHint_->setVisible(found_ && found_->empty());
     rows_.show(list_, rowSize_, shownFriends(),
                [](const Zan_DataFriend& person) { return make<Zan_NodeSiLiaoFriendUnit>(person); });
 }
 
 void Zan_LayerSiLiaoFriendList::onCommitClicked() {
     found_ = friendsNamed(friends().getArrayFriend(), search_->getText());
-    if (found_.empty()) {
-        Zan_Message::showMessage(getText("30000019"));
-        rows_.show(list_, rowSize_, 0, [](int) { return nullptr; });
-        return;
-    }
+    if (found_->empty()) Zan_Message::showMessage(getText("30000019"));
     showRows();
 }
 
 void Zan_LayerSiLiaoFriendList::onClearClikced() {
     search_->setText({});
-    found_.clear();
+    found_.reset();
     showRows();
 }
 

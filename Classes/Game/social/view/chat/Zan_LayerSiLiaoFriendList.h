@@ -22,10 +22,12 @@ private:
     void onCommitClicked();
     void onClearClikced();
 
-    std::vector<Zan_DataFriend> found_;
+    /// The result of the last search, until the search is cleared.
+    std::optional<std::vector<Zan_DataFriend>> found_;
     RowList rows_;
     Size rowSize_;
     Member<Node> list_;
+    Member<Label> emptyHint_;
     Member<EditBox> search_;
 };
 
