@@ -263,7 +263,7 @@ void Vey_NodeFriendInformation::onGoFriendHomeClicked() {
 void Vey_NodeFriendInformation::onMailClicked() {
     if (!person_) return;
     if (Zan_LayerWindow* friendWindow = enclosingWindow<FriendRowHost>(*this))
-        friendWindow->pushLayer(createMailEditor(person_->roleName), Push::inPlace);
+        friendWindow->pushLayer(createMailEditor(person_->roleName), Push::onTop);
 }
 
 // A person to add, remove or invite
