@@ -31,7 +31,7 @@ Ref<Node> resultWindowOf(const FightOutcome& outcome) {
         case FightKind::worldKingOwnReplay: return make<Zan_LayerResultRepLay>(outcome);
         case FightKind::worldKing: return make<Vey_LayerResultWorldKingRanking>(battle);
         case FightKind::unionWar: return make<Zan_LayerResultUnionWar>(outcome.won(), battle.table);
-        case FightKind::winOrLose: return make<Vey_LayerKarosFightResult>(outcome.won());
+        case FightKind::winOrLose: return make<Vey_LayerKarosFightResult>(outcome.won(), battle.rewardArray);
         case FightKind::unionWorship:
             return make<Zan_LayerUnionOrzResult>(outcome.won(), battle.rewardNumbers[0]);
         case FightKind::stoneWar: return make<Vey_LayerStoneWarResult>(outcome);

@@ -93,8 +93,15 @@ void Vey_BountyManager::sc_bounty_changllenge(const BountyChallengeResult& reply
     Zan_Message::removeALLMessage();
     if (reply.result != 1) return Zan_Message::showResult(bountyChallengeFailures, reply.result);
     step(state_.restTimes, -1);
-    if (reply.fight.won()) markDefeated(challengedBoss_);
-    startBattle(FightKind::winOrLose, {.fight = reply.fight});
+    BattleSetup battle{.fight = reply.fight};
+    if (reply.fight.won()) {
+        markDefeated(challengedBoss_);
+        // The victory names the boss's box that it opened, which the bounty window pays.
+        const Vey_BountyUnitInfo* boss = getBountyUnitInfo(challengedBoss_);
+        if (const RewardValues* box = boss ? getChapterRewardByID(boss->rewardID) : nullptr)
+            battle.rewardArray = *box;
+    }
+    startBattle(FightKind::winOrLose, std::move(battle));
 }
 
 void Vey_BountyManager::markDefeated(int chapterId) {

@@ -1,15 +1,20 @@
-// The end of a bounty's or a raid's fight, which pays nothing by itself: only victory or defeat.
+// The end of a bounty's or a raid's fight, which pays nothing by itself: victory or defeat, and on a bounty's
+// victory the box that it opened, which the bounty window pays.
 #pragma once
 
 #include "Game/battle/view/results/ResultWindow.h"
+#include "Game/player/data/RewardTempleteValue.h"
 
 class Vey_LayerKarosFightResult : public ResultWindow {
 public:
-    explicit Vey_LayerKarosFightResult(bool won) {
-        loadLayout("ccbfiles/gui_megawar_result.ccbi");
-        showOutcome(won);
-    }
+    explicit Vey_LayerKarosFightResult(bool won, const RewardValues& box = {});
 
 private:
-    void bind(LayoutBinder& layout) override { bindExit(layout, "onBackClicked"); }
+    static constexpr size_t places = 5;
+
+    void bind(LayoutBinder& layout) override;
+
+    Member<Label> outcome_;
+    Member<Node> boxRow_;
+    std::array<Member<Node>, places> places_;
 };
