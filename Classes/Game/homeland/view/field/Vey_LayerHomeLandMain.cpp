@@ -227,7 +227,8 @@ void Vey_LayerHomeLandMain::redrawCounters() {
     matingTimes_->setText(format("%d", own.matingTimes));
     energyTimes_->setText(format("%d", own.energyTimes));
     NSGameHelper::LabelFormatNumber(coins_, role.getCoin());
-    NSGameHelper::LabelFormatNumber(diamonds_, int64_t{role.getGold()} + role.getGoldBoune());
+    // The diamonds in full, as the header shows them: shortened to ten thousands, 52,000 read 5万.
+    diamonds_->setText(format("%lld", static_cast<long long>(role.getDiamonds())));
     reputation_->setText(format("%d", role.getReputation()));
     homeName_->setText(isOwnField() ? getText("20000277")
                                     : stead_->information.roleName + getText("20000278"));

@@ -54,6 +54,8 @@ void Vey_LayerMachineInformation::bind(LayoutBinder& layout) {
     layout.member("m_pMonsterAddPersents", monsterPercent_);
     layout.member("m_pEngeryAddPersents", energyPercent_);
     layout.member("m_pEngeryAddBuilding", buildingPercent_);
+    layout.member("m_pNodeTechnology", technologyRow_);
+    layout.member("m_pTechnologyAddPersents", technologyPercent_);
     layout.member("m_pCountDownText", countDown_);
     layout.member("m_pTotalProduct", totalProduct_);
     layout.member("m_pCoolDownText", coolDown_);
@@ -141,6 +143,10 @@ void Vey_LayerMachineInformation::showProduct() {
         technology = Zan_UniontechnologyDataManager::getInstance()->getTecAddValueByTypeNum(
             kind == SeedType::coin ? coinTechnology : reputationTechnology);
     }
+    // The union's technology is a bonus of the total as well: without its row the total read 123 from a base
+    // of 100 and the 13% shown.
+    technologyRow_->setVisible(technology > 0);
+    technologyPercent_->setText(format("%g%%", technology / 100.0));
     totalProduct_->setText(format("%d", harvestTotal(baseProduct_, monster, energy, building, technology)));
 }
 

@@ -30,9 +30,9 @@ private:
     int number_;
     int64_t baseProduct_ = 0;
 
-    Member<Node> machineHolder_, protected_, unAddEnergy_, monsterNode_;
+    Member<Node> machineHolder_, protected_, unAddEnergy_, monsterNode_, technologyRow_;
     Member<Sprite> seedIcon_, itemFrame_, productIcon_, productItemIcon_, monsterCard_;
     Member<Label> itemName_, itemProduct_, monsterPercent_, energyPercent_, buildingPercent_, countDown_,
-        totalProduct_, coolDown_;
+        technologyPercent_, totalProduct_, coolDown_;
     Member<Node> uproot_, addEnergy_;
 };

@@ -1,6 +1,7 @@
 #include "Game/homeland/view/hub/Vey_LayerHomeMainStruct.h"
 
 #include "Common/text/Format.h"
+#include "Common/text/Zan_TextMgr.h"
 #include "Game/homeland/data/HomeRules.h"
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/homeland/data/Vey_HomeLandManager.h"
@@ -19,6 +20,7 @@ Vey_LayerHomeMainStruct::Vey_LayerHomeMainStruct(uint32_t roleID) : roleID_(role
     setCommandBarVisible(false);
     loadLayout("ccbfiles/gui_main_home.ccbi");
     if (roleID_ != 0) update_->setVisible(false);
+    showTitle();
     showStage();
     addCentered(*factory_, make<Vey_NodeHomeGoldFactoryEntry>(roleID_));
     addCentered(*task_, make<Vey_NodeHomeTaskEntry>(roleID_));
@@ -27,6 +29,7 @@ Vey_LayerHomeMainStruct::Vey_LayerHomeMainStruct(uint32_t roleID) : roleID_(role
 }
 
 void Vey_LayerHomeMainStruct::bind(LayoutBinder& layout) {
+    layout.member("m_pTitle", title_);
     layout.member("m_pNodeMap", map_);
     layout.member("m_pNodeMoteng", moteng_);
     layout.member("m_pNodeTask", task_);
@@ -40,6 +43,14 @@ void Vey_LayerHomeMainStruct::bind(LayoutBinder& layout) {
     layout.button("onCloseClick", [] { Vey_FunctionManager::getInstance()->goFunction(FunctionType::home); });
     layout.button("onWorkBookClick", [] { openLevelUpBook(); });
     layout.button("onOpenPackageClicked", &Vey_LayerHomeMainStruct::onOpenPackageClicked);
+}
+
+// A friend's home says whose it is, as his homestead does.
+void Vey_LayerHomeMainStruct::showTitle() {
+    if (roleID_ == 0) return;
+    const auto& friends = Zan_FriendManager::getInstance()->getArrayFriend();
+    const auto visited = std::ranges::find(friends, roleID_, &Zan_DataFriend::roleID);
+    if (visited != friends.end()) title_->setText(visited->roleName + getText("20000278"));
 }
 
 // A friend's stage is known once the visit has been answered; a stage the tables lack shows no map.

@@ -20,6 +20,7 @@ public:
 private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
+    void showTitle();
     void showStage();
     void showFriends();
     void onOpenPackageClicked();
@@ -30,5 +31,5 @@ private:
     int visitedIndex_ = 0;
     RowList strip_ = RowList::horizontal();
     Member<Node> map_, moteng_, task_, mine_, factory_, self_, friendHolder_, update_, packageFlag_;
-    Member<Label> points_;
+    Member<Label> title_, points_;
 };
