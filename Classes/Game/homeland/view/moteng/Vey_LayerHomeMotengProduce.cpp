@@ -295,7 +295,9 @@ void Vey_LayerHomeMotengProduce::onStopClick() {
     const std::string text = paid == MotengCost::diamonds ? "确定要终止目前的产出吗？消耗的钻石将不再返还！"
                              : paid == MotengCost::energy ? "确定要终止目前的产出吗？消耗的体力将不再返还！"
                                                           : "";
-    Zan_Message::showConfirm({.title = "提示", .text = text, .cancel = "取消", .onOk = guarded(this, [this] {
+    // Kept while the Moteng information comes in: its reply closes the shown message, which took the
+    // question away before the player had answered it.
+    Zan_Message::showKeptBox({.title = "提示", .text = text, .cancel = "取消", .onOk = guarded(this, [this] {
                                                                                    onGetRewardClick();
                                                                                })});
 }
