@@ -29,7 +29,10 @@ const MatchRoom& roomOf(RaidKind kind) {
 }  // namespace
 
 RaidReadyDialog::RaidReadyDialog(RaidKind kind)
-    : kind_(kind), screens_(raidScreens(kind)), slots_(static_cast<size_t>(screens_.readySlots)) {
+    : kind_(kind),
+      screens_(raidScreens(kind)),
+      slots_(static_cast<size_t>(screens_.readySlots)),
+      seats_(slots_.size()) {
     addChild(NSGameHelper::createDisableTouchLayer());
     loadLayout(screens_.readyLayout);
 
@@ -50,6 +53,8 @@ RaidReadyDialog::RaidReadyDialog(RaidKind kind)
 void RaidReadyDialog::bind(LayoutBinder& layout) {
     for (size_t slot = 0; slot < slots_.size(); ++slot)
         layout.member(format("m_pNode%d", slot), slots_[slot]);
+    for (size_t slot = 0; slot < seats_.size(); ++slot)
+        layout.member(format("m_pSeat%d", slot), seats_[slot]);
     if (!screens_.readyTitle.empty()) layout.member("m_pName", title_);
     layout.member("m_pTime", time_);
     layout.member("m_pReadyButton", ready_);
@@ -74,6 +79,10 @@ void RaidReadyDialog::onResetWnd() {
         head->setTag(headTag);
         addCentered(*slots_[*slot], head);
         head->setZOrder(headZOrder);
+    }
+    // A room larger than its party shows its free seats as such, not as a blank.
+    for (size_t slot = 0; slot < seats_.size(); ++slot) {
+        if (seats_[slot]) seats_[slot]->setVisible(!slots_[slot]->getChildByTag(headTag));
     }
     const auto* self = findBy(members, &Vey_MatchGroupMemberData::roleID, playerID());
     if (self && self->status == MatchStatus::ready) {

@@ -29,6 +29,8 @@ private:
     RaidKind kind_;
     const RaidScreens& screens_;
     std::vector<Member<Node>> slots_;
+    /// The free-seat marks of the slots, in a layout that has them.
+    std::vector<Member<Node>> seats_;
     Member<Label> title_, time_;
     Member<Button> ready_, cancel_;
 };
