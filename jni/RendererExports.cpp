@@ -49,8 +49,10 @@ bool isWritableFolder(const std::string& folder) {
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 #ifdef __ANDROID__
     engine::setLogSink([](engine::LogLevel level, std::string_view line) {
-        __android_log_print(level == engine::LogLevel::error ? ANDROID_LOG_ERROR : ANDROID_LOG_DEBUG,
-                            "larkvane", "%.*s", static_cast<int>(line.size()), line.data());
+        const int priority = level == engine::LogLevel::error     ? ANDROID_LOG_ERROR
+                             : level == engine::LogLevel::warning ? ANDROID_LOG_WARN
+                                                                  : ANDROID_LOG_DEBUG;
+        __android_log_print(priority, "larkvane", "%.*s", static_cast<int>(line.size()), line.data());
     });
 #endif
     setJavaBridge(std::make_shared<JniBridge>(vm));

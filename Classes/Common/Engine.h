@@ -30,5 +30,5 @@ using engine::Button, engine::ColorLayer, engine::EditBox, engine::Label, engine
     engine::ScrollView, engine::Sprite, engine::TableView, engine::Timelines, engine::Touch;
 using engine::Color, engine::Point, engine::Rect, engine::Size;
 using engine::guarded, engine::make, engine::Ref, engine::Weak;
-using engine::logError, engine::logInfo, engine::verify;
+using engine::logError, engine::logInfo, engine::logWarning, engine::verify;
 namespace colors = engine::colors;

@@ -16,6 +16,7 @@ LogWatch::LogWatch() {
     previous_ = engine::setLogSink([this](engine::LogLevel level, std::string_view line) {
         const std::lock_guard lock(mutex_);
         lines_.emplace_back(line);
+        if (level == engine::LogLevel::warning) warnings_.emplace_back(line);
         if (level == engine::LogLevel::error) errors_.emplace_back(line);
     });
 }
@@ -31,6 +32,7 @@ void LogWatch::expectError(std::string text) {
 void LogWatch::forget() {
     const std::lock_guard lock(mutex_);
     lines_.clear();
+    warnings_.clear();
     errors_.clear();
     expected_.clear();
 }
@@ -63,6 +65,11 @@ std::vector<std::string> LogWatch::missingErrors() const {
 bool LogWatch::contains(std::string_view text) const {
     const std::lock_guard lock(mutex_);
     return anyContains(lines_, text);
+}
+
+bool LogWatch::warned(std::string_view text) const {
+    const std::lock_guard lock(mutex_);
+    return anyContains(warnings_, text);
 }
 
 }  // namespace desktop

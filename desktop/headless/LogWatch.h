@@ -26,10 +26,13 @@ public:
     std::vector<std::string> missingErrors() const;
     /// Whether any line, error or not, contains the text.
     bool contains(std::string_view text) const;
+    /// Whether a warning contains the text.
+    bool warned(std::string_view text) const;
 
 private:
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
+    std::vector<std::string> warnings_;
     std::vector<std::string> errors_;
     std::vector<std::string> expected_;
     engine::LogSink previous_;

@@ -29,7 +29,7 @@ void writeLog(LogLevel level, std::string_view line) {
     const std::lock_guard lock(theLog().mutex);
     if (theLog().sink) {
         theLog().sink(level, line);
-    } else if (level == LogLevel::error) {
+    } else if (level != LogLevel::info) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     }
 }

@@ -11,6 +11,9 @@ namespace engine {
 
 enum class LogLevel {
     info,
+    /// What the device does to correct code, such as a full disk: worth telling, but no fault of ours.
+    /// Tests and journeys let it pass.
+    warning,
     /// Something the shipped package or code should never cause: a missing file, a failed check.
     /// Tests and journeys fail on it unless they expect it.
     error,
@@ -18,7 +21,7 @@ enum class LogLevel {
 
 using LogSink = std::function<void(LogLevel, std::string_view line)>;
 
-/// Returns the one it replaces. Without a sink, errors go to the standard error stream.
+/// Returns the one it replaces. Without a sink, warnings and errors go to the standard error stream.
 LogSink setLogSink(LogSink sink);
 
 void writeLog(LogLevel level, std::string_view line);
@@ -26,6 +29,11 @@ void writeLog(LogLevel level, std::string_view line);
 template <class... Args>
 void logInfo(fmt::format_string<Args...> pattern, Args&&... args) {
     writeLog(LogLevel::info, fmt::vformat(pattern, fmt::make_format_args(args...)));
+}
+
+template <class... Args>
+void logWarning(fmt::format_string<Args...> pattern, Args&&... args) {
+    writeLog(LogLevel::warning, fmt::vformat(pattern, fmt::make_format_args(args...)));
 }
 
 template <class... Args>

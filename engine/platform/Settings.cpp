@@ -150,7 +150,7 @@ bool Settings::save() const {
     document += "</settings>\n";
     if (replaceFile(file_, document, FileAccess::ownerOnly)) return true;
     // A full disk, which no code of ours causes: the old file stays, and the next write tries again.
-    logInfo("cannot write the settings file {}", file_.string());
+    logWarning("cannot write the settings file {}", file_.string());
     return false;
 }
 

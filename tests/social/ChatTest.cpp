@@ -1,7 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "Game/social/data/Zan_ChatDataManager.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/union/data/Zan_UnionManager.h"
@@ -47,24 +43,6 @@ protected:
         }
         return names;
     }
-};
-
-/// While it lives, no file can grow past a few bytes, and a write that tries raises the signal.
-class FullDisk {
-public:
-    explicit FullDisk(void (*onFull)(int)) : handler_(std::signal(SIGXFSZ, onFull)) {
-        getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit tight{60, limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &limit_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit limit_{};
 };
 
 TEST_F(ChatTest, Requests) {
@@ -231,7 +209,7 @@ TEST_F(ChatTest, AFailedOrInterruptedWriteKeepsTheOldHistory) {
         const FullDisk disk(SIG_IGN);
         whisper({{1, "b"}});
     }
-    EXPECT_TRUE(logged("could not be written"));
+    EXPECT_TRUE(warned("could not be written"));
     EXPECT_EQ(localFiles().size(), 2u);
 
     const auto dieWhileWriting = [] {

@@ -254,6 +254,20 @@ TEST_F(MailTest, AConversationReadsBackExactlyWhateverItHolds) {
     EXPECT_THAT(earlier.messages(), ElementsAre(FieldsAre("100%", "%0D", 3)));
 }
 
+// The device's doing, not the code's: a warning, and no error.
+TEST_F(MailTest, AConversationThatCannotBeWrittenKeepsTheOldFile) {
+    Vey_MailMsgFile file = Vey_MailMsgFile::create(self, 8);
+    file.messages() = {{"小溪", "旧", 5}};
+    ASSERT_TRUE(file.saveFile());
+    file.messages().push_back({"云雀", std::string(200, 'a'), 6});
+    {
+        const FullDisk disk(SIG_IGN);
+        EXPECT_FALSE(file.saveFile());
+    }
+    EXPECT_TRUE(warned("could not be written"));
+    EXPECT_THAT(Vey_MailMsgFile::create(self, 8).messages(), ElementsAre(FieldsAre("小溪", "旧", 5)));
+}
+
 TEST_F(MailTest, KeepsAConversationPerPairOfPlayers) {
     const Vey_MailMsgManager& store = *Vey_MailMsgManager::getInstance();
     EXPECT_FALSE(store.deleteMsgDataByTargetID(8));

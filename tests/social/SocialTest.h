@@ -1,6 +1,10 @@
 // The fixture of this area's tests: the player is 云雀, role 7, and it is second 1000 on the server.
 #pragma once
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/social/data/Zan_FriendManager.h"
@@ -23,4 +27,22 @@ protected:
         friends();
         receive(FriendGetListReply{FriendListKind::friends, std::move(people), 5, 20});
     }
+};
+
+/// While it lives, no file can grow past a few bytes, and a write that tries raises the signal.
+class FullDisk {
+public:
+    explicit FullDisk(void (*onFull)(int)) : handler_(std::signal(SIGXFSZ, onFull)) {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit tight{60, limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit limit_{};
 };

@@ -78,7 +78,7 @@ TEST_F(SettingsTest, AFullDiskKeepsTheOldFileUntilTheNextWrite) {
     setrlimit(RLIMIT_FSIZE, &room);
     std::signal(SIGXFSZ, ignored);
 
-    EXPECT_TRUE(logged("cannot write the settings file"));
+    EXPECT_TRUE(warned("cannot write the settings file"));
     EXPECT_EQ(readFile(file), before);
     settings().setString("later", "b");
     director().runFrame(Settings::saveDelaySeconds);

@@ -64,6 +64,8 @@ protected:
     std::vector<std::string> errors() const { return log_.errors(); }
     /// Whether any line so far, error or not, contains the text.
     bool logged(std::string_view text) const { return log_.contains(text); }
+    /// Whether a warning so far contains the text.
+    bool warned(std::string_view text) const { return log_.warned(text); }
 
     /// Draws a frame in which no time passes and, given a name, saves it as shots/<name>.png in the
     /// build folder.

@@ -93,8 +93,9 @@ XMLElement* addRole(XMLElement* root, uint32_t roleID) {
 void save(const XMLDocument& document, const std::string& path) {
     tinyxml2::XMLPrinter printer;
     document.Print(&printer);
+    // A full disk, which no code of ours causes: the old file stays, and the next write tries again.
     if (!engine::replaceFile(path, printer.CStr(), engine::FileAccess::ownerOnly)) {
-        logInfo("{} could not be written", path);
+        logWarning("{} could not be written", path);
     }
 }
 

@@ -76,8 +76,14 @@ void Vey_MailMsgFile::init() {
     }
 }
 
+/// On a full disk, which no code of ours causes, the old file stays.
 bool Vey_MailMsgFile::saveFile() const {
-    if (!engine::makeFolders(format("%s/%u", cacheFolder(), selfID_))) return false;
+    const std::string path = pathOf(selfID_, targetID_);
+    const auto failed = [&] {
+        logWarning("{} could not be written", path);
+        return false;
+    };
+    if (!engine::makeFolders(format("%s/%u", cacheFolder(), selfID_))) return failed();
     tinyxml2::XMLDocument document;
     document.InsertEndChild(document.NewDeclaration());
     tinyxml2::XMLElement* root = document.NewElement("Msgs");
@@ -86,7 +92,7 @@ bool Vey_MailMsgFile::saveFile() const {
     for (const Vey_MailMsgData& message : messages_) message.saveEmail(*root->InsertNewChildElement("Msg"));
     tinyxml2::XMLPrinter printer;
     document.Print(&printer);
-    return Zan_Aescypt::encrypt_xmlstream2file(printer.CStr(), pathOf(selfID_, targetID_));
+    return Zan_Aescypt::encrypt_xmlstream2file(printer.CStr(), path) || failed();
 }
 
 Vey_MailMsgFile Vey_MailMsgManager::querlyMsgDataByTargetID(uint32_t targetID) const {
