@@ -139,6 +139,27 @@ TEST_F(ChatTest, WhispersAreFiledUnderTheirOwnSenders) {
     EXPECT_EQ(historyWith(2), std::vector<std::string>(50, "d"));
 }
 
+// A reply that names thousands of senders keeps the latest few, so that the files stay small enough to be
+// written at once.
+TEST_F(ChatTest, WhispersKeepTheMostRecentContacts) {
+    constexpr uint32_t most = Zan_ChatDataManager::mostWhisperContacts;
+    whisper({{1, "old"}});
+    std::vector<TalkWhisper> many;
+    for (uint32_t sender = 2; sender <= most + 5; ++sender) many.push_back({sender, std::to_string(sender)});
+    whisper(many);
+
+    const auto ids = contactIDs();
+    ASSERT_EQ(ids.size(), most);
+    EXPECT_EQ(ids.front(), most + 5);
+    EXPECT_EQ(ids.back(), 6u);
+    EXPECT_THAT(historyWith(1), IsEmpty());
+    EXPECT_THAT(historyWith(5), IsEmpty());
+    EXPECT_THAT(historyWith(6), ElementsAre("6"));
+    restart();
+    chat().get_chater_list();
+    EXPECT_EQ(contactIDs(), ids);
+}
+
 TEST_F(ChatTest, PrivateChatSurvivesARestartWhateverItSays) {
     using namespace std::string_literals;
     const std::vector<std::string> said = {"</Message></ChatData>&amp;]]>",

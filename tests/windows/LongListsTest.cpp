@@ -88,11 +88,9 @@ constexpr size_t roomPerDistinctElement = 64;
 /// Of the lists in a reply, so many are lengthened, one at a time.
 constexpr size_t mostDistinctLists = 6;
 /// The kinds whose handlers, or the windows that redraw after them, still take longer than the limit with
-/// thousands of different entries (a tenth of a second to three in the optimised game: the whispers' files,
-/// the mail lists, the gift money's rows, another player's line-up): their lists of different entries are
-/// left out until they are mended.
-constexpr MessageId stillSlowWithDifferentEntries[] = {10412, 11402, 11407, 11409, 11431,
-                                                       11441, 11445, 11748, 11952, 12613};
+/// thousands of different entries (a tenth of a second to a quarter in the optimised game: the mail rows'
+/// texts, the line-up's items): their lists of different entries are left out until they are mended.
+constexpr MessageId stillSlowWithDifferentEntries[] = {10412, 11402};
 
 uint64_t readNumber(const Bytes& bytes, size_t at, size_t width) {
     uint64_t value = 0;

@@ -1,6 +1,7 @@
 // Private chat, which the server only passes on: conversations and contacts live in the local files.
 #include <ranges>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "Common/Lookup.h"
 #include "Common/text/Zan_TextMgr.h"
@@ -68,6 +69,17 @@ void addToContacts(std::vector<Zan_ChatList>& contacts, std::span<const Batch> b
     contacts = std::move(merged);
 }
 
+/// Those past the most that whispers keep go, with their conversations.
+void forgetOldestContacts(std::vector<ChatConversation>& history, std::vector<Zan_ChatList>& contacts) {
+    if (contacts.size() <= Zan_ChatDataManager::mostWhisperContacts) return;
+    std::unordered_set<uint32_t> gone;
+    for (size_t index = Zan_ChatDataManager::mostWhisperContacts; index < contacts.size(); ++index)
+        gone.insert(contacts[index].roleID);
+    contacts.resize(Zan_ChatDataManager::mostWhisperContacts);
+    for (const Zan_ChatList& contact : contacts) gone.erase(contact.roleID);
+    std::erase_if(history, [&](const ChatConversation& stored) { return gone.contains(stored.contactID); });
+}
+
 /// In the order of each sender's last message.
 std::vector<Batch> splitBySender(const ChatLines& lines) {
     std::map<uint32_t, size_t> places;
@@ -129,10 +141,14 @@ void Zan_ChatDataManager::fileWhisperBatch() {
     // Whispers can come before any window has loaded the contacts, which saving would then wipe out.
     if (!contactsLoaded_) get_chater_list();
 
+    std::vector<Batch> batches = splitBySender(whisperBatch_);
+    // Only the latest senders can stay among the contacts.
+    if (batches.size() > mostWhisperContacts)
+        batches.erase(batches.begin(), batches.end() - static_cast<ptrdiff_t>(mostWhisperContacts));
     std::vector<ChatConversation> history = files().readHistory();
-    const std::vector<Batch> batches = splitBySender(whisperBatch_);
     addToHistory(history, batches);
     addToContacts(contacts_, batches);
+    forgetOldestContacts(history, contacts_);
     files().writeHistory(history);
     files().writeContacts(contacts_);
 }

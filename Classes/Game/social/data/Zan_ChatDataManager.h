@@ -16,6 +16,10 @@ class Zan_ChatDataManager : public Singleton<Zan_ChatDataManager>,
 public:
     /// Announces a voice message, with the number of its channel: "3" or "6".
     static constexpr std::string_view voiceNotification = "RECIEVE_SOUND_NOTICE";
+    /// Whispers keep so many contacts, the most recent, with their conversations: far more than the most
+    /// friends a player may have, and few enough that the files are written at once on every whisper,
+    /// where a reply may name thousands of senders.
+    static constexpr size_t mostWhisperContacts = 200;
 
     Zan_ChatDataManager();
 

@@ -185,10 +185,13 @@ void RbfParser::endRow(std::vector<Glyph>& line) {
     for (const Glyph& glyph : line) {
         if (glyph.run != run) {
             run = glyph.run;
-            sRbText element = *run;
-            element.content.clear();
-            element.size = {};
-            row.elements.push_back(std::move(element));
+            // The run's style without its text: a long run that wraps into many rows is not copied for each.
+            row.elements.push_back({.kind = run->kind,
+                                    .argb = run->argb,
+                                    .fontName = run->fontName,
+                                    .fontSize = run->fontSize,
+                                    .alignment = run->alignment,
+                                    .verticalAlignment = run->verticalAlignment});
             row.alignment = run->alignment;
         }
         if (glyph.code == 0) continue;

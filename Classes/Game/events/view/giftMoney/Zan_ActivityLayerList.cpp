@@ -1,5 +1,7 @@
 #include "Game/events/view/giftMoney/Zan_ActivityLayerList.h"
 
+#include <bitset>
+
 #include "Game/events/data/Zan_GiftMoneyManager.h"
 #include "Game/events/view/giftMoney/Zan_GiftMoneyActivityUint.h"
 #include "Game/ui/data/NSGameHelperText.h"
@@ -69,8 +71,12 @@ void Zan_ActivityLayerList::showTimeLeft() {
     describe_->setTimeLeft(NSGameHelper::formatTimeStringDDHMS(left));
 }
 
+// Each row once, however often the list names its round.
 void Zan_ActivityLayerList::reset() {
+    std::bitset<256> done;
     for (const Zan_DataRebateItem& round : Zan_GiftMoneyManager::getInstance()->getRebateList()) {
+        if (done.test(round.rebateID)) continue;
+        done.set(round.rebateID);
         if (auto* row = getChildByTag<Zan_GiftMoneyActivityUint>(round.rebateID))
             row->setActivityID(round.rebateID);
     }
