@@ -335,7 +335,8 @@ void Vey_LayerHomeLandMain::onUnlockMachineConform(int number) {
 
 void Vey_LayerHomeLandMain::onTryCollect(int number) {
     if (!isOwnField()) return;
-    Zan_Message::showWait();
+    harvest_.await(Zan_Message::usualWaitSeconds);
+    harvest_.onLetGo([this] { stopHarvest(); });
     homeland_.cs_homestead_harvest(static_cast<uint8_t>(number));
 }
 
@@ -416,6 +417,7 @@ void Vey_LayerHomeLandMain::checkDay() {
 }
 
 void Vey_LayerHomeLandMain::onError(uint8_t code) {
+    harvest_.end();
     Zan_Message::removeALLMessage();
     // Whatever waited for the answer may go on.
     paging_ = false;

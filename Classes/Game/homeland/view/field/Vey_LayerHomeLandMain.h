@@ -7,6 +7,7 @@
 #include "Common/audio/Vey_RoleSoundSystem.h"
 #include "Game/homeland/data/Vey_HomeSteadData.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
+#include "Game/ui/PendingRequest.h"
 
 class Vey_HomeLandInterface;
 class Vey_NodeHomeLandMachine;
@@ -85,6 +86,8 @@ private:
     /// The machine whose crop the automatic harvest takes next; `idle` while it does not run.
     static constexpr int idle = Vey_HomeSteadData::machineCount;
     int harvestIndex_ = idle;
+    /// A harvest asked for: the one-key harvest goes on with its reply, and stops if none comes.
+    PendingRequest harvest_;
     int uprootNumber_ = 0;
     Ref<engine::ScrollView> scroll_;
 

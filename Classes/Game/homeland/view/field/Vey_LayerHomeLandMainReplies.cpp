@@ -55,6 +55,7 @@ void Vey_LayerHomeLandMain::listenToServer() {
         redrawPlace(reply.value);
     });
     listen<HomeSteadHarvestReply>([this](const HomeSteadHarvestReply& reply) {
+        harvest_.end();
         Zan_Message::removeALLMessage();
         if (!isOwnField()) return;
         copyMachine(*stead_, reply.machine);
