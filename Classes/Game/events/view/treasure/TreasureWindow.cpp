@@ -194,6 +194,7 @@ void TreasureWindow::onBoxOpened(uint8_t result) {
 
 void TreasureWindow::onRankBarClicked() {
     listen<TreasureRanking>(face_.rankingId, [this](const TreasureRanking& reply) {
+        rankingAsked_.end();
         Zan_Message::removeALLMessage();
         stopListening(face_.rankingId);
         if (reply.result != 1) return;
@@ -201,7 +202,8 @@ void TreasureWindow::onRankBarClicked() {
         showStage();
         host().pushLayer(make<Zan_LayerKingHouseRankList>(face_.rankSource), Push::onTop);
     });
-    Zan_Message::showWait();
+    rankingAsked_.onLetGo([this] { stopListening(face_.rankingId); });
+    rankingAsked_.await(Zan_Message::usualWaitSeconds);
     event().askRanking();
 }
 

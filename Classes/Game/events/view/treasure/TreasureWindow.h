@@ -8,6 +8,7 @@
 #include "Game/events/data/TreasureEvent.h"
 #include "Game/events/view/treasure/Zan_GuiKingStoreHouseItems.h"
 #include "Game/events/view/treasure/Zan_NodeKingHouseRankUint.h"
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_MessageList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
@@ -93,4 +94,6 @@ private:
     Member<Label> stopTime_;
     Member<engine::ProgressTimer> progress_;
     int boxIndexLastGet_ = 0;
+    /// The top list asked for, which opens with its reply; one that never comes opens nothing later.
+    PendingRequest rankingAsked_;
 };
