@@ -55,7 +55,7 @@ ArenaWindow::ArenaWindow(ArenaWindowKind kind) : kind_(kind) {
         Node& holder = kind_.full ? *container2_ : *container_;
         showList(list, holder);
         list->setData(reply.replays);
-        if (kind_.full) list->setScrollSize(holder.getContentSize());
+        list->setScrollSize(holder.getContentSize());
         Zan_Message::removeALLMessage();
     });
     if (kind_.full) {
@@ -195,7 +195,8 @@ void ArenaWindow::OnClickReport() {
     tab_ = reports;
     Node& holder = kind_.full ? *container2_ : *container_;
     const Ref<Zan_MailList> list = make<Zan_MailList>();
-    if (kind_.full) list->setScrollSize(holder.getContentSize());
+    // Within its holder, or the list of its own size lies over the tabs and takes their touches.
+    list->setScrollSize(holder.getContentSize());
     list->setCurrentTable(kmMailsTableBattle);
     showList(list, holder);
     dirty();
