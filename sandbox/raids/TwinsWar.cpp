@@ -200,7 +200,8 @@ TwinsWarBaseInfoReply warBaseInfo(Player& player, const RaidNoFields&) {
 RaidResult move(Player& player, const RaidValue<int8_t>& request) {
     TwinsWar& state = war(player);
     Vey_Twins_Mine* boss = state.boss(request.value);
-    if (!state.running || !boss || boss->state == destroyed) return {2};
+    // A player whose entry went unanswered has no place in the war.
+    if (!state.running || !boss || boss->state == destroyed || state.players.empty()) return {2};
     Vey_Twins_Player& me = state.players.front();
     for (Vey_Twins_Mine& each : state.bosses)
         std::erase_if(each.occupants, [&](const auto& s) { return s.key() == me.key(); });
@@ -213,8 +214,9 @@ RaidResult move(Player& player, const RaidValue<int8_t>& request) {
 TwinsAttackReply attack(Player& player, const RaidValue<int8_t>& request) {
     TwinsWar& state = war(player);
     Vey_Twins_Mine* boss = state.boss(request.value);
+    if (!state.running || !boss || state.players.empty()) return {{.result = notInside}};
     Vey_Twins_Player& me = state.players.front();
-    if (!state.running || !boss || !inside(*boss, me.key())) return {{.result = notInside}};
+    if (!inside(*boss, me.key())) return {{.result = notInside}};
     BossTarget target = raidBoss(boss->display);
     target.hpMax = boss->maxBlood;
     target.hp = boss->nowBlood;
