@@ -20,13 +20,11 @@ Ref<Node> iconOf(const RewardTempleteValue& reward) {
 
 }  // namespace
 
-Vey_LayerKarosFightResult::Vey_LayerKarosFightResult(bool won, const RewardValues& box) {
-    loadLayout("ccbfiles/gui_megawar_result.ccbi");
+Vey_LayerKarosFightResult::Vey_LayerKarosFightResult(bool won, const RewardValues& box)
+    : showsBox_(won && !box.empty()) {
+    loadLayout(showsBox_ ? "ccbfiles/gui_bounty_result.ccbi" : "ccbfiles/gui_megawar_result.ccbi");
     showOutcome(won);
-    const bool showsBox = won && !box.empty();
-    boxRow_->setVisible(showsBox);
-    if (!showsBox) return;
-    outcome_->setText("首领宝箱已开启，可在悬赏通缉中领取");
+    if (!showsBox_) return;
     size_t place = 0;
     for (const RewardTempleteValue& reward : box) {
         if (place == places) break;
@@ -35,11 +33,13 @@ Vey_LayerKarosFightResult::Vey_LayerKarosFightResult(bool won, const RewardValue
         addCentered(*places_[place++], icon);
         icon->setPositionY(icon->getPosition().y - iconDrop);
     }
+    // A box of fewer than five stands in the middle of the row.
+    if (place == 0 || place == places) return;
+    const float shift = (places_[places - 1]->getPosition().x - places_[place - 1]->getPosition().x) / 2;
+    for (size_t i = 0; i < place; ++i) places_[i]->setPositionX(places_[i]->getPosition().x + shift);
 }
 
 void Vey_LayerKarosFightResult::bind(LayoutBinder& layout) {
-    layout.member("m_pTextOutcome", outcome_);
-    layout.member("m_pNodeRewards", boxRow_);
-    layout.members("m_pNode{}", places_, 0);
+    if (showsBox_) layout.members("m_pNode{}", places_, 0);
     bindExit(layout, "onBackClicked");
 }

@@ -14,7 +14,7 @@ private:
 
     void bind(LayoutBinder& layout) override;
 
-    Member<Label> outcome_;
-    Member<Node> boxRow_;
+    /// A bounty's victory, which names the box that it opened.
+    bool showsBox_;
     std::array<Member<Node>, places> places_;
 };
