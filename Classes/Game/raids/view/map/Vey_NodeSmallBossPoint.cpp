@@ -207,8 +207,10 @@ bool Vey_NodeSmallBossPoint::canTap() const {
 /// The big boss cannot be flown to before he wakes; an activated island has nothing more to do.
 void Vey_NodeSmallBossPoint::onTapRefused() {
     const Vey_Dragon_island* record = island();
-    if (record && size_ == big && record->islandState != bigBossOpen)
-        Zan_Message::showMessage("巨龙尚未苏醒，激活全部岛屿后才能前往");
+    if (!record || size_ != big || record->islandState == bigBossOpen) return;
+    // Once every island is activated the dragon is an egg for a moment: there is nothing left to activate.
+    if (record->islandState == bigEgg) return Zan_Message::showMessage("巨龙正在苏醒，请稍候");
+    Zan_Message::showMessage("巨龙尚未苏醒，激活全部岛屿后才能前往");
 }
 
 void Vey_NodeSmallBossPoint::go() {
