@@ -50,7 +50,7 @@ Vey_LayerKarosMain::Vey_LayerKarosMain() : RaidMapWindow(RaidKind::karos) {
     buildRelivePanel();
     timers().every("clock", 1, [this] { tikctime(); });
     tikctime();
-    addPartyEntrance(*this);
+    addPartyEntrance(*this, partyHolder_ ? partyHolder_.get() : nullptr);
     runAction(engine::actions::call([this] { toShowEffect(); }));
 
     listen<CarlosWarUpdate>([this](const auto&) {
