@@ -180,6 +180,10 @@ void Zan_LayerAllEvent::changeSubLayer(int page) {
         detailsAsked_.await(detailsWaitSeconds);
         detailsAsked_.onLetGo([this] { awaited_.reset(); });
         Zan_MoneyEevntManager::getInstance()->cs_activity_info(activityID);
+    } else if (page == current_ && pager_.getPage() == page) {
+        // The page on show is made again, so that what it asks for and never had is asked for again.
+        pager_.show(scroller_, static_cast<size_t>(pager_.getCount()),
+                    [this](int shown) { return makePage(shown); });
     }
     moveTable(page);
 }
