@@ -1,6 +1,7 @@
 #include "Game/events/data/Zan_GiftMoneyManager.h"
 #include "Game/events/view/allEvents/Zan_LayerAllEvent.h"
 #include "Game/events/view/hub/Vey_ActivatyMainLayer.h"
+#include "Game/events/view/treasure/Zan_LayerEventKingTreasure.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/FunctionType.h"
 #include "Game/player/view/Zan_SceneMain.h"
@@ -44,6 +45,33 @@ TEST_F(AllEventsWindow, TheHubsPagesReachTheBottomWhereTheAllEventsScreensStopAb
     const Zan_LayerWindow* hub = main->getSubLayer();
     ASSERT_TRUE(dynamic_cast<const Vey_ActivatyMainLayer*>(hub));
     EXPECT_FLOAT_EQ(bottomOf(part(hub, "nodeActivatyContainer")), bottomOf(hub));
+}
+
+template <class Page>
+const Page* pageIn(const Node& root) {
+    if (const auto* page = dynamic_cast<const Page*>(&root)) return page;
+    for (const Ref<Node>& child : root.getChildren())
+        if (const Page* found = pageIn<Page>(*child)) return found;
+    return nullptr;
+}
+
+// On a tablet's wider screen the treasure hunt's board spans the page, as the other events' pages do, rather
+// than keeping the phone's width between empty margins.
+TEST_F(AllEventsWindow, TheTreasureBoardSpansAWideScreensPage) {
+    setScreen({768, 1024});
+    startAs(Profile::veteran);
+    Zan_SceneMain* main = Zan_SceneMain::running();
+    ASSERT_TRUE(main);
+    main->enterLayer(MainScreen::allEvents, 0);
+    settle();
+    const Zan_LayerWindow* screen = main->getSubLayer();
+    ASSERT_TRUE(screen);
+    const Node* holder = part(screen, "m_pNodeShow");
+    const auto* board = pageIn<Zan_LayerEventKingTreasure>(*screen);
+    ASSERT_TRUE(holder && board);
+    ASSERT_FALSE(board->getChildren().empty());
+    EXPECT_GE(board->getChildren().front()->getWorldBounds().size.width,
+              holder->getWorldBounds().size.width - 30);
 }
 
 TEST_F(AllEventsWindow, AGiftMoneyThatEndsOutsideTheMainSceneOpensNothing) {

@@ -3,6 +3,7 @@
 #include "Game/events/data/Vey_TaskBoxManager.h"
 #include "Game/events/data/Vey_TaskConfigure.h"
 #include "Game/events/view/tasks/TaskEntrances.h"
+#include "Game/events/view/tasks/Vey_LayerAchievementItem.h"
 #include "Game/events/view/tasks/Vey_LayerTaskMain.h"
 #include "Game/events/view/tasks/Vey_NodeTaskItem.h"
 #include "Game/items/data/ItemManager.h"
@@ -57,14 +58,26 @@ const Node* partNamed(const Node* root, std::string_view name) {
     return nullptr;
 }
 
-TEST_F(Tasks, ADoneTasksMarkStaysClearOfTheButtonThatClaimsIt) {
-    const auto* row = show(make<Vey_NodeTaskItem>(Vey_TaskServerData{10001, claimable, 1}));
-    runFrame();
-    const Node* mark = partNamed(row, "sp_complate");
-    const Node* button = partNamed(row, "btn_status");
-    ASSERT_TRUE(mark && button);
-    ASSERT_TRUE(mark->isShown() && button->isShown());
-    EXPECT_TRUE(mark->getWorldBounds().intersection(button->getWorldBounds()).empty());
+// A task's and an achievement's done mark, each beside the button that claims its reward.
+TEST_F(Tasks, ADoneMarkStaysClearOfTheButtonThatClaimsIt) {
+    const Ref<Node> task = make<Vey_NodeTaskItem>(Vey_TaskServerData{10001, claimable, 1});
+    const Ref<Node> achievement = make<Vey_LayerAchievementItem>(Vey_TaskServerData{30102, claimable, 80});
+    const struct {
+        Ref<Node> row;
+        std::string_view mark, button;
+    } rows[] = {{task, "sp_complate", "btn_status"}, {achievement, "node_complate", "btnStatus"}};
+    for (const auto& [row, markName, buttonName] : rows) {
+        show(row);
+        runFrame();
+        const Node* mark = partNamed(row.get(), markName);
+        const Node* button = partNamed(row.get(), buttonName);
+        ASSERT_TRUE(mark && button) << markName;
+        ASSERT_TRUE(mark->isShown() && button->isShown()) << markName;
+        // The mark's picture, where the mark is a holder of one.
+        const Node* picture = mark->getChildren().empty() ? mark : mark->getChildren().front().get();
+        EXPECT_TRUE(picture->getWorldBounds().intersection(button->getWorldBounds()).empty()) << markName;
+        row->removeFromParent();
+    }
 }
 
 TEST_F(Tasks, ListsArriveSortedAndFollowChanges) {

@@ -119,14 +119,16 @@ TEST_F(VipShopTest, LevelsWithoutGoodsHaveTabsThatKeepTheGoodsShown) {
     EXPECT_EQ(window->getTableView().getCount(), 2);
 }
 
-// The gift page's name and count never part: a long one shrinks on its one line.
-TEST_F(VipShopTest, AGiftsNameStaysWithItsCountOnOneLine) {
+// The gift page's name and count never part, and read at a size of their own: one line within the gift's
+// slot, no smaller than the page's other small texts.
+TEST_F(VipShopTest, AGiftsNameStaysWithItsCountOnOneReadableLine) {
     const auto* gift = place(make<Vey_NodeVipGiftIcon>(uint16_t{20001}, 220u, 0, false));
     runFrames(1);
     const Label* label = part<Label>(gift, "m_pNameAndNum");
     EXPECT_EQ(label->getText(), "精灵球 * 220");
-    EXPECT_LE(label->getContentSize().width, 78);
-    EXPECT_LE(label->getContentSize().height, make<Label>("精", 15)->getContentSize().height);
+    EXPECT_LE(label->getContentSize().width, gift->getContentSize().width);
+    EXPECT_LE(label->getContentSize().height, make<Label>("精", 18)->getContentSize().height);
+    EXPECT_GE(label->getContentSize().height, make<Label>("精", 17)->getContentSize().height);
 }
 
 TEST_F(VipShopTest, ACellTellsWhatIsLeftAndWhoMayBuy) {
