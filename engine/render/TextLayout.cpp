@@ -1,5 +1,7 @@
 #include "engine/render/TextLayout.h"
 
+#include <algorithm>
+
 #include <utf8.h>
 
 #include "engine/render/Font.h"
@@ -11,6 +13,8 @@ constexpr char32_t replacementCharacter = 0xFFFD;
 constexpr char32_t firstCjkCharacter = 0x2E80;
 constexpr std::u32string_view neverFirstInLine = U" ,.!?:;)]%，。、！？：；）】》」』”’…％";
 constexpr std::u32string_view neverLastInLine = U"([（【《「『“‘";
+/// What counts a figure before it: "2颗星", "30级", "5次".
+constexpr std::u32string_view measureWords = U"个颗次名级星天位只张件枚点倍人轮场层关回秒分时周月年万亿元";
 
 bool isControl(char32_t character) {
     return character < U' ' || (character >= 0x7F && character < 0xA0);
@@ -58,21 +62,22 @@ TextLine makeLine(std::u32string_view characters, float fontSize) {
     return line;
 }
 
-/// How many characters go on the first line: at least one, and a word is cut only if it fills the line.
-size_t firstLineLength(std::u32string_view text, const char* joined, float fontSize, float wrapWidth) {
-    size_t lastBreak = 0;
-    float width = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (i > 0 && !joined[i] && mayBreakBetween(text[i - 1], text[i])) lastBreak = i;
-        width += font().advance(text[i], fontSize);
-        if (width > wrapWidth && i > 0 && text[i] != U' ') return lastBreak > 0 ? lastBreak : i;
-    }
-    return text.size();
-}
-
 bool isCjk(char32_t character) {
     return character >= firstCjkCharacter && neverFirstInLine.find(character) == std::u32string_view::npos &&
            neverLastInLine.find(character) == std::u32string_view::npos;
+}
+
+/// How many characters go on the first line: at least one, and a word is cut only if it fills the line.
+size_t firstLineLength(std::u32string_view text, const char* joined, float fontSize, float wrapWidth) {
+    float width = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        width += font().advance(text[i], fontSize);
+        if (width > wrapWidth && i > 0 && text[i] != U' ') {
+            const size_t end = lineEnd(text, i, joined);
+            return end > 0 ? end : i;
+        }
+    }
+    return text.size();
 }
 
 /// A paragraph's last line that would hold one CJK character before its closing marks ("们。") takes the
@@ -116,7 +121,27 @@ void appendParagraph(std::vector<TextLine>& lines, std::u32string_view text, flo
 bool mayBreakBetween(char32_t before, char32_t after) {
     if (neverFirstInLine.find(after) != std::u32string_view::npos) return false;
     if (neverLastInLine.find(before) != std::u32string_view::npos) return false;
+    if (isDigit(before) && measureWords.find(after) != std::u32string_view::npos) return false;
     return before == U' ' || before >= firstCjkCharacter || after >= firstCjkCharacter;
+}
+
+size_t lineEnd(std::u32string_view text, size_t overflow, const char* joined) {
+    const auto mayBreakAt = [&](size_t at) {
+        return at > 0 && at < text.size() && !(joined && joined[at]) &&
+               mayBreakBetween(text[at - 1], text[at]);
+    };
+    if (text.empty()) return 0;
+    size_t end = std::min(overflow, text.size() - 1);
+    while (end > 0 && !mayBreakAt(end)) --end;
+    const bool partsWordBeforeMark = end >= 2 && end + 1 < text.size() && isCjk(text[end]) &&
+                                     isCjk(text[end - 1]) &&
+                                     neverFirstInLine.find(text[end + 1]) != std::u32string_view::npos;
+    if (!partsWordBeforeMark) return end;
+    constexpr size_t shortestLine = 3;
+    for (size_t earlier = end - 1; earlier >= shortestLine; --earlier) {
+        if (mayBreakAt(earlier)) return earlier;
+    }
+    return end;
 }
 
 std::vector<TextLine> breakLines(std::string_view text, float fontSize, float wrapWidth) {

@@ -28,6 +28,9 @@ TEST_F(LabelTest, LinesBreakBetweenWordsAndCjkCharactersButNotInACountedName) {
         {"一二三四五。", "一二三|四五。|"},
         {"一二三四五！”", "一二三|四五！”|"},
         {"一二三五。", "一二三|五。|"},
+        // So does a word of two that a closing mark would part, and a figure keeps its measure word.
+        {"一二三段位。", "一二三|段位。|"},
+        {"一二三2颗星", "一二三|2颗星|"},
     };
     for (const auto& [text, expected] : cases) {
         std::string lines;

@@ -75,9 +75,12 @@ TEST_F(RichTextTest, TextIsCutAtTagsBreaksAndTheWidth) {
 
 TEST_F(RichTextTest, NoRowStartsWithAClosingMarkOrEndsWithAnOpeningOne) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"<prop -30>一二三四五六！七", "[一二三四五]|[六！七]"},
-        {"<prop -30>一二三四五<prop ffff0000-30>六<prop -30>！", "[一二三四五]|[六][！]"},
-        {"<prop -30>一二三四五！！！", "[一二三四]|[五！！！]"},
+        // The character that goes down with a closing mark takes the one before it along: a word of two.
+        {"<prop -30>一二三四五六！七", "[一二三四]|[五六！七]"},
+        {"<prop -30>一二三四五<prop ffff0000-30>六<prop -30>！", "[一二三四]|[五][六][！]"},
+        {"<prop -30>一二三四五！！！", "[一二三]|[四五！！！]"},
+        {"<prop -30>一二三四五星数。", "[一二三四五]|[星数。]"},
+        {"<prop -30>一二三四夺2颗星。", "[一二三四夺]|[2颗星。]"},
         {"<prop -30>一二三四五「六", "[一二三四五]|[「六]"},
         {"<prop -30>！！！！！！！！", "[！！！！！！]|[！！]"},
     };

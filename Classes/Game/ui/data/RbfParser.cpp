@@ -151,19 +151,18 @@ void RbfParser::parseElements2Row(const std::vector<sRbText>& elements) {
         }
         const std::u32string characters = engine::decodeUtf8(unescapeMarkup(element.content));
         if (characters.empty()) line.push_back({.run = &element});
-        for (const char32_t code : characters) {
+        for (size_t at = 0; at < characters.size(); ++at) {
+            const char32_t code = characters[at];
             const Size size = engine::measureText(engine::encodeUtf8({&code, 1}), element.fontSize);
             // A space that does not fit hangs at the row's end, so that the next row does not start with it.
             if (x > 0 && x + size.width > content_.lockWidth && code != U' ') {
-                // A closing mark never starts a row, nor an opening one ends it: the characters before it
-                // go down with it, unless they fill the whole row.
-                const auto mayCut = [&](size_t at) {
-                    const char32_t after = at < line.size() ? line[at].code : code;
-                    return engine::mayBreakBetween(line[at - 1].code, after);
-                };
-                size_t cut = line.size();
-                while (cut > 1 && !mayCut(cut)) --cut;
-                if (!mayCut(cut)) cut = line.size();
+                // Rows break as labels do (a closing mark never starts a row, nor an opening one ends it):
+                // the characters before it go down with it, unless they fill the whole row.
+                std::u32string row;
+                for (const Glyph& glyph : line) row += glyph.code;
+                row += characters.substr(at, 2);
+                size_t cut = engine::lineEnd(row, line.size());
+                if (cut == 0) cut = line.size();
                 std::vector<Glyph> carried(line.begin() + static_cast<std::ptrdiff_t>(cut), line.end());
                 line.resize(cut);
                 endRow(line);
