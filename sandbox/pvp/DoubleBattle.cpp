@@ -33,10 +33,7 @@ struct DoubleBattleState {
     uint32_t mate = 0;
     std::vector<Vey_DoubleBattleMacthUnit> records;
 
-    void start(Player& player) {
-        score = player.isVeteran() ? 1240 : 0;
-        seasonEnd = static_cast<int32_t>(player.now()) + seasonSeconds;
-    }
+    void start(Player& player);
     void fields(auto& io) { io(score, tries, nextBuyCost, seasonEnd, isSign, nextRecord, mate, records); }
 };
 
@@ -86,6 +83,21 @@ Vey_DoubleBattleRole townRole(size_t index) {
     if (isNewcomer(index)) return roleOf(townsperson(index), 50 + 30 * (place - int32_t{firstNewcomer}), 0);
     const int32_t position = place + 1 - (index > firstNewcomer ? int32_t{newcomers} : 0);
     return roleOf(townsperson(index), 3200 - 60 * place, static_cast<int16_t>(position));
+}
+
+/// The veteran has played this season: his points and place come from the matches that his records keep.
+void DoubleBattleState::start(Player& player) {
+    seasonEnd = static_cast<int32_t>(player.now()) + seasonSeconds;
+    if (!player.isVeteran()) return;
+    score = 1240;
+    constexpr size_t partner = 0;
+    constexpr uint32_t hoursAgo[] = {27, 5};
+    for (const uint32_t hours : hoursAgo) {
+        const std::vector<Vey_DoubleBattleRole> roles{roleOf(asTownsperson(player), score, placeOf(score)),
+                                                      townRole(partner), townRole(firstRival),
+                                                      townRole(firstRival + 1)};
+        records.push_back({nextRecord++, roles, static_cast<uint32_t>(player.now()) - hours * 3600});
+    }
 }
 
 /// Another trainer as he fights beside his partner: his team, and himself in the girl's or the boy's figure.

@@ -20,11 +20,29 @@ TEST_F(DoubleBattleTest, RequestsHaveTheirBytes) {
         {[&] { manager->cs_doublematch_roleinfo(); }, "52E1"},
         {[&] { manager->cs_doublematch_rankinfo(DoubleMatchList::everyone, 0); }, "52E3 02 00000000", true},
         {[&] { manager->cs_doublematch_record_list(); }, "52E7 00000000", true},
-        {[&] { manager->cs_doublematch_replay(nullptr); }, "52E9 0000000000000000", true},
         {[&] { manager->cs_doublematch_replay(&first); }, "52E9 0000000000000005", true},
         {[&] { manager->cs_doublematch_replay(nullptr); }, "52E9 0000000000000005", true},
         {[&] { manager->cs_doublematch_replay(&second); }, "52E9 0000000000000006", true},
     });
+}
+
+// The last match of an earlier login is the newest of the records, which name its players; without any
+// record the server is asked for the last one all the same, and says why there is none.
+TEST_F(DoubleBattleTest, TheLastMatchOfAnEarlierLoginIsTheNewestRecord) {
+    manager->cs_doublematch_replay(nullptr);
+    EXPECT_EQ(sentHex(), "52E7 00000000");
+    receiveHex(21224, "01 0002 0000000000000003 0001" + roleHex + "00000064 0000000000000007 0001" + roleHex +
+                          "000000C8");
+    EXPECT_EQ(sentHex(), "52E9 0000000000000000");
+    ASSERT_NE(manager->getReplayedMatch(), nullptr);
+    EXPECT_EQ(manager->getReplayedMatch()->players.at(0).name, "a");
+
+    Vey_DoubleBattleManager::destroyInstance();
+    manager = Vey_DoubleBattleManager::getInstance();
+    manager->cs_doublematch_replay(nullptr);
+    EXPECT_EQ(sentHex(), "52E7 00000000");
+    receiveHex(21224, "02");
+    EXPECT_EQ(sentHex(), "52E9 0000000000000000");
 }
 
 TEST_F(DoubleBattleTest, SignsUpUntilCancelledOrMatched) {
@@ -182,9 +200,9 @@ TEST(DoubleBattleRulesTest, ALevelThatSpansNothingIsNotDividedBy) {
 TEST_F(DoubleBattleTest, ARecordsAgeCountsTheDaysByTheLocalHour) {
     const int64_t now = 10 * 86400;
     EXPECT_EQ(recordAgeText(now, now - 3 * 3600, 1), "1天前");
-    EXPECT_EQ(recordAgeText(now, now - 3 * 3600, 5), "今天");
+    EXPECT_EQ(recordAgeText(now, now - 3 * 3600, 5), "今日");
     EXPECT_EQ(recordAgeText(now, now - 50 * 3600, 5), "2天前");
-    EXPECT_EQ(recordAgeText(now, now + 3600, 5), "今天");
+    EXPECT_EQ(recordAgeText(now, now + 3600, 5), "今日");
 }
 
 TEST(DoubleBattleRulesTest, TurningAFightRoundSwapsTheSidesUpToTheFirstEmptyTarget) {

@@ -152,17 +152,32 @@ void Vey_DoubleBattleManager::sc_doublematch_rankinfo(const DoubleMatchRankInfoR
 void Vey_DoubleBattleManager::cs_doublematch_record_list() {
     Zan_Message::showWait();
     records_.clear();
+    replaysNewestRecord_ = false;
     send(DoubleMatchRecordList{});
 }
 
 void Vey_DoubleBattleManager::sc_doublematch_record_list(const DoubleMatchRecordListReply& reply) {
     Zan_Message::removeALLMessage();
-    if (reply.result != 1) return Zan_Message::showMessage("暂无战报");
-    records_.insert(records_.end(), reply.records.begin(), reply.records.end());
+    if (reply.result == 1) records_.insert(records_.end(), reply.records.begin(), reply.records.end());
+    if (std::exchange(replaysNewestRecord_, false)) {
+        // The last match is the newest record, which names the four; without one, the server says why there
+        // is nothing to watch. A match played later in this login takes its place.
+        if (!records_.empty()) lastMatch_ = records_.back();
+        Zan_Message::showWait();
+        return send(DoubleMatchReplay{0});
+    }
+    if (reply.result != 1) Zan_Message::showMessage("暂无战报");
 }
 
 void Vey_DoubleBattleManager::cs_doublematch_replay(const Vey_DoubleBattleMacthUnit* record) {
     if (record && (!lastReplay_ || lastReplay_->recordID != record->recordID)) lastReplay_ = *record;
+    // The last match of an earlier login is known only by its record, which names and shows the four: the
+    // records are asked for first, so that the replay and its result have them.
+    if (!record && !getReplayedMatch()) {
+        cs_doublematch_record_list();
+        replaysNewestRecord_ = true;
+        return;
+    }
     Zan_Message::showWait();
     send(DoubleMatchReplay{lastReplay_ ? lastReplay_->recordID : 0});
 }

@@ -46,7 +46,8 @@ public:
     /// The record last asked for as a replay, or null.
     const Vey_DoubleBattleMacthUnit* getLastReplay() const { return lastReplay_ ? &*lastReplay_ : nullptr; }
     /// The match last played in this login, as a record without an id and with only the names and levels
-    /// of the others, or null. It names the players of a replay of the last match when no record is kept.
+    /// of the others, or else the newest record of an earlier login once a replay of the last match has
+    /// asked for it, or null. It names the players of a replay of the last match when no record is kept.
     const Vey_DoubleBattleMacthUnit* getLastMatch() const { return lastMatch_ ? &*lastMatch_ : nullptr; }
     /// The kept record, or else the last match.
     const Vey_DoubleBattleMacthUnit* getReplayedMatch() const {
@@ -89,5 +90,7 @@ private:
     int32_t startPos_ = 1;
     std::vector<Vey_DoubleBattleMacthUnit> records_;
     std::optional<Vey_DoubleBattleMacthUnit> lastReplay_;
+    /// The record list was asked for to replay its newest record.
+    bool replaysNewestRecord_ = false;
     std::optional<Vey_DoubleBattleMacthUnit> lastMatch_;
 };

@@ -21,7 +21,8 @@ void Vey_LayerDoubleBattle::init() {
         side.names[i % pair]->setText(match_.trainers[i].name);
         side.levels[i % pair]->setText(format("Lv.%d", match_.trainers[i].level));
     }
-    showNamePanels(true);
+    // A replay of a match whose record the client never had names nobody: no empty plates then.
+    showNamePanels(!match_.trainers.empty());
     playBattleMusic();
     startFight();
 }
