@@ -24,9 +24,10 @@ bool isOnHonorTab(const Zan_ShopGoodsItem& goods, int tab) {
     return !lowPiece && !highPiece;
 }
 
+// The arena's shop sells nothing rare, and so shows no third tab to stand empty.
 constexpr GoodsPageKind pvpPage{
     .layout = "ccbfiles/gui_shop_pvp.ccbi",
-    .tabCount = 3,
+    .tabCount = 2,
     .isOnTab = isOnPvpTab,
     .balance = [](int) { return format("%d", Zan_RoleData::getInstance()->getPvpPoint()); },
     .balanceUpdates = {RoleUpdatePvpPoint::id},

@@ -125,6 +125,7 @@ void Vey_3v3MatchMain::bind(LayoutBinder& layout) {
     layout.members("m_pNodeSelfMember{}", selfSlots_, 0);
     layout.members("m_pNodeOtherMember{}", otherSlots_, 0);
     layout.member("m_pNodeList", listHolder_);
+    layout.member("m_pEmptyHint", emptyHint_);
     layout.member("m_pFightTimes", fightTimes_);
     layout.member("m_pTimesCountDown", timesCountDown_);
     layout.member("m_pNodeCountDown", countDownNode_);
@@ -165,6 +166,7 @@ void Vey_3v3MatchMain::onResetWnd() {
     closedView_->setVisible(false);
     // An empty list would still take the touches of the match page under it.
     listHolder_->setVisible(page_ && *page_ != Match3v3Page::match);
+    emptyHint_->setVisible(false);
     list_.show(listHolder_, 0, [](int) { return Ref<Node>{}; });
     closeTimeNode_->setVisible(match().isOpen());
     openTime_->setVisible(!match().isOpen());
@@ -276,11 +278,13 @@ void Vey_3v3MatchMain::showList(Match3v3Page page) {
                 cell->setTag(static_cast<int>(member.roleID));
                 return cell;
             });
-        // The records arrive oldest first.
+        // The records arrive oldest first. A page without any says so, rather than stand blank.
         case Match3v3Page::ownRecords:
+            emptyHint_->setVisible(feature.getSelfRecords().empty());
             return list_.show(listHolder_, newestFirst(feature.getSelfRecords()),
                               [](const Vey_3v3Record& record) { return make<Vey_3v3ReportUnit>(record); });
         case Match3v3Page::highlights:
+            emptyHint_->setVisible(feature.get1v3Records().empty());
             return list_.show(listHolder_, newestFirst(feature.get1v3Records()),
                               [](const Vey_1v3Record& record) { return make<Vey_3v3ReportUnit>(record); });
         case Match3v3Page::match: return;

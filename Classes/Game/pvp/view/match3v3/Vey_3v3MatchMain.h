@@ -60,7 +60,7 @@ private:
     std::array<Ref<Node>, teamSize> ownCells_;
 
     Member<Label> selfRank_, selfScore_, selfPower_, otherPower_, closeTime_, nextTime_, fightTimes_,
-        timesCountDown_;
+        timesCountDown_, emptyHint_;
     std::array<Member<MenuItem>, 4> tabs_;
     Member<Node> openView_, matchView_, freeSelfRefresh_, paidSelfRefresh_, freeOtherRefresh_,
         paidOtherRefresh_, paidSelf_, paidOther_, closedView_, openTime_, closeTimeNode_, listHolder_,
