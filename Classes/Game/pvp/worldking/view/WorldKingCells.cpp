@@ -88,6 +88,7 @@ void Vey_NodeWorldKingFighter::tick(float seconds) {
     if (!fighter_) return;
     const int64_t remaining = int64_t{fighter_->canBeAtkTime} - serverTime();
     countdown_->setVisible(remaining > 0);
+    cd_->setVisible(remaining > 0);
     if (remaining > 0) countdown_->setText(format("%d", remaining));
 }
 
