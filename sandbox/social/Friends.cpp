@@ -13,7 +13,9 @@ namespace sandbox {
 namespace {
 
 constexpr uint8_t dailyCollects = 20;
-constexpr const char* cities[] = {"青石镇", "望海港", "", "枫林村"};
+/// Where the friends' phones say they are: towns of the real world, so that the bracket after a name never
+/// reads as one of the game's servers.
+constexpr const char* cities[] = {"杭州", "厦门", "", "成都"};
 
 /// Every third is online, and they differ in what there is to send, collect and harvest.
 Zan_DataFriend acquaintance(const Townsperson& person, uint32_t index, uint32_t now) {
