@@ -58,6 +58,12 @@ TEST_F(HallTest, ARankingRowWritesItsRankOnceWhateverItsMark) {
         const auto* number = part<Label>(row.get(), "m_pNumber");
         EXPECT_EQ(number->isVisible(), c.numbered);
         EXPECT_EQ(number->getText(), std::to_string(c.rank));
+        // A number alone stands at the row's middle; one with the mark stands below it.
+        const auto middle = [](const Node* node) { return node->getWorldBounds().center().y; };
+        const Node* size = part<Node>(row.get(), "m_pNodeSize");
+        if (c.numbered && !c.crowned) EXPECT_NEAR(middle(number), middle(size), 4);
+        if (c.numbered && c.crowned)
+            EXPECT_LT(middle(number), middle(part<Sprite>(row.get(), "m_pSpriteLabel")));
         row->removeFromParent();
     }
 }

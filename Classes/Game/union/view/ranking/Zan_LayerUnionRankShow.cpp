@@ -108,6 +108,11 @@ void Zan_NodeUnionRank::onResetWnd() {
     decorateRankRow(shownRank, summary_.familyID == unions().getInfo().familyID, *crown_, *background_);
     // The crowns of the first three bear their rank; the number stays for the own union's mark below them.
     number_->setVisible(!(champion_->isVisible() && crown_->isVisible()));
+    // The number stands in the middle of its column, or below the own union's mark when that shows.
+    constexpr float belowMark = 22;
+    if (!numberPlace_) numberPlace_ = number_->getPosition();
+    const bool underMark = crown_->isVisible() && number_->isVisible();
+    number_->setPosition({numberPlace_->x, numberPlace_->y - (underMark ? belowMark : 0)});
 }
 
 void Zan_NodeUnionRank::onCheckClick() {

@@ -45,5 +45,6 @@ private:
     Member<Node> size_, champion_;
     Member<Label> name_, number_, fightPower_, score_, level_, serverName_;
     Member<Sprite> crown_;
+    std::optional<Point> numberPlace_;
     Member<NinePatch> background_;
 };

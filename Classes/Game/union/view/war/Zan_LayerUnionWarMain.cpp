@@ -247,6 +247,7 @@ void Zan_LayerUnionFightDetail::bind(LayoutBinder& layout) {
     layout.members("m_pScore{}", stars_, 0);
     layout.member("m_pScore", score_);
     layout.member("m_pNodeSprite", figureHolder_);
+    layout.member("m_pEmptyHint", emptyHint_);
     layout.button("onCloseClick", [this] {
         popLayer(Reset::yes);
         war().clearNowCheckFighter();
@@ -255,6 +256,8 @@ void Zan_LayerUnionFightDetail::bind(LayoutBinder& layout) {
 }
 
 void Zan_LayerUnionFightDetail::showRecords() {
+    // A fighter who has not fought yet has a record that says so, not a blank box.
+    emptyHint_->setVisible(records_.empty());
     list_.show(scroller_, records_, [](const Zan_UnionFighteRecord& record) -> Ref<Node> {
         auto line = make<Zan_NodeUnionFightDetailUnite>();
         line->setData(record);

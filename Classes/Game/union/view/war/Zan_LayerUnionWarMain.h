@@ -81,7 +81,7 @@ private:
     PendingRequest locked_;
     RowList list_;
     Member<Node> attackButton_, scroller_, figureHolder_;
-    Member<Label> roleName_, score_;
+    Member<Label> roleName_, score_, emptyHint_;
     std::array<Member<Node>, 3> fights_;
     std::array<Member<Node>, 5> stars_;
 };
