@@ -30,7 +30,7 @@ struct Count {
 
 /// The times of one run's frames, measured in a process of its own that has done nothing else before:
 /// what a process pays once, such as the driver's first use of a kind of drawing, does not count again
-/// after another figure has paid it. Each frame is taken at its best over a few such processes, since
+/// after another figure has paid it. Each frame is taken at its best over several such processes, since
 /// what a process pays once it pays in each of them, and the slowest over the median should be at most
 /// `limit`.
 struct FirstFrames {

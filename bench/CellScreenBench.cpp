@@ -81,6 +81,29 @@ void runFrames(benchmark::State& state) {
     for (auto _ : state) screen.runFrame();
 }
 
+/// A counter on one cell goes up in every frame.
+void runFramesCounting(benchmark::State& state) {
+    CellScreen screen;
+    Node* cell = runningScene()->getChildren()[cellCount / 2];
+    auto* label = dynamic_cast<Label*>(cell->getChildren().back().get());
+    int count = 0;
+    for (auto _ : state) {
+        label->setText(fmt::format("精灵{}", count++ % 10));
+        screen.runFrame();
+    }
+}
+
+/// Every cell turns in every frame, so that every quad moves.
+void runFramesTurning(benchmark::State& state) {
+    CellScreen screen;
+    float degrees = 0;
+    for (auto _ : state) {
+        degrees += 1;
+        for (const Ref<Node>& cell : runningScene()->getChildren()) cell->setRotation(degrees);
+        screen.runFrame();
+    }
+}
+
 void transformSameQuads(benchmark::State& state) {
     const std::vector<Vertex> source = CellScreen().recordFrame();
     std::vector<Vertex> written(source.size());
@@ -214,8 +237,12 @@ bench::Work scrollingFrames(int count) {
 
 const bench::Count drawCalls("200 cells: draw calls", countDrawCalls, 10);
 const bench::Count allocations("200 cells: allocations in an idle frame", countIdleAllocations, 0);
-const bench::Ratio frame("200 cells: update and batching / a bare loop over the same quads", runFrames,
-                         transformSameQuads, 2.5);
+const bench::Ratio frame("200 cells: an unchanged frame / a bare loop over the same quads", runFrames,
+                         transformSameQuads, 1);
+const bench::Ratio counting("200 cells: one label changed / a bare loop over the same quads",
+                            runFramesCounting, transformSameQuads, 0.25);
+const bench::Ratio turning("200 cells: every cell turned / a bare loop over the same quads", runFramesTurning,
+                           transformSameQuads, 3.5);
 const bench::Ratio opening("200 cells: opening from a layout file / building in code", openFromLayout,
                            buildInCode, 2);
 const bench::Ratio scrolling("A scroll view of 5,000 cells: a frame / of 200 cells", scrollingFrames(5'000),

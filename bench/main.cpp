@@ -138,7 +138,10 @@ bench::Count::Count(std::string name, std::function<double()> count, double limi
 
 bench::FirstFrames::FirstFrames(std::string name, std::function<std::vector<double>()> frames, double limit) {
     firstFrames().emplace(name, std::move(frames));
-    constexpr int processes = 3;
+    // The slowest frame and the median come from the same processes, so load slows both alike only when
+    // each frame is taken at its fastest of enough of them: of three, one frame that a busy moment slowed
+    // in every process stood out as the slowest.
+    constexpr int processes = 8;
     figures().push_back({name,
                          [name] {
                              bench::FrameTimes times;

@@ -101,7 +101,10 @@ void Tappable::center(Node& part) const {
 }
 
 void Tappable::setPressed(bool pressed) {
-    if (std::exchange(pressed_, pressed) != pressed) showState();
+    if (std::exchange(pressed_, pressed) == pressed) return;
+    // A pressed control may be drawn larger.
+    markChanged();
+    showState();
 }
 
 void Tappable::letGo() {

@@ -19,7 +19,10 @@ public:
     static void setClickSoundHook(ClickSoundHook hook);
 
     /// Without a handler the control is a shield: it takes touches and does nothing.
-    void setOnTap(Handler handler) { onTap_ = std::move(handler); }
+    void setOnTap(Handler handler) {
+        onTap_ = std::move(handler);
+        markChanged();
+    }
     bool hasTapHandler() const { return static_cast<bool>(onTap_); }
     /// Clicks and calls the handler as a tap does, unless disabled.
     void activate();
@@ -31,7 +34,10 @@ public:
     bool isSelected() const { return selected_; }
     void setSelected(bool selected);
     bool isPressed() const { return pressed_; }
-    void setZoomsOnPress(bool zooms) { zoomsOnPress_ = zooms; }
+    void setZoomsOnPress(bool zooms) {
+        zoomsOnPress_ = zooms;
+        markChanged();
+    }
 
     /// The name under which a layout asked its owner for the handler.
     const std::string& getSelector() const { return selector_; }

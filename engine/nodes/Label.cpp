@@ -33,6 +33,7 @@ void Label::change(T& setting, T value) {
     if (setting == value) return;
     setting = std::move(value);
     layOut();
+    markChanged();
 }
 
 void Label::setText(std::string_view text) {
@@ -50,6 +51,7 @@ void Label::restyle(T& setting, T value) {
     if (setting == value) return;
     setting = std::move(value);
     quadScale_ = 0;
+    markChanged();
 }
 
 void Label::setBold(bool bold) {
@@ -57,7 +59,7 @@ void Label::setBold(bool bold) {
 }
 
 void Label::setOutline(Color color, float width) {
-    outlineColor_ = color;
+    if (std::exchange(outlineColor_, color) != color) markChanged();
     restyle(outlineWidth_, std::min(width, maxOutlineWidth));
 }
 

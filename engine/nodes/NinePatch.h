@@ -15,7 +15,10 @@ public:
     void setFrame(Ref<SpriteFrame> frame) override;
     /// Those set here, or else the frame's, or else a third of the frame on each side.
     Insets getInsets() const;
-    void setInsets(Insets insets) { insets_ = insets; }
+    void setInsets(Insets insets) {
+        insets_ = insets;
+        markChanged();
+    }
 
     void drawPart(Renderer& renderer, const Transform& world, Point low, Point high,
                   Paint paint) const override;

@@ -31,12 +31,14 @@ Particles::Particles(ParticleSettings settings) {
 void Particles::setSettings(ParticleSettings settings) {
     settings_ = std::move(settings);
     settings_.count = std::clamp(settings_.count, 0, maxCount);
+    markChanged();
     settings_.life = std::max(shortestLife, settings_.life);
     particles_.reserve(settings_.count);
 }
 
 void Particles::restart() {
     particles_.clear();
+    markChanged();
     elapsed_ = 0;
     owed_ = 0;
     active_ = true;
@@ -48,6 +50,7 @@ void Particles::onEnter() {
 }
 
 void Particles::advance(float seconds) {
+    if (!particles_.empty() || active_) markChanged();
     for (Particle& particle : particles_) {
         particle.age += seconds;
         particle.velocity = particle.velocity + settings_.gravity * seconds;

@@ -40,6 +40,7 @@ public:
     const ParticleSettings& getSettings() const { return settings_; }
     void setSettings(ParticleSettings settings);
     float getAngle() const { return settings_.angle; }
+    /// Of the particles emitted from now on.
     void setAngle(float degrees) { settings_.angle = degrees; }
 
     /// Ends the emission; the particles in flight live on.

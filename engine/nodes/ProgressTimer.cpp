@@ -39,22 +39,38 @@ ProgressTimer::ProgressTimer(Ref<Sprite> sprite) {
 void ProgressTimer::setSprite(Ref<Sprite> sprite) {
     sprite_ = std::move(sprite);
     if (sprite_) setContentSize(sprite_->getContentSize());
+    markChanged();
 }
 
 void ProgressTimer::setPercentage(float percentage) {
-    percentage_ = percentage > 0 ? std::min(percentage, 100.f) : 0;
+    const float kept = percentage > 0 ? std::min(percentage, 100.f) : 0;
+    if (std::exchange(percentage_, kept) != kept) markChanged();
 }
 
 void ProgressTimer::setType(Type type) {
     type_ = type;
     midpoint_ = {type == Type::bar ? 0 : 0.5f, 0.5f};
+    markChanged();
 }
 
 void ProgressTimer::setMidpoint(Point midpoint) {
     midpoint_ = {std::clamp(midpoint.x, 0.f, 1.f), std::clamp(midpoint.y, 0.f, 1.f)};
+    markChanged();
+}
+
+void ProgressTimer::setChangeRate(Point rate) {
+    changeRate_ = rate;
+    markChanged();
+}
+
+void ProgressTimer::setReversed(bool reversed) {
+    reversed_ = reversed;
+    markChanged();
 }
 
 void ProgressTimer::draw(Renderer& renderer, const Transform& world) {
+    // The sprite may change without a word to this node.
+    if (sprite_) drawsAnewNextFrame();
     if (!sprite_ || !sprite_->getFrame() || percentage_ == 0) return;
     const auto mix = [](uint8_t a, uint8_t b) { return uint8_t(a * b / 255); };
     const Color own = getColor();

@@ -26,9 +26,9 @@ public:
     /// The fraction of the picture that a bar grows from, or that a sweep turns about.
     void setMidpoint(Point midpoint);
     /// How much of a bar's width and height follows the percentage: (1, 0) is a horizontal bar.
-    void setChangeRate(Point rate) { changeRate_ = rate; }
+    void setChangeRate(Point rate);
     /// A sweep starts at twelve o'clock and runs clockwise unless reversed.
-    void setReversed(bool reversed) { reversed_ = reversed; }
+    void setReversed(bool reversed);
 
 protected:
     void draw(Renderer& renderer, const Transform& world) override;

@@ -19,6 +19,7 @@ Ref<Sprite> Sprite::create(std::string_view picture) {
 void Sprite::setFrame(Ref<SpriteFrame> frame) {
     frame_ = std::move(frame);
     if (frame_ && !fit_) setContentSize(frame_->getSize());
+    markChanged();
 }
 
 bool Sprite::setPicture(std::string_view picture) {

@@ -30,13 +30,13 @@ public:
     Rect pictureRect() const;
 
     bool isFlippedX() const { return flippedX_; }
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
+    void setFlippedX(bool flipped) { change(flippedX_, flipped); }
     bool isFlippedY() const { return flippedY_; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    void setFlippedY(bool flipped) { change(flippedY_, flipped); }
     /// The fraction of the picture that shows at a fraction of the sprite.
     Point flipped(Point at) const { return {flippedX_ ? 1 - at.x : at.x, flippedY_ ? 1 - at.y : at.y}; }
     Blend getBlend() const { return blend_; }
-    void setBlend(Blend blend) { blend_ = blend; }
+    void setBlend(Blend blend) { change(blend_, blend); }
 
     /// Draws the picture as this sprite shows it, between two fractions of its width and height.
     virtual void drawPart(Renderer& renderer, const Transform& world, Point low, Point high,
@@ -45,6 +45,11 @@ public:
 protected:
     void draw(Renderer& renderer, const Transform& world) override;
     Paint paint() const { return {getColor(), getOpacity(), blend_}; }
+    /// Sets what the sprite is drawn with.
+    template <class T>
+    void change(T& setting, T value) {
+        if (std::exchange(setting, value) != value) markChanged();
+    }
 
 private:
     Ref<SpriteFrame> frame_;

@@ -189,6 +189,8 @@ Texture* loadTexture(std::string_view file) {
 }
 
 void purgeUnusedPictures() {
+    // The kept frame holds the pictures and glyph pages that it drew; the next frame is drawn anew.
+    renderer().forgetKeptFrame();
     purge(cache().frames);
     purge(cache().wholePictures);
     purge(cache().textures);
@@ -201,6 +203,7 @@ void purgeUnusedPictures() {
 }
 
 void forgetPictures() {
+    renderer().forgetKeptFrame();
     cache() = {};
     glyphAtlas().clear();
 }

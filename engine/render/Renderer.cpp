@@ -26,6 +26,17 @@ void writeQuads(Vertex* out, std::span<const Quad> quads, Transform world, Pixel
     }
 }
 
+bool samePass(const Pass& a, const Pass& b) {
+    return a.surface == b.surface && a.viewport == b.viewport && a.design == b.design &&
+           a.background == b.background && a.offscreen == b.offscreen;
+}
+
+/// Numbers the kept frames of every renderer, so that a quad's place is never taken for another frame's.
+uint32_t nextKeptFrameId() {
+    static uint32_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 void Renderer::beginFrame(Size surface, Rect viewport, Size design) {
@@ -37,20 +48,125 @@ void Renderer::begin(const Pass& pass) {
     pass_ = pass;
     pixelScale_ = pass.design.empty() ? 1 : pass.viewport.size.width / pass.design.width;
     inPass_ = true;
+    offscreen_ = pass.offscreen;
     scissors_.assign(1, pass.viewport);
     clipAreas_.clear();
+    if (keepsFrame()) {
+        state_ = State::undecided;
+        if (kept_ && !samePass(pass, keptPass_)) kept_.reset();
+    } else {
+        state_ = State::drawing;
+        forgetKeptFrame();
+        vertexCount_ = 0;
+        batchStart_ = 0;
+    }
     backend_->beginPass(pass);
 }
 
 void Renderer::endFrame() {
     if (!inPass_) return;
-    flush();
+    if (state_ == State::keeping || state_ == State::drawing) flush();
     backend_->endPass();
     inPass_ = false;
 }
 
+const Renderer::KeptFrame* Renderer::keptFrame() const {
+    return kept_ && keepsFrame() && state_ == State::undecided ? &*kept_ : nullptr;
+}
+
+void Renderer::startKeptFrame(const void* root, uint32_t changes) {
+    if (!keepsFrame()) return;
+    state_ = State::keeping;
+    batches_.clear();
+    vertexCount_ = 0;
+    batchStart_ = 0;
+    breaks_ = 0;
+    kept_ = KeptFrame{root, changes, nextKeptFrameId()};
+    keptPass_ = pass_;
+}
+
+void Renderer::ensureDrawing() {
+    if (state_ == State::undecided || state_ == State::drawnAgain) startKeptFrame(nullptr, 0);
+}
+
+bool Renderer::drawKeptFrame(uint32_t changes) {
+    if (!keptFrame()) return false;
+    kept_->changes = changes;
+    for (const KeptBatch& batch : batches_) drawKept(batch);
+    state_ = State::drawnAgain;
+    return true;
+}
+
+void Renderer::forgetKeptFrame() {
+    kept_.reset();
+    // While rewriting, the batches go when the rewrite has failed for it.
+    if (state_ != State::rewriting) batches_.clear();
+}
+
+void Renderer::drawKept(const KeptBatch& batch) {
+    if (batch.scissor.empty()) return;
+    std::array<TextureId, Batch::maxTextures> ids{};
+    for (size_t slot = 0; slot < batch.textureCount; ++slot)
+        ids[slot] = batch.textures[slot]->upload(backend_);
+    backend_->draw({{&vertices_[batch.from], batch.to - batch.from},
+                    {ids.data(), batch.textureCount},
+                    batch.scissor,
+                    batch.erases});
+    ++drawCalls_;
+}
+
+void Renderer::beginRewrite(uint32_t from, uint32_t to) {
+    state_ = State::rewriting;
+    vertexCount_ = from;
+    rewriteEnd_ = to;
+    rewriteFits_ = to <= vertices_.size();
+    // The batch that holds the place; none is needed for a place that holds nothing.
+    const auto batch = std::ranges::upper_bound(batches_, from, {}, &KeptBatch::to);
+    rewritten_ = batch != batches_.end() && batch->from <= from && to <= batch->to ? &*batch : nullptr;
+    if (from != to && !rewritten_) rewriteFits_ = false;
+}
+
+bool Renderer::endRewrite() {
+    const bool filled = kept_ && rewriteFits_ && vertexCount_ == rewriteEnd_;
+    state_ = State::undecided;
+    rewritten_ = nullptr;
+    if (!filled) kept_.reset();
+    return filled;
+}
+
+Renderer::QuadSpace Renderer::rewriteQuads(size_t count, Texture* texture, Blend blend) {
+    const size_t end = vertexCount_ + count * quadCorners;
+    uint8_t slot = Vertex::untextured;
+    if (rewriteFits_ && (end > rewriteEnd_ || !rewritten_ || rewritten_->erases != (blend == Blend::erase)))
+        rewriteFits_ = false;
+    if (rewriteFits_ && texture) {
+        KeptBatch& batch = *rewritten_;
+        const auto shown = std::ranges::find(
+            batch.textures.begin(), batch.textures.begin() + batch.textureCount, texture, &Ref<Texture>::get);
+        if (shown != batch.textures.begin() + batch.textureCount) {
+            slot = uint8_t(shown - batch.textures.begin());
+        } else if (batch.textureCount < Batch::maxTextures) {
+            batch.textures[batch.textureCount] = texture;
+            slot = uint8_t(batch.textureCount++);
+        } else {
+            rewriteFits_ = false;
+        }
+    }
+    if (!rewriteFits_) {
+        // What does not fit is spoilt anyway; it is written out of the way until the rewrite ends.
+        scratch_.resize(std::max(scratch_.size(), count * quadCorners));
+        return {scratch_.data(), slot};
+    }
+    return {&vertices_[std::exchange(vertexCount_, end)], slot};
+}
+
 void Renderer::pushClip(Rect world) {
     if (!inPass_) return;
+    if (state_ == State::rewriting) {
+        rewriteFits_ = false;
+        return;
+    }
+    ensureDrawing();
     flush();
     const float scale = pixelScale();
     const Rect pixels{pass_.viewport.origin + world.origin * scale, world.size * scale};
@@ -60,9 +176,20 @@ void Renderer::pushClip(Rect world) {
 
 void Renderer::popClip() {
     if (!inPass_ || scissors_.size() == 1) return;
+    if (state_ == State::rewriting) {
+        rewriteFits_ = false;
+        return;
+    }
+    ensureDrawing();
     flush();
     scissors_.pop_back();
     clipAreas_.pop_back();
+}
+
+const Rect* Renderer::getClipArea() const {
+    if (state_ == State::rewriting)
+        return rewritten_ && rewritten_->clipArea ? &*rewritten_->clipArea : nullptr;
+    return clipAreas_.empty() ? nullptr : &clipAreas_.back();
 }
 
 void Renderer::drawQuads(Texture* texture, const Transform& world, std::span<const Quad> quads, Paint paint) {
@@ -87,15 +214,19 @@ void Renderer::drawTriangle(Texture* texture, const Transform& world, const std:
 }
 
 inline Renderer::QuadSpace Renderer::appendQuads(size_t count, Texture* texture, Blend blend) {
+    if (state_ == State::rewriting) return rewriteQuads(count, texture, blend);
+    ensureDrawing();
     constexpr size_t mostVertices = Batch::maxQuads * quadCorners;
     const bool erases = blend == Blend::erase;
-    if (erases != erasing_ || vertexCount_ + count * quadCorners > mostVertices) {
+    if (erases != erasing_ || vertexCount_ - batchStart_ + count * quadCorners > mostVertices) {
         flush();
         erasing_ = erases;
     }
     // Grown as the passes need it, so that an offscreen pass of a few quads does not clear a whole batch.
-    if (const size_t end = vertexCount_ + count * quadCorners; end > vertices_.size())
-        vertices_.resize(std::min(mostVertices, std::max(end, 2 * vertices_.size())));
+    if (const size_t end = vertexCount_ + count * quadCorners; end > vertices_.size()) {
+        const size_t most = state_ == State::keeping ? SIZE_MAX : mostVertices;
+        vertices_.resize(std::min(most, std::max(end, 2 * vertices_.size())));
+    }
     const uint8_t slot = texture ? slotFor(texture) : Vertex::untextured;
     return {&vertices_[std::exchange(vertexCount_, vertexCount_ + count * quadCorners)], slot};
 }
@@ -110,15 +241,29 @@ inline uint8_t Renderer::slotFor(Texture* texture) {
 }
 
 void Renderer::flush() {
-    if (vertexCount_ > 0 && !scissors_.back().empty()) {
+    const size_t count = vertexCount_ - batchStart_;
+    if (count > 0 && !scissors_.back().empty()) {
         std::array<TextureId, Batch::maxTextures> ids{};
         for (size_t slot = 0; slot < textureCount_; ++slot) ids[slot] = textures_[slot]->upload(backend_);
         backend_->draw(
-            {{vertices_.data(), vertexCount_}, {ids.data(), textureCount_}, scissors_.back(), erasing_});
+            {{&vertices_[batchStart_], count}, {ids.data(), textureCount_}, scissors_.back(), erasing_});
         ++drawCalls_;
     }
-    std::fill_n(textures_.begin(), textureCount_, nullptr);
-    vertexCount_ = 0;
+    if (state_ == State::keeping && count > 0) {
+        KeptBatch& batch = batches_.emplace_back();
+        batch.from = uint32_t(batchStart_);
+        batch.to = uint32_t(vertexCount_);
+        std::move(textures_.begin(), textures_.begin() + textureCount_, batch.textures.begin());
+        batch.textureCount = textureCount_;
+        batch.scissor = scissors_.back();
+        if (!clipAreas_.empty()) batch.clipArea = clipAreas_.back();
+        batch.erases = erasing_;
+    } else {
+        std::fill_n(textures_.begin(), textureCount_, nullptr);
+    }
+    ++breaks_;
+    if (state_ != State::keeping) vertexCount_ = 0;
+    batchStart_ = vertexCount_;
     textureCount_ = 0;
 }
 
@@ -151,7 +296,11 @@ TextureId Renderer::paint(Size size, Pixel background, const std::function<void(
 }
 
 Renderer& renderer() {
-    static Renderer instance;
+    static Renderer instance = [] {
+        Renderer screen;
+        screen.setKeepsFrames(true);
+        return screen;
+    }();
     return instance;
 }
 

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture.h"
@@ -46,7 +48,10 @@ class Renderer {
 public:
     /// Without a back end, frames are visited but nothing is decoded, rasterised or drawn. After a lost
     /// context, set a new one: each texture is rebuilt when it is next drawn.
-    void setBackend(std::shared_ptr<RenderBackend> backend) { backend_ = std::move(backend); }
+    void setBackend(std::shared_ptr<RenderBackend> backend) {
+        backend_ = std::move(backend);
+        forgetKeptFrame();
+    }
     bool hasBackend() const { return backend_ != nullptr; }
     /// Switches drawing off and on between frames, keeping the back end and its textures.
     void setDrawing(bool drawing) { drawing_ = drawing; }
@@ -64,7 +69,7 @@ public:
     void pushClip(Rect world);
     void popClip();
     /// Where the clips let drawing show, in world coordinates; null without a clip.
-    const Rect* getClipArea() const { return clipAreas_.empty() ? nullptr : &clipAreas_.back(); }
+    const Rect* getClipArea() const;
 
     /// Without a texture, the shape is filled with the paint.
     void drawQuad(Texture* texture, const Transform& world, const Rect& local, const TexelBox& texels,
@@ -88,6 +93,53 @@ public:
     void dropSpareTargets() const {
         if (backend_) backend_->dropSpareTargets();
     }
+    // A renderer that keeps its frames (the screen's does) holds each frame's quads and batches until the
+    // next, so that a frame in which nothing changed draws the same batches again without visiting a
+    // node, and one in which a few nodes changed rewrites only their quads in place. The nodes say what
+    // changed and where their quads lie; see Node::visitRoot.
+
+    void setKeepsFrames(bool keeps) {
+        keepsFrames_ = keeps;
+        forgetKeptFrame();
+    }
+    /// Whether this frame may be kept: the renderer keeps frames and is in a pass.
+    bool keepsFrame() const { return keepsFrames_ && inPass_ && !offscreen_; }
+    /// What the kept frame showed, as its drawer calls it, and a number for it that its quads' places
+    /// carry; none when there is no kept frame, or it was of another pass.
+    struct KeptFrame {
+        const void* root = nullptr;
+        uint32_t changes = 0;
+        uint32_t id = 0;
+    };
+    const KeptFrame* keptFrame() const;
+    /// The number of the frame being kept or drawn again; 0 when there is none.
+    uint32_t keptFrameId() const { return kept_ ? kept_->id : 0; }
+    /// Begins a new kept frame, which lets go of the last.
+    void startKeptFrame(const void* root, uint32_t changes);
+    /// The kept frame also holds the changes with that number; it is drawn as it now stands. False when
+    /// there is none.
+    bool drawKeptFrame(uint32_t changes);
+    /// The next frame is drawn anew. After anything that changes how kept quads would look without a node
+    /// knowing: a purge of pictures, a new back end.
+    void forgetKeptFrame();
+
+    /// Where the next quad goes in the kept frame, and how many batches ended before it. `vertex` is
+    /// meaningless when the frame is not kept.
+    struct Place {
+        uint32_t vertex = 0;
+        uint32_t breaks = 0;
+        bool kept = false;
+    };
+    Place place() const {
+        return {uint32_t(vertexCount_), breaks_,
+                inPass_ && (state_ == State::keeping || state_ == State::rewriting)};
+    }
+    /// The quads drawn from now until endRewrite take the place of the kept frame's from vertex `from` to
+    /// `to`, which lie in one batch. endRewrite answers whether they filled exactly that place in that
+    /// batch, with no clip pushed or popped; if not, the kept frame is spoilt and must be drawn anew.
+    void beginRewrite(uint32_t from, uint32_t to);
+    bool endRewrite();
+
     /// See RenderBackend. Nothing without a back end or while drawing is off.
     void warmUp() const {
         if (isDrawing()) backend_->warmUp();
@@ -108,7 +160,34 @@ private:
         uint8_t slot;
     };
 
+    /// The quads of a frame that is kept: they lie in `vertices_`, from `from` to `to`.
+    struct KeptBatch {
+        uint32_t from = 0;
+        uint32_t to = 0;
+        std::array<Ref<Texture>, Batch::maxTextures> textures;
+        size_t textureCount = 0;
+        Rect scissor;
+        std::optional<Rect> clipArea;
+        bool erases = false;
+    };
+    enum class State {
+        /// Each batch is let go of once drawn, as by a renderer that does not keep its frames.
+        drawing,
+        /// In a pass, before the frame has been started anew or drawn again.
+        undecided,
+        /// Keeping a frame that is drawn anew.
+        keeping,
+        rewriting,
+        /// The kept frame has been drawn again.
+        drawnAgain,
+    };
+
     void begin(const Pass& pass);
+    /// Starts a kept frame unless one is being drawn.
+    void ensureDrawing();
+    void drawKept(const KeptBatch& batch);
+    /// Where the rewritten quads go; in scratch space once they no longer fit.
+    QuadSpace rewriteQuads(size_t count, Texture* texture, Blend blend);
     /// `count` is at most a batch's worth.
     QuadSpace appendQuads(size_t count, Texture* texture, Blend blend);
     uint8_t slotFor(Texture* texture);
@@ -118,6 +197,8 @@ private:
     Pass pass_;
     std::vector<Vertex> vertices_;
     size_t vertexCount_ = 0;
+    /// Where the batch being gathered begins in `vertices_`; 0 unless the frame is kept.
+    size_t batchStart_ = 0;
     std::array<Ref<Texture>, Batch::maxTextures> textures_;
     size_t textureCount_ = 0;
     /// In pixels; the first is the viewport.
@@ -130,6 +211,21 @@ private:
     bool erasing_ = false;
     bool drawing_ = true;
     bool inPass_ = false;
+    bool offscreen_ = false;
+
+    bool keepsFrames_ = false;
+    State state_ = State::drawing;
+    /// How many batches have ended, or clips begun or ended, in this frame.
+    uint32_t breaks_ = 0;
+    std::vector<KeptBatch> batches_;
+    /// What the kept frame showed, and the pass that it was drawn in.
+    std::optional<KeptFrame> kept_;
+    Pass keptPass_;
+    /// While rewriting: the place being filled, the batch that holds it, and whether the quads still fit.
+    size_t rewriteEnd_ = 0;
+    KeptBatch* rewritten_ = nullptr;
+    bool rewriteFits_ = false;
+    std::vector<Vertex> scratch_;
 };
 
 Renderer& renderer();

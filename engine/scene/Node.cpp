@@ -69,6 +69,18 @@ bool liesAfter(const Rect& extent, const Rect& shown, Order order) {
     return false;
 }
 
+// What changed since the last frame. A change is marked on the node with the number of the frame that must
+// show it, and on each of its ancestors as a change beneath them, up to one that holds that mark already.
+// A frame kept by the renderer takes in the changes of one number: those made before it began drawing.
+
+/// The number of the changes made now.
+uint32_t changes = 1;
+/// How many changes have been marked; a rewrite that marks one, as a window that redraws when visited
+/// does, leaves the frame to a visit.
+uint64_t marksMade = 0;
+/// Numbers the nodes' visits in kept frames.
+uint64_t keptVisits = 0;
+
 /// Calls the function for each child that is still one when its turn comes.
 void forEachChild(Node& parent, auto function) {
     for (const Ref<Node>& child : std::vector(parent.getChildren())) {
@@ -83,7 +95,7 @@ struct Node::ChildExtents {
     Order order = Order::none;
 };
 
-Node::Node() {
+Node::Node() : changedIn_(changes) {
     timers_.setPaused(true);
     actionTimer_.setPaused(true);
 }
@@ -102,6 +114,7 @@ void Node::adopt(Node* child, std::optional<int> zOrder, std::optional<int> tag)
     child->parent_ = this;
     insertByZOrder(child);
     drawnExtentChanged();
+    markChanged();
     if (running_) child->setRunning(true);
     if (enterFinished_) child->finishEntering();
 }
@@ -123,6 +136,7 @@ void Node::removeChild(Node* child, Cleanup cleanup) {
     children_.erase(children_.begin() + indexOf(child));
     child->parent_ = nullptr;
     drawnExtentChanged();
+    markChanged();
     if (cleanup == Cleanup::yes) child->cleanup();
 }
 
@@ -142,6 +156,7 @@ void Node::swapChildren(Node* first, Node* second) {
     if (!first || !second || first->parent_ != this || second->parent_ != this) return;
     std::swap(children_[indexOf(first)], children_[indexOf(second)]);
     drawnExtentChanged();
+    markChanged();
     if (first->zOrder_ != second->zOrder_) std::ranges::stable_sort(children_, {}, &Node::zOrder_);
 }
 
@@ -156,6 +171,7 @@ void Node::setZOrder(int zOrder) {
     parent_->children_.erase(parent_->children_.begin() + parent_->indexOf(this));
     parent_->insertByZOrder(self);
     parent_->drawnExtentChanged();
+    parent_->markChanged();
 }
 
 // Geometry
@@ -194,6 +210,7 @@ void Node::placeChanged() {
     transformStale_ = true;
     worldKnown_ = false;
     if (parent_) parent_->drawnExtentChanged();
+    markChanged();
 }
 
 void Node::transformChanged() {
@@ -242,6 +259,22 @@ const Transform& Node::toParentTransform() const {
 
 Transform Node::toWorldTransform() const {
     return parent_ ? parent_->toWorldTransform() * toParentTransform() : toParentTransform();
+}
+
+void Node::setVisible(bool visible) {
+    if (std::exchange(visible_, visible) != visible) markChanged();
+}
+
+void Node::setColor(Color color) {
+    if (std::exchange(color_, color) != color) markChanged();
+}
+
+void Node::setOpacity(uint8_t opacity) {
+    if (std::exchange(opacity_, opacity) != opacity) markChanged();
+}
+
+void Node::setClipsChildren(bool clips) {
+    if (std::exchange(clipsChildren_, clips) != clips) markChanged();
 }
 
 bool Node::isShown() const {
@@ -353,6 +386,78 @@ void Node::cleanup() {
 
 // Drawing
 
+void Node::markChanged() {
+    ++marksMade;
+    changedIn_ = changes;
+    markAncestors();
+}
+
+void Node::drawsAnewNextFrame() {
+    changedIn_ = changes;
+    markAncestors();
+}
+
+void Node::markAncestors() {
+    for (Node* node = parent_; node && node->changedBelowIn_ != changes; node = node->parent_)
+        node->changedBelowIn_ = changes;
+}
+
+void Node::visitRoot(Renderer& renderer) {
+    if (!renderer.keepsFrame()) return visit(renderer, {});
+    // Changes made from now on, while this frame is drawn, are the next frame's.
+    const uint32_t drawn = changes++;
+    const Renderer::KeptFrame* kept = renderer.keptFrame();
+    if (kept && kept->root == this && kept->changes + 1 == drawn) {
+        const uint64_t marked = marksMade;
+        const bool same = changedIn_ != drawn && changedBelowIn_ != drawn;
+        if ((same || (rewriteChanged(renderer, drawn) && marksMade == marked)) &&
+            renderer.drawKeptFrame(drawn))
+            return;
+    }
+    renderer.startKeptFrame(this, drawn);
+    visitKept(renderer, {});
+}
+
+bool Node::rewriteChanged(Renderer& renderer, uint32_t drawn) {
+    if (changedIn_ == drawn) {
+        if (!hasKeptPlace(renderer) || keptFrom_ > keptTo_) return false;
+        renderer.beginRewrite(keptFrom_, keptTo_);
+        visitKept(renderer, keptParent_);
+        return renderer.endRewrite();
+    }
+    // Nothing beneath a node that was hidden and still is shows.
+    if (!visible_) return true;
+    const uint64_t marked = marksMade;
+    // A change to the list is marked on this node, so no rewrite below changes it unless it marks one.
+    for (size_t index = 0; index < children_.size(); ++index) {
+        Node& child = *children_[index];
+        if (child.changedIn_ != drawn && child.changedBelowIn_ != drawn) continue;
+        if (!child.rewriteChanged(renderer, drawn) || marksMade != marked) return false;
+    }
+    return true;
+}
+
+bool Node::hasKeptPlace(const Renderer& renderer) const {
+    const Node* node = this;
+    for (; node->parent_; node = node->parent_) {
+        if (node->keptUnder_ != node->parent_->keptVisit_) return false;
+    }
+    return renderer.keptFrameId() != 0 && node->keptUnder_ == renderer.keptFrameId() && node->keptVisit_ != 0;
+}
+
+void Node::visitKept(Renderer& renderer, const Transform& parent) {
+    const Renderer::Place start = renderer.place();
+    if (!start.kept) return visit(renderer, parent);
+    keptVisit_ = ++keptVisits;
+    keptUnder_ = parent_ ? parent_->keptVisit_ : renderer.keptFrameId();
+    keptParent_ = parent;
+    visit(renderer, parent);
+    const Renderer::Place end = renderer.place();
+    const bool oneBatch = end.kept && end.breaks == start.breaks;
+    keptFrom_ = oneBatch ? start.vertex : 1;
+    keptTo_ = oneBatch ? end.vertex : 0;
+}
+
 const Transform& Node::worldUnder(const Transform& parent) {
     if (worldKnown_ && parent == visitedParent_) return world_;
     visitedParent_ = parent;
@@ -402,7 +507,7 @@ size_t Node::visitChildren(Renderer& renderer, const Transform& world, size_t in
     while ((index = nextChildShown(index, shown)) < children_.size() &&
            children_[index]->zOrder_ <= lastZOrder) {
         Node* child = children_[index];
-        child->visit(renderer, world);
+        child->visitKept(renderer, world);
         // The visit may have changed the list; if the child has left, its successor is in its place.
         if (index < children_.size() && children_[index] == child) {
             ++index;

@@ -101,15 +101,15 @@ public:
     // Looks. Colour and opacity do not pass to the children.
 
     bool isVisible() const { return visible_; }
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible);
     /// Visible, with every ancestor.
     bool isShown() const;
     Color getColor() const { return color_; }
-    virtual void setColor(Color color) { color_ = color; }
+    virtual void setColor(Color color);
     uint8_t getOpacity() const { return opacity_; }
-    virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
+    virtual void setOpacity(uint8_t opacity);
     /// Children are drawn, and take touches, only inside the node's rectangle. Clips nest.
-    void setClipsChildren(bool clips) { clipsChildren_ = clips; }
+    void setClipsChildren(bool clips);
     bool clipsChildren() const { return clipsChildren_; }
     /// Whether a world point lies in the rectangle of this shown node and no ancestor clips it away.
     bool isHitBy(Point world) const;
@@ -136,6 +136,14 @@ public:
     /// Draws the node and its children; `parent` maps the parent's coordinates to the world's. Of a
     /// node with many children, those whose drawing lies wholly outside the clip are skipped.
     virtual void visit(Renderer& renderer, const Transform& parent);
+    /// Draws the tree of which this node is the root. A renderer that keeps its frames draws the last
+    /// frame again when nothing in the tree changed since, rewrites in place the quads of the parts that
+    /// changed when they fit where the old ones were, and otherwise visits the tree.
+    void visitRoot(Renderer& renderer);
+    /// The node and its descendants draw anew in the next frame. Every setter that changes how a node
+    /// looks calls it; a kind that draws from anything else, or that does work when it is visited, calls
+    /// it when that changes.
+    void markChanged();
 
     /// Where the node and its descendants may draw, in its own coordinates; kept until one of them
     /// changes. It may be larger than what is drawn, never smaller.
@@ -149,6 +157,9 @@ protected:
     virtual Rect drawnArea(const Rect& children) const { return children.united({{}, size_}); }
     /// Whatever reaches no farther than this may draw anywhere.
     static constexpr Rect everywhere{{-1e9f, -1e9f}, {2e9f, 2e9f}};
+    /// For a kind whose drawing follows what it does not own, such as another node's picture: called as
+    /// it draws, it has the next frame draw it anew as well.
+    void drawsAnewNextFrame();
 
 private:
     friend class SceneStack;
@@ -163,6 +174,17 @@ private:
     void placeChanged();
     /// The drawn extent of this node, and so of its ancestors, must be found again.
     void drawnExtentChanged();
+    /// Marks the ancestors as holding a change.
+    void markAncestors();
+    /// Rewrites the quads of the changed parts of this tree in the renderer's kept frame; false when one
+    /// of them does not fit.
+    bool rewriteChanged(Renderer& renderer, uint32_t drawn);
+    /// Whether the place kept for the node still holds its quads: it was noted in the kept frame, and
+    /// again under each ancestor's last visit there.
+    bool hasKeptPlace(const Renderer& renderer) const;
+    /// Visits the node as a child or root of a kept frame, and notes where its quads lie there when they
+    /// lie in one batch, and the transform that it was visited under.
+    void visitKept(Renderer& renderer, const Transform& parent);
     /// Those from `index` on that lie in the world rectangle, or all if the extents changed meanwhile.
     size_t nextChildShown(size_t index, const std::optional<Rect>& shown) const;
     /// The world transform under that parent transform, kept from the last visit while neither changes.
@@ -192,6 +214,19 @@ private:
     /// For a node with many children: the drawn extent of each, in this node's coordinates.
     struct ChildExtents;
     std::unique_ptr<ChildExtents> childExtents_;
+    /// The transform that the node was last visited under in a kept frame, and where its quads lie there;
+    /// from after to when they do not lie in one batch.
+    Transform keptParent_;
+    uint32_t keptFrom_ = 1;
+    uint32_t keptTo_ = 0;
+    /// A number for that visit, and the parent's for the visit that it was part of (the kept frame's for a
+    /// root).
+    uint64_t keptVisit_ = 0;
+    uint64_t keptUnder_ = 0;
+    /// The number of the changes (see Node.cpp) in which the node itself, or something beneath it, last
+    /// changed.
+    uint32_t changedIn_ = 0;
+    uint32_t changedBelowIn_ = 0;
     int tag_ = noTag;
     int zOrder_ = 0;
     Color color_;

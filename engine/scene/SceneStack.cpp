@@ -1,5 +1,6 @@
 #include "engine/scene/SceneStack.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 
@@ -34,6 +35,7 @@ void SceneStack::update(float seconds) {
 }
 
 void SceneStack::switchToTop() {
+    renderer().forgetKeptFrame();
     const Ref<Scene> next = top();
     slideSeconds_ = std::exchange(nextSlideSeconds_, 0);
     slideElapsed_ = 0;
@@ -65,13 +67,17 @@ void SceneStack::cleanUpPopped() {
 }
 
 void SceneStack::visit(Renderer& renderer) {
-    Transform shift;
-    if (isSliding()) {
-        leaving_->visit(renderer, {});
-        const auto rest = static_cast<float>(1 - slideElapsed_ / slideSeconds_);
-        shift.tx = windowSize().width * rest * rest;
+    if (!isSliding()) {
+        if (running_) running_->visitRoot(renderer);
+        return;
     }
-    if (running_) running_->visit(renderer, shift);
+    // Both scenes move in every frame of a slide, so none is kept.
+    renderer.forgetKeptFrame();
+    leaving_->visit(renderer, {});
+    const auto rest = static_cast<float>(1 - slideElapsed_ / slideSeconds_);
+    Transform shift;
+    shift.tx = windowSize().width * rest * rest;
+    running_->visit(renderer, shift);
 }
 
 }  // namespace engine

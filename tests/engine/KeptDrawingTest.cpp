@@ -1,11 +1,13 @@
-// What the engine keeps from one frame to the next (world transforms, nine-patch pieces, glyph places,
-// where each part of a list draws) must follow every change: a scene changed after it was drawn looks
-// exactly as one built changed.
+// What the engine keeps from one frame to the next (the frame's batches and where each node's quads lie in
+// them, world transforms, nine-patch pieces, glyph places, where each part of a list draws) must follow
+// every change: a scene changed after it was drawn looks exactly as one built changed.
 #include "engine/actions/Actions.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/NinePatch.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -88,6 +90,13 @@ TEST_F(KeptDrawingTest, ASceneChangedAfterItsFramesLooksAsOneBuiltChanged) {
         {"the patch flips across", [](Scenery& s) { s.patch->setFlippedX(true); }},
         {"the patch flips upside down", [](Scenery& s) { s.patch->setFlippedY(true); }},
         {"the patch is hidden", [](Scenery& s) { s.patch->setVisible(false); }},
+        {"the sprite is tinted", [](Scenery& s) { s.sprite->setColor({0, 0, 255}); }},
+        {"the sprite fades", [](Scenery& s) { s.sprite->setOpacity(90); }},
+        {"the sprite goes beneath the patch", [](Scenery& s) { s.sprite->setZOrder(-1); }},
+        {"the sprite's picture", [](Scenery& s) { s.sprite->setFrame(framed(blue, blue)); }},
+        {"the sprite is removed", [](Scenery& s) { s.sprite->removeFromParent(); }},
+        {"a square is added",
+         [](Scenery& s) { s.group->addChild(make<ColorLayer>(colors::yellow, 255, Size{10, 10})); }},
         {"the sprite moves to the group",
          [](Scenery& s) {
              const Ref<Sprite> sprite = s.sprite;
@@ -95,6 +104,8 @@ TEST_F(KeptDrawingTest, ASceneChangedAfterItsFramesLooksAsOneBuiltChanged) {
              s.group->addChild(sprite);
          }},
         {"the label's text", [](Scenery& s) { s.label->setText("Abcd"); }},
+        {"the label's text, as long", [](Scenery& s) { s.label->setText("Ac"); }},
+        {"the label's colour", [](Scenery& s) { s.label->setColor(colors::yellow); }},
         {"the label's font", [](Scenery& s) { s.label->setFontSize(20); }},
         {"the label turns bold", [](Scenery& s) { s.label->setBold(true); }},
         {"the label gets an outline", [](Scenery& s) { s.label->setOutline(colors::red, 2); }},
@@ -130,13 +141,144 @@ TEST_F(KeptDrawingTest, ActionsMoveWhatWasDrawnBefore) {
     screenshot();
     scenery.group->runAction(actions::moveBy(0.5f, {-9, 7}));
     scenery.patch->runAction(actions::scaleTo(0.5f, 1.5f));
+    scenery.label->runAction(actions::tintTo(0.5f, colors::yellow));
     runSeconds(1);
     const Image moved = screenshot();
     EXPECT_TRUE(moved.pixels == builtChanged([](Scenery& s) {
                                     s.group->setPosition({51, 67});
                                     s.patch->setScale(1.5f);
+                                    s.label->setColor(colors::yellow);
                                 }).pixels);
 }
+
+TEST_F(KeptDrawingTest, AProgressBarFollowsTheSpriteThatItShows) {
+    const auto bar = [this](bool tinted) {
+        restart();
+        const Ref<Sprite> sprite = make<Sprite>(framed(green, red));
+        auto* progress = show(make<ProgressTimer>(sprite));
+        progress->setPosition({60, 60});
+        progress->setPercentage(60);
+        screenshot();
+        if (tinted) sprite->setColor({0, 0, 255});
+        return screenshot();
+    };
+    const Image plain = bar(false);
+    const Image tinted = bar(true);
+    EXPECT_FALSE(tinted.pixels == plain.pixels);
+    restart();
+    const Ref<Sprite> sprite = make<Sprite>(framed(green, red));
+    sprite->setColor({0, 0, 255});
+    show(make<ProgressTimer>(sprite))->setPosition({60, 60});
+    dynamic_cast<ProgressTimer*>(scene()->getChildren().back().get())->setPercentage(60);
+    EXPECT_TRUE(screenshot().pixels == tinted.pixels);
+}
+
+/// Passes every draw on to the device, and keeps what each frame asked for.
+class RecordingBackend : public RenderBackend {
+public:
+    /// The vertices of a draw, each with the texture that it shows.
+    struct Drawn {
+        std::vector<std::tuple<float, float, float, float, uint32_t, TextureId>> vertices;
+        Rect scissor;
+
+        bool operator==(const Drawn&) const = default;
+    };
+
+    explicit RecordingBackend(std::shared_ptr<RenderBackend> device) : device_(std::move(device)) {}
+
+    std::vector<Drawn> takeFrame() { return std::exchange(frame_, {}); }
+
+    TextureId createTexture(const Image& image) override { return device_->createTexture(image); }
+    TextureId createWhiteTexture(const Image& image) override { return device_->createWhiteTexture(image); }
+    void updateTexture(TextureId texture, const Image& pixels, int left, int top) override {
+        device_->updateTexture(texture, pixels, left, top);
+    }
+    void deleteTexture(TextureId texture) override { device_->deleteTexture(texture); }
+    void beginPass(const Pass& pass) override { device_->beginPass(pass); }
+    void draw(const Batch& batch) override {
+        Drawn& drawn = frame_.emplace_back();
+        drawn.scissor = batch.scissor;
+        for (const Vertex& vertex : batch.vertices) {
+            const TextureId texture = vertex.slot == Vertex::untextured ? 0 : batch.textures[vertex.slot];
+            const uint32_t colour = uint32_t(vertex.color.r) << 24 | uint32_t(vertex.color.g) << 16 |
+                                    uint32_t(vertex.color.b) << 8 | vertex.color.a;
+            drawn.vertices.emplace_back(vertex.position.x, vertex.position.y, vertex.texel.x, vertex.texel.y,
+                                        colour, texture);
+        }
+        device_->draw(batch);
+    }
+    void endPass() override { device_->endPass(); }
+    TextureId keepTarget() override { return device_->keepTarget(); }
+    Image readPixels() override { return device_->readPixels(); }
+
+private:
+    std::shared_ptr<RenderBackend> device_;
+    std::vector<Drawn> frame_;
+};
+
+/// A square that counts how often it is drawn.
+class CountedSquare : public ColorLayer {
+public:
+    explicit CountedSquare(Color color) : ColorLayer(color, 255, Size{8, 8}) {}
+
+    int draws = 0;
+
+protected:
+    void draw(Renderer& renderer, const Transform& world) override {
+        ++draws;
+        ColorLayer::draw(renderer, world);
+    }
+};
+
+/// Two rows of squares under a label, each row in a group of its own.
+class KeptFrameTest : public EngineTest {
+protected:
+    static constexpr Size screen{120, 120};
+
+    KeptFrameTest() {
+        setScreen(screen);
+        // The first screenshot makes the device's context current.
+        screenshot();
+        recording_ = std::make_shared<RecordingBackend>(makeGlBackend());
+        renderer().setBackend(recording_);
+        for (Node*& row : rows_) {
+            row = show(make<Node>());
+            row->setPosition({10, float(&row - rows_.data()) * 30 + 20});
+            for (int i = 0; i < 10; ++i) {
+                squares_.push_back(row->addChild(make<CountedSquare>(i % 2 ? colors::red : colors::green)));
+                squares_.back()->setPosition({float(i) * 10, 0});
+            }
+        }
+        label_ = show(make<Label>("Ab", 14));
+        label_->setPosition({60, 90});
+    }
+
+    ~KeptFrameTest() override { renderer().setBackend(nullptr); }
+
+    /// A frame, what it asked the device to draw, and which squares it drew.
+    struct Frame {
+        std::vector<RecordingBackend::Drawn> drawn;
+        std::vector<size_t> squaresDrawn;
+        Image pixels;
+    };
+
+    Frame frame() {
+        for (CountedSquare* square : squares_) square->draws = 0;
+        recording_->takeFrame();
+        Frame frame;
+        frame.pixels = screenshot();
+        frame.drawn = recording_->takeFrame();
+        for (size_t i = 0; i < squares_.size(); ++i) {
+            if (squares_[i]->draws > 0) frame.squaresDrawn.push_back(i);
+        }
+        return frame;
+    }
+
+    std::shared_ptr<RecordingBackend> recording_;
+    std::array<Node*, 2> rows_{};
+    std::vector<CountedSquare*> squares_;
+    Label* label_ = nullptr;
+};
 
 /// A scroll view that shows ten of fifty rows, which fill its left half only, with a square on the first.
 /// The rows are the container's children from the bottom up, or from the top down.
@@ -214,6 +356,56 @@ TEST_F(KeptListTest, WhatComesIntoViewShows) {
         director().reset();
         setScreen({120, 120});
     }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(KeptFrameTest, AFrameInWhichNothingChangedDrawsTheSameBatchesAndNoNode) {
+    const Frame first = frame();
+    ASSERT_FALSE(first.drawn.empty());
+    EXPECT_EQ(first.squaresDrawn.size(), squares_.size());
+    runFrames(3);
+    const Frame again = frame();
+    EXPECT_TRUE(again.drawn == first.drawn);
+    EXPECT_THAT(again.squaresDrawn, testing::IsEmpty());
+    EXPECT_TRUE(again.pixels.pixels == first.pixels.pixels);
+}
+
+TEST_F(KeptFrameTest, AChangeRedrawsOnlyWhatItTouches) {
+    const std::vector<size_t> firstRow{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const std::tuple<const char*, std::function<void()>, std::vector<size_t>> changes[] = {
+        {"a square's colour", [&] { squares_[3]->setColor(colors::yellow); }, {3}},
+        {"a square moves", [&] { squares_[12]->setPositionY(4); }, {12}},
+        {"a row moves", [&] { rows_[0]->setPositionX(14); }, firstRow},
+        {"the label's text", [&] { label_->setText("Ac"); }, {}},
+    };
+    for (const auto& [name, change, redrawn] : changes) {
+        const Frame before = frame();
+        change();
+        const Frame after = frame();
+        EXPECT_FALSE(after.pixels.pixels == before.pixels.pixels) << name;
+        EXPECT_EQ(after.squaresDrawn, redrawn) << name;
+        EXPECT_THAT(frame().squaresDrawn, testing::IsEmpty()) << name;
+    }
+}
+
+TEST_F(KeptFrameTest, ARunningActionRedrawsItsNodeInEveryFrame) {
+    frame();
+    squares_[7]->runAction(actions::rotateBy(1, 90));
+    runSeconds(0.5f);
+    const Frame turning = frame();
+    EXPECT_THAT(turning.squaresDrawn, testing::ElementsAre(7));
+    runSeconds(0.25f);
+    const Frame turned = frame();
+    EXPECT_THAT(turned.squaresDrawn, testing::ElementsAre(7));
+    EXPECT_FALSE(turned.pixels.pixels == turning.pixels.pixels);
+    runSeconds(1);
+    frame();
+    EXPECT_THAT(frame().squaresDrawn, testing::IsEmpty());
 }
 
 }  // namespace

@@ -26,7 +26,11 @@ class Zan_LayerWindow : public Layer, public MessageListener {
 public:
     /// Has onResetWnd run on the next tick. Handlers call this and never redraw themselves.
     /// Inside onResetWnd it has no effect.
-    void dirty() { dirty_ = true; }
+    void dirty() {
+        dirty_ = true;
+        // A window of a layout file redraws as it is visited, which the next frame must then do.
+        markChanged();
+    }
 
     // The back stack. A window that leaves lives to the end of the frame; a null window is ignored.
 

@@ -49,11 +49,14 @@ bool Zan_LayerWindowEx::canQueue(const Layer* layer, std::source_location where)
 }
 
 void Zan_LayerWindowEx::replaceChildLayer(Ref<Layer> layer) {
-    if (canQueue(layer)) pendingLayer_ = std::move(layer);
+    if (!canQueue(layer)) return;
+    pendingLayer_ = std::move(layer);
+    markChanged();
 }
 
 void Zan_LayerWindowEx::replaceTransitionLayer(Ref<Zan_LayerWindowTransition> transition) {
     if (!canQueue(transition)) return;
     transition->setPreLayerAndParent(currentLayer_, this);
     pendingLayer_ = transition;
+    markChanged();
 }

@@ -44,7 +44,10 @@ public:
     void setCirleb(float radius) { radii_.y = radius; }
     /// How far above the layer the cells are still drawn.
     float getAddHieght() const { return addedHeight_; }
-    void setAddHieght(float height) { addedHeight_ = height; }
+    void setAddHieght(float height) {
+        addedHeight_ = height;
+        markChanged();
+    }
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
