@@ -190,7 +190,7 @@ Texture* loadTexture(std::string_view file) {
 
 void purgeUnusedPictures() {
     // The kept frame holds the pictures and glyph pages that it drew; the next frame is drawn anew.
-    renderer().forgetKeptFrame();
+    renderer().releaseKeptFrame();
     purge(cache().frames);
     purge(cache().wholePictures);
     purge(cache().textures);

@@ -103,6 +103,14 @@ void Renderer::forgetKeptFrame() {
     if (state_ != State::rewriting) batches_.clear();
 }
 
+void Renderer::releaseKeptFrame() {
+    forgetKeptFrame();
+    if (inPass_) return;
+    vertices_ = {};
+    vertexCount_ = 0;
+    batchStart_ = 0;
+}
+
 void Renderer::drawKept(const KeptBatch& batch) {
     if (batch.scissor.empty()) return;
     std::array<TextureId, Batch::maxTextures> ids{};

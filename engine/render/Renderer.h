@@ -122,6 +122,8 @@ public:
     /// The next frame is drawn anew. After anything that changes how kept quads would look without a node
     /// knowing: a purge of pictures, a new back end.
     void forgetKeptFrame();
+    /// The same, between frames, and gives back the memory that the largest frame's quads took.
+    void releaseKeptFrame();
 
     /// Where the next quad goes in the kept frame, and how many batches ended before it. `vertex` is
     /// meaningless when the frame is not kept.
