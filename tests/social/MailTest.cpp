@@ -159,9 +159,9 @@ TEST_F(MailTest, AgeGoesByLocalMidnights) {
     engine::setTimeZone(0);
     constexpr uint32_t hour = 3600, midnight = 100 * 24 * hour;
     EXPECT_EQ(mailAgeText(midnight - hour, midnight + hour), "1天前");
-    EXPECT_EQ(mailAgeText(midnight + 13 * hour, midnight + 15 * hour), "今天");
+    EXPECT_EQ(mailAgeText(midnight + 13 * hour, midnight + 15 * hour), "今日");
     EXPECT_EQ(mailAgeText(midnight - 47 * hour, midnight + 2 * hour), "2天前");
-    EXPECT_EQ(mailAgeText(midnight + 5, midnight), "今天");
+    EXPECT_EQ(mailAgeText(midnight + 5, midnight), "今日");
 }
 
 }  // namespace
