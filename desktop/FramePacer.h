@@ -5,13 +5,20 @@
 #include <chrono>
 #include <thread>
 
+#include "desktop/Window.h"
+
 namespace desktop {
 
 class FramePacer {
 public:
-    /// Sleeps out the frame and returns its length in seconds. A stall counts as one slow frame.
-    float waitForNextFrame() {
-        std::this_thread::sleep_until(last_ + shortestFrame);
+    /// Waits out the frame and returns its length in seconds. A stall counts as one slow frame. With a
+    /// window, its input is handled while the frame is waited out.
+    float waitForNextFrame(Window* window = nullptr) {
+        if (window) {
+            window->handleInputUntil(last_ + shortestFrame);
+        } else {
+            std::this_thread::sleep_until(last_ + shortestFrame);
+        }
         const Clock::time_point now = Clock::now();
         const std::chrono::duration<float> length = now - last_;
         last_ = now;

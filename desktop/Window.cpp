@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <thread>
+
 #include "desktop/BackKey.h"
 #include "engine/controls/Keyboard.h"
 #include "engine/core/Log.h"
@@ -113,7 +115,19 @@ void Window::pollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
 }
 
+void Window::handleInputUntil(std::chrono::steady_clock::time_point until) {
+    using namespace std::chrono;
+    for (SDL_Event event;;) {
+        const auto left = duration_cast<milliseconds>(until - steady_clock::now()).count();
+        if (left <= 0) break;
+        if (SDL_WaitEventTimeout(&event, int(left))) handle(event);
+    }
+    std::this_thread::sleep_until(until);
+}
+
 void Window::present() {
+    // What came while the frame was drawn is read now; the next frame hands it on.
+    SDL_PumpEvents();
     if (!hidden_) SDL_GL_SwapWindow(window_);
 }
 

@@ -1,6 +1,7 @@
 // The desktop window: the renderer draws into it, the mouse is a finger and the keys type.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +26,9 @@ public:
 
     /// Hands the input since the last call to the engine.
     void pollEvents();
+    /// Hands the input to the engine as it comes, until then. A typed character that the keyboard map
+    /// held only for the moment of its press is read while it still stands, not a frame later.
+    void handleInputUntil(std::chrono::steady_clock::time_point until);
     /// Shows what has been drawn.
     void present();
     bool isClosed() const { return closed_; }

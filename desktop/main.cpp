@@ -21,7 +21,7 @@ void play(const Options& options, std::unique_ptr<Window> window) {
 
     FramePacer pacer;
     while (!interrupted && !(host.window() && host.window()->isClosed()))
-        host.runFrame(pacer.waitForNextFrame());
+        host.runFrame(pacer.waitForNextFrame(host.window()));
 }
 
 bool run(const Options& options) {

@@ -31,7 +31,8 @@ bool show() {
     if (!window) return false;
     desktop::Host host(options, std::move(window));
     NSDebugSpace::runWithScene(make<TestWindow>());
-    for (desktop::FramePacer pacer; !host.window()->isClosed();) host.runFrame(pacer.waitForNextFrame());
+    for (desktop::FramePacer pacer; !host.window()->isClosed();)
+        host.runFrame(pacer.waitForNextFrame(host.window()));
     return true;
 }
 

@@ -1,10 +1,12 @@
 #include "desktop/Window.h"
 
+#include <SDL.h>
 #include <spawn.h>
 #include <unistd.h>
 
 #include <csignal>
 
+#include "desktop/FramePacer.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/EditBox.h"
 #include "engine/controls/ScrollView.h"
@@ -78,10 +80,33 @@ protected:
         return node;
     }
 
+    Window& window() { return *window_; }
+
 private:
     VirtualDisplay display_;
     std::unique_ptr<Window> window_ = Window::open({640, 960});
 };
+
+void push(const SDL_Event& event) {
+    SDL_Event copy = event;
+    EXPECT_EQ(SDL_PushEvent(&copy), 1) << SDL_GetError();
+}
+
+void pushText(Uint32 type, const char* text) {
+    SDL_Event event{};
+    event.type = type;
+    // The editing and the input events keep their text at the same place.
+    SDL_strlcpy(event.text.text, text, sizeof event.text.text);
+    push(event);
+}
+
+void pushKey(SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    push(event);
+}
 
 TEST_F(WindowTest, ClicksTypesScrollsAndResizes) {
     show(make<ColorLayer>(colors::red));
@@ -113,6 +138,33 @@ TEST_F(WindowTest, ClicksTypesScrollsAndResizes) {
     const Image picture = screenshot();
     EXPECT_EQ(picture.at(450, 20).r, 255);
     EXPECT_EQ(picture.at(100, 20).r, 0) << "a bar beside the design area";
+}
+
+// A character that a keyboard map holds only for the moment of its press is lost unless it is read at
+// once, so the window reads its input while the frame is waited out, and the field has it by the frame.
+TEST_F(WindowTest, TextAndKeysReachTheFieldThatHasTheKeyboardWhileTheFrameIsWaitedOut) {
+    EditBox* box = place<EditBox>({320, 500});
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    box->beginEditing();
+    ASSERT_TRUE(SDL_IsTextInputActive()) << "a field that takes the keyboard starts text input";
+
+    FramePacer pacer;
+    pushText(SDL_TEXTEDITING, "ni");
+    pacer.waitForNextFrame(&window());
+    EXPECT_EQ(box->getText(), "") << "a composition is no part of the text";
+
+    pushText(SDL_TEXTINPUT, "你好");
+    pushText(SDL_TEXTINPUT, "!?");
+    pushKey(SDLK_BACKSPACE);
+    pacer.waitForNextFrame(&window());
+    EXPECT_EQ(box->getText(), "你好!");
+    EXPECT_TRUE(box->isEditing());
+
+    pushKey(SDLK_RETURN);
+    pacer.waitForNextFrame(&window());
+    EXPECT_FALSE(box->isEditing());
+    EXPECT_FALSE(SDL_IsTextInputActive()) << "the keyboard is put away with the field";
+    EXPECT_EQ(box->getText(), "你好!");
 }
 
 TEST_F(WindowTest, EscAndTheMouseBackButtonPutTheKeyboardAwayAndThenCloseTheFrontWindow) {
