@@ -12,6 +12,22 @@
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
 
+size_t ResultWindow::showRewardIcons(std::span<Member<Node>> holders, const RewardValues& rewards) {
+    constexpr float iconDrop = 14;
+    size_t filled = 0;
+    for (const RewardTempleteValue& reward : rewards) {
+        if (filled == holders.size()) break;
+        Ref<Node> icon;
+        if (reward.type == RewardKind::monster)
+            icon = Zan_NodeGer::createwithname(reward.valueID, reward.number, 0, 0);
+        if (reward.type == RewardKind::item) icon = Zan_NodeItem::create2(reward.valueID, reward.number);
+        if (!icon) continue;
+        addCentered(*holders[filled++], icon);
+        icon->setPositionY(icon->getPosition().y - iconDrop);
+    }
+    return filled;
+}
+
 bool ResultWindow::leave(kSceneTipLayerType screen) {
     if (std::exchange(leaving_, true)) return false;
     if (screen != kSceneTipLayerType::none) Zan_RoleData::getInstance()->setWillShowLayer(screen);

@@ -2,8 +2,11 @@
 #pragma once
 
 #include "Game/battle/data/FightReward.h"
+#include "Game/player/data/RewardTempleteValue.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
+
+#include <span>
 
 class ResultWindow : public Zan_LayerWindow {
 protected:
@@ -13,6 +16,9 @@ protected:
     bool hasLeft() const { return leaving_; }
     void bindExit(LayoutBinder& layout, std::string_view selector,
                   kSceneTipLayerType screen = kSceneTipLayerType::none);
+    /// The rewards' icons in the holders, in order, each a little below its holder's middle; a reward of a
+    /// kind that this client does not show takes no holder. Returns how many holders it filled.
+    static size_t showRewardIcons(std::span<Member<Node>> holders, const RewardValues& rewards);
 
 private:
     bool leaving_ = false;
