@@ -69,7 +69,13 @@ bool ShopTables::initShopGoods() {
     for (const Zan_XmlNode* node : document->queryNodesByName("*|GoodsItem")) {
         if (!node->attributes.empty()) goodsItems.emplace_back().init(*node);
     }
+    for (Zan_ShopGoodsItem& goods : goodsItems) goodsIndex_.try_emplace(goods.goodsID, &goods);
     return true;
+}
+
+Zan_ShopGoodsItem* ShopTables::goodsById(uint16_t goodsId) const {
+    const auto found = goodsIndex_.find(goodsId);
+    return found == goodsIndex_.end() ? nullptr : found->second;
 }
 
 bool ShopTables::initUnionGoodsSellType() {
@@ -96,7 +102,7 @@ bool ShopTables::initShopData() {
         node->inOrder().read("ShopId", shop.shopID).read("ShopName", shop.name);
         for (const Zan_XmlNode* entry : node->queryNodesByName("GoodsID")) {
             const auto goodsId = parseValue<uint16_t>(entry->text);
-            if (auto* goods = findBy(goodsItems, &Zan_ShopGoodsItem::goodsID, goodsId)) {
+            if (Zan_ShopGoodsItem* goods = goodsById(goodsId)) {
                 shop.goods.push_back(goods);
             } else {
                 logError("can't find goods id: {}", goodsId);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 
 #include "Common/xml/Zan_XmlNode.h"
 #include "Game/player/data/RewardTempleteValue.h"
@@ -107,11 +108,15 @@ struct ShopTables {
     ShopTables& operator=(const ShopTables&) = delete;
 
     std::vector<Zan_ShopGoodsItem> goodsItems;
+    /// The goods of that id in `goodsItems`, the first where the table repeats one; null for none.
+    Zan_ShopGoodsItem* goodsById(uint16_t goodsId) const;
     std::vector<Vey_UnionShopGoodsSellType> unionGoodsSellTypes;
     std::vector<Zan_ShopInfo> shops;
     std::map<int32_t, Zan_ShopBuy_Value> shopBuyValues;
 
 private:
+    std::unordered_map<uint16_t, Zan_ShopGoodsItem*> goodsIndex_;
+
     bool initShopGoods();
     bool initUnionGoodsSellType();
     bool initShopData();

@@ -32,7 +32,7 @@ const Zan_ShopInfo* Zan_ShopManager::getShopInfoByID(uint16_t shopId) const {
 }
 
 const Zan_ShopGoodsItem* Zan_ShopManager::getShopGoodsItemByID(uint16_t goodsId) const {
-    const auto* goods = findBy(tables_.goodsItems, &Zan_ShopGoodsItem::goodsID, goodsId);
+    const Zan_ShopGoodsItem* goods = tables_.goodsById(goodsId);
     if (!goods) logInfo("can't find goods id: {}", goodsId);
     return goods;
 }
@@ -107,16 +107,19 @@ void Zan_ShopManager::replaceList(const RolledShopList& list) {
     Zan_MysterShopInfo& shop = list.shopID == ShopId::unionRolled ? unionShop_ : mysteryShop_;
     shop.refreshsec = list.refreshTime;
     shop.goods.clear();
+    size_t unknown = 0;
     for (const uint16_t goodsId : list.goodsIDs) {
-        Zan_ShopGoodsItem* goods = findBy(tables_.goodsItems, &Zan_ShopGoodsItem::goodsID, goodsId);
+        Zan_ShopGoodsItem* goods = tables_.goodsById(goodsId);
         if (!goods) {
-            logInfo("can't find goods id: {}", goodsId);
+            // Once a list: a list of thousands that the table lacks would otherwise hold the game in the log.
+            if (unknown++ == 0) logInfo("can't find goods id: {}", goodsId);
             continue;
         }
         goods->buyNum = 1;
         goods->realBuyNum = 0;
         shop.goods.push_back(goods);
     }
+    if (unknown > 1) logInfo("the shop {} lists {} goods that the table lacks", list.shopID, unknown);
 }
 
 void Zan_ShopManager::sc_shop_encounter(const ShopEncounterReply& reply) {
