@@ -88,8 +88,10 @@ protected:
         change(false);
 
         Ref<Tappable> control = controlAt(index);
-        if (!control || (!isHome && homeControls_.contains(nameOf(*control)))) return;
-        const std::string name = window.name + ": " + nameOf(*control);
+        if (!control) return;
+        const std::string controlName = nameOf(*control);
+        if (!isHome && homeControls_.contains(controlName)) return;
+        const std::string name = window.name + ": " + controlName;
         const std::vector<MessageId> asked = tapUnanswered(*control);
         if (asked.empty()) return;
         ++tried_;
@@ -108,8 +110,7 @@ protected:
         openAgain(window);
         control = controlAt(index);
         const std::vector<MessageId> again =
-            control && nameOf(*control) == name.substr(window.name.size() + 2) ? tapUnanswered(*control)
-                                                                               : std::vector<MessageId>{};
+            control && nameOf(*control) == controlName ? tapUnanswered(*control) : std::vector<MessageId>{};
         if (!again.empty()) lapse();
         const std::vector<std::string> opened = whatTheWindowsDraw();
         change(false);
@@ -133,8 +134,8 @@ protected:
     /// The index'th control that the screen shows, while it takes a tap.
     static Ref<Tappable> controlAt(size_t index) {
         const std::vector<Tappable*> shown = desktop::Screen().controls();
-        if (index >= shown.size() || shown[index]->findAncestor<ResultWindow>()) return nullptr;
         // A fight's result leaves the fight, which its opener shows on the main scene instead.
+        if (index >= shown.size() || shown[index]->findAncestor<ResultWindow>()) return nullptr;
         return shown[index];
     }
 
