@@ -80,8 +80,14 @@ DragonWar& war(Player& player) {
     return player.state<DragonWar>();
 }
 
+/// The player's own aircraft; only a war that has him (see `atWar`) has one.
 Vey_Carlos_Player& self(Player& player) {
     return war(player).players.front();
+}
+
+/// A request of a player who was never placed in a running war is refused, as one out of a war is.
+bool atWar(const DragonWar& state) {
+    return state.running && !state.players.empty();
 }
 
 // As the sample aircraft table has it: 20 points a second for the first, and 4 more for each next one.
@@ -286,7 +292,7 @@ CarlosRelicWarBaseInfoReply warBaseInfo(Player& player, const RaidNoFields&) {
 RaidResult move(Player& player, const RaidValue<int32_t>& request) {
     DragonWar& state = war(player);
     const Vey_Dragon_island* island = state.island(request.value);
-    if (!state.running || !island) return {2};
+    if (!atWar(state) || !island) return {2};
     flyTo(player, self(player), *island);
     pushUpdate(player, {self(player)}, {});
     return {1};
@@ -295,7 +301,7 @@ RaidResult move(Player& player, const RaidValue<int32_t>& request) {
 /// The reply says nothing; the war's update of the aircraft tells where it stopped.
 RaidNoFields stop(Player& player, const RaidNoFields&) {
     DragonWar& state = war(player);
-    if (!state.running) return {};
+    if (!atWar(state)) return {};
     stopWhereItIs(player, self(player), speedOf);
     player.push(CarlosRelicWarUpdate{{self(player)}, state.bonus()});
     return {};
@@ -318,7 +324,7 @@ CarlosRelicAttackReply attack(Player& player, const RaidValue<int32_t>& request)
     DragonWar& state = war(player);
     Vey_Dragon_island* island = state.island(request.value);
     const bool fightable = island && (island->islandState == bossAlive || island->islandState == bigBossOpen);
-    if (!state.running || !fightable || island->nowHp <= 0) return {{.result = 3}};
+    if (!atWar(state) || !fightable || island->nowHp <= 0) return {{.result = 3}};
     BossTarget boss = raidBoss(island->natureType);
     boss.hpMax = island->maxHp;
     boss.hp = island->nowHp;
@@ -344,7 +350,7 @@ CarlosRelicAttackReply attack(Player& player, const RaidValue<int32_t>& request)
 CarlosRelicActiveResult activate(Player& player, const RaidValue<int32_t>& request) {
     DragonWar& state = war(player);
     Vey_Dragon_island* island = state.island(request.value);
-    if (!island) return {4};
+    if (!island || state.players.empty()) return {4};
     if (island->islandState == bossAlive) return {2};
     if (island->islandState == activated) return {3};
     if (std::ranges::any_of(state.islands, [](const auto& i) { return i.islandState == bossAlive; }))

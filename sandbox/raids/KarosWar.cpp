@@ -99,8 +99,14 @@ KarosWar& war(Player& player) {
     return player.state<KarosWar>();
 }
 
+/// The player's own aircraft; only a war that has him (see `atWar`) has one.
 Vey_Carlos_Player& self(Player& player) {
     return war(player).players.front();
+}
+
+/// A request of a player who was never placed in a running war is refused, as one out of a war is.
+bool atWar(const KarosWar& state) {
+    return state.running && !state.players.empty();
 }
 
 float speedOf(int fly) {
@@ -423,7 +429,7 @@ CarlosWarBaseInfoReply warBaseInfo(Player& player, const RaidNoFields&) {
 RaidResult move(Player& player, const RaidValue<int8_t>& request) {
     KarosWar& state = war(player);
     const Vey_Carlos_Mine* mine = state.mine(request.value);
-    if (!state.running || !mine || isDown(player, self(player))) return {2};
+    if (!atWar(state) || !mine || isDown(player, self(player))) return {2};
     flyTo(player, self(player), *mine);
     countInside(player);
     const Vey_Carlos_Player me = self(player);
@@ -434,7 +440,7 @@ RaidResult move(Player& player, const RaidValue<int8_t>& request) {
 /// The reply says nothing; the update tells where the aircraft stopped.
 RaidNoFields stop(Player& player, const RaidNoFields&) {
     KarosWar& state = war(player);
-    if (!state.running) return {};
+    if (!atWar(state)) return {};
     stopWhereItIs(player, self(player), speedOf);
     pushUpdate(player, {self(player)}, {});
     return {};
@@ -455,11 +461,11 @@ CarlosMineDetailReply mineDetail(Player& player, const RaidValue<int8_t>& reques
 
 RaidAttackReply attack(Player& player, const RaidAttackPlayer& request) {
     KarosWar& state = war(player);
+    if (!atWar(state)) return {attackRefused};
     catchUp(player);
     Vey_Carlos_Player& me = self(player);
     Vey_Carlos_Player* target = state.player(request.target.key());
     Vey_Carlos_Mine* mine = state.mine(request.pointID);
-    if (!state.running) return {attackRefused};
     if (isDown(player, me)) return {attackerDown};
     if (!target || !mine || !sitsIn(*target, *mine) || !sitsIn(me, *mine)) return {attackerGone};
     if (isDown(player, *target)) return {targetDown};
@@ -482,13 +488,12 @@ RaidAttackReply attack(Player& player, const RaidAttackPlayer& request) {
 
 CarlosOwnMineResult claim(Player& player, const RaidValue<int8_t>& request) {
     KarosWar& state = war(player);
+    Vey_Carlos_Mine* mine = state.mine(request.value);
+    if (!atWar(state)) return {notInside, mine ? mine->ownSec : 0};
     catchUp(player);
     const Vey_Carlos_Player& me = self(player);
-    Vey_Carlos_Mine* mine = state.mine(request.value);
     const int32_t now = static_cast<int32_t>(player.now());
-    if (!state.running || !mine || !sitsIn(me, *mine) || isDown(player, me)) {
-        return {notInside, mine ? mine->ownSec : 0};
-    }
+    if (!mine || !sitsIn(me, *mine) || isDown(player, me)) return {notInside, mine ? mine->ownSec : 0};
     const int enemies = me.type == RaidCamp::attackers ? mine->defenderNum : mine->attackerNum;
     if (enemies > 0) return {enemiesInside, mine->ownSec};
     if (mine->owner == me.type) return {mine->ownSec > now ? capturing : heldAlready, mine->ownSec};
@@ -541,8 +546,9 @@ CampRaidReplayReply replay(Player& player, const RaidValue<uint64_t>& request) {
 
 RaidResult reborn(Player& player, const RaidNoFields&) {
     KarosWar& state = war(player);
+    if (!atWar(state)) return {2};
     Vey_Carlos_Player& me = self(player);
-    if (!state.running || !isDown(player, me) || !spend(player, Currency::diamonds, rebornPrice)) return {2};
+    if (!isDown(player, me) || !spend(player, Currency::diamonds, rebornPrice)) return {2};
     me.rebornSec = 0;
     const Vey_Carlos_Player revived = me;
     player.after(pushDelay, [revived](Player& p) { pushUpdate(p, {revived}, {}); });

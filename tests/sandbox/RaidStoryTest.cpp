@@ -270,3 +270,19 @@ TEST_F(LateAttack, GalacticaRefusesALateAttackForTheReasonThatHolds) {
     expectRefused<GalaticaWarBaseInfoReply, galacticaRaid.attack.id, galacticaRaid.attack.reply>(
         "galactica-war", "galactica-war-end");
 }
+
+// A player whom no war has placed, as after a lost answer or a stale map, is refused, not looked for.
+TEST_F(RaidStory, AKarosWarRefusesThePlayerWhomItHasNotPlaced) {
+    connectAs(Profile::veteran);
+    const auto attack = ask<RecordMessage<karosRaid.attack.reply, RaidAttackReply>>(
+        RecordMessage<karosRaid.attack.id, RaidAttackPlayer>{{.target = {7, 1}, .pointID = 3}});
+    EXPECT_FALSE(attack.fought());
+    const auto claim = ask<CarlosOwnMineResult>(CarlosOwnMine{{3}});
+    EXPECT_EQ(claim.result, 5) << "not in the mine";
+    const auto reborn = ask<RecordMessage<karosRaid.reborn.reply, RaidResult>>(
+        RecordMessage<karosRaid.reborn.id, RaidNoFields>{});
+    EXPECT_EQ(reborn.result, 2);
+    const auto move = ask<RecordMessage<karosRaid.move.reply, RaidResult>>(
+        RecordMessage<karosRaid.move.id, RaidValue<int8_t>>{{3}});
+    EXPECT_EQ(move.result, 2);
+}
