@@ -16,6 +16,8 @@ constexpr int panelDepth = 5;
 /// where it waits.
 constexpr int openDepth = 5, overOwnAircraft = 7;
 constexpr int64_t doubleTapSeconds = 1;
+/// Before the war's countdown has run out the aircraft stay where they are.
+constexpr std::string_view notBegun = "战斗尚未开始，请稍候";
 
 int64_t serverNow() {
     return SocketClient::getInstance()->getServerTime();
@@ -154,7 +156,7 @@ void RaidMapPoint::onDetailClick() {
 
 void RaidMapPoint::onGoClick() {
     const RaidManager& raid = RaidManager::of(raid_);
-    if (raid.getEndTime() - serverNow() > warLead_) return;
+    if (raid.getEndTime() - serverNow() > warLead_) return Zan_Message::showMessage(notBegun);
     if (ownGoal() == pointID_) return Zan_Message::showMessage(getText("20000398"));
     go();
     // The aircraft is on its way, with its own stop button: the panel closes, so that the two never lie one
