@@ -137,6 +137,7 @@ Vey_Dragon_Role roleOf(const Townsperson& person) {
 
 void endWar(Player& player, bool victory);
 void helpersTurn(Player& player, uint32_t number);
+void hatch(Player& player);
 void wakeUp(Player& player, uint32_t number);
 
 /// `crowd` invented players more, all on their way from the start, for a map full of aircraft. The war
@@ -195,8 +196,7 @@ void keepWar(Player& player) {
         if (war(p).running && war(p).number == number) endWar(p, false);
     });
     const Vey_Dragon_island* big = state.island(Vey_Dragon_island::bigBossID);
-    if (big && big->islandState == bigEgg)
-        player.after(eggSeconds, [number](Player& p) { wakeUp(p, number); });
+    if (big && big->islandState == bigEgg) hatch(player);
 }
 
 /// Wakes the big boss once every small island is activated.
@@ -208,7 +208,14 @@ void wakeBigBoss(Player& player) {
     });
     if (!allActive || big.islandState != bigEmpty) return;
     big.islandState = bigEgg;
+    hatch(player);
     pushUpdate(player, {}, {big});
+}
+
+/// The egg hatches `eggSeconds` on: the time the map counts down to, which has passed once he is awake.
+void hatch(Player& player) {
+    DragonWar& state = war(player);
+    state.bigBossEndTime = static_cast<int32_t>(player.now()) + static_cast<int32_t>(eggSeconds);
     const uint32_t number = state.number;
     player.after(eggSeconds, [number](Player& p) { wakeUp(p, number); });
 }
@@ -218,7 +225,6 @@ void wakeUp(Player& player, uint32_t number) {
     if (!state.running || state.number != number) return;
     Vey_Dragon_island& boss = *state.island(Vey_Dragon_island::bigBossID);
     boss.islandState = bigBossOpen;
-    state.bigBossEndTime = static_cast<int32_t>(player.now()) + bigBossSeconds;
     pushUpdate(player, {}, {boss});
 }
 
