@@ -1,5 +1,6 @@
 // The way into the raids: the airport's gates, the sign-up's refusals and purchases, the ready room, the
 // countdowns, the aircraft panel's rules and the team chat's lines.
+#include "Common/net/SocketClient.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/ItemMessages.h"
@@ -20,7 +21,9 @@
 #include "Game/ui/view/RichBox.h"
 #include "tests/raids/RaidTest.h"
 
+#include <fmt/format.h>
 #include <functional>
+#include <ranges>
 
 namespace {
 
@@ -360,3 +363,37 @@ TEST_F(RaidWayInTest, ALineIsAsWideAsItsList) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A Karos room of twenty: the player (role 7) first in his camp, then 100..118.
+std::string karosRoomOfTwenty() {
+    std::string fields = "00000009 0014";
+    for (uint32_t role : std::views::iota(99u, 119u)) {
+        const int camp = role < 109 ? 1 : 2;
+        fields += fmt::format(" {:08x} 00000000 {:02x} 00 01 00", role == 99 ? 7 : role, camp);
+    }
+    return fields + " 7fffffff";
+}
+
+}  // namespace
+
+// The members of a big room get ready all at once, and the player among the first: each message reaches
+// the heads in a frame of its own, not one frame a head, so the dialog shows them as they come.
+TEST_F(RaidWayInTest, TheReadyRoomShowsEachMemberReadyAsTheMessagesCome) {
+    logIn(80);
+    addToScene(Tag::mainScene);
+    receiveHex(21002, karosRoomOfTwenty());
+    runSeconds(0.1f);
+    ASSERT_NE(shownText().find("等待"), std::string::npos);
+    SocketClient& client = *SocketClient::getInstance();
+    const auto queue = [&](uint32_t role) {
+        client.receive({21003, bytesOf(fmt::format("00000009 {:08x}", role))});
+    };
+    queue(100), queue(101), queue(7);
+    for (uint32_t role : std::views::iota(102u, 119u)) queue(role);
+    // Two frames a message, and one to redraw.
+    for (int frame = 0; frame < 2 * 20 + 1; ++frame) runFrame();
+    EXPECT_EQ(shownText().find("等待"), std::string::npos) << shownText();
+    EXPECT_FALSE(part(scene(), "m_pReadyButton")->isVisible());
+}

@@ -35,6 +35,7 @@ Vey_MatchManager::Vey_MatchManager() {
     listen(&Vey_MatchManager::sc_match_room_ready);
     listen(&Vey_MatchManager::sc_match_room_exit);
     listen(&Vey_MatchManager::sc_match_room_close);
+    afterEachReply([this] { changes_.changed(); });
 }
 
 bool Vey_MatchManager::cs_match_room_ready(uint32_t roomID) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Common/Singleton.h"
+#include "Common/StoreChanges.h"
 #include "Common/net/Messaging.h"
 #include "Game/raids/data/MatchMessages.h"
 
@@ -17,6 +18,9 @@ public:
     const MatchRoom& room(RaidKind raid) const { return rooms_[static_cast<size_t>(raid)]; }
     /// The dialog of the room that opened last.
     void toShowReadyLayer();
+    /// After each room message. The room's dialog and its heads redraw from the records then, so that what
+    /// they show never hangs on a message of their own that came before they opened.
+    StoreChanges& changes() { return changes_; }
 
 private:
     void sc_match_room_init(const Partial<MatchRoomInit>& push);
@@ -27,4 +31,5 @@ private:
 
     std::array<MatchRoom, std::size(raidKinds)> rooms_;
     std::optional<RaidKind> lastRaid_ = RaidKind::karos;
+    StoreChanges changes_;
 };

@@ -40,11 +40,11 @@ RaidReadyDialog::RaidReadyDialog(RaidKind kind)
     onArrival({RaidManager::of(kind).description().warBaseInfo.reply}, [this] {
         if (RaidManager::of(kind_).getIsInWar()) removeFromParent();
     });
-    listen<MatchRoomReadyReply>([this](const MatchRoomReadyReply& reply) {
-        if (raidOfRoom(reply.roomID) == kind_ && reply.roleID == playerID()) showButtons(false);
-    });
+    // The player's own readiness comes with the redraw after the room's records change, whenever the
+    // message came; a message heard here could have come before the dialog opened.
     listen<Partial<MatchRoomExitReply>>([this](const Partial<MatchRoomExitReply>& reply) {
         if (reply.bytes.remaining() < sizeof(uint32_t) || raidOfRoom(reply.roomID) != kind_) return;
+        closing_ = true;
         showButtons(false);
         timers().once("close", closeDelay, [this] { onCloseClick(); });
     });
@@ -66,9 +66,25 @@ void RaidReadyDialog::bind(LayoutBinder& layout) {
 
 void RaidReadyDialog::onResetWnd() {
     if (!screens_.readyTitle.empty()) title_->setText(std::string(screens_.readyTitle));
-    for (Member<Node>& slot : slots_) slot->removeChildByTag(headTag);
-
     const std::vector<Vey_MatchGroupMemberData>& members = roomOf(kind_).members;
+    // The heads follow their members' records themselves; they are seated again for another room only.
+    std::vector<uint32_t> seated;
+    for (const Vey_MatchGroupMemberData& member : members) seated.push_back(member.roleID);
+    if (seated != seated_ || roomOf(kind_).roomID != seatedRoom_) {
+        seated_ = std::move(seated);
+        seatedRoom_ = roomOf(kind_).roomID;
+        seatHeads(members);
+    }
+    const auto* self = findBy(members, &Vey_MatchGroupMemberData::roleID, playerID());
+    if (closing_ || (self && self->status == MatchStatus::ready)) {
+        showButtons(false);
+    } else if (screens_.readyByCamp) {
+        ready_->setVisible(true);
+    }
+}
+
+void RaidReadyDialog::seatHeads(const std::vector<Vey_MatchGroupMemberData>& members) {
+    for (Member<Node>& slot : slots_) slot->removeChildByTag(headTag);
     if (screens_.readyByCamp) logInfo("NUM:{}", members.size());
     const std::vector<std::optional<size_t>> placed =
         readySlots(members, playerID(), slots_.size(), screens_.readyByCamp);
@@ -83,12 +99,6 @@ void RaidReadyDialog::onResetWnd() {
     // A room larger than its party shows its free seats as such, not as a blank.
     for (size_t slot = 0; slot < seats_.size(); ++slot) {
         if (seats_[slot]) seats_[slot]->setVisible(!slots_[slot]->getChildByTag(headTag));
-    }
-    const auto* self = findBy(members, &Vey_MatchGroupMemberData::roleID, playerID());
-    if (self && self->status == MatchStatus::ready) {
-        showButtons(false);
-    } else if (screens_.readyByCamp) {
-        ready_->setVisible(true);
     }
 }
 

@@ -3,6 +3,7 @@
 // when the player closes it, which leaves him in the room. Each raid's class is a front of this one.
 #pragma once
 
+#include "Game/raids/data/MatchMessages.h"
 #include "Game/raids/data/RaidRecords.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
@@ -23,6 +24,7 @@ private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
     void tick(float seconds) override;
+    void seatHeads(const std::vector<Vey_MatchGroupMemberData>& members);
     void showButtons(bool shown);
     uint32_t roomID() const;
 
@@ -33,6 +35,11 @@ private:
     std::vector<Member<Node>> seats_;
     Member<Label> title_, time_;
     Member<Button> ready_, cancel_;
+    /// The room and members whose heads sit in the slots.
+    uint32_t seatedRoom_ = 0;
+    std::vector<uint32_t> seated_;
+    /// The room has broken up, and the dialog closes in a moment.
+    bool closing_ = false;
 };
 
 class Vey_ReadyKarosAndGalaticaLayer : public RaidReadyDialog {

@@ -13,8 +13,9 @@ Vey_GroupPrepareHeadNode::Vey_GroupPrepareHeadNode(const Vey_MatchGroupMemberDat
     NSGameHelper::setRoleIcon(head_, member.roleSex == 1, static_cast<uint32_t>(member.headID),
                               static_cast<uint8_t>(member.roleTitle));
     setStatus(member.status);
-    // The room's manager has marked the members before these come here.
-    redrawOn({MatchRoomReadyReply::id, MatchRoomExitReply::id});
+    // It redraws as the room's records change, and hears no message itself: a room of twenty heads that
+    // each heard every message held the player's own mark back by hundreds of frames, and a head made
+    // after a message came never heard it.
 }
 
 void Vey_GroupPrepareHeadNode::bind(LayoutBinder& layout) {
