@@ -258,3 +258,38 @@ TEST_F(DragonWindowTest, AnIslandsPanelOpensWithinTheMapsView) {
     ASSERT_TRUE(openAt(room.center()));
     EXPECT_NEAR(panel->getWorldBounds().center().x, room.center().x, 1);
 }
+
+// A tap anywhere on an island's boss opens its panel: the small islands' and the awake dragon's heads stand
+// above the islands under them.
+TEST_F(DragonWindowTest, AnIslandsBossTakesATapAnywhereOnIt) {
+    Vey_Dragon_island dragon = boss(6, 500, {300, 320});
+    dragon.islandState = DragonIslandState::bigBossOpen;
+    receive(CarlosRelicWarBaseInfoReply{
+        .result = 1, .endTime = now + 2000, .islands = {boss(2, 100, {120, 120}), dragon}});
+    auto map = make<Vey_LayerDragonMain>();
+    main->replaceSubLayer(map, true);
+    runSeconds(2);
+    // The opening cartoon is out of the way.
+    for (const Ref<Node>& child : std::vector<Ref<Node>>(scene()->getChildren()))
+        if (child.get() != main) child->removeFromParent();
+    for (const int id : {2, 6}) {
+        RaidMapPoint* island = map->getResByID(id);
+        ASSERT_TRUE(island) << id;
+        const std::function<Node*(Node&, std::string_view)> named = [&](Node& node,
+                                                                        std::string_view name) -> Node* {
+            if (node.getLayoutName() == name) return &node;
+            for (const Ref<Node>& child : node.getChildren())
+                if (Node* found = named(*child, name)) return found;
+            return nullptr;
+        };
+        Node* figure = named(*island, "m_pSpriteBoss");
+        Node* go = named(*island, "m_pButtonGO");
+        ASSERT_TRUE(figure && go) << id;
+        const Rect drawn = figure->getWorldBounds();
+        const Point head{drawn.center().x, drawn.top() - 8};
+        runSeconds(2);
+        tap(head);
+        runFrames(2);
+        EXPECT_TRUE(go->isVisible() && go->getParent()->isVisible()) << id;
+    }
+}
