@@ -573,7 +573,27 @@ void startKarosWar(Player& player) {
     startWar(player, camp, 0, cast);
 }
 
+namespace {
+
+/// The turns and the end of a running war. A war read back after a restart has lost them, so a login calls
+/// this again; a war whose time ran out while nobody kept it has ended.
+void keepWar(Player& player) {
+    KarosWar& state = war(player);
+    if (!state.running) return;
+    const int32_t left = state.endTime - static_cast<int32_t>(player.now());
+    if (left <= 0) return endWar(player);
+    const uint32_t number = ++state.number;
+    const float preparation = static_cast<float>(std::max(0, left - warSeconds));
+    player.after(preparation + turnSeconds, [number](Player& p) { turn(p, number); });
+    player.after(static_cast<float>(left), [number](Player& p) {
+        if (war(p).running && war(p).number == number) endWar(p);
+    });
+}
+
+}  // namespace
+
 void serveKarosWar(Server& server) {
+    server.onLogin(keepWar);
     server.answer(karosRaid.warBaseInfo.id, karosRaid.warBaseInfo.reply, warBaseInfo);
     server.answer(karosRaid.self.id, karosRaid.self.reply, [](Player& player, const RaidNoFields&) {
         KarosWar& state = war(player);
