@@ -61,6 +61,17 @@ TEST_F(TrainerSheet, ACountdownNeverRunsBelowZero) {
     EXPECT_THAT(energyLines(-1), HasSubstr("下一点恢复：00:00"));
 }
 
+TEST_F(TrainerSheet, AFullCountHasNoRecoveryClock) {
+    openSheet();
+    const auto pvpClockShown = [this](uint16_t left) {
+        receive(RoleUpdatePvpTimes{left, static_cast<uint32_t>(serverTime() + 300)});
+        runFrames();
+        return part(scene()->getChildByTag(Tag::roleDetail), "m_pNextPvp")->isShown();
+    };
+    EXPECT_TRUE(pvpClockShown(14));
+    EXPECT_FALSE(pvpClockShown(15));
+}
+
 TEST_F(TrainerSheet, OnlyTheServerOffersTheInvitation) {
     for (const bool offered : {true, false}) {
         receive(RoleSettingReply{{0, static_cast<uint8_t>(offered ? 2 : 3), 0}});

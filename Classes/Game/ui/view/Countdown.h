@@ -43,3 +43,9 @@ private:
     int64_t endTime_ = 0;
     int shown_ = 0;
 };
+
+/// Whether a count that comes back one at a time has a recovery to count down to: only below its cap, and
+/// with a time from the server. A full count shows no clock, rather than one standing at zero.
+constexpr bool recoveryRuns(int64_t count, int64_t cap, int64_t nextTime) {
+    return count < cap && nextTime != 0;
+}

@@ -15,6 +15,7 @@
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperPlatform.h"
+#include "Game/ui/view/Countdown.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -131,7 +132,8 @@ void Zan_LayerRoleDetail::showCounters() {
 
 void Zan_LayerRoleDetail::CounterLabels::show(std::string_view pattern, int left, int cap,
                                               int64_t nextTime) const {
-    const int64_t seconds = left < cap ? std::max<int64_t>(nextTime - serverTime(), 0) : 0;
     tries->setText(format(pattern, left, cap));
+    countdown->setVisible(recoveryRuns(left, cap, nextTime));
+    const int64_t seconds = std::max<int64_t>(nextTime - serverTime(), 0);
     countdown->setText(format("下一点恢复：%02d:%02d", seconds / 60, seconds % 60));
 }

@@ -21,6 +21,7 @@
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/view/Countdown.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/rewards/Vey_LayerMysteryBox.h"
 #include "engine/controls/MenuItem.h"
@@ -128,15 +129,16 @@ void ArenaWindow::showRestCount() {
 
 void ArenaWindow::timeTick() {
     const Zan_RoleData* role = Zan_RoleData::getInstance();
-    int64_t remaining = 0;
-    if (role->getPVPTimes() < arenaChallengeCap) {
-        remaining = int64_t{role->getNextPvpcvTime()} - serverTime();
+    const bool recovering = recoveryRuns(role->getPVPTimes(), arenaChallengeCap, role->getNextPvpcvTime());
+    restRecovery_->setVisible(recovering);
+    if (recovering) {
+        int64_t remaining = int64_t{role->getNextPvpcvTime()} - serverTime();
         if (remaining < 0) {
             showRestCount();
             remaining = 0;
         }
+        restRecovery_->setText(format("下次恢复:%02d:%02d", remaining / 60, remaining % 60));
     }
-    restRecovery_->setText(format("下次恢复:%02d:%02d", remaining / 60, remaining % 60));
     if (!kind_.full) return;
     int64_t left = rewardTime_ - serverTime();
     if (left < 1) {

@@ -181,7 +181,7 @@ void Vey_3v3MatchMain::showTimes() {
     const int left = role().getTeamPkTimes();
     const int limit = role().getTeamPkLimit();
     fightTimes_->setText(format("%d/%d", left, limit));
-    countDownNode_->setVisible(left < limit);
+    countDownNode_->setVisible(recoveryRuns(left, limit, role().getNextTeamPkTime()));
     triesCountdown_.start(role().getNextTeamPkTime(), [this](int seconds) {
         timesCountDown_->setText(format("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60));
     });

@@ -165,10 +165,8 @@ void Vey_LayerStoneWarMain::update() {
         protectTitle_->setVisible(left > 0);
     };
     protection_.start(war().getProtectEndTime(), showProtection);
-    // A full count has nothing to recover, and the server gives it no time.
-    const bool recovering =
-        war().getRestAttackTimes() < war().getMaxAttackTimes() && war().getNextRestTime() != 0;
-    recoverRow_->setVisible(recovering);
+    recoverRow_->setVisible(
+        recoveryRuns(war().getRestAttackTimes(), war().getMaxAttackTimes(), war().getNextRestTime()));
     reset_.start(war().getNextRestTime(),
                  [this](int left) { nextReset_->setText(NSGameHelper::formatTimeStringHMS_colon(left)); });
 }

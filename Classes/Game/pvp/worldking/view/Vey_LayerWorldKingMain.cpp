@@ -308,9 +308,11 @@ void Vey_LayerWorldKingMain::onResetWnd() {
     mailNum_->setText(format("%d", info.newSelfRecord));
     mailBadge_->setVisible(info.newSelfRecord > 0);
     for (Node* node : {static_cast<Node*>(buyButton_.get()), static_cast<Node*>(leftTimes_.get()),
-                       static_cast<Node*>(restoreTimes_.get()), static_cast<Node*>(leftTitle_.get()),
-                       static_cast<Node*>(restoreTitle_.get())})
+                       static_cast<Node*>(leftTitle_.get())})
         node->setVisible(info.isSign());
+    const bool recovering = info.isSign() && recoveryRuns(info.leftTimes, info.totalTimes, info.restoreTimes);
+    restoreTimes_->setVisible(recovering);
+    restoreTitle_->setVisible(recovering);
     endTimeTitle_->setText(getText(info.isOpen != WorldKingStage::closed ? "10000133" : "10000134"));
     const bool finals = info.isOpen == WorldKingStage::finals;
     endTimeTitle_->setVisible(!finals);
