@@ -73,6 +73,8 @@ void Vey_GroupPvpFightScene::markBeaten() {
 
 void Vey_GroupPvpFightScene::ready4NextRound() {
     cleanScene();
+    // The plates name the two who fight; until the next two step in, they would name the last round's.
+    showNamePanels(false);
     ++round_;
     applyStoredSpeed();
     showRound();
