@@ -96,22 +96,28 @@ void Vey_NodeSmallBossPoint::updateRes() {
     onResetWnd();
 }
 
-/// Enter shows once the player's aircraft stands on the island, Go while it does not.
+/// Enter shows once the player's aircraft stands on the island, Go while it does not. The island's panel
+/// opens as the aircraft lands there, not again with each of the war's updates, which come every few
+/// seconds while the others fight: each opening closes the other islands' panels, and would take from under
+/// the player's finger the one that he has just opened. That of an island that he has left closes.
 void Vey_NodeSmallBossPoint::placeButtons(bool withPanel) {
     const Vey_Dragon_island& record = *island();
     const Vey_Carlos_Player& me = dragon().getMyPlayer();
     enter_->setVisible(false);
     go_->setVisible(true);
-    if (me.targetID != pointID()) {
-        hidePanel();
+    const bool wasGoal = wasGoal_, wasHere = wasHere_;
+    wasGoal_ = me.targetID == pointID();
+    wasHere_ = wasGoal_ && me.startPos == record.pos;
+    if (!wasGoal_) {
+        if (wasGoal) hidePanel();
         return;
     }
-    if (me.startPos != record.pos) return;
+    if (!wasHere_) return;
     go_->setVisible(false);
     const DragonIslandState fightable = size_ == big ? bigBossOpen : bossAlive;
     setInPlane(record.islandState == fightable);
     enter_->setVisible(true);
-    if (withPanel) showPanel();
+    if (withPanel && !wasHere) showPanel();
 }
 
 void Vey_NodeSmallBossPoint::onResetWnd() {

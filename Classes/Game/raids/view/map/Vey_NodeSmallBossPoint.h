@@ -38,6 +38,8 @@ private:
     Size size_;
     bool firstData_ = true;
     bool bossShown_ = false;
+    /// When its buttons were last placed, the player headed for this island, or stood at it.
+    bool wasGoal_ = false, wasHere_ = false;
     std::string effect_;
 
     Member<Sprite> island_, boss_, revive_, nature_;
