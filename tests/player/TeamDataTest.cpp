@@ -107,6 +107,33 @@ TEST_F(TeamDataTest, KnowsWhoStandsWhere) {
     EXPECT_THAT(boxText(), HasSubstr("没有安排队伍"));
 }
 
+// The server refuses a second monster of a kind anywhere in the line-up, so the pickers ask this.
+TEST_F(TeamDataTest, NoTwoOfAKindStandInTheLineUp) {
+    const GerData twinOfFirst{.gerID = 5, .typeID = 4010}, twinOfLieutenant{.gerID = 6, .typeID = 4030};
+    struct Case {
+        const GerData& monster;
+        size_t index;
+        bool isLieutenant;
+        bool refused;
+    };
+    const Case cases[] = {
+        {twinOfFirst, 1, false, true},
+        {twinOfFirst, 0, true, true},
+        // In the place of the one of its kind.
+        {twinOfFirst, 0, false, false},
+        {twinOfLieutenant, 3, false, true},
+        {twinOfLieutenant, 1, true, false},
+        // A monster of the line-up is no twin of its own, nor is one of a kind that nobody has placed.
+        {ger(1), 1, false, false},
+        {ger(4), 5, false, false},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(team.isKindPlacedElsewhere(each.monster, each.index, each.isLieutenant), each.refused)
+            << each.monster.gerID << " at " << each.index
+            << (each.isLieutenant ? " among the lieutenants" : "");
+    }
+}
+
 TEST_F(TeamDataTest, ANewcomerToASlotInheritsItsItemsAndItsAnnouncedPower) {
     receiveHex(10440, "0001 01 0000000000001388");
     EXPECT_EQ(team.getOldFightPower(), 3000u);

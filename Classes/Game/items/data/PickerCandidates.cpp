@@ -157,8 +157,11 @@ Uids monsterEquipment() {
 Uids monsters(MonsterFilter filter) {
     Zan_GerManager::getInstance()->sortGerDataArray();
     return uidsOf(monstersWhere([&](const GerData& monster) {
+        const auto& place = filter.placing;
         return (filter.withExperienceMonsters || !isExperienceGerType(monster.typeID)) &&
-               (filter.withLineUp || !isInLineUp(monster));
+               (filter.withLineUp || !isInLineUp(monster)) &&
+               !(place && Zan_TeamData::getInstance()->isKindPlacedElsewhere(monster, place->index,
+                                                                             place->isLieutenant));
     }));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -32,8 +33,16 @@ Uids treasures();
 Uids monsterEquipment();
 
 struct MonsterFilter {
+    /// A place of the line-up, from 0.
+    struct Place {
+        size_t index = 0;
+        bool isLieutenant = false;
+    };
+
     bool withExperienceMonsters = true;
     bool withLineUp = true;
+    /// The place that the pick fills: the monsters that the server would refuse there are left out.
+    std::optional<Place> placing;
 };
 /// The line-up first, then the strongest.
 Uids monsters(MonsterFilter filter);

@@ -63,6 +63,19 @@ uint64_t Zan_TeamData::gerInTeam(uint32_t typeID) const {
     return ger ? ger->gerID : 0;
 }
 
+bool Zan_TeamData::isKindPlacedElsewhere(const GerData& monster, size_t index, bool isLieutenant) const {
+    const auto isTwinIn = [&](const auto& places, bool areLieutenants) {
+        for (size_t place = 0; place < places.size(); ++place) {
+            const GerData* other = places[place].getGer();
+            const bool isThatPlace = areLieutenants == isLieutenant && place == index;
+            if (other && other->gerID != monster.gerID && !isThatPlace && other->typeID == monster.typeID)
+                return true;
+        }
+        return false;
+    };
+    return isTwinIn(team_, false) || isTwinIn(lieutenants_, true);
+}
+
 bool Zan_TeamData::isTeamNone() const {
     if (std::ranges::any_of(team_, &TeamSlot::getGer)) return false;
     Zan_Message::showConfirm({.title = "不能战斗", .text = "没有安排队伍"});

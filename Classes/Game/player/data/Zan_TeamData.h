@@ -39,6 +39,9 @@ public:
     }
     /// The id of the team's monster of that template, or 0.
     uint64_t gerInTeam(uint32_t typeID) const;
+    /// Whether another monster of its kind stands in the line-up other than at that team slot, or
+    /// lieutenant's place: the server puts no two of a kind in the line-up.
+    bool isKindPlacedElsewhere(const GerData& monster, size_t index, bool isLieutenant) const;
     bool itemInTeam(int index, uint32_t itemTypeID) const { return getTeamData(index).wears(itemTypeID); }
     /// Tells the player so if it is.
     bool isTeamNone() const;

@@ -46,6 +46,8 @@ void Vey_LayerGeneralItemList::bind(LayoutBinder& layout) {
     layout.member("m_pContainer", gridHolder_);
     layout.member("m_pDetailNode", detailHolder_);
     layout.member("m_pTitle", title_);
+    layout.member("emptyNote", emptyNote_);
+    layout.member("m_pEmptyText", emptyText_);
     layout.member("m_pTitleNode", titleNode_);
     layout.member("m_pComposeMenuNode", tabs_);
     layout.member("m_pGerMenu", monsterTab_);
@@ -125,12 +127,16 @@ std::vector<uint64_t> Vey_LayerGeneralItemList::entries() const {
     return {};
 }
 
+// A list that fills a place offers no monster that the server would refuse there.
 std::vector<uint64_t> Vey_LayerGeneralItemList::monsterEntries() const {
     if (pick_.teamType == GeneralPick::materialTeamType)
         return Candidates::forMonsterRankUp(pick_.gerUid, pick_.typeId);
+    using Place = Candidates::MonsterFilter::Place;
+    const bool fillsPlace = pick_.type == slotMonster || pick_.type == lineUpMonster;
     return Candidates::monsters(
         {.withExperienceMonsters = !offersOnlyFighters(pick_.teamType),
-         .withLineUp = !(pick_.type == lineUpMonster && fillsLineUp(pick_.teamType))});
+         .withLineUp = !(pick_.type == lineUpMonster && fillsLineUp(pick_.teamType)),
+         .placing = fillsPlace ? std::optional(Place{pick_.teamPos, pick_.gerListType != 0}) : std::nullopt});
 }
 
 uint64_t Vey_LayerGeneralItemList::firstSelection(const std::vector<uint64_t>& entries) const {
@@ -155,6 +161,7 @@ void Vey_LayerGeneralItemList::onResetWnd() {
     const bool keeps =
         std::exchange(keepsSelection_, false) && std::ranges::find(uids, selected_) != uids.end();
     select(keeps ? selected_ : firstSelection(uids));
+    showEmptyNote(uids.empty());
     grid_.show(gridHolder_, Vey_BagNodeIcon::cellSize, std::move(uids),
                [this](uint64_t uid) { return makeIcon(uid); });
 }
@@ -165,6 +172,15 @@ void Vey_LayerGeneralItemList::showHeading() {
     title_->setText(listsMonsters() ? "选择精灵" : "选择装备");
     monsterTab_->setEnabled(!listsMonsters());
     equipmentTab_->setEnabled(listsMonsters());
+}
+
+void Vey_LayerGeneralItemList::showEmptyNote(bool isEmpty) {
+    emptyNote_->setVisible(isEmpty);
+    if (!isEmpty) return;
+    const bool fillsPlace = pick_.type == slotMonster || pick_.type == lineUpMonster;
+    emptyText_->setText(!listsMonsters() ? "没有可以选择的装备"
+                        : fillsPlace     ? "没有可以上阵的精灵"
+                                         : "没有可以选择的精灵");
 }
 
 void Vey_LayerGeneralItemList::showTab(ComposeKind kind) {

@@ -84,13 +84,15 @@ private:
     std::vector<uint64_t> monsterEntries() const;
     uint64_t firstSelection(const std::vector<uint64_t>& entries) const;
     void showHeading();
+    void showEmptyNote(bool isEmpty);
     Ref<Node> makeIcon(uint64_t uid) const;
     Ref<Node> makeDetailRow(uint64_t uid) const;
     void select(uint64_t uid);
     void showTab(ComposeKind kind);
 
     Member<Node> gridHolder_, detailHolder_, tabs_, titleNode_;
-    Member<Label> title_;
+    Member<Label> title_, emptyText_;
+    Member<Node> emptyNote_;
     Member<MenuItem> monsterTab_, equipmentTab_;
     RowList grid_ = RowList::grid(5);
     GeneralPick pick_;
