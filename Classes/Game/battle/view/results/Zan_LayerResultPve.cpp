@@ -54,7 +54,6 @@ void Zan_LayerResultPve::bind(LayoutBinder& layout) {
     layout.member("star", starHolder_);
     layout.member("m_pDesStar", starComment_);
     layout.member("m_pNodeFinalResult", finalResult_);
-    layout.members("m_pNode{}", monsterRows_, 0);
     layout.members("m_pGerName{}", monsterNames_, 0);
     layout.members("text_expPre{}", levelsBefore_, 0);
     layout.members("text_expNow{}", levelsNow_, 0);
@@ -94,17 +93,22 @@ void Zan_LayerResultPve::showVictory(const p_reward& reward) {
     if (reward.stars > 0) showStars(std::min<int>(reward.stars, mostStars));
 }
 
+// The panel has as many rows as monsters levelled, so that no empty row keeps its room.
 void Zan_LayerResultPve::showMonsterLevelUps(const p_reward& reward) {
     const auto* monsters = Zan_GerManager::getInstance();
-    size_t row = 0;
+    std::vector<std::pair<const GerData*, uint32_t>> levelled;
     for (const FightGerExp& gain : reward.gerExpList) {
         const GerData* monster = Zan_TeamData::getInstance()->getTeamData(gain.position - 1).ger;
-        if (!gain.levelledUp() || !monster || row == monsterRowCount) continue;
-        if (!monsterPanel_) monsterPanel_ = addChild(loadResource("ccbfiles/gui_result_gerlvup.ccbi"));
-        monsterRows_[row]->setVisible(true);
+        if (gain.levelledUp() && monster && levelled.size() < monsterRowCount)
+            levelled.emplace_back(monster, gain.exp);
+    }
+    if (levelled.empty()) return;
+    const std::string count = levelled.size() == monsterRowCount ? "" : format("%d", levelled.size());
+    monsterPanel_ = addChild(loadResource(format("ccbfiles/gui_result_gerlvup%s.ccbi", count)));
+    for (size_t row = 0; const auto& [monster, exp] : levelled) {
         monsterNames_[row]->setText(monsters->getGerRealName(monster->gerID));
         levelsBefore_[row]->setText(
-            format("%d", monsters->calLevelByExp(monster->exp - std::min<uint64_t>(monster->exp, gain.exp))));
+            format("%d", monsters->calLevelByExp(monster->exp - std::min<uint64_t>(monster->exp, exp))));
         levelsNow_[row++]->setText(format("%d", monster->level));
     }
 }

@@ -32,7 +32,6 @@ private:
 
     Ref<Node> rolePanel_, monsterPanel_;
     RoleLevelUpPanel levelUp_;
-    std::array<Member<Node>, monsterRowCount> monsterRows_;
     std::array<Member<Label>, monsterRowCount> monsterNames_, levelsBefore_, levelsNow_;
     DropStrip drops_;
     Member<Label> exp_, extraExp_, coins_, starComment_;
