@@ -29,6 +29,12 @@ constexpr size_t helpers = 3;
 constexpr uint8_t attacked = 1;
 constexpr uint8_t notInside = 3;
 constexpr int8_t boxLevel = 2;
+constexpr uint8_t bossInvincible = 4;
+/// The others strike the boss that they sit in this often, each for this much.
+constexpr float blowSeconds = 5;
+constexpr int64_t helperHarm = 100;
+/// How long the two big ones stay invincible once the four guardians have fallen.
+constexpr int32_t invincibleSeconds = 10;
 
 struct TwinsWar {
     static constexpr auto name = "twinsWar";
@@ -39,6 +45,8 @@ struct TwinsWar {
     std::vector<Vey_Twins_Player> players;
     bool boxOpen = false;
     uint32_t number = 0;
+    /// When the others last struck; a war read back strikes anew.
+    double lastBlow = 0;
 
     void fields(auto& io) { io(running, endTime, bosses, players, boxOpen, number); }
 
@@ -94,6 +102,93 @@ bool inside(const Vey_Twins_Mine& boss, RaidPlayerKey key) {
     return std::ranges::any_of(boss.occupants, [&](const auto& seat) { return seat.key() == key; });
 }
 
+/// The first boss still standing, the guardians before the big ones.
+Vey_Twins_Mine* nextBoss(TwinsWar& state, size_t helper) {
+    std::vector<Vey_Twins_Mine*> standing;
+    for (Vey_Twins_Mine& boss : state.bosses)
+        if (boss.state == alive || boss.state == invincible) standing.push_back(&boss);
+    if (standing.empty()) return nullptr;
+    return standing[helper % standing.size()];
+}
+
+void fell(Player& player, Vey_Twins_Mine& boss, std::vector<Vey_Twins_Player_S>& moved) {
+    TwinsWar& state = war(player);
+    boss.nowBlood = boss.blood = 0;
+    boss.state = destroyed;
+    boss.occupants.clear();
+    // The others set off for another boss; the player chooses his own.
+    for (size_t i = 1; i < state.players.size(); ++i) {
+        Vey_Twins_Player& flyer = state.players[i];
+        if (flyer.mineID != boss.mineID) continue;
+        const Vey_Twins_Mine* next = nextBoss(state, i);
+        flyer.mineID = next ? next->mineID : int8_t{0};
+        flyer.startSec = next ? static_cast<int32_t>(player.now()) : 0;
+        moved.push_back(flyer);
+    }
+    if (!state.players.empty() && state.players.front().mineID == boss.mineID)
+        state.players.front().mineID = 0;
+}
+
+/// The others wear down the bosses that they sit in, as the player does with his attacks.
+void strike(Player& player, std::vector<Vey_Twins_Player_S>& moved, std::vector<Vey_Twins_Mine_s>& changed) {
+    TwinsWar& state = war(player);
+    for (size_t i = 1; i < state.players.size(); ++i) {
+        Vey_Twins_Player& flyer = state.players[i];
+        Vey_Twins_Mine* boss = state.boss(flyer.mineID);
+        if (!boss || boss->state == destroyed) {
+            // One whose boss fell before another stood sets off once the big ones are out.
+            const Vey_Twins_Mine* next = nextBoss(state, i);
+            if (!next) continue;
+            flyer.mineID = next->mineID;
+            flyer.startSec = static_cast<int32_t>(player.now());
+            moved.push_back(flyer);
+            continue;
+        }
+        if (boss->state != alive || !inside(*boss, flyer.key())) continue;
+        const int64_t harm = std::min(boss->nowBlood, helperHarm);
+        boss->nowBlood -= harm;
+        boss->blood = static_cast<int8_t>(boss->nowBlood * 100 / boss->maxBlood);
+        flyer.score += harm;
+        if (boss->nowBlood > 0) continue;
+        // The map hears of a boss when it falls, not of each blow: a boss redrawn from an update moves
+        // its island to where the clock says, and a panel open on it would jump under the finger.
+        fell(player, *boss, moved);
+        changed.push_back(*boss);
+    }
+}
+
+/// Once the four guardians are down, the two big ones come out, invincible for a while.
+void bringOutTheBigOnes(Player& player, std::vector<Vey_Twins_Mine_s>& changed) {
+    TwinsWar& state = war(player);
+    const auto now = static_cast<int32_t>(player.now());
+    const bool guardiansDown =
+        std::ranges::all_of(state.bosses, [](const auto& b) { return b.mineID > 4 || b.state == destroyed; });
+    for (Vey_Twins_Mine& boss : state.bosses) {
+        if (boss.mineID <= 4) continue;
+        if (boss.state == absent && guardiansDown) {
+            boss.state = invincible;
+            boss.startSec = now;
+            changed.push_back(boss);
+        } else if (boss.state == invincible && now - boss.startSec >= invincibleSeconds) {
+            boss.state = alive;
+            boss.startSec = 0;
+            changed.push_back(boss);
+        }
+    }
+}
+
+/// A victory leaves a box and a ranking; a war whose time ran out leaves neither.
+void endWar(Player& player, bool won) {
+    TwinsWar& state = war(player);
+    if (!state.running) return;
+    state.running = false;
+    state.boxOpen = won;
+    RaidStage& raid = raidOf(player, RaidKind::twins);
+    raid.atWar = raid.queued = false;
+    player.push(won ? TwinsWarEnd{TwinsWarEnd::victory, boxLevel, state.ranks(player)}
+                    : TwinsWarEnd{.result = 0});
+}
+
 /// The aircraft chase their bosses; one that has caught up gets in.
 void step(Player& player, uint32_t number) {
     TwinsWar& state = war(player);
@@ -119,7 +214,19 @@ void step(Player& player, uint32_t number) {
         moved.push_back(flyer);
         changed.push_back(*boss);
     }
+    const double now = player.now();
+    // Nobody strikes while the war is still counted down on the map.
+    const bool begun = now >= state.endTime - warSeconds;
+    if (begun && now - state.lastBlow >= blowSeconds) {
+        state.lastBlow = now;
+        strike(player, moved, changed);
+    }
+    bringOutTheBigOnes(player, changed);
     if (!moved.empty() || !changed.empty()) push(player, moved, changed);
+    if (std::ranges::all_of(state.bosses,
+                            [](const auto& b) { return b.mineID <= 4 || b.state == destroyed; }))
+        return endWar(player, true);
+    if (now >= state.endTime) return endWar(player, false);
     player.after(turn, [number](Player& p) { step(p, number); });
 }
 
@@ -217,6 +324,7 @@ TwinsAttackReply attack(Player& player, const RaidValue<int8_t>& request) {
     if (!state.running || !boss || state.players.empty()) return {{.result = notInside}};
     Vey_Twins_Player& me = state.players.front();
     if (!inside(*boss, me.key())) return {{.result = notInside}};
+    if (boss->state == invincible) return {{.result = bossInvincible}};
     BossTarget target = raidBoss(boss->display);
     target.hpMax = boss->maxBlood;
     target.hp = boss->nowBlood;
@@ -226,18 +334,25 @@ TwinsAttackReply attack(Player& player, const RaidValue<int8_t>& request) {
     boss->nowBlood -= harm;
     boss->blood = static_cast<int8_t>(boss->nowBlood * 100 / boss->maxBlood);
     me.score += harm;
+    std::vector<Vey_Twins_Player_S> moved{me};
     if (boss->nowBlood <= 0) {
-        boss->state = destroyed;
-        boss->occupants.clear();
-        me.mineID = 0;
+        fell(player, *boss, moved);
+        moved.front() = me;
     }
     reply.rewards = {{.coin = 1500, .items = {{.typeID = 22501, .count = 1}}}};
     // What the result shows is paid.
     for (const Zan_RewardData& reward : reply.rewards) grant(player, reward);
     const Vey_Twins_Mine_s changed = *boss;
-    const Vey_Twins_Player_S mine = me;
-    player.after(pushDelay, [changed, mine](Player& p) { push(p, {mine}, {changed}); });
+    player.after(pushDelay, [changed, moved](Player& p) { push(p, moved, {changed}); });
     return reply;
+}
+
+/// A war read back after a restart has lost its steps, so a login takes them up again.
+void keepWar(Player& player) {
+    TwinsWar& state = war(player);
+    if (!state.running) return;
+    const uint32_t number = ++state.number;
+    player.after(turn, [number](Player& p) { step(p, number); });
 }
 
 }  // namespace
@@ -248,6 +363,7 @@ void startTwinsWar(Player& player, int32_t endTime) {
 }
 
 void serveTwinsWar(Server& server) {
+    server.onLogin(keepWar);
     server.answer(twinsRaid.warBaseInfo.id, warBaseInfo);
     server.answer(twinsRaid.self.id, twinsRaid.self.reply, [](Player& player, const RaidNoFields&) {
         TwinsWar& state = war(player);
@@ -304,21 +420,9 @@ void serveTwinsWar(Server& server) {
         me.mineID = 0;
         push(player, {me}, {*boss});
     });
-    server.offerPush("twins-war-won", [](Player& player) {
-        TwinsWar& state = war(player);
-        state.running = false;
-        state.boxOpen = true;
-        RaidStage& raid = raidOf(player, RaidKind::twins);
-        raid.atWar = raid.queued = false;
-        player.push(TwinsWarEnd{TwinsWarEnd::victory, boxLevel, state.ranks(player)});
-    });
+    server.offerPush("twins-war-won", [](Player& player) { endWar(player, true); });
     // The bosses outlived the war's time: no box and no ranking.
-    server.offerPush("twins-war-timeout", [](Player& player) {
-        war(player).running = false;
-        RaidStage& raid = raidOf(player, RaidKind::twins);
-        raid.atWar = raid.queued = false;
-        player.push(TwinsWarEnd{.result = 0});
-    });
+    server.offerPush("twins-war-timeout", [](Player& player) { endWar(player, false); });
 }
 
 }  // namespace sandbox

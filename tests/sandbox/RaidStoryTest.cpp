@@ -286,3 +286,30 @@ TEST_F(RaidStory, AKarosWarRefusesThePlayerWhomItHasNotPlaced) {
         RecordMessage<karosRaid.move.id, RaidValue<int8_t>>{{3}});
     EXPECT_EQ(move.result, 2);
 }
+
+// A Twins war can be won: the others wear down the guardians they sit in, the two big ones come out
+// invincible once the four have fallen and can be fought ten seconds later, and their fall ends the war
+// with a box, where no boss ever fell but by the player's hand and the big ones never came.
+TEST_F(RaidStory, ATwinsWarIsWonOnceBothBigBossesHaveFallen) {
+    connectAs(Profile::veteran);
+    std::set<std::pair<int8_t, TwinsBossState>> seen;
+    std::optional<TwinsWarEnd> end;
+    listen<TwinsUpdate>([&](const TwinsUpdate& update) {
+        for (const Vey_Twins_Mine_s& boss : update.bosses) seen.insert({boss.mineID, boss.state});
+    });
+    listen<TwinsWarEnd>([&](const TwinsWarEnd& pushed) { end = pushed; });
+    ASSERT_TRUE(sandbox_.push("twins-war"));
+    settle();
+    for (int second = 0; second < 1800 && !end; second += 1) {
+        sandbox_.server().passTime(1);
+        settle();
+    }
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->result, TwinsWarEnd::victory);
+    EXPECT_FALSE(end->ranks.empty());
+    for (const int8_t big : {5, 6}) {
+        EXPECT_TRUE(seen.contains({big, TwinsBossState::invincible})) << int(big);
+        EXPECT_TRUE(seen.contains({big, TwinsBossState::alive})) << int(big);
+    }
+    for (int8_t id = 1; id <= 6; ++id) EXPECT_TRUE(seen.contains({id, TwinsBossState::destroyed})) << int(id);
+}
