@@ -6,11 +6,10 @@
 #include "Game/events/view/activities/Zan_LayerEventDiscription.h"
 #include "Game/events/view/activities/Zan_LayerEventUnit.h"
 #include "Game/events/view/hub/Vey_ActivatyMainLayer.h"
-#include "Game/items/data/ItemManager.h"
-#include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/shop/data/Vey_DiscountManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/Zan_MessageList.h"
+#include "Game/ui/gainsList.h"
 #include "engine/nodes/Label.h"
 
 namespace {
@@ -20,13 +19,6 @@ constexpr int exchangeRows = 2;
 
 const Vey_DiscountManager& discounts() {
     return *Vey_DiscountManager::getInstance();
-}
-
-std::string gainName(const RewardTempleteValue& reward) {
-    if (reward.type == RewardKind::item) return ItemManager::getInstance()->realNameByTypeID(reward.valueID);
-    if (reward.type == RewardKind::monster)
-        return Zan_GerManager::getInstance()->getGerRealNameWithType(reward.valueID);
-    return {};
 }
 
 }  // namespace
@@ -87,7 +79,7 @@ void Vey_LayerPanicBuy::sc_panicbuy_once(const PanicBuyOnceResult& reply) {
     for (const TypedReward& entry : reply.rewards.entries) {
         const std::optional<RewardTempleteValue> reward = entry.readRewardTemplateValue();
         rows.push_back(
-            {.title = format("获得%s*%d ", reward ? gainName(*reward) : "", reward ? reward->number : 0),
+            {.title = format("获得%s*%d ", reward ? templateName(*reward) : "", reward ? reward->number : 0),
              .color = gainColor});
     }
     dirty();

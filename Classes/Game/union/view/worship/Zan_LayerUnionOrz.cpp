@@ -6,14 +6,13 @@
 #include "Game/battle/data/startBattle.h"
 #include "Game/events/Vey_TaskSystemInterface.h"
 #include "Game/events/data/Vey_TaskConfigure.h"
-#include "Game/items/data/ItemManager.h"
 #include "Game/items/view/detail/Vey_LayerItemDetail.h"
-#include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/pve/data/Vey_SynopsisConfig.h"
 #include "Game/pve/view/campaign/Vey_LayerStoryPlayer.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/gainsList.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "Game/union/data/UnionRules.h"
@@ -40,13 +39,6 @@ Vey_TaskSystemInterface* tasks() {
 
 const Vey_TaskData* templateOf(uint32_t taskId) {
     return taskId ? Vey_TaskConfigure::getInstance()->getTaskDataById(taskId) : nullptr;
-}
-
-std::string rewardName(const RewardTempleteValue& reward) {
-    if (reward.type == RewardKind::item) return ItemManager::getInstance()->getItemNameByTid(reward.valueID);
-    if (reward.type == RewardKind::monster)
-        return Zan_GerManager::getInstance()->getGerRealNameWithType(reward.valueID);
-    return {};
 }
 
 }  // namespace
@@ -249,7 +241,7 @@ void Zan_LayerUnionOrz::sc_task_operate(const TaskOperateReply& reply) {
     if (reply.status == TaskStatus::finished) {
         std::string gained;
         for (const RewardTempleteValue& reward : reply.rewards.values())
-            gained += format("获得%s*%d ", rewardName(reward), reward.number);
+            gained += format("获得%s*%d ", templateName(reward), reward.number);
         if (!gained.empty()) Zan_Message::showMessage(gained);
     }
     dirty();
