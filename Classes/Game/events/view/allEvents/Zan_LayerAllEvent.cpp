@@ -35,8 +35,6 @@ Zan_LayerAllEvent::Zan_LayerAllEvent(int subLayerType) : subLayerType_(subLayerT
     Zan_MoneyEevntManager* events = Zan_MoneyEevntManager::getInstance();
     Zan_Message::removeALLMessage();
     loadLayout("ccbfiles/gui_main_event_0.ccbi");
-    hubTabs_->setVisible(false);
-    money_->setVisible(true);
     addFixedPages();
     pager_.setOnPageChanged([this](int page) { changeSubLayer(page); });
     if (subLayerType == coinCatSubLayer) current_ = coinIndex_;
@@ -72,8 +70,6 @@ void Zan_LayerAllEvent::bind(LayoutBinder& layout) {
     layout.member("m_pCoin", coin_);
     layout.member("m_pGold", gold_);
     layout.member("m_pReputation", reputation_);
-    layout.member("hubTabs", hubTabs_);
-    layout.member("moneyNode", money_);
     layout.button("onCloseClick", [] { NSGameFunction::CCFunctionInterface::goFunctionHome(); });
 }
 

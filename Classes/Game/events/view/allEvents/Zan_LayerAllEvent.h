@@ -50,7 +50,6 @@ private:
 
     Member<Node> navigation_, scroller_;
     Member<Label> coin_, gold_, reputation_;
-    Member<Node> hubTabs_, money_;
     std::vector<FixedPage> fixed_;
     Pager pager_;
     RowList buttons_ = RowList::horizontal();

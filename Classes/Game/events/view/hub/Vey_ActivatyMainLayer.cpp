@@ -23,18 +23,6 @@ constexpr int shownWhenAllowed[] = {FunctionType::dedovodade,  FunctionType::kin
 /// A settings byte of this value gives the player the month card.
 constexpr uint8_t monthCardSetting = 2;
 
-/// Lengthens the node downwards to the bottom edge of the other.
-void reachDownTo(Node& node, const Node& edge) {
-    const Node* parent = node.getParent();
-    if (!parent) return;
-    const float gain =
-        parent->toLocal(node.getWorldBounds().origin).y - parent->toLocal(edge.getWorldBounds().origin).y;
-    if (gain <= 0) return;
-    const Size size = node.getContentSize();
-    node.setContentSize({size.width, size.height + gain});
-    node.setPositionY(node.getPosition().y - gain * (1 - node.getAnchor().y));
-}
-
 NSGameFunction::CCFunctionInterface* entranceOf(int type) {
     return shownEntrance(type);
 }
@@ -48,10 +36,11 @@ Vey_ConfigActivatyInterface* configured() {
 Vey_ActivatyMainLayer::Vey_ActivatyMainLayer(int type) {
     Vey_ActivatyManager* manager = Vey_ActivatyManager::getInstance();
     manager->setLastLockedTag(Vey_ActivatyManager::noTag);
+    // The player sees what he has in the role header while he spends it on the pages.
+    showRoleInfoPanel_ = true;
     loadLayout("ccbfiles/gui_main_event_0.ccbi");
-    money_->setVisible(false);
-    // The shared layout leaves the command bar its room, which the hub hides: its pages take that room.
-    reachDownTo(*container_, *this);
+    eventsColumn_->setVisible(false);
+    hubColumn_->setVisible(true);
     scroll_ = make<ScrollView>(strip_->getContentSize(), engine::ScrollDirection::horizontal);
     scroll_->setContainer(make<Node>());
     strip_->addChild(scroll_);
@@ -85,7 +74,8 @@ Vey_ActivatyMainLayer::~Vey_ActivatyMainLayer() {
 void Vey_ActivatyMainLayer::bind(LayoutBinder& layout) {
     layout.member("nodeNaveigation", strip_);
     layout.member("nodeActivatyContainer", container_);
-    layout.member("moneyNode", money_);
+    layout.member("eventsColumn", eventsColumn_);
+    layout.member("hubColumn", hubColumn_);
     layout.member("m_pCommonMenu", common_);
     layout.member("m_pChargeMenu", recharge_);
     layout.member("m_pConsumerMenu", consumption_);

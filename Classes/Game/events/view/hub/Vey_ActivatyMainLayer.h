@@ -38,7 +38,7 @@ private:
     void finishStrip();
     void changeTab(Tab tab);
 
-    Member<Node> strip_, container_, money_;
+    Member<Node> strip_, container_, eventsColumn_, hubColumn_;
     Member<MenuItem> common_, recharge_, consumption_;
     Ref<ScrollView> scroll_;
     Tab tab_ = Tab::common;
