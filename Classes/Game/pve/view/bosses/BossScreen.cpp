@@ -46,6 +46,8 @@ BossScreen::~BossScreen() {
 }
 
 void BossScreen::init() {
+    // The player sees what he has in the role header while he buys cheers and revivals.
+    showRoleInfoPanel_ = true;
     loadLayout("ccbfiles/gui_main_hulao.ccbi");
     const auto fill = [this](Node& holder, std::string_view file) {
         const Ref<Node> part = loadResource(file);
