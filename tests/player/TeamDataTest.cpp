@@ -196,6 +196,15 @@ TEST_F(TeamDataTest, PositionsAndMonstersThatDoNotExistChangeNothing) {
 
     receive(GerPosListReply{{{1, 7, {11}}, {99, 1}, {2, 2}}});
     EXPECT_THAT(standing(), ElementsAre(0, 2, 0, 0, 0, 0));
+
+    // Of the items that the bag lacks, the first is logged and the others are counted: a list of thousands
+    // would otherwise hold the game in the log.
+    receive(GerPosListReply{{{1, 1, {900, 11, 901}}, {2, 3, {902}}}});
+    EXPECT_THAT(standing(), ElementsAre(1, 0, 2, 0, 0, 0));
+    EXPECT_TRUE(team.itemInTeam(0, 10401));
+    EXPECT_TRUE(logged("equipUpByItemUID failed. gerPos:0 itemUID:900"));
+    EXPECT_FALSE(logged("itemUID:901") || logged("UID:902 item instance not exist."));
+    EXPECT_TRUE(logged("the line-up wears 3 items that the bag lacks"));
 }
 
 TEST_F(TeamDataTest, LieutenantsMoveAndTheirCellsStay) {

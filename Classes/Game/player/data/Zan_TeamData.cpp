@@ -1,5 +1,7 @@
 #include "Game/player/data/Zan_TeamData.h"
 
+#include <unordered_set>
+
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/FeatureHooks.h"
@@ -80,6 +82,13 @@ bool isLieutenantItemPosition(uint8_t position) {
 bool isTreasurePosition(uint8_t position) {
     return position >= ItemPosition::treasures.front() && position < ItemPosition::essenceRune &&
            !contains(ItemPosition::runes, position);
+}
+
+/// For a long list to look its items up in, without a log line for each that the bag lacks.
+std::unordered_set<uint64_t> uidsInBag() {
+    std::unordered_set<uint64_t> uids;
+    for (const ItemData* item : bag().getItems()) uids.insert(item->itemUID);
+    return uids;
 }
 
 /// Null, and logged, without such a slot or item.
@@ -174,6 +183,8 @@ void Zan_TeamData::sc_ger_pos_list(const GerPosListReply& reply) {
     for (const TeamSlot& slot : team_) setGerPos(slot.gerID, 0);
     team_ = {};
     slotPowers_ = {};
+    const std::unordered_set<uint64_t> owned = uidsInBag();
+    size_t unknown = 0;
     for (const TeamPosition& entry : reply.positions) {
         if (!slotAt(entry.position)) continue;
         const size_t index = entry.position - 1u;
@@ -182,8 +193,13 @@ void Zan_TeamData::sc_ger_pos_list(const GerPosListReply& reply) {
             slotPowers_[index] = ger->fightPower;
             ger->pos = entry.position;
         }
-        for (const uint64_t itemUID : entry.itemUIDs) equipUpByItemUID(index, itemUID);
+        for (const uint64_t itemUID : entry.itemUIDs) {
+            // The first item that the bag lacks is logged as any other; the rest are counted, since a list of
+            // thousands would otherwise hold the game in the log.
+            if (owned.contains(itemUID) || unknown++ == 0) equipUpByItemUID(index, itemUID);
+        }
     }
+    if (unknown > 1) logInfo("the line-up wears {} items that the bag lacks", unknown);
     monsters().sortGerDataArray();
 }
 
