@@ -133,6 +133,12 @@ TEST_F(MailTest, Texts) {
     EXPECT_EQ(mailRowText(gift), "{a}小喇叭:2;岩角羊:1;:3;");
     EXPECT_EQ(systemMailTitle(gift), "<prop fffff00f-26>系统奖励");
     EXPECT_EQ(systemMailContent(gift), "<prop ffffffff-24><a>\n获得:\n小喇叭*2;岩角羊*1;*3;");
+    // A row has room for a few lines: of a larger reward it lists the first entries, and the mail itself all.
+    sMailCell hoard{.kind = MailKind::reward};
+    for (uint16_t id = 20001; id <= 20040; ++id) hoard.reward.items[id] = 1;
+    hoard.reward.monsters[4010] = 1;
+    EXPECT_EQ(std::ranges::count(mailRowText(hoard), ';'), 16);
+    EXPECT_EQ(std::ranges::count(systemMailContent(hoard), ';'), 41);
 
     const sMailCell notice{.senderID = 1, .templateID = 9, .params = {ParamString{"甲"}, ParamInt32{5}}};
     EXPECT_EQ(systemMailTitle(notice) + systemMailContent(notice), "<t>甲<c>5");

@@ -1,5 +1,7 @@
 #include "Game/social/data/MailTexts.h"
 
+#include <limits>
+
 #include "Common/description/Zan_GameInfo.h"
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemManager.h"
@@ -39,11 +41,21 @@ std::string fillIn(std::string_view pattern, const sMailCell& mail, std::string_
     }
 }
 
-/// The pattern takes a name and an amount.
-std::string listReward(const sMailReward& reward, std::string_view entry) {
+/// A row has room for a few lines of text: of a longer reward it lists the first entries, which are all
+/// that it could show, so that a reward of thousands does not hold the game while the row lays them out.
+constexpr size_t rowRewardEntries = 16;
+
+/// The pattern takes a name and an amount. Of the items and then the monsters, the first `most`.
+std::string listReward(const sMailReward& reward, std::string_view entry,
+                       size_t most = std::numeric_limits<size_t>::max()) {
     std::string list;
-    for (const auto& [id, amount] : reward.items) list += format(entry, itemName(id), amount);
+    size_t listed = 0;
+    for (const auto& [id, amount] : reward.items) {
+        if (listed++ == most) return list;
+        list += format(entry, itemName(id), amount);
+    }
     for (const auto& [id, amount] : reward.monsters) {
+        if (listed++ == most) return list;
         const GerTemplete* monster = Zan_GerManager::getInstance()->getGerTempleteByID(id);
         list += format(entry, monster ? monster->getGerName() : "", amount);
     }
@@ -58,7 +70,7 @@ std::string rowPattern(const sMailCell& mail) {
 }  // namespace
 
 std::string mailRowText(const sMailCell& mail) {
-    return fillIn(rowPattern(mail), mail, rowLetter) + listReward(mail.reward, "%s:%u;");
+    return fillIn(rowPattern(mail), mail, rowLetter) + listReward(mail.reward, "%s:%u;", rowRewardEntries);
 }
 
 std::string mailAgeText(uint32_t mailTime, uint32_t now) {

@@ -21,6 +21,9 @@ public:
     void setUnReadCout(int count) { unread_ = count; }
 
 private:
+    /// Newest first, one mail to an id: the first of those that share it.
+    void order();
+
     std::vector<sMailCell> mails_;
     int unread_ = 0;
 };

@@ -30,7 +30,9 @@ Zan_MailData& mailbox() {
 
 Zan_MailMainView::Zan_MailMainView() {
     loadLayout("ccbfiles/gui_main_maillist.ccbi");
-    listen(&Zan_MailMainView::sc_mail_info);
+    // The mailbox reads the list; the window only needs to know that one came, and a list of thousands is
+    // not read twice.
+    onArrival({MailInfoReply::id}, [this] { sc_mail_info(); });
     listen(&Zan_MailMainView::sc_mail_draw_reward);
     listen(&Zan_MailMainView::sc_mail_delete);
     listen(&Zan_MailMainView::sc_mail_unread_num);
@@ -126,7 +128,7 @@ void Zan_MailMainView::writeTo(std::string_view name) {
     pushLayer(make<Zan_MailEdit>(name), Push::onTop);
 }
 
-void Zan_MailMainView::sc_mail_info(const MailInfoReply&) {
+void Zan_MailMainView::sc_mail_info() {
     shown_.reset();
     dirty();
 }

@@ -52,7 +52,7 @@ private:
     void request();
     void showReports();
 
-    void sc_mail_info(const MailInfoReply&);
+    void sc_mail_info();
     void sc_mail_delete(const MailDeleteResult&);
     void sc_mail_unread_num(const MailUnreadNumReply& reply);
 
