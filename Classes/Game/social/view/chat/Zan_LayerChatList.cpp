@@ -83,7 +83,8 @@ Zan_LayerChatList::Zan_LayerChatList(ChatChannel channel) : channel_(channel), c
         feedbackTitle_->setText({});
         content_->setText({});
     });
-    listen(&Zan_LayerChatList::sc_talk_get_whisper);
+    // The chat store reads the whispers, which may be many; the list shows them from there.
+    onArrival({TalkGetWhisperReply::id}, [this] { sc_talk_get_whisper(); });
     listen(&Zan_LayerChatList::sc_talk_send_whisper);
     listen(&Zan_LayerChatList::sc_friend_notify_delete);
 }
@@ -394,7 +395,7 @@ void Zan_LayerChatList::sc_talk_send_whisper(const TalkSendWhisperResult& reply)
     resetStatus();
 }
 
-void Zan_LayerChatList::sc_talk_get_whisper(const TalkGetWhisperReply&) {
+void Zan_LayerChatList::sc_talk_get_whisper() {
     if (channel_ == conversation) {
         chat().GetChatlist(chat().getChatroleid());
         const ChatLines& lines = *chat().getChatListByType(conversation);

@@ -73,7 +73,7 @@ private:
 
     void sc_talk_world(const TalkWorldResult& reply);
     void sc_talk_send_whisper(const TalkSendWhisperResult& reply);
-    void sc_talk_get_whisper(const TalkGetWhisperReply& reply);
+    void sc_talk_get_whisper();
     void sc_talk_world_message(const TalkWorldMessage& push);
     void sc_friend_notify_delete(const FriendNotifyDelete& push);
     void onVoiceNotice(std::string_view channel);

@@ -43,7 +43,8 @@ Zan_NodeChaterUnit::Zan_NodeChaterUnit(std::optional<Zan_ChatList> contact, bool
         listen<TalkSendWhisperResult>([this](const TalkSendWhisperResult& reply) {
             if (reply.result == 1) takeLastWhisper();
         });
-        listen<TalkGetWhisperReply>([this](const TalkGetWhisperReply&) { takeLastWhisper(); });
+        // The chat store reads the list, which may be long; the row takes its last line from there.
+        onArrival({TalkGetWhisperReply::id}, [this] { takeLastWhisper(); });
     }
 }
 
