@@ -5,7 +5,6 @@
 #include <chrono>
 #include <ctime>
 
-#include "Common/Lookup.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "engine/scene/Director.h"
 #include "sandbox/player/Townsfolk.h"
@@ -87,10 +86,6 @@ Bytes withLongList(const Bytes& sample, size_t at) {
 constexpr size_t roomPerDistinctElement = 64;
 /// Of the lists in a reply, so many are lengthened, one at a time.
 constexpr size_t mostDistinctLists = 6;
-/// The kinds whose handlers, or the windows that redraw after them, still take longer than the limit with
-/// thousands of different entries (a tenth of a second to a quarter in the optimised game: the mail rows'
-/// texts, the line-up's items): their lists of different entries are left out until they are mended.
-constexpr MessageId stillSlowWithDifferentEntries[] = {10412, 11402};
 
 uint64_t readNumber(const Bytes& bytes, size_t at, size_t width) {
     uint64_t value = 0;
@@ -235,7 +230,7 @@ protected:
                 if (!holds(withLongList(sample, at), "a longest count", at)) return;
             }
             const sandbox::WireLayout* layout = layoutOf(sample);
-            if (!layout || contains(stillSlowWithDifferentEntries, id)) continue;
+            if (!layout) continue;
             for (const sandbox::WireLayout::List* list : distinctPlaces(*layout)) {
                 const size_t at = layout->fields[list->field].at;
                 if (!holds(withDistinctList(sample, *layout, *list), "a long list of different entries", at))
