@@ -14,6 +14,7 @@
 #include "SinaWeibo/WeiboManager.h"
 #include "desktop/journey/Screen.h"
 #include "engine/controls/EditBox.h"
+#include "engine/nodes/Label.h"
 #include "engine/platform/Settings.h"
 #include "tests/support/game/SandboxTest.h"
 
@@ -70,6 +71,18 @@ TEST_F(TrainerSheet, AFullCountHasNoRecoveryClock) {
     };
     EXPECT_TRUE(pvpClockShown(14));
     EXPECT_FALSE(pvpClockShown(15));
+}
+
+TEST_F(TrainerSheet, RandomFightsShowOnlyTheTriesTheServerGives) {
+    openSheet();
+    const auto line = [this](uint8_t left) {
+        receive(RoleUpdateRandomPvpTimes{left});
+        runFrames();
+        const auto* label = part<Label>(scene()->getChildByTag(Tag::roleDetail), "roleSinglePVPTImes");
+        return label->isShown() ? label->getText() : std::string{};
+    };
+    EXPECT_EQ(line(0), "");
+    EXPECT_EQ(line(3), "讨伐次数:3");
 }
 
 TEST_F(TrainerSheet, OnlyTheServerOffersTheInvitation) {

@@ -114,8 +114,10 @@ void Zan_LayerRoleDetail::onResetWnd() {
     diamondsSpent_->setText(format("消费积分：%d", role().getGoldUsed()));
     NSGameHelper::LabelFormatNumber(coins_, role().getCoin(), "金币：");
     reputation_->setText(format("徽章：%d", role().getReputation()));
-    // No message tells this counter's cap.
-    raids_->setText(format("讨伐次数:%d/%d", role().getRandomPVPTime(), role().getRandomPVPTime()));
+    // No message tells this counter's cap and nothing in the game spends it, so the sheet shows the
+    // tries the server gives, alone, and no line at all while it gives none.
+    raids_->setText(format("讨伐次数:%d", role().getRandomPVPTime()));
+    raids_->setVisible(role().getRandomPVPTime() > 0);
     showCounters();
     switches_.show();
 }
