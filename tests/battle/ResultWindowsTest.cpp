@@ -177,6 +177,40 @@ TEST_F(ResultWindows, AReplayIsAskedForAgainAndAUnionWarIsLeft) {
     EXPECT_TRUE(isHome());
 }
 
+/// A row whose parts are all hidden is an empty band, however visible itself.
+bool showsSomething(const Node& node) {
+    return node.isVisible() &&
+           (node.getChildren().empty() || std::ranges::any_of(node.getChildren(), [](const Ref<Node>& child) {
+                return showsSomething(*child);
+            }));
+}
+
+TEST_F(ResultWindows, AVictorysBoardClosesUpWhereADefeatGivesItsAdvice) {
+    for (const auto& [kind, gain] :
+         {std::pair{FightKind::unionWar, "m_pScore"}, {FightKind::arena, "money"}}) {
+        for (const bool won : {false, true}) {
+            const p_result_ranking ranking{.result = static_cast<int8_t>(won), .newRank = 80, .oldRank = 87};
+            play(kind, {.fight = fight(won), .ranking = ranking, .rewardNumbers = {350, 40}, .table = 2},
+                 won ? "closed-up" : "advice");
+            const Node* board = part(scene(), gain)->getParent()->getParent();
+            std::vector<engine::Rect> rows;
+            for (const Ref<Node>& row : board->getChildren())
+                if (showsSomething(*row)) rows.push_back(row->getBounds());
+            std::ranges::sort(rows, std::greater{}, &engine::Rect::top);
+            ASSERT_GE(rows.size(), 2U);
+            for (size_t below = 1; below < rows.size(); ++below) {
+                const float band = rows[below - 1].bottom() - rows[below].top();
+                EXPECT_GE(band, 0) << static_cast<int>(kind) << (won ? " won" : " lost") << ", row " << below;
+                EXPECT_LT(band, 30) << static_cast<int>(kind) << (won ? " won" : " lost") << ", row "
+                                    << below;
+            }
+            EXPECT_GE(rows.back().bottom(), 0) << "the board still frames its buttons";
+            leaveBattle();
+            runFrames(2);
+        }
+    }
+}
+
 TEST_F(ResultWindows, AMatchOfThreeIsSkippedWholeAndWatchedAgain) {
     const auto team = [](uint32_t first, bool dead) {
         std::vector<Vey_3v3MatchMember2> members;

@@ -18,8 +18,7 @@ Zan_LayerResultPVPRanking::Zan_LayerResultPVPRanking(const BattleSetup& battle)
     oldRank_->setVisible(won());
     arrow_->setVisible(won());
     if (!won()) newRank_->setText("不变");
-    shopTip_->setVisible(!won());
-    powerUpTip_->setVisible(!won());
+    if (won()) closeUp({shopTip_->getParent()});
     coins_->setText(format("+%d", battle.rewardNumbers[0]));
     reputation_->setText(format("+%d", battle.rewardNumbers[1]));
     if (Zan_TutorialManager::getInstance()->getCurTypeID() != guidedArenaFight) return;

@@ -9,8 +9,7 @@
 Zan_LayerResultUnionWar::Zan_LayerResultUnionWar(bool won, int score) {
     loadLayout("ccbfiles/gui_unionwar_result.ccbi");
     showOutcome(won);
-    failTip_->setVisible(!won);
-    failButtons_->setVisible(!won);
+    if (won) closeUp({failTip_.get(), failButtons_.get()});
     score_->setText(format("%d", score));
 }
 
