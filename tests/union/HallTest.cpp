@@ -68,4 +68,25 @@ TEST_F(HallTest, ARankingRowWritesItsRankOnceWhateverItsMark) {
     }
 }
 
+/// The height of the largest picture under the node, on the screen.
+float largestPicture(const Node* node) {
+    float largest = dynamic_cast<const Sprite*>(node) ? node->getWorldBounds().size.height : 0;
+    for (const Ref<Node>& child : node->getChildren())
+        largest = std::max(largest, largestPicture(child.get()));
+    return largest;
+}
+
+/// The chat bubble, made for the home page's smaller row, is as large in the hall as the entrances beside it.
+TEST_F(HallTest, TheChatBubbleIsAsLargeAsTheEntrances) {
+    startAs(Profile::veteran);
+    Zan_UnionManager::getInstance()->cs_family_get_info();
+    settle();
+    Zan_LayerUnionCommand::open();
+    settle();
+    const Node* hall = scene()->getChildByTag(Tag::socialOverlay);
+    ASSERT_TRUE(hall);
+    const float entrance = part(part(hall, "m_pNodeWar"), "MenuIcon")->getWorldBounds().size.height;
+    EXPECT_NEAR(largestPicture(part(hall, "m_pNodeChatButton")), entrance, entrance / 20);
+}
+
 }  // namespace
