@@ -30,8 +30,8 @@ constexpr size_t roomPerElement = 16;
 /// What the handler and the next frame may take in the game as it ships. Unoptimised and under the sanitizers
 /// the same work takes 10 to 50 times as long (measured on the slowest of these handlers: 14 ms against 694
 /// ms for the encounter shops' lists), so there the bound is fifty times as long: still far below what a card
-/// or a node for each element costs. There the slowest kind takes under 1.9 s on a machine with six times as
-/// many jobs as cores, and a look-up for each entry among all the others takes 30 s and more.
+/// or a node for each element costs. There the slowest kind takes about 2 s on a machine with four to six
+/// times as many jobs as cores, and a look-up for each entry among all the others takes 30 s and more.
 #if defined(__OPTIMIZE__)
 constexpr auto mostTime = std::chrono::milliseconds(100);
 #else
