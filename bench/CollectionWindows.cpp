@@ -221,10 +221,11 @@ std::vector<WindowOpener> collectionWindows() {
         {"Vey_ShopCallElf", [] { over(make<Vey_ShopCallElf>()); }},
         {"Vey_ShopCallEquipment", [] { over(make<Vey_ShopCallEquipment>()); }},
         {"Vey_TrainerEquipmentShop", [] { over(make<Vey_TrainerEquipmentShop>()); }},
+        // The summon page puts its ten results on the scene, over the header and the command bar.
         {"Zan_LayerRewardTen",
          [] {
-             over(make<Zan_LayerRewardTen>(RewardValues(10, {RewardKind::monster, monster().typeID, 1}),
-                                           Zan_LayerRewardTen::monsters));
+             onScene(make<Zan_LayerRewardTen>(RewardValues(10, {RewardKind::monster, monster().typeID, 1}),
+                                              Zan_LayerRewardTen::monsters));
          }},
         {"Zan_LayerShopBox", [] { over(make<Zan_LayerShopBox>()); }},
         {"Zan_NodeItemShop", [] { over(make<Zan_NodeItemShop>()); }},
