@@ -11,6 +11,7 @@
 #include "Game/raids/view/karos/Vey_LayerKarosMain.h"
 #include "Game/raids/view/karos/Vey_LayerKarosPlayerReport.h"
 #include "Game/raids/view/karos/Vey_LayerKarosRab.h"
+#include "Game/raids/view/karos/Vey_NodeResoucePoint.h"
 #include "Game/raids/view/map/RaidAircraft.h"
 #include "Game/raids/view/map/RaidMonsterIcon.h"
 #include "engine/controls/Tappable.h"
@@ -291,6 +292,35 @@ Node* named(Node& node, std::string_view name) {
 }
 
 }  // namespace
+
+// The mine that the player stands in opens its panel as the map is built, not again with each update of
+// it: that would close the panel of another mine that he has just opened, its Go under his finger.
+TEST_F(KarosWindowTest, AnUpdateOfTheOwnMineLeavesAnotherMinesPanelOpen) {
+    auto map = make<Vey_LayerKarosMain>();
+    main->replaceSubLayer(map, true);
+    runSeconds(0.1f);
+    auto* own = dynamic_cast<Vey_NodeResoucePoint*>(map->getResByID(3));
+    RaidMapPoint* other = map->getResByID(4);
+    ASSERT_TRUE(own && other);
+    Node* enter = named(*own, "m_pButtonEnter");
+    Node* go = named(*other, "m_pButtonGO");
+    auto* detail = dynamic_cast<engine::Tappable*>(findIn(*other, [](Node& node) {
+        auto* control = dynamic_cast<engine::Tappable*>(&node);
+        return control && control->getSelector() == "onDetailClick";
+    }));
+    ASSERT_TRUE(enter && go && detail);
+    EXPECT_TRUE(enter->isShown());
+    detail->activate();
+    runFrames(2);
+    ASSERT_TRUE(go->isShown());
+    EXPECT_FALSE(enter->isShown());
+
+    receive(CarlosUpdate{.mines = {mines.front()}});
+    own->updateRes();
+    runFrames(2);
+    EXPECT_TRUE(go->isShown());
+    EXPECT_FALSE(enter->isShown());
+}
 
 // An aircraft's panel is as wide as the buttons that it shows: one of the own camp, without Fight, has no
 // empty shade where Fight would be, and its Look stands in the middle.

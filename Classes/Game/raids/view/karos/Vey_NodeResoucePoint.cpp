@@ -78,13 +78,13 @@ void Vey_NodeResoucePoint::placeButtons() {
     const Vey_Carlos_Player& me = karos().getMyPlayer();
     enter_->setVisible(false);
     go_->setVisible(true);
-    if (me.targetID != pointID()) return;
+    if (me.targetID != pointID()) return panelFollows(OwnAircraft::elsewhere);
     go_->setVisible(false);
     // On the way there the panel would have nothing to press.
-    if (me.startPos != record.pos) return hidePanel();
+    if (me.startPos != record.pos) return panelFollows(OwnAircraft::onItsWay);
     enter_->setVisible(true);
-    showPanel();
     setInPlane(true);
+    panelFollows(OwnAircraft::here);
 }
 
 void Vey_NodeResoucePoint::refresNum() {

@@ -98,6 +98,13 @@ void RaidMapPoint::showPanel() {
     }
 }
 
+void RaidMapPoint::panelFollows(OwnAircraft now) {
+    const OwnAircraft was = std::exchange(ownAircraft_, now);
+    if (now == was) return;
+    if (now == OwnAircraft::here) return showPanel();
+    if (was != OwnAircraft::elsewhere || now == OwnAircraft::onItsWay) hidePanel();
+}
+
 void RaidMapPoint::movePanelIntoSight() {
     if (panelShown()) keepPanelInSight(true);
 }

@@ -35,6 +35,13 @@ protected:
 
     void showPanel();
     void hidePanel();
+    /// Where the player's aircraft is for this point when the point redraws from the war's records.
+    enum class OwnAircraft { elsewhere, onItsWay, here };
+    /// The panel opens as the player's aircraft lands here, or as the map is built with it here, not again
+    /// with each of the war's updates: those come every few seconds while the others fight, and each opening
+    /// closes the other points' panels, taking from under the player's finger the one that he has just
+    /// opened. The panel of a point that he sets off for or leaves closes.
+    void panelFollows(OwnAircraft now);
     void keepPanelInSight(bool upAndDown = false);
     /// For a point that wanders over the map: its open panel comes back inside the view, up and down as well,
     /// wherever the point has gone.
@@ -65,6 +72,7 @@ private:
     int pointID_;
     int warLead_;
     bool inPlane_ = false;
+    OwnAircraft ownAircraft_ = OwnAircraft::elsewhere;
     int64_t lastTap_ = -10;
     Ref<Node> panel_;
     /// How far the panel was moved inward when it last opened.

@@ -85,39 +85,30 @@ void Vey_NodeSmallBossPoint::setData() {
             }
         }
     }
-    placeButtons(true);
+    placeButtons();
     onResetWnd();
 }
 
 void Vey_NodeSmallBossPoint::updateRes() {
     if (!island()) return;
     setInPlane(false);
-    placeButtons(true);
+    placeButtons();
     onResetWnd();
 }
 
-/// Enter shows once the player's aircraft stands on the island, Go while it does not. The island's panel
-/// opens as the aircraft lands there, not again with each of the war's updates, which come every few
-/// seconds while the others fight: each opening closes the other islands' panels, and would take from under
-/// the player's finger the one that he has just opened. That of an island that he has left closes.
-void Vey_NodeSmallBossPoint::placeButtons(bool withPanel) {
+/// Enter shows once the player's aircraft stands on the island, Go while it does not.
+void Vey_NodeSmallBossPoint::placeButtons() {
     const Vey_Dragon_island& record = *island();
     const Vey_Carlos_Player& me = dragon().getMyPlayer();
     enter_->setVisible(false);
     go_->setVisible(true);
-    const bool wasGoal = wasGoal_, wasHere = wasHere_;
-    wasGoal_ = me.targetID == pointID();
-    wasHere_ = wasGoal_ && me.startPos == record.pos;
-    if (!wasGoal_) {
-        if (wasGoal) hidePanel();
-        return;
-    }
-    if (!wasHere_) return;
+    if (me.targetID != pointID()) return panelFollows(OwnAircraft::elsewhere);
+    if (me.startPos != record.pos) return panelFollows(OwnAircraft::onItsWay);
     go_->setVisible(false);
     const DragonIslandState fightable = size_ == big ? bigBossOpen : bossAlive;
     setInPlane(record.islandState == fightable);
     enter_->setVisible(true);
-    if (withPanel && !wasHere) showPanel();
+    panelFollows(OwnAircraft::here);
 }
 
 void Vey_NodeSmallBossPoint::onResetWnd() {

@@ -29,7 +29,7 @@ protected:
 
 private:
     Vey_Dragon_island* island() const;
-    void placeButtons(bool withPanel);
+    void placeButtons();
     void drawSmall(Vey_Dragon_island& island);
     void drawBig(Vey_Dragon_island& island);
     void setEffect(std::string_view file);
@@ -38,8 +38,6 @@ private:
     Size size_;
     bool firstData_ = true;
     bool bossShown_ = false;
-    /// When its buttons were last placed, the player headed for this island, or stood at it.
-    bool wasGoal_ = false, wasHere_ = false;
     std::string effect_;
 
     Member<Sprite> island_, boss_, revive_, nature_;
