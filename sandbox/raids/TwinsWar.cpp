@@ -149,10 +149,8 @@ void strike(Player& player, std::vector<Vey_Twins_Player_S>& moved, std::vector<
         boss->nowBlood -= harm;
         boss->blood = static_cast<int8_t>(boss->nowBlood * 100 / boss->maxBlood);
         flyer.score += harm;
-        if (boss->nowBlood > 0) continue;
-        // The map hears of a boss when it falls, not of each blow: a boss redrawn from an update moves
-        // its island to where the clock says, and a panel open on it would jump under the finger.
-        fell(player, *boss, moved);
+        // The map hears of each blow, so that its bars go down as the boss's own window does.
+        if (boss->nowBlood <= 0) fell(player, *boss, moved);
         changed.push_back(*boss);
     }
 }

@@ -128,4 +128,30 @@ TEST_F(TwinsWindowTest, AFelledSmallBossFadesOutBeforeItGoes) {
     EXPECT_FALSE(figure->isVisible());
 }
 
+// A guardian on its way home stands where the clock puts it, frame by frame and when an update of the
+// war redraws it, so that the update does not make it jump.
+TEST_F(TwinsWindowTest, AWanderingGuardianStaysWhereItIsWhenTheWarIsUpdated) {
+    Vey_Twins_Mine wandering = boss({});
+    wandering.moveTarget = 1;
+    wandering.pos = {100, 100};
+    wandering.startSec = now;
+    wandering.speed = 6;
+    receive(TwinsWarBaseInfoReply{.result = 1,
+                                  .endTime = now + 2000,
+                                  .homes = {{1, {400, 100}}},
+                                  .bosses = {wandering},
+                                  .players = {inside(7)}});
+    auto point = make<Vey_NodeTwinsSmallBoss>(bossID, Vey_NodeTwinsSmallBoss::small);
+    scene()->addChild(point);
+    point->setData();
+    runSeconds(7.3f);
+    const Point before = point->getPosition();
+    EXPECT_GT(before.x, 140);
+
+    receive(TwinsUpdate{.bosses = {wandering}});
+    point->updateRes();
+    EXPECT_NEAR(point->getPosition().x, before.x, 0.05f);
+    EXPECT_FLOAT_EQ(point->getPosition().y, 100);
+}
+
 }  // namespace

@@ -289,13 +289,18 @@ TEST_F(RaidStory, AKarosWarRefusesThePlayerWhomItHasNotPlaced) {
 
 // A Twins war can be won: the others wear down the guardians they sit in, the two big ones come out
 // invincible once the four have fallen and can be fought ten seconds later, and their fall ends the war
-// with a box, where no boss ever fell but by the player's hand and the big ones never came.
+// with a box, where no boss ever fell but by the player's hand and the big ones never came. The map hears
+// of each of the others' blows, so that its bars go down with the bosses' own windows.
 TEST_F(RaidStory, ATwinsWarIsWonOnceBothBigBossesHaveFallen) {
     connectAs(Profile::veteran);
     std::set<std::pair<int8_t, TwinsBossState>> seen;
+    std::map<int8_t, std::set<int64_t>> bloodSeen;
     std::optional<TwinsWarEnd> end;
     listen<TwinsUpdate>([&](const TwinsUpdate& update) {
-        for (const Vey_Twins_Mine_s& boss : update.bosses) seen.insert({boss.mineID, boss.state});
+        for (const Vey_Twins_Mine_s& boss : update.bosses) {
+            seen.insert({boss.mineID, boss.state});
+            bloodSeen[boss.mineID].insert(boss.nowBlood);
+        }
     });
     listen<TwinsWarEnd>([&](const TwinsWarEnd& pushed) { end = pushed; });
     ASSERT_TRUE(sandbox_.push("twins-war"));
@@ -312,4 +317,8 @@ TEST_F(RaidStory, ATwinsWarIsWonOnceBothBigBossesHaveFallen) {
         EXPECT_TRUE(seen.contains({big, TwinsBossState::alive})) << int(big);
     }
     for (int8_t id = 1; id <= 6; ++id) EXPECT_TRUE(seen.contains({id, TwinsBossState::destroyed})) << int(id);
+    // The guardians fall by the others' blows alone, a hundred at a time.
+    for (int8_t id = 1; id <= 4; ++id)
+        for (int64_t blood = 100; blood < 3000; blood += 100)
+            EXPECT_TRUE(bloodSeen[id].contains(blood)) << int(id) << " at " << blood;
 }

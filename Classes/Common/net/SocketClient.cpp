@@ -39,6 +39,10 @@ uint32_t SocketClient::getServerTime() const {
     return heartbeat_->getServerTime();
 }
 
+double SocketClient::getServerClock() const {
+    return heartbeat_->getServerClock();
+}
+
 std::string SocketClient::getMacAddress() {
     return JavaCppHelper::getMacAddress();
 }

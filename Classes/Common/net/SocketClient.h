@@ -61,6 +61,7 @@ public:
     AutoConnect getCanAutoConnect() const { return autoConnect_; }
     SocketHeartBit& getHeartBit() { return *heartbeat_; }
     uint32_t getServerTime() const;
+    double getServerClock() const;
     static std::string getMacAddress();
 
     // For hosts that stand in for the network, or run the server in this process.

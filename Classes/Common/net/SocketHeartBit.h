@@ -2,6 +2,8 @@
 // and drives the reconnect. The socket client owns it.
 #pragma once
 
+#include <algorithm>
+
 #include "Common/net/AccountMessages.h"
 #include "Common/net/Messaging.h"
 #include "engine/core/Object.h"
@@ -22,6 +24,8 @@ public:
     void onConnectionEnded();
 
     uint32_t getServerTime() const { return serverTime_; }
+    /// The server's clock with the part of its second that has passed: what moves smoothly on it reads this.
+    double getServerClock() const { return serverTime_ + static_cast<double>(std::min(clockFraction_, 1.f)); }
     /// The beats sent since the last reply.
     int getHeartBitCount() const { return missedBeats_; }
     void setHeartBitCount(int count) { missedBeats_ = count; }

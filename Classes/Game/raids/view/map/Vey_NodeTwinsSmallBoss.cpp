@@ -1,5 +1,6 @@
 #include "Game/raids/view/map/Vey_NodeTwinsSmallBoss.h"
 
+#include "Common/net/SocketClient.h"
 #include "Game/raids/data/RaidFlight.h"
 #include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/raids/data/Vey_TwinsManager.h"
@@ -47,6 +48,15 @@ int Vey_NodeTwinsSmallBoss::ownGoal() const {
     return me ? me->mineID : 0;
 }
 
+/// Where the clock puts the boss on its way home, so that a frame and an update of the war agree.
+Point Vey_NodeTwinsSmallBoss::place() const {
+    const Vey_Twins_Mine& record = *boss();
+    const std::optional<Point> goal = home();
+    if (!goal) return record.pos;
+    return raidflight::chaseFixAt(record.pos, *goal, record.speed, record.startSec,
+                                  SocketClient::getInstance()->getServerClock());
+}
+
 std::optional<Point> Vey_NodeTwinsSmallBoss::home() const {
     const Vey_Twins_Mine* record = boss();
     const Vey_Twins_Home* found = record ? twins().getHomeBy(record->moveTarget) : nullptr;
@@ -67,10 +77,7 @@ void Vey_NodeTwinsSmallBoss::setData() {
             NSGameHelper::setSpriteFrame(island_, look->islandResource);
         }
     }
-    const std::optional<Point> goal = home();
-    setPosition(
-        goal ? raidflight::chaseFixAt(record->pos, *goal, record->speed, record->startSec, serverTime())
-             : record->pos);
+    setPosition(place());
     movePanelIntoSight();
     placeButtons();
     showState(true);
@@ -79,10 +86,7 @@ void Vey_NodeTwinsSmallBoss::setData() {
 void Vey_NodeTwinsSmallBoss::updateRes() {
     const Vey_Twins_Mine* record = boss();
     if (!record) return;
-    const std::optional<Point> goal = home();
-    setPosition(
-        goal ? raidflight::chaseFixAt(record->pos, *goal, record->speed, record->startSec, serverTime())
-             : record->pos);
+    setPosition(place());
     movePanelIntoSight();
     placeButtons();
     showState(false);
@@ -90,10 +94,8 @@ void Vey_NodeTwinsSmallBoss::updateRes() {
 
 void Vey_NodeTwinsSmallBoss::tick(float seconds) {
     RaidMapPoint::tick(seconds);
-    const Vey_Twins_Mine* record = boss();
-    const std::optional<Point> goal = home();
-    if (!record || !goal || pointID() > lastSmallBoss) return;
-    setPosition(raidflight::chaseStep(getPosition(), *goal, record->speed, seconds).position);
+    if (!boss() || pointID() > lastSmallBoss) return;
+    setPosition(place());
     movePanelIntoSight();
 }
 
@@ -104,14 +106,14 @@ void Vey_NodeTwinsSmallBoss::placeButtons() {
     setInPlane(false);
     enter_->setVisible(false);
     go_->setVisible(true);
-    if (!me || me->mineID != pointID()) return;
+    if (!me || me->mineID != pointID()) return panelFollows(OwnAircraft::elsewhere);
     const bool inside =
         std::ranges::any_of(record.occupants, [&](const auto& seat) { return seat.key() == me->key(); });
-    if (!inside) return;
+    if (!inside) return panelFollows(OwnAircraft::onItsWay);
     setInPlane(true);
     enter_->setVisible(true);
     go_->setVisible(false);
-    showPanel();
+    panelFollows(OwnAircraft::here);
 }
 
 void Vey_NodeTwinsSmallBoss::showState(bool firstTime) {

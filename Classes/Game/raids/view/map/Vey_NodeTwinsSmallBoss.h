@@ -29,6 +29,7 @@ private:
     void placeButtons();
     void showState(bool firstTime);
     void showAndRest();
+    Point place() const;
     std::optional<Point> home() const;
 
     Size size_;
