@@ -114,10 +114,11 @@ void Zan_LayerResultPve::showMonsterLevelUps(const p_reward& reward) {
 }
 
 void Zan_LayerResultPve::showRoleLevelUp(const p_reward& reward) {
-    rolePanel_ = addChild(loadResource(RoleLevelUpPanel::layoutFile));
-    levelUp_.show({.level = reward.levelBefore,
-                   .discoveryTimes = reward.discoveryBefore,
-                   .energy = reward.energyBefore - 1});
+    const RoleBeforeLevelUp before{.level = reward.levelBefore,
+                                   .discoveryTimes = reward.discoveryBefore,
+                                   .energy = reward.energyBefore - 1};
+    rolePanel_ = addChild(loadResource(RoleLevelUpPanel::layoutFor(before)));
+    levelUp_.show(before);
     levelUp_.showTitleHint();
 }
 

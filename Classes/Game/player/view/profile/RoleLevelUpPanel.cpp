@@ -16,7 +16,32 @@ const Zan_RoleData& role() {
     return *Zan_RoleData::getInstance();
 }
 
+bool showsDiscovery() {
+    return role().getLevel() >=
+           Vey_FunctionConfigure::getInstance()->getFunctionLimitLevel(FunctionType::adventure);
+}
+
+bool showsTeamLimit(const RoleBeforeLevelUp& before) {
+    return Zan_TeamData::getLimitGerByLevel(before.level) != Zan_TeamData::getLimitGer();
+}
+
+/// The present title is held already; the hint is about the one above it.
+const Zan_TitleTemplete* nextTitle() {
+    return Zan_TitleManager::getInstance()->getTitleByID(static_cast<uint8_t>(role().getTitle() + 1));
+}
+
+bool showsTitleHint() {
+    const Zan_TitleTemplete* next = nextTitle();
+    return next && role().getLevel() >= next->levelNeed;
+}
+
 }  // namespace
+
+std::string RoleLevelUpPanel::layoutFor(const RoleBeforeLevelUp& before) {
+    const int rows =
+        (showsDiscovery() ? 1 : 0) | (showsTeamLimit(before) ? 2 : 0) | (showsTitleHint() ? 4 : 0);
+    return format("ccbfiles/gui_result_rolelvup%s.ccbi", rows == 7 ? "" : format("%d", rows));
+}
 
 void RoleLevelUpPanel::bind(LayoutBinder& layout) {
     layout.member("m_pPreLevel", level_.from);
@@ -38,12 +63,10 @@ void RoleLevelUpPanel::show(RoleBeforeLevelUp before) {
     const int level = role().getLevel();
     level_.show(before.level, level);
     energy_.show(before.energy, role().getEnergy());
-    discovery_.show(before.discoveryTimes, role().getDiscoveryTimes());
-    discoveryRow_->setVisible(
-        level >= Vey_FunctionConfigure::getInstance()->getFunctionLimitLevel(FunctionType::adventure));
-    const int oldLimit = Zan_TeamData::getLimitGerByLevel(before.level);
-    teamLimit_.show(oldLimit, Zan_TeamData::getLimitGer());
-    teamLimitRow_->setVisible(oldLimit != Zan_TeamData::getLimitGer());
+    // The box has only the rows that layoutFor chose.
+    if (discoveryRow_) discovery_.show(before.discoveryTimes, role().getDiscoveryTimes());
+    if (teamLimitRow_)
+        teamLimit_.show(Zan_TeamData::getLimitGerByLevel(before.level), Zan_TeamData::getLimitGer());
 }
 
 void RoleLevelUpPanel::Change::show(int before, int now) const {
@@ -52,11 +75,8 @@ void RoleLevelUpPanel::Change::show(int before, int now) const {
 }
 
 void RoleLevelUpPanel::showTitleHint() {
-    // The present title is held already; the hint is about the one above it.
-    const Zan_TitleManager& titles = *Zan_TitleManager::getInstance();
-    const Zan_TitleTemplete* next = titles.getTitleByID(static_cast<uint8_t>(role().getTitle() + 1));
-    titleHint_->setVisible(next && role().getLevel() >= next->levelNeed);
-    if (!next) return;
+    const Zan_TitleTemplete* next = nextTitle();
+    if (!titleHint_ || !next) return;
     titleDetail_->setText(format("已经达到升级到[%s(lv.%d)]的等级需求", next->titleName, next->levelNeed));
     titleNeed_->setText(format("需要精灵榜排名达到：%d以上", next->rankNeed));
 }

@@ -1,6 +1,8 @@
 // What a new level has raised, for the windows that show "gui_result_rolelvup.ccbi".
 #pragma once
 
+#include <string>
+
 #include "Game/ui/view/LayoutBinder.h"
 
 /// The trainer before the level.
@@ -12,7 +14,8 @@ struct RoleBeforeLevelUp {
 
 class RoleLevelUpPanel {
 public:
-    static constexpr std::string_view layoutFile = "ccbfiles/gui_result_rolelvup.ccbi";
+    /// The box of the rows that this level raised, as a hidden row would keep its room.
+    static std::string layoutFor(const RoleBeforeLevelUp& before);
 
     void bind(LayoutBinder& layout);
     void show(RoleBeforeLevelUp before);

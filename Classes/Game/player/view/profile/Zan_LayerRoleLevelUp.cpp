@@ -36,7 +36,7 @@ void Zan_LayerRoleLevelUp::show(RoleBeforeLevelUp before) {
 
 Zan_LayerRoleLevelUp::Zan_LayerRoleLevelUp(RoleBeforeLevelUp before) : before_(before) {
     --before_.discoveryTimes;
-    loadLayout(RoleLevelUpPanel::layoutFile);
+    loadLayout(RoleLevelUpPanel::layoutFor(before_));
 }
 
 void Zan_LayerRoleLevelUp::bind(LayoutBinder& layout) {
