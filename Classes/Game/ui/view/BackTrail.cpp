@@ -61,7 +61,13 @@ void BackTrail::onScreenChanged() {
 
 bool BackTrail::goBack() {
     // Once a close has been left to its handler, the rest of it is too.
-    if (closing == 0 || leaving_ || trail_.empty()) return false;
+    if (closing == 0 || leaving_) return false;
+    // A page starts the trail anew, so a close from it may find nothing before it: its handler names the
+    // way, and the screen closed is no way back from there.
+    if (trail_.empty()) {
+        leaving_ = true;
+        return false;
+    }
     TrailScreen previous = std::move(trail_.back());
     trail_.pop_back();
     // A screen that cannot be opened again is left to the close handler's own way, which names it.
