@@ -13,6 +13,9 @@ constexpr float wheelStep = 80;
 // Speeds are in points a second.
 constexpr float restingSpeed = 30;
 constexpr float topSpeed = 6000;
+// The finger's speed is an average that halves the weight of what it was in every sixtieth of a second, so
+// that a rest of a given time stills it on a slow device as on a fast one.
+constexpr float speedHalfLife = 1.f / 60;
 // Rates of exponential decay, per second.
 constexpr float glideFriction = 3.5f;
 constexpr float overscrollFriction = 30;
@@ -167,7 +170,8 @@ void ScrollView::trackVelocity() {
         const float seconds = director().getFrameSeconds();
         if (seconds <= 0) return;
         const Point moved = getOffset() - std::exchange(last, getOffset());
-        velocity_ = (velocity_ + moved * (1 / seconds)) * 0.5f;
+        const float kept = std::exp2(-seconds / speedHalfLife);
+        velocity_ = velocity_ * kept + moved * ((1 - kept) / seconds);
         if (velocity_.length() > topSpeed) velocity_ = velocity_ * (topSpeed / velocity_.length());
         if (velocity_.length() < restingSpeed) scrollDistance_ = {};
     });

@@ -97,6 +97,27 @@ TEST_F(ScrollingTest, TheCallbackFiresAfterAReleaseAtRestAndMaySnapFromThere) {
     EXPECT_FALSE(view->isMoving());
 }
 
+// On a slow device a finger that rests before letting go spans few frames: the speed that it leaves is
+// the speed of the last moments, however few frames they took.
+class SlowFramesTest : public ScrollingTest {
+protected:
+    void runFrame() override { director().runFrame(slowFrameSeconds); }
+
+    static constexpr float slowFrameSeconds = 0.1f;
+};
+
+TEST_F(SlowFramesTest, AReleaseAtRestStaysWhereTheFingerLeftItAndAFlickStillGlides) {
+    ScrollView* view = showScroll(ScrollDirection::vertical);
+    constexpr int framesInAThirdOfASecond = 3;
+    drag({200, 250}, {200, 50}, 4, framesInAThirdOfASecond);
+    settle(view);
+    EXPECT_NEAR(view->getOffset().y, -200, 0.1);
+
+    drag({200, 250}, {200, 50}, 4);
+    settle(view);
+    EXPECT_LT(view->getOffset().y, -500);
+}
+
 TEST_F(ScrollingTest, OfNestedViewsOnlyTheOneAlongTheDragMoves) {
     ScrollView* outer = showScroll(ScrollDirection::horizontal);
     ScrollView* inner =
