@@ -44,6 +44,7 @@ Vey_LayerHomelandCompose::Vey_LayerHomelandCompose(uint64_t itemUID) : itemUID_(
 
 void Vey_LayerHomelandCompose::bind(LayoutBinder& layout) {
     count_.bindLabel(layout, "m_pBuyNumberTTF");
+    layout.member("m_pTitle", title_);
     layout.member("m_pItemNum", owned_);
     layout.member("m_pDescribeTTF", description_);
     layout.member("m_pMaxItemNumTTF", maximumLabel_);
@@ -83,6 +84,8 @@ void Vey_LayerHomelandCompose::onResetWnd() {
         description_->setText(getText("30000091"));
         maximum_ = static_cast<int>(std::clamp<int64_t>(owned, 0, mostStonesResolved));
         maximumCaption_->setText(getText("30000089"));
+        // The dialog is named after what its button does.
+        title_->setText(getText("30000090"));
         if (auto* button = dynamic_cast<Button*>(action_.get()))
             NSGameHelper::setControlButtonTitleAllState(button, getText("30000090"));
     }

@@ -32,7 +32,7 @@ private:
     uint16_t target_ = 0;
     PendingRequest busy_;
     CountStepper count_;
-    Member<Label> owned_, description_, maximumLabel_, maximumCaption_;
+    Member<Label> title_, owned_, description_, maximumLabel_, maximumCaption_;
     Member<Sprite> icon_, frame_, dec1Cover_, inc1Cover_;
     Member<Node> dec10Cover_, inc10Cover_, action_;
 };
