@@ -1,25 +1,11 @@
 #include "Game/social/data/FriendOrders.h"
 
-#include <algorithm>
-#include <ranges>
+#include "Common/SortByKey.h"
 
 namespace {
 
-// The levels are ordered, and each person moved to his place once, so that a list of thousands is not
-// moved about at every step of the sort.
 void byLevelHighestFirst(FriendList::iterator begin, FriendList::iterator end) {
-    const auto higher = [](const Zan_DataFriend& a, const Zan_DataFriend& b) { return a.level > b.level; };
-    if (std::is_sorted(begin, end, higher)) return;
-    std::vector<std::pair<uint16_t, size_t>> places;
-    places.reserve(static_cast<size_t>(end - begin));
-    for (auto person = begin; person != end; ++person)
-        places.emplace_back(person->level, static_cast<size_t>(person - begin));
-    std::ranges::stable_sort(places, std::greater(), &std::pair<uint16_t, size_t>::first);
-    FriendList ordered;
-    ordered.reserve(places.size());
-    for (const size_t at : places | std::views::values)
-        ordered.push_back(std::move(begin[static_cast<std::ptrdiff_t>(at)]));
-    std::ranges::move(ordered, begin);
+    stableSortByKey(begin, end, &Zan_DataFriend::level, std::greater());
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "Game/social/data/Zan_MailsOperator.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "Common/Lookup.h"
+#include "Common/SortByKey.h"
 
 void Zan_MailsOperator::insert(std::span<const sMailCell> mails) {
     // The latest arrival of an id goes in front, where it outlasts the others.
@@ -13,19 +17,10 @@ void Zan_MailsOperator::insertHist(std::span<const MailReportRecord> reports) {
     order();
 }
 
-// The ids are ordered, and each mail moved once to its place, so that thousands of mails are not moved at
-// every step of the sort.
 void Zan_MailsOperator::order() {
-    std::vector<std::pair<uint64_t, size_t>> places;
-    places.reserve(mails_.size());
-    for (size_t at = 0; at < mails_.size(); ++at) places.emplace_back(mails_[at].mailID, at);
-    std::ranges::stable_sort(places, std::greater(), &std::pair<uint64_t, size_t>::first);
-    std::vector<sMailCell> ordered;
-    ordered.reserve(places.size());
-    for (const auto& [mailID, at] : places) {
-        if (ordered.empty() || ordered.back().mailID != mailID) ordered.push_back(std::move(mails_[at]));
-    }
-    mails_ = std::move(ordered);
+    stableSortByKey(mails_.begin(), mails_.end(), &sMailCell::mailID, std::greater());
+    const auto replaced = std::ranges::unique(mails_, {}, &sMailCell::mailID);
+    mails_.erase(replaced.begin(), replaced.end());
 }
 
 void Zan_MailsOperator::remove(uint64_t mailID) {
