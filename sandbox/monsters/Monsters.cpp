@@ -46,21 +46,30 @@ constexpr uint16_t surpriseKind = 7150;
 constexpr size_t monstersPerPage = 50;
 
 /// What a monster's items add to its attack and life, as its equipment page adds them up: the values of
-/// the pieces and runes, the suits reached by its six pieces, and the bonuses of their ranks.
+/// the pieces and runes, the suits reached by its six pieces, and the bonuses of their ranks. A monster of
+/// the line-up also has what the trainer wears, as the trainer's page adds it up.
 struct Gear {
-    static constexpr int64_t whole = 10'000;
+    static constexpr double whole = 10'000;
     double attack = 0;
     double hp = 0;
     /// In hundredths of a percent.
-    int64_t attackRate = 0;
-    int64_t hpRate = 0;
+    double attackRate = 0;
+    double hpRate = 0;
 
     void add(eItem_Attribute_Type type, double value) {
         using enum eItem_Attribute_Type;
         if (type == attack) this->attack += value;
         if (type == hp) this->hp += value;
-        if (type == attackPercent) attackRate += static_cast<int64_t>(value);
-        if (type == hpPercent) hpRate += static_cast<int64_t>(value);
+        if (type == attackPercent) attackRate += value;
+        if (type == hpPercent) hpRate += value;
+    }
+
+    Gear& operator+=(const Gear& other) {
+        attack += other.attack;
+        hp += other.hp;
+        attackRate += other.attackRate;
+        hpRate += other.hpRate;
+        return *this;
     }
 };
 
@@ -103,12 +112,24 @@ Gear gearOf(Player& player, uint64_t gerID) {
     return gear;
 }
 
+/// What the trainer's pieces and badges give each monster of the line-up.
+Gear teamGearOf(Player& player) {
+    return gearOf(player, ItemPosition::trainerOwner);
+}
+
+/// What a monster has of its own pieces and, while it stands in the line-up, of the trainer's.
+Gear gearOf(Player& player, uint64_t gerID, const Gear& teamGear) {
+    Gear gear = gearOf(player, gerID);
+    if (contains(lineUpOf(player), gerID)) gear += teamGear;
+    return gear;
+}
+
 void rateMonster(GerData& monster, const GerTemplete& kind, const Gear& gear = {}) {
     constexpr uint32_t whole = 10'000;
     constexpr uint32_t gainPerRank = 150;
     monster.deriveStats(kind);
-    const auto geared = [](double base, double added, int64_t rate) {
-        return std::max(0.0, (base + added) * static_cast<double>(Gear::whole + rate) / Gear::whole);
+    const auto geared = [](double base, double added, double rate) {
+        return std::max(0.0, (base + added) * (Gear::whole + rate) / Gear::whole);
     };
     monster.attack = static_cast<uint32_t>(geared(monster.attack, gear.attack, gear.attackRate));
     monster.hpMax = static_cast<uint64_t>(geared(static_cast<double>(monster.hpMax), gear.hp, gear.hpRate));
@@ -139,11 +160,12 @@ struct MonsterState {
         rateAll(player);
     }
 
-    /// By what each wears.
+    /// By what each wears, and the line-up by what the trainer wears.
     void rateAll(Player& player) {
+        const Gear teamGear = teamGearOf(player);
         for (GerData& monster : owned) {
             if (const GerTemplete* kind = valueAt(gerTables().templates, monster.typeID))
-                rateMonster(monster, *kind, gearOf(player, monster.gerID));
+                rateMonster(monster, *kind, gearOf(player, monster.gerID, teamGear));
         }
     }
 
@@ -258,14 +280,42 @@ void takeMonstersSilently(Player& player, const std::vector<uint64_t>& gerIDs) {
                   [&](const GerData& monster) { return contains(gerIDs, monster.gerID); });
 }
 
-void updateMonster(Player& player, GerData& monster) {
-    rateMonster(monster, gerTables().templates.at(monster.typeID), gearOf(player, monster.gerID));
+namespace {
+
+void tellMonster(Player& player, const GerData& monster) {
     player.push(GerUpdate{monster.gerID, monster.quallity, monster.level, monster.attack, monster.hpMax,
                           monster.fightPower, monster.exp, monster.proMean, monster.demageRates()});
+}
+
+/// What the trainer wears counts for each monster of the line-up: those whose figures move are told, and
+/// then the line-up's power, once.
+void restateLineUp(Player& player) {
+    const Gear teamGear = teamGearOf(player);
+    bool moved = false;
+    for (const uint64_t gerID : lineUpOf(player)) {
+        GerData* monster = findMonster(player, gerID);
+        if (!monster) continue;
+        const auto figures = [&] { return std::tuple(monster->attack, monster->hpMax, monster->fightPower); };
+        const auto before = figures();
+        rateMonster(*monster, gerTables().templates.at(monster->typeID), gearOf(player, gerID, teamGear));
+        if (figures() == before) continue;
+        tellMonster(player, *monster);
+        moved = true;
+    }
+    if (moved) pushTeamPower(player);
+}
+
+}  // namespace
+
+void updateMonster(Player& player, GerData& monster) {
+    rateMonster(monster, gerTables().templates.at(monster.typeID),
+                gearOf(player, monster.gerID, teamGearOf(player)));
+    tellMonster(player, monster);
     gather(player, GatherKind::monsters, GatherValue::of(monster.typeID, monster.form()));
 }
 
 void restateWearer(Player& player, uint64_t ownerUid) {
+    if (ownerUid == ItemPosition::trainerOwner) return restateLineUp(player);
     GerData* monster = findMonster(player, ownerUid);
     if (!monster) return;
     const uint64_t power = monster->fightPower;

@@ -34,8 +34,9 @@ void takeMonsters(Player& player, const std::vector<uint64_t>& gerIDs);
 void takeMonstersSilently(Player& player, const std::vector<uint64_t>& gerIDs);
 /// After a change of level or rank: works out the stats anew and pushes them.
 void updateMonster(Player& player, GerData& monster);
-/// After a change to what a monster wears: its stats anew, and the team's power when it fields. Nothing for
-/// the trainer or an owner that is gone.
+/// After a change to what a monster wears, or after it has come into the line-up or left it, which gives
+/// it or takes what the trainer wears: its stats anew, and the team's power when it fields. For the
+/// trainer, those of the line-up whose stats his pieces move. Nothing for an owner that is gone.
 void restateWearer(Player& player, uint64_t ownerUid);
 
 }  // namespace sandbox

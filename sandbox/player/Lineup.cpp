@@ -83,8 +83,8 @@ uint8_t occupy(Player& player, uint64_t* place, uint64_t gerID) {
     if (former) {
         passWornItems(player, former, gerID);
         restateWearer(player, former);
-        restateWearer(player, gerID);
     }
+    restateWearer(player, gerID);
     return teamSuccess;
 }
 

@@ -1,11 +1,13 @@
 // A monster's attack, life and fight power follow what it wears, by the values that its equipment page
 // shows: the pieces and runes at their level and rank, the suits reached and the bonuses of the ranks. The
 // record, the line-up's power and the sandbox's own figures, which its fights and comparisons use, agree.
+#include "Game/items/data/ItemGrowthMessages.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/ItemMessages.h"
 #include "Game/items/data/Vey_SuitEquipmentMgr.h"
 #include "Game/items/data/ViewedLineUp.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/TeamMessages.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Lineup.h"
@@ -51,13 +53,17 @@ protected:
         return {record(gerID).attack, record(gerID).hpMax};
     }
 
-    /// Attack and life as the client's own tables add them up over what the client sees worn.
+    /// Attack and life as the client's own tables add them up over what the client sees worn: by the
+    /// monster, and for one of the line-up by the trainer too.
     static std::pair<uint32_t, uint64_t> expected(uint64_t gerID) {
         const GerData& monster = record(gerID);
         const GerData bare = sandbox::makeMonster(monster.typeID, monster.quallity, monster.level);
         WornTotals totals;
         std::map<uint16_t, int> parts;
-        for (const ItemData* item : wornBy(gerID)) {
+        std::vector<const ItemData*> worn = wornBy(gerID);
+        if (Zan_TeamData::getInstance()->IsInMainTeam(gerID))
+            std::ranges::copy(trainerWears(), back_inserter(worn));
+        for (const ItemData* item : worn) {
             WornTotals one;
             one.add(*item);
             // A rune's page shows its percentages whole.
@@ -86,6 +92,15 @@ protected:
                                              totals.lifeBonus + totals.attributes[hpPercent]))};
     }
 
+    static std::vector<const ItemData*> trainerWears() { return wornBy(ItemPosition::trainerOwner); }
+
+    static const ItemData& trainersStaff() {
+        for (const ItemData* item : trainerWears()) {
+            if (item->itemPos == ItemPosition::trainerEquipment[0]) return *item;
+        }
+        throw std::logic_error("the trainer wears no staff");
+    }
+
     void takeOff(const ItemData& item) {
         send(ItemDownEquip{item.itemUID, item.itemPos});
         settle();
@@ -109,8 +124,42 @@ TEST_F(WornStats, TheLineUpIsRatedByWhatItWears) {
     EXPECT_EQ(special, 12'000u);
 }
 
+/// The trainer's pieces give every monster of the line-up their attack and life, and no other monster.
+TEST_F(WornStats, TheTrainersPiecesCountForTheLineUpAlone) {
+    ASSERT_FALSE(trainerWears().empty());
+    const uint64_t benched = sandbox::veteranPartners[0];
+    const std::pair benchedFigures = figures(benched);
+    EXPECT_EQ(benchedFigures, expected(benched));
+    std::map<uint64_t, std::pair<uint32_t, uint64_t>> before;
+    for (const uint64_t gerID : sandbox::veteranLineUp) before[gerID] = figures(gerID);
+
+    const ItemData& staff = trainersStaff();
+    const uint16_t level = staff.itemLevel;
+    send(ItemMaxReinforce{staff.itemUID, ItemPosition::trainerOwner});
+    settle();
+    ASSERT_GT(trainersStaff().itemLevel, level);
+    uint64_t power = 0;
+    for (const uint64_t gerID : sandbox::veteranLineUp) {
+        EXPECT_GT(figures(gerID).first, before[gerID].first) << gerID;
+        EXPECT_EQ(figures(gerID), expected(gerID)) << gerID;
+        power += record(gerID).fightPower;
+    }
+    EXPECT_EQ(Zan_TeamData::getInstance()->getFightPower(), power);
+    EXPECT_EQ(sandbox::teamPower(player_), power + 12'000);
+    EXPECT_EQ(figures(benched), benchedFigures);
+
+    // Out of the line-up the third has only its own; its place's power leaves the team's.
+    const uint64_t third = sandbox::veteranLineUp[2];
+    const uint64_t thirdsPower = record(third).fightPower;
+    send(GerUnload{3});
+    settle();
+    EXPECT_LT(figures(third).first, before[third].first);
+    EXPECT_EQ(figures(third), expected(third));
+    EXPECT_EQ(Zan_TeamData::getInstance()->getFightPower(), power - thirdsPower);
+}
+
 /// The third of the line-up wears four parts of one suit, whose third part gives life.
-TEST_F(WornStats, TakingPiecesOffLowersTheFiguresDownToTheBareMonster) {
+TEST_F(WornStats, TakingPiecesOffAndLeavingTheLineUpLowerTheFiguresDownToTheBareMonster) {
     const uint64_t gerID = sandbox::veteranLineUp[2];
     const std::vector<const ItemData*> worn = wornLastFirst(gerID);
     ASSERT_EQ(worn.size(), 4u);
@@ -128,6 +177,9 @@ TEST_F(WornStats, TakingPiecesOffLowersTheFiguresDownToTheBareMonster) {
         life = monster.hpMax;
         teamPower = Zan_TeamData::getInstance()->getFightPower();
     }
+    // Out of the line-up it has nothing of the trainer's either.
+    send(GerUnload{3});
+    settle();
     const GerData& monster = record(gerID);
     const GerData bare = sandbox::makeMonster(monster.typeID, monster.quallity, monster.level);
     EXPECT_EQ(monster.attack, bare.attack);
