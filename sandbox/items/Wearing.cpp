@@ -1,4 +1,6 @@
 // Putting items on, by hand and automatically, and taking them off.
+#include <set>
+
 #include "Common/Lookup.h"
 #include "Game/items/data/ItemMessages.h"
 #include "sandbox/items/Items.h"
@@ -48,19 +50,31 @@ bool wearsTwinElsewhere(Player& player, const ItemData& item, uint64_t owner, ui
     });
 }
 
-ItemUpEquipResult putOn(Player& player, const ItemUpEquip& request) {
+/// Those whose stats a change of clothes has moved, each restated once when all is worn.
+using Wearers = std::set<uint64_t>;
+
+void restate(Player& player, const Wearers& wearers) {
+    for (const uint64_t owner : wearers) restateWearer(player, owner);
+}
+
+ItemUpEquipResult dress(Player& player, const ItemUpEquip& request, Wearers& wearers) {
     ItemData* item = findItem(player, request.itemUid);
     if (!item || !isOwner(player, request.ownerUid)) return {2};
     if (!fits(item->itemType, request.ownerUid, request.position) ||
         wearsTwinElsewhere(player, *item, request.ownerUid, request.position))
         return {3};
     if (ItemData* replaced = wornAt(player, request.ownerUid, request.position)) takeOff(*replaced);
-    const uint64_t formerOwner = item->itemGerID;
+    wearers.insert({item->itemGerID, request.ownerUid});
     item->itemGerID = request.ownerUid;
     item->itemPos = request.position;
-    if (formerOwner != request.ownerUid) restateWearer(player, formerOwner);
-    restateWearer(player, request.ownerUid);
     return {itemResultOk, request.ownerUid, request.position, request.itemUid};
+}
+
+ItemUpEquipResult putOn(Player& player, const ItemUpEquip& request) {
+    Wearers wearers;
+    const ItemUpEquipResult result = dress(player, request, wearers);
+    restate(player, wearers);
+    return result;
 }
 
 ItemDownEquipResult putAway(Player& player, const ItemDownEquip& request) {
@@ -104,15 +118,17 @@ ItemAutoUpEquipResult putOnTheBest(Player& player, const ItemAutoUpEquip& reques
     enum : uint8_t { changed, noSuchOwner, nothingToWear, alreadyTheBest };
     if (!isOwner(player, request.ownerUid)) return {noSuchOwner};
     uint8_t result = nothingToWear;
+    Wearers wearers;
     for (const uint8_t position : positionsOf(request)) {
         const ItemData* best = bestFor(player, request.ownerUid, position);
         if (best && !best->getUsed()) {
-            player.push(putOn(player, {request.ownerUid, position, best->itemUID}));
+            player.push(dress(player, {request.ownerUid, position, best->itemUID}, wearers));
             result = changed;
         } else if (best && result != changed) {
             result = alreadyTheBest;
         }
     }
+    restate(player, wearers);
     return {result};
 }
 

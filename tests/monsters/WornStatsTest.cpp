@@ -6,6 +6,7 @@
 #include "Game/items/data/ItemMessages.h"
 #include "Game/items/data/Vey_SuitEquipmentMgr.h"
 #include "Game/items/data/ViewedLineUp.h"
+#include "Game/monsters/data/GerMessages.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/TeamMessages.h"
 #include "Game/player/data/Zan_TeamData.h"
@@ -156,6 +157,21 @@ TEST_F(WornStats, TheTrainersPiecesCountForTheLineUpAlone) {
     EXPECT_LT(figures(third).first, before[third].first);
     EXPECT_EQ(figures(third), expected(third));
     EXPECT_EQ(Zan_TeamData::getInstance()->getFightPower(), power - thirdsPower);
+}
+
+/// The trainer's best pieces put on at once tell each monster of the line-up its new figures once.
+TEST_F(WornStats, TheTrainersBestPiecesAtOnceAreToldOncePerMonster) {
+    std::map<uint64_t, int> told;
+    listen<GerUpdate>([&](const GerUpdate& update) { ++told[update.gerID]; });
+    const std::vector<const ItemData*> before = trainerWears();
+    send(ItemAutoUpEquip{ItemPosition::trainerOwner, AutoEquipMode::equipment});
+    settle();
+    ASSERT_NE(trainerWears(), before);
+    for (const uint64_t gerID : sandbox::veteranLineUp) {
+        EXPECT_EQ(told[gerID], 1) << gerID;
+        EXPECT_EQ(figures(gerID), expected(gerID)) << gerID;
+    }
+    EXPECT_EQ(told.size(), std::size(sandbox::veteranLineUp));
 }
 
 /// The third of the line-up wears four parts of one suit, whose third part gives life.
