@@ -10,7 +10,9 @@
 #include "Game/items/data/ItemMessages.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/Vey_FunctionManager.h"
+#include "engine/controls/MenuItem.h"
 #include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/render/Pictures.h"
 #include "tests/support/game/BareMainScene.h"
 #include "tests/support/game/GameTest.h"
@@ -145,6 +147,27 @@ TEST_F(Tasks, AnAchievementClaimedInTheTaskWindowShowsAsTaken) {
     receive(TaskOperateReply{TaskType::achievement, 30102, finished});
     runFrames(2);
     EXPECT_TRUE(partNamed(*window, "node_Commit")->isVisible());
+}
+
+// A box's claim is answered with its new state alone: the box closes on that answer, with nothing else
+// to redraw the window.
+TEST_F(Tasks, AClaimedActivityBoxShowsAsEmpty) {
+    Vey_FunctionManager::getInstance()->insertFunction(tasks);
+    receive(TaskNotifyChange{
+        TaskType::positive,
+        {{70001, claimable, 60}, {70002, inProgress, 60}, {70003, inProgress, 60}, {70004, inProgress, 60}}});
+    auto* window = show(make<Vey_LayerTaskMain>());
+    runFrames(2);
+    const auto boxPicture = [&] {
+        const auto* box = dynamic_cast<const MenuItem*>(partNamed(*window, "m_pMenuItemImage1"));
+        const auto* picture = box ? dynamic_cast<const Sprite*>(box->getNormalImage()) : nullptr;
+        return picture && picture->getFrame() ? picture->getFrame()->getName() : "";
+    };
+    const Vey_TaskBoxManager& boxes = *Vey_TaskBoxManager::getInstance();
+    EXPECT_EQ(boxPicture(), boxes.getBoxStatusPic(1, TaskBoxStatus::open));
+    receive(TaskOperateReply{TaskType::positive, 70001, finished});
+    runFrames(2);
+    EXPECT_EQ(boxPicture(), boxes.getBoxStatusPic(1, TaskBoxStatus::empty));
 }
 
 // The bar fills towards 160 under boxes that stand at the points that open them; a store change while it

@@ -228,6 +228,8 @@ void Vey_LayerTaskMain::onStatusClicked(TaskOperation operation, uint32_t taskId
 void Vey_LayerTaskMain::onTaskOperated(const TaskOperateReply& reply) {
     Zan_Message::removeALLMessage();
     if (tab_ && reply.type == typeOf(*tab_)) dirty();
+    // The answer to a box's claim is the only word of it: nothing else closes the box.
+    if (reply.type == TaskType::positive) updateTaskBoxStatus();
     Zan_MessageList::showMessageDetail(gainsList("获得%s*%d ", reply.rewards.values()));
 }
 
