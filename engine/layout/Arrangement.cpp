@@ -27,10 +27,15 @@ float roomFor(const Box& box, Axis axis, float size) {
     return size * box.scale[axis] + box.margin.both(axis);
 }
 
+/// A hidden member of a box that closes up is left out of its flow.
+bool isClosedOver(const Box& box, const Box& child) {
+    return box.closesUp && !child.node->isVisible();
+}
+
 std::vector<Box*> flowingChildren(Box& box) {
     std::vector<Box*> children;
     for (Box& child : box.children) {
-        if (!child.floats) children.push_back(&child);
+        if (!child.floats && !isClosedOver(box, child)) children.push_back(&child);
     }
     return children;
 }
@@ -138,8 +143,12 @@ void placeInGrid(Box& box, const std::vector<Box*>& children, Axis axis, Span in
     }
 }
 
+Span innerSpan(const Box& box, Axis axis) {
+    return {box.padding.before[axis], box.area(axis) - box.padding.both(axis)};
+}
+
 void placeFlowing(Box& box, const std::vector<Box*>& children, Axis axis) {
-    const Span inner{box.padding.before[axis], box.area(axis) - box.padding.both(axis)};
+    const Span inner = innerSpan(box, axis);
     if (box.flow == Flow::grid) return placeInGrid(box, children, axis, inner);
     if (flowsAlong(box, axis)) return placeInLine(box, children, axis, inner);
 
@@ -157,6 +166,9 @@ void placeChildren(Box& box, Axis axis) {
         placeFlowing(box, flowing, axis);
     for (Box& child : box.children) {
         if (child.floats) placeWithin(child, axis, {0, box.area(axis)}, middle);
+        // Sized while hidden as well, so that code which fills it finds its room.
+        if (!child.floats && isClosedOver(box, child))
+            placeWithin(child, axis, innerSpan(box, axis), alignment(box, axis));
         placeChildren(child, axis);
     }
 }

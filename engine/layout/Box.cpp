@@ -30,6 +30,7 @@ void readFlow(Box& box, const Element& element) {
     box.padding = read(element, "padding", box.padding);
     box.align = read(element, "align", box.align);
     box.spreads = read(element, "spread", false);
+    box.closesUp = read(element, "closeUp", false);
 }
 
 }  // namespace

@@ -73,6 +73,8 @@ struct Box {
     Edges padding;
     Side align;
     bool spreads = false;
+    /// Its hidden children take no room, as if the file lacked them; shown again, they take it back.
+    bool closesUp = false;
 
     // The outcome. Sizes are before scaling.
 

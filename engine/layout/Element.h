@@ -64,7 +64,7 @@ inline constexpr std::string_view knownNames[] = {
     // Every element's.
     "name", "id", "tag", "z", "size", "width", "height", "minWidth", "minHeight", "grow", "dock", "margin",
     "offset", "float", "pos", "anchor", "visible", "scale", "rotation", "color", "opacity", "clip",
-    "priority", "flow", "gap", "padding", "align", "spread", "columns",
+    "priority", "flow", "gap", "padding", "align", "spread", "columns", "closeUp",
     // Kinds'.
     "frame", "insets", "class", "tap", "text", "fontSize", "bold", "outline", "outlineWidth", "textColor",
     "disabledTextColor", "icon", "iconSize", "pressedFrame", "disabledFrame", "enabled", "selected", "zoom",

@@ -50,7 +50,7 @@ void buildSpacer(Box& box, const Element& element) {
 
 constexpr std::string_view commonAttributes =
     "name id tag z size width height minWidth minHeight grow dock margin offset float pos anchor visible "
-    "scale rotation color opacity clip priority flow gap padding align spread columns";
+    "scale rotation color opacity clip priority flow gap padding align spread columns closeUp";
 constexpr std::string_view containerAttributes = "frame insets class";
 constexpr std::string_view buttonAttributes =
     "tap text fontSize bold outline outlineWidth textColor disabledTextColor icon iconSize frame "

@@ -3,6 +3,7 @@
 #include "engine/controls/Menu.h"
 #include "engine/core/Log.h"
 #include "engine/layout/Expansion.h"
+#include "engine/layout/KeptArrangement.h"
 #include "engine/layout/Kinds.h"
 #include "engine/layout/TimelineReader.h"
 #include "engine/platform/Files.h"
@@ -233,8 +234,16 @@ Layout readLayout(std::string_view path, LayoutOwner* owner) {
         logError("{}", namingFile(error.message, path));
         return {};
     }
-    bind(root, owner, true);
-    return {root.node, Timelines::of(root.node)};
+    const Ref<Node> node = root.node;
+    if (!KeptArrangement::isWanted(root)) {
+        bind(root, owner, true);
+        return {node, Timelines::of(node)};
+    }
+    // What the owner hides while it is told of its nodes closes up at once.
+    KeptArrangement& kept = KeptArrangement::keep(element, std::move(root), windowSize());
+    bind(kept.root(), owner, true);
+    kept.letGoOfRoot();
+    return {node, Timelines::of(node)};
 }
 
 void compileLayouts(bool compiled) {

@@ -1,6 +1,7 @@
 #include "engine/layout/Timelines.h"
 
 #include "engine/core/Log.h"
+#include "engine/layout/KeptArrangement.h"
 #include "engine/layout/Track.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ auto* findByName(auto& timelines, std::string_view name) {
 }  // namespace
 
 Timelines* Timelines::of(const Node* root) {
+    if (const layout::KeptArrangement* kept = layout::KeptArrangement::of(root)) return kept->timelines();
     return root ? dynamic_cast<Timelines*>(root->getAttachment()) : nullptr;
 }
 

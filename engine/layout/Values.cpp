@@ -219,6 +219,7 @@ constexpr std::pair<std::string_view, ReadAhead> types[] = {
     {"padding", keep<Edges>},
     {"align", keep<Side>},
     {"spread", keep<bool>},
+    {"closeUp", keep<bool>},
     {"insets", keep<Edges>},
     {"fontSize", keep<float>},
     {"bold", keep<bool>},

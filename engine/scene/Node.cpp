@@ -2,10 +2,12 @@
 
 #include <limits>
 #include <numbers>
+#include <unordered_map>
 
 #include "engine/actions/Action.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/ChildWatch.h"
 #include "engine/scene/Scheduler.h"
 
 namespace engine {
@@ -95,12 +97,24 @@ struct Node::ChildExtents {
     Order order = Order::none;
 };
 
+namespace {
+
+/// The few nodes whose children's showing is watched: the rows of layouts that close up.
+/// Never destroyed, since nodes may go after the statics.
+std::unordered_map<const Node*, std::function<void()>>& childWatchers() {
+    static auto* watchers = new std::unordered_map<const Node*, std::function<void()>>;
+    return *watchers;
+}
+
+}  // namespace
+
 Node::Node() : changedIn_(changes) {
     timers_.setPaused(true);
     actionTimer_.setPaused(true);
 }
 
 Node::~Node() {
+    if (!childWatchers().empty()) childWatchers().erase(this);
     stopAllActions();
     for (const Ref<Node>& child : children_) child->parent_ = nullptr;
 }
@@ -261,8 +275,23 @@ Transform Node::toWorldTransform() const {
     return parent_ ? parent_->toWorldTransform() * toParentTransform() : toParentTransform();
 }
 
+void watchChildrenShown(Node& parent, std::function<void()> callback) {
+    if (callback) {
+        childWatchers()[&parent] = std::move(callback);
+    } else {
+        childWatchers().erase(&parent);
+    }
+}
+
 void Node::setVisible(bool visible) {
-    if (std::exchange(visible_, visible) != visible) markChanged();
+    if (std::exchange(visible_, visible) == visible) return;
+    markChanged();
+    if (!parent_ || childWatchers().empty()) return;
+    if (const auto watcher = childWatchers().find(parent_); watcher != childWatchers().end()) {
+        // A copy, since the call may end the watch.
+        const std::function<void()> callback = watcher->second;
+        callback();
+    }
 }
 
 void Node::setColor(Color color) {

@@ -90,6 +90,65 @@ TEST_F(LayoutTest, AScrollViewStartsAtTheTopOfItsContent) {
     EXPECT_EQ(bounds("row1"), (Rect{{0, 50}, {100, 50}}));
 }
 
+TEST_F(LayoutTest, ARowThatClosesUpGivesItsHiddenMembersRoomToTheOthers) {
+    struct Case {
+        const char* row;
+        const char* hidden;
+        float aLeft, cLeft;
+    };
+    // Three members of 40 points with gaps of 10, in a row of 200.
+    const Case cases[] = {
+        {R"(<row width="200" gap="10" closeUp="true">)", "", 30, 130},
+        {R"(<row width="200" gap="10" closeUp="true">)", "b", 55, 105},
+        {R"(<row width="200" gap="10" closeUp="true" align="left">)", "a", -1, 50},
+        {R"(<row width="200" gap="10" closeUp="true" align="right">)", "c", 110, -1},
+        {R"(<row width="200" gap="10">)", "b", 30, 130},
+    };
+    for (const auto& [row, hidden, aLeft, cLeft] : cases) {
+        const std::string text = std::string(row) +
+                                 R"(<node name="a" size="40"/><item name="b" tap="onB" size="40"/>
+                                    <node name="c" size="40"/></row>)";
+        open(text);
+        if (*hidden) member(hidden)->setVisible(false);
+        if (aLeft >= 0) EXPECT_EQ(bounds("a").left(), aLeft) << row << " without " << hidden;
+        if (cLeft >= 0) EXPECT_EQ(bounds("c").left(), cLeft) << row << " without " << hidden;
+    }
+}
+
+TEST_F(LayoutTest, AColumnThatClosesUpTakesItsRoomBackAndItsParentFollows) {
+    open(R"(<stack size="fill"><column name="box" gap="10" closeUp="true">
+              <node name="a" size="40"/><node name="b" size="40"/><node name="c" size="40" visible="false"/>
+            </column></stack>)");
+    // What the file hides takes no room either; the column stays in the middle of the screen.
+    EXPECT_EQ(bounds("box"), (Rect{{300, 435}, {40, 90}}));
+    EXPECT_EQ(bounds("b"), (Rect{{300, 435}, {40, 40}}));
+
+    member("c")->setVisible(true);
+    EXPECT_EQ(bounds("box"), (Rect{{300, 410}, {40, 140}}));
+    EXPECT_EQ(bounds("c"), (Rect{{300, 410}, {40, 40}}));
+
+    // A member that code has moved keeps the nudge when the others make room.
+    member("c")->setPositionX(member("c")->getPosition().x + 5);
+    member("b")->setVisible(false);
+    EXPECT_EQ(bounds("c"), (Rect{{305, 435}, {40, 40}}));
+
+    for (const char* name : {"a", "c"}) member(name)->setVisible(false);
+    EXPECT_EQ(bounds("box").size, (Size{0, 0}));
+    member("b")->setVisible(true);
+    EXPECT_EQ(bounds("box"), (Rect{{300, 460}, {40, 40}}));
+    EXPECT_EQ(bounds("b"), bounds("box"));
+}
+
+TEST_F(LayoutTest, AFileThatClosesUpGoesWithItsRoot) {
+    Weak<Node> root;
+    {
+        const Layout layout = read(R"(<column closeUp="true"><label name="a" text="一"/></column>)");
+        root = layout.root.get();
+        members_.clear();
+    }
+    EXPECT_EQ(root.get(), nullptr);
+}
+
 TEST_F(LayoutTest, ReportsContentThatDoesNotFit) {
     EXPECT_TRUE(read(R"(<row width="100"><node each="1..3" size="40"/></row>)"));
     EXPECT_TRUE(logged("test.ccbi:1: the content of <row> is 20 points too wide"));
