@@ -211,6 +211,27 @@ TEST_F(ResultWindows, AVictorysBoardClosesUpWhereADefeatGivesItsAdvice) {
     }
 }
 
+TEST_F(ResultWindows, TheFootsButtonsStandInTheMiddleWhicheverOfThemShow) {
+    for (const FightKind kind : {FightKind::arena, FightKind::worldKing}) {
+        for (const bool won : {true, false}) {
+            const p_result_ranking ranking{.result = static_cast<int8_t>(won), .newRank = 80, .oldRank = 87};
+            play(kind, {.fight = fight(won), .ranking = ranking, .rewardNumbers = {350, 40}, .table = 2},
+                 won ? "foot-won" : "foot-lost");
+            const Node* foot = part(scene(), "back")->getParent();
+            std::optional<engine::Rect> shown;
+            for (const Ref<Node>& button : foot->getChildren())
+                if (button->isVisible())
+                    shown = shown ? shown->united(button->getBounds()) : button->getBounds();
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->size.width > 400, !won) << static_cast<int>(kind);
+            EXPECT_NEAR(shown->center().x, foot->getContentSize().width / 2, 1)
+                << static_cast<int>(kind) << (won ? " won" : " lost");
+            leaveBattle();
+            runFrames(2);
+        }
+    }
+}
+
 TEST_F(ResultWindows, AMatchOfThreeIsSkippedWholeAndWatchedAgain) {
     const auto team = [](uint32_t first, bool dead) {
         std::vector<Vey_3v3MatchMember2> members;

@@ -12,9 +12,6 @@
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
 
-#include <limits>
-#include <optional>
-
 size_t ResultWindow::showRewardIcons(std::span<Member<Node>> holders, const RewardValues& rewards) {
     constexpr float iconDrop = 14;
     size_t filled = 0;
@@ -29,37 +26,6 @@ size_t ResultWindow::showRewardIcons(std::span<Member<Node>> holders, const Rewa
         icon->setPositionY(icon->getPosition().y - iconDrop);
     }
     return filled;
-}
-
-void ResultWindow::closeUp(std::initializer_list<Node*> rows) {
-    Node* board = (*rows.begin())->getParent();
-    if (!board) return;
-    float top = -std::numeric_limits<float>::infinity();
-    float bottom = std::numeric_limits<float>::infinity();
-    for (Node* row : rows) {
-        row->setVisible(false);
-        top = std::max(top, row->getBounds().top());
-        bottom = std::min(bottom, row->getBounds().bottom());
-    }
-    // The row below them then starts where they started: their room and one gap are given up.
-    std::optional<float> nextTop;
-    for (const Ref<Node>& child : board->getChildren()) {
-        const Rect bounds = child->getBounds();
-        if (child->isVisible() && bounds.top() <= bottom)
-            nextTop = std::max(nextTop.value_or(bounds.top()), bounds.top());
-    }
-    if (!nextTop) return;
-    const float room = top - *nextTop;
-    for (const Ref<Node>& child : board->getChildren()) {
-        if (child->isVisible() && child->getBounds().bottom() >= top)
-            child->setPositionY(child->getPosition().y - room);
-    }
-    const Size size = board->getContentSize();
-    board->setContentSize({size.width, size.height - room});
-    // Its top stays under the stamp, and what holds both comes back to the middle of the screen.
-    const float shrunk = room * board->getScaleY();
-    board->setPositionY(board->getPosition().y + (1 - board->getAnchor().y) * shrunk);
-    if (Node* column = board->getParent()) column->setPositionY(column->getPosition().y - shrunk / 2);
 }
 
 bool ResultWindow::leave(kSceneTipLayerType screen) {

@@ -19,9 +19,6 @@ protected:
     /// The rewards' icons in the holders, in order, each a little below its holder's middle; a reward of a
     /// kind that this client does not show takes no holder. Returns how many holders it filled.
     static size_t showRewardIcons(std::span<Member<Node>> holders, const RewardValues& rewards);
-    /// Hides neighbouring rows of the board and lets the board close up over their room, where a hidden
-    /// row would keep it: a victory's board has no empty band where a defeat's advice stands.
-    static void closeUp(std::initializer_list<Node*> rows);
 
 private:
     bool leaving_ = false;

@@ -18,7 +18,8 @@ Zan_LayerResultPVPRanking::Zan_LayerResultPVPRanking(const BattleSetup& battle)
     oldRank_->setVisible(won());
     arrow_->setVisible(won());
     if (!won()) newRank_->setText("不变");
-    if (won()) closeUp({shopTip_->getParent()});
+    // A victory gives no advice, and its board closes up over the row.
+    if (won()) shopTip_->getParent()->setVisible(false);
     coins_->setText(format("+%d", battle.rewardNumbers[0]));
     reputation_->setText(format("+%d", battle.rewardNumbers[1]));
     if (Zan_TutorialManager::getInstance()->getCurTypeID() != guidedArenaFight) return;

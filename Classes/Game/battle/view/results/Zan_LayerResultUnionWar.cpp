@@ -9,7 +9,9 @@
 Zan_LayerResultUnionWar::Zan_LayerResultUnionWar(bool won, int score) {
     loadLayout("ccbfiles/gui_unionwar_result.ccbi");
     showOutcome(won);
-    if (won) closeUp({failTip_.get(), failButtons_.get()});
+    // A victory gives no advice, and its board closes up over the rows.
+    failTip_->setVisible(!won);
+    failButtons_->setVisible(!won);
     score_->setText(format("%d", score));
 }
 
