@@ -12,6 +12,7 @@
 #include "Game/pvp/view/match3v3/Vey_Layer3v3MatchResult.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Director.h"
 #include "sandbox/battle/Fight.h"
 #include "sandbox/player/Townsfolk.h"
 #include "tests/support/game/SandboxTest.h"
@@ -77,6 +78,8 @@ TEST_F(ResultWindows, ADefeatPaysNoCoinsAndOnlyADungeonIsFoughtAgain) {
     play(FightKind::campaign, {.fight = fight(false), .reward = p_reward{.coin = 900}});
     EXPECT_THAT(shownText(),
                 AllOf(HasSubstr("召唤精灵"), Not(HasSubstr("+900")), Not(HasSubstr("再次挑战"))));
+    EXPECT_NEAR(part(scene(), "m_pNodeBack")->getWorldBounds().center().x, engine::windowSize().width / 2, 1)
+        << "返回 stands alone in the middle";
     press("onBackClick");
 
     sandbox_.setSilent(true);

@@ -12,7 +12,6 @@
 #include "Game/ui/data/Zan_TutorialManager.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
-#include "engine/scene/Director.h"
 
 namespace {
 
@@ -32,10 +31,9 @@ Zan_LayerResultPve::Zan_LayerResultPve(const BattleSetup& battle) {
     const p_reward reward = battle.reward.value_or(p_reward{});
     const bool won = battle.fight.won();
     loadLayout("ccbfiles/gui_result_pve.ccbi");
-    if (!battle.repeatable || role().getLevel() <= lastLevelWithoutFightAgain) {
+    // The foot closes up over it.
+    if (!battle.repeatable || role().getLevel() <= lastLevelWithoutFightAgain)
         fightButton_->setVisible(false);
-        backButton_->setPositionX(backButton_->getParent()->toLocal(engine::windowSize().center()).x);
-    }
     showOutcome(won);
     won ? showVictory(reward) : showTips(reward);
     exp_->setText(format("+%d", int64_t{reward.roleExp} - reward.extraExp));
@@ -136,6 +134,8 @@ void Zan_LayerResultPve::showTips(const p_reward& reward) {
                                                      FunctionType::adventure);
     adventureTip_->setVisible(mayExplore);
     adventureCaption_->setVisible(mayExplore);
+    // With its caption's column, so that the row of advice closes up over it.
+    adventureCaption_->getParent()->setVisible(mayExplore);
 }
 
 void Zan_LayerResultPve::closeRolePanel() {
