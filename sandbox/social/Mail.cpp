@@ -136,11 +136,14 @@ MailInfoReply listMails(Player& player, const MailInfo& request) {
     return {.result = 1, .table = request.table, .replace = 1, .mails = *mails, .unread = state.unread};
 }
 
-/// The reports count as read once they have been listed.
+/// The reports count as read once the player opens their list. A client that holds none yet, as after
+/// each login, only fetches them for the badges, which then count them all.
 HistGetListReply listReports(Player& player, const HistGetList& request) {
     if (request.table != kmMailsTableBattle) return {request.table};
     auto& state = player.state<MailState>();
-    return {request.table, true, state.reports, std::exchange(state.unread[request.table - 1], 0)};
+    auto& unread = state.unread[request.table - 1];
+    if (request.mailID != 0) unread = 0;
+    return {request.table, true, state.reports, unread};
 }
 
 MailDrawRewardResult takeReward(Player& player, const MailDrawReward& request) {

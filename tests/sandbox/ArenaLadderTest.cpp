@@ -84,6 +84,32 @@ TEST_F(ArenaLadder, ASparringPartnerFightsWithTheLineUpThatTheComparisonShows) {
     EXPECT_THAT(sidesOf(challenge.fight), testing::Contains(shown));
 }
 
+// The reports' badge counts what the player has not looked at: the login's sync fetches the reports
+// without showing them, and only the list that he opens reads them.
+TEST_F(ArenaLadder, TheReportsStayUnreadUntilThePlayerOpensTheirList) {
+    connectAs(Profile::veteran);
+    std::vector<uint16_t> pushed;
+    listen<HistUnreadNum>([&](const HistUnreadNum& push) { pushed.push_back(push.unread); });
+    const HistGetListReply synced = ask<HistGetListReply>(HistGetList{.table = kmMailsTableBattle});
+    ASSERT_EQ(synced.reports.size(), 3u);
+    EXPECT_EQ(synced.unread, 3);
+    const auto challenge = [&](size_t index) {
+        const sandbox::Townsperson& opponent = sandbox::townsperson(index);
+        ASSERT_EQ(ask<PvpFightResult>(PvpFight{.roleID = opponent.roleId}).result, PvpFightResult::fought)
+            << index;
+    };
+    challenge(30);
+    EXPECT_THAT(pushed, testing::ElementsAre(4));
+
+    const uint64_t newest = std::ranges::max(synced.reports, {}, &MailReportRecord::mailID).mailID;
+    const HistGetListReply opened =
+        ask<HistGetListReply>(HistGetList{.table = kmMailsTableBattle, .mailID = newest});
+    EXPECT_EQ(opened.reports.size(), 4u);
+    EXPECT_EQ(opened.unread, 0);
+    challenge(31);
+    EXPECT_THAT(pushed, testing::ElementsAre(4, 1));
+}
+
 // The newest fight of each place tells who holds it now, and the one he beat is the next on the ladder.
 TEST_F(ArenaLadder, TheTopFightsTellTheLadderAsItStands) {
     connectAs(Profile::veteran);
