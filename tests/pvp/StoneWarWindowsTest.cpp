@@ -2,6 +2,7 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/battle/data/FightOutcome.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/data/Zan_StoneData.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pvp/data/StoneWarRules.h"
 #include "Game/pvp/data/Vey_StoneShowManager.h"
@@ -140,6 +141,10 @@ TEST_F(StoneWarWindowsTest, ThePanelShowsTheRuneTemplatesValues) {
     const auto type = rune->atrributeMap.begin()->first;
     EXPECT_EQ(part<Label>(window, "m_pAttribute1TTF")->getText(),
               format("%.0f", rune->getAtrribute(type, nullptr)));
+    // Those are the values of the rune at level 1, as its page shows them once it is owned.
+    const StoneGrowth& growth = Zan_StoneData::getInstance()->growthOf(rune->itemType);
+    for (const auto& [kind, value] : rune->atrributeMap)
+        EXPECT_EQ(value, growth.valueOf(kind, rune->itemStar, 1)) << int(kind);
 }
 
 TEST_F(StoneWarWindowsTest, AMissingChipStopsTheComposeAndItsDialogOffersThePlunder) {
