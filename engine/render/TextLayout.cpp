@@ -15,6 +15,8 @@ constexpr std::u32string_view neverFirstInLine = U" ,.!?:;)]%，。、！？：�
 constexpr std::u32string_view neverLastInLine = U"([（【《「『“‘";
 /// What counts a figure before it: "2颗星", "30级", "5次".
 constexpr std::u32string_view measureWords = U"个颗次名级星天位只张件枚点倍人轮场层关回秒分时周月年万亿元";
+/// What makes a figure an ordinal: "第5名".
+constexpr char32_t ordinalMark = U'第';
 
 bool isControl(char32_t character) {
     return character < U' ' || (character >= 0x7F && character < 0xA0);
@@ -54,6 +56,21 @@ std::vector<char> countedNames(std::u32string_view text) {
         for (size_t i = start + 1; i < end; ++i) joined[i] = true;
     }
     return joined;
+}
+
+std::vector<std::u32string>& wholeNames() {
+    static std::vector<std::u32string> names;
+    return names;
+}
+
+/// Whether a break before character `at` would part a name kept whole.
+bool partsName(std::u32string_view text, size_t at) {
+    for (const std::u32string& name : wholeNames()) {
+        for (size_t inside = 1; inside < name.size() && inside <= at; ++inside) {
+            if (text.substr(at - inside, name.size()) == name) return true;
+        }
+    }
+    return false;
 }
 
 TextLine makeLine(std::u32string_view characters, float fontSize) {
@@ -122,13 +139,14 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     if (neverFirstInLine.find(after) != std::u32string_view::npos) return false;
     if (neverLastInLine.find(before) != std::u32string_view::npos) return false;
     if (isDigit(before) && measureWords.find(after) != std::u32string_view::npos) return false;
+    if (before == ordinalMark && isDigit(after)) return false;
     return before == U' ' || before >= firstCjkCharacter || after >= firstCjkCharacter;
 }
 
 size_t lineEnd(std::u32string_view text, size_t overflow, const char* joined) {
     const auto mayBreakAt = [&](size_t at) {
         return at > 0 && at < text.size() && !(joined && joined[at]) &&
-               mayBreakBetween(text[at - 1], text[at]);
+               mayBreakBetween(text[at - 1], text[at]) && !partsName(text, at);
     };
     if (text.empty()) return 0;
     size_t end = std::min(overflow, text.size() - 1);
@@ -142,6 +160,14 @@ size_t lineEnd(std::u32string_view text, size_t overflow, const char* joined) {
         if (mayBreakAt(earlier)) return earlier;
     }
     return end;
+}
+
+void keepWhole(const std::vector<std::string>& names) {
+    wholeNames().clear();
+    for (const std::string& name : names) {
+        if (std::u32string characters = decodeUtf8(name); characters.size() > 1)
+            wholeNames().push_back(std::move(characters));
+    }
 }
 
 std::vector<TextLine> breakLines(std::string_view text, float fontSize, float wrapWidth) {

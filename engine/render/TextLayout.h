@@ -28,15 +28,21 @@ struct TextLine {
 /// name with its count: "精炼石*220" and "金币 * 5万" are each one word, from the space or punctuation
 /// before the name to the end of the count. A word is cut only where it alone fills a line.
 /// Whether a line may end between the two: after a space or beside a CJK character, but never before a
-/// closing mark or after an opening one, nor between a figure and the measure word that counts it ("2颗").
+/// closing mark or after an opening one, nor between a figure and the measure word that counts it ("2颗"),
+/// nor inside an ordinal ("第5名").
 bool mayBreakBetween(char32_t before, char32_t after);
 
 /// How many characters stay on a line that the character at `overflow` no longer fits on: up to the last
 /// place at or before it where the line may break. Where that would leave one CJK character to open the next
 /// line with a closing mark ("段|位。"), the line ends at the place before, so that the two-character word
 /// stays whole, as long as the line keeps three characters. 0 when the line may break nowhere. Where
-/// `joined` is given, `joined[i]` forbids a break before character i.
+/// `joined` is given, `joined[i]` forbids a break before character i. A name kept whole is looked for in
+/// the whole of `text`, so a caller passes what follows the overflow too.
 size_t lineEnd(std::u32string_view text, size_t overflow, const char* joined = nullptr);
+
+/// Names that no line parts, such as the game's own features ("异星战场"), unless one alone fills a line.
+/// Replaces those given before.
+void keepWhole(const std::vector<std::string>& names);
 
 std::vector<TextLine> breakLines(std::string_view text, float fontSize, float wrapWidth = 0);
 

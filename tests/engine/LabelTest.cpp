@@ -28,9 +28,10 @@ TEST_F(LabelTest, LinesBreakBetweenWordsAndCjkCharactersButNotInACountedName) {
         {"一二三四五。", "一二三|四五。|"},
         {"一二三四五！”", "一二三|四五！”|"},
         {"一二三五。", "一二三|五。|"},
-        // So does a word of two that a closing mark would part, and a figure keeps its measure word.
+        // So does a word of two that a closing mark would part; a figure keeps its measure word and its 第.
         {"一二三段位。", "一二三|段位。|"},
         {"一二三2颗星", "一二三|2颗星|"},
+        {"一二三第5名", "一二三|第5名|"},
     };
     for (const auto& [text, expected] : cases) {
         std::string lines;
@@ -38,6 +39,22 @@ TEST_F(LabelTest, LinesBreakBetweenWordsAndCjkCharactersButNotInACountedName) {
         EXPECT_EQ(lines, expected);
     }
     EXPECT_EQ(breakLines("一二", 20, 1).size(), 2u);
+}
+
+TEST_F(LabelTest, ANameKeptWholeGoesDownWholeUnlessItFillsALine) {
+    keepWhole({"三四五", "六七八九十一"});
+    const std::pair<const char*, const char*> cases[] = {
+        {"一二三四五", "一二|三四五|"},
+        {"一二四三四五", "一二四|三四五|"},
+        {"六七八九十一", "六七八九|十一|"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string lines;
+        for (const TextLine& line : breakLines(text, 20, 80)) lines += encodeUtf8(line.characters) + "|";
+        EXPECT_EQ(lines, expected);
+    }
+    keepWhole({});
+    EXPECT_EQ(encodeUtf8(breakLines("一二三四五六", 20, 80)[0].characters), "一二三四");
 }
 
 TEST_F(LabelTest, SizeIsKnownAtOnce) {

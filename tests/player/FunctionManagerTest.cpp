@@ -6,6 +6,7 @@
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
 #include "engine/core/Notifications.h"
 #include "engine/render/Pictures.h"
+#include "engine/render/TextLayout.h"
 #include "tests/support/game/BareMainScene.h"
 #include "tests/support/game/GameTest.h"
 
@@ -164,6 +165,19 @@ TEST_F(SampleFunctionsTest, TheirFramesAndTipsExist) {
             EXPECT_TRUE(frame.empty() || engine::findFrame(frame)) << frame;
         }
         EXPECT_TRUE(item.activateCcbi.empty() || engine::readLayout(item.activateCcbi));
+    }
+}
+
+// "…同步到异|星战场" read as two words in the world king's confirm.
+TEST_F(SampleFunctionsTest, AWrappedTextKeepsTheirNamesWhole) {
+    ASSERT_TRUE(Vey_FunctionConfigure::getInstance()->queryFunctionItemByType(207));
+    const auto items = readRows<Vey_FunctionItem>("xml/functions.xml", "functions|page|function");
+    for (const Vey_FunctionItem& item : items) {
+        const size_t length = engine::decodeUtf8(item.functionName).size();
+        if (length < 2 || length > 4) continue;
+        const auto lines = engine::breakLines("一二三" + item.functionName, 20, 80);
+        ASSERT_EQ(lines.size(), 2u) << item.functionName;
+        EXPECT_EQ(engine::encodeUtf8(lines[1].characters), item.functionName);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Game/ui/data/Markup.h"
 #include "Game/ui/view/RichBox.h"
 #include "engine/nodes/ColorLayer.h"
+#include "engine/render/TextLayout.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace {
@@ -85,6 +86,13 @@ TEST_F(RichTextTest, NoRowStartsWithAClosingMarkOrEndsWithAnOpeningOne) {
         {"<prop -30>！！！！！！！！", "[！！！！！！]|[！！]"},
     };
     for (const auto& [text, rows] : cases) EXPECT_EQ(outline(text), rows) << text;
+}
+
+TEST_F(RichTextTest, ANameKeptWholeGoesDownWhole) {
+    engine::keepWhole({"五六七"});
+    EXPECT_EQ(outline("<prop -30>一二三四五六七"), "[一二三四]|[五六七]");
+    engine::keepWhole({});
+    EXPECT_EQ(outline("<prop -30>一二三四五六七"), "[一二三四五六]|[七]");
 }
 
 TEST_F(RichTextTest, NoRowStartsWithASpace) {

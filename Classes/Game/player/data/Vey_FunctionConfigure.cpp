@@ -7,6 +7,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
 #include "engine/render/Pictures.h"
+#include "engine/render/TextLayout.h"
 
 namespace {
 
@@ -46,6 +47,10 @@ Vey_FunctionConfigure::Vey_FunctionConfigure() {
     loadSheetOf(*root);
     for (const Zan_XmlNode* page : root->queryNodesByName("page")) addPage(*page);
     restricts_ = root->rows<Vey_ActivatyRestrict>("restricts|restrict");
+    // Texts name the features, and a line that parts one ("异|星战场") reads as two words.
+    std::vector<std::string> names;
+    for (const Vey_FunctionItem& item : items_) names.push_back(item.functionName);
+    engine::keepWhole(names);
 }
 
 void Vey_FunctionConfigure::addPage(const Zan_XmlNode& page) {

@@ -160,7 +160,7 @@ void RbfParser::parseElements2Row(const std::vector<sRbText>& elements) {
                 // the characters before it go down with it, unless they fill the whole row.
                 std::u32string row;
                 for (const Glyph& glyph : line) row += glyph.code;
-                row += characters.substr(at, 2);
+                row += characters.substr(at);
                 size_t cut = engine::lineEnd(row, line.size());
                 if (cut == 0) cut = line.size();
                 std::vector<Glyph> carried(line.begin() + static_cast<std::ptrdiff_t>(cut), line.end());
