@@ -45,7 +45,8 @@ ArenaWindow::ArenaWindow(ArenaWindowKind kind) : kind_(kind) {
     loadLayout("ccbfiles/gui_main_pvprp_1.ccbi");
     titlePanel_->setVisible(kind_.full);
     reportPanel_->setVisible(false);
-    redrawOn({HistUnreadNum::id});
+    // The reports' list, once fetched, tells how many are still unread: none, once the player has opened it.
+    redrawOn({HistUnreadNum::id, HistGetListReply::id});
     onArrival({RoleBuyEnergyResult::id, RoleUpdatePvpTimes::id}, [this] {
         showRestCount();
         timeTick();
