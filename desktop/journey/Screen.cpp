@@ -280,6 +280,22 @@ Rect Screen::pictureOf(const Node* node) const {
     return drawn;
 }
 
+bool Screen::showsWhole(const Node* node) const {
+    // Less than a pixel cut off counts as whole.
+    constexpr float slack = 0.5f;
+    const auto place = placeOf(node);
+    if (place == items_.end()) return false;
+    for (auto item = place; item != items_.end() && isInside(item->node, node); ++item) {
+        const Rect drawn = ownDrawing(*item->node, item->node->getWorldBounds());
+        if (drawn.empty()) continue;
+        const Rect shown = ownDrawing(*item->node, item->area);
+        if (shown.empty() || drawn.size.width - shown.size.width > slack ||
+            drawn.size.height - shown.size.height > slack)
+            return false;
+    }
+    return true;
+}
+
 Point Screen::pointOf(const Node* node) const {
     const Rect picture = pictureOf(node);
     return picture.empty() ? placeOf(node)->area.center() : picture.center();

@@ -34,6 +34,8 @@ public:
     /// Where on the screen its pictures and captions are drawn, but for those of the controls inside it. For
     /// an unseen touch area, the picture that it stands over. Empty where nothing is drawn for it.
     engine::Rect pictureOf(const engine::Node* node) const;
+    /// Whether all that it and the nodes inside it draw lies inside the screen and every view that clips it.
+    bool showsWhole(const engine::Node* node) const;
     /// The middle of what is drawn for it, where a player touches it; the middle of its area where nothing
     /// is.
     engine::Point pointOf(const engine::Node* node) const;

@@ -207,6 +207,19 @@ void expectShown(Journey& journey, Line& line) {
     expectOnScreen(journey, wanted, [target = line.target()](auto& screen) { return screen.find(target); });
 }
 
+/// Whether the target is drawn whole, nothing of it cut off by the edge of the screen or of a view.
+void expectWhole(Journey& journey, Line& line) {
+    journey.waitForReplies();
+    const Target target = line.target();
+    journey.waitUntil(
+        [&] {
+            const Screen screen;
+            const Node* node = screen.find(target);
+            return node && screen.showsWhole(node);
+        },
+        "it is not on the screen, or not whole");
+}
+
 /// Whether the control that the target is, or lies on, can be tapped.
 template <bool wanted>
 void expectEnabled(Journey& journey, Line& line) {
@@ -324,6 +337,7 @@ constexpr Step steps[] = {
     {"expect no window", observes, expectWindow<false>},
     {"expect shown", observes, expectShown<true>},
     {"expect not shown", observes, expectShown<false>},
+    {"expect whole", observes, expectWhole},
     {"expect enabled", observes, expectEnabled<true>},
     {"expect disabled", observes, expectEnabled<false>},
     {"expect colour", observes, expectColour},
