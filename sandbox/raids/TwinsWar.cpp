@@ -22,9 +22,14 @@ constexpr float bossSpeed = 6;
 constexpr float turn = 0.5f;
 constexpr int16_t playerNature = 21;
 constexpr float pushDelay = 0.1f;
-constexpr Point homes[] = {{150, 900}, {610, 900}, {610, 250}, {150, 250}};
-constexpr Point bigPlaces[] = {{250, 560}, {510, 560}};
-constexpr Point startPlace{380, 760};
+// The map's field is 580 by 676 points, and the map shows it whole. The guardians go round a diamond in its
+// upper part, each a leg behind the next; a leg takes a whole number of seconds, and the diamond is wide and
+// tall enough that no two islands ever meet, at a corner or across it. The big ones stand at either side
+// below it, clear of every guardian, felled or not, with room under them for their panels; between them the
+// aircraft wait, where no island passes over them.
+constexpr Point homes[] = {{290, 598}, {449.6f, 471}, {290, 344}, {130.4f, 471}};
+constexpr Point bigPlaces[] = {{118, 136}, {462, 136}};
+constexpr Point startPlace{290, 136};
 constexpr size_t helpers = 3;
 constexpr uint8_t attacked = 1;
 constexpr uint8_t notInside = 3;
@@ -81,17 +86,19 @@ std::vector<Vey_Twins_Home> homeList() {
     return list;
 }
 
-/// Where the boss is now; one that has reached its home sets off for the next.
+/// Where the boss is now; one that has reached its home sets off for the next at the second it arrived, so
+/// that the four keep their distances however late the step that sees it.
 Point bossNow(Player& player, Vey_Twins_Mine& boss, bool& turned) {
     if (boss.mineID > 4 || boss.moveTarget < 1) return boss.pos;
-    const Point home = homes[boss.moveTarget - 1];
-    const Point now = raidflight::chaseFixAt(boss.pos, home, boss.speed, boss.startSec, player.now());
-    if (now != home) return now;
-    boss.pos = home;
-    boss.moveTarget = static_cast<int8_t>(boss.moveTarget % 4 + 1);
-    boss.startSec = static_cast<int32_t>(player.now());
-    turned = true;
-    return home;
+    for (;;) {
+        const Point home = homes[boss.moveTarget - 1];
+        const Point now = raidflight::chaseFixAt(boss.pos, home, boss.speed, boss.startSec, player.now());
+        if (now != home || boss.startSec < 1) return now;
+        boss.startSec += static_cast<int32_t>(std::lround((home - boss.pos).length() / boss.speed));
+        boss.pos = home;
+        boss.moveTarget = static_cast<int8_t>(boss.moveTarget % 4 + 1);
+        turned = true;
+    }
 }
 
 void push(Player& player, std::vector<Vey_Twins_Player_S> players, std::vector<Vey_Twins_Mine_s> bosses) {

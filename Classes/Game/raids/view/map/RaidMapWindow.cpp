@@ -38,16 +38,28 @@ void RaidMapWindow::bind(LayoutBinder& layout) {
     layout.button("onCloseClick", &RaidMapWindow::onCloseClick);
 }
 
-void RaidMapWindow::loadMap(std::string_view windowFile, std::string_view mapFile) {
+void RaidMapWindow::loadMap(std::string_view windowFile, std::string_view mapFile, MapFit fit) {
     loadLayout(windowFile);
     if (chatHolder_) addCentered(*chatHolder_, createRaidChatButton(raid_));
     Ref<Node> map = loadResource(mapFile);
     if (!map) return;
     map_ = map;
-    view_ = make<ScrollView>(mapHolder_->getContentSize(), engine::ScrollDirection::both);
+    const Size room = mapHolder_->getContentSize();
+    view_ = make<ScrollView>(room, engine::ScrollDirection::both);
     view_->setBounces(false);
-    view_->setContainer(map);
     mapHolder_->addChild(view_);
+    if (fit == MapFit::scrolls) return view_->setContainer(map);
+
+    // The map goes onto a frame of the view's size, which leaves nothing to scroll.
+    auto frame = make<Node>();
+    frame->setContentSize(room);
+    const Size size = map->getContentSize();
+    const float scale = std::min({1.f, room.width / size.width, room.height / size.height});
+    map->setAnchor({});
+    map->setScale(scale);
+    map->setPosition({(room.width - size.width * scale) / 2, (room.height - size.height * scale) / 2});
+    frame->addChild(map);
+    view_->setContainer(frame);
 }
 
 RaidMapPoint* RaidMapWindow::addPoint(Ref<RaidMapPoint> point, Point position) {
@@ -121,9 +133,10 @@ void addPartyEntrance(Zan_LayerWindow& window, Node* place) {
 }
 
 void RaidMapWindow::centreOn(Point onMap) {
-    if (!view_) return;
+    if (!view_ || !map_) return;
     const Size size = view_->getContentSize();
-    view_->setOffset(view_->clampOffset(Point{size.width / 2, size.height / 2} - onMap));
+    const Point onContainer = view_->getContainer()->toLocal(map_->toWorld(onMap));
+    view_->setOffset(view_->clampOffset(Point{size.width / 2, size.height / 2} - onContainer));
 }
 
 void RaidMapWindow::onCloseClick() {

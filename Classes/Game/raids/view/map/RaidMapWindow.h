@@ -34,8 +34,11 @@ protected:
     ~RaidMapWindow() override;
 
     void bind(LayoutBinder& layout) override;
+    /// How a map meets its view: larger, it scrolls; or it is shown whole, made smaller where the view is
+    /// too small for it and centred where the view is larger.
+    enum class MapFit { scrolls, whole };
     /// Reads the window's layout, and the map into a scroll view the size of "m_pNodeMap".
-    void loadMap(std::string_view windowFile, std::string_view mapFile);
+    void loadMap(std::string_view windowFile, std::string_view mapFile, MapFit fit = MapFit::scrolls);
     Node* map() const { return map_; }
     /// Points and aircraft go onto this node of the map; the map itself unless a raid gives another.
     Node* field() const { return field_ ? field_.get() : map_.get(); }
@@ -47,7 +50,7 @@ protected:
     RaidAircraft* addAircraft(Ref<RaidAircraft> aircraft, RaidPlayerKey key);
     /// Redraws the aircraft of these players, where the map has them.
     void updateAircraft(const std::vector<RaidPlayerKey>& keys);
-    /// Scrolls the map so that the point is in the middle of its view, as far as the map goes.
+    /// Scrolls the map so that the point of it is in the middle of its view, as far as the map goes.
     void centreOn(Point onMap);
     void endWar() { ended_ = true; }
 

@@ -38,7 +38,8 @@ Vey_LayerTwinsMain::Vey_LayerTwinsMain() : RaidMapWindow(RaidKind::twins) {
     const bool beforeWar = twins().getEndTime() - ::serverTime() > warLead;
     if (beforeWar) twins().forgetShownStates();
     twins().setIsShownAnimation(!beforeWar);
-    loadMap("ccbfiles/gui_main_twins.ccbi", "ccbfiles/obj_twins_map.ccbi");
+    // Six bosses and the party: the whole field is in sight, with every island on it.
+    loadMap("ccbfiles/gui_main_twins.ccbi", "ccbfiles/obj_twins_map.ccbi", MapFit::whole);
     bigInfo_->setVisible(false);
     smallInfo_->setVisible(true);
     const Vey_DragonManager& dragon = *Vey_DragonManager::getInstance();

@@ -1,0 +1,107 @@
+// The Twins raid's field as the sandbox lays it out and the map shows it, on each shape of screen: from the
+// war's start until the felled guardians have gone round past the big ones, every island stands whole inside
+// the map's view, clear of every other and of the map's buttons.
+#include "Game/raids/data/RaidWindows.h"
+#include "Game/raids/data/Vey_TwinsManager.h"
+#include "Game/raids/view/map/Vey_NodeTwinsSmallBoss.h"
+#include "Game/raids/view/twins/Vey_LayerTwinsMain.h"
+#include "engine/controls/ScrollView.h"
+#include "engine/controls/Tappable.h"
+#include "tests/support/game/SandboxTest.h"
+
+namespace {
+
+using engine::Rect;
+
+class TwinsFieldTest : public SandboxTest, public testing::WithParamInterface<engine::Size> {
+protected:
+    template <class Kind>
+    static void collect(Node& node, std::vector<Kind*>& found) {
+        if (auto* each = dynamic_cast<Kind*>(&node)) found.push_back(each);
+        for (Node* child : node.getChildren()) collect(*child, found);
+    }
+
+    /// What the island of a point draws: the island, its nature and, while it stands, its boss.
+    static Rect islandOf(const Vey_NodeTwinsSmallBoss& point) {
+        Rect drawn = part(&point, "m_pSpriteIsland")->getWorldBounds();
+        drawn = drawn.united(part(&point, "m_pSpriteNatual")->getWorldBounds());
+        if (part(&point, "m_pNodeBoss")->isVisible())
+            drawn = drawn.united(part(&point, "m_pSpriteBoss")->getWorldBounds());
+        return drawn;
+    }
+
+    static bool shown(const Node* node) {
+        for (; node; node = node->getParent())
+            if (!node->isVisible()) return false;
+        return true;
+    }
+
+    static bool overlap(const Rect& a, const Rect& b) { return !a.intersection(b).empty(); }
+
+    static bool contains(const Rect& outer, const Rect& inner) {
+        constexpr float slack = 0.5f;
+        return inner.left() >= outer.left() - slack && inner.right() <= outer.right() + slack &&
+               inner.bottom() >= outer.bottom() - slack && inner.top() <= outer.top() + slack;
+    }
+};
+
+TEST_P(TwinsFieldTest, EveryIslandStandsWholeInTheViewClearOfTheOthersAndOfTheButtons) {
+    setScreen(GetParam());
+    startAs(Profile::veteran);
+    ASSERT_TRUE(sandbox_.push("twins-war"));
+    Vey_TwinsManager& twins = *Vey_TwinsManager::getInstance();
+    twins.cs_twins_war_base_info();
+    settle();
+    showRaidMap(RaidKind::twins);
+
+    std::set<int> bigOnesSeen;
+    int looks = 0;
+    // Long enough for the felled guardians to go once round past the big ones.
+    constexpr int afterTheBigOnes = 140;
+    int bigOnesOut = 0;
+    for (int second = 0; second < 1200 && (!bigOnesOut || second - bigOnesOut < afterTheBigOnes);
+         second += 2) {
+        runSeconds(2);
+        // The war's opening cartoon, once it has played, brings the map back anew.
+        std::vector<Vey_LayerTwinsMain*> maps;
+        collect(*scene(), maps);
+        if (twins.getIsEnd() || maps.empty()) continue;
+        ASSERT_EQ(maps.size(), 1u);
+        Vey_LayerTwinsMain& map = *maps.front();
+        ++looks;
+        const Rect view = part(&map, "m_pNodeMap")->getWorldBounds();
+        // The map's own buttons, outside its view: the party's, the chat's, the damage list's and the close.
+        std::vector<engine::Tappable*> controls;
+        collect(map, controls);
+        std::erase_if(controls, [&](const engine::Tappable* control) {
+            return control->findAncestor<engine::ScrollView>() || !shown(control) ||
+                   !control->hasTapHandler();
+        });
+        ASSERT_GE(controls.size(), 4u);
+
+        std::vector<Vey_NodeTwinsSmallBoss*> points;
+        collect(*part(&map, "m_pNodeMap"), points);
+        std::erase_if(points, [](const Node* point) { return !shown(point); });
+        for (size_t i = 0; i < points.size(); ++i) {
+            const int id = points[i]->pointID();
+            const Rect island = islandOf(*points[i]);
+            if (id > 4 && bigOnesSeen.insert(id).second && bigOnesSeen.size() == 2) bigOnesOut = second;
+            ASSERT_TRUE(contains(view, island)) << "boss " << id << " at " << second << " s";
+            for (size_t j = 0; j < i; ++j)
+                ASSERT_FALSE(overlap(island, islandOf(*points[j])))
+                    << "bosses " << id << " and " << points[j]->pointID() << " at " << second << " s";
+            for (const engine::Tappable* control : controls)
+                ASSERT_FALSE(overlap(island, control->getWorldBounds()))
+                    << "boss " << id << " under " << control->getSelector() << " at " << second << " s";
+        }
+    }
+    EXPECT_GT(looks, 100);
+    EXPECT_EQ(bigOnesSeen, (std::set<int>{5, 6}));
+}
+
+// The shapes of the game's screens: 640x960, the tall ones as 720x1280, and the tablets' as 768x1024.
+INSTANTIATE_TEST_SUITE_P(Screens, TwinsFieldTest,
+                         testing::Values(engine::Size{640, 960}, engine::Size{640, 1136},
+                                         engine::Size{768, 1024}));
+
+}  // namespace
