@@ -278,6 +278,23 @@ TEST_F(RaidWayInTest, TheAircraftPanelTakesTheWindowsWidth) {
         EXPECT_GE(row.size.width, screen.width - 130) << screen.width;
         EXPECT_GE(row.left(), 0) << screen.width;
         EXPECT_LE(row.right(), screen.width) << screen.width;
+        // The icons stand in the middle of the row where it holds them all, and start at its left where not.
+        float left = screen.width, right = 0;
+        const std::function<void(const Node*)> measure = [&](const Node* node) {
+            if (dynamic_cast<const Vey_NodeAirPlaneIcon*>(node)) {
+                const engine::Rect bounds = node->getWorldBounds();
+                left = std::min(left, bounds.left());
+                right = std::max(right, bounds.right());
+            }
+            for (const Node* child : node->getChildren()) measure(child);
+        };
+        measure(part(window.get(), "m_pNodeOtherCard"));
+        ASSERT_LT(left, right) << screen.width;
+        if (right - left < row.size.width) {
+            EXPECT_NEAR((left + right) / 2, row.left() + row.size.width / 2, 2) << screen.width;
+        } else {
+            EXPECT_NEAR(left, row.left(), 20) << screen.width;
+        }
         window->removeFromParent();
     }
 }

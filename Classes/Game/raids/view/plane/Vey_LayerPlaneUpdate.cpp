@@ -141,10 +141,14 @@ void Vey_LayerPlaneUpdate::buildRow() {
     figures->setContentSize({count * page.width, page.height});
     icons->setContentSize({icon.width * iconGap * count, icon.height});
 
-    icons_ = make<ScrollView>(otherCard_->getContentSize(), engine::ScrollDirection::horizontal);
+    // A row that its place holds whole stands in the middle of it, as on a wide screen.
+    Size view = otherCard_->getContentSize();
+    const float spare = std::max(0.f, view.width - icons->getContentSize().width);
+    view.width -= spare;
+    icons_ = make<ScrollView>(view, engine::ScrollDirection::horizontal);
     icons_->setSwallowsTouches(false);
     icons_->setContainer(icons);
-    otherCard_->addChild(icons_);
+    otherCard_->addChild(icons_)->setPosition({spare / 2, 0});
     figures_ = make<ScrollView>(page, engine::ScrollDirection::horizontal);
     figures_->setSwallowsTouches(false);
     figures_->setContainer(figures);
