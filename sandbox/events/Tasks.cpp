@@ -50,6 +50,11 @@ Vey_TaskServerData startingState(Player& player, const Vey_TaskData& task) {
         return atProgress(task, task.condition.type == kindsCondition ? collectedKinds(player) : 0);
     }
     if (task.id == acceptedDailyTask) return {task.id, TaskStatus::acceptable};
+    // What the trainer's counters show gone today, as his sheet and the arena tell it.
+    if (task.condition.type == static_cast<uint16_t>(TaskCount::explorations))
+        return atProgress(task, static_cast<uint32_t>(triesUsed(player, kBuyTimesType::discovery)));
+    if (task.condition.type == static_cast<uint16_t>(TaskCount::arenaFights))
+        return atProgress(task, static_cast<uint32_t>(triesUsed(player, kBuyTimesType::pvp)));
     const bool isDone = contains(std::array{20001u, 20004u, 30102u, 30201u, 40001u}, task.id);
     return atProgress(task, isDone ? target : target / 2);
 }

@@ -245,6 +245,12 @@ bool spendTries(Player& player, kBuyTimesType kind, int count) {
     return true;
 }
 
+int triesUsed(Player& player, kBuyTimesType kind) {
+    const CounterKind* described = findBy(counterKinds, &CounterKind::kind, kind);
+    const DailyCounter* counter = trainer(player).counter(kind);
+    return described && counter ? std::max(0, described->cap - counter->left) : 0;
+}
+
 void gainTries(Player& player, kBuyTimesType kind, int count) {
     const CounterKind* described = findBy(counterKinds, &CounterKind::kind, kind);
     if (!described) return;

@@ -35,6 +35,8 @@ inline constexpr uint16_t teamPkTriesCap = 10;
 /// Of energy, explorations, or arena, plunder or 3v3 tries.
 bool spendTries(Player& player, kBuyTimesType kind, int count = 1);
 void gainTries(Player& player, kBuyTimesType kind, int count);
+/// How many of the day's tries of that kind are gone: the cap less what is left.
+int triesUsed(Player& player, kBuyTimesType kind);
 
 /// With the level-ups that it brings.
 void gainExperience(Player& player, uint64_t exp);

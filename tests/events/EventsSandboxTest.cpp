@@ -82,6 +82,20 @@ TEST_F(EventsSandbox, ANewcomerFindsEveryEventRunning) {
     EXPECT_TRUE(hunt.getIsOpen());
 }
 
+// The veteran's sheet shows all his explorations and arena tries left: the tasks that count them say so too,
+// and move with the first of each.
+TEST_F(EventsSandbox, AVeteransDailyTasksCountWhatHisCountersShowGone) {
+    sandbox::Player& player = load(Profile::veteran);
+    ASSERT_EQ(sandbox::triesUsed(player, kBuyTimesType::discovery), 0);
+    ASSERT_EQ(sandbox::triesUsed(player, kBuyTimesType::pvp), 0);
+    for (const uint32_t id : {20002, 20003}) {
+        ASSERT_TRUE(tasks->getTaskServerDataById(id));
+        EXPECT_EQ(tasks->getTaskServerDataById(id)->value, 0u) << id;
+    }
+    ASSERT_TRUE(sandbox::spendTries(player, kBuyTimesType::discovery));
+    EXPECT_EQ(sandbox::triesUsed(player, kBuyTimesType::discovery), 1);
+}
+
 TEST_F(EventsSandbox, AVeteranSpendsAndCollects) {
     sandbox::Player& player = load(Profile::veteran);
     const int64_t coins = balance(player, Currency::coins);
