@@ -302,12 +302,17 @@ void Vey_LayerPlaneUpdate::moveToSelect(int id) {
 
 void Vey_LayerPlaneUpdate::tick(float seconds) {
     Zan_LayerWindow::tick(seconds);
+    // The clock beside the time goes with it.
+    Node& clock = *time_->getParent();
     if (picked_ == level()) {
+        clock.setVisible(true);
         if (time_->getText() != permanent) time_->setText(std::string(permanent));
         return;
     }
-    const int64_t left = std::max<int64_t>(0, int64_t{karos().getTimeValidTime()} - serverTime());
-    const std::string shown = NSGameHelper::formatTimeStringDHMS(left);
+    // A special aircraft that is not switched on has no time to count down.
+    const int64_t left = int64_t{karos().getTimeValidTime()} - serverTime();
+    clock.setVisible(left >= 1);
+    const std::string shown = left >= 1 ? NSGameHelper::formatTimeStringDHMS(left) : std::string();
     if (time_->getText() != shown) time_->setText(shown);
 }
 
