@@ -20,7 +20,11 @@ constexpr int32_t warSeconds = DragonTables::warSeconds;
 constexpr int64_t smallBossHps[] = {2000, 2100, 1600, 1900, 1800};
 constexpr int64_t bigBossHp = 6000;
 constexpr int64_t playerHarm = 2000;
-constexpr int64_t helperHarm = 700;
+/// What an invented player does to an island's boss each turn: slow enough that a player who sets out for
+/// the farthest island when the war begins still finds its boss alive.
+constexpr int64_t helperHarm = 200;
+/// And to the big boss, whom they wear down for the player to fell.
+constexpr int64_t helperHarmToBigBoss = 700;
 constexpr float helperTurn = 6;
 constexpr float eggSeconds = 8;
 constexpr int32_t bigBossSeconds = 300;
@@ -251,7 +255,8 @@ void helpersTurn(Player& player, uint32_t number) {
         if (goal->islandState == bossAlive || goal->islandState == bigBossOpen) {
             // The big boss is left for the player to fell.
             const int64_t spared = goal == big ? playerHarm / 2 : 0;
-            const int64_t harm = std::clamp(goal->nowHp - spared, int64_t{0}, helperHarm);
+            const int64_t harm =
+                std::clamp(goal->nowHp - spared, int64_t{0}, goal == big ? helperHarmToBigBoss : helperHarm);
             goal->nowHp -= harm;
             state.role(helper.key()).damageScore += harm;
             if (goal->nowHp <= 0 && goal->islandState == bossAlive) goal->islandState = bossDefeated;
