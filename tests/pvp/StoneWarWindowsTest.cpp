@@ -7,6 +7,7 @@
 #include "Game/pvp/data/StoneWarRules.h"
 #include "Game/pvp/data/Vey_StoneShowManager.h"
 #include "Game/pvp/data/Vey_StoneWarData.h"
+#include "Game/pvp/view/stonewar/StoneWarCells.h"
 #include "Game/pvp/view/stonewar/StoneWarSweep.h"
 #include "Game/pvp/view/stonewar/Vey_LayerStoneWarFight.h"
 #include "Game/pvp/view/stonewar/Vey_LayerStoneWarMain.h"
@@ -128,6 +129,23 @@ TEST_F(StoneWarWindowsTest, ComposingAStoneAwayRebuildsTheStripAndItsSelection) 
     EXPECT_THAT(sentIds(), ElementsAre(10901));
     receiveInfo({});
     EXPECT_FALSE(part(window, "m_pBnttonCompose")->getChildByTag(100)->isVisible());
+}
+
+// The selected stone's glow lies under its picture and rim, where it covered the stone's symbol.
+TEST_F(StoneWarWindowsTest, TheSelectedStonesGlowLeavesItsSymbolInSight) {
+    const ItemTemplete* rune = ItemManager::getInstance()->getItemTempleteByID(fiveStarRune);
+    ASSERT_TRUE(rune);
+    auto* icon = show(make<Vey_NodeStoneIcon>(rune));
+    icon->setSelect(true);
+    const Node* glow = part(icon, "m_pNodeSelect");
+    ASSERT_TRUE(glow->isVisible());
+    const std::vector<Ref<Node>>& drawn = glow->getParent()->getChildren();
+    const auto place = [&](const Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
+    for (const char* above : {"m_pSprite", "IconFrame"}) {
+        const Node* node = part(icon, above);
+        ASSERT_EQ(node->getParent(), glow->getParent()) << above;
+        EXPECT_LT(place(glow), place(node)) << above;
+    }
 }
 
 // The panel shows a rune's values as its template has them, as the detail that it opens does.
