@@ -301,6 +301,16 @@ Point Screen::pointOf(const Node* node) const {
     return picture.empty() ? placeOf(node)->area.center() : picture.center();
 }
 
+bool Screen::isCovered(const Node* node) const {
+    const auto place = placeOf(node);
+    if (place == items_.end()) return false;
+    const Point middle = pointOf(node);
+    return std::any_of(place + 1, items_.end(), [&](const Item& item) {
+        const auto* layer = dynamic_cast<const Layer*>(item.node.get());
+        return layer && !isInside(layer, node) && layer->keepsTouchesFromBeneath(middle);
+    });
+}
+
 std::string Screen::whyUnreached(const Node* node, Point finger) const {
     const Tappable* control = controlOf(node);
     if (control && control->isPressed()) return {};

@@ -39,6 +39,8 @@ public:
     /// The middle of what is drawn for it, where a player touches it; the middle of its area where nothing
     /// is.
     engine::Point pointOf(const engine::Node* node) const;
+    /// Whether a pop-up's shield, or a box that takes every touch, is drawn over the middle of it.
+    bool isCovered(const engine::Node* node) const;
     /// Why the finger that is now down at the point has not reached the node; empty when it has.
     std::string whyUnreached(const engine::Node* node, engine::Point finger) const;
 

@@ -220,6 +220,20 @@ void expectWhole(Journey& journey, Line& line) {
         "it is not on the screen, or not whole");
 }
 
+/// Whether a pop-up's shield is drawn over the target, which then looks covered and takes no touch.
+template <bool wanted>
+void expectCovered(Journey& journey, Line& line) {
+    journey.waitForReplies();
+    const Target target = line.target();
+    journey.waitUntil(
+        [&] {
+            const Screen screen;
+            const Node* node = screen.find(target);
+            return node && screen.isCovered(node) == wanted;
+        },
+        wanted ? "it is not there, or nothing covers it" : "it is not there, or a pop-up covers it");
+}
+
 /// Whether the control that the target is, or lies on, can be tapped.
 template <bool wanted>
 void expectEnabled(Journey& journey, Line& line) {
@@ -338,6 +352,8 @@ constexpr Step steps[] = {
     {"expect shown", observes, expectShown<true>},
     {"expect not shown", observes, expectShown<false>},
     {"expect whole", observes, expectWhole},
+    {"expect covered", observes, expectCovered<true>},
+    {"expect not covered", observes, expectCovered<false>},
     {"expect enabled", observes, expectEnabled<true>},
     {"expect disabled", observes, expectEnabled<false>},
     {"expect colour", observes, expectColour},

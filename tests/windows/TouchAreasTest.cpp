@@ -4,6 +4,7 @@
 // journey taps it.
 #include <fmt/ranges.h>
 
+#include "Game/player/view/Zan_LayerRoleInfoHeader.h"
 #include "Game/social/view/horn/Zan_NodeHornNotice.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "desktop/journey/Screen.h"
@@ -37,7 +38,9 @@ protected:
             // An unseen touch area over nothing is no control that the player can see.
             if (picture.empty()) continue;
             const std::string name = describe(*control, picture);
-            if (!seen_.insert(name).second) continue;
+            // The role header stands over many windows, and a pop-up over any of them must cover it too.
+            const bool onHeader = control->findAncestor<Zan_LayerRoleInfoHeader>() != nullptr;
+            if (!seen_.insert(onHeader ? window + ": " + name : name).second) continue;
             ++touched_;
             const Tappable* taker = nullptr;
             std::string why = reach(screen, *control, picture.center(), taker);

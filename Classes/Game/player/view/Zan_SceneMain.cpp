@@ -81,7 +81,9 @@ Zan_SceneMain::Zan_SceneMain(Scene& scene) {
     mainScene::prepare();
     pageHolder_ = addChild(make<Zan_LayerWindow>(), 0, pageHolderTag);
     setSubLayer(addChild(make<Zan_LayerWindow>(), featureZOrder));
-    roleHeader_ = addChild(make<Zan_LayerRoleInfoHeader>(), roleHeaderZOrder);
+    const auto header = make<Zan_LayerRoleInfoHeader>();
+    roleHeader_ = addChild(header, roleHeaderZOrder);
+    headerCover_.emplace(*this, *header, roleHeaderZOrder);
     warningHeader_ = addChild(make<Zan_LayerWarningHeader>(), warningHeaderZOrder);
     pageHolder_->addChild(mainWindowOf(FunctionType::home));
     trail().onMainSceneBuilt(Vey_FunctionManager::screenOf(FunctionType::home));
@@ -123,15 +125,21 @@ void Zan_SceneMain::bind(LayoutBinder& layout) {
 // The shortcuts belong to the home page, and not to the pages and windows that cover it.
 void Zan_SceneMain::tick(float seconds) {
     MainSceneLayer::tick(seconds);
+    headerCover_->follow();
     if (!shortcuts_) return;
-    const Zan_LayerWindow* window = getSubLayer();
     const auto& pages = pageHolder_->getChildren();
-    // A window may also be pushed over the empty slot.
-    const bool plain =
-        !window || (typeid(*window) == typeid(Zan_LayerWindow) && window->getChildren().empty());
     const bool home = !pages.empty() && dynamic_cast<const Vey_LayerHome*>(pages.front().get());
     // The party window lies over the whole scene.
-    shortcuts_->setVisible(plain && home && !runningSceneHas(Tag::partyWindow));
+    shortcuts_->setVisible(showsPage() && home && !runningSceneHas(Tag::partyWindow));
+}
+
+bool Zan_SceneMain::showsPage() const {
+    const Zan_LayerWindow* window = getSubLayer();
+    // A window may also be pushed over the empty slot, and the header lent to it stands under that.
+    return !window || (typeid(*window) == typeid(Zan_LayerWindow) &&
+                       std::ranges::all_of(window->getChildren(), [this](const Ref<Node>& child) {
+                           return child.get() == roleHeader_.get();
+                       }));
 }
 
 void Zan_SceneMain::replaceSubLayer(Ref<Zan_LayerWindow> window, bool adjustsHeader) {
@@ -234,10 +242,7 @@ void Zan_SceneMain::onPVPClicked() {
 }
 
 bool Zan_SceneMain::onBackKey() {
-    const Zan_LayerWindow* window = getSubLayer();
-    const bool plain =
-        !window || (typeid(*window) == typeid(Zan_LayerWindow) && window->getChildren().empty());
-    if (plain || Zan_TutorialManager::getInstance()->getIsOpen()) return false;
+    if (showsPage() || Zan_TutorialManager::getInstance()->getIsOpen()) return false;
     goLayerHome();
     return true;
 }

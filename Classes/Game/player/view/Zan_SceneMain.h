@@ -4,13 +4,15 @@
 
 #include "Game/player/data/MainSceneMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/view/HeaderCover.h"
 #include "Game/player/view/Vey_FunctionPveMain.h"
 #include "Game/ui/view/MainSceneLayer.h"
+#include "Game/ui/view/PopUpHost.h"
 
 /// The fixed screens of `enterLayer`.
 enum class MainScreen { page = 1, campaign, pvp, monsters, shop, allEvents, settings };
 
-class Zan_SceneMain : public MainSceneLayer {
+class Zan_SceneMain : public MainSceneLayer, public PopUpHost {
 public:
     /// The whole scene, for the caller to run.
     static Ref<Scene> scene();
@@ -24,6 +26,7 @@ public:
     void replaceSubLayer(Ref<Zan_LayerWindow> window, bool adjustsHeader) override;
     void goLayerHome() override;
     Node* getLayerRoleInfoHeader() const override { return roleHeader_; }
+    void onPushedOver(Zan_LayerWindow& popUp) override { headerCover_->note(popUp); }
     Node* getLayerWarningHeader() const { return warningHeader_; }
 
     /// What `sub` selects is the screen's own affair.
@@ -53,6 +56,8 @@ private:
 
     /// The window takes the slot, and the page goes.
     void putInSlot(Ref<Zan_LayerWindow> window, bool adjustsHeader);
+    /// The slot holds no window, and the page shows.
+    bool showsPage() const;
     void addOverlays(Scene& scene);
     void onEnterLayerMap();
     void updateLayerStatus(MainScreen main, int sub);
@@ -67,6 +72,7 @@ private:
     /// The PVE or PVP hub that is open.
     Weak<Vey_FunctionPveMain> hub_;
     Ref<Zan_LayerWindow> roleHeader_;
+    std::optional<HeaderCover> headerCover_;
     Ref<Node> warningHeader_;
     /// Over the home page, of the scene's own layout.
     Weak<Node> shortcuts_;

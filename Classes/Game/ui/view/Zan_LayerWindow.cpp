@@ -1,5 +1,6 @@
 #include "Game/ui/view/Zan_LayerWindow.h"
 
+#include "Game/ui/view/PopUpHost.h"
 #include "engine/layout/Track.h"
 
 // Layouts
@@ -65,6 +66,12 @@ void Zan_LayerWindow::pushLayer(Ref<Zan_LayerWindow> window, Push where) {
     if (where == Push::onTop) {
         subLayer_ = window;
         addChild(window);
+        for (Node* node = this; node; node = node->getParent()) {
+            if (auto* host = dynamic_cast<PopUpHost*>(node)) {
+                host->onPushedOver(*window);
+                break;
+            }
+        }
     } else if (canGiveUpPlace()) {
         window->logicParent_ = this;
         givePlaceTo(window);

@@ -1,0 +1,13 @@
+// A node that draws something of its own over the windows inside it, and so must know of the pop-ups pushed
+// over them: the main scene lays its role header under them.
+#pragma once
+
+class Zan_LayerWindow;
+
+class PopUpHost {
+public:
+    virtual ~PopUpHost() = default;
+
+    /// A window has been pushed over one of the host's windows.
+    virtual void onPushedOver(Zan_LayerWindow& popUp) = 0;
+};
