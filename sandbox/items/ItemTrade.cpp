@@ -22,6 +22,9 @@ constexpr Potion potions[] = {
     {ItemId::plunderProtection, 0},
 };
 
+/// What a refill of tries that stand at their cap is answered with.
+constexpr uint8_t triesFull = 5;
+
 struct UseState {
     static constexpr auto name = "item uses";
     uint32_t day = 0;
@@ -50,6 +53,8 @@ ItemUseResult use(Player& player, const ItemUse& request) {
     if (!item || request.count == 0 || item->itemNumber < request.count) return {2};
     const Potion* potion = findBy(potions, &Potion::tid, item->itemID);
     if (!potion) return {6};
+    // A potion may take the tries past their cap, but none is taken once they stand there.
+    if (potion->tries != kBuyTimesType::none && triesAreFull(player, potion->tries)) return {triesFull};
     if (const int limit = itemTables().getUseItemLastTimesByTID(potion->tid);
         limit != ItemTables::unlimitedUses) {
         uint8_t& used = usedToday(player)[potion->tid];

@@ -260,6 +260,12 @@ void gainTries(Player& player, kBuyTimesType kind, int count) {
     player.push(described->pushId, RoleUpdateEnergy{counter.left, counter.nextTime});
 }
 
+bool triesAreFull(Player& player, kBuyTimesType kind) {
+    const CounterKind* described = findBy(counterKinds, &CounterKind::kind, kind);
+    const DailyCounter* counter = trainer(player).counter(kind);
+    return described && counter && counter->left >= described->cap;
+}
+
 void gainExperience(Player& player, uint64_t exp) {
     RoleRecord& role = trainer(player);
     role.exp += exp;

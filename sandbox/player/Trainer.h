@@ -37,6 +37,8 @@ bool spendTries(Player& player, kBuyTimesType kind, int count = 1);
 void gainTries(Player& player, kBuyTimesType kind, int count);
 /// How many of the day's tries of that kind are gone: the cap less what is left.
 int triesUsed(Player& player, kBuyTimesType kind);
+/// Whether the tries stand at their cap, or above it, where a refill of them is refused.
+bool triesAreFull(Player& player, kBuyTimesType kind);
 
 /// With the level-ups that it brings.
 void gainExperience(Player& player, uint64_t exp);
