@@ -5,6 +5,7 @@
 #include "Game/raids/view/dragon/Vey_LayerDragonDamage.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonFight.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonMain.h"
+#include "Game/raids/view/dragon/Vey_LayerDragonResult.h"
 #include "Game/raids/view/map/RaidAircraft.h"
 #include "Game/raids/view/map/RaidMapPoint.h"
 #include "engine/controls/Tappable.h"
@@ -292,4 +293,23 @@ TEST_F(DragonWindowTest, AnIslandsBossTakesATapAnywhereOnIt) {
         runFrames(2);
         EXPECT_TRUE(go->isVisible() && go->getParent()->isVisible()) << id;
     }
+}
+
+// A result of fewer rewards than its row has places stands in the middle of the row, where the places
+// left over kept their room and the rewards stood at its left.
+TEST_F(DragonWindowTest, AResultsFewRewardsStandInTheMiddleOfTheirRow) {
+    const RewardValues rewards{{RewardKind::item, 22501, 2}, {RewardKind::item, 22502, 1}};
+    auto* result = show(make<Vey_LayerDragonResult>(true, rewards));
+    runFrames(2);
+    const Node* row = part(result, "m_pNode0")->getParent();
+    std::optional<engine::Rect> shown;
+    size_t places = 0;
+    for (const Ref<Node>& place : row->getChildren()) {
+        if (!place->isVisible()) continue;
+        ++places;
+        shown = shown ? shown->united(place->getWorldBounds()) : place->getWorldBounds();
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(places, 2u);
+    EXPECT_NEAR(shown->center().x, row->getWorldBounds().center().x, 1);
 }

@@ -3,6 +3,7 @@
 #include "Game/ui/showRewards.h"
 #include "Game/union/view/chapter/UnionChapterRewards.h"
 #include "Game/union/view/chapter/Zan_LayerUnionChapterMain.h"
+#include "Game/union/view/chapter/Zan_LayerUnionChapterResult.h"
 #include "Game/union/view/chapter/Zan_LayerUnionDundeonBoss.h"
 #include "Game/union/view/chapter/Zan_NodeUnionChapterDungen.h"
 #include "Game/union/view/chapter/Zan_NodeUnionDundeonBossUnit.h"
@@ -94,3 +95,22 @@ TEST_F(ChapterWindowsTest, AnAttackWearsTheBossDownAndTheBoxesOpenOnce) {
 }
 
 }  // namespace
+
+// A chapter fight's result of fewer rewards than its row has places stands in the middle of the row, where
+// the empty places kept their room and the rewards stood at its left.
+TEST_F(ChapterWindowsTest, AResultsFewRewardsStandInTheMiddleOfTheirRow) {
+    const RewardValues rewards{{RewardKind::item, 22501, 2}, {RewardKind::item, 22502, 1}};
+    auto* result = show(make<Zan_LayerUnionChapterResult>(false, rewards, 2));
+    runFrames(2);
+    const Node* row = part(result, "item1")->getParent();
+    std::optional<engine::Rect> shown;
+    size_t places = 0;
+    for (const Ref<Node>& place : row->getChildren()) {
+        if (!place->isVisible()) continue;
+        ++places;
+        shown = shown ? shown->united(place->getWorldBounds()) : place->getWorldBounds();
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(places, 2u);
+    EXPECT_NEAR(shown->center().x, row->getParent()->getWorldBounds().center().x, 1);
+}

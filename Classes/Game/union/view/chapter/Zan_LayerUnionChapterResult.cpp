@@ -15,6 +15,8 @@ Zan_LayerUnionChapterResult::Zan_LayerUnionChapterResult(bool won, const RewardV
         if (rewards[i].type == RewardKind::item || rewards[i].type == RewardKind::monster)
             addCentered(*places_[i], makeRewardIcon(reward));
     }
+    // The places left empty give up their room, so the rewards stand in the middle of the row.
+    for (const Member<Node>& place : places_) place->setVisible(!place->getChildren().empty());
     left_->setText(format("%u", attacksLeft));
 }
 
