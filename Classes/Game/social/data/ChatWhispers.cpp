@@ -14,10 +14,10 @@
 
 namespace {
 
-/// A sender's whispers, or the player's own lines to a contact.
+/// A sender's whispers, or the player's own lines to a contact, which stay where they are.
 struct Batch {
     uint32_t contactID = 0;
-    ChatLines lines;
+    std::vector<const Zan_ChatData*> lines;
 };
 
 /// Where each one's entry is in the list: the first of several with the same id. A reply may bring
@@ -35,10 +35,16 @@ void addToHistory(std::vector<ChatConversation>& history, std::span<const Batch>
         if (batch.contactID == 0) continue;
         const auto [place, added] = places.try_emplace(batch.contactID, history.size());
         if (added) {
-            history.push_back({batch.contactID, batch.lines});
+            ChatLines& lines = history.emplace_back(ChatConversation{batch.contactID, {}}).lines;
+            lines.reserve(batch.lines.size());
+            for (const Zan_ChatData* line : batch.lines) lines.push_back(*line);
             continue;
         }
-        for (const Zan_ChatData& line : batch.lines) appendTalkLine(history[place->second].lines, line);
+        // Of a long batch, the lines that would make room for its later ones at once are passed over.
+        ChatLines& stored = history[place->second].lines;
+        const size_t kept = std::min(batch.lines.size(), std::max(stored.size(), talkLineLimit));
+        for (auto line = batch.lines.end() - static_cast<ptrdiff_t>(kept); line != batch.lines.end(); ++line)
+            appendTalkLine(stored, **line);
     }
 }
 
@@ -49,7 +55,7 @@ void addToContacts(std::vector<Zan_ChatList>& contacts, std::span<const Batch> b
     std::vector<bool> moved(contacts.size());
     std::vector<Zan_ChatList> merged;
     for (const Batch& batch : std::views::reverse(batches)) {
-        const Zan_ChatData& last = batch.lines.back();
+        const Zan_ChatData& last = *batch.lines.back();
         Zan_ChatList& contact = merged.emplace_back();
         if (const size_t* known = valueAt(places, last.roleID)) {
             contact = std::move(contacts[*known]);
@@ -80,18 +86,23 @@ void forgetOldestContacts(std::vector<ChatConversation>& history, std::vector<Za
     std::erase_if(history, [&](const ChatConversation& stored) { return gone.contains(stored.contactID); });
 }
 
-/// In the order of each sender's last message.
-std::vector<Batch> splitBySender(const ChatLines& lines) {
-    std::map<uint32_t, size_t> places;
-    std::vector<Batch> split(lines.size());
-    for (size_t index = 0; index < lines.size(); ++index) places[lines[index].roleID] = index;
-    for (const Zan_ChatData& line : lines) {
-        Batch& batch = split[places[line.roleID]];
-        batch.contactID = line.roleID;
-        batch.lines.push_back(line);
+/// The latest senders, at most `most` of them, in the order of each one's last message: a reply may name
+/// thousands, of whom the older ones would only be forgotten again.
+std::vector<Batch> latestSenders(const ChatLines& lines, size_t most) {
+    std::unordered_map<uint32_t, size_t> batchOf;
+    std::vector<Batch> batches;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        auto found = batchOf.find(line->roleID);
+        if (found == batchOf.end()) {
+            if (batches.size() == most) continue;
+            found = batchOf.emplace(line->roleID, batches.size()).first;
+            batches.push_back({line->roleID, {}});
+        }
+        batches[found->second].lines.push_back(&*line);
     }
-    std::erase_if(split, [](const Batch& batch) { return batch.lines.empty(); });
-    return split;
+    for (Batch& batch : batches) std::ranges::reverse(batch.lines);
+    std::ranges::reverse(batches);
+    return batches;
 }
 
 }  // namespace
@@ -123,13 +134,15 @@ void Zan_ChatDataManager::sc_talk_whisper_notice(const TalkWhisperNotice&) {
     cs_talk_get_whisper();
 }
 
-void Zan_ChatDataManager::sc_talk_get_whisper(const TalkGetWhisperReply& reply) {
+void Zan_ChatDataManager::sc_talk_get_whisper(TalkGetWhisperReply&& reply) {
     Zan_Message::removeALLMessage();
     whisperBatch_.clear();
     if (reply.value.empty()) return;
 
-    for (const TalkWhisper& whisper : reply.value) {
-        whisperBatch_.push_back({.message = whisper.text, .time = whisper.time, .roleID = whisper.roleID});
+    whisperBatch_.reserve(reply.value.size());
+    for (TalkWhisper& whisper : reply.value) {
+        whisperBatch_.push_back(
+            {.message = std::move(whisper.text), .time = whisper.time, .roleID = whisper.roleID});
         describeIfFriend(whisperBatch_.back());
     }
     realChat_ = true;
@@ -141,10 +154,8 @@ void Zan_ChatDataManager::fileWhisperBatch() {
     // Whispers can come before any window has loaded the contacts, which saving would then wipe out.
     if (!contactsLoaded_) get_chater_list();
 
-    std::vector<Batch> batches = splitBySender(whisperBatch_);
     // Only the latest senders can stay among the contacts.
-    if (batches.size() > mostWhisperContacts)
-        batches.erase(batches.begin(), batches.end() - static_cast<ptrdiff_t>(mostWhisperContacts));
+    const std::vector<Batch> batches = latestSenders(whisperBatch_, mostWhisperContacts);
     std::vector<ChatConversation> history = files().readHistory();
     addToHistory(history, batches);
     addToContacts(contacts_, batches);
@@ -170,7 +181,9 @@ void Zan_ChatDataManager::GetChatlist(uint32_t roleID) {
 void Zan_ChatDataManager::SaveChatlist(const ChatLines& batch, uint32_t roleID) {
     if (roleID == 0) return;
     std::vector<ChatConversation> history = files().readHistory();
-    const Batch own{roleID, batch};
+    Batch own{roleID, {}};
+    own.lines.reserve(batch.size());
+    for (const Zan_ChatData& line : batch) own.lines.push_back(&line);
     addToHistory(history, {&own, 1});
     files().writeHistory(history);
 }

@@ -105,7 +105,7 @@ private:
     void sc_talk_recent_list(const Partial<TalkRecentListReply>& reply);
     void sc_get_gag_list(const TalkGetGagListReply& reply);
     void sc_talk_send_whisper(const TalkSendWhisperResult& reply);
-    void sc_talk_get_whisper(const TalkGetWhisperReply& reply);
+    void sc_talk_get_whisper(TalkGetWhisperReply&& reply);
     void sc_talk_whisper_notice(const TalkWhisperNotice&);
 
     static ChatFiles files();

@@ -1,6 +1,7 @@
 #include "Game/social/data/Zan_FriendManager.h"
 
 #include "Common/Lookup.h"
+#include "Common/SortByKey.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/player/data/Zan_RoleData.h"
@@ -80,7 +81,7 @@ void Zan_FriendManager::setLocalTime(uint32_t roleID, uint32_t time) {
 }
 
 void Zan_FriendManager::sortFriendsByFightPower() {
-    std::ranges::stable_sort(friends_, std::greater(), &Zan_DataFriend::fightPower);
+    stableSortByKey(friends_.begin(), friends_.end(), &Zan_DataFriend::fightPower, std::greater());
     friendsIndexed_ = false;
 }
 
@@ -93,13 +94,13 @@ bool Zan_FriendManager::cs_friend_get_list(FriendListKind kind) {
     return true;
 }
 
-void Zan_FriendManager::sc_friend_get_list(const FriendGetListReply& reply) {
+void Zan_FriendManager::sc_friend_get_list(FriendGetListReply&& reply) {
     if (reply.kind == FriendListKind::friends) {
-        friends_ = reply.people;
+        friends_ = std::move(reply.people);
         friendsIndexed_ = false;
         friendListArrived_ = true;
     } else if (reply.kind == FriendListKind::enemies) {
-        enemies_ = reply.people;
+        enemies_ = std::move(reply.people);
     }
     collectsLeft_ = reply.collectsLeft;
     collectLimit_ = reply.collectLimit;

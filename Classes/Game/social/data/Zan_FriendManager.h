@@ -58,7 +58,7 @@ public:
     void cs_friend_give_all_enargy() { send(FriendGiveAllEnergy{}); }
 
 private:
-    void sc_friend_get_list(const FriendGetListReply& reply);
+    void sc_friend_get_list(FriendGetListReply&& reply);
     void sc_friend_get_add_list(const FriendGetAddListReply& reply);
     void sc_friend_explore(const FriendExploreReply& reply);
     void sc_friend_add(const FriendAddResult& reply);

@@ -35,9 +35,10 @@ Zan_LayerChatMain::Zan_LayerChatMain(ChatChannel opens) : opens_(opens) {
             chat().setNewMessage(true);
         dirty();
     });
-    listen<TalkGetWhisperReply>([this](const TalkGetWhisperReply& reply) {
+    // The chat store has taken the whispers in by now.
+    onArrival({TalkGetWhisperReply::id}, [this] {
         if (runningSceneHas(Tag::chatWindow)) return;
-        if (!reply.value.empty()) chat().setNewMessage(true);
+        if (!chat().getWhisperBatch().empty()) chat().setNewMessage(true);
         dirty();
     });
     loadLayout("ccbfiles/obj_chat_btn.ccbi");

@@ -32,7 +32,7 @@ Zan_LayerSiLiaoFriendList::Zan_LayerSiLiaoFriendList() {
     friends().sortFriendsByFightPower();
     dropSixPerEmSpaces(*search_);
     addChild(make<Zan_LayerWarningHeader>());
-    listen<FriendGetListReply>([this](const FriendGetListReply&) {
+    onArrival({FriendGetListReply::id}, [this] {
         Zan_Message::removeALLMessage();
         // The reply lists them in the server's order.
         friends().sortFriendsByFightPower();
