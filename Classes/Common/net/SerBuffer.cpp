@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+std::vector<uint8_t>& SerBuffer::own() {
+    if (!bytes_) {
+        bytes_ = std::make_shared<std::vector<uint8_t>>();
+    } else if (bytes_.use_count() > 1) {
+        bytes_ = std::make_shared<std::vector<uint8_t>>(*bytes_);
+    }
+    return *bytes_;
+}
+
 void SerBuffer::WriteBegin() {
     WriteUINT16(0x0100);
 }
@@ -9,17 +18,20 @@ void SerBuffer::WriteBegin() {
 void SerBuffer::Write(std::string_view text) {
     if (text.size() > UINT16_MAX) markOverflow();
     WriteUINT16(static_cast<uint16_t>(text.size()));
-    bytes_.insert(bytes_.end(), text.begin(), text.end());
+    std::vector<uint8_t>& bytes = own();
+    bytes.insert(bytes.end(), text.begin(), text.end());
 }
 
 void SerBuffer::append(std::span<const uint8_t> bytes) {
-    bytes_.insert(bytes_.end(), bytes.data(), bytes.data() + bytes.size());
+    std::vector<uint8_t>& mine = own();
+    mine.insert(mine.end(), bytes.data(), bytes.data() + bytes.size());
 }
 
 bool SerBuffer::WriteEnd() {
-    if (overflow_ || bytes_.size() < sizeof(uint16_t) || bytes_.size() > UINT16_MAX) return false;
-    const uint16_t length = ByteOrder::SwapInt16(static_cast<uint16_t>(bytes_.size()));
-    std::memcpy(bytes_.data(), &length, sizeof length);
+    if (overflow_ || size() < sizeof(uint16_t) || size() > UINT16_MAX) return false;
+    std::vector<uint8_t>& bytes = own();
+    const uint16_t length = ByteOrder::SwapInt16(static_cast<uint16_t>(bytes.size()));
+    std::memcpy(bytes.data(), &length, sizeof length);
     return true;
 }
 
@@ -33,7 +45,7 @@ bool SerBuffer::Read(std::span<uint8_t> target) {
 std::optional<std::string> SerBuffer::ReadString() {
     uint16_t length = 0;
     if (!ReadUINT16(length) || remaining() < length) return {};
-    std::string text(reinterpret_cast<const char*>(bytes_.data() + position_), length);
+    std::string text(reinterpret_cast<const char*>(bytes_->data() + position_), length);
     position_ += length;
     return text;
 }

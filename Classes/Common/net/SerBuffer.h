@@ -1,10 +1,15 @@
 // One message as bytes and a read position. Integers are big-endian; a text is a 16-bit byte count and
 // its bytes. Features rarely touch it: they declare field lists (Wire.h).
+//
+// Copies share their bytes, each with a read position of its own, until one of them writes: every owner
+// of a reply reads it from its start, and a reply of megabytes is not copied for each.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,10 +23,13 @@ using MessageId = uint16_t;
 class SerBuffer {
 public:
     SerBuffer() = default;
-    explicit SerBuffer(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
+    explicit SerBuffer(std::vector<uint8_t> bytes)
+        : bytes_(std::make_shared<std::vector<uint8_t>>(std::move(bytes))) {}
 
-    bool operator==(const SerBuffer& other) const { return bytes_ == other.bytes_; }
-    std::span<const uint8_t> bytes() const { return bytes_; }
+    bool operator==(const SerBuffer& other) const { return std::ranges::equal(bytes(), other.bytes()); }
+    std::span<const uint8_t> bytes() const {
+        return bytes_ ? std::span<const uint8_t>(*bytes_) : std::span<const uint8_t>();
+    }
 
     /// Reserves the two bytes of a request's length.
     void WriteBegin();
@@ -57,26 +65,31 @@ public:
 
     size_t position() const { return position_; }
     void seek(size_t position) { position_ = position; }
-    size_t remaining() const { return position_ < bytes_.size() ? bytes_.size() - position_ : 0; }
+    size_t remaining() const { return position_ < size() ? size() - position_ : 0; }
 
     template <std::unsigned_integral T>
     void write(T value) {
+        std::vector<uint8_t>& bytes = own();
         for (const uint8_t byte : std::bit_cast<std::array<uint8_t, sizeof(T)>>(ByteOrder::swap(value)))
-            bytes_.push_back(byte);
+            bytes.push_back(byte);
     }
 
     template <std::unsigned_integral T>
     bool read(T& target) {
         if (remaining() < sizeof(T)) return false;
         T value;
-        std::memcpy(&value, bytes_.data() + position_, sizeof(T));
+        std::memcpy(&value, bytes_->data() + position_, sizeof(T));
         target = ByteOrder::swap(value);
         position_ += sizeof(T);
         return true;
     }
 
 private:
-    std::vector<uint8_t> bytes_;
+    size_t size() const { return bytes_ ? bytes_->size() : 0; }
+    /// The bytes to write to, no longer shared with any copy.
+    std::vector<uint8_t>& own();
+
+    std::shared_ptr<std::vector<uint8_t>> bytes_;
     size_t position_ = 0;
     bool overflow_ = false;
 };

@@ -91,6 +91,27 @@ TEST_F(Wire, AFailedReadMovesNothing) {
     EXPECT_FALSE(bytes.Read({&narrow, 1}));
 }
 
+// Every owner of a reply gets a copy of it, which shares the bytes with the others.
+TEST_F(Wire, ACopyReadsFromItsOwnPlaceAndAWriteChangesOnlyTheBufferWritten) {
+    SerBuffer reply = bytesOf("0102 03");
+    uint8_t first = 0;
+    ASSERT_TRUE(reply.ReadUINT8(first));
+    SerBuffer copy = reply;
+    const SerBuffer untouched = reply;
+    uint16_t rest = 0;
+    EXPECT_TRUE(copy.ReadUINT16(rest));
+    EXPECT_EQ(rest, 0x0203);
+    EXPECT_EQ(reply.position(), 1u);
+
+    copy.WriteUINT8(4);
+    reply.Write("a");
+    reply.WriteEnd();
+    EXPECT_EQ(hexOf(copy), "010203 04");
+    EXPECT_EQ(hexOf(reply), "0006 03 0001 61");
+    EXPECT_EQ(hexOf(untouched), "010203");
+    EXPECT_EQ(hexOf(SerBuffer{}), "");
+}
+
 TEST_F(Wire, ARequestIsFramedWithItsOwnLength) {
     send(EmptyMessage<10013>{});
     send(Everything{.name = std::string(273, 'x')});
