@@ -1,5 +1,6 @@
 #include "Game/monsters/data/GerStore.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 
@@ -42,6 +43,14 @@ GerStore::Owned& GerStore::add(GerData&& monster, uint64_t turn) {
     spare.monster = std::move(monster);
     spare.turn = turn;
     return spare;
+}
+
+void GerStore::reserve(size_t more) {
+    const size_t wanted = size_ + more;
+    records_.reserve(std::max(records_.size(), wanted));
+    size_t slots = slots_.size();
+    while (4 * wanted > 3 * slots) slots *= 2;
+    if (slots != slots_.size()) reindex(slots);
 }
 
 void GerStore::erase(uint64_t gerID) {

@@ -27,6 +27,9 @@ public:
     bool contains(uint64_t gerID) const { return find(gerID) != nullptr; }
     /// For a monster that the store does not have yet.
     Owned& add(GerData&& monster, uint64_t turn);
+    /// Makes room for so many more monsters at once, where adding them one by one would move the whole
+    /// block again each time it grew.
+    void reserve(size_t more);
     void erase(uint64_t gerID);
     /// Removes the monsters that pass the test.
     void eraseIf(bool (*test)(const GerData&));

@@ -36,6 +36,7 @@ void Zan_GerManager::sc_ger_info(Partial<GerInfoReply>&& reply) {
     if (!reply.complete) logInfo("parse sc_ger_info error.");
     // A page that was cut short adds its whole records, but cannot say which monsters are gone.
     if (reply.page == 1 && reply.complete) listedAfter_ = turns_;
+    owned_.reserve(reply.monsters.size());
     for (GerData& monster : reply.monsters)
         store(std::move(monster), listedAfter_ ? Record::anew : Record::sentAgain);
     // The monsters that the list leaves out go with its last page, and not with its first: a window that
@@ -52,6 +53,7 @@ void Zan_GerManager::sc_ger_new(GerNew&& push) {
 }
 
 void Zan_GerManager::sc_ger_new_list(Partial<GerNewList>&& push) {
+    owned_.reserve(push.monsters.size());
     for (GerData& monster : push.monsters) {
         monster.isNew = true;
         store(std::move(monster));
