@@ -150,8 +150,8 @@ MailDrawRewardResult takeReward(Player& player, const MailDrawReward& request) {
     auto& state = player.state<MailState>();
     const sMailCell* mail = state.find(request.value);
     if (!mail || mail->kind != MailKind::reward) return {Result::noSuchMail};
-    grant(player,
-          NSGameHelper::mailRewardConvert2ValueTemplateArray(mail->reward.items, mail->reward.monsters));
+    grant(player, NSGameHelper::mailRewardConvert2ValueTemplateArray(mail->reward.items.entries(),
+                                                                     mail->reward.monsters.entries()));
     state.remove(request.value);
     return {Result::done};
 }

@@ -128,39 +128,41 @@ void Zan_MailData::setUnreadCounts(const MailUnreadCounts& counts) {
     }
 }
 
-void Zan_MailData::sc_mail_info(const MailInfoReply& reply) {
+void Zan_MailData::sc_mail_info(MailInfoReply&& reply) {
     answered(reply.table);
     Zan_Message::removeALLMessage();
     Zan_MailsOperator* table = reply.result == 1 ? findTable(tables_, reply.table) : nullptr;
     if (!table) return;
     if (reply.replace == 1) table->removeAll();
-    table->insert(reply.mails);
+    table->insert(std::move(reply.mails));
     setUnreadCounts(reply.unread);
 }
 
-void Zan_MailData::sc_mail_more(const MailMoreReply& reply) {
-    sc_mail_info(
-        {.result = reply.result, .table = reply.table, .mails = reply.mails, .unread = reply.unread});
+void Zan_MailData::sc_mail_more(MailMoreReply&& reply) {
+    sc_mail_info({.result = reply.result,
+                  .table = reply.table,
+                  .mails = std::move(reply.mails),
+                  .unread = reply.unread});
 }
 
 void Zan_MailData::answered(kmMailsTable table) {
     if (const auto fetch = fetching_.find(table); fetch != fetching_.end()) fetch->second.end();
 }
 
-void Zan_MailData::sc_hist_get_list(const HistGetListReply& reply) {
+void Zan_MailData::sc_hist_get_list(HistGetListReply&& reply) {
     answered(reply.table);
     // The loading scene asks for this too, and its boxes stay.
     if (runningSceneHas(Tag::mainScene)) Zan_Message::removeALLMessage();
     Zan_MailsOperator* table = findTable(tables_, reply.table);
     if (!table) return;
     if (reply.replace) table->removeAll();
-    table->insertHist(reply.reports);
+    table->insertHist(std::move(reply.reports));
     table->setUnReadCout(reply.unread);
 }
 
-void Zan_MailData::sc_hist_more(const HistMoreReply& reply) {
+void Zan_MailData::sc_hist_more(HistMoreReply&& reply) {
     Zan_Message::removeALLMessage();
-    sc_hist_get_list({.table = reply.table, .reports = reply.reports, .unread = reply.unread});
+    sc_hist_get_list({.table = reply.table, .reports = std::move(reply.reports), .unread = reply.unread});
 }
 
 void Zan_MailData::sc_hist_unreadNum(const HistUnreadNum& push) {

@@ -49,8 +49,8 @@ public:
     void cs_hist_replay(uint64_t mailID, kmMailsTable table);
 
 private:
-    void sc_mail_info(const MailInfoReply& reply);
-    void sc_mail_more(const MailMoreReply& reply);
+    void sc_mail_info(MailInfoReply&& reply);
+    void sc_mail_more(MailMoreReply&& reply);
     void sc_mail_unread_num(const MailUnreadNumReply& reply) { setUnreadCounts(reply.value); }
     void sc_mail_draw_reward(const MailDrawRewardResult& reply);
     void sc_mail_delete(const MailDeleteResult& reply);
@@ -58,8 +58,8 @@ private:
     void sc_mail_agree_friend(const MailAgreeFriendResult& reply);
     void sc_mail_invite_operate(const MailInviteOperateResult& reply);
     void sc_friend_remove_request(const FriendRemoveRequest&);
-    void sc_hist_get_list(const HistGetListReply& reply);
-    void sc_hist_more(const HistMoreReply& reply);
+    void sc_hist_get_list(HistGetListReply&& reply);
+    void sc_hist_more(HistMoreReply&& reply);
     void sc_hist_replay(const HistReplayResult& reply);
     void sc_hist_unreadNum(const HistUnreadNum& push);
 

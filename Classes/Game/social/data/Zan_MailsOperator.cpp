@@ -12,8 +12,20 @@ void Zan_MailsOperator::insert(std::span<const sMailCell> mails) {
     order();
 }
 
+void Zan_MailsOperator::insert(std::vector<sMailCell>&& mails) {
+    mails_.insert(mails_.begin(), std::make_move_iterator(mails.rbegin()),
+                  std::make_move_iterator(mails.rend()));
+    order();
+}
+
 void Zan_MailsOperator::insertHist(std::span<const MailReportRecord> reports) {
     mails_.insert(mails_.begin(), reports.rbegin(), reports.rend());
+    order();
+}
+
+void Zan_MailsOperator::insertHist(std::vector<MailReportRecord>&& reports) {
+    mails_.insert(mails_.begin(), std::make_move_iterator(reports.rbegin()),
+                  std::make_move_iterator(reports.rend()));
     order();
 }
 

@@ -1,6 +1,7 @@
 // One table of the mailbox: its mails, the newest first, and how many the server counts as unread.
 #pragma once
 
+#include <iterator>
 #include <span>
 
 #include "Game/social/data/sMailCell.h"
@@ -9,7 +10,10 @@ class Zan_MailsOperator {
 public:
     /// A mail takes the place of any with the same id.
     void insert(std::span<const sMailCell> mails);
+    /// The same for the mails of a reply, which are taken over.
+    void insert(std::vector<sMailCell>&& mails);
     void insertHist(std::span<const MailReportRecord> reports);
+    void insertHist(std::vector<MailReportRecord>&& reports);
     void remove(uint64_t mailID);
     void removeAll() { mails_.clear(); }
 

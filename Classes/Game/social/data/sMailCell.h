@@ -1,6 +1,10 @@
 // One mail or battle report.
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
 #include "Game/ui/data/ParamListParser.h"
 
 enum class MailKind : uint8_t {
@@ -20,9 +24,45 @@ enum class MailKind : uint8_t {
     invitation = 9,
 };
 
+/// Amounts by template id, each id once and in the order of the ids. A sorted list, since a reward may
+/// name thousands, which a tree would take from the heap one by one.
+class MailAmounts {
+public:
+    using Entry = std::pair<uint16_t, uint32_t>;
+    using value_type = Entry;
+    using const_iterator = std::vector<Entry>::const_iterator;
+    using iterator = const_iterator;
+
+    MailAmounts() = default;
+    MailAmounts(std::initializer_list<Entry> entries) : MailAmounts(std::vector<Entry>(entries)) {}
+    /// A repeated id keeps its first amount.
+    explicit MailAmounts(std::vector<Entry> entries) : entries_(std::move(entries)) {
+        if (!std::ranges::is_sorted(entries_, {}, &Entry::first))
+            std::ranges::stable_sort(entries_, {}, &Entry::first);
+        const auto repeated = std::ranges::unique(entries_, {}, &Entry::first);
+        entries_.erase(repeated.begin(), repeated.end());
+    }
+
+    bool operator==(const MailAmounts&) const = default;
+    /// 0 for an id that was not there.
+    uint32_t& operator[](uint16_t id) {
+        const auto place = std::ranges::lower_bound(entries_, id, {}, &Entry::first);
+        if (place != entries_.end() && place->first == id) return place->second;
+        return entries_.insert(place, {id, 0})->second;
+    }
+
+    const std::vector<Entry>& entries() const { return entries_; }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+
+private:
+    std::vector<Entry> entries_;
+};
+
 struct sMailReward {
-    /// By template id.
-    using Amounts = std::map<uint16_t, uint32_t>;
+    using Amounts = MailAmounts;
 
     Amounts items;
     Amounts monsters;
@@ -31,10 +71,10 @@ struct sMailReward {
 
     void fields(auto& io) {
         for (Amounts* amounts : {&items, &monsters}) {
-            // By way of a list, since a repeated id keeps its first amount.
-            std::vector<std::pair<uint16_t, uint32_t>> entries(amounts->begin(), amounts->end());
+            std::vector<Amounts::Entry> entries;
+            if (!io.reading) entries = amounts->entries();
             io(entries);
-            if (io.reading) *amounts = Amounts(entries.begin(), entries.end());
+            if (io.reading) *amounts = Amounts(std::move(entries));
         }
     }
 };

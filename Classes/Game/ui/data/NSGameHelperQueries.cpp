@@ -163,9 +163,10 @@ bool getItemMaterialComplateStatus(int formulaId) {
     return materials.complete();
 }
 
-RewardValues mailRewardConvert2ValueTemplateArray(const std::map<uint16_t, uint32_t>& items,
-                                                  const std::map<uint16_t, uint32_t>& monsters) {
+RewardValues mailRewardConvert2ValueTemplateArray(std::span<const std::pair<uint16_t, uint32_t>> items,
+                                                  std::span<const std::pair<uint16_t, uint32_t>> monsters) {
     RewardValues values;
+    values.reserve(items.size() + monsters.size());
     for (const auto& [id, amount] : items) values.push_back({RewardKind::item, id, amount});
     for (const auto& [id, amount] : monsters) values.push_back({RewardKind::monster, id, amount});
     return values;

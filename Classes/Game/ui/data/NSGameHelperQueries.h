@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <vector>
 
 enum class ItemUseType : uint8_t;
@@ -51,6 +52,7 @@ bool getItemMaterialComplateStatus(int formulaId);
 
 /// A mail's items and then its monsters, each given as amounts by template id.
 std::vector<RewardTempleteValue> mailRewardConvert2ValueTemplateArray(
-    const std::map<uint16_t, uint32_t>& items, const std::map<uint16_t, uint32_t>& monsters);
+    std::span<const std::pair<uint16_t, uint32_t>> items,
+    std::span<const std::pair<uint16_t, uint32_t>> monsters);
 
 }  // namespace NSGameHelper

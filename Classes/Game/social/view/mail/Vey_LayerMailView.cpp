@@ -139,7 +139,8 @@ void Vey_LayerSystemMailDetail::onResetWnd() {
     if (!mail) return;
     hasReward_ = false;
     isRewardMail_ = mail->kind == MailKind::reward;
-    rewards_ = NSGameHelper::mailRewardConvert2ValueTemplateArray(mail->reward.items, mail->reward.monsters);
+    rewards_ = NSGameHelper::mailRewardConvert2ValueTemplateArray(mail->reward.items.entries(),
+                                                                  mail->reward.monsters.entries());
     updateRewardNode();
     setTitle(systemMailTitle(*mail));
     setContent(systemMailContent(*mail));

@@ -120,7 +120,8 @@ void Zan_MailMainView::request() {
 }
 
 void Zan_MailMainView::expectRewardOf(const sMailCell& mail) {
-    rewards_ = NSGameHelper::mailRewardConvert2ValueTemplateArray(mail.reward.items, mail.reward.monsters);
+    rewards_ = NSGameHelper::mailRewardConvert2ValueTemplateArray(mail.reward.items.entries(),
+                                                                  mail.reward.monsters.entries());
 }
 
 void Zan_MailMainView::writeTo(std::string_view name) {
