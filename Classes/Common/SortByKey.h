@@ -23,9 +23,18 @@ void stableSortByKey(It begin, It end, Key key, Compare compare = {}) {
     for (It element = begin; element != end; ++element)
         places.emplace_back(std::invoke(key, *element), static_cast<size_t>(element - begin));
     std::ranges::stable_sort(places, compare, &std::pair<KeyValue, size_t>::first);
-    std::vector<std::iter_value_t<It>> ordered;
-    ordered.reserve(places.size());
-    for (const auto& [value, at] : places)
-        ordered.push_back(std::move(begin[static_cast<std::ptrdiff_t>(at)]));
-    std::ranges::move(ordered, begin);
+    // The elements follow their places round each cycle of the order, in the list itself: a copy of a
+    // long list would be a block as large as it, fresh from the system.
+    for (size_t start = 0; start < places.size(); ++start) {
+        if (places[start].second == start) continue;
+        std::iter_value_t<It> carried = std::move(begin[static_cast<std::ptrdiff_t>(start)]);
+        size_t hole = start;
+        for (;;) {
+            const size_t next = std::exchange(places[hole].second, hole);
+            if (next == start) break;
+            begin[static_cast<std::ptrdiff_t>(hole)] = std::move(begin[static_cast<std::ptrdiff_t>(next)]);
+            hole = next;
+        }
+        begin[static_cast<std::ptrdiff_t>(hole)] = std::move(carried);
+    }
 }

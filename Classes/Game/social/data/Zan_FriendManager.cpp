@@ -150,7 +150,9 @@ void Zan_FriendManager::sc_friend_notify_delete(const FriendNotifyDelete& push) 
 void Zan_FriendManager::sc_friend_new(const FriendNew& push) {
     if (push.kind == FriendListKind::friends) friends_.push_back(push.person);
     if (push.kind == FriendListKind::enemies) enemies_.push_back(push.person);
-    std::ranges::stable_sort(friends_, sortArray);
+    stableSortByKey(friends_.begin(), friends_.end(), [](const Zan_DataFriend& person) {
+        return std::tuple(person.level, person.isOnline(), person.logoutTime);
+    });
     friendsIndexed_ = false;
 }
 
