@@ -1,6 +1,7 @@
 #include "Game/items/data/PickerCandidates.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Game/growth/data/Vey_TrainerData.h"
 #include "Game/items/data/ItemManager.h"
@@ -20,6 +21,7 @@ const ItemManager& store() {
 
 Uids uidsOf(const Monsters& monsters) {
     Uids uids;
+    uids.reserve(monsters.size());
     for (const GerData* monster : monsters) uids.push_back(monster->gerID);
     return uids;
 }
@@ -31,8 +33,11 @@ ItemRefs itemsWhere(ItemList list, auto fits) {
 }
 
 Monsters monstersWhere(auto fits) {
-    Monsters monsters = Zan_GerManager::getInstance()->getGerDataArray();
-    std::erase_if(monsters, [&](const GerData* monster) { return !fits(*monster); });
+    const Monsters& all = Zan_GerManager::getInstance()->getGerDataArray();
+    Monsters monsters;
+    monsters.reserve(all.size());
+    std::ranges::copy_if(all, std::back_inserter(monsters),
+                         [&](const GerData* monster) { return fits(*monster); });
     return monsters;
 }
 

@@ -96,6 +96,8 @@ private:
     void sc_ger_info(Partial<GerInfoReply>&& reply);
     void sc_ger_new(GerNew&& push);
     void sc_ger_new_list(Partial<GerNewList>&& push);
+    /// Makes room at once for the monsters of a list that the store does not have.
+    void makeRoomFor(const std::vector<GerData>& monsters);
     void sc_ger_update(const Partial<GerUpdate>& push);
     void sc_ger_update_exp(const GerUpdateExp& push);
     void sc_ger_del(const GerDel& push);

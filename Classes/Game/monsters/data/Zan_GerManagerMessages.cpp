@@ -36,7 +36,7 @@ void Zan_GerManager::sc_ger_info(Partial<GerInfoReply>&& reply) {
     if (!reply.complete) logInfo("parse sc_ger_info error.");
     // A page that was cut short adds its whole records, but cannot say which monsters are gone.
     if (reply.page == 1 && reply.complete) listedAfter_ = turns_;
-    owned_.reserve(reply.monsters.size());
+    makeRoomFor(reply.monsters);
     for (GerData& monster : reply.monsters)
         store(std::move(monster), listedAfter_ ? Record::anew : Record::sentAgain);
     // The monsters that the list leaves out go with its last page, and not with its first: a window that
@@ -47,13 +47,19 @@ void Zan_GerManager::sc_ger_info(Partial<GerInfoReply>&& reply) {
     sortGerDataArray();
 }
 
+// Those that are stored already are written over where they are.
+void Zan_GerManager::makeRoomFor(const std::vector<GerData>& monsters) {
+    owned_.reserve(static_cast<size_t>(std::ranges::count_if(
+        monsters, [this](const GerData& monster) { return !owned_.contains(monster.gerID); })));
+}
+
 void Zan_GerManager::sc_ger_new(GerNew&& push) {
     if (push.gerID == 0) logInfo("有错");
     store(std::move(push));
 }
 
 void Zan_GerManager::sc_ger_new_list(Partial<GerNewList>&& push) {
-    owned_.reserve(push.monsters.size());
+    makeRoomFor(push.monsters);
     for (GerData& monster : push.monsters) {
         monster.isNew = true;
         store(std::move(monster));
