@@ -1,5 +1,7 @@
 #include "Game/social/data/Zan_ChatDataManager.h"
 
+#include <map>
+
 #include "Common/Lookup.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/social/data/ChatSenders.h"
@@ -90,9 +92,22 @@ void Zan_ChatDataManager::sc_talk_world_message(const TalkWorldMessage& push) {
     announceNewMessage();
 }
 
-void Zan_ChatDataManager::sc_talk_recent_list(const Partial<TalkRecentListReply>& reply) {
-    for (const auto& [channel, line] : reply.records) {
-        if (isPublic(channel)) insertMessage(channel, line);
+void Zan_ChatDataManager::sc_talk_recent_list(Partial<TalkRecentListReply>&& reply) {
+    // Of a long list, the records that would make room for later ones of their channel at once are
+    // passed over: a channel keeps its last lines only.
+    std::map<ChatChannel, size_t> room;
+    std::vector<bool> kept(reply.records.size());
+    for (size_t index = reply.records.size(); index-- > 0;) {
+        const ChatChannel channel = reply.records[index].channel;
+        if (!isPublic(channel)) continue;
+        const auto [place, added] = room.try_emplace(channel);
+        if (added) place->second = std::max(getChatListByType(channel)->size(), talkLineLimit);
+        if (place->second == 0) continue;
+        --place->second;
+        kept[index] = true;
+    }
+    for (size_t index = 0; index < reply.records.size(); ++index) {
+        if (kept[index]) insertMessage(reply.records[index].channel, std::move(reply.records[index].line));
     }
     loadVoiceNotices();
     mergeVoiceNotices();

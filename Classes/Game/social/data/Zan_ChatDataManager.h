@@ -102,7 +102,7 @@ public:
 private:
     void sc_talk_world(const TalkWorldResult& reply);
     void sc_talk_world_message(const TalkWorldMessage& push);
-    void sc_talk_recent_list(const Partial<TalkRecentListReply>& reply);
+    void sc_talk_recent_list(Partial<TalkRecentListReply>&& reply);
     void sc_get_gag_list(const TalkGetGagListReply& reply);
     void sc_talk_send_whisper(const TalkSendWhisperResult& reply);
     void sc_talk_get_whisper(TalkGetWhisperReply&& reply);
