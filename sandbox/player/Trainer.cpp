@@ -271,6 +271,11 @@ void gainExperience(Player& player, uint64_t exp) {
     role.exp += exp;
     player.push(RoleUpdateExp{role.exp});
     if (const int level = roleTables().levels.levelByExp(role.exp); level > role.level) {
+        // Each level gained brings its energy, which the level-up box shows against the energy before.
+        int energy = 0;
+        for (int gained = role.level + 1; gained <= level; ++gained)
+            energy += roleTables().levels.energyByLevel(gained);
+        if (energy > 0) gainTries(player, kBuyTimesType::energy, energy);
         role.level = static_cast<uint16_t>(level);
         player.push(RoleUpdateLevel{role.level});
         reachForTasks(player, TaskCount::trainerLevel, role.level);

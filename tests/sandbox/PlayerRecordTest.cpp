@@ -58,4 +58,16 @@ TEST_F(PlayerRecord, ANewDayCountsThePurchasesFromNoneAndTellsThePlayer) {
     EXPECT_EQ(pushed[0].coinBuyTimes, 0);
 }
 
+// Every level that a fight's experience raises brings the energy that the level table gives it, ten a level
+// in the sample table, and the record says so.
+TEST_F(PlayerRecord, EachLevelGainedBringsItsEnergy) {
+    sandbox::Player& player = connectAs(Profile::newcomer);
+    const RoleRecord before = ask<RoleInfoReply>(RoleInfo{});
+    const auto twoLevelsOn = static_cast<uint64_t>(sandbox::roleTables().levels.expByLevel(before.level + 1));
+    sandbox::gainExperience(player, twoLevelsOn - before.exp);
+    const RoleRecord after = ask<RoleInfoReply>(RoleInfo{});
+    EXPECT_EQ(after.level, before.level + 2);
+    EXPECT_EQ(after.energy.left, before.energy.left + 20);
+}
+
 }  // namespace

@@ -41,6 +41,11 @@ int64_t RoleLevels::expByLevel(int level) const {
     return found ? found->exp : 0;
 }
 
+int RoleLevels::energyByLevel(int level) const {
+    const Level* found = findBy(levels_, &Level::value, level);
+    return found ? found->energy : 0;
+}
+
 int RoleLevels::levelByExp(uint64_t exp) const {
     const Level* level = levelOf(exp);
     return level ? level->value : 0;

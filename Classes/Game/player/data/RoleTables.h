@@ -18,12 +18,17 @@ public:
     int levelByExp(uint64_t exp) const;
     /// Where the level of that experience ends; -1 past the last level.
     int64_t expByExp(uint64_t exp) const;
+    /// The energy that the server grants on reaching the level; 0 for a level that the table lacks.
+    int energyByLevel(int level) const;
 
 private:
     struct Level {
         int value = 0;
         int64_t exp = 0;
-        void init(const Zan_XmlNode& node) { node.read("value", value).read("exp", exp); }
+        int energy = 0;
+        void init(const Zan_XmlNode& node) {
+            node.read("value", value).read("exp", exp).read("energy", energy);
+        }
     };
 
     const Level* levelOf(uint64_t exp) const;
