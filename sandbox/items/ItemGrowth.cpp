@@ -96,9 +96,10 @@ ItemUpRankResult rankUp(Player& player, const ItemUpRank& request) {
     item->itemRank = rank;
     item->itemLevel = std::max(item->itemLevel, material->itemLevel);
     const std::pair levelAndRank(item->itemLevel, item->itemRank);
-    const uint64_t owner = item->itemGerID;
+    // One who wore the piece eaten has lost it.
+    const std::vector<uint64_t> wearers{item->itemGerID, material->itemGerID};
     removeItemsSilently(player, {request.materialUid});
-    restateWearer(player, owner);
+    restateWearers(player, wearers);
     return {itemResultOk, request.mainUid, request.materialUid, levelAndRank};
 }
 
@@ -123,10 +124,11 @@ ItemPftUprankResult rankUpPerfectly(Player& player, const ItemPftUprank& request
     }
 
     const uint8_t rank = ++item->itemRank;
-    const uint64_t owner = item->itemGerID;
+    std::vector<uint64_t> wearers{item->itemGerID};
+    for (const uint64_t uid : request.materials) wearers.push_back(findItem(player, uid)->itemGerID);
     takeItem(player, ItemId::rankStone, cost->rankStoneNum);
     removeItemsSilently(player, request.materials);
-    restateWearer(player, owner);
+    restateWearers(player, wearers);
     return {itemResultOk, rank, request.itemUid, request.materials};
 }
 

@@ -54,7 +54,7 @@ bool wearsTwinElsewhere(Player& player, const ItemData& item, uint64_t owner, ui
 using Wearers = std::set<uint64_t>;
 
 void restate(Player& player, const Wearers& wearers) {
-    for (const uint64_t owner : wearers) restateWearer(player, owner);
+    restateWearers(player, {wearers.begin(), wearers.end()});
 }
 
 ItemUpEquipResult dress(Player& player, const ItemUpEquip& request, Wearers& wearers) {

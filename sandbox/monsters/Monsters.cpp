@@ -287,41 +287,51 @@ void tellMonster(Player& player, const GerData& monster) {
                           monster.fightPower, monster.exp, monster.proMean, monster.demageRates()});
 }
 
-/// What the trainer wears counts for each monster of the line-up: those whose figures move are told, and
-/// then the line-up's power, once.
-void restateLineUp(Player& player) {
-    const Gear teamGear = teamGearOf(player);
-    bool moved = false;
-    for (const uint64_t gerID : lineUpOf(player)) {
-        GerData* monster = findMonster(player, gerID);
-        if (!monster) continue;
-        const auto figures = [&] { return std::tuple(monster->attack, monster->hpMax, monster->fightPower); };
-        const auto before = figures();
-        rateMonster(*monster, gerTables().templates.at(monster->typeID), gearOf(player, gerID, teamGear));
-        if (figures() == before) continue;
-        tellMonster(player, *monster);
-        moved = true;
-    }
-    if (moved) pushTeamPower(player);
+/// As `rateMonster`, with what counts for the line-up worked out once for all.
+GerData& rate(GerData& monster, Player& player, const Gear& teamGear) {
+    rateMonster(monster, gerTables().templates.at(monster.typeID), gearOf(player, monster.gerID, teamGear));
+    return monster;
 }
 
 }  // namespace
 
 void updateMonster(Player& player, GerData& monster) {
-    rateMonster(monster, gerTables().templates.at(monster.typeID),
-                gearOf(player, monster.gerID, teamGearOf(player)));
+    rate(monster, player, teamGearOf(player));
     tellMonster(player, monster);
     gather(player, GatherKind::monsters, GatherValue::of(monster.typeID, monster.form()));
 }
 
+void restateWearers(Player& player, const std::vector<uint64_t>& owners) {
+    // By monster: whether it is told even when its figures stay, as one whose own clothes changed is.
+    std::map<uint64_t, bool> affected;
+    for (const uint64_t owner : owners) {
+        if (owner != ItemPosition::trainerOwner) {
+            affected[owner] = true;
+            continue;
+        }
+        for (const uint64_t gerID : lineUpOf(player)) affected.try_emplace(gerID, false);
+    }
+    const Gear teamGear = teamGearOf(player);
+    bool teamMoved = false;
+    for (const auto& [gerID, alwaysTold] : affected) {
+        GerData* monster = findMonster(player, gerID);
+        if (!monster) continue;
+        const auto figures = [&] { return std::tuple(monster->attack, monster->hpMax, monster->fightPower); };
+        const auto before = figures();
+        const uint64_t power = rate(*monster, player, teamGear).fightPower;
+        if (alwaysTold) {
+            tellMonster(player, *monster);
+            gather(player, GatherKind::monsters, GatherValue::of(monster->typeID, monster->form()));
+        } else if (figures() != before) {
+            tellMonster(player, *monster);
+        }
+        if (power != std::get<2>(before) && contains(lineUpOf(player), gerID)) teamMoved = true;
+    }
+    if (teamMoved) pushTeamPower(player);
+}
+
 void restateWearer(Player& player, uint64_t ownerUid) {
-    if (ownerUid == ItemPosition::trainerOwner) return restateLineUp(player);
-    GerData* monster = findMonster(player, ownerUid);
-    if (!monster) return;
-    const uint64_t power = monster->fightPower;
-    updateMonster(player, *monster);
-    const bool fields = contains(lineUpOf(player), ownerUid);
-    if (fields && monster->fightPower != power) pushTeamPower(player);
+    restateWearers(player, {ownerUid});
 }
 
 void serveMonsters(Server& server) {

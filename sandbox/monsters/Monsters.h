@@ -38,5 +38,8 @@ void updateMonster(Player& player, GerData& monster);
 /// it or takes what the trainer wears: its stats anew, and the team's power when it fields. For the
 /// trainer, those of the line-up whose stats his pieces move. Nothing for an owner that is gone.
 void restateWearer(Player& player, uint64_t ownerUid);
+/// The same for several at once, as one request changes them: each monster is worked out and told once,
+/// and the team's power once.
+void restateWearers(Player& player, const std::vector<uint64_t>& owners);
 
 }  // namespace sandbox

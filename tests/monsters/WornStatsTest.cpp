@@ -174,6 +174,37 @@ TEST_F(WornStats, TheTrainersBestPiecesAtOnceAreToldOncePerMonster) {
     EXPECT_EQ(told.size(), std::size(sandbox::veteranLineUp));
 }
 
+/// The fourth and the fifth of the line-up wear one kind of piece. Refining the fourth's with the fifth's
+/// leaves the fifth without it, and both are told their figures.
+TEST_F(WornStats, ARefineThatEatsAPieceWornByAnotherRestatesBoth) {
+    const uint64_t eater = sandbox::veteranLineUp[3], loser = sandbox::veteranLineUp[4];
+    const auto pieceOf = [](uint64_t gerID) {
+        const std::vector<const ItemData*> worn = wornBy(gerID);
+        const auto first = std::ranges::find(worn, uint8_t{1}, &ItemData::itemPos);
+        EXPECT_NE(first, worn.end()) << gerID;
+        return *first;
+    };
+    const ItemData &piece = *pieceOf(eater), &material = *pieceOf(loser);
+    ASSERT_EQ(piece.itemID, material.itemID);
+    const uint64_t materialUid = material.itemUID;
+    const size_t losersPieces = wornBy(loser).size();
+    const uint64_t losersPower = record(loser).fightPower;
+
+    send(ItemUpRank{piece.itemUID, materialUid, eater, loser});
+    settle();
+    ASSERT_TRUE(std::ranges::none_of(ItemManager::getInstance()->getItems(),
+                                     [&](const ItemData* item) { return item->itemUID == materialUid; }));
+    ASSERT_EQ(wornBy(loser).size(), losersPieces - 1);
+    EXPECT_LT(record(loser).fightPower, losersPower);
+    uint64_t power = 0;
+    for (const uint64_t gerID : sandbox::veteranLineUp) {
+        EXPECT_EQ(figures(gerID), expected(gerID)) << gerID;
+        EXPECT_EQ(sandbox::findMonster(player_, gerID)->fightPower, record(gerID).fightPower) << gerID;
+        power += record(gerID).fightPower;
+    }
+    EXPECT_EQ(Zan_TeamData::getInstance()->getFightPower(), power);
+}
+
 /// The third of the line-up wears four parts of one suit, whose third part gives life.
 TEST_F(WornStats, TakingPiecesOffAndLeavingTheLineUpLowerTheFiguresDownToTheBareMonster) {
     const uint64_t gerID = sandbox::veteranLineUp[2];
