@@ -1,4 +1,6 @@
 // The magic book: feeding it monsters, and the rewards of its entries and books.
+#include "sandbox/growth/MagicBook.h"
+
 #include "Common/Lookup.h"
 #include "Game/growth/data/MagicBookMessages.h"
 #include "Game/growth/data/Vey_MagicBookData.h"
@@ -106,6 +108,8 @@ MagicBookSwallowGerResult swallow(Player& player, const MagicBookSwallowGer& req
     takeMonsters(player, {request.gerID});
     entry->state = request.pos;
     player.push(detailOf(*book));
+    // The form's bonus is the whole line-up's.
+    restateLineUp(player);
     return {magicBookSuccess};
 }
 
@@ -132,6 +136,14 @@ MagicBookBookRewardResult claimBook(Player& player, const MagicBookBookReward& r
 }
 
 }  // namespace
+
+std::map<int16_t, int64_t> magicBookTotals(Player& player) {
+    std::map<int16_t, int64_t> totals;
+    for (const Vey_MagicBookData& book : player.state<Library>().books) {
+        for (const auto& [kind, value] : detailOf(book).totals.byKind) totals[kind] += value;
+    }
+    return totals;
+}
 
 void serveMagicBook(Server& server) {
     server.answer(summarize);

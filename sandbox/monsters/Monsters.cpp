@@ -8,6 +8,7 @@
 #include "Game/monsters/data/GerMessages.h"
 #include "Game/monsters/data/GerRules.h"
 #include "sandbox/Server.h"
+#include "sandbox/growth/MagicBook.h"
 #include "sandbox/items/Items.h"
 #include "sandbox/monsters/Handbook.h"
 #include "sandbox/player/Lineup.h"
@@ -47,7 +48,8 @@ constexpr size_t monstersPerPage = 50;
 
 /// What a monster's items add to its attack and life, as its equipment page adds them up: the values of
 /// the pieces and runes, the suits reached by its six pieces, and the bonuses of their ranks. A monster of
-/// the line-up also has what the trainer wears, as the trainer's page adds it up.
+/// the line-up also has what the trainer wears, as the trainer's page adds it up, and what the magic books
+/// grant the team.
 struct Gear {
     static constexpr double whole = 10'000;
     double attack = 0;
@@ -112,12 +114,16 @@ Gear gearOf(Player& player, uint64_t gerID) {
     return gear;
 }
 
-/// What the trainer's pieces and badges give each monster of the line-up.
+/// What counts for every monster of the line-up: the trainer's pieces and badges, and what the magic
+/// books grant.
 Gear teamGearOf(Player& player) {
-    return gearOf(player, ItemPosition::trainerOwner);
+    Gear gear = gearOf(player, ItemPosition::trainerOwner);
+    for (const auto& [kind, value] : magicBookTotals(player))
+        gear.add(static_cast<eItem_Attribute_Type>(kind), static_cast<double>(value));
+    return gear;
 }
 
-/// What a monster has of its own pieces and, while it stands in the line-up, of the trainer's.
+/// What a monster has of its own pieces and, while it stands in the line-up, of what counts for all of it.
 Gear gearOf(Player& player, uint64_t gerID, const Gear& teamGear) {
     Gear gear = gearOf(player, gerID);
     if (contains(lineUpOf(player), gerID)) gear += teamGear;
@@ -332,6 +338,10 @@ void restateWearers(Player& player, const std::vector<uint64_t>& owners) {
 
 void restateWearer(Player& player, uint64_t ownerUid) {
     restateWearers(player, {ownerUid});
+}
+
+void restateLineUp(Player& player) {
+    restateWearers(player, {ItemPosition::trainerOwner});
 }
 
 void serveMonsters(Server& server) {

@@ -41,5 +41,8 @@ void restateWearer(Player& player, uint64_t ownerUid);
 /// The same for several at once, as one request changes them: each monster is worked out and told once,
 /// and the team's power once.
 void restateWearers(Player& player, const std::vector<uint64_t>& owners);
+/// After a change to what counts for every monster of the line-up, such as a magic book's bonus: those
+/// whose stats move are told, then the team's power.
+void restateLineUp(Player& player);
 
 }  // namespace sandbox

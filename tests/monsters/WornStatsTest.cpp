@@ -1,6 +1,8 @@
 // A monster's attack, life and fight power follow what it wears, by the values that its equipment page
-// shows: the pieces and runes at their level and rank, the suits reached and the bonuses of the ranks. The
-// record, the line-up's power and the sandbox's own figures, which its fights and comparisons use, agree.
+// shows: the pieces and runes at their level and rank, the suits reached and the bonuses of the ranks. One
+// of the line-up also has what the trainer wears and what the magic books grant the team. The record, the
+// line-up's power and the sandbox's own figures, which its fights and comparisons use, agree.
+#include "Game/growth/data/Vey_MagicBookManager.h"
 #include "Game/items/data/ItemGrowthMessages.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/ItemMessages.h"
@@ -26,6 +28,14 @@ protected:
         ItemManager::getInstance()->cs_item_equip();
         Zan_TeamData::getInstance()->cs_ger_pos_list();
         settle();
+        for (size_t book = 1; book <= books().size(); ++book) {
+            Vey_MagicBookManager::getInstance()->cs_magicBook_book_info(static_cast<int8_t>(book));
+            settle();
+        }
+    }
+
+    static const std::vector<Vey_MagicBookData>& books() {
+        return Vey_MagicBookManager::getInstance()->getArray();
     }
 
     static const GerData& record(uint64_t gerID) {
@@ -55,15 +65,20 @@ protected:
     }
 
     /// Attack and life as the client's own tables add them up over what the client sees worn: by the
-    /// monster, and for one of the line-up by the trainer too.
+    /// monster, and for one of the line-up by the trainer too, with the totals of the magic book pages.
     static std::pair<uint32_t, uint64_t> expected(uint64_t gerID) {
         const GerData& monster = record(gerID);
         const GerData bare = sandbox::makeMonster(monster.typeID, monster.quallity, monster.level);
         WornTotals totals;
         std::map<uint16_t, int> parts;
         std::vector<const ItemData*> worn = wornBy(gerID);
-        if (Zan_TeamData::getInstance()->IsInMainTeam(gerID))
+        if (Zan_TeamData::getInstance()->IsInMainTeam(gerID)) {
             std::ranges::copy(trainerWears(), back_inserter(worn));
+            for (const Vey_MagicBookData& book : books()) {
+                for (const auto& [kind, value] : book.att)
+                    totals.attributes[static_cast<eItem_Attribute_Type>(kind)] += static_cast<float>(value);
+            }
+        }
         for (const ItemData* item : worn) {
             WornTotals one;
             one.add(*item);
@@ -172,6 +187,41 @@ TEST_F(WornStats, TheTrainersBestPiecesAtOnceAreToldOncePerMonster) {
         EXPECT_EQ(figures(gerID), expected(gerID)) << gerID;
     }
     EXPECT_EQ(told.size(), std::size(sandbox::veteranLineUp));
+}
+
+/// A form filled in a magic book gives its bonus to every monster of the line-up: each is told once, and
+/// then the team's power once. The bench has none of it.
+TEST_F(WornStats, AFormFilledInAMagicBookCountsForTheLineUp) {
+    const Vey_MagicBookGerData& entry = books().at(1).entries.at(0);
+    ASSERT_EQ(entry.state, 0);
+    const std::vector<uint64_t> spare = sandbox::spareMonsters(player_, entry.gerType, 1);
+    ASSERT_EQ(spare.size(), 1u);
+    const int64_t bookAttack = books().at(1).getAttriNum(1);
+    const uint64_t benched = sandbox::veteranPartners[0];
+    const std::pair benchedFigures = figures(benched);
+    std::map<uint64_t, std::pair<uint32_t, uint64_t>> before;
+    for (const uint64_t gerID : sandbox::veteranLineUp) before[gerID] = figures(gerID);
+    std::map<uint64_t, int> told;
+    int powersTold = 0;
+    listen<GerUpdate>([&](const GerUpdate& update) { ++told[update.gerID]; });
+    listen<GerRefreshPower>([&](const GerRefreshPower&) { ++powersTold; });
+
+    Vey_MagicBookManager::getInstance()->cs_magicbook_swallow_ger(2, entry.orderID, spare[0], 1);
+    settle();
+    ASSERT_EQ(entry.state, 1);
+    EXPECT_GT(books().at(1).getAttriNum(1), bookAttack);
+    uint64_t power = 0;
+    for (const uint64_t gerID : sandbox::veteranLineUp) {
+        EXPECT_GT(figures(gerID).first, before[gerID].first) << gerID;
+        EXPECT_GT(figures(gerID).second, before[gerID].second) << gerID;
+        EXPECT_EQ(figures(gerID), expected(gerID)) << gerID;
+        EXPECT_EQ(told[gerID], 1) << gerID;
+        power += record(gerID).fightPower;
+    }
+    EXPECT_EQ(told.size(), std::size(sandbox::veteranLineUp));
+    EXPECT_EQ(powersTold, 1);
+    EXPECT_EQ(Zan_TeamData::getInstance()->getFightPower(), power);
+    EXPECT_EQ(figures(benched), benchedFigures);
 }
 
 /// The fourth and the fifth of the line-up wear one kind of piece. Refining the fourth's with the fifth's
