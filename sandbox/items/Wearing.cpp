@@ -98,10 +98,28 @@ std::vector<uint8_t> positionsOf(const ItemAutoUpEquip& request) {
     return {1, 2, 3, 4, 5, 6};
 }
 
-/// The best of what is worn there and what lies in the bag.
+/// What the owner's power would be with the item in the place: his own, or for the trainer the line-up's.
+uint64_t powerWith(Player& player, uint64_t owner, uint8_t position, const ItemData& candidate) {
+    ItemData* item = findItem(player, candidate.itemUID);
+    ItemData* worn = wornAt(player, owner, position);
+    if (item == worn) return wornPower(player, owner);
+    const ItemData keptItem = *item;
+    const std::optional<ItemData> keptWorn = worn ? std::optional(*worn) : std::nullopt;
+    if (worn) takeOff(*worn);
+    item->itemGerID = owner;
+    item->itemPos = position;
+    const uint64_t power = wornPower(player, owner);
+    *item = keptItem;
+    if (worn) *worn = *keptWorn;
+    return power;
+}
+
+/// The best of what is worn there and what lies in the bag: the one that gives the owner the most power,
+/// and of those that give the same, the one of most stars, rank and level.
 const ItemData* bestFor(Player& player, uint64_t owner, uint8_t position) {
-    const auto worth = [](const ItemData& item) {
-        return std::tuple(kindOf(item).itemStar, item.itemRank, item.itemLevel);
+    const auto worth = [&](const ItemData& item) {
+        return std::tuple(powerWith(player, owner, position, item), kindOf(item).itemStar, item.itemRank,
+                          item.itemLevel);
     };
     const std::vector<ItemData> worn = itemsWornBy(player, owner);
     const ItemData* best = wornAt(player, owner, position);
@@ -119,14 +137,22 @@ ItemAutoUpEquipResult putOnTheBest(Player& player, const ItemAutoUpEquip& reques
     if (!isOwner(player, request.ownerUid)) return {noSuchOwner};
     uint8_t result = nothingToWear;
     Wearers wearers;
-    for (const uint8_t position : positionsOf(request)) {
-        const ItemData* best = bestFor(player, request.ownerUid, position);
-        if (best && !best->getUsed()) {
-            player.push(dress(player, {request.ownerUid, position, best->itemUID}, wearers));
-            result = changed;
-        } else if (best && result != changed) {
-            result = alreadyTheBest;
+    // A piece put on can complete a suit that makes another place's choice better, so the places are gone
+    // through again until none changes; the bound guards against two pieces of equal worth taking turns.
+    const std::vector<uint8_t> positions = positionsOf(request);
+    for (size_t pass = 0; pass <= positions.size(); ++pass) {
+        bool dressed = false;
+        for (const uint8_t position : positions) {
+            const ItemData* best = bestFor(player, request.ownerUid, position);
+            if (best && !best->getUsed()) {
+                player.push(dress(player, {request.ownerUid, position, best->itemUID}, wearers));
+                result = changed;
+                dressed = true;
+            } else if (best && result != changed) {
+                result = alreadyTheBest;
+            }
         }
+        if (!dressed) break;
     }
     restate(player, wearers);
     return {result};

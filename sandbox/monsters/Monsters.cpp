@@ -344,6 +344,20 @@ void restateLineUp(Player& player) {
     restateWearers(player, {ItemPosition::trainerOwner});
 }
 
+uint64_t wornPower(Player& player, uint64_t ownerUid) {
+    const Gear teamGear = teamGearOf(player);
+    const auto powerOf = [&](uint64_t gerID) -> uint64_t {
+        const GerData* monster = findMonster(player, gerID);
+        if (!monster) return 0;
+        GerData copy = *monster;
+        return rate(copy, player, teamGear).fightPower;
+    };
+    if (ownerUid != ItemPosition::trainerOwner) return powerOf(ownerUid);
+    uint64_t power = 0;
+    for (const uint64_t gerID : lineUpOf(player)) power += powerOf(gerID);
+    return power;
+}
+
 void serveMonsters(Server& server) {
     // Stats follow what each monster wears, also in what was saved before they did.
     server.onLogin([](Player& player) { player.state<MonsterState>().rateAll(player); });

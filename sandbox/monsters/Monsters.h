@@ -44,5 +44,7 @@ void restateWearers(Player& player, const std::vector<uint64_t>& owners);
 /// After a change to what counts for every monster of the line-up, such as a magic book's bonus: those
 /// whose stats move are told, then the team's power.
 void restateLineUp(Player& player);
+/// A monster's fight power by what it wears now, or for the trainer the line-up's, without telling.
+uint64_t wornPower(Player& player, uint64_t ownerUid);
 
 }  // namespace sandbox

@@ -20,7 +20,7 @@ namespace {
 
 using enum eItem_Attribute_Type;
 
-class WornStats : public SandboxTest, public MessageListener {
+class WornStats : public SandboxAskTest {
 protected:
     WornStats() {
         Zan_GerManager::getInstance()->cs_ger_info();
@@ -187,6 +187,27 @@ TEST_F(WornStats, TheTrainersBestPiecesAtOnceAreToldOncePerMonster) {
         EXPECT_EQ(figures(gerID), expected(gerID)) << gerID;
     }
     EXPECT_EQ(told.size(), std::size(sandbox::veteranLineUp));
+}
+
+/// Putting on the best at once never lowers the power it is for, a monster's own or for the trainer the
+/// line-up's, and is the best: a second time finds nothing better. A star more at the first level is not
+/// more.
+TEST_F(WornStats, TheBestPiecesAtOnceNeverLowerThePower) {
+    std::vector<uint64_t> owners{ItemPosition::trainerOwner};
+    std::ranges::copy(sandbox::veteranLineUp, back_inserter(owners));
+    constexpr uint8_t alreadyTheBest = 3;
+    for (const uint64_t owner : owners) {
+        for (const AutoEquipMode mode : {AutoEquipMode::equipment, AutoEquipMode::runes}) {
+            const uint64_t power = Zan_TeamData::getInstance()->getFightPower();
+            send(ItemAutoUpEquip{owner, mode});
+            settle();
+            EXPECT_GE(Zan_TeamData::getInstance()->getFightPower(), power) << owner;
+            const auto again = ask<ItemAutoUpEquipResult>(ItemAutoUpEquip{owner, mode});
+            EXPECT_EQ(again.result, alreadyTheBest) << owner;
+        }
+    }
+    EXPECT_EQ(trainersStaff().itemID, 13404);
+    for (const uint64_t gerID : sandbox::veteranLineUp) EXPECT_EQ(figures(gerID), expected(gerID)) << gerID;
 }
 
 /// A form filled in a magic book gives its bonus to every monster of the line-up: each is told once, and
