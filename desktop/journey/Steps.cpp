@@ -1,5 +1,7 @@
 #include "desktop/journey/Steps.h"
 
+#include <functional>
+
 #include "Common/net/Messaging.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/ui/view/MessageBoxes.h"
@@ -207,30 +209,33 @@ void expectShown(Journey& journey, Line& line) {
     expectOnScreen(journey, wanted, [target = line.target()](auto& screen) { return screen.find(target); });
 }
 
-/// Whether the target is drawn whole, nothing of it cut off by the edge of the screen or of a view.
-void expectWhole(Journey& journey, Line& line) {
+/// Waits, after the replies, until the target is on the screen and the check holds for it.
+void expectOfTarget(Journey& journey, Line& line,
+                    const std::function<bool(const Screen&, const Node*)>& holds, const char* otherwise) {
     journey.waitForReplies();
     const Target target = line.target();
     journey.waitUntil(
         [&] {
             const Screen screen;
             const Node* node = screen.find(target);
-            return node && screen.showsWhole(node);
+            return node && holds(screen, node);
         },
+        otherwise);
+}
+
+/// Whether the target is drawn whole, nothing of it cut off by the edge of the screen or of a view.
+void expectWhole(Journey& journey, Line& line) {
+    expectOfTarget(
+        journey, line, [](const Screen& screen, const Node* node) { return screen.showsWhole(node); },
         "it is not on the screen, or not whole");
 }
 
 /// Whether a pop-up's shield is drawn over the target, which then looks covered and takes no touch.
 template <bool wanted>
 void expectCovered(Journey& journey, Line& line) {
-    journey.waitForReplies();
-    const Target target = line.target();
-    journey.waitUntil(
-        [&] {
-            const Screen screen;
-            const Node* node = screen.find(target);
-            return node && screen.isCovered(node) == wanted;
-        },
+    expectOfTarget(
+        journey, line,
+        [](const Screen& screen, const Node* node) { return screen.isCovered(node) == wanted; },
         wanted ? "it is not there, or nothing covers it" : "it is not there, or a pop-up covers it");
 }
 

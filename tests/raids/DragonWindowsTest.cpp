@@ -302,14 +302,8 @@ TEST_F(DragonWindowTest, AResultsFewRewardsStandInTheMiddleOfTheirRow) {
     auto* result = show(make<Vey_LayerDragonResult>(true, rewards));
     runFrames(2);
     const Node* row = part(result, "m_pNode0")->getParent();
-    std::optional<engine::Rect> shown;
-    size_t places = 0;
-    for (const Ref<Node>& place : row->getChildren()) {
-        if (!place->isVisible()) continue;
-        ++places;
-        shown = shown ? shown->united(place->getWorldBounds()) : place->getWorldBounds();
-    }
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(places, 2u);
-    EXPECT_NEAR(shown->center().x, row->getWorldBounds().center().x, 1);
+    const engine::ShownChildren shown = engine::shownChildren(*row);
+    ASSERT_TRUE(shown.bounds);
+    EXPECT_EQ(shown.count, 2u);
+    EXPECT_NEAR(shown.bounds->center().x, row->getWorldBounds().center().x, 1);
 }

@@ -103,14 +103,8 @@ TEST_F(ChapterWindowsTest, AResultsFewRewardsStandInTheMiddleOfTheirRow) {
     auto* result = show(make<Zan_LayerUnionChapterResult>(false, rewards, 2));
     runFrames(2);
     const Node* row = part(result, "item1")->getParent();
-    std::optional<engine::Rect> shown;
-    size_t places = 0;
-    for (const Ref<Node>& place : row->getChildren()) {
-        if (!place->isVisible()) continue;
-        ++places;
-        shown = shown ? shown->united(place->getWorldBounds()) : place->getWorldBounds();
-    }
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(places, 2u);
-    EXPECT_NEAR(shown->center().x, row->getParent()->getWorldBounds().center().x, 1);
+    const engine::ShownChildren shown = engine::shownChildren(*row);
+    ASSERT_TRUE(shown.bounds);
+    EXPECT_EQ(shown.count, 2u);
+    EXPECT_NEAR(shown.bounds->center().x, row->getParent()->getWorldBounds().center().x, 1);
 }

@@ -114,6 +114,16 @@ bool EngineTest::waitUntil(const std::function<bool()>& condition, float seconds
     return true;
 }
 
+ShownChildren shownChildren(const Node& parent) {
+    ShownChildren shown;
+    for (const Ref<Node>& child : parent.getChildren()) {
+        if (!child->isVisible()) continue;
+        ++shown.count;
+        shown.bounds = shown.bounds ? shown.bounds->united(child->getWorldBounds()) : child->getWorldBounds();
+    }
+    return shown;
+}
+
 void EngineTest::tap(const Node* node) {
     ASSERT_NE(node, nullptr) << "there is no node to tap";
     tap(node->getWorldBounds().center());

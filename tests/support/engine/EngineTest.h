@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "desktop/headless/Finger.h"
 #include "desktop/headless/Folders.h"
 #include "desktop/headless/LogWatch.h"
@@ -18,6 +20,13 @@ void PrintTo(Size size, std::ostream* out);
 void PrintTo(const Rect& rect, std::ostream* out);
 void PrintTo(Color color, std::ostream* out);
 void PrintTo(Pixel pixel, std::ostream* out);
+
+/// The room that the shown children of a node take together, in world coordinates, and how many they are.
+struct ShownChildren {
+    std::optional<Rect> bounds;
+    size_t count = 0;
+};
+ShownChildren shownChildren(const Node& parent);
 
 class EngineTest : public testing::Test {
 protected:
