@@ -101,7 +101,8 @@ TEST_F(PlayerSandboxTest, ARewardReachesEveryStore) {
                                  .gold = 5,
                                  .items = {{.typeID = ItemId::talentStudy, .count = 3}},
                                  .gers = {{.typeID = 4010}}});
-    spendTries(player, kBuyTimesType::energy, 6);
+    // The two levels gained bring 10 energy each: 120 + 20 - 26 leaves it under its cap, recovering.
+    spendTries(player, kBuyTimesType::energy, 26);
     team.cs_ger_pos_list();
     settle();
     EXPECT_EQ(std::tuple(role.getCoin(), role.getDiamonds(), role.getLevel(), role.getEnergy()),

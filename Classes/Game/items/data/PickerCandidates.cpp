@@ -1,7 +1,6 @@
 #include "Game/items/data/PickerCandidates.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "Game/growth/data/Vey_TrainerData.h"
 #include "Game/items/data/ItemManager.h"
@@ -32,12 +31,10 @@ ItemRefs itemsWhere(ItemList list, auto fits) {
     return items;
 }
 
+/// A copy of the store's order, since a test may ask the store again, which then orders itself anew.
 Monsters monstersWhere(auto fits) {
-    const Monsters& all = Zan_GerManager::getInstance()->getGerDataArray();
-    Monsters monsters;
-    monsters.reserve(all.size());
-    std::ranges::copy_if(all, std::back_inserter(monsters),
-                         [&](const GerData* monster) { return fits(*monster); });
+    Monsters monsters = Zan_GerManager::getInstance()->getGerDataArray();
+    std::erase_if(monsters, [&](const GerData* monster) { return !fits(*monster); });
     return monsters;
 }
 

@@ -47,10 +47,13 @@ void Zan_GerManager::sc_ger_info(Partial<GerInfoReply>&& reply) {
     sortGerDataArray();
 }
 
-// Those that are stored already are written over where they are.
+// Those that are stored already are written over where they are, and the trainer is kept elsewhere. The
+// block may move, and the order's pointers into it with it.
 void Zan_GerManager::makeRoomFor(const std::vector<GerData>& monsters) {
-    owned_.reserve(static_cast<size_t>(std::ranges::count_if(
-        monsters, [this](const GerData& monster) { return !owned_.contains(monster.gerID); })));
+    owned_.reserve(static_cast<size_t>(std::ranges::count_if(monsters, [this](const GerData& monster) {
+        return monster.gerID != trainerGerID && !owned_.contains(monster.gerID);
+    })));
+    sortGerDataArray();
 }
 
 void Zan_GerManager::sc_ger_new(GerNew&& push) {
