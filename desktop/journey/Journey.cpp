@@ -83,8 +83,7 @@ Journey::Aim Journey::aimAt(const Target& target) {
     return aim;
 }
 
-void Journey::press(const Target& target, float seconds) {
-    const Aim aim = aimAt(target);
+void Journey::press(const Aim& aim, float seconds) {
     const Screen screen;
     Finger::touch(TouchPhase::began, aim.point);
     const std::string obstacle = aim.node ? screen.whyUnreached(aim.node, aim.point) : "";

@@ -43,7 +43,9 @@ public:
     /// Waits until the target is on the screen and has stopped moving.
     Aim aimAt(const Target& target);
     /// Fails when the touch does not reach the target.
-    void press(const Target& target, float seconds = 0);
+    void press(const Target& target, float seconds = 0) { press(aimAt(target), seconds); }
+    /// Fails when the touch does not reach what was aimed at, wherever it has gone since.
+    void press(const Aim& aim, float seconds = 0);
     /// Drawn only when shots were asked for.
     void shoot(const std::string& name);
 

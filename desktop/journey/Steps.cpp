@@ -61,6 +61,16 @@ void layout(Journey& journey, Line& line) {
 
 // The finger and the keyboard
 
+/// `after` is a slow finger: it aims at the target as it is drawn now, as a player does at a shot, and comes
+/// down on that point so many seconds later.
+void tap(Journey& journey, Line& line) {
+    const Target target = line.target();
+    if (!line.accept("after")) return journey.press(target);
+    const Journey::Aim aim = journey.aimAt(target);
+    journey.wait(line.seconds());
+    journey.press(aim);
+}
+
 void hold(Journey& journey, Line& line) {
     const Target target = line.target();
     line.require("for");
@@ -329,7 +339,7 @@ constexpr Step steps[] = {
     {"background", acts, [](Journey& journey, Line&) { journey.host().setInBackground(true); }},
     {"foreground", acts, [](Journey& journey, Line&) { journey.host().setInBackground(false); }},
 
-    {"tap", acts, [](Journey& journey, Line& line) { journey.press(line.target()); }},
+    {"tap", acts, tap},
     {"hold", acts, hold},
     {"drag", acts, [](Journey& journey, Line& line) { moveFinger(journey, line, restFrames); }},
     {"swipe", acts, [](Journey& journey, Line& line) { moveFinger(journey, line, 0); }},

@@ -82,8 +82,8 @@ void RaidMapPoint::showPanel() {
     if (opening) {
         panel_->setVisible(true);
         listenAfresh(*panel_);
+        keepPanelInSight();
     }
-    keepPanelInSight();
     const RaidAircraft* mine = ownAircraft(getParent());
     const bool passesByTheAircraft = mine && !mine->isFlying() && ownGoal() != pointID_;
     setZOrder(passesByTheAircraft ? overOwnAircraft : openDepth);
@@ -105,15 +105,12 @@ void RaidMapPoint::panelFollows(OwnAircraft now) {
     if (was != OwnAircraft::elsewhere || now == OwnAircraft::onItsWay) hidePanel();
 }
 
-void RaidMapPoint::movePanelIntoSight() {
-    if (panelShown()) keepPanelInSight(true);
-}
-
 /// A point near the edge of the map's view opens its panel inward, so that its buttons are not cut off.
-void RaidMapPoint::keepPanelInSight(bool upAndDown) {
-    // The kinds of point place their panels themselves: only the nudge of the last opening is undone.
-    panel_->setPosition(panel_->getPosition() - panelNudge_);
-    panelNudge_ = {};
+void RaidMapPoint::keepPanelInSight() {
+    // The kinds of point place their panels themselves: only the shift of the last opening is undone.
+    panel_->setPosition(panel_->getPosition() - panelShift_);
+    panelShift_ = {};
+    panelOnMap_ = toParentTransform()(panel_->getPosition());
     const Node* view = getParent();
     while (view && !view->clipsChildren()) view = view->getParent();
     if (!view) return;
@@ -128,12 +125,25 @@ void RaidMapPoint::keepPanelInSight(bool upAndDown) {
     };
     // Sideways only: the map scrolls up and down far enough for any panel, and above or below it the
     // panel would come to lie over the aircraft at the point.
-    const Point shift{
-        inward(shown.left() - margin, shown.right() + margin, room.left(), room.right()),
-        upAndDown ? inward(shown.bottom() - margin, shown.top() + margin, room.bottom(), room.top()) : 0.f};
+    const Point shift{inward(shown.left() - margin, shown.right() + margin, room.left(), room.right()), 0};
     if (shift == Point{}) return;
-    panelNudge_ = toLocal(shown.origin + shift) - toLocal(shown.origin);
-    panel_->setPosition(panel_->getPosition() + panelNudge_);
+    panelShift_ = toLocal(shown.origin + shift) - toLocal(shown.origin);
+    panel_->setPosition(panel_->getPosition() + panelShift_);
+    panelOnMap_ = toParentTransform()(panel_->getPosition());
+}
+
+void RaidMapPoint::holdPanel() {
+    if (!panelShown()) return;
+    const Point held = toParentTransform().inverse()(panelOnMap_);
+    panelShift_ = panelShift_ + (held - panel_->getPosition());
+    panel_->setPosition(held);
+}
+
+void RaidMapPoint::visit(engine::Renderer& renderer, const engine::Transform& parent) {
+    // Here rather than in a tick: the point may have moved in a tick, an action or a reply since the last
+    // frame, and the panel is drawn, and touched, where it was.
+    holdPanel();
+    Zan_LayerWindow::visit(renderer, parent);
 }
 
 void RaidMapPoint::hidePanel() {

@@ -32,6 +32,9 @@ protected:
     /// Reads the point's figure and its panel, with this point as their owner.
     Node* loadPoint(std::string_view figure, std::string_view panel);
     void bind(LayoutBinder& layout) override;
+    /// An open panel stays on the map where the player saw it while its point wanders on, however the point
+    /// moves, so that a finger that aims at a button from what it saw a moment ago still finds it there.
+    void visit(engine::Renderer& renderer, const engine::Transform& parent) override;
 
     void showPanel();
     void hidePanel();
@@ -42,10 +45,6 @@ protected:
     /// closes the other points' panels, taking from under the player's finger the one that he has just
     /// opened. The panel of a point that he sets off for or leaves closes.
     void panelFollows(OwnAircraft now);
-    void keepPanelInSight(bool upAndDown = false);
-    /// For a point that wanders over the map: its open panel comes back inside the view, up and down as well,
-    /// wherever the point has gone.
-    void movePanelIntoSight();
     bool panelShown() const { return panel_ && panel_->isVisible(); }
     Node* panel() const { return panel_; }
     /// The id of the point that the player heads for or stands at.
@@ -64,6 +63,8 @@ protected:
     Member<Node> enter_, go_;
 
 private:
+    void keepPanelInSight();
+    void holdPanel();
     void onDetailClick();
     void onGoClick();
     void onEnterClick() { enter(); }
@@ -75,6 +76,9 @@ private:
     OwnAircraft ownAircraft_ = OwnAircraft::elsewhere;
     int64_t lastTap_ = -10;
     Ref<Node> panel_;
-    /// How far the panel was moved inward when it last opened.
-    Point panelNudge_;
+    /// How far the open panel stands from the place that the kind of point gives it: moved inward as it
+    /// opened, and back against the point's wandering since.
+    Point panelShift_;
+    /// Where the open panel stands on the map.
+    Point panelOnMap_;
 };

@@ -78,7 +78,6 @@ void Vey_NodeTwinsSmallBoss::setData() {
         }
     }
     setPosition(place());
-    movePanelIntoSight();
     placeButtons();
     showState(true);
 }
@@ -87,7 +86,6 @@ void Vey_NodeTwinsSmallBoss::updateRes() {
     const Vey_Twins_Mine* record = boss();
     if (!record) return;
     setPosition(place());
-    movePanelIntoSight();
     placeButtons();
     showState(false);
 }
@@ -96,7 +94,6 @@ void Vey_NodeTwinsSmallBoss::tick(float seconds) {
     RaidMapPoint::tick(seconds);
     if (!boss() || pointID() > lastSmallBoss) return;
     setPosition(place());
-    movePanelIntoSight();
 }
 
 /// Enter shows while the player is inside, Go while he is not.
