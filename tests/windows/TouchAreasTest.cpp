@@ -4,7 +4,9 @@
 // journey taps it.
 #include <fmt/ranges.h>
 
+#include "Game/player/view/Vey_LayerCommand.h"
 #include "Game/player/view/Zan_LayerRoleInfoHeader.h"
+#include "Game/player/view/Zan_SceneMain.h"
 #include "Game/social/view/horn/Zan_NodeHornNotice.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "desktop/journey/Screen.h"
@@ -63,6 +65,57 @@ protected:
         const std::string why = isCovered(screen, control, taker) ? "" : screen.whyUnreached(&control, at);
         desktop::Finger::touch(engine::TouchPhase::cancelled, at);
         return why;
+    }
+
+    /// The bar of the main scene that the node lies on: the role header, the broadcast bar or the command
+    /// bar.
+    static const engine::Node* barOf(const engine::Node& node) {
+        const Zan_SceneMain* scene = Zan_SceneMain::running();
+        if (!scene) return nullptr;
+        std::vector<const engine::Node*> bars{scene->getLayerRoleInfoHeader(),
+                                              scene->getLayerWarningHeader()};
+        if (const auto* command = engine::runningScene()->getChildByTag<Vey_LayerCommand>(Tag::commandBar))
+            bars.push_back(&command->getCommandNode());
+        for (const engine::Node* at = &node; at; at = at->getParent()) {
+            if (std::ranges::find(bars, at) != bars.end()) return at;
+        }
+        return nullptr;
+    }
+
+    /// The window pushed over another that the node belongs to; null for the main scene's own slot and for
+    /// what no pop-up holds.
+    static const Zan_LayerWindow* popUpOf(const engine::Node& node) {
+        for (const engine::Node* at = &node; at; at = at->getParent()) {
+            const auto* window = dynamic_cast<const Zan_LayerWindow*>(at);
+            const auto* under = window ? dynamic_cast<const Zan_LayerWindow*>(window->getParent()) : nullptr;
+            if (under && under->getSubLayer() == window && !dynamic_cast<const MainSceneLayer*>(under))
+                return window;
+        }
+        return nullptr;
+    }
+
+    /// Each control of a bar that a pop-up's shield lies over, as the player sees it, must be drawn beneath
+    /// that pop-up, dimmed by its shade; one drawn above it looks live, and takes no touch.
+    void checkBarsCovered(const std::string& window) {
+        const desktop::Screen screen;
+        const std::vector<engine::Node*> shown = screen.frontFirst();
+        for (engine::Node* node : shown) {
+            const auto* control = dynamic_cast<const Tappable*>(node);
+            if (!control || !barOf(*control)) continue;
+            const engine::Rect picture = screen.pictureOf(control);
+            if (picture.empty()) continue;
+            const engine::Point middle = picture.center();
+            const auto popUp = std::ranges::find_if(shown, [&](const engine::Node* other) {
+                const auto* layer = dynamic_cast<const engine::Layer*>(other);
+                return layer && layer->keepsTouchesFromBeneath(middle) && popUpOf(*layer) &&
+                       barOf(*layer) != barOf(*control);
+            });
+            if (popUp == shown.end() || screen.isCovered(control)) continue;
+            const std::string name = describe(*control, picture);
+            if (seen_.insert("above a pop-up in " + window + ": " + name).second)
+                misses_.push_back(fmt::format("{}: {}: it is drawn above {}, which covers the screen there",
+                                              window, name, desktop::classOf(*popUpOf(**popUp))));
+        }
     }
 
     /// The middle of the strip of the picture beside what lies on it that has the most room.
@@ -158,6 +211,7 @@ TEST_P(TouchAreas, ATouchOnWhatIsDrawnForAControlReachesIt) {
     const std::vector<bench::WindowOpener> windows = shareOf(bench::everyWindow(), GetParam(), shares);
     forEachWindow(windows, [this](const bench::WindowOpener& window) {
         touchEach(window.name, [](const Tappable&) { return true; });
+        checkBarsCovered(window.name);
         scrollThroughLists(window.name);
     });
     EXPECT_GT(touched_, 0);

@@ -12,6 +12,8 @@ public:
     bool getIsVisible() const { return command_->isVisible(); }
     /// The whole layer, the guide's overlays included.
     void setReelVisible(bool visible) { Zan_LayerWindow::setVisible(visible); }
+    /// The bar itself, which a pop-up over the main scene's windows covers.
+    Node& getCommandNode() const { return *command_; }
     /// The middle of a feature's button on the screen, where won prizes fly to; none if the bar has none.
     std::optional<Point> getEntryWorldCentre(int functionType) const;
 

@@ -90,11 +90,6 @@ void Zan_LayerRoleInfoHeader::setVisible(bool visible) {
     Zan_LayerWindow::setVisible(visible);
 }
 
-void Zan_LayerRoleInfoHeader::onExit() {
-    Zan_LayerWindow::onExit();
-    if (onExit_) onExit_();
-}
-
 void Zan_LayerRoleInfoHeader::onAnimatonout() {
     timelines()->play("animationout");
 }

@@ -12,10 +12,6 @@ public:
     void setVisible(bool visible) override;
     void updateHead();
 
-    /// Called each time the header has left the scene, as it does with the window that it was lent to.
-    void setOnExit(std::function<void()> handler) { onExit_ = std::move(handler); }
-    void onExit() override;
-
 private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
@@ -30,5 +26,4 @@ private:
     ExpBar exp_;
     Member<Node> vip_;
     std::array<Member<Sprite>, 3> levelDigits_;
-    std::function<void()> onExit_;
 };

@@ -18,6 +18,8 @@ public:
     /// The header that was made last, while it lives.
     static Zan_LayerWarningHeader* getSharedLayerWarningHeader() { return shared_; }
     size_t queuedCount() const { return queue_.size(); }
+    /// The strip on which the lines pass, shown while there are any.
+    const Node& getStrip() const { return *frame_; }
 
 private:
     void bind(LayoutBinder& layout) override;

@@ -81,10 +81,10 @@ Zan_SceneMain::Zan_SceneMain(Scene& scene) {
     mainScene::prepare();
     pageHolder_ = addChild(make<Zan_LayerWindow>(), 0, pageHolderTag);
     setSubLayer(addChild(make<Zan_LayerWindow>(), featureZOrder));
-    const auto header = make<Zan_LayerRoleInfoHeader>();
-    roleHeader_ = addChild(header, roleHeaderZOrder);
-    headerCover_.emplace(*this, *header, roleHeaderZOrder);
-    warningHeader_ = addChild(make<Zan_LayerWarningHeader>(), warningHeaderZOrder);
+    roleHeader_ = addChild(make<Zan_LayerRoleInfoHeader>(), roleHeaderZOrder);
+    const auto warningHeader = make<Zan_LayerWarningHeader>();
+    warningHeader_ = addChild(warningHeader, warningHeaderZOrder);
+    coverBars(scene, *warningHeader);
     pageHolder_->addChild(mainWindowOf(FunctionType::home));
     trail().onMainSceneBuilt(Vey_FunctionManager::screenOf(FunctionType::home));
     shortcuts_ = loadLayout("ccbfiles/gui_main_scene.ccbi");
@@ -93,6 +93,22 @@ Zan_SceneMain::Zan_SceneMain(Scene& scene) {
     timers().every("tickOfRecovery", 1, [this] { tickOfRecovery(); });
     sendInviteCode();
     addOverlays(scene);
+}
+
+void Zan_SceneMain::coverBars(Scene& scene, const Zan_LayerWarningHeader& warningHeader) {
+    barCover_.add(*roleHeader_, [] {
+        // The band at the top of the screen that the header takes, as the shields that leave it free count
+        // it.
+        constexpr float headerBand = 110;
+        const Size window = engine::windowSize();
+        return Point{window.width / 2, window.height - headerBand / 2};
+    });
+    barCover_.add(*warningHeader_,
+                  [&warningHeader] { return warningHeader.getStrip().getWorldBounds().center(); });
+    if (auto* bar = scene.getChildByTag<Vey_LayerCommand>(Tag::commandBar)) {
+        Node& strip = bar->getCommandNode();
+        barCover_.add(strip, [&strip] { return strip.getWorldBounds().center(); });
+    }
 }
 
 void Zan_SceneMain::addOverlays(Scene& scene) {
@@ -125,7 +141,7 @@ void Zan_SceneMain::bind(LayoutBinder& layout) {
 // The shortcuts belong to the home page, and not to the pages and windows that cover it.
 void Zan_SceneMain::tick(float seconds) {
     MainSceneLayer::tick(seconds);
-    headerCover_->follow();
+    barCover_.follow();
     if (!shortcuts_) return;
     const auto& pages = pageHolder_->getChildren();
     const bool home = !pages.empty() && dynamic_cast<const Vey_LayerHome*>(pages.front().get());
@@ -135,10 +151,10 @@ void Zan_SceneMain::tick(float seconds) {
 
 bool Zan_SceneMain::showsPage() const {
     const Zan_LayerWindow* window = getSubLayer();
-    // A window may also be pushed over the empty slot, and the header lent to it stands under that.
+    // A window may also be pushed over the empty slot, and the bars lent to it stand under that.
     return !window || (typeid(*window) == typeid(Zan_LayerWindow) &&
                        std::ranges::all_of(window->getChildren(), [this](const Ref<Node>& child) {
-                           return child.get() == roleHeader_.get();
+                           return barCover_.isBar(*child);
                        }));
 }
 

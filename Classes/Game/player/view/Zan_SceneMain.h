@@ -4,13 +4,15 @@
 
 #include "Game/player/data/MainSceneMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/player/view/HeaderCover.h"
+#include "Game/player/view/BarCover.h"
 #include "Game/player/view/Vey_FunctionPveMain.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/PopUpHost.h"
 
 /// The fixed screens of `enterLayer`.
 enum class MainScreen { page = 1, campaign, pvp, monsters, shop, allEvents, settings };
+
+class Zan_LayerWarningHeader;
 
 class Zan_SceneMain : public MainSceneLayer, public PopUpHost {
 public:
@@ -26,7 +28,7 @@ public:
     void replaceSubLayer(Ref<Zan_LayerWindow> window, bool adjustsHeader) override;
     void goLayerHome() override;
     Node* getLayerRoleInfoHeader() const override { return roleHeader_; }
-    void onPushedOver(Zan_LayerWindow& popUp) override { headerCover_->note(popUp); }
+    void onPushedOver(Zan_LayerWindow& popUp) override { barCover_.note(popUp); }
     Node* getLayerWarningHeader() const { return warningHeader_; }
 
     /// What `sub` selects is the screen's own affair.
@@ -58,6 +60,7 @@ private:
     void putInSlot(Ref<Zan_LayerWindow> window, bool adjustsHeader);
     /// The slot holds no window, and the page shows.
     bool showsPage() const;
+    void coverBars(Scene& scene, const Zan_LayerWarningHeader& warningHeader);
     void addOverlays(Scene& scene);
     void onEnterLayerMap();
     void updateLayerStatus(MainScreen main, int sub);
@@ -72,8 +75,9 @@ private:
     /// The PVE or PVP hub that is open.
     Weak<Vey_FunctionPveMain> hub_;
     Ref<Zan_LayerWindow> roleHeader_;
-    std::optional<HeaderCover> headerCover_;
     Ref<Node> warningHeader_;
+    /// Declared after the bars, which it lends.
+    BarCover barCover_;
     /// Over the home page, of the scene's own layout.
     Weak<Node> shortcuts_;
     Member<Node> rewardBarHolder_;
