@@ -1,6 +1,7 @@
 // The Twins raid's field as the sandbox lays it out and the map shows it, on each shape of screen: from the
 // war's start until the felled guardians have gone round past the big ones, every island stands whole inside
-// the map's view, clear of every other and of the map's buttons.
+// the map's view, clear of every other and of the map's buttons, and the panel that a tap opens on a guardian
+// covers no other island.
 #include "Game/raids/data/RaidWindows.h"
 #include "Game/raids/data/Vey_TwinsManager.h"
 #include "Game/raids/view/map/Vey_NodeTwinsSmallBoss.h"
@@ -97,6 +98,43 @@ TEST_P(TwinsFieldTest, EveryIslandStandsWholeInTheViewClearOfTheOthersAndOfTheBu
     }
     EXPECT_GT(looks, 100);
     EXPECT_EQ(bigOnesSeen, (std::set<int>{5, 6}));
+}
+
+// The guardians go round close to each other: a panel opened on any of them, at any moment, leaves every
+// other island whole in sight.
+TEST_P(TwinsFieldTest, AnIslandsPanelOpensClearOfEveryOtherIsland) {
+    setScreen(GetParam());
+    startAs(Profile::veteran);
+    ASSERT_TRUE(sandbox_.push("twins-war"));
+    Vey_TwinsManager::getInstance()->cs_twins_war_base_info();
+    settle();
+    showRaidMap(RaidKind::twins);
+
+    int opened = 0;
+    for (int second = 0; second < 240; second += 3) {
+        runSeconds(3);
+        std::vector<Vey_LayerTwinsMain*> maps;
+        collect(*scene(), maps);
+        if (maps.size() != 1) continue;
+        std::vector<Vey_NodeTwinsSmallBoss*> points;
+        collect(*part(maps.front(), "m_pNodeMap"), points);
+        std::erase_if(points, [](const Vey_NodeTwinsSmallBoss* point) {
+            return !shown(point) || point->pointID() > 4 || !part(point, "m_pNodeBoss")->isVisible();
+        });
+        if (points.empty()) continue;
+        // A guardian a round, each in turn, tapped on its boss.
+        const Vey_NodeTwinsSmallBoss& point = *points[static_cast<size_t>(second / 3) % points.size()];
+        tap(part(&point, "m_pSpriteBoss"));
+        const Node* panel = part(&point, "m_pButtonGO")->getParent();
+        if (!shown(panel)) continue;
+        ++opened;
+        for (const Vey_NodeTwinsSmallBoss* other : points)
+            if (other != &point)
+                ASSERT_FALSE(overlap(panel->getWorldBounds(), islandOf(*other)))
+                    << "the panel of boss " << point.pointID() << " over boss " << other->pointID() << " at "
+                    << second << " s";
+    }
+    EXPECT_GT(opened, 20);
 }
 
 // The shapes of the game's screens: 640x960, the tall ones as 720x1280, and the tablets' as 768x1024.

@@ -28,6 +28,18 @@ Vey_NodeTwinsSmallBoss::Vey_NodeTwinsSmallBoss(int bossID, Size size)
     loadPoint(size == small ? "ccbfiles/obj_twins_smallboss.ccbi" : "ccbfiles/obj_twins_bigboss.ccbi",
               "ccbfiles/obj_dragon_bossopen.ccbi");
     activate_->setVisible(false);
+    placePanel();
+}
+
+/// The guardians go round close to each other, a few points apart at their nearest: a panel under an island
+/// would cover the next one's picture and badge. It opens on the island's own foot instead, which it covers
+/// with the boss's feet, and leaves the boss, the badge and every other island in sight.
+void Vey_NodeTwinsSmallBoss::placePanel() {
+    Node* open = panel();
+    if (!open || !island_) return;
+    const Rect foot = island_->getWorldBounds();
+    const Point bottom = toLocal({foot.center().x, foot.bottom()});
+    open->setPosition({bottom.x, bottom.y + open->getContentSize().height * open->getScaleY() / 2});
 }
 
 void Vey_NodeTwinsSmallBoss::bind(LayoutBinder& layout) {

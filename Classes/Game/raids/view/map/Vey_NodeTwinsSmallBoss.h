@@ -26,6 +26,7 @@ protected:
 
 private:
     Vey_Twins_Mine* boss() const;
+    void placePanel();
     void placeButtons();
     void showState(bool firstTime);
     void showAndRest();
