@@ -26,6 +26,7 @@ void showHaveAndNeed(Label& label, uint64_t have, uint64_t need, Digits digits) 
         return digits == Digits::all ? std::to_string(number)
                                      : NSGameHelper::FormatNumber(static_cast<int64_t>(number));
     };
-    label.setText(spell(std::min(have, need)) + "/" + spell(need));
+    // What is owned as it is, more than enough too, so that the count moves with every gain.
+    label.setText(spell(have) + "/" + spell(need));
     label.setColor(have >= need ? enough : lacking);
 }

@@ -20,5 +20,5 @@ struct IconBadge {
 
 enum class Digits { all, shortened };
 
-/// "1/3" in red, or "3/3" in green however much more there is.
+/// "1/3" in red, or "3/3" and "5/3" in green: what is owned, as it is.
 void showHaveAndNeed(Label& label, uint64_t have, uint64_t need, Digits digits = Digits::all);
