@@ -1,7 +1,6 @@
 #include "Game/player/view/BarCover.h"
 
 #include "engine/controls/ScrollView.h"
-#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -150,6 +149,4 @@ void BarCover::move(Bar& bar, Node& parent, int zOrder) {
     parent.addChild(bar.node, zOrder);
     node.setPosition(&parent == bar.home ? bar.homePosition : parent.toLocal(world));
     moving_ = false;
-    // A frame rewritten in place may keep the bar's quads where they were drawn before it moved.
-    engine::renderer().forgetKeptFrame();
 }
