@@ -53,7 +53,8 @@ TEST_F(ItemIconTest, BadgesAndNamesFollowTheKindOfItem) {
         {Zan_NodeItem::create(sword, 1, 12, 30), "30|12"},
         {Zan_NodeItem::create(diamonds, 50'000, 20'000, ignored), "20000/50000|" + nameOf(diamonds)},
         {Zan_NodeItem::create(coins, 50'000, 999, ignored), "999/5万|" + nameOf(coins)},
-        {Zan_NodeItem::create(coins, 50, 999, ignored), "50/50|" + nameOf(coins)},
+        // Enough shows what there is, so that a gain moves the count.
+        {Zan_NodeItem::create(coins, 50, 999, ignored), "999/50|" + nameOf(coins)},
         {Zan_NodeItem::create("attack.png", 5), ""},
     };
     for (const auto& [icon, expected] : cases) {
