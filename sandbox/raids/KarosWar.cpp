@@ -406,6 +406,22 @@ std::vector<Vey_Carlos_Rank_Dtl> ranksOf(Player& player) {
     return ranks;
 }
 
+/// The season's standing takes the war as its report shows it: the player's points, and a win, a loss or a
+/// draw for his camp.
+void creditSeason(Player& player) {
+    KarosWar& state = war(player);
+    if (state.players.empty()) return;
+    const Vey_Carlos_Player& me = state.players.front();
+    const Tally& tally = state.tally(me.key());
+    RaidsState& raids = player.state<RaidsState>();
+    raids.karosSeasonScore += tally.score + tally.gas / gasPerPoint;
+    const int8_t enemy = me.type == RaidCamp::attackers ? RaidCamp::defenders : RaidCamp::attackers;
+    const int32_t ours = gasOf(state, me.type), theirs = gasOf(state, enemy);
+    ++(ours > theirs   ? raids.karosSeasonWins
+       : ours < theirs ? raids.karosSeasonLosses
+                       : raids.karosSeasonDraws);
+}
+
 void endWar(Player& player) {
     KarosWar& state = war(player);
     if (!state.running) return;
@@ -413,6 +429,7 @@ void endWar(Player& player) {
     RaidStage& stage = raidOf(player, RaidKind::karos);
     stage.atWar = false;
     stage.warEnd = 0;
+    creditSeason(player);
     player.push(CarlosWarEnd{{ranksOf(player)}});
 }
 

@@ -43,9 +43,15 @@ struct RaidsState {
     int8_t specialFly = 0;
     int8_t specialDisplay = 0;
     int32_t specialUntil = 0;
+    /// What the Karos wars fought this season add to the standing that the season began with.
+    int32_t karosSeasonScore = 0;
+    int16_t karosSeasonWins = 0, karosSeasonLosses = 0, karosSeasonDraws = 0;
 
     void start(Player& player) { planeLevel = player.isVeteran() ? 3 : 1; }
-    void fields(auto& io) { io(raids, nextRoom, planeLevel, specialFly, specialDisplay, specialUntil); }
+    void fields(auto& io) {
+        io(raids, nextRoom, planeLevel, specialFly, specialDisplay, specialUntil, karosSeasonScore,
+           karosSeasonWins, karosSeasonLosses, karosSeasonDraws);
+    }
 };
 
 RaidStage& raidOf(Player& player, RaidKind kind);

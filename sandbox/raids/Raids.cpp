@@ -313,8 +313,21 @@ CarlosRankListReply karosRanks(Player& player, KarosSeason season) {
         if (person.roleId == me.roleId) {
             // The player flies the aircraft that he has raised, as the airport shows it.
             reply.ranks.back().planeType = static_cast<int8_t>(planeLevel(player));
-            reply.own = reply.ranks.back();
+            if (!former) {
+                // This season counts the wars that he has fought in it.
+                const RaidsState& raids = player.state<RaidsState>();
+                reply.ranks.back().score += raids.karosSeasonScore;
+                reply.ranks.back().winCount += raids.karosSeasonWins;
+                reply.ranks.back().failCount += raids.karosSeasonLosses;
+                reply.ranks.back().equailCount += raids.karosSeasonDraws;
+            }
         }
+    }
+    std::ranges::stable_sort(reply.ranks, std::greater{}, &Vey_Carlos_RankData::score);
+    rank = 0;
+    for (Vey_Carlos_RankData& row : reply.ranks) {
+        row.rank = ++rank;
+        if (row.roleID == me.roleId) reply.own = row;
     }
     return reply;
 }
