@@ -43,6 +43,33 @@ TEST_F(ItemTablesTest, AttributesGrowWithLevelAndRank) {
     EXPECT_FLOAT_EQ(kind.getAtrribute(attack, nullptr), 100);
 }
 
+// What a piece shows is what its wearer is credited, so both take the grown value to the nearest whole.
+TEST_F(ItemTablesTest, GrownValuesAreWhole) {
+    struct Case {
+        int base, level, rank;
+        float value;
+        std::string_view shown;
+    };
+    constexpr Case cases[] = {
+        {18, 3, 0, 22, "攻击: 22 "},     // 21.6
+        {18, 2, 0, 20, "攻击: 20 "},     // 19.8
+        {15, 2, 0, 17, "攻击: 17 "},     // 16.5, up
+        {10, 1, 5, 20, "攻击: 20 "},     // 4^0.5 = 2
+        {10, 1, 1, 11, "攻击: 11 "},     // 11.49
+        {125, 2, 0, 138, "攻击: 138 "},  // 137.5
+    };
+    for (const Case& c : cases) {
+        const ItemTemplete kind{.atrributeMap = {{attack, c.base}}};
+        const float value = kind.getAtrribute(attack, c.level, c.rank);
+        EXPECT_EQ(value, c.value) << c.base << " at " << c.level << "/" << c.rank;
+        EXPECT_EQ(attrConvertToDes(attack, value), c.shown) << c.base;
+    }
+    // A percentage grows in hundredths of a percent: 1.25% at the second level is 1.38%.
+    const ItemTemplete badge{.atrributeMap = {{attackPercent, 125}}};
+    EXPECT_EQ(trainerAttrConvertToDes(attackPercent, badge.getAtrribute(attackPercent, 2, 0)),
+              "全队攻击: 1.38%");
+}
+
 TEST_F(ItemTablesTest, AttributeTexts) {
     EXPECT_EQ(attrConvertToDes(attack, 120.2f), "攻击: 120 ");
     EXPECT_EQ(attrConvertToDes(lifeSteal, -420), "吸血:-4%");

@@ -40,11 +40,13 @@ bool isLeechOrReflection(eItem_Attribute_Type type) {
     return type == lifeSteal || type == reflection;
 }
 
+// A grown value counts as the whole number that the piece shows, to the nearest, so that the sum of the
+// pieces on a page is what the wearer is credited: a sword's 21.6 attack shows 22 and gives 22.
 float calculateAttribute(eItem_Attribute_Type type, int level, int rank, int base) {
     if (!grows(type)) return static_cast<float>(base);
     const double byLevel = 1 + (level - 1.0) * 0.1;
     const double byRank = std::pow(4.0, std::min(rank, perfectItemRank) / 10.0);
-    return static_cast<float>(base * byLevel * byRank);
+    return static_cast<float>(std::round(base * byLevel * byRank));
 }
 
 const DescriptionCommonUnit* getItemAttributeCommon(eItem_Attribute_Type type) {
