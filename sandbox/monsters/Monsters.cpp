@@ -307,7 +307,7 @@ void updateMonster(Player& player, GerData& monster) {
     gather(player, GatherKind::monsters, GatherValue::of(monster.typeID, monster.form()));
 }
 
-void restateWearers(Player& player, const std::vector<uint64_t>& owners) {
+void restateWearers(Player& player, const std::vector<uint64_t>& owners, TeamPower told) {
     // By monster: whether it is told even when its figures stay, as one whose own clothes changed is.
     std::map<uint64_t, bool> affected;
     for (const uint64_t owner : owners) {
@@ -333,7 +333,7 @@ void restateWearers(Player& player, const std::vector<uint64_t>& owners) {
         }
         if (power != std::get<2>(before) && contains(lineUpOf(player), gerID)) teamMoved = true;
     }
-    if (teamMoved) pushTeamPower(player);
+    if (teamMoved && told == TeamPower::whenMoved) pushTeamPower(player);
 }
 
 void restateWearer(Player& player, uint64_t ownerUid) {

@@ -38,9 +38,12 @@ void updateMonster(Player& player, GerData& monster);
 /// it or takes what the trainer wears: its stats anew, and the team's power when it fields. For the
 /// trainer, those of the line-up whose stats his pieces move. Nothing for an owner that is gone.
 void restateWearer(Player& player, uint64_t ownerUid);
+/// Who tells the team's power after a restatement.
+enum class TeamPower { whenMoved, byCaller };
 /// The same for several at once, as one request changes them: each monster is worked out and told once,
-/// and the team's power once.
-void restateWearers(Player& player, const std::vector<uint64_t>& owners);
+/// and the team's power once, unless the caller tells it itself, as a change of the line-up does.
+void restateWearers(Player& player, const std::vector<uint64_t>& owners,
+                    TeamPower told = TeamPower::whenMoved);
 /// After a change to what counts for every monster of the line-up, such as a magic book's bonus: those
 /// whose stats move are told, then the team's power.
 void restateLineUp(Player& player);

@@ -68,7 +68,8 @@ std::vector<TeamPosition> positionsOf(Player& player, std::span<const uint64_t> 
     return positions;
 }
 
-/// Puts a monster into a place, where it inherits the equipment. Answers the result code.
+/// Puts a monster into a place, where it inherits the equipment. Answers the result code. The caller tells
+/// the team's power, once for the whole change.
 uint8_t occupy(Player& player, uint64_t* place, uint64_t gerID) {
     const GerData* ger = findMonster(player, gerID);
     if (!place) return badRequest;
@@ -80,11 +81,8 @@ uint8_t occupy(Player& player, uint64_t* place, uint64_t gerID) {
     const LineupState& state = lineup(player);
     if (findIf(state.team, isTwin) || findIf(state.lieutenants, isTwin)) return sameKindPlaced;
     const uint64_t former = std::exchange(*place, gerID);
-    if (former) {
-        passWornItems(player, former, gerID);
-        restateWearer(player, former);
-    }
-    restateWearer(player, gerID);
+    if (former) passWornItems(player, former, gerID);
+    restateWearers(player, former ? std::vector{former, gerID} : std::vector{gerID}, TeamPower::byCaller);
     return teamSuccess;
 }
 

@@ -9,6 +9,7 @@
 #include "Game/items/data/Vey_SuitEquipmentMgr.h"
 #include "Game/items/data/ViewedLineUp.h"
 #include "Game/monsters/data/GerMessages.h"
+#include "Game/monsters/data/GerRules.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/TeamMessages.h"
 #include "Game/player/data/Zan_TeamData.h"
@@ -274,6 +275,41 @@ TEST_F(WornStats, ARefineThatEatsAPieceWornByAnotherRestatesBoth) {
         power += record(gerID).fightPower;
     }
     EXPECT_EQ(Zan_TeamData::getInstance()->getFightPower(), power);
+}
+
+/// A monster that takes a place in the line-up gets the pieces of the one it replaces and what the trainer
+/// wears: both are told their figures, and the team's power is told once for the change.
+TEST_F(WornStats, TakingAPlaceTellsTheTeamsPowerOnce) {
+    const auto* team = Zan_TeamData::getInstance();
+    const GerData* newcomer = nullptr;
+    for (const GerData* monster : Zan_GerManager::getInstance()->getGerDataArray()) {
+        if (!team->IsFindInTeam(monster->typeID) && !team->IsFindInLiTeam(monster->typeID) &&
+            !isExperienceGerType(monster->typeID) && !newcomer)
+            newcomer = monster;
+    }
+    ASSERT_NE(newcomer, nullptr);
+    const uint64_t gerID = newcomer->gerID, former = sandbox::veteranLineUp[5];
+    const size_t formersPieces = wornBy(former).size();
+    ASSERT_GT(formersPieces, 0u);
+    std::map<uint64_t, int> told;
+    int powersTold = 0;
+    listen<GerUpdate>([&](const GerUpdate& update) { ++told[update.gerID]; });
+    listen<GerRefreshPower>([&](const GerRefreshPower&) { ++powersTold; });
+
+    send(GerStandup{6, gerID});
+    settle();
+    ASSERT_TRUE(team->IsInMainTeam(gerID));
+    EXPECT_EQ(powersTold, 1);
+    EXPECT_EQ(told[gerID], 1);
+    EXPECT_EQ(told[former], 1);
+    EXPECT_EQ(wornBy(gerID).size(), formersPieces);
+    EXPECT_EQ(figures(gerID), expected(gerID));
+    EXPECT_EQ(figures(former), expected(former));
+    EXPECT_EQ(record(former).fightPower, sandbox::findMonster(player_, former)->fightPower);
+    uint64_t power = 0;
+    for (const TeamSlot& slot : team->getTeam()) power += slot.gerID ? record(slot.gerID).fightPower : 0;
+    EXPECT_EQ(team->getFightPower(), power);
+    EXPECT_EQ(sandbox::teamPower(player_), power + 12'000);
 }
 
 /// The third of the line-up wears four parts of one suit, whose third part gives life.
