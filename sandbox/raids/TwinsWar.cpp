@@ -132,8 +132,13 @@ void fell(Player& player, Vey_Twins_Mine& boss, std::vector<Vey_Twins_Player_S>&
         flyer.startSec = next ? static_cast<int32_t>(player.now()) : 0;
         moved.push_back(flyer);
     }
-    if (!state.players.empty() && state.players.front().mineID == boss.mineID)
-        state.players.front().mineID = 0;
+    if (state.players.empty() || state.players.front().mineID != boss.mineID) return;
+    // The player is told too, whoever struck the last blow: else his aircraft stays hidden in a boss that has
+    // gone.
+    Vey_Twins_Player& me = state.players.front();
+    me.mineID = 0;
+    if (std::ranges::none_of(moved, [&](const Vey_Twins_Player_S& p) { return p.key() == me.key(); }))
+        moved.push_back(me);
 }
 
 /// The others wear down the bosses that they sit in, as the player does with his attacks.
