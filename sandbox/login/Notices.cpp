@@ -12,10 +12,20 @@ const sNoticeInfo notices[] = {
     {2, "更新公告", "本周新增三只七星精灵，公会战将在每晚八点开启，家园作物的产量也提高了。"},
 };
 
+/// The notices went up at the start of the day before the player first read them, and stay up a week:
+/// the same dates at every login.
+struct NoticeState {
+    static constexpr auto name = "notices";
+    uint32_t postedDay = 0;
+    void start(Player& player) { postedDay = player.today() - 1; }
+    void fields(auto& io) { io(postedDay); }
+};
+
 /// The login notice is such JSON objects, one after another.
-std::string loginBlock(const sNoticeInfo& notice, uint32_t now) {
+std::string loginBlock(const sNoticeInfo& notice, uint32_t postedDay) {
+    const int64_t posted = int64_t{postedDay} * secondsPerDay - int64_t{nServerZone} * secondsPerHour;
     return format(R"({"title":"%s","desc":"致各位训练师","content":"%s","startTime":%d,"endTime":%d})",
-                  notice.title, notice.text, now - secondsPerDay, now + 6 * secondsPerDay);
+                  notice.title, notice.text, posted, posted + 7 * secondsPerDay);
 }
 
 }  // namespace
@@ -25,7 +35,7 @@ void serveNotices(Server& server) {
         MessageNoticeReply reply{.idCount = 2, .firstId = 1, .contentNoticeId = 2, .topNotice = ""};
         for (const sNoticeInfo& notice : notices) {
             if (notice.noticeId > request.highestNoticeId) reply.notices.push_back(notice);
-            *reply.topNotice += loginBlock(notice, player.now());
+            *reply.topNotice += loginBlock(notice, player.state<NoticeState>().postedDay);
         }
         return reply;
     });
