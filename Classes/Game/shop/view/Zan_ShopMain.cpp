@@ -21,6 +21,7 @@
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/union/data/Zan_UnionManager.h"
+#include "engine/nodes/Label.h"
 
 namespace {
 
@@ -44,6 +45,14 @@ int unionShopLevel() {
     return Vey_FunctionConfigure::getInstance()->getFunctionLimitLevel(unionHall);
 }
 
+/// A shop below its level shows its lock, which names the level, as every lock of the game does.
+void showDoor(Node& door, Node& lock, Label& lockLevel, int needLevel) {
+    const bool locked = playerLevel() < needLevel;
+    lock.setVisible(locked);
+    door.setVisible(!locked);
+    if (locked) lockLevel.setText(format("%d级开放", needLevel));
+}
+
 }  // namespace
 
 Zan_ShopMain::Zan_ShopMain() {
@@ -64,6 +73,9 @@ void Zan_ShopMain::bind(LayoutBinder& layout) {
     layout.member("m_pPvpShopNodeLock", pvpShopNodeLock_);
     layout.member("m_pUnionShopNodeLock", unionShopNodeLock_);
     layout.member("m_pKarosShopNodeLock", karosShopNodeLock_);
+    layout.member("m_pKarosShopLockLevel", karosShopLockLevel_);
+    layout.member("m_pPvpShopLockLevel", pvpShopLockLevel_);
+    layout.member("m_pUnionShopLockLevel", unionShopLockLevel_);
     layout.member("payDouble", payDouble_);
     layout.buttons("onPage{}Clicked", 4, &Zan_ShopMain::onPageClicked, 0);
     layout.button("onCloseClicked", [](Node* sender) {
@@ -79,13 +91,9 @@ void Zan_ShopMain::onEnter() {
 }
 
 void Zan_ShopMain::onResetWnd() {
-    const int level = playerLevel();
-    karosShopNodeLock_->setVisible(level < honorShopLevel());
-    karosShopNode_->setVisible(level >= honorShopLevel());
-    pvpShopNodeLock_->setVisible(level < pvpShopLevel);
-    pvpShopNode_->setVisible(level >= pvpShopLevel);
-    unionShopNodeLock_->setVisible(level < unionShopLevel());
-    unionShopNode_->setVisible(level >= unionShopLevel());
+    showDoor(*karosShopNode_, *karosShopNodeLock_, *karosShopLockLevel_, honorShopLevel());
+    showDoor(*pvpShopNode_, *pvpShopNodeLock_, *pvpShopLockLevel_, pvpShopLevel);
+    showDoor(*unionShopNode_, *unionShopNodeLock_, *unionShopLockLevel_, unionShopLevel());
     payDouble_->setVisible(Vey_ShopPay::hasFirstPayDouble());
 }
 

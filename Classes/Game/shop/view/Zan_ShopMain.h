@@ -37,4 +37,5 @@ private:
     Vey_NormalShopInterface* dataSource_ = nullptr;
     Member<Node> karosShopNodeLock_, karosShopNode_, pvpShopNodeLock_, pvpShopNode_, unionShopNodeLock_,
         unionShopNode_, payDouble_;
+    Member<Label> karosShopLockLevel_, pvpShopLockLevel_, unionShopLockLevel_;
 };
