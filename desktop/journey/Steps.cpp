@@ -240,6 +240,21 @@ void expectWhole(Journey& journey, Line& line) {
         "it is not on the screen, or not whole");
 }
 
+/// Whether two targets are drawn apart, so that neither hides any of the other.
+void expectApart(Journey& journey, Line& line) {
+    journey.waitForReplies();
+    const Target first = line.target();
+    const Target second = line.target();
+    journey.waitUntil(
+        [&] {
+            const Screen screen;
+            const Node* one = screen.find(first);
+            const Node* other = screen.find(second);
+            return one && other && !one->getWorldBounds().overlaps(other->getWorldBounds());
+        },
+        "one of them is not there, or they are drawn one over the other");
+}
+
 /// Whether a pop-up's shield is drawn over the target, which then looks covered and takes no touch.
 template <bool wanted>
 void expectCovered(Journey& journey, Line& line) {
@@ -367,6 +382,7 @@ constexpr Step steps[] = {
     {"expect shown", observes, expectShown<true>},
     {"expect not shown", observes, expectShown<false>},
     {"expect whole", observes, expectWhole},
+    {"expect apart", observes, expectApart},
     {"expect covered", observes, expectCovered<true>},
     {"expect not covered", observes, expectCovered<false>},
     {"expect enabled", observes, expectEnabled<true>},
