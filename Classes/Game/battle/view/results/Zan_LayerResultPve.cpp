@@ -11,6 +11,7 @@
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
 #include "Game/ui/view/placement.h"
+#include "SinaWeibo/Zan_LayerWeiboShare.h"
 #include "engine/nodes/Label.h"
 
 namespace {
@@ -166,10 +167,13 @@ void Zan_LayerResultPve::onConfirmClicked() {
     offerRegistration({}, {});
 }
 
-// The panel's layout has this button, but nothing is shared from a battle.
+// The level is shared as from the exploration's level-up box; the next panel waits beneath the share box.
 void Zan_LayerResultPve::onShareClick() {
-    const auto close = guarded(this, &Zan_LayerResultPve::closeRolePanel);
-    if (!offerRegistration(close, close)) closeRolePanel();
+    const auto share = guarded(this, [this] {
+        closeRolePanel();
+        pushLayer(make<Zan_LayerWeiboShare>(levelUpShareText()), Push::onTop);
+    });
+    if (!offerRegistration(guarded(this, &Zan_LayerResultPve::closeRolePanel), share)) share();
 }
 
 void Zan_LayerResultPve::goBack(Screen screen) {

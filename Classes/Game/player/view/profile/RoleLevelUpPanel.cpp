@@ -2,12 +2,15 @@
 
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Common/text/Format.h"
+#include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/FunctionType.h"
+#include "Game/player/data/TeamSlots.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/player/data/Zan_TitleManager.h"
 #include "Game/ui/Zan_Message.h"
+#include "SinaWeibo/WeiboManager.h"
 #include "engine/nodes/Label.h"
 
 namespace {
@@ -79,6 +82,15 @@ void RoleLevelUpPanel::showTitleHint() {
     if (!titleHint_ || !next) return;
     titleDetail_->setText(format("已经达到升级到[%s(lv.%d)]的等级需求", next->titleName, next->levelNeed));
     titleNeed_->setText(format("需要精灵榜排名达到：%d以上", next->rankNeed));
+}
+
+std::string levelUpShareText() {
+    const std::string pattern = WeiboManager::getInstance()->getRandmessage(ShareText::levelUp);
+    std::string message = format(pattern, role().getName(), role().getLevel());
+    for (const TeamSlot& slot : Zan_TeamData::getInstance()->getTeam()) {
+        if (slot.gerID != 0) message += "," + Zan_GerManager::getInstance()->getGerRealName(slot.gerID);
+    }
+    return message + ",是本训练师的得利干将，谁来与我决一死战？";
 }
 
 bool offerRegistration(std::function<void()> onAccept, std::function<void()> onCancel) {

@@ -34,5 +34,8 @@ private:
     Member<Label> titleDetail_, titleNeed_;
 };
 
+/// What the trainer tells the world of the new level, with the line-up's names.
+std::string levelUpShareText();
+
 /// Asks a guest who has come far enough to register; false for anyone else. Either callback may be empty.
 bool offerRegistration(std::function<void()> onAccept, std::function<void()> onCancel);

@@ -1,15 +1,10 @@
 #include "Game/player/view/profile/Zan_LayerRoleLevelUp.h"
 
-#include "Common/text/Format.h"
-#include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/Vey_FunctionManager.h"
-#include "Game/player/data/TeamSlots.h"
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/player/data/Zan_TeamData.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
 #include "Game/ui/view/MainSceneLayer.h"
-#include "SinaWeibo/WeiboManager.h"
 #include "SinaWeibo/Zan_LayerWeiboShare.h"
 #include "engine/scene/Director.h"
 
@@ -83,11 +78,5 @@ bool Zan_LayerRoleLevelUp::goCheck() {
 }
 
 void Zan_LayerRoleLevelUp::onShareClick() {
-    const std::string pattern = WeiboManager::getInstance()->getRandmessage(ShareText::levelUp);
-    std::string message = format(pattern, role().getName(), role().getLevel());
-    for (const TeamSlot& slot : Zan_TeamData::getInstance()->getTeam()) {
-        if (slot.gerID != 0) message += "," + Zan_GerManager::getInstance()->getGerRealName(slot.gerID);
-    }
-    pushLayer(make<Zan_LayerWeiboShare>(message + ",是本训练师的得利干将，谁来与我决一死战？"),
-              Push::inPlace);
+    pushLayer(make<Zan_LayerWeiboShare>(levelUpShareText()), Push::inPlace);
 }
