@@ -1,6 +1,7 @@
 #include "engine/render/TextLayout.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <utf8.h>
 
@@ -17,6 +18,26 @@ constexpr std::u32string_view neverLastInLine = U"([（【《「『“‘";
 constexpr std::u32string_view measureWords = U"个颗次名级星天位只张件枚点倍人轮场层关回秒分时周月年万亿元";
 /// What makes a figure an ordinal: "第5名".
 constexpr char32_t ordinalMark = U'第';
+/// Words of two characters that the texts use often, read two by two: a line that parted one ("只|有",
+/// "星|数") would read as two words, so it ends before or after the word instead.
+constexpr std::u32string_view commonWords =
+    U"只有没有可以已经不足购买合成不能装备碎片等级失败钻石获得挑战集齐成功领取奖励伤害今日材料达到体力"
+    U"是否需要消耗提升金币全队使用取消用完队伍充值无法报名结束成员宝物上限加入能量活动徽章攻击宝箱学习"
+    U"精炼选择提示开放提高开启造成当前对方这个符文生命恢复专精邀请会长敌人继续排名时间正在商店其他经验"
+    U"吞噬确定附魔探险好友家园任务稍后重置战斗分解匹配击败进化觉醒决赛增加完成积分符石花费才能进行全体"
+    U"自己错误输入更新召唤激活图腾进入战场不在一次存在名字品阶尚未内容等待机器开始首领道具对手上阵兑换"
+    U"星级法术你的找到未知升级帐号暴击完美数量打开飞行预选重新退出点击解锁服务密码即可强化关卡属性物理"
+    U"随机今天暂时一个请先放入阶段副本免费占领收获以上技能幸运破甲出手阵容现在竞猜登录成为恭喜天赋命中"
+    U"韧性距离保护相同创建参加竞技冒险前往更多系统护甲石头每天先锋护卫霸主残片在线成熟权限剩余所需矿点"
+    U"王者悬赏闪避直播套装守护大师怒气精神祝福万能代替部分状态期间四强发送条件连接捐献膜拜最新月卡货币"
+    U"难度领奖获胜位置队友稀有第一排位完毕初始配方力量单个战术背包种子检查含有有人限时功能所有每次立即"
+    U"伙伴最好皮肤深渊吸血神秘每一离开战报红包物品重试申请修改分钟本届排行最高拥有加成一场大于关闭通关"
+    U"勇气出售反弹岛屿后排前排超级网络验证游戏获取查看出战科技即将争霸下次复活累计队长魔典收录魔镜放弃"
+    U"这里数据准备对比每日改名称号连杀角色参与大量什么越高处于正确非法添加再来人数解散失效邮件全部作物"
+    U"不是字符过期小时进攻刷新弹劾还剩抢购资源星数段位次数只要已有还有不会不可可能如果然后但是因为所以"
+    U"或者以后之后之前以下其中一起一定一下自动手动规则说明帮助设置返回开战胜利失利战败平局赛季本周本月"
+    U"每周明天昨天晚上上午下午记得每个全服本服玩家对战战力头像名次第二第三公告日志贡献商城价格原价折扣"
+    U"剩下冷却计时小组喇叭双人单人世界联盟公会";
 
 bool isControl(char32_t character) {
     return character < U' ' || (character >= 0x7F && character < 0xA0);
@@ -61,6 +82,17 @@ std::vector<char> countedNames(std::u32string_view text) {
 std::vector<std::u32string>& wholeNames() {
     static std::vector<std::u32string> names;
     return names;
+}
+
+bool isCommonWord(char32_t first, char32_t second) {
+    const auto pair = [](char32_t one, char32_t two) { return uint64_t{one} << 32 | two; };
+    static const std::unordered_set<uint64_t> words = [&] {
+        std::unordered_set<uint64_t> all;
+        for (size_t i = 0; i + 1 < commonWords.size(); i += 2)
+            all.insert(pair(commonWords[i], commonWords[i + 1]));
+        return all;
+    }();
+    return words.contains(pair(first, second));
 }
 
 /// Whether a break before character `at` would part a name kept whole.
@@ -140,6 +172,7 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     if (neverLastInLine.find(before) != std::u32string_view::npos) return false;
     if (isDigit(before) && measureWords.find(after) != std::u32string_view::npos) return false;
     if (before == ordinalMark && isDigit(after)) return false;
+    if (isCommonWord(before, after)) return false;
     return before == U' ' || before >= firstCjkCharacter || after >= firstCjkCharacter;
 }
 

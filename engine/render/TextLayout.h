@@ -29,7 +29,7 @@ struct TextLine {
 /// before the name to the end of the count. A word is cut only where it alone fills a line.
 /// Whether a line may end between the two: after a space or beside a CJK character, but never before a
 /// closing mark or after an opening one, nor between a figure and the measure word that counts it ("2颗"),
-/// nor inside an ordinal ("第5名").
+/// nor inside an ordinal ("第5名"), nor inside a common word of two characters ("只有").
 bool mayBreakBetween(char32_t before, char32_t after);
 
 /// How many characters stay on a line that the character at `overflow` no longer fits on: up to the last

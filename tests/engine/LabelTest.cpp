@@ -10,7 +10,7 @@ namespace {
 
 using LabelTest = EngineTest;
 
-TEST_F(LabelTest, LinesBreakBetweenWordsAndCjkCharactersButNotInACountedName) {
+TEST_F(LabelTest, LinesBreakBetweenWordsAndCjkCharactersButNotInACountedNameOrACommonWord) {
     const std::pair<const char*, const char*> cases[] = {
         {"一二三四五六", "一二三四|五六|"},
         {"一二三四。五", "一二三|四。五|"},
@@ -32,6 +32,12 @@ TEST_F(LabelTest, LinesBreakBetweenWordsAndCjkCharactersButNotInACountedName) {
         {"一二三段位。", "一二三|段位。|"},
         {"一二三2颗星", "一二三|2颗星|"},
         {"一二三第5名", "一二三|第5名|"},
+        // A common word of two goes down whole, wherever it stands in the line.
+        {"报名后只有使用", "报名后|只有使用|"},
+        {"一二三星数多", "一二三|星数多|"},
+        {"一二三购买次数", "一二三|购买次数|"},
+        {"一二三四只有", "一二三四|只有|"},
+        {"只有只有只有", "只有只有|只有|"},
     };
     for (const auto& [text, expected] : cases) {
         std::string lines;
