@@ -246,6 +246,10 @@ Layout readLayout(std::string_view path, LayoutOwner* owner) {
     return {node, Timelines::of(node)};
 }
 
+void arrangeAgain(Node* root) {
+    if (KeptArrangement* kept = KeptArrangement::of(root)) kept->rearrange();
+}
+
 void compileLayouts(bool compiled) {
     compiles = compiled;
     dropLayoutCache();

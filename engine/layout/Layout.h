@@ -37,6 +37,10 @@ struct Layout {
 /// The root keeps its timelines alive.
 Layout readLayout(std::string_view path, LayoutOwner* owner = nullptr);
 
+/// Arranges a file whose rows, columns or grids close up again, as when code shows or hides one of their
+/// members: for wrapped text without a height that code changed since. Any other file keeps its places.
+void arrangeAgain(Node* root);
+
 /// Files and the theme are parsed once; this makes the next read look at them again.
 void dropLayoutCache();
 /// Whether a kept file is compiled: its names numbered, its values read and its kinds found once. Only a

@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/EditBox.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 
 using namespace engine::actions;
@@ -21,17 +22,14 @@ void makeModal(Layer& box, std::initializer_list<Layer*> controls) {
     for (Layer* control : controls) control->setTouchPriority(TouchPriority::message);
 }
 
-/// Centres the text in the label's room, in a smaller font if it is long.
+/// The box is as high as its text, up to a height past which the text takes a smaller font.
 void setTextToFit(Label& label, std::string_view text) {
     constexpr float smallestFont = 14;
-    const Size room = label.getDimensions();
-    label.setDimensions({room.width, 0});
+    constexpr float tallest = 170;
     label.setText(text);
-    while (label.getContentSize().height > room.height && label.getFontSize() > smallestFont) {
+    while (label.getContentSize().height > tallest && label.getFontSize() > smallestFont) {
         label.setFontSize(label.getFontSize() - 2);
     }
-    label.setDimensions(room);
-    label.setVerticalAlignment(engine::VerticalAlign::middle);
 }
 
 }  // namespace
@@ -39,12 +37,13 @@ void setTextToFit(Label& label, std::string_view text) {
 // The confirm box
 
 Zan_MessageBox2::Zan_MessageBox2(Confirm confirm) : confirm_(std::move(confirm)) {
-    loadLayout("ccbfiles/gui_warning_messagebox.ccbi");
+    Node* root = loadLayout("ccbfiles/gui_warning_messagebox.ccbi");
     makeModal(*this, {ok_, cancel_, loneOk_});
     title_->setText(confirm_.title);
     titleBar_->setVisible(!confirm_.title.empty());
     setTextToFit(*text_, confirm_.text);
     showButtons();
+    engine::arrangeAgain(root);
 }
 
 void Zan_MessageBox2::bind(LayoutBinder& layout) {
