@@ -89,4 +89,32 @@ TEST_F(HallTest, TheChatBubbleIsAsLargeAsTheEntrances) {
     EXPECT_NEAR(largestPicture(part(hall, "m_pNodeChatButton")), entrance, entrance / 20);
 }
 
+/// A worship task's stars stand in the middle under its name however few it has, where the hidden ones kept
+/// their room and two stars stood at the left of it.
+TEST_F(HallTest, AWorshipTasksStarsStandInTheMiddleUnderItsName) {
+    startAs(Profile::veteran);
+    Zan_UnionManager::getInstance()->cs_family_get_info();
+    settle();
+    Zan_LayerUnionCommand::open();
+    settle();
+    tapButton("m_porzNode");
+    settle();
+    tapButton("onOrzClicked");
+    settle();
+    tapButton("onUpdateTaskClicked");
+    settle();
+    const Node* title = part<Label>(scene(), "m_pTaskTitle");
+    ASSERT_TRUE(title);
+    ASSERT_EQ(textIn(title), "虔诚的心");
+    float left = 1e9f, right = -1e9f;
+    for (int star = 1; star <= 5; ++star) {
+        const Node* sprite = part<Sprite>(scene(), "m_pStar" + std::to_string(star));
+        if (!sprite->isVisible()) continue;
+        left = std::min(left, sprite->getWorldBounds().left());
+        right = std::max(right, sprite->getWorldBounds().right());
+    }
+    EXPECT_NEAR(right - left, 56, 2);
+    EXPECT_NEAR((left + right) / 2, title->getWorldBounds().center().x, 2);
+}
+
 }  // namespace
