@@ -19,6 +19,8 @@ public:
         last = now;
         return true;
     }
+    /// The page's list changed on the server: the next look at it asks at once.
+    void forget(Match3v3Page page) { last_.at(static_cast<size_t>(page) - 1) = 0; }
 
 private:
     std::array<int64_t, 3> last_{};

@@ -77,7 +77,15 @@ Vey_3v3MatchMain::Vey_3v3MatchMain() {
         page_ = Match3v3Page::match;
         dirty();
     });
-    redrawOn({TeamPkFightResult::id});
+    // A fight moves the ranking and adds to the own records: a page of them shown, or seen again, asks anew
+    // rather than keep what it had before the fight.
+    onArrival({TeamPkFightResult::id}, [this] {
+        listTimes_.forget(Match3v3Page::ranking);
+        listTimes_.forget(Match3v3Page::ownRecords);
+        const bool listShown = page_ == Match3v3Page::ranking || page_ == Match3v3Page::ownRecords;
+        if (listShown && listTimes_.askNow(*page_, serverTime())) return askForPage(*page_);
+        dirty();
+    });
     const auto redrawOnPage = [this](Match3v3Page page) {
         return [this, page] {
             pageAsked_.end();
@@ -296,14 +304,16 @@ void Vey_3v3MatchMain::showPage(Match3v3Page page) {
     if (page_ == page && page == Match3v3Page::match) return;
     if (!pageAsked_) pageShown_ = page_;
     page_ = page;
-    Vey_3v3MatchInterface& feature = match();
-    if (page != Match3v3Page::match && listTimes_.askNow(page, serverTime())) {
-        pageAsked_.hold(Zan_Message::usualWaitSeconds);
-        if (page == Match3v3Page::ranking) return feature.cs_team_rank();
-        if (page == Match3v3Page::ownRecords) return feature.cs_team_self_record();
-        return feature.cs_team_record();
-    }
+    if (page != Match3v3Page::match && listTimes_.askNow(page, serverTime())) return askForPage(page);
     dirty();
+}
+
+void Vey_3v3MatchMain::askForPage(Match3v3Page page) {
+    Vey_3v3MatchInterface& feature = match();
+    pageAsked_.hold(Zan_Message::usualWaitSeconds);
+    if (page == Match3v3Page::ranking) return feature.cs_team_rank();
+    if (page == Match3v3Page::ownRecords) return feature.cs_team_self_record();
+    return feature.cs_team_record();
 }
 
 // The buttons

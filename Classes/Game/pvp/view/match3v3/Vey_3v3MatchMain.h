@@ -38,6 +38,7 @@ private:
     void onOpened();
 
     void showPage(Match3v3Page page);
+    void askForPage(Match3v3Page page);
     void onFightClicked();
     void onBuyTimes();
     void onRedraw(TeamPkSide side, bool paid);
