@@ -38,6 +38,7 @@ TEST_F(LabelTest, LinesBreakBetweenWordsAndCjkCharactersButNotInACountedNameOrAC
         {"一二三购买次数", "一二三|购买次数|"},
         {"一二三四只有", "一二三四|只有|"},
         {"只有只有只有", "只有只有|只有|"},
+        {"系统为你们匹配", "系统为|你们匹配|"},
     };
     for (const auto& [text, expected] : cases) {
         std::string lines;
