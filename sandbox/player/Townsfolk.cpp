@@ -24,6 +24,8 @@ constexpr std::string_view names[] = {
     "砂糖", "听泉", "慢半拍", "晨露", "野火", "豆蔻", "麦田", "初霁", "小石头", "风铃",
 };
 constexpr std::string_view unionNames[] = {"晴岚公会", "远帆商队", "星火营地", "松涛小筑"};
+/// Towns of the real world, so that the bracket after a name never reads as one of the game's servers.
+constexpr std::string_view cities[] = {"杭州", "厦门", "", "成都"};
 /// The members of the smaller unions, which the town's forty do not fill: three to a union.
 constexpr std::string_view outsiderNames[] = {
     "青柠", "墨竹", "云杉", "枫桥", "石榴", "灯笼", "柳絮", "木槿", "芦苇", "秋池", "渔火", "山茶",
@@ -46,6 +48,7 @@ Townsperson makeTownsperson(size_t index) {
                        .vipLevel = static_cast<uint8_t>(12 - place * 3 / 10),
                        .title = static_cast<uint8_t>(8 - (place + 5) / 6),
                        .unionName = std::string(unionNames[index % std::size(unionNames)]),
+                       .city = std::string(cities[index % std::size(cities)]),
                        .server = static_cast<int16_t>(index < friendsInTown ? newestServer : 1 + index % 3),
                        // Every third plays now.
                        .offlineFor = static_cast<uint32_t>(index % 3 == 0 ? 0 : place * place * 3600)};
@@ -70,6 +73,7 @@ Townsperson makeOutsider(size_t index) {
                        .level = static_cast<uint16_t>(52 - place),
                        .vipLevel = static_cast<uint8_t>(3 - place / 8),
                        .title = 1,
+                       .city = std::string(cities[(std::size(names) + index) % std::size(cities)]),
                        .server = static_cast<int16_t>(1 + index % 3),
                        // The third of each small union is away.
                        .offlineFor = static_cast<uint32_t>(index % 3 == 2 ? 10 * 3600 : 0)};

@@ -18,6 +18,8 @@ struct Townsperson {
     uint32_t head = 0;
     uint64_t fightPower = 0;
     std::string unionName;
+    /// Where his phone says he is, shown in brackets after his name; empty when it tells nobody.
+    std::string city;
     /// The game server he plays on: the player's friends share the player's own, the newest.
     int16_t server = 0;
     /// How long ago he logged out, in seconds; 0 while he plays. Every list that tells it tells this.

@@ -13,9 +13,6 @@ namespace sandbox {
 namespace {
 
 constexpr uint8_t dailyCollects = 20;
-/// Where the friends' phones say they are: towns of the real world, so that the bracket after a name never
-/// reads as one of the game's servers.
-constexpr const char* cities[] = {"杭州", "厦门", "", "成都"};
 
 /// Every third is online, and they differ in what there is to send, collect and harvest.
 Zan_DataFriend acquaintance(const Townsperson& person, uint32_t index, uint32_t now) {
@@ -28,7 +25,7 @@ Zan_DataFriend acquaintance(const Townsperson& person, uint32_t index, uint32_t 
             .roleName = person.name,
             .fightPower = person.fightPower,
             .logoutTime = person.offlineFor == 0 ? 0 : now - person.offlineFor,
-            .location = cities[index % std::size(cities)],
+            .location = person.city,
             .head = person.head,
             .matingCoolSecond = index % 5 == 4 ? tomorrow : 0,
             .monsterTID = person.team.front().typeID,
