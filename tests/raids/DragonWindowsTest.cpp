@@ -307,3 +307,13 @@ TEST_F(DragonWindowTest, AResultsFewRewardsStandInTheMiddleOfTheirRow) {
     EXPECT_EQ(shown.count, 2u);
     EXPECT_NEAR(shown.bounds->center().x, row->getWorldBounds().center().x, 1);
 }
+
+// As on the map, the party button keeps to the island's header, off its picture and the aircraft there.
+TEST_F(DragonWindowTest, TheIslandsPartyButtonKeepsToTheHeader) {
+    main->replaceSubLayer(make<Vey_LayerDragonFight>(2), true);
+    runSeconds(0.1f);
+    const Node* window = main->getSubLayer();
+    const Node* party = part(window, "m_pGroupMenuItem");
+    ASSERT_TRUE(party);
+    EXPECT_TRUE(party->getWorldBounds().intersection(part(window, "m_pLand")->getWorldBounds()).empty());
+}

@@ -353,3 +353,13 @@ TEST_F(KarosWindowTest, AnAircraftsPanelFitsTheButtonsThatItShows) {
     EXPECT_NEAR(panel.right() - look.right(), look.left() - panel.left(), 0.5f);
     EXPECT_NEAR(panel.center().x, look.center().x, 0.5f);
 }
+
+// The party button keeps to the header, where the floating one lay over the first enemy seat and the left
+// end of the panel that its aircraft opens.
+TEST_F(KarosWindowTest, TheRobWindowsPartyButtonKeepsOffTheSeats) {
+    sendWar();
+    Vey_LayerKarosRab& rob = openRob();
+    const Node* party = part(&rob, "m_pGroupMenuItem");
+    ASSERT_TRUE(party);
+    EXPECT_TRUE(party->getWorldBounds().intersection(part(&rob, "m_pLand")->getWorldBounds()).empty());
+}

@@ -39,7 +39,7 @@ Vey_LayerDragonFight::Vey_LayerDragonFight(int islandID) : islandID_(islandID) {
     boss_.setLook(island ? dragon().getDragonIslandTempleteByNatureType(island->natureType) : nullptr);
     updatePlayer();
     ResetShow();
-    addPartyEntrance(*this);
+    addPartyEntrance(*this, partyHolder_.get());
 
     listen<CarlosRelicAttackReply>([this](const auto& reply) { onAttack(reply); });
     listen<CarlosRelicUpdate>([this](const auto&) { onUpdate(true); });
@@ -56,6 +56,7 @@ void Vey_LayerDragonFight::bind(LayoutBinder& layout) {
     parts_.bind(layout, "m_pNodeRole{}");
     boss_.bind(layout);
     layout.members("m_pNodeOur{}", places_, 0);
+    layout.member("m_pNodePartyButton", partyHolder_);
     layout.button("onCloseClick", &Vey_LayerDragonFight::onCloseClick);
     layout.button("onChatClick", &Vey_LayerDragonFight::onChatClick);
     // The second attack button ends nothing once the war is over.

@@ -39,4 +39,5 @@ private:
     DragonParts parts_;
     BossFightPanel boss_;
     std::array<Member<Node>, places> places_;
+    Member<Node> partyHolder_;
 };

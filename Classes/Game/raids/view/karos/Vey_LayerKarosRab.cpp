@@ -51,7 +51,7 @@ Vey_LayerKarosRab::Vey_LayerKarosRab() {
     bar_->setPercentage(0);
     timers().every("clock", 1, [this] { tikctime(); });
     tikctime();
-    addPartyEntrance(*this);
+    addPartyEntrance(*this, partyHolder_.get());
     addCentered(*chatHolder_, make<Vey_NodeKarosChatBtn>(Vey_NodeKarosChatBtn::karosRobWindow));
 
     listen<CarlosWarUpdate>([this](const auto&) {
@@ -93,6 +93,7 @@ void Vey_LayerKarosRab::bind(LayoutBinder& layout) {
     layout.member("m_pLand", land_);
     layout.member("m_pShow", keeper_);
     layout.member("m_pNodeChatButton", chatHolder_);
+    layout.member("m_pNodePartyButton", partyHolder_);
     layout.member("m_pNodeEeffct", effectHolder_);
     layout.member("m_pNodeButton", claimButton_);
     layout.button("onCloseClick", &Vey_LayerKarosRab::onCloseClick);

@@ -51,7 +51,7 @@ private:
 
     std::array<Member<Node>, holders> enemyHolders_, ourHolders_;
     Member<Label> clock_, ourMines_, enemyMines_, ourGas_, enemyGas_, holdText_, freeText_;
-    Member<Node> freePanel_, holdPanel_, chatHolder_, effectHolder_, claimButton_;
+    Member<Node> freePanel_, holdPanel_, chatHolder_, partyHolder_, effectHolder_, claimButton_;
     Member<ProgressTimer> bar_;
     Member<Sprite> land_, keeper_;
 };
