@@ -73,6 +73,17 @@ TEST_F(ItemStoreTest, WornItemsComeFirst) {
     EXPECT_EQ(items().getWornItem(2001, 1), nullptr);
 }
 
+TEST_F(ItemStoreTest, AnItemWithoutATemplateIsToldOnceAndFiledNowhere) {
+    // A list of thousands of such items logs a line for each: one line, and not a second one for its kind.
+    wear({{30, 9, 1, 0, 0, 2001, 1}});
+    gain({{31, 9}});
+    EXPECT_TRUE(logged("ID:9 item not exist."));
+    EXPECT_FALSE(logged("unkown item type id"));
+    EXPECT_EQ(listed(), (Uids{30, 31}));
+    EXPECT_EQ(listed(ItemList::equipment), Uids{});
+    EXPECT_EQ(listed(ItemList::consumables), Uids{});
+}
+
 TEST_F(ItemStoreTest, CountsAndRemoval) {
     fillBag({{10, potion, 0, 0, 3},
              {11, potion, 0, 0, 1},

@@ -88,7 +88,10 @@ ItemData& ItemBag::put(const ItemData& record) {
     if (added) at(lists_, ItemList::all).push_back(&item);
     if (item.itemType != ItemType::none) return item;
 
-    if (const ItemTemplete* kind = tables_.getItemTempleteByID(item.itemID)) item.itemType = kind->itemType;
+    // An item without a template is told once, by the look-up: its kind, none, is no news.
+    const ItemTemplete* kind = tables_.getItemTempleteByID(item.itemID);
+    if (!kind) return item;
+    item.itemType = kind->itemType;
     if (homeListOf(item) == ItemList::all && item.itemType != ItemType::goods) {
         logInfo("error:unkown item type id:{}", static_cast<int>(item.itemType));
     }
