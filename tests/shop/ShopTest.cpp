@@ -4,6 +4,7 @@
 #include "Game/shop/data/Vey_DiscountManager.h"
 #include "Game/shop/data/Vey_GoldenEggInterface.h"
 #include "Game/shop/data/Zan_ShopManager.h"
+#include "desktop/headless/LogWatch.h"
 #include "tests/support/game/GameTest.h"
 
 using namespace testing;
@@ -121,6 +122,19 @@ TEST_F(ShopTest, ARollSellsEachGoodsOnce) {
 
     receiveHex(10730, "04D2 00000400 0001 1773");
     EXPECT_THAT(idsIn(*shop_.getShopInfoByID(6666)), ElementsAre(6003));
+}
+
+TEST_F(ShopTest, EachShortMysteryListIsToldAndGoodsTheTableLacksAreCountedOnce) {
+    const desktop::LogWatch log;
+    // Two mystery lists of two goods that the table lacks, then the union shop's of one.
+    receiveHex(10711,
+               "0003 1A0A 00000100 0002 0001 0002  1A0A 00000200 0002 0003 0004  C350 00000300 0001 0005"
+               "00000032");
+    EXPECT_TRUE(log.contains("can't find goods id: 1"));
+    EXPECT_FALSE(log.contains("can't find goods id: 3") || log.contains("can't find goods id: 5"));
+    EXPECT_TRUE(log.contains("the shops' lists hold 5 goods that the table lacks"));
+    EXPECT_EQ(std::ranges::count(log.lines(), "[错误:] 神秘商店物品商量只能是8个"), 2);
+    EXPECT_EQ(shop_.getMysteryShop().refreshsec, 0x200u) << "the last list replaces the others";
 }
 
 TEST_F(ShopTest, LimitedUnionGoodsNameWhatWasBought) {

@@ -103,38 +103,41 @@ void Zan_ShopManager::updateShopGoodsRealNum(const ShopBuyCount& bought) {
 
 // The lists that the server rolls.
 
-void Zan_ShopManager::replaceList(const RolledShopList& list) {
-    Zan_MysterShopInfo& shop = list.shopID == ShopId::unionRolled ? unionShop_ : mysteryShop_;
-    shop.refreshsec = list.refreshTime;
-    shop.goods.clear();
+void Zan_ShopManager::replaceLists(std::span<const RolledShopList> lists, bool sizeIsChecked) {
+    // A reply of thousands of lists whose goods the table lacks would otherwise hold the game in the log: the
+    // first is told, and the others counted.
     size_t unknown = 0;
-    for (const uint16_t goodsId : list.goodsIDs) {
-        Zan_ShopGoodsItem* goods = tables_.goodsById(goodsId);
-        if (!goods) {
-            // Once a list: a list of thousands that the table lacks would otherwise hold the game in the log.
-            if (unknown++ == 0) logInfo("can't find goods id: {}", goodsId);
-            continue;
+    for (const RolledShopList& list : lists) {
+        const bool isUnion = list.shopID == ShopId::unionRolled;
+        // A fixed line, so nothing is formatted for each list.
+        if (sizeIsChecked && !isUnion && list.goodsIDs.size() != mysteryShopSize)
+            engine::writeLog(engine::LogLevel::info, "[错误:] 神秘商店物品商量只能是8个");
+        Zan_MysterShopInfo& shop = isUnion ? unionShop_ : mysteryShop_;
+        shop.refreshsec = list.refreshTime;
+        shop.goods.clear();
+        for (const uint16_t goodsId : list.goodsIDs) {
+            Zan_ShopGoodsItem* goods = tables_.goodsById(goodsId);
+            if (!goods) {
+                if (unknown++ == 0) logInfo("can't find goods id: {}", goodsId);
+                continue;
+            }
+            goods->buyNum = 1;
+            goods->realBuyNum = 0;
+            shop.goods.push_back(goods);
         }
-        goods->buyNum = 1;
-        goods->realBuyNum = 0;
-        shop.goods.push_back(goods);
     }
-    if (unknown > 1) logInfo("the shop {} lists {} goods that the table lacks", list.shopID, unknown);
+    if (unknown > 1) logInfo("the shops' lists hold {} goods that the table lacks", unknown);
 }
 
 void Zan_ShopManager::sc_shop_encounter(const ShopEncounterReply& reply) {
-    for (const RolledShopList& list : reply.lists) {
-        if (list.shopID != ShopId::unionRolled && list.goodsIDs.size() != mysteryShopSize)
-            logInfo("[错误:] 神秘商店物品商量只能是8个");
-        replaceList(list);
-    }
+    replaceLists(reply.lists, true);
     unionCoinRefresh_ = reply.unionCoinRefresh;
 }
 
 void Zan_ShopManager::sc_shop_refresh(const ShopRefreshResult& reply) {
     Zan_Message::removeALLMessage();
     if (reply.result != 1) return Zan_Message::showResult(shopRefreshFailures, reply.result);
-    for (const RolledShopList& list : reply.lists) replaceList(list);
+    replaceLists(reply.lists, false);
 }
 
 // The union shop.

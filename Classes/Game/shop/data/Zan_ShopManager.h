@@ -120,7 +120,10 @@ private:
     void sc_shop_buy(const ShopBuyResult& reply);
     void sc_shop_encounter(const ShopEncounterReply& reply);
     void sc_shop_refresh(const ShopRefreshResult& reply);
-    void sc_shop_auto_refresh(const ShopAutoRefresh& push) { replaceList(push); }
+    void sc_shop_auto_refresh(const ShopAutoRefresh& push) {
+        const RolledShopList& list = push;
+        replaceLists({&list, 1}, false);
+    }
     void sc_shop_family_limit_info(const ShopFamilyLimitInfoReply& reply);
     void sc_shop_family_lilmit_buy(const ShopFamilyLimitBuyResult& reply);
 
@@ -137,7 +140,9 @@ private:
     Zan_ShopGoodsItem* findGoods(uint16_t shopId, uint16_t goodsId) const;
     void updateShopGoodsRealNum(const ShopBuyCount& bought);
     void autoAddShopGoodsRealNum(const ShopBuy& purchase);
-    void replaceList(const RolledShopList& list);
+    /// Each list goes to the union shop or to the mystery shop. With the check, a mystery list of another
+    /// length than the shop's is logged, and stored all the same.
+    void replaceLists(std::span<const RolledShopList> lists, bool sizeIsChecked);
     Vey_UnionShopGoodsSellType sellType(int32_t type) const;
     void keepDrawn(const Vey_RewardView& rewards);
 
