@@ -34,10 +34,17 @@ void distribute(const ItemRefs& items, auto& lists) {
                  std::stable_partition(consumables.begin(), consumables.end(), standsInFront));
 }
 
-void removeDataByArray(const ItemRefs& items, std::span<ItemRefs> lists) {
-    const std::unordered_set<const ItemData*> leaving(items.begin(), items.end());
+/// The items in the order of their places, which a search then takes without a table of its own.
+ItemRefs inPlaceOrder(ItemRefs items) {
+    std::ranges::sort(items, std::less{});
+    return items;
+}
+
+void removeDataByArray(const ItemRefs& leavingInPlaceOrder, std::span<ItemRefs> lists) {
     for (ItemRefs& list : lists) {
-        std::erase_if(list, [&](const ItemData* item) { return leaving.contains(item); });
+        std::erase_if(list, [&](const ItemData* item) {
+            return std::ranges::binary_search(leavingInPlaceOrder, item, std::less{});
+        });
     }
 }
 
@@ -100,11 +107,14 @@ ItemData& ItemBag::put(const ItemData& record) {
 
 void ItemBag::file(ItemRefs items) {
     sortIfDue();
-    removeDataByArray(items, filedLists(lists_));
+    const ItemRefs leaving = inPlaceOrder(items);
+    removeDataByArray(leaving, filedLists(lists_));
 
-    // Those that stand in front keep the order of their arrival.
-    std::unordered_set<const ItemData*> seen;
-    std::erase_if(items, [&](const ItemData* item) { return !seen.insert(item).second; });
+    // An item listed twice is filed once. Those that stand in front keep the order of their arrival.
+    if (std::ranges::adjacent_find(leaving) != leaving.end()) {
+        std::unordered_set<const ItemData*> seen;
+        std::erase_if(items, [&](const ItemData* item) { return !seen.insert(item).second; });
+    }
     const auto others = std::stable_partition(items.begin(), items.end(), standsInFront);
     sort({others, items.end()});
 
@@ -127,7 +137,7 @@ void ItemBag::remove(std::span<const uint64_t> uids) {
         if (const ItemData* item = find(uid)) leaving.push_back(item);
     }
     if (leaving.empty()) return;
-    removeDataByArray(leaving, lists_);
+    removeDataByArray(inPlaceOrder(std::move(leaving)), lists_);
     for (const uint64_t uid : uids) items_.erase(uid);
 }
 
