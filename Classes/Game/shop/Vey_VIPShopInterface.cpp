@@ -64,9 +64,9 @@ void Vey_VIPShopInterface::cs_activity_vip_shop_buy(uint8_t vip, uint8_t shell) 
     send(*pending_);
 }
 
-void Vey_VIPShopInterface::sc_activity_vip_shop(const ActivityVipShopReply& reply) {
+void Vey_VIPShopInterface::sc_activity_vip_shop(ActivityVipShopReply&& reply) {
     endTime_ = reply.endTime;
-    goods_ = reply.goods;
+    goods_ = std::move(reply.goods);
     sortArray();
 }
 

@@ -29,7 +29,7 @@ public:
     void cs_activity_vip_shop_buy(uint8_t vip, uint8_t shell);
 
 private:
-    void sc_activity_vip_shop(const ActivityVipShopReply& reply);
+    void sc_activity_vip_shop(ActivityVipShopReply&& reply);
     void sc_activity_vip_shop_buy(const ActivityVipShopBuyResult& reply);
     /// By VIP level; those of one level in no particular order.
     void sortArray();

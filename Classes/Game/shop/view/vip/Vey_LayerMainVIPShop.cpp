@@ -49,12 +49,15 @@ void Vey_LayerMainVIPShop::bind(LayoutBinder& layout) {
 
 bool Vey_LayerMainVIPShop::changeArrayDataByVIP(uint8_t vip) {
     vip_ = vip;
-    const std::vector<p_activity_vip_shop> goods =
-        vipShop() ? vipShop()->getDetailByVip(vip) : std::vector<p_activity_vip_shop>{};
-    if (goods.empty()) return false;
+    if (!vipShop()) return false;
+    // The shells alone, read where the goods are: a copy of each goods would take its reward and name along.
+    std::vector<uint8_t> shells;
+    for (const p_activity_vip_shop& each : vipShop()->getGoods()) {
+        if (each.vip == vip) shells.push_back(each.shell);
+    }
+    if (shells.empty()) return false;
     shownVip_ = vip;
-    shells_.clear();
-    for (const p_activity_vip_shop& each : goods) shells_.push_back(each.shell);
+    shells_ = std::move(shells);
     return true;
 }
 
