@@ -97,8 +97,8 @@ std::vector<const GerData*> Vey_HomeLandManager::getTaskGerList() const {
 }
 
 void Vey_HomeLandManager::replaceTasks(std::vector<Vey_HomeTaskData>& list,
-                                       const std::vector<Vey_HomeTaskData>& tasks) {
-    list = tasks;
+                                       std::vector<Vey_HomeTaskData>&& tasks) {
+    list = std::move(tasks);
     for (Vey_HomeTaskData& task : list)
         task.texts = tables_.getHomeTaskName(task.taskQuality, task.taskNameID);
 
@@ -139,12 +139,12 @@ void Vey_HomeLandManager::removeTask(int32_t taskID) {
     mergeTasks();
 }
 
-void Vey_HomeLandManager::sc_home_task_info(const HomeTaskInfoReply& reply) {
-    replaceTasks(tasks_, reply.value);
+void Vey_HomeLandManager::sc_home_task_info(HomeTaskInfoReply&& reply) {
+    replaceTasks(tasks_, std::move(reply.value));
 }
 
-void Vey_HomeLandManager::sc_home_bounty_task_info(const HomeBountyTaskInfoReply& reply) {
-    replaceTasks(bountyTasks_, reply.tasks);
+void Vey_HomeLandManager::sc_home_bounty_task_info(HomeBountyTaskInfoReply&& reply) {
+    replaceTasks(bountyTasks_, std::move(reply.tasks));
     acceptNum_ = reply.acceptNum;
     acceptMax_ = reply.acceptMax;
 }
@@ -169,11 +169,11 @@ void Vey_HomeLandManager::cs_home_cirrus_info2(int index) {
 }
 
 // A reply may hold thousands of levels, each of which is looked for among those held.
-void Vey_HomeLandManager::sc_home_cirrus_info(const HomeCirrusInfoReply& reply) {
+void Vey_HomeLandManager::sc_home_cirrus_info(HomeCirrusInfoReply&& reply) {
     Zan_Message::removeALLMessage();
     std::unordered_map<int32_t, size_t> places;
     for (size_t index = cirrusList_.size(); index-- > 0;) places[cirrusList_[index].cirrusIndex] = index;
-    for (Vey_HomeCirrusData level : reply.value) {
+    for (Vey_HomeCirrusData& level : reply.value) {
         const auto [place, added] = places.try_emplace(level.cirrusIndex, cirrusList_.size());
         if (added) {
             cirrusList_.push_back(std::move(level));

@@ -88,17 +88,17 @@ public:
     void cs_home_cirrus_operate(MotengOperation operation, int index, uint64_t gerID);
 
 private:
-    void replaceTasks(std::vector<Vey_HomeTaskData>& list, const std::vector<Vey_HomeTaskData>& tasks);
+    void replaceTasks(std::vector<Vey_HomeTaskData>& list, std::vector<Vey_HomeTaskData>&& tasks);
     void mergeTasks();
 
     void sc_home_info(const HomeInfoReply& reply);
     void sc_home_build(const HomeBuildResult& reply);
     void sc_home_up_stage(const HomeUpStageResult& reply);
     void sc_home_get_friend(const HomeFriendReply& reply);
-    void sc_home_task_info(const HomeTaskInfoReply& reply);
+    void sc_home_task_info(HomeTaskInfoReply&& reply);
     void sc_home_task_operate(const HomeTaskOperateResult& reply);
-    void sc_home_bounty_task_info(const HomeBountyTaskInfoReply& reply);
-    void sc_home_cirrus_info(const HomeCirrusInfoReply& reply);
+    void sc_home_bounty_task_info(HomeBountyTaskInfoReply&& reply);
+    void sc_home_cirrus_info(HomeCirrusInfoReply&& reply);
     void sc_home_cirrus_fight(const HomeCirrusFightResult& reply);
 
     /// Its stages also hold the levels of the player's buildings.
