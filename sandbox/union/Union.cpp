@@ -94,14 +94,18 @@ Vey_FamilyInfo sampleUnion(Player& player, size_t index, bool withPlayer = false
     return info;
 }
 
-Vey_FamilyReuest applicationOf(const Townsperson& person, uint32_t familyID, uint32_t time) {
+/// Whether he plays now, and since when he is away, is what every other list says of him.
+Vey_FamilyReuest applicationOf(const Townsperson& person, uint32_t familyID, uint32_t now,
+                               uint32_t appliedAgo = 0) {
+    const bool online = person.offlineFor == 0;
     return {.roleID = person.roleId,
             .roleName = person.name,
             .level = static_cast<int16_t>(person.level),
             .fightPower = static_cast<int64_t>(person.fightPower),
-            .timestamp = time,
+            .timestamp = now - appliedAgo,
             .familyID = familyID,
-            .isOnLine = true,
+            .isOnLine = online,
+            .offLineTime = online ? 0 : now - person.offlineFor,
             .head = person.head,
             .title = person.title,
             .isMale = person.isMale};
@@ -118,7 +122,7 @@ struct UnionState {
         info.isHasUnion = true;
         for (uint32_t i = 1; i <= applicantCount; ++i) {
             const Townsperson& person = townsperson(townsfolk().size() - i);
-            applications.push_back(applicationOf(person, info.familyID, player.now() - i * secondsPerHour));
+            applications.push_back(applicationOf(person, info.familyID, player.now(), i * secondsPerHour));
         }
     }
     /// The unions that the player has applied to.

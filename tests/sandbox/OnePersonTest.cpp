@@ -107,6 +107,13 @@ TEST_F(OnePerson, IsTheSameInEveryListAsInHisComparison) {
             online[member.roleID][summary.name] = member.online;
         }
     }
+    for (const Vey_FamilyReuest& application : ask<FamilyRequestListReply>(FamilyRequestList{}).value) {
+        see(application.roleID, "union applications", application.roleName, application.level,
+            static_cast<uint64_t>(application.fightPower));
+        look(application.roleID, "union applications", application.isMale, application.head,
+             application.title);
+        online[application.roleID]["union applications"] = application.isOnLine;
+    }
     ASSERT_EQ(ask<WorldKingSignResult>(WorldKingSign{}).result, 0);
     for (const Vey_WorldKingFighter& fighter : ask<WorldKingInfoReply>(WorldKingInfo{}).fighters) {
         see(fighter.roleID, "world king", fighter.roleName, fighter.level, fighter.fightPower);
