@@ -60,6 +60,11 @@ void Button::setContentSize(Size size) {
     showState();
 }
 
+void Button::setGreyed(bool greyed) {
+    greyed_ = greyed;
+    showState();
+}
+
 void Button::setColor(Color color) {
     Tappable::setColor(color);
     showState();
@@ -106,7 +111,7 @@ void Button::showTitle(ButtonState state) {
 }
 
 ButtonState Button::currentState() const {
-    if (!isEnabled()) return ButtonState::disabled;
+    if (!isEnabled() || greyed_) return ButtonState::disabled;
     if (isPressed()) return ButtonState::highlighted;
     return isSelected() ? ButtonState::selected : ButtonState::normal;
 }

@@ -33,6 +33,10 @@ public:
     void setBackground(ButtonState state, Ref<Node> background);
     Node* getBackground(ButtonState state) const;
 
+    /// Drawn as disabled while it still takes taps, for a control that answers why it can do nothing.
+    void setGreyed(bool greyed);
+    bool isGreyed() const { return greyed_; }
+
     void setContentSize(Size size) override;
     void setColor(Color color) override;
     void setOpacity(uint8_t opacity) override;
@@ -53,6 +57,7 @@ private:
     std::array<Look, 4> looks_;
     Ref<Label> title_;
     Point titleOffset_;
+    bool greyed_ = false;
 };
 
 }  // namespace engine

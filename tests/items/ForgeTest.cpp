@@ -12,6 +12,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/ui/view/MainSceneLayer.h"
+#include "engine/controls/Button.h"
 #include "sandbox/Player.h"
 #include "sandbox/items/Items.h"
 #include "tests/support/game/SandboxTest.h"
@@ -76,6 +77,24 @@ TEST_F(Forge, GainsShowStepByStepAndLockTheButtonsMeanwhile) {
     runSeconds(1);
     press("onUpdateClick");
     EXPECT_THAT(sentIds(), ElementsAre(ItemReinforce::id));
+}
+
+TEST_F(Forge, AtTheTrainersLevelBothButtonsAreGreyedAndSaySo) {
+    const uint16_t trainer = Zan_RoleData::getInstance()->getLevel();
+    for (const auto& [level, capped] : {std::pair{trainer - 1, false}, {trainer, true}}) {
+        SCOPED_TRACE(level);
+        Zan_LayerItemUpdate* window = open<Zan_LayerItemUpdate>(give(sword, static_cast<uint16_t>(level)));
+        for (const char* name : {"Enhance", "AutoEnhance"}) {
+            const auto* button = part<Button>(window, name);
+            EXPECT_EQ(button->isGreyed(), capped) << name;
+            EXPECT_TRUE(button->isEnabled()) << name;
+        }
+        if (!capped) continue;
+        screenshot("forge-at-trainers-level");
+        press("onUpdateClick");
+        EXPECT_EQ(toastText(), "装备的等级已经达到当前训练师等级。");
+        EXPECT_EQ(sentHex(), "");
+    }
 }
 
 TEST_F(Forge, TheTrainersEquipmentIsLevelledAndRefinedForBadges) {

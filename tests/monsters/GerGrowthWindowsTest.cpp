@@ -11,6 +11,7 @@
 #include "Game/monsters/view/mirror/Vey_LayerMirrorMain.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MainSceneLayer.h"
+#include "engine/controls/Button.h"
 #include "engine/layout/Timelines.h"
 #include "sandbox/player/Trainer.h"
 #include "tests/support/game/SandboxTest.h"
@@ -86,6 +87,7 @@ TEST_F(GerGrowthWindowsTest, LevelUpPagesThroughTheTeamAndARefusalPlaysNothing) 
         tapAndWait(button);
         EXPECT_EQ(toastText(), "精灵等级不能大于训练师等级。");
     }
+    EXPECT_TRUE(part<Button>(window, "m_pUpdateBt")->isGreyed());
 
     const Timelines* timelines = Timelines::of(window->getChildren().front());
     receive(GerEatResult{4});

@@ -2,6 +2,7 @@
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/shop/view/Vey_LayerMultiBuy.h"
 #include "Game/shop/view/Zan_ShopBase.h"
+#include "engine/controls/Button.h"
 #include "engine/controls/MenuItem.h"
 #include "tests/support/game/WidgetTest.h"
 
@@ -66,6 +67,33 @@ TEST_F(GoodsCellTest, TheCountStopsAtWhatIsLeftAndSpeaksOnlyAtAHundred) {
         tapButton("onBuyInc1");
         EXPECT_EQ(countIn(dialog), most);
         EXPECT_EQ(toastText(), toast);
+        tapButton("onMultiCloseClick");
+    }
+}
+
+TEST_F(GoodsCellTest, CountButtonsAreGreyedWhereTheyCanDoNothing) {
+    // Live buttons after the taps, in the order -10, -1, +1, +10.
+    const struct {
+        int32_t limit, bought;
+        std::string_view taps;
+        std::array<bool, 4> live;
+    } cases[] = {{5, 0, "", {false, false, true, true}},
+                 {5, 0, "onBuyInc1", {true, true, true, true}},
+                 {5, 0, "onBuyInc10", {true, true, false, false}},
+                 {5, 4, "", {false, false, false, false}},
+                 {-1, 0, "onBuyInc10", {true, true, true, true}},
+                 // At the most at once the more buttons stay live: they say so.
+                 {-1, 0, "onBuyInc100", {true, true, true, true}}};
+    for (const auto& [limit, bought, taps, live] : cases) {
+        SCOPED_TRACE(testing::Message() << limit << " " << bought << " " << taps);
+        Node* dialog = openDialog({.buyNum = limit, .realBuyNum = bought});
+        if (taps == "onBuyInc100")
+            tapTimes("onBuyInc10", 10);
+        else if (!taps.empty())
+            tapButton(std::string(taps));
+        const char* names[] = {"m_pDec10Btn", "m_pDec1Btn", "m_pInc1Btn", "m_pInc10Btn"};
+        for (size_t button = 0; button < 4; ++button)
+            EXPECT_EQ(part<Button>(dialog, names[button])->isEnabled(), live[button]) << names[button];
         tapButton("onMultiCloseClick");
     }
 }

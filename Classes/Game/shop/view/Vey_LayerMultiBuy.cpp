@@ -28,9 +28,11 @@ Vey_LayerMultiBuy::Vey_LayerMultiBuy(const Zan_ShopGoodsItem& goods, Ref<Zan_Sho
     loadLayout("ccbfiles/gui_buy_in_bulk.ccbi");
     showGoodsIcon(*iconHolder_, goods);
     showCurrencyIcon(currency_, goods.coinType);
-    count_.setMaximum(maxCountOf(goods));
+    const int most = maxCountOf(goods);
+    count_.setMaximum(most);
     count_.setOnChanged([this] { dirty(); });
-    count_.setOnExceeded([this] { onMaximumExceeded(); });
+    // A smaller maximum stops the count without a word, and its more buttons are greyed there.
+    if (most == mostAtOnce) count_.setOnExceeded([this] { onMaximumExceeded(); });
 }
 
 void Vey_LayerMultiBuy::bind(LayoutBinder& layout) {
@@ -52,9 +54,7 @@ void Vey_LayerMultiBuy::onResetWnd() {
     total_->setColor(isAffordable() ? colors::white : colors::red);
 }
 
-// A smaller maximum stops the count without a word.
 void Vey_LayerMultiBuy::onMaximumExceeded() const {
-    if (count_.getCount() != mostAtOnce) return;
     Zan_Message::showMessage(goods_.buyNum <= mostAtOnce ? getText("40000038")
                                                          : format("当前一次性购买最大数量%d", mostAtOnce));
 }

@@ -2,11 +2,17 @@
 // member.
 #pragma once
 
+#include <array>
+
 #include "Game/ui/view/LayoutBinder.h"
+#include "engine/controls/Button.h"
 
 class CountStepper {
 public:
-    /// The label "m_pBuyNumber" and the selectors "onBuyInc1", "onBuyInc10", "onBuyDes1" and "onBuyDes10".
+    /// The label "m_pBuyNumber", the selectors "onBuyInc1", "onBuyInc10", "onBuyDes1" and "onBuyDes10",
+    /// and their buttons "m_pInc1Btn", "m_pInc10Btn", "m_pDec1Btn" and "m_pDec10Btn", which are greyed
+    /// while they can do nothing: the fewer at a count of 1, the more at the maximum unless the window
+    /// has something to say there.
     void bind(LayoutBinder& layout);
     /// Instead, for a window whose own buttons call `step`.
     void bindLabel(LayoutBinder& layout, std::string_view name);
@@ -21,11 +27,16 @@ public:
     void showNone();
 
     void setOnChanged(std::function<void()> callback) { onChanged_ = std::move(callback); }
-    /// Called when the player asks for more than the maximum that the count has reached.
-    void setOnExceeded(std::function<void()> callback) { onExceeded_ = std::move(callback); }
+    /// Called when the player asks for more than the maximum that the count has reached. The more
+    /// buttons then stay live at the maximum.
+    void setOnExceeded(std::function<void()> callback);
 
 private:
+    void show();
+
     Member<Label> label_;
+    std::array<Member<Button>, 2> fewer_, more_;
+    bool ownButtons_ = false;
     std::function<void()> onChanged_, onExceeded_;
     int count_ = 1;
     int maximum_ = 1;

@@ -19,10 +19,10 @@ Vey_LayerMutilUseRecharge::Vey_LayerMutilUseRecharge(uint64_t uid) : uid_(uid) {
     if (!item) return;
     addCentered(*iconHolder_, Zan_NodeItem::create(item->itemID));
     const int owned = static_cast<int>(std::min<uint32_t>(item->itemNumber, mostAtOnce));
-    count_.setMaximum(std::min(owned, store->getUseItemLastTimesByTID(item->itemID)));
-    count_.setOnExceeded([this] {
-        if (count_.getCount() == mostAtOnce) Zan_Message::showMessage(getText("40000038"));
-    });
+    const int most = std::min(owned, store->getUseItemLastTimesByTID(item->itemID));
+    count_.setMaximum(most);
+    // Only the most at once has a word; below it the more buttons are greyed at the maximum.
+    if (most == mostAtOnce) count_.setOnExceeded([] { Zan_Message::showMessage(getText("40000038")); });
 }
 
 void Vey_LayerMutilUseRecharge::bind(LayoutBinder& layout) {

@@ -100,6 +100,9 @@ void Zan_LayerItemUpdate::onResetWnd() {
     NSGameHelper::setQualityColor(name_, kind.itemStar);
     level_->setText(format("%d", level));
     showAttributeLines(*piece, kind, level);
+    // At the trainer's level both buttons only say so.
+    for (Button* button : buttons_)
+        button->setGreyed(piece->itemLevel >= Zan_RoleData::getInstance()->getLevel());
     const uint32_t cost = levelUpCost(kind, level);
     const bool affordable = forgeFunds(kind) >= cost;
     cost_->setColor(affordable ? colors::white : colors::red);

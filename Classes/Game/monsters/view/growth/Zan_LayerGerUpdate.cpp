@@ -21,6 +21,7 @@
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
 #include "engine/actions/Actions.h"
+#include "engine/controls/Button.h"
 #include "engine/layout/Timelines.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -78,6 +79,8 @@ void Zan_LayerGerUpdate::bind(LayoutBinder& layout) {
     layout.member("m_pSpRight", rightArrow_);
     layout.members("m_pGer{}", slots_);
     layout.members("par{}", slotEffects_);
+    layout.member("m_pUpdateBt", devour_);
+    layout.member("m_pCollect", autoAdd_);
     layout.button("onListClick", &Zan_LayerGerUpdate::onListClick);
     layout.button("onChangeGer", &Zan_LayerGerUpdate::onChangeGer);
     layout.button("onCloseClick", &Zan_LayerGerUpdate::close);
@@ -183,6 +186,9 @@ void Zan_LayerGerUpdate::reloadData() {
     gain_->setText(format("可获取经验：%lld", gain));
 
     const GerData* target = getGerData();
+    // At the trainer's level both buttons only say so.
+    for (Button* button : {devour_.get(), autoAdd_.get()})
+        button->setGreyed(target && target->level >= trainerLevel());
     if (!target) return;
     const GerTemplete& kind = *target->getTemplete();
     const uint16_t rank = target->quallity, now = target->level;

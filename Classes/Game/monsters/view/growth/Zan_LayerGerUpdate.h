@@ -54,6 +54,7 @@ private:
     void changeLevel();
 
     Member<Label> name_, level_, attack_, life_, gain_, nextExp_;
+    Member<Button> devour_, autoAdd_;
     Member<ProgressTimer> bar_;
     Member<engine::Particles> levelBurst_;
     Member<Node> light_, effect_, pageArea_, leftArrow_, rightArrow_;
