@@ -38,6 +38,10 @@ TEST_F(MagicBookTest, BooksOpenByLevelAndInSequence) {
                 ElementsAre(std::pair(true, false), std::pair(true, true), std::pair(false, false)));
     EXPECT_TRUE(books()->findBook(1)->isClaimed());
     EXPECT_EQ(books()->findBook(2)->lastProcess, 99);
+    // The feature's own lock is the lowest of its books' levels.
+    EXPECT_EQ(books()->getLevelLimit(), 1);
+    receiveHex(15005, "0003 001E 00 00  002D 00 00  003C 00 00");
+    EXPECT_EQ(books()->getLevelLimit(), 30);
 }
 
 TEST_F(MagicBookTest, DetailsGoToTheBookLastAskedAbout) {

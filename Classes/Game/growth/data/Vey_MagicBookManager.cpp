@@ -91,6 +91,10 @@ void Vey_MagicBookManager::sc_magicbook_summary(const MagicBookSummaryReply& rep
         book.process = book.lastProcess = reply.books[i].process;
         book.preUnlock = i == 0 || table_.books[i - 1].isComplete();
     }
+    // The feature opens with its first book, so the home page's lock and the books tell one level.
+    if (!reply.books.empty() && !table_.books.empty())
+        levelLimit_ =
+            static_cast<int16_t>(std::ranges::min(table_.books, {}, &Vey_MagicBookData::level).level);
 }
 
 void Vey_MagicBookManager::cs_magicBook_book_info(int8_t bookID) {
