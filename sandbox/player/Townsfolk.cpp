@@ -11,6 +11,7 @@ namespace {
 constexpr uint32_t firstRoleId = 1000101;
 constexpr uint32_t firstOutsiderId = 1000201;
 constexpr uint32_t firstRivalId = 90'001;
+constexpr uint32_t strangerId = 1'000'901;
 /// A rival's fight power by level, of the order of the player's own union's members at those levels.
 constexpr uint64_t rivalPowerPerLevel = 1'800;
 /// A head's code is a monster's template plus this times its form.
@@ -151,11 +152,34 @@ std::span<const Townsperson> warRivals() {
     return people;
 }
 
+const Townsperson& partyStranger() {
+    static const Townsperson person = [] {
+        Townsperson made{.roleId = strangerId,
+                         .name = "<夜猫>{子}",
+                         .isMale = true,
+                         .level = 68,
+                         .vipLevel = 4,
+                         .title = 3,
+                         .server = 2};
+        constexpr uint16_t kinds[] = {6010, 5030, 4050, 4030, 3040, 3020};
+        for (uint16_t slot = 0; const uint16_t kind : kinds) {
+            const Vey_GerView view{.rank = static_cast<uint16_t>(12 - slot),
+                                   .level = static_cast<uint16_t>(made.level - slot++),
+                                   .typeID = kind};
+            made.team.push_back(view);
+            made.fightPower += makeMonster(view.typeID, view.rank, view.level).fightPower;
+        }
+        made.head = kinds[1] + headFormUnit;
+        return made;
+    }();
+    return person;
+}
+
 const Townsperson* findTownsperson(uint32_t roleId) {
     for (const std::span<const Townsperson> people : {townsfolk(), outsiders(), warRivals()}) {
         if (const Townsperson* person = findBy(people, &Townsperson::roleId, roleId)) return person;
     }
-    return nullptr;
+    return roleId == strangerId ? &partyStranger() : nullptr;
 }
 
 int16_t serverOfAccount(const Player& player) {

@@ -47,7 +47,11 @@ constexpr std::string_view rivalUnionName = "赤焰同盟";
 constexpr int16_t rivalUnionServer = 3;
 /// Its fighters, its leader first.
 std::span<const Townsperson> warRivals();
-/// One of the town, of the outsiders or of the war's rivals.
+/// The trainer of an older server who asks the player into a party of his own. He plays in no list of the
+/// town, so his figures and his team are his own; his name is written so as to try the rich text that shows
+/// it.
+const Townsperson& partyStranger();
+/// One of the town, of the outsiders, of the war's rivals, or the party's stranger.
 const Townsperson* findTownsperson(uint32_t roleId);
 /// The server that the player's role lives on.
 int16_t serverOfAccount(const Player& player);

@@ -17,32 +17,6 @@ constexpr size_t mostMembers = 5;
 /// Whoever sits at a place of the town that this divides turns every invitation down.
 constexpr uint32_t refuserEvery = 4;
 
-/// The stranger's name is written so as to try the rich text that shows it. He plays in no list of the town,
-/// so his figures and his team are his own.
-const Townsperson& stranger() {
-    static const Townsperson person = [] {
-        Townsperson made{.roleId = 1000901,
-                         .name = "<夜猫>{子}",
-                         .isMale = true,
-                         .level = 68,
-                         .vipLevel = 4,
-                         .title = 3,
-                         .server = 2};
-        constexpr uint16_t kinds[] = {6010, 5030, 4050, 4030, 3040, 3020};
-        for (uint16_t slot = 0; const uint16_t kind : kinds) {
-            const Vey_GerView view{.rank = static_cast<uint16_t>(12 - slot),
-                                   .level = static_cast<uint16_t>(made.level - slot++),
-                                   .typeID = kind};
-            made.team.push_back(view);
-            made.fightPower += makeMonster(view.typeID, view.rank, view.level).fightPower;
-        }
-        // A head's code is a monster's template and, in the ten millions, its form.
-        made.head = kinds[1] + 10'000'000;
-        return made;
-    }();
-    return person;
-}
-
 Zan_GroupMember memberOf(const Townsperson& person, uint32_t position) {
     return {person.roleId, person.name,  person.sex(),      person.head,
             person.title,  person.level, person.fightPower, position};
@@ -58,7 +32,6 @@ struct PartyState {
 };
 
 const Townsperson* personOf(uint32_t roleID) {
-    if (roleID == 1000901) return &stranger();
     return findTownsperson(roleID);
 }
 
@@ -333,7 +306,7 @@ void serveParty(Server& server) {
         return DoubleMatchUpdateLineupResult{1, jointLineup(player)};
     });
     server.offerPush("party-invitation", [](Player& player) {
-        const Townsperson& inviter = stranger();
+        const Townsperson& inviter = partyStranger();
         player.push(GeneralTeamInvitation{{memberOf(inviter, 1), GroupType::ordinary, 0, 9001,
                                            uint64_t{player.now()} + invitationSeconds}});
     });
