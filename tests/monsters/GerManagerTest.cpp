@@ -99,6 +99,9 @@ TEST_F(GerManagerTest, ARecordAndItsUpdateAreDecoded) {
 
     receiveHex(10421, "0000000100000002 0000000000009999");
     EXPECT_THAT(numbers(), FieldsAre(14, 21, 1, 2, 3, 0x9999, 5));
+
+    // The store makes room for a list by the fewest bytes that a record takes.
+    EXPECT_EQ(sandbox::encode(GerData{}).bytes().size(), GerData::fewestBytes);
 }
 
 TEST_F(GerManagerTest, StatsThatTheServerLeavesOutComeFromTheTemplate) {
@@ -177,6 +180,22 @@ TEST_F(GerManagerTest, AShortMessageLosesNoMonsterAndChangesNoneByHalves) {
     EXPECT_EQ(monster(2).typeID, ram);
     EXPECT_EQ(monster(1).quallity, 0);
     EXPECT_EQ(manager->getNewGerNum(), 1);
+}
+
+TEST_F(GerManagerTest, AFirstPageCutShortKeepsTheWorkOfTheMonstersThatItSendsAgain) {
+    own({ger(1), ger(2)});
+    manager->setGerInHomeLand(2, true);
+    receiveWithoutLastByte(GerInfoReply{1, 1, {ger(2), ger(3)}});
+    EXPECT_THAT(order(), ElementsAre(1, 2));
+    EXPECT_TRUE(monster(2).isHomelandGer);
+}
+
+/// Lists ask it of every monster they filter or sort.
+TEST_F(GerManagerTest, AStarSaysNothingOfAMissingKind) {
+    own({{.gerID = 1, .typeID = noKind, .level = 1, .hpMax = 10}});
+    EXPECT_EQ(monster(1).getTemplateStar(), 0);
+    EXPECT_EQ(manager->getGerTemplateStarByUID(1), 0);
+    EXPECT_FALSE(logged("ger not exist"));
 }
 
 TEST_F(GerManagerTest, DisplayOrder) {

@@ -94,6 +94,17 @@ protected:
         });
     }
 
+    /// For a reply that its owner reads itself, field by field as they arrive: a list of thousands then goes
+    /// straight into a store, where a message would hold all of it first. The handler reads from the first
+    /// field and answers whether the reply was whole; one cut short or with bytes left over is told of as
+    /// any other.
+    template <class Owner>
+    void listenReading(MessageId id, bool (Owner::*handler)(SerBuffer&)) {
+        listenToBytes(id, [this, id, handler](SerBuffer& buffer) {
+            detail::noteDecoded(id, buffer, (((Owner*)this)->*handler)(buffer));
+        });
+    }
+
     /// For an owner that only needs to know that one of these replies came.
     void onArrival(std::initializer_list<MessageId> ids, const std::function<void()>& handler);
 

@@ -63,7 +63,8 @@ Counted<Count, T> counted(std::vector<T>& list) {
 }
 
 /// A list of 16-bit count whose elements the reader hands, each once it has arrived whole, to a function
-/// rather than to a vector: `wire::each<Entry>([&](const Entry& entry) { ... })`. It is only read.
+/// rather than to a vector: `wire::each<Entry>([&](const Entry& entry) { ... })`. The function may take
+/// `Entry&&` and keep what it is given. It is only read.
 template <class T, class Take>
 Each<T, Take> each(Take take) {
     return {std::move(take)};
@@ -142,7 +143,7 @@ private:
         for (; count > 0 && complete_; --count) {
             T element{};
             read(element);
-            if (complete_) field.take(std::as_const(element));
+            if (complete_) field.take(std::move(element));
         }
     }
 

@@ -7,8 +7,10 @@ const GerTemplete* GerData::getTemplete() const {
     return Zan_GerManager::getInstance()->getGerTempleteByID(typeID);
 }
 
+// Asked of every monster a list filters or sorts: a kind that is missing is said once, by whoever wants the
+// kind itself, and not once for each monster of a long list.
 int GerData::getTemplateStar() const {
-    const GerTemplete* kind = getTemplete();
+    const GerTemplete* kind = valueAt(Zan_GerManager::getInstance()->getGerTempleteMap(), typeID);
     return kind ? kind->star : 0;
 }
 

@@ -125,6 +125,9 @@ struct GerAwakeEntry {
 using AwakeSlots = SmallMap<uint8_t, uint32_t, 5>;
 
 struct GerData {
+    /// On the wire: the numbers, and two empty lists.
+    static constexpr size_t fewestBytes = 54;
+
     uint64_t gerID = 0;
     uint16_t typeID = 0;
     /// The rank.

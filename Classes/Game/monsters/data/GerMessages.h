@@ -1,6 +1,8 @@
 // The messages about owned monsters: the list and its changes, eating, rank-up, selling and awakening.
 #pragma once
 
+#include <functional>
+
 #include "Common/text/ResultText.h"
 #include "Game/monsters/data/GerData.h"
 
@@ -9,15 +11,21 @@ inline constexpr uint8_t gerResultOk = 1;
 
 using GerInfo = EmptyMessage<10401>;
 
+/// What the monster manager reads a list of monsters into: the store itself, each monster as soon as it
+/// has arrived whole, where a list of thousands would otherwise be held whole first and then copied.
+using GerStream = wire::Each<GerData, std::function<void(GerData&&)>>;
+
 /// One page of the list. The server sends all pages unasked.
-struct GerInfoReply {
+template <class Monsters = std::vector<GerData>>
+struct GerInfoPage {
     static constexpr MessageId id = 10427;
     static constexpr MessageId pushId = 10402;
     uint8_t pageCount = 0;
     uint8_t page = 0;
-    std::vector<GerData> monsters;
+    Monsters monsters;
     void fields(auto& io) { io(pageCount, page, monsters); }
 };
+using GerInfoReply = GerInfoPage<>;
 
 struct GerUpdate {
     static constexpr MessageId id = 10405;
@@ -35,11 +43,13 @@ struct GerUpdate {
 
 using GerNew = RecordMessage<10406, GerData>;
 
-struct GerNewList {
+template <class Monsters = std::vector<GerData>>
+struct GerNewMonsters {
     static constexpr MessageId id = 10474;
-    std::vector<GerData> monsters;
+    Monsters monsters;
     void fields(auto& io) { io(monsters); }
 };
+using GerNewList = GerNewMonsters<>;
 
 struct GerUpdateExp {
     static constexpr MessageId id = 10421;

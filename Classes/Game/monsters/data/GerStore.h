@@ -30,6 +30,8 @@ public:
     /// Makes room for so many more monsters at once, where adding them one by one would move the whole
     /// block again each time it grew.
     void reserve(size_t more);
+    /// Whether one more monster can come without the block moving.
+    bool hasRoom() const { return size_ < records_.capacity(); }
     void erase(uint64_t gerID);
     /// Removes the monsters that pass the test.
     void eraseIf(bool (*test)(const GerData&));

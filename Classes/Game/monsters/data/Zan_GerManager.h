@@ -93,11 +93,11 @@ private:
     void removeGerByUID(uint64_t gerID);
     GerData* awakened(const auto& reply, ResultTexts failures, std::string_view missing);
 
-    void sc_ger_info(Partial<GerInfoReply>&& reply);
+    bool sc_ger_info(SerBuffer& bytes);
+    void startList(uint64_t before);
+    void makeRoomFor(uint64_t gerID, size_t bytesLeft);
     void sc_ger_new(GerNew&& push);
-    void sc_ger_new_list(Partial<GerNewList>&& push);
-    /// Makes room at once for the monsters of a list that the store does not have.
-    void makeRoomFor(const std::vector<GerData>& monsters);
+    bool sc_ger_new_list(SerBuffer& bytes);
     void sc_ger_update(const Partial<GerUpdate>& push);
     void sc_ger_update_exp(const GerUpdateExp& push);
     void sc_ger_del(const GerDel& push);

@@ -6,10 +6,10 @@
 
 Zan_GerManager::Zan_GerManager() {
     afterEachReply([this] { changes_.changed(); });
-    listen(&Zan_GerManager::sc_ger_info);
-    listen(GerInfoReply::pushId, &Zan_GerManager::sc_ger_info);
+    listenReading(GerInfoReply::id, &Zan_GerManager::sc_ger_info);
+    listenReading(GerInfoReply::pushId, &Zan_GerManager::sc_ger_info);
     listen(&Zan_GerManager::sc_ger_new);
-    listen(&Zan_GerManager::sc_ger_new_list);
+    listenReading(GerNewList::id, &Zan_GerManager::sc_ger_new_list);
     listen(&Zan_GerManager::sc_ger_update);
     listen(&Zan_GerManager::sc_ger_update_exp);
     listen(&Zan_GerManager::sc_ger_del);
@@ -28,31 +28,46 @@ void Zan_GerManager::cs_ger_info() {
     send(GerInfo{});
 }
 
-void Zan_GerManager::sc_ger_info(Partial<GerInfoReply>&& reply) {
-    if (reply.page > reply.pageCount) return;
-    for (const GerData& monster : reply.monsters) {
+bool Zan_GerManager::sc_ger_info(SerBuffer& bytes) {
+    GerInfoPage<GerStream> reply;
+    const uint64_t before = turns_;
+    const Record record = listedAfter_ ? Record::anew : Record::sentAgain;
+    // The page's number and count come first, so each monster knows whether its page counts.
+    reply.monsters.take = [&](GerData&& monster) {
+        if (reply.page > reply.pageCount) return;
         if (monster.typeID == 0) logInfo("有错");
-    }
-    if (!reply.complete) logInfo("parse sc_ger_info error.");
+        makeRoomFor(monster.gerID, bytes.remaining());
+        store(std::move(monster), record);
+    };
+    const bool complete = readFields(bytes, reply);
+    if (reply.page > reply.pageCount) return complete;
+    if (!complete) logInfo("parse sc_ger_info error.");
     // A page that was cut short adds its whole records, but cannot say which monsters are gone.
-    if (reply.page == 1 && reply.complete) listedAfter_ = turns_;
-    makeRoomFor(reply.monsters);
-    for (GerData& monster : reply.monsters)
-        store(std::move(monster), listedAfter_ ? Record::anew : Record::sentAgain);
+    if (reply.page == 1 && complete) startList(before);
     // The monsters that the list leaves out go with its last page, and not with its first: a window that
     // redraws between two pages sees the monsters that it showed, not half of them, and keeps what the
     // player chose and where the list was. Those that a push placed meanwhile stay.
-    if (reply.page < reply.pageCount || !listedAfter_) return;
+    if (reply.page < reply.pageCount || !listedAfter_) return complete;
     owned_.eraseUntil(*std::exchange(listedAfter_, std::nullopt));
     sortGerDataArray();
+    return complete;
 }
 
-// Those that are stored already are written over where they are, and the trainer is kept elsewhere. The
-// block may move, and the order's pointers into it with it.
-void Zan_GerManager::makeRoomFor(const std::vector<GerData>& monsters) {
-    owned_.reserve(static_cast<size_t>(std::ranges::count_if(monsters, [this](const GerData& monster) {
-        return monster.gerID != trainerGerID && !owned_.contains(monster.gerID);
-    })));
+// The page's monsters were stored before it was known to be whole, as sent again; as the first of a whole
+// list they come anew, and work nowhere.
+void Zan_GerManager::startList(uint64_t before) {
+    listedAfter_ = before;
+    for (GerStore::Owned& owned : owned_) {
+        if (owned.turn > before) owned.monster.isHomelandGer = false;
+    }
+}
+
+// A monster that the store lacks and has no room for makes room at once for as many as the rest of the
+// message could hold, so that the block moves once a list, where it would move again each time it grew; a
+// list sent again moves nothing. The order's pointers into the block are then stale.
+void Zan_GerManager::makeRoomFor(uint64_t gerID, size_t bytesLeft) {
+    if (gerID == trainerGerID || owned_.hasRoom() || owned_.contains(gerID)) return;
+    owned_.reserve(1 + bytesLeft / GerData::fewestBytes);
     sortGerDataArray();
 }
 
@@ -61,14 +76,17 @@ void Zan_GerManager::sc_ger_new(GerNew&& push) {
     store(std::move(push));
 }
 
-void Zan_GerManager::sc_ger_new_list(Partial<GerNewList>&& push) {
-    makeRoomFor(push.monsters);
-    for (GerData& monster : push.monsters) {
+bool Zan_GerManager::sc_ger_new_list(SerBuffer& bytes) {
+    GerNewMonsters<GerStream> push;
+    push.monsters.take = [&](GerData&& monster) {
+        makeRoomFor(monster.gerID, bytes.remaining());
         monster.isNew = true;
         store(std::move(monster));
         ++newGerNum_;
-    }
-    if (!push.complete) logInfo("parse sc_ger_info error.");
+    };
+    const bool complete = readFields(bytes, push);
+    if (!complete) logInfo("parse sc_ger_info error.");
+    return complete;
 }
 
 void Zan_GerManager::sc_ger_update(const Partial<GerUpdate>& push) {
