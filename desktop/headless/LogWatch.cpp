@@ -5,7 +5,7 @@
 namespace desktop {
 namespace {
 
-bool anyContains(const std::vector<std::string>& lines, std::string_view text) {
+bool anyContains(const std::deque<std::string>& lines, std::string_view text) {
     return std::ranges::any_of(lines,
                                [text](const std::string& line) { return line.find(text) != line.npos; });
 }
@@ -39,12 +39,12 @@ void LogWatch::forget() {
 
 std::vector<std::string> LogWatch::lines() const {
     const std::lock_guard lock(mutex_);
-    return lines_;
+    return {lines_.begin(), lines_.end()};
 }
 
 std::vector<std::string> LogWatch::errors() const {
     const std::lock_guard lock(mutex_);
-    return errors_;
+    return {errors_.begin(), errors_.end()};
 }
 
 std::vector<std::string> LogWatch::unexpectedErrors() const {

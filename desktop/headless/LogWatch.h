@@ -1,6 +1,7 @@
 // While it exists, keeps what is logged from any thread, and tells expected errors from the others.
 #pragma once
 
+#include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -31,9 +32,11 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    std::vector<std::string> lines_;
-    std::vector<std::string> warnings_;
-    std::vector<std::string> errors_;
+    // A long game logs millions of lines: each keeps its place as more come, where a vector would move
+    // them all whenever it grew, in the middle of whatever logged the next line.
+    std::deque<std::string> lines_;
+    std::deque<std::string> warnings_;
+    std::deque<std::string> errors_;
     std::vector<std::string> expected_;
     engine::LogSink previous_;
 };

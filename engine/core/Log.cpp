@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -32,6 +34,23 @@ void writeLog(LogLevel level, std::string_view line) {
     } else if (level != LogLevel::info) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     }
+}
+
+void writeLog(LogLevel level, fmt::string_view pattern, fmt::format_args args) {
+    thread_local fmt::memory_buffer kept;
+    thread_local bool inUse = false;
+    // A sink that logs while it writes a line gets a buffer of its own.
+    fmt::memory_buffer own;
+    fmt::memory_buffer& line = inUse ? own : kept;
+    const bool outermost = !std::exchange(inUse, true);
+    line.clear();
+    fmt::vformat_to(fmt::appender(line), pattern, args);
+    writeLog(level, std::string_view(line.data(), line.size()));
+    if (!outermost) return;
+    inUse = false;
+    // A rare long line does not keep its memory.
+    constexpr size_t keptBytes = 16 * 1024;
+    if (kept.capacity() > keptBytes) kept = fmt::memory_buffer();
 }
 
 bool verify(bool condition, std::string_view message, std::source_location where) {

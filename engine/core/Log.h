@@ -25,20 +25,22 @@ using LogSink = std::function<void(LogLevel, std::string_view line)>;
 LogSink setLogSink(LogSink sink);
 
 void writeLog(LogLevel level, std::string_view line);
+/// Formats the line in memory that the thread keeps, so that a burst of lines takes nothing from the heap.
+void writeLog(LogLevel level, fmt::string_view pattern, fmt::format_args args);
 
 template <class... Args>
 void logInfo(fmt::format_string<Args...> pattern, Args&&... args) {
-    writeLog(LogLevel::info, fmt::vformat(pattern, fmt::make_format_args(args...)));
+    writeLog(LogLevel::info, pattern, fmt::make_format_args(args...));
 }
 
 template <class... Args>
 void logWarning(fmt::format_string<Args...> pattern, Args&&... args) {
-    writeLog(LogLevel::warning, fmt::vformat(pattern, fmt::make_format_args(args...)));
+    writeLog(LogLevel::warning, pattern, fmt::make_format_args(args...));
 }
 
 template <class... Args>
 void logError(fmt::format_string<Args...> pattern, Args&&... args) {
-    writeLog(LogLevel::error, fmt::vformat(pattern, fmt::make_format_args(args...)));
+    writeLog(LogLevel::error, pattern, fmt::make_format_args(args...));
 }
 
 /// When the condition is false, logs the message, and then as an error the line "%s function:%s line:%d"
