@@ -65,8 +65,10 @@ std::shared_ptr<PlainBridge> PlainBridge::install() {
     return bridge;
 }
 
+// As a phone's location service would: the name of a real town, like the towns that the other players
+// report, where a made-up one read as the name of a server beside the player's name.
 void PlainBridge::reportCity() {
-    NSDataExchange::setLocationName("云雀城");
+    NSDataExchange::setLocationName("苏州");
 }
 
 PlainBridge* PlainBridge::installed() {
