@@ -7,6 +7,7 @@
 #include "Game/monsters/data/GerDetailMessages.h"
 #include "Game/monsters/data/GerMessages.h"
 #include "Game/monsters/data/GerRules.h"
+#include "Game/monsters/data/Zan_DestinyManager.h"
 #include "sandbox/Server.h"
 #include "sandbox/growth/MagicBook.h"
 #include "sandbox/items/Items.h"
@@ -48,8 +49,8 @@ constexpr size_t monstersPerPage = 50;
 
 /// What a monster's items add to its attack and life, as its equipment page adds them up: the values of
 /// the pieces and runes, the suits reached by its six pieces, and the bonuses of their ranks. A monster of
-/// the line-up also has what the trainer wears, as the trainer's page adds it up, and what the magic books
-/// grant the team.
+/// the line-up also has what the trainer wears, as the trainer's page adds it up, what the magic books
+/// grant the team, the partners' bonus and its destinies that are met, as the line-up page shows them.
 struct Gear {
     static constexpr double whole = 10'000;
     double attack = 0;
@@ -114,19 +115,81 @@ Gear gearOf(Player& player, uint64_t gerID) {
     return gear;
 }
 
-/// What counts for every monster of the line-up: the trainer's pieces and badges, and what the magic
-/// books grant.
+/// What counts for every monster of the line-up: the trainer's pieces and badges, what the magic books
+/// grant, and the partners.
 Gear teamGearOf(Player& player) {
     Gear gear = gearOf(player, ItemPosition::trainerOwner);
     for (const auto& [kind, value] : magicBookTotals(player))
         gear.add(static_cast<eItem_Attribute_Type>(kind), static_cast<double>(value));
+    const RankAddTempLete partners = partnersBonus(player);
+    gear.attackRate += partners.attackAdd;
+    gear.hpRate += partners.hpAdd;
     return gear;
 }
 
-/// What a monster has of its own pieces and, while it stands in the line-up, of what counts for all of it.
+/// Read apart from the client's, as the suits are.
+const Zan_DestinyData* findDestiny(int32_t id) {
+    static const std::map<int32_t, Zan_DestinyData> destinies = [] {
+        std::map<int32_t, Zan_DestinyData> read;
+        const Zan_XmlNode table = readTable("xml/destiny.xml");
+        const Zan_XmlNode descriptions = Zan_DestinyManager::readAttributeDescriptions();
+        for (const Zan_XmlNode* node : table.queryNodesByName("destiny")) {
+            Zan_DestinyData destiny;
+            destiny.init(*node, descriptions);
+            read.try_emplace(destiny.destinyID, destiny);
+        }
+        return read;
+    }();
+    return valueAt(destinies, id);
+}
+
+/// Whether a destiny of a monster in the line-up is met, as the line-up page lights it: the monsters it
+/// names all stand in the line-up or all among the partners, or the monster wears every item it names. A
+/// need of no known kind is met.
+bool isMet(Player& player, const Zan_DestinyData& destiny, uint64_t gerID) {
+    const auto standIn = [&](std::span<const uint64_t> places) {
+        return std::ranges::all_of(destiny.destinyNeeds, [&](int32_t need) {
+            const auto typeID = static_cast<uint16_t>(need);
+            return !gerTables().templates.contains(typeID) || findIf(places, [&](uint64_t placed) {
+                const GerData* monster = placed ? findMonster(player, placed) : nullptr;
+                return monster && monster->typeID == typeID;
+            });
+        });
+    };
+    if (destiny.needsMonsters()) return standIn(lineUpOf(player)) || standIn(lieutenantsOf(player));
+    const std::vector<ItemData> worn = itemsWornBy(player, gerID);
+    return std::ranges::all_of(destiny.destinyNeeds, [&](int32_t need) {
+        return need == 0 || !itemTables().getItemTempleteByID(static_cast<uint32_t>(need)) ||
+               findBy(worn, &ItemData::itemID, static_cast<uint16_t>(need));
+    });
+}
+
+/// Of the destinies that the line-up page shows for the monster, those met. Their attack and life are in
+/// hundredths of a per cent.
+Gear destiniesOf(Player& player, const GerData& monster) {
+    constexpr size_t shownDestinies = 4;
+    constexpr int32_t attackPercent = 17, hpPercent = 18;
+    Gear gear;
+    const GerTemplete* kind = valueAt(gerTables().templates, monster.typeID);
+    if (!kind) return gear;
+    for (const int32_t id : std::span(kind->destinyIDs).first(shownDestinies)) {
+        const Zan_DestinyData* destiny = findDestiny(id);
+        if (!destiny || !isMet(player, *destiny, monster.gerID)) continue;
+        for (const Zan_DestinyAttribute& bonus : destiny->destinyAttributeArray) {
+            if (bonus.type == attackPercent) gear.attackRate += bonus.value;
+            if (bonus.type == hpPercent) gear.hpRate += bonus.value;
+        }
+    }
+    return gear;
+}
+
+/// What a monster has of its own pieces and, while it stands in the line-up, of what counts for all of it
+/// and of its destinies.
 Gear gearOf(Player& player, uint64_t gerID, const Gear& teamGear) {
     Gear gear = gearOf(player, gerID);
-    if (contains(lineUpOf(player), gerID)) gear += teamGear;
+    if (!contains(lineUpOf(player), gerID)) return gear;
+    gear += teamGear;
+    if (const GerData* monster = findMonster(player, gerID)) gear += destiniesOf(player, *monster);
     return gear;
 }
 
@@ -305,6 +368,8 @@ void updateMonster(Player& player, GerData& monster) {
     rate(monster, player, teamGearOf(player));
     tellMonster(player, monster);
     gather(player, GatherKind::monsters, GatherValue::of(monster.typeID, monster.form()));
+    // A partner's rank is in the bonus of the whole line-up.
+    if (contains(lieutenantsOf(player), monster.gerID)) restateLineUp(player);
 }
 
 void restateWearers(Player& player, const std::vector<uint64_t>& owners, TeamPower told) {

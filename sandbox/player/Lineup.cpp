@@ -68,9 +68,9 @@ std::vector<TeamPosition> positionsOf(Player& player, std::span<const uint64_t> 
     return positions;
 }
 
-/// Puts a monster into a place, where it inherits the equipment. Answers the result code. The caller tells
-/// the team's power, once for the whole change.
-uint8_t occupy(Player& player, uint64_t* place, uint64_t gerID) {
+/// Puts a monster into a place, where it inherits the equipment. Answers the result code. The team's power
+/// is told as `told` says: a caller that tells it itself does so once for the whole change.
+uint8_t occupy(Player& player, uint64_t* place, uint64_t gerID, TeamPower told = TeamPower::byCaller) {
     const GerData* ger = findMonster(player, gerID);
     if (!place) return badRequest;
     if (!ger) return noSuchMonster;
@@ -82,14 +82,17 @@ uint8_t occupy(Player& player, uint64_t* place, uint64_t gerID) {
     if (findIf(state.team, isTwin) || findIf(state.lieutenants, isTwin)) return sameKindPlaced;
     const uint64_t former = std::exchange(*place, gerID);
     if (former) passWornItems(player, former, gerID);
-    restateWearers(player, former ? std::vector{former, gerID} : std::vector{gerID}, TeamPower::byCaller);
+    // Those who stay are rated again too: the partners and the destinies follow who stands where.
+    std::vector owners{gerID, ItemPosition::trainerOwner};
+    if (former) owners.push_back(former);
+    restateWearers(player, owners, told);
     return teamSuccess;
 }
 
 void vacate(Player& player, uint64_t& place) {
     const uint64_t former = std::exchange(place, 0);
     passWornItems(player, former, 0);
-    restateWearer(player, former);
+    restateWearers(player, {former, ItemPosition::trainerOwner});
 }
 
 template <class Reply>
@@ -122,7 +125,7 @@ GerLieuStandupResult standUpLieutenant(Player& player, const GerLieuStandup& req
     LineupState& state = lineup(player);
     if (!state.cells.contains(request.position)) return {placeLocked};
     uint64_t* place = elementAt(state.lieutenants, request.position - 1);
-    return {occupy(player, place, request.gerID), request.position, request.gerID};
+    return {occupy(player, place, request.gerID, TeamPower::whenMoved), request.position, request.gerID};
 }
 
 GerLieuDequeueResult dequeueLieutenant(Player& player, const GerLieuDequeue& request) {
@@ -221,6 +224,21 @@ const std::array<uint64_t, teamSize>& lineUpOf(Player& player) {
 
 const std::array<uint64_t, lieutenantCount>& lieutenantsOf(Player& player) {
     return lineup(player).lieutenants;
+}
+
+RankAddTempLete partnersBonus(Player& player) {
+    RankAddTempLete sum;
+    for (const uint64_t gerID : lieutenantsOf(player)) {
+        const GerData* partner = findMonster(player, gerID);
+        const GerTemplete* kind = partner ? valueAt(gerTables().templates, partner->typeID) : nullptr;
+        const auto* byRank = kind ? valueAt(teamTables().aidAdds, kind->star) : nullptr;
+        if (!byRank || !std::in_range<uint8_t>(partner->quallity)) continue;
+        if (const RankAddTempLete* row = valueAt(*byRank, static_cast<uint8_t>(partner->quallity))) {
+            sum.attackAdd += row->attackAdd;
+            sum.hpAdd += row->hpAdd;
+        }
+    }
+    return sum;
 }
 
 uint64_t teamPower(Player& player) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Game/battle/data/FightReward.h"
+#include "Game/items/data/ItemTables.h"
 #include "Game/player/data/TeamSlots.h"
 #include "Game/player/data/Zan_DataTeamCompare.h"
 #include "sandbox/Player.h"
@@ -11,6 +12,10 @@ namespace sandbox {
 /// Monster ids by position, 0 where there is none. A newcomer's first monster takes the first position.
 const std::array<uint64_t, teamSize>& lineUpOf(Player& player);
 const std::array<uint64_t, lieutenantCount>& lieutenantsOf(Player& player);
+
+/// What the partners together add to every monster of the line-up, in hundredths of a per cent, as the
+/// line-up page adds it up.
+RankAddTempLete partnersBonus(Player& player);
 
 /// As the client adds it up.
 uint64_t teamPower(Player& player);

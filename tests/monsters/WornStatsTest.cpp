@@ -1,15 +1,19 @@
 // A monster's attack, life and fight power follow what it wears, by the values that its equipment page
 // shows: the pieces and runes at their level and rank, the suits reached and the bonuses of the ranks. One
-// of the line-up also has what the trainer wears and what the magic books grant the team. The record, the
-// line-up's power and the sandbox's own figures, which its fights and comparisons use, agree.
+// of the line-up also has what the trainer wears, what the magic books grant the team, the partners' bonus
+// and its destinies that are met, as the line-up page shows them. The record, the line-up's power and the
+// sandbox's own figures, which its fights and comparisons use, agree.
 #include "Game/growth/data/Vey_MagicBookManager.h"
 #include "Game/items/data/ItemGrowthMessages.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/ItemMessages.h"
 #include "Game/items/data/Vey_SuitEquipmentMgr.h"
 #include "Game/items/data/ViewedLineUp.h"
+#include "Game/monsters/data/GerBonuses.h"
 #include "Game/monsters/data/GerMessages.h"
 #include "Game/monsters/data/GerRules.h"
+#include "Game/monsters/data/PartnerRules.h"
+#include "Game/monsters/data/Zan_DestinyManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/TeamMessages.h"
 #include "Game/player/data/Zan_TeamData.h"
@@ -28,6 +32,7 @@ protected:
         ItemManager::getInstance()->cs_item_bag();
         ItemManager::getInstance()->cs_item_equip();
         Zan_TeamData::getInstance()->cs_ger_pos_list();
+        Zan_TeamData::getInstance()->cs_ger_lieu_pos_list();
         settle();
         for (size_t book = 1; book <= books().size(); ++book) {
             Vey_MagicBookManager::getInstance()->cs_magicBook_book_info(static_cast<int8_t>(book));
@@ -65,8 +70,25 @@ protected:
         return {record(gerID).attack, record(gerID).hpMax};
     }
 
+    /// What the line-up page shows of a monster's destinies that are met, in hundredths of a per cent.
+    static StatBonus metDestinies(const GerData& monster) {
+        constexpr int32_t attackPercent = 17, hpPercent = 18;
+        StatBonus sum;
+        for (const int32_t id : std::span(monster.getTemplete()->destinyIDs).first(4)) {
+            const Zan_DestinyData* destiny =
+                id ? Zan_DestinyManager::getInstance()->getDestinyDataByID(id) : nullptr;
+            if (!destiny || destinyStateOf(monster, *destiny) == DestinyState::unmet) continue;
+            for (const Zan_DestinyAttribute& bonus : destiny->destinyAttributeArray) {
+                if (bonus.type == attackPercent) sum.attack += static_cast<int64_t>(bonus.value);
+                if (bonus.type == hpPercent) sum.hp += static_cast<int64_t>(bonus.value);
+            }
+        }
+        return sum;
+    }
+
     /// Attack and life as the client's own tables add them up over what the client sees worn: by the
-    /// monster, and for one of the line-up by the trainer too, with the totals of the magic book pages.
+    /// monster, and for one of the line-up by the trainer too, with the totals of the magic book pages,
+    /// the partners' bonus and the destinies that its page lights.
     static std::pair<uint32_t, uint64_t> expected(uint64_t gerID) {
         const GerData& monster = record(gerID);
         const GerData bare = sandbox::makeMonster(monster.typeID, monster.quallity, monster.level);
@@ -79,6 +101,9 @@ protected:
                 for (const auto& [kind, value] : book.att)
                     totals.attributes[static_cast<eItem_Attribute_Type>(kind)] += static_cast<float>(value);
             }
+            const StatBonus partners = partnerBonus(), destinies = metDestinies(monster);
+            totals.attackBonus += partners.attack + destinies.attack;
+            totals.lifeBonus += partners.hp + destinies.hp;
         }
         for (const ItemData* item : worn) {
             WornTotals one;
@@ -172,7 +197,15 @@ TEST_F(WornStats, TheTrainersPiecesCountForTheLineUpAlone) {
     settle();
     EXPECT_LT(figures(third).first, before[third].first);
     EXPECT_EQ(figures(third), expected(third));
-    EXPECT_EQ(Zan_TeamData::getInstance()->getFightPower(), power - thirdsPower);
+    // The others lose no more than the destinies that named it.
+    uint64_t left = 0;
+    for (const uint64_t gerID : sandbox::veteranLineUp) {
+        if (gerID == third) continue;
+        EXPECT_EQ(figures(gerID), expected(gerID)) << gerID;
+        left += record(gerID).fightPower;
+    }
+    EXPECT_LE(left, power - thirdsPower);
+    EXPECT_EQ(Zan_TeamData::getInstance()->getFightPower(), left);
 }
 
 /// The trainer's best pieces put on at once tell each monster of the line-up its new figures once.
@@ -310,6 +343,82 @@ TEST_F(WornStats, TakingAPlaceTellsTheTeamsPowerOnce) {
     for (const TeamSlot& slot : team->getTeam()) power += slot.gerID ? record(slot.gerID).fightPower : 0;
     EXPECT_EQ(team->getFightPower(), power);
     EXPECT_EQ(sandbox::teamPower(player_), power + 12'000);
+}
+
+/// A partner in an open place, and one whose kind a destiny of the line-up names: the page's partner bonus
+/// or the destiny's bonus is in every figure it shows, and the line-up's power follows, told once.
+TEST_F(WornStats, PartnersAndMetDestiniesCountForTheLineUp) {
+    const auto* team = Zan_TeamData::getInstance();
+    const auto isFree = [&](const GerData& monster) {
+        return !team->IsFindInTeam(monster.typeID) && !team->IsFindInLiTeam(monster.typeID) &&
+               !isExperienceGerType(monster.typeID);
+    };
+    const auto ownedFree = [&](auto fits) -> const GerData* {
+        for (const GerData* monster : Zan_GerManager::getInstance()->getGerDataArray()) {
+            if (isFree(*monster) && fits(*monster)) return monster;
+        }
+        return nullptr;
+    };
+    const auto unmetDestinyOf = [&](const GerData& monster) -> const Zan_DestinyData* {
+        for (const int32_t id : std::span(monster.getTemplete()->destinyIDs).first(4)) {
+            const auto* destiny = id ? Zan_DestinyManager::getInstance()->getDestinyDataByID(id) : nullptr;
+            if (destiny && destiny->needsMonsters() &&
+                destinyStateOf(monster, *destiny) == DestinyState::unmet)
+                return destiny;
+        }
+        return nullptr;
+    };
+    // The line-up's monster whose destiny the newcomer meets, if any.
+    struct Case {
+        const char* name;
+        const GerData* newcomer;
+        const GerData* bonded;
+        const Zan_DestinyData* destiny;
+    };
+    std::vector<Case> cases(1);
+    for (const uint64_t gerID : sandbox::veteranLineUp) {
+        const Zan_DestinyData* destiny = unmetDestinyOf(record(gerID));
+        const GerData* partner = destiny ? ownedFree([&](const GerData& monster) {
+            return monster.typeID == destiny->destinyNeeds[0];
+        })
+                                         : nullptr;
+        if (partner && cases.size() == 1)
+            cases.push_back({"a destiny met", partner, &record(gerID), destiny});
+    }
+    const uint16_t bondKind = cases.size() == 2 ? cases[1].newcomer->typeID : 0;
+    cases[0] = {"a partner", ownedFree([&](const GerData& monster) {
+                    return monster.typeID != bondKind && partnerBonusOf(monster);
+                })};
+    ASSERT_EQ(cases.size(), 2u);
+    int powersTold = 0;
+    listen<GerRefreshPower>([&](const GerRefreshPower&) { ++powersTold; });
+
+    for (uint8_t place = 3; const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        ASSERT_NE(each.newcomer, nullptr);
+        const StatBonus partnersBefore = partnerBonus();
+        const RankAddTempLete* row = partnerBonusOf(*each.newcomer);
+        std::map<uint64_t, uint32_t> attackBefore;
+        for (const uint64_t gerID : sandbox::veteranLineUp) attackBefore[gerID] = record(gerID).attack;
+        powersTold = 0;
+
+        send(GerLieuStandup{place++, each.newcomer->gerID});
+        settle();
+        ASSERT_TRUE(team->IsFindInLiTeam(each.newcomer->typeID));
+        EXPECT_EQ(partnerBonus().attack, partnersBefore.attack + (row ? row->attackAdd : 0));
+        EXPECT_EQ(partnerBonus().hp, partnersBefore.hp + (row ? row->hpAdd : 0));
+        if (each.bonded) EXPECT_NE(destinyStateOf(*each.bonded, *each.destiny), DestinyState::unmet);
+        uint64_t power = 0;
+        for (const uint64_t gerID : sandbox::veteranLineUp) {
+            EXPECT_EQ(figures(gerID), expected(gerID)) << gerID;
+            EXPECT_EQ(sandbox::findMonster(player_, gerID)->fightPower, record(gerID).fightPower) << gerID;
+            if (row || each.bonded == &record(gerID)) EXPECT_GT(record(gerID).attack, attackBefore[gerID]);
+            power += record(gerID).fightPower;
+        }
+        EXPECT_EQ(powersTold, 1);
+        EXPECT_EQ(team->getFightPower(), power);
+        EXPECT_EQ(sandbox::teamPower(player_), power + 12'000);
+    }
 }
 
 /// The third of the line-up wears four parts of one suit, whose third part gives life.

@@ -1,5 +1,6 @@
 // The 3v3's sandbox fights its matches by the teams' powers, and replays them and its 1v3 highlights as
 // their records tell them.
+#include "Game/player/data/TeamMessages.h"
 #include "Game/pvp/data/TeamPkMessages.h"
 #include "sandbox/player/Trainer.h"
 #include "tests/support/game/SandboxTest.h"
@@ -36,6 +37,8 @@ uint64_t powerOf(const auto& team) {
 // the matches drawn for the player hold both. A match played again ends as it was fought.
 TEST_F(TeamPkStory, TheStrongerTeamWinsAndEachResultIsWhatThePlayerGets) {
     sandbox::Player& player = connectAs(Profile::veteran);
+    // The whole line-up is stronger than any three of the town; without its second it meets both.
+    ASSERT_EQ(ask<GerUnloadResult>(GerUnload{2}).result, teamSuccess);
     const TeamPkOpen open = ask<TeamPkOpen>(TeamPkInfo{});
     const uint64_t own = powerOf(open.selfTeam);
     std::vector<Vey_3v3MatchMember> other = open.otherTeam;
