@@ -34,6 +34,8 @@ constexpr size_t tooLong = 151;
 constexpr float rewardsDelay = 2;
 constexpr float galacticaWait = 10;
 constexpr std::string_view warOver = "20000435";
+/// What a conversation of the whispers says before its first line.
+constexpr std::string_view noLinesYet = "30000003";
 
 std::string clock(int seconds) {
     return format("%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
@@ -64,6 +66,7 @@ RaidManager& RaidTeamChat::raid() const {
 
 void RaidTeamChat::bind(LayoutBinder& layout) {
     layout.member("m_pNodeChatContent", chatContent_);
+    layout.member("m_pEmptyHint", emptyHint_);
     layout.member("m_pItemSend", sendItem_);
     layout.member("SendButton", send_);
     layout.member("m_pNodeEdit", edit_);
@@ -79,6 +82,7 @@ void RaidTeamChat::finishBuilding(bool countsDown) {
     sendItem_->setVisible(false);
     edit_->setColor({255, 255, 255});
     dropSixPerEmSpaces(*edit_);
+    emptyHint_->setText(getText(noLinesYet));
     showLines();
     nodeTime_->setVisible(countsDown);
     if (countsDown) {
@@ -102,6 +106,8 @@ void RaidTeamChat::showLines() {
         cell->setData(line);
         return cell;
     });
+    // Until someone speaks, the box says so rather than stand empty.
+    emptyHint_->setVisible(lines_.empty());
     if (!lines_.empty()) list_.scrollToRow(static_cast<int>(lines_.size()) - 1);
 }
 

@@ -47,7 +47,7 @@ private:
     Member<MenuItem> sendItem_;
     Member<Button> send_;
     Member<EditBox> edit_;
-    Member<Label> time_;
+    Member<Label> time_, emptyHint_;
 };
 
 /// The chats of the raids against bosses. The war's end brings its boxes, or the time-out notice.
