@@ -196,3 +196,10 @@ TEST_F(GalacticaMapTest, OnlyAReturnToTheMapAsksForTheFieldAgain) {
     show(keep);
     EXPECT_EQ(asked(), 1);
 }
+
+// As on the other maps, the party button keeps to the header, off the field.
+TEST_F(GalacticaMapTest, ThePartyButtonKeepsToTheHeader) {
+    const Node* party = marker("m_pGroupMenuItem");
+    ASSERT_TRUE(party);
+    EXPECT_TRUE(party->getWorldBounds().intersection(marker("m_pNodeMap")->getWorldBounds()).empty());
+}

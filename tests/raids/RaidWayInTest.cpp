@@ -414,3 +414,29 @@ TEST_F(RaidWayInTest, TheReadyRoomShowsEachMemberReadyAsTheMessagesCome) {
     EXPECT_EQ(shownText().find("等待"), std::string::npos) << shownText();
     EXPECT_FALSE(part(scene(), "m_pReadyButton")->isVisible());
 }
+
+// Every sign-up keeps the party button in its top band, where it floated over the aircraft panel's frame.
+TEST_F(RaidWayInTest, TheSignUpsKeepThePartyButtonOffTheAircraftPanel) {
+    const std::vector<std::pair<std::string_view, std::function<Ref<Node>()>>> windows{
+        {"卡洛斯", [] { return make<Vey_LayerKarosSign>(); }},
+        {"巨龙遗迹", [] { return make<Vey_LayerDragonSign>(); }},
+        {"双子", [] { return make<Vey_LayerTwinsSign>(); }},
+        {"卡拉狄加", [] { return make<Vey_LayerGalacticaSign>(); }},
+    };
+    for (const engine::Size screen :
+         {engine::Size{640, 960}, engine::Size{720, 1280}, engine::Size{768, 1024}}) {
+        setScreen(screen);
+        logIn(80);
+        for (const auto& [name, makeWindow] : windows) {
+            Ref<Node> window = makeWindow();
+            show(window);
+            const Node* party = part(window.get(), "m_pGroupMenuItem");
+            ASSERT_TRUE(party) << name;
+            const engine::Rect button = party->getWorldBounds();
+            EXPECT_TRUE(button.intersection(part(window.get(), "m_pNodeUpdate")->getWorldBounds()).empty())
+                << name << " at " << screen.width;
+            EXPECT_GE(button.left(), 0) << name << " at " << screen.width;
+            window->removeFromParent();
+        }
+    }
+}

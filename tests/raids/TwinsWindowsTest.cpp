@@ -155,3 +155,13 @@ TEST_F(TwinsWindowTest, AWanderingGuardianStaysWhereItIsWhenTheWarIsUpdated) {
 }
 
 }  // namespace
+
+// As on the map, the party button keeps to the boss's header, off its picture and the seats.
+TEST_F(TwinsWindowTest, TheBosssPartyButtonKeepsToTheHeader) {
+    main->replaceSubLayer(make<Vey_LayerTwinsFight>(bossID), true);
+    runSeconds(0.1f);
+    const Node* window = main->getSubLayer();
+    const Node* party = part(window, "m_pGroupMenuItem");
+    ASSERT_TRUE(party);
+    EXPECT_TRUE(party->getWorldBounds().intersection(part(window, "m_pLand")->getWorldBounds()).empty());
+}

@@ -49,7 +49,7 @@ Vey_LayerGalacticaMain::Vey_LayerGalacticaMain() : RaidMapWindow(RaidKind::galac
     craft_->addChild(make<Vey_NodeGalactiaAirCraft>(), 0, reliveCraftTag);
     timers().every("tick", 1, [this] { tikctime(); });
     tikctime();
-    addPartyEntrance(*this);
+    addPartyEntrance(*this, partyHolder_ ? partyHolder_.get() : nullptr);
     runAction(engine::actions::call([this] {
         const int32_t end = galactica().getEndTime();
         if (end - ::serverTime() > warLead) addChild(make<Vey_LayerGalacticaTimeCount>(end, warLead));

@@ -55,6 +55,7 @@ RaidManager& RaidSignWindow::raid() const {
 void RaidSignWindow::bind(LayoutBinder& layout) {
     layout.member("m_pCount", count_);
     layout.member("m_pNodeUpdate", planeHolder_);
+    layout.member("m_pNodePartyButton", partyHolder_);
     layout.member("m_pNodeBefore", before_);
     layout.member("m_pNodeMatch", matching_);
     layout.member("m_pNodeReady", inRoom_);
@@ -72,7 +73,7 @@ void RaidSignWindow::finishBuilding() {
     addCentered(*planeHolder_, make<Vey_LayerPlaneUpdate>());
     showBattles();
     showStage();
-    addPartyEntrance(*this);
+    addPartyEntrance(*this, partyHolder_.get());
 }
 
 void RaidSignWindow::onEnter() {

@@ -45,7 +45,7 @@ protected:
     /// The box of the last war's rewards, or a ranking, that lies over the window.
     static constexpr int rewardTag = 200;
 
-    Member<Node> planeHolder_;
+    Member<Node> planeHolder_, partyHolder_;
 
 private:
     void onUnrequestReply(uint8_t result);

@@ -49,7 +49,7 @@ Vey_LayerTwinsFight::Vey_LayerTwinsFight(int bossID) : bossID_(bossID) {
         NSGameHelper::setSpriteFrame(myNature_, *frame);
     timers().every("clock", 1, [this] { showClock(); });
     showClock();
-    addPartyEntrance(*this);
+    addPartyEntrance(*this, partyHolder_.get());
     if (Vey_Twins_Mine* record = boss()) {
         panel_.setLook(lookOf(*record));
         lastState_ = record->state;
@@ -94,6 +94,7 @@ void Vey_LayerTwinsFight::bind(LayoutBinder& layout) {
     layout.member("m_pCout", clock_);
     layout.member("m_pMyNature", myNature_);
     layout.member("m_pNodeWudiEeffct", invincible_);
+    layout.member("m_pNodePartyButton", partyHolder_);
     layout.members("m_pNodeOur{}", places_, 0);
     layout.button("onCloseClick", &Vey_LayerTwinsFight::onCloseClick);
     layout.button("onFightClick", &Vey_LayerTwinsFight::onFightClick);

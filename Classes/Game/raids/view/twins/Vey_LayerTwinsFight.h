@@ -35,6 +35,6 @@ private:
     BossFightPanel panel_;
     Member<Label> clock_;
     Member<Sprite> myNature_;
-    Member<Node> invincible_;
+    Member<Node> invincible_, partyHolder_;
     std::array<Member<Node>, places> places_;
 };
