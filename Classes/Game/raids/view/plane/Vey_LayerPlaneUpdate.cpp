@@ -1,5 +1,6 @@
 #include "Game/raids/view/plane/Vey_LayerPlaneUpdate.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "Common/text/Format.h"
@@ -125,7 +126,7 @@ void Vey_LayerPlaneUpdate::buildRow() {
     pageWidth_ = page.width;
     auto figures = make<Node>();
     auto icons = make<Node>();
-    Size icon;
+    std::vector<Ref<Vey_NodeAirPlaneIcon>> row;
     for (size_t k = 0; k < row_.size(); ++k) {
         const float place = static_cast<float>(k) + 0.5f;
         if (const Vey_KarosAirCraftTemplete* plane = templateOf(row_[k])) {
@@ -133,13 +134,20 @@ void Vey_LayerPlaneUpdate::buildRow() {
                 figures->addChild(figure, {}, row_[k])->setPosition({place * page.width, page.height / 2});
             }
         }
-        auto node = make<Vey_NodeAirPlaneIcon>(row_[k]);
-        icon = node->getContentSize();
-        icons->addChild(node, {}, row_[k])->setPosition({icon.width * iconGap * place - icon.width / 2, 0});
+        row.push_back(make<Vey_NodeAirPlaneIcon>(row_[k]));
     }
     const auto count = static_cast<float>(row_.size());
+    const Size icon = row.empty() ? Size{} : row.front()->getContentSize();
+    // The icons close up to the panel's width on a narrow screen while they still stand apart; only a row
+    // too long for that scrolls.
+    const float roomEach = count > 0 ? otherCard_->getContentSize().width / count : 0;
+    const float pitch = roomEach >= icon.width ? std::min(roomEach, icon.width * iconGap) : icon.width * iconGap;
+    for (size_t k = 0; k < row.size(); ++k) {
+        const float place = static_cast<float>(k) + 0.5f;
+        icons->addChild(row[k], {}, row_[k])->setPosition({pitch * place - icon.width / 2, 0});
+    }
     figures->setContentSize({count * page.width, page.height});
-    icons->setContentSize({icon.width * iconGap * count, icon.height});
+    icons->setContentSize({pitch * count, icon.height});
 
     // A row that its place holds whole stands in the middle of it, as on a wide screen.
     Size view = otherCard_->getContentSize();
