@@ -55,6 +55,7 @@ RaidAircraft::RaidAircraft(const RaidAircraftLook& look) : look_(look) {
         panelAt_ = panel_->getPosition();
         panelSize_ = panel_->getContentSize();
     }
+    stopAt_ = stop_->getPosition();
     for (Node* hidden :
          std::initializer_list<Node*>{stop_.get(), fight_.get(), name_.get(), count_.get(), select_.get()})
         hidden->setVisible(false);
@@ -434,6 +435,24 @@ void RaidAircraft::showPanel() {
     constexpr float margin = 6;
     if (panel_->getWorldBounds().top() + margin > view->getWorldBounds().top())
         panel_->setPosition({at.x, -at.y});
+    if (const Node* map = getParent()) {
+        panelOnMap_ = map->toLocal(panel_->getParent()->toWorld(panel_->getPosition()));
+        stopOnMap_ = map->toLocal(stop_->getParent()->toWorld(stopAt_));
+    }
+}
+
+void RaidAircraft::holdPanel() {
+    const Node* map = getParent();
+    if (seated_ || !map || !panel_ || !panel_->isVisible()) return;
+    panel_->setPosition(panel_->getParent()->toLocal(map->toWorld(panelOnMap_)));
+    stop_->setPosition(stop_->getParent()->toLocal(map->toWorld(stopOnMap_)));
+}
+
+void RaidAircraft::visit(engine::Renderer& renderer, const engine::Transform& parent) {
+    // Here rather than in a tick: the aircraft may have moved in a tick, an action or a reply since the last
+    // frame, and the panel is drawn, and touched, where it was. In a seat the aircraft stands still.
+    holdPanel();
+    Zan_LayerWindow::visit(renderer, parent);
 }
 
 /// The panel's shade ends after its last shown button, with the margin that it has before its first: a
@@ -453,6 +472,7 @@ void RaidAircraft::fitPanel() {
 void RaidAircraft::hidePanel() {
     if (!panel_->isVisible()) return;
     panel_->setVisible(false);
+    stop_->setPosition(stopAt_);
     setZOrder(restDepth_);
 }
 

@@ -94,6 +94,9 @@ public:
 protected:
     void bind(LayoutBinder& layout) override;
     void tick(float seconds) override;
+    /// On a map, an open panel stays where the player saw it open while the aircraft flies on, so that a
+    /// finger that aims at 停 or 攻击 from what it saw a moment ago still finds the button there.
+    void visit(engine::Renderer& renderer, const engine::Transform& parent) override;
     void onEnter() override;
     void onExit() override;
 
@@ -114,6 +117,7 @@ private:
     void showPanel();
     void hidePanel();
     void fitPanel();
+    void holdPanel();
 
     const RaidAircraftLook& look_;
     RaidPlayerKey key_ = 0;
@@ -132,6 +136,10 @@ private:
     Point panelAt_;
     /// The panel's size as laid out, with room for every button.
     Size panelSize_;
+    /// Where the open panel of an aircraft on a map, and its 停, stand on the map.
+    Point panelOnMap_, stopOnMap_;
+    /// Where the layout puts 停: beside the aircraft.
+    Point stopAt_;
     /// The depth among its siblings while the panel is closed.
     int restDepth_ = 0;
     std::vector<Weak<Node>> dots_;

@@ -141,7 +141,8 @@ void Vey_LayerPlaneUpdate::buildRow() {
     // The icons close up to the panel's width on a narrow screen while they still stand apart; only a row
     // too long for that scrolls.
     const float roomEach = count > 0 ? otherCard_->getContentSize().width / count : 0;
-    const float pitch = roomEach >= icon.width ? std::min(roomEach, icon.width * iconGap) : icon.width * iconGap;
+    const float pitch =
+        roomEach >= icon.width ? std::min(roomEach, icon.width * iconGap) : icon.width * iconGap;
     for (size_t k = 0; k < row.size(); ++k) {
         const float place = static_cast<float>(k) + 0.5f;
         icons->addChild(row[k], {}, row_[k])->setPosition({pitch * place - icon.width / 2, 0});
