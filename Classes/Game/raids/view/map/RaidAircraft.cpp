@@ -369,8 +369,13 @@ void RaidAircraft::onLookClick() {
     const std::optional<RaidFlyer> flyer = getPlayerData();
     RaidManager& raid = RaidManager::of(look_.raid);
     if (dead_ || !flyer || (look_.raid != RaidKind::karos && raid.getIsEnd())) return;
-    // The panel has done its work: the seats placed again after the report leave it closed.
+    // The panel has done its work: the seats placed again after the report leave it closed, and on a map,
+    // where it stood still while the aircraft flew on, it does not stay behind over the map.
     if (seated_) openSeat(look_.raid) = 0;
+    if (!seated_ && panel_) {
+        hidePanel();
+        select_->setVisible(false);
+    }
     raid.setLastLookKey(key_);
     raid.requestRoleDetail(flyer->roleID, flyer->serverID);
 }
