@@ -1,7 +1,9 @@
 #include "Game/raids/view/karos/Vey_LayerKarosMain.h"
 
+#include "Game/player/CCFunctionInterface.h"
 #include "Game/raids/data/RaidWindows.h"
 #include "Game/raids/data/Vey_KarosManager.h"
+#include "Game/raids/view/chat/RaidTeamChat.h"
 #include "Game/raids/view/karos/KarosScoreLines.h"
 #include "Game/raids/view/karos/KarosWindows.h"
 #include "Game/raids/view/karos/Vey_LayerKarosPlayerReport.h"
@@ -87,6 +89,11 @@ void Vey_LayerKarosMain::bind(LayoutBinder& layout) {
     layout.member("m_pRebornOur", rebornOur_);
     layout.member("m_pRebornEn", rebornEnemy_);
     layout.member("m_pCraft", craftHolder_);
+    layout.button("onChatClick", [] {
+        auto chat = make<Vey_LayerKarosChat>(CampChatPage::chat);
+        chat->setType(CampChatType::map);
+        NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(chat);
+    });
     layout.button("onRebornClick", [] { karos().cs_carlos_reborn(); });
 }
 

@@ -3,9 +3,11 @@
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/battle/data/startBattle.h"
+#include "Game/player/CCFunctionInterface.h"
 #include "Game/raids/data/KarosRules.h"
 #include "Game/raids/data/Vey_KarosManager.h"
 #include "Game/raids/view/chat/RaidChatButtons.h"
+#include "Game/raids/view/chat/RaidTeamChat.h"
 #include "Game/raids/view/karos/KarosScoreLines.h"
 #include "Game/raids/view/karos/KarosWindows.h"
 #include "Game/raids/view/karos/Vey_LayerKarosPlayerReport.h"
@@ -95,6 +97,11 @@ void Vey_LayerKarosRab::bind(LayoutBinder& layout) {
     layout.member("m_pNodeEeffct", effectHolder_);
     layout.member("m_pNodeButton", claimButton_);
     layout.button("onCloseClick", &Vey_LayerKarosRab::onCloseClick);
+    layout.button("onChatClick", [] {
+        auto chat = make<Vey_LayerKarosChat>(CampChatPage::chat);
+        chat->setType(CampChatType::robWindow);
+        NSGameFunction::CCFunctionInterface::replaceMainSceneSubLayer(chat);
+    });
     layout.button("onRabClick", &Vey_LayerKarosRab::onRabClick);
 }
 
