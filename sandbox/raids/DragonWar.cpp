@@ -144,9 +144,29 @@ void helpersTurn(Player& player, uint32_t number);
 void hatch(Player& player);
 void wakeUp(Player& player, uint32_t number);
 
+/// Those of the town who help in a war that began without a room.
+std::vector<Townsperson> townHelpers() {
+    std::vector<Townsperson> people;
+    for (size_t i = 0; i < helpers; ++i) people.push_back(townsperson(4 + i * 3));
+    return people;
+}
+
+/// The others whom the war's room gathered, so that the map flies the team the room showed, or the town's
+/// helpers when there was no room.
+std::vector<Townsperson> roomHelpers(Player& player) {
+    const uint32_t me = asTownsperson(player).roleId;
+    std::vector<Townsperson> people;
+    for (const Vey_MatchGroupMemberData& member : raidOf(player, RaidKind::dragon).members) {
+        const Townsperson* person = member.roleID == me ? nullptr : findTownsperson(member.roleID);
+        if (person && people.size() < helpers) people.push_back(*person);
+    }
+    return people.empty() ? townHelpers() : people;
+}
+
 /// `crowd` invented players more, all on their way from the start, for a map full of aircraft. The war
 /// proper begins `preparation` seconds after its base info; until then the map counts down.
-void startWar(Player& player, size_t crowd = 0, int32_t preparation = 0) {
+void startWar(Player& player, size_t crowd = 0, int32_t preparation = 0,
+              const std::vector<Townsperson>& others = townHelpers()) {
     DragonWar& state = war(player);
     const uint32_t number = state.number + 1;
     state = DragonWar{.running = true,
@@ -160,8 +180,8 @@ void startWar(Player& player, size_t crowd = 0, int32_t preparation = 0) {
     const Townsperson me = asTownsperson(player);
     state.players.push_back(flyerOf(me, flownAircraft(player), playerNature, startPlace));
     state.roles.push_back(roleOf(me));
-    for (size_t i = 0; i < helpers; ++i) {
-        const Townsperson& helper = townsperson(4 + i * 3);
+    for (size_t i = 0; i < others.size(); ++i) {
+        const Townsperson& helper = others[i];
         state.players.push_back(flyerOf(helper, static_cast<int8_t>(1 + i), static_cast<int8_t>(2 + i),
                                         startPlace + Point{static_cast<float>(i) * 60 - 90, -40}));
         state.roles.push_back(roleOf(helper));
@@ -415,7 +435,7 @@ DragonBoxLists dragonVictoryBoxes(Player& player) {
 /// A war that a room begins waits as long as the camp raids' wars do.
 void startDragonWar(Player& player) {
     constexpr int32_t preparation = 12;
-    startWar(player, 0, preparation);
+    startWar(player, 0, preparation, roomHelpers(player));
 }
 
 void serveDragonWar(Server& server) {
