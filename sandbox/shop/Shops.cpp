@@ -143,7 +143,12 @@ ShopRefreshResult refresh(Player& player, const ShopRefresh& request) {
                                 spend(player, Currency::diamonds, refreshDiamonds);
     if (!paid) return {.result = 2};
     if (pool->shop == pedlarShop) player.after(0, restoreMysteryList);
-    return {1, {reroll(player, *pool)}};
+    // A paid refresh brings other goods: a roll that happens to draw the same ones is drawn again, where the
+    // player paid and saw his list come back as it was.
+    const std::vector<uint16_t> before = shopsOf(player).listOf(pool->shop)->goodsIDs;
+    const RolledShopList* after = &reroll(player, *pool);
+    while (after->goodsIDs == before) after = &reroll(player, *pool);
+    return {1, {*after}};
 }
 
 std::optional<Zan_ShopGoodsItem> findGoods(Player& player, uint16_t shopId, uint16_t goodsId) {

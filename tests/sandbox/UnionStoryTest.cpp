@@ -3,6 +3,8 @@
 #include <set>
 
 #include "Game/player/data/TeamMessages.h"
+#include "Game/shop/data/ShopMessages.h"
+#include "Game/shop/data/ShopTables.h"
 #include "Game/social/data/ChatMessages.h"
 #include "Game/union/data/UnionMessages.h"
 #include "Game/union/data/UnionTechnologyMessages.h"
@@ -179,6 +181,22 @@ TEST_F(UnionStory, TheWorldRankingHoldsTheWarsRivalAndThePlayersUnionAtItsWarRan
          ask<GerViewOtherReply>(GerViewOther{{target.roleId, static_cast<uint16_t>(enemy.serverId)}}).team)
         shown.insert(monster.typeID);
     EXPECT_EQ(fought, shown);
+}
+
+TEST_F(UnionStory, EveryPaidRefreshOfTheUnionShopBringsOtherGoods) {
+    connectAs(Profile::veteran);
+    std::vector<uint16_t> shown;
+    for (const RolledShopList& list : ask<ShopEncounterReply>(ShopEncounter{}).lists)
+        if (list.shopID == ShopId::unionRolled) shown = list.goodsIDs;
+    ASSERT_FALSE(shown.empty());
+    // Six of nine goods: a roll draws the same six about once in 84 refreshes.
+    for (int refresh = 0; refresh < 300; ++refresh) {
+        const ShopRefreshResult reply = ask<ShopRefreshResult>(ShopRefresh{ShopId::unionRolled});
+        ASSERT_EQ(reply.result, 1) << "refresh " << refresh;
+        ASSERT_EQ(reply.lists.size(), 1u);
+        EXPECT_NE(reply.lists[0].goodsIDs, shown) << "refresh " << refresh;
+        shown = reply.lists[0].goodsIDs;
+    }
 }
 
 }  // namespace
