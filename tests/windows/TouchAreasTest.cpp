@@ -8,6 +8,8 @@
 #include "Game/player/view/Zan_LayerRoleInfoHeader.h"
 #include "Game/player/view/Zan_SceneMain.h"
 #include "Game/social/view/horn/Zan_NodeHornNotice.h"
+#include "Game/ui/view/NSGameHelperWidgets.h"
+#include "Game/ui/view/PopUpHost.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "desktop/journey/Screen.h"
 #include "engine/controls/ScrollView.h"
@@ -82,16 +84,38 @@ protected:
         return nullptr;
     }
 
-    /// The window pushed over another that the node belongs to; null for the main scene's own slot and for
-    /// what no pop-up holds.
+    /// The window pushed over another that the node belongs to; null for the windows that the main scene, or
+    /// a frame with bars of its own, shows in its slot, and for what no pop-up holds.
     static const Zan_LayerWindow* popUpOf(const engine::Node& node) {
         for (const engine::Node* at = &node; at; at = at->getParent()) {
             const auto* window = dynamic_cast<const Zan_LayerWindow*>(at);
             const auto* under = window ? dynamic_cast<const Zan_LayerWindow*>(window->getParent()) : nullptr;
-            if (under && under->getSubLayer() == window && !dynamic_cast<const MainSceneLayer*>(under))
+            if (under && under->getSubLayer() == window && !dynamic_cast<const MainSceneLayer*>(under) &&
+                !dynamic_cast<const PopUpHost*>(under))
                 return window;
         }
         return nullptr;
+    }
+
+    static bool isWithin(const engine::Node& node, const engine::Node& ancestor) {
+        for (const engine::Node* at = &node; at; at = at->getParent()) {
+            if (at == &ancestor) return true;
+        }
+        return false;
+    }
+
+    /// Whether the node is of a window that holds the pop-up, beside the windows that it shows rather than in
+    /// them: a bar, a row of tabs or a header of the window's own, which the pop-up covers as it covers the
+    /// rest of that window.
+    static bool standsBesideWindowsUnder(const engine::Node& node, const Zan_LayerWindow& popUp) {
+        if (isWithin(node, popUp)) return false;
+        // A control of another pop-up lies over this one by right.
+        if (const Zan_LayerWindow* own = popUpOf(node); own && !isWithin(popUp, *own)) return false;
+        for (const auto* at = node.findAncestor<Zan_LayerWindow>(); at;
+             at = at->findAncestor<Zan_LayerWindow>()) {
+            if (isWithin(popUp, *at)) return true;
+        }
+        return false;
     }
 
     /// Each control of a bar that a pop-up's shield lies over, as the player sees it, must be drawn beneath
@@ -101,14 +125,16 @@ protected:
         const std::vector<engine::Node*> shown = screen.frontFirst();
         for (engine::Node* node : shown) {
             const auto* control = dynamic_cast<const Tappable*>(node);
-            if (!control || !barOf(*control)) continue;
+            if (!control) continue;
             const engine::Rect picture = screen.pictureOf(control);
             if (picture.empty()) continue;
             const engine::Point middle = picture.center();
             const auto popUp = std::ranges::find_if(shown, [&](const engine::Node* other) {
                 const auto* layer = dynamic_cast<const engine::Layer*>(other);
-                return layer && layer->keepsTouchesFromBeneath(middle) && popUpOf(*layer) &&
-                       barOf(*layer) != barOf(*control);
+                const Zan_LayerWindow* holder = layer ? popUpOf(*layer) : nullptr;
+                return holder && layer->keepsTouchesFromBeneath(middle) &&
+                       ((barOf(*control) && barOf(*layer) != barOf(*control)) ||
+                        standsBesideWindowsUnder(*control, *holder));
             });
             if (popUp == shown.end() || screen.isCovered(control)) continue;
             const std::string name = describe(*control, picture);
@@ -116,6 +142,31 @@ protected:
                 misses_.push_back(fmt::format("{}: {}: it is drawn above {}, which covers the screen there",
                                               window, name, desktop::classOf(*popUpOf(**popUp))));
         }
+    }
+
+    /// The window that a frame shows, or the pop-up over it, that is drawn in front of the others.
+    static Zan_LayerWindow* frontmostShownWindow() {
+        for (engine::Node* node : desktop::Screen().frontFirst()) {
+            auto* window = dynamic_cast<Zan_LayerWindow*>(node);
+            const auto* under = window ? dynamic_cast<const Zan_LayerWindow*>(window->getParent()) : nullptr;
+            if (under && under->getSubLayer() == window && !window->getSubLayer()) return window;
+        }
+        return nullptr;
+    }
+
+    /// Opens a pop-up over the window in front, as its buttons would, and checks the bars of every window
+    /// that holds it: the main scene's, and those of a frame that keeps its own over the windows that it
+    /// shows.
+    void checkBarsUnderAPopUp(const std::string& window) {
+        Zan_LayerWindow* shown = frontmostShownWindow();
+        if (!shown) return;
+        const auto popUp = make<Zan_LayerWindow>();
+        popUp->addChild(NSGameHelper::createDisableTouchLayer());
+        shown->pushLayer(popUp, Push::onTop);
+        journey_.runFrame();
+        checkBarsCovered(window + " with a pop-up over " + desktop::classOf(*shown));
+        popUp->popLayer(Reset::yes);
+        journey_.runFrame();
     }
 
     /// The middle of the strip of the picture beside what lies on it that has the most room.
@@ -212,6 +263,7 @@ TEST_P(TouchAreas, ATouchOnWhatIsDrawnForAControlReachesIt) {
     forEachWindow(windows, [this](const bench::WindowOpener& window) {
         touchEach(window.name, [](const Tappable&) { return true; });
         checkBarsCovered(window.name);
+        checkBarsUnderAPopUp(window.name);
         scrollThroughLists(window.name);
     });
     EXPECT_GT(touched_, 0);

@@ -1,8 +1,8 @@
-// Keeps the bars that the main scene stands over its windows (the role header, the broadcast bar, the command
-// bar) under the pop-ups that cover those windows, so that a pop-up's shade dims them and its shield keeps
-// their buttons from the finger, as they do for the rest of the screen. A bar is lent to the pop-up's
-// parent, just beneath the pop-up, and comes back when no pop-up covers it. A pop-up whose shield leaves a
-// bar free leaves it where it is.
+// Keeps the bars that a window stands over the windows it shows (the main scene's role header, broadcast bar
+// and command bar, the union frame's bar and broadcast bar) under the pop-ups that cover those windows, so
+// that a pop-up's shade dims them and its shield keeps their buttons from the finger, as they do for the
+// rest of the screen. A bar is lent to the pop-up's parent, just beneath the pop-up, and comes back when no
+// pop-up covers it. A pop-up whose shield leaves a bar free leaves it where it is.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,5 @@
 // A node that draws something of its own over the windows inside it, and so must know of the pop-ups pushed
-// over them: the main scene lays its role header under them.
+// over them: the main scene and the union frame lay their bars under them.
 #pragma once
 
 class Zan_LayerWindow;

@@ -51,7 +51,11 @@ Zan_LayerUnionCommand::Zan_LayerUnionCommand(int kind) : requested_(kind) {
     log_->addChild(make<Zan_NodeUnionButton>(Zan_NodeUnionButton::log));
     manager_->addChild(make<Zan_NodeUnionButton>(Zan_NodeUnionButton::manage));
     members_->addChild(make<Zan_NodeUnionButton>(Zan_NodeUnionButton::members));
-    addChild(make<Zan_LayerWarningHeader>(), barZOrder);
+    const auto warningHeader = make<Zan_LayerWarningHeader>();
+    addChild(warningHeader, barZOrder);
+    barCover_.add(*bar_, [this] { return bar_->getWorldBounds().center(); });
+    const Node& strip = warningHeader->getStrip();
+    barCover_.add(*warningHeader, [&strip] { return strip.getWorldBounds().center(); });
 }
 
 Zan_LayerUnionCommand::~Zan_LayerUnionCommand() {
@@ -87,6 +91,15 @@ void Zan_LayerUnionCommand::onResetWnd() {
     }
     if (requested_ == current_) return shown->dirty();
     replaceShown(requested_, 0);
+}
+
+void Zan_LayerUnionCommand::onPushedOver(Zan_LayerWindow& popUp) {
+    if (popUp.getParent() != this) barCover_.note(popUp);
+}
+
+void Zan_LayerUnionCommand::tick(float seconds) {
+    Zan_LayerWindow::tick(seconds);
+    barCover_.follow();
 }
 
 void Zan_LayerUnionCommand::replaceShown(int kind, int willEnterType) {

@@ -1,11 +1,14 @@
 // The frame of the union screens: it covers the main scene, carries the union bar (manage, members, log,
-// back) and shows one union window at a time above it, the union hall first.
+// back) and shows one union window at a time above it, the union hall first. The pop-ups that those windows
+// open cover the bar and its broadcast strip too.
 #pragma once
 
+#include "Game/player/view/BarCover.h"
+#include "Game/ui/view/PopUpHost.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "Game/union/data/UnionRecords.h"
 
-class Zan_LayerUnionCommand : public Zan_LayerWindow {
+class Zan_LayerUnionCommand : public Zan_LayerWindow, public PopUpHost {
 public:
     /// The window on show. `none` until the hall that the frame opens with has been replaced once.
     enum LayerType { unionMain = 0, memberManager = 1, unionLog = 2, none = 4 };
@@ -34,12 +37,18 @@ public:
     /// Back to the home page.
     void leaveUnionHall();
 
+    /// The union window shown is no pop-up; one that it opens over itself is.
+    void onPushedOver(Zan_LayerWindow& popUp) override;
+
 private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
+    void tick(float seconds) override;
     void replaceShown(int kind, int willEnterType);
 
     Member<Node> bar_, pveStrip_, manager_, members_, log_, back_;
     int current_ = none;
     int requested_;
+    /// Declared after the bar, which it lends.
+    BarCover barCover_;
 };
