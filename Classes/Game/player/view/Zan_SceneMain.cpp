@@ -145,8 +145,11 @@ void Zan_SceneMain::tick(float seconds) {
     if (!shortcuts_) return;
     const auto& pages = pageHolder_->getChildren();
     const bool home = !pages.empty() && dynamic_cast<const Vey_LayerHome*>(pages.front().get());
-    // The party window lies over the whole scene.
-    shortcuts_->setVisible(showsPage() && home && !runningSceneHas(Tag::partyWindow));
+    // They stay with the page under the pop-ups over it, which shade them and keep them from the finger as
+    // they do the page. The party window lies over the whole scene.
+    const Zan_LayerWindow* slot = getSubLayer();
+    const bool slotIsEmpty = !slot || typeid(*slot) == typeid(Zan_LayerWindow);
+    shortcuts_->setVisible(slotIsEmpty && home && !runningSceneHas(Tag::partyWindow));
 }
 
 bool Zan_SceneMain::showsPage() const {
