@@ -28,6 +28,18 @@ enum Refusal : uint8_t { notSigned = 3, tooFew = 3, noAttacks = 3, notFound = 4 
 /// What a war won, drawn or lost adds to the union's score.
 constexpr int16_t winScore = 20, drawScore = 10, loseScore = 5;
 
+/// A record that may be missing, kept among others as a list of none or one: the wire's optional is only
+/// for the last fields, and one that is missing in the middle read the next fields into itself, so that the
+/// war came back from a restart as a new sign-up.
+template <class T>
+void keptOptional(auto& io, std::optional<T>& value) {
+    std::vector<T> kept;
+    if (value) kept.push_back(*value);
+    io(kept);
+    if constexpr (std::remove_reference_t<decltype(io)>::reading)
+        value = kept.empty() ? std::nullopt : std::optional<T>(std::move(kept.front()));
+}
+
 struct WarState {
     static constexpr auto name = "unionwar";
     /// The union whose war this is; the calendar is every union's.
@@ -50,7 +62,12 @@ struct WarState {
                     now + signUpLeft + matchingSeconds + battleSeconds + resultSeconds};
     }
     void fields(auto& io) {
-        io(familyID, calendar, isSign, chosen, own, enemy, records, outcome, scoreChange);
+        io(familyID, calendar, isSign, chosen);
+        keptOptional(io, own);
+        keptOptional(io, enemy);
+        io(records);
+        keptOptional(io, outcome);
+        io(scoreChange);
     }
 };
 
