@@ -1,6 +1,7 @@
 #include "Game/battle/data/ActionWalk.h"
 #include "Game/battle/data/BattleOptions.h"
 #include "Game/battle/data/FighterState.h"
+#include "Game/battle/data/PopUpRoom.h"
 #include "tests/battle/SampleFights.h"
 #include "tests/support/game/GameTest.h"
 
@@ -76,6 +77,25 @@ TEST_F(BattleRulesTest, LargeNumbersAreRoundedToThousands) {
         {12500, "+13k"}, {-12500, "-13k"}, {-9999, "-9999"}, {INT64_MIN, "-9223372036854776k"}};
     for (const auto& [value, text] : texts) EXPECT_EQ(battleNumberText(value, true), text);
     EXPECT_EQ(battleNumberText(25000, false), "+25000");
+}
+
+TEST_F(BattleRulesTest, APopUpMovesTheLeastWayClearOfThoseShown) {
+    const Rect wanted{{0, 100}, {100, 40}};
+    const struct {
+        const char* what;
+        std::vector<Rect> shown;
+        std::optional<float> move;
+    } cases[] = {
+        {"nothing shown", {}, 0},
+        {"a neighbour's number that only comes near", {{{102, 100}, {100, 40}}}, 0},
+        {"one a little below", {{{50, 90}, {100, 40}}}, 31},
+        {"one a little above", {{{50, 125}, {100, 40}}}, -16},
+        {"as far either way: up", {{{0, 100}, {100, 40}}}, 41},
+        {"round a column, the nearer way", {{{0, 90}, {100, 40}}, {{0, 132}, {100, 40}}}, -51},
+        {"into a gap that is just wide enough", {{{0, 60}, {100, 40}}, {{0, 143}, {100, 40}}}, 1},
+        {"none near enough", {{{0, -200}, {100, 600}}}, std::nullopt},
+    };
+    for (const auto& [what, shown, move] : cases) EXPECT_EQ(moveClearOf(wanted, shown, 1, 200), move) << what;
 }
 
 TEST_F(BattleRulesTest, LevelOrVipOpensSpeedAndSkip) {

@@ -213,6 +213,54 @@ TEST_F(BattleSceneTest, NumbersOfOneTurnStandInAColumnOverTheFigure) {
         EXPECT_GE(heights[below + 1] - heights[below], 39.f) << "number " << below;
 }
 
+// Numbers and talent words that come in one frame, over one figure or over neighbours, are drawn apart
+// wherever the figures' damage anchors place them.
+TEST_F(BattleSceneTest, NumbersThatComeTogetherAreDrawnApart) {
+    sc_fight fight = sixAgainstSix();
+    for (p_fighter& fighter : fight.fighters) fighter.hp = fighter.hpMax = 1'000'000;
+    start({fight});
+    ASSERT_TRUE(runUntil([&] { return at(1).isShown() && at(2).isShown() && at(3).isShown(); }));
+    const auto rows = [&] {
+        std::vector<Rect> drawn;
+        for (const Node* child : battle_->getChildren()) {
+            if (!dynamic_cast<const BattlePopUp*>(child)) continue;
+            const Node* number = child;
+            while (number->getLayoutName() != "number") number = number->getChildren().back();
+            std::optional<Rect> row;
+            for (const Ref<Node>& digit : number->getChildren().front()->getChildren())
+                row = row ? row->united(digit->getWorldBounds()) : digit->getWorldBounds();
+            // Not one that is shrinking away at its end.
+            if (row && row->size.height > 18) drawn.push_back(*row);
+        }
+        return drawn;
+    };
+    const auto expectApart = [&](int round) {
+        const std::vector<Rect> drawn = rows();
+        for (size_t one = 0; one < drawn.size(); ++one) {
+            for (size_t other = one + 1; other < drawn.size(); ++other)
+                EXPECT_FALSE(drawn[one].overlaps(drawn[other]))
+                    << "round " << round << ": " << one << ", " << other;
+        }
+    };
+    for (int round = 0; round < 12; ++round) {
+        at(1).startAction({.actor = 1, .actionID = hurt, .hpDelta = -179, .proHpDelta = -242});
+        at(2).startAction({.actor = 2, .actionID = hurt, .hpDelta = -1281, .flags = ActionFlag::critical});
+        at(3).startAction({.actor = 3, .actionID = hurt, .hpDelta = -1281});
+        at(2).startAction(
+            {.actor = 2, .actionID = ActionId::talentHp, .hpDelta = 50, .flags = ActionFlag::talent});
+        runSeconds(0.2f);
+        expectApart(round);
+        // The next action comes while they rise.
+        at(1).startAction({.actor = 1, .actionID = hurt, .hpDelta = -300});
+        at(3).startAction({.actor = 3, .actionID = hurt, .hpDelta = -88, .flags = ActionFlag::critical});
+        for (int check = 0; check < 3; ++check) {
+            runSeconds(0.2f);
+            expectApart(round);
+        }
+        runSeconds(1);
+    }
+}
+
 TEST_F(BattleSceneTest, ACutInHoldsTheBattleAndChangesNothing) {
     sc_fight fight = sixAgainstSix();
     fight.actions = {{.actor = 2, .actionID = cutIn, .hpDelta = -500},

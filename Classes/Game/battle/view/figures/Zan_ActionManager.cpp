@@ -24,9 +24,6 @@ constexpr int markZOrder = 6;
 // In the scene.
 constexpr int effectZOrder = 5;
 constexpr int cutInZOrder = 8;
-constexpr int popUpZOrder = 20;
-constexpr size_t popUpRows = 3;
-constexpr float popUpRowHeight = 40;
 
 const std::string reelEffect = "efc_reel.ccbi";
 const std::string rageEffect = "efc_angry.ccbi";
@@ -300,21 +297,7 @@ void Zan_ActionManager::showNumbers(const p_action& step) {
 }
 
 void Zan_ActionManager::popUp(const Ref<BattlePopUp>& node, Point world) {
-    Point place = scene_.toLocal(world);
-    // One that comes while others still float over the figure starts a row above the highest of them, so
-    // that a busy turn reads as a column, not a heap. A column only grows so tall; past that they overlap.
-    std::erase_if(popUps_, [](const Weak<BattlePopUp>& shown) { return !shown; });
-    const float row = popUpRowHeight * scale();
-    float above = place.y;
-    for (const Weak<BattlePopUp>& shown : popUps_) {
-        if (const std::optional<Point> number = shown->numberPlace())
-            above = std::max(above, scene_.toLocal(*number).y + row);
-    }
-    if (above <= place.y + row * popUpRows) place.y = above;
-    popUps_.emplace_back(node);
-    node->setPosition(place);
-    node->setScale(scale());
-    scene_.addChild(node, popUpZOrder, effectTag);
+    scene_.addPopUp(node, scene_.toLocal(world), scale());
 }
 
 // Marks

@@ -82,6 +82,4 @@ private:
     Zan_NodeCommonShow& figure_;
     Vey_LayerFightScene& scene_;
     std::optional<std::pair<p_action, ActionResult>> skippedFate_;
-    /// The numbers and talent words of this figure that are still on the screen.
-    std::vector<Weak<BattlePopUp>> popUps_;
 };

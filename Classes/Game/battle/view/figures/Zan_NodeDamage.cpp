@@ -22,6 +22,8 @@ constexpr Palette protectionColors{{228, 38, 246}, {0, 214, 255}};
 constexpr Color spiritLossColor{231, 27, 14};
 constexpr Color spiritGainColor{0, 250, 124};
 constexpr std::string_view spiritIcon = "aoyi_energy.png";
+/// The most that the layouts swell a number while it holds.
+constexpr float fullSize = 1.35f;
 
 std::string frameOf(char character) {
     return character == '+' ? "add.png" : character == '-' ? "sub.png" : std::string(1, character) + ".png";
@@ -69,19 +71,38 @@ std::optional<Point> BattlePopUp::numberPlace() const {
     return number_->toWorld({});
 }
 
+std::optional<Rect> BattlePopUp::area() const {
+    if (!number_ || !number_->getParent()) return std::nullopt;
+    // Measured in the space of what rises with the number, whose scale the timeline changes.
+    const Point origin = number_->getPosition();
+    std::optional<Rect> covered;
+    const auto add = [&covered](const Rect& part) { covered = covered ? covered->united(part) : part; };
+    if (!row_.empty()) add({row_.origin + origin, row_.size});
+    for (const Ref<Node>& child : number_->getParent()->getChildren()) {
+        if (child != number_.get() && child->isVisible() && dynamic_cast<const Sprite*>(child.get()))
+            add(child->getBounds());
+    }
+    if (!covered) return std::nullopt;
+    const float scale = (toWorld({1, 0}) - toWorld({})).length() * fullSize;
+    return Rect{number_->toWorld({}) + (covered->origin - origin) * scale, covered->size * scale};
+}
+
 void BattlePopUp::showNumber(std::string_view text, Color color, std::string_view icon) {
     Node* row = number_->addChild(make<Node>());
     float width = 0;
+    float height = 0;
     const auto append = [&](std::string_view frame) {
         Sprite* sprite = row->addChild(Sprite::create(frame));
         if (!sprite) return;
         sprite->setColor(color);
         sprite->setPosition({width + sprite->getContentSize().width / 2, 0});
         width += sprite->getContentSize().width;
+        height = std::max(height, sprite->getContentSize().height);
     };
     if (!icon.empty()) append(icon);
     for (const char character : text) append(frameOf(character));
     row->setPositionX(-width / 2);
+    row_ = {{-width / 2, -height / 2}, {width, height}};
 }
 
 Zan_NodeDamage::Zan_NodeDamage(Bar bar, int64_t value, bool critical, std::optional<ReadyPopUp> ready) {

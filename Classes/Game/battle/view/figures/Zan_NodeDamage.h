@@ -17,6 +17,9 @@ class BattlePopUp : public Node {
 public:
     /// Where the number stands on the screen now, as it rises; none when the layout could not be read.
     std::optional<Point> numberPlace() const;
+    /// What the number and the words that rise with it cover on the screen at their full size, around where
+    /// the number stands now; none when the layout could not be read or shows neither.
+    std::optional<Rect> area() const;
     /// For a pop-up that binds only the "number" node.
     static std::optional<ReadyPopUp> readAhead(std::string_view file);
 
@@ -29,6 +32,8 @@ protected:
     void showNumber(std::string_view text, Color color, std::string_view icon = {});
 
     Member<Node> number_;
+    /// The row of pictures, in the number node's space.
+    Rect row_;
 };
 
 /// The change that an ordinary action makes to the hit points.

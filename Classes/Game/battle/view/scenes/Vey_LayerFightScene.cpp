@@ -6,6 +6,7 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/battle/data/BattleOptions.h"
 #include "Game/battle/data/FightOutcome.h"
+#include "Game/battle/data/PopUpRoom.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/Menu.h"
@@ -18,12 +19,20 @@ namespace {
 
 constexpr std::string_view stepTimer = "step";
 constexpr std::string_view walkTimer = "walk";
+constexpr std::string_view popUpTimer = "pop-ups";
 
 constexpr float entranceStepSeconds = 0.2f;
 constexpr float resultSettleSeconds = 2;
 constexpr float noPause = 0.000001f;
 /// After the buttons, so that pressing one does not also switch the details.
 constexpr int fieldTouchPriority = 1;
+
+constexpr int popUpZOrder = 20;
+/// Between two pop-ups, and how far one moves at most to stand clear: about four rows of numbers.
+constexpr float popUpGap = 3;
+constexpr float farthestPopUpMove = 200;
+/// A pop-up that finds no free place shows when one frees, or after this anyway.
+constexpr float longestPopUpWait = 0.5f;
 
 Ref<Sprite> speedPicture(int speed) {
     return Sprite::create(format("btn_speed_%d.png", speed));
@@ -87,6 +96,7 @@ void Vey_LayerFightScene::cleanScene() {
     phase_ = Phase::idle;
     isDelayOver_ = false;
     timers().cancelAll();
+    waitingPopUps_.clear();
     armies_.clear();
     for (const int tag : {Zan_ActionManager::effectTag, Zan_ActionManager::cutInTag}) {
         while (Node* effect = getChildByTag(tag)) effect->removeFromParent();
@@ -215,6 +225,54 @@ void Vey_LayerFightScene::changeTurnNum() {
     turnLabel_->setText(format("第%d回合", walk_.turn()));
 }
 
+void Vey_LayerFightScene::addPopUp(const Ref<BattlePopUp>& popUp, Point place, float scale) {
+    popUp->setPosition(place);
+    popUp->setScale(scale);
+    if (showPopUp(popUp, false)) return;
+    // Its timeline starts when it is added, so it loses nothing of its time while it waits.
+    waitingPopUps_.push_back({popUp});
+    if (waitingPopUps_.size() == 1)
+        timers().everyFrame(popUpTimer, [this](float seconds) { showWaitingPopUps(seconds); });
+}
+
+bool Vey_LayerFightScene::showPopUp(const Ref<BattlePopUp>& popUp, bool anyway) {
+    std::erase_if(popUps_, [](const ShownPopUp& shown) { return !shown.popUp || !shown.popUp->getParent(); });
+    // Measured before it is added, in this layer's space.
+    const std::optional<Rect> wanted = popUp->area();
+    const float scale = popUp->getScaleX();
+    const std::optional<float> move =
+        wanted ? moveClearOf(*wanted, popUpsWay(), popUpGap * scale, farthestPopUpMove * scale) : 0;
+    if (!move && !anyway) return false;
+    popUp->setPositionY(popUp->getPosition().y + move.value_or(0));
+    addChild(popUp, popUpZOrder, Zan_ActionManager::effectTag);
+    if (wanted) popUps_.push_back({popUp, toLocal(*popUp->numberPlace())});
+    return true;
+}
+
+/// What the pop-ups on the screen cover, and beneath each the way it has risen: they all rise alike,
+/// slower as they go, so one that starts below another gains on it by as much as that one has risen.
+std::vector<Rect> Vey_LayerFightScene::popUpsWay() const {
+    const float toOurs = 1 / (toWorld({1, 0}) - toWorld({})).length();
+    std::vector<Rect> ways;
+    for (const ShownPopUp& shown : popUps_) {
+        if (!shown.popUp || !shown.popUp->getParent()) continue;
+        const std::optional<Rect> now = shown.popUp->area();
+        if (!now) continue;
+        const Rect area{toLocal(now->origin), now->size * toOurs};
+        const Point risen = toLocal(*shown.popUp->numberPlace()) - shown.start;
+        ways.push_back(area.united({area.origin - risen, area.size}));
+    }
+    return ways;
+}
+
+void Vey_LayerFightScene::showWaitingPopUps(float seconds) {
+    std::erase_if(waitingPopUps_, [&](WaitingPopUp& waiting) {
+        waiting.waited += seconds;
+        return showPopUp(waiting.popUp, waiting.waited >= longestPopUpWait);
+    });
+    if (waitingPopUps_.empty()) timers().cancel(popUpTimer);
+}
+
 void Vey_LayerFightScene::holdFor(float seconds) {
     setTouch(false);
     timers().cancel(walkTimer);
@@ -238,6 +296,7 @@ void Vey_LayerFightScene::onMainOver() {
     for (Zan_NodeRoleShow* trainer : armies_.trainers())
         trainer->setIsWin(won == (trainer->getFighter().position > 0));
     timers().cancelAll();
+    waitingPopUps_.clear();
     setTouch(true);
     engine::director().setTimeScale(1);
     after(secondsToResult(), [this] { delayOver(); });

@@ -22,6 +22,10 @@ public:
     ReadyCutIns& readyCutIns() { return readyCutIns_; }
     /// The damage numbers' layouts read ahead, which the figures take.
     ReadyNumbers& readyNumbers() { return readyNumbers_; }
+    /// Adds a number or talent word at its layer, moved clear of those still on the screen over any figure,
+    /// or a moment later when no place near its own is free: numbers that come together, over one figure or
+    /// neighbours, stand apart.
+    void addPopUp(const Ref<BattlePopUp>& popUp, Point place, float scale);
     /// For a cut-in: stops the walk and the player's touches that long.
     void holdFor(float seconds);
     void callShack();
@@ -103,6 +107,10 @@ private:
     void setTouch(bool allowed);
     void showDetails(bool shown);
     void showSkipButton(bool shown);
+    /// False, and nothing added, when it finds no free place and need not show anyway.
+    bool showPopUp(const Ref<BattlePopUp>& popUp, bool anyway);
+    std::vector<Rect> popUpsWay() const;
+    void showWaitingPopUps(float seconds);
 
     void onSpeedUpClick();
     void onChangeNumberClick();
@@ -118,6 +126,17 @@ private:
     std::vector<Ref<Node>> preloaded_;
     ReadyCutIns readyCutIns_;
     ReadyNumbers readyNumbers_;
+    struct ShownPopUp {
+        Weak<BattlePopUp> popUp;
+        /// Where its number started.
+        Point start;
+    };
+    struct WaitingPopUp {
+        Ref<BattlePopUp> popUp;
+        float waited = 0;
+    };
+    std::vector<ShownPopUp> popUps_;
+    std::vector<WaitingPopUp> waitingPopUps_;
 
     Phase phase_ = Phase::idle;
     ActionWalk walk_;
