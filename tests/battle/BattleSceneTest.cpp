@@ -276,6 +276,25 @@ TEST_F(BattleSceneTest, ACutInHoldsTheBattleAndChangesNothing) {
     EXPECT_TRUE(at(-1).isDead());
 }
 
+// The skip and the speed stay live under the banner: a skip is taken as the banner lets go.
+TEST_F(BattleSceneTest, ASkipTappedDuringACutInEndsTheFightAsItLetsGo) {
+    sc_fight fight = sixAgainstSix();
+    fight.actions = {{.actor = 2, .actionID = cutIn}};
+    for (int blow = 0; blow < 30; ++blow)
+        fight.actions.push_back({.actor = -1, .actionID = hurt, .hpDelta = -10});
+    start({fight});
+    ASSERT_TRUE(runUntil([&] { return battle_->getChildByTag(Zan_ActionManager::cutInTag); }));
+    runSeconds(0.3f);
+    tap(Point{580, 42});
+    tap(Point{58, 42});
+    EXPECT_EQ(engine::director().getTimeScale(), 2);
+    EXPECT_FALSE(battle_->isOver());
+    ASSERT_TRUE(runUntil([&] { return !battle_->getChildByTag(Zan_ActionManager::cutInTag); }));
+    runFrames(2);
+    EXPECT_TRUE(battle_->isOver());
+    EXPECT_EQ(at(-1).getFighter().hp, 700);
+}
+
 // Its layout is read while the fight loads, one for each cut-in of the record; a cut-in past those reads
 // its own, and either shows its cover with the spotlight on its figure.
 TEST_F(BattleSceneTest, ACutInsLayoutIsReadBeforeItsFrame) {

@@ -59,7 +59,13 @@ void Vey_LayerFightScene::bind(LayoutBinder& layout) {
     layout.member("m_pMenuChgNum", numberSwitch_);
     layout.member("m_pTurnsNum", turnLabel_);
     layout.button("goMainMenu", [this] {
-        if (!isOver()) onMainMenuClick();
+        // A skip asked for while a cut-in holds the battle is taken when it lets go.
+        if (isOver()) return;
+        if (held_) {
+            skipAsked_ = true;
+            return;
+        }
+        onMainMenuClick();
     });
     layout.button("onSpeedUpClick", &Vey_LayerFightScene::onSpeedUpClick);
     layout.button("onChangeNumberClick", &Vey_LayerFightScene::onChangeNumberClick);
@@ -102,6 +108,7 @@ void Vey_LayerFightScene::cleanScene() {
         while (Node* effect = getChildByTag(tag)) effect->removeFromParent();
     }
     walk_ = ActionWalk();
+    held_ = skipAsked_ = false;
     changeTurnNum();
     setTouch(true);
     showSkipButton(false);
@@ -273,16 +280,23 @@ void Vey_LayerFightScene::showWaitingPopUps(float seconds) {
     if (waitingPopUps_.empty()) timers().cancel(popUpTimer);
 }
 
+// The buttons stay live: the skip waits for the end of the hold, and the speed takes at once.
 void Vey_LayerFightScene::holdFor(float seconds) {
-    setTouch(false);
+    held_ = true;
+    setTouchEnabled(false);
     timers().cancel(walkTimer);
     after(seconds, [this] { goReStart(); });
 }
 
 void Vey_LayerFightScene::goReStart() {
-    if (phase_ == Phase::playing) return resumeWalk();
-    setTouch(true);
-    after(walk_.pause(), [this] { showStart(); });
+    held_ = false;
+    if (phase_ == Phase::playing) {
+        resumeWalk();
+    } else {
+        setTouch(true);
+        after(walk_.pause(), [this] { showStart(); });
+    }
+    if (std::exchange(skipAsked_, false)) onMainMenuClick();
 }
 
 void Vey_LayerFightScene::onMainOver() {

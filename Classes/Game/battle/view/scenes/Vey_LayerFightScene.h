@@ -26,7 +26,7 @@ public:
     /// or a moment later when no place near its own is free: numbers that come together, over one figure or
     /// neighbours, stand apart.
     void addPopUp(const Ref<BattlePopUp>& popUp, Point place, float scale);
-    /// For a cut-in: stops the walk and the player's touches that long.
+    /// For a cut-in: stops the walk and the touches on the field that long.
     void holdFor(float seconds);
     void callShack();
     /// Ends the fight at once, with everything that was still to happen applied.
@@ -145,4 +145,7 @@ private:
     float enemyCenterY_ = 0;
     int topSpeed_ = 1;
     bool isDelayOver_ = false;
+    /// A cut-in holds the battle.
+    bool held_ = false;
+    bool skipAsked_ = false;
 };
