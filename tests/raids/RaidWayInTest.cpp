@@ -19,6 +19,8 @@
 #include "Game/raids/view/sign/CampRaidSignWindow.h"
 #include "Game/ui/data/Markup.h"
 #include "Game/ui/view/RichBox.h"
+#include "engine/nodes/Label.h"
+#include "engine/render/Font.h"
 #include "tests/raids/RaidTest.h"
 
 #include <fmt/format.h>
@@ -241,6 +243,48 @@ TEST_F(RaidWayInTest, TheAircraftPanelCountsTheMaterialsThatArriveWhileItIsOpen)
     receive(ItemUpdate{{{7, 2}}});
     runFrame();
     EXPECT_THAT(textIn(panel.get()), testing::HasSubstr("32/40"));
+}
+
+/// How high one line of a label is drawn, in points of the screen.
+float drawnLineHeight(const Label& label) {
+    float scale = 1;
+    for (const Node* node = &label; node; node = node->getParent()) scale *= node->getScaleY();
+    const float lines = std::max(
+        1.f, std::round(label.getContentSize().height / engine::Font::lineHeight(label.getFontSize())));
+    return label.getContentSize().height / lines * scale;
+}
+
+/// The shown labels that tell a have/need, and the one of the layout's name.
+void collectLabels(const Node& node, std::vector<const Label*>& counts, const Label*& named) {
+    if (!node.isVisible()) return;
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        if (label->getText().find('/') != std::string::npos) counts.push_back(label);
+        if (label->getLayoutName() == "m_pDes1") named = label;
+    }
+    for (const Ref<Node>& child : node.getChildren()) collectLabels(*child, counts, named);
+}
+
+// Each material's have/need, the coins' "8800万/15万" too, is drawn no smaller than the panel's own
+// descriptions, where the cells' icons were shrunk so far that the coins' count was hard to read.
+TEST_F(RaidWayInTest, TheAircraftPanelsHaveAndNeedAreAsLegibleAsItsDescriptions) {
+    RoleInfoReply role;
+    role.uid = 7;
+    role.level = 80;
+    role.coin = 88'000'000;
+    receive(role);
+    karos.setPlaneLevel(3);
+    auto panel = make<Vey_LayerPlaneUpdate>();
+    show(panel);
+    runFrame();
+    std::vector<const Label*> counts;
+    const Label* description = nullptr;
+    collectLabels(*panel, counts, description);
+    ASSERT_EQ(counts.size(), 3u) << textIn(panel.get());
+    EXPECT_EQ(counts.back()->getText(), "8800万/15万");
+    ASSERT_TRUE(description);
+    for (const Label* count : counts) {
+        EXPECT_GE(drawnLineHeight(*count), drawnLineHeight(*description)) << count->getText();
+    }
 }
 
 // After an upgrade the level left behind is locked again in the row, as the panel shows it when opened anew.

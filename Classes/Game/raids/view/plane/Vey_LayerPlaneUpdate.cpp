@@ -216,8 +216,11 @@ void Vey_LayerPlaneUpdate::showMaterials() {
     const Vey_KarosAirCraftTemplete* plane = templateOf(level());
     if (!plane) return;
     materialsShown_ = true;
-    for (Member<Node>& holder : materials_) holder->removeAllChildren();
-    // The panel has five holders; a longer list shows its first five.
+    // The panel has five holders; a longer list shows its first five, and those without a material hide.
+    for (size_t k = 0; k < materials_.size(); ++k) {
+        materials_[k]->removeAllChildren();
+        materials_[k]->setVisible(k < plane->upgradeCost.size());
+    }
     for (size_t k = 0; k < plane->upgradeCost.size() && k < materials_.size(); ++k) {
         const RewardTempleteValue& cost = plane->upgradeCost[k];
         const int64_t have = owned(cost.valueID);
