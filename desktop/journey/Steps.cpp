@@ -255,6 +255,21 @@ void expectApart(Journey& journey, Line& line) {
         "one of them is not there, or they are drawn one over the other");
 }
 
+/// Whether the first target is drawn over some of the second, as a panel over what it belongs to.
+void expectOn(Journey& journey, Line& line) {
+    journey.waitForReplies();
+    const Target first = line.target();
+    const Target second = line.target();
+    journey.waitUntil(
+        [&] {
+            const Screen screen;
+            const Node* one = screen.find(first);
+            const Node* other = screen.find(second);
+            return one && other && one->getWorldBounds().overlaps(other->getWorldBounds());
+        },
+        "one of them is not there, or the first is drawn clear of the second");
+}
+
 /// Whether a pop-up's shield is drawn over the target, which then looks covered and takes no touch.
 template <bool wanted>
 void expectCovered(Journey& journey, Line& line) {
@@ -383,6 +398,7 @@ constexpr Step steps[] = {
     {"expect not shown", observes, expectShown<false>},
     {"expect whole", observes, expectWhole},
     {"expect apart", observes, expectApart},
+    {"expect on", observes, expectOn},
     {"expect covered", observes, expectCovered<true>},
     {"expect not covered", observes, expectCovered<false>},
     {"expect enabled", observes, expectEnabled<true>},

@@ -35,9 +35,12 @@ constexpr uint8_t attacked = 1;
 constexpr uint8_t notInside = 3;
 constexpr int8_t boxLevel = 2;
 constexpr uint8_t bossInvincible = 4;
-/// The others strike the boss that they sit in this often, each for this much.
+/// The others strike the boss that they sit in this often, each for this much: one of them alone takes
+/// about four minutes over a guardian, so that a player who sets out for any of them when the war begins,
+/// flies there and fights by hand still finds it standing, and a big one some six minutes for two of them;
+/// the war is still over within twenty minutes though the player fights little.
 constexpr float blowSeconds = 5;
-constexpr int64_t helperHarm = 100;
+constexpr int64_t helperHarm = 60;
 /// How long the two big ones stay invincible once the four guardians have fallen.
 constexpr int32_t invincibleSeconds = 10;
 

@@ -290,26 +290,35 @@ TEST_F(RaidStory, AKarosWarRefusesThePlayerWhomItHasNotPlaced) {
 // A Twins war can be won: the others wear down the guardians they sit in, the two big ones come out
 // invincible once the four have fallen and can be fought ten seconds later, and their fall ends the war
 // with a box, where no boss ever fell but by the player's hand and the big ones never came. The map hears
-// of each of the others' blows, so that its bars go down with the bosses' own windows.
+// of each of the others' blows, so that its bars go down with the bosses' own windows. The others are slow
+// enough that a player who sets out for a guardian as the war begins, flies there and fights a few times by
+// hand still finds it standing, where the first fell in under three minutes; and the war still ends within
+// twenty minutes.
 TEST_F(RaidStory, ATwinsWarIsWonOnceBothBigBossesHaveFallen) {
     connectAs(Profile::veteran);
     std::set<std::pair<int8_t, TwinsBossState>> seen;
     std::map<int8_t, std::set<int64_t>> bloodSeen;
     std::optional<TwinsWarEnd> end;
+    int second = 0;
+    std::optional<int> firstFall;
     listen<TwinsUpdate>([&](const TwinsUpdate& update) {
         for (const Vey_Twins_Mine_s& boss : update.bosses) {
             seen.insert({boss.mineID, boss.state});
             bloodSeen[boss.mineID].insert(boss.nowBlood);
+            if (boss.state == TwinsBossState::destroyed && !firstFall) firstFall = second;
         }
     });
     listen<TwinsWarEnd>([&](const TwinsWarEnd& pushed) { end = pushed; });
     ASSERT_TRUE(sandbox_.push("twins-war"));
     settle();
-    for (int second = 0; second < 1800 && !end; second += 1) {
+    for (; second < 1800 && !end; second += 1) {
         sandbox_.server().passTime(1);
         settle();
     }
     ASSERT_TRUE(end);
+    ASSERT_TRUE(firstFall);
+    EXPECT_GE(*firstFall, 240) << "the first guardian fell too soon";
+    EXPECT_LE(second, 1200) << "the war dragged on";
     EXPECT_EQ(end->result, TwinsWarEnd::victory);
     EXPECT_FALSE(end->ranks.empty());
     for (const int8_t big : {5, 6}) {
@@ -317,8 +326,8 @@ TEST_F(RaidStory, ATwinsWarIsWonOnceBothBigBossesHaveFallen) {
         EXPECT_TRUE(seen.contains({big, TwinsBossState::alive})) << int(big);
     }
     for (int8_t id = 1; id <= 6; ++id) EXPECT_TRUE(seen.contains({id, TwinsBossState::destroyed})) << int(id);
-    // The guardians fall by the others' blows alone, a hundred at a time.
+    // The guardians fall by the others' blows alone, sixty at a time.
     for (int8_t id = 1; id <= 4; ++id)
-        for (int64_t blood = 100; blood < 3000; blood += 100)
+        for (int64_t blood = 60; blood < 3000; blood += 60)
             EXPECT_TRUE(bloodSeen[id].contains(blood)) << int(id) << " at " << blood;
 }

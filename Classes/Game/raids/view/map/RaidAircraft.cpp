@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <ranges>
 
 #include "Common/net/SocketClient.h"
 #include "Game/raids/data/RaidManager.h"
@@ -9,6 +10,7 @@
 #include "Game/raids/view/map/RaidMapPoint.h"
 #include "engine/actions/Actions.h"
 #include "engine/controls/Menu.h"
+#include "engine/controls/MenuItem.h"
 #include "engine/core/Notifications.h"
 #include "engine/layout/Timelines.h"
 #include "engine/nodes/Label.h"
@@ -22,6 +24,10 @@ constexpr std::string_view mainFile = "ccbfiles/obj_megawar_aircraft.ccbi";
 constexpr std::string_view dotSheet = "pic_megawar.plist";
 constexpr std::string_view endMarkFile = "ccbfiles/efc_megawar_pointend.ccbi";
 constexpr float pathRedraw = 0.5f;
+/// A flying aircraft also takes the taps on the way it has just come, as far as it flew in this long: a
+/// finger that aims at the figure it saw lands behind it, by as much as the aircraft flew meanwhile.
+constexpr float touchTrailSeconds = 3;
+constexpr size_t trailAreas = 6;
 constexpr int pathDepth = 3;
 
 double serverNow() {
@@ -56,6 +62,8 @@ RaidAircraft::RaidAircraft(const RaidAircraftLook& look) : look_(look) {
         panelSize_ = panel_->getContentSize();
     }
     stopAt_ = stop_->getPosition();
+    touchAt_ = touch_->getPosition();
+    touchSize_ = touch_->getContentSize();
     for (Node* hidden :
          std::initializer_list<Node*>{stop_.get(), fight_.get(), name_.get(), count_.get(), select_.get()})
         hidden->setVisible(false);
@@ -70,6 +78,7 @@ void RaidAircraft::bind(LayoutBinder& layout) {
     layout.member("m_pNodeCount", count_);
     layout.member("m_pStop", stop_);
     layout.member("m_pFIght", fight_);
+    layout.member("m_pTouch", touch_);
     layout.member("m_pNodeOur", our_);
     layout.member("m_pNodeOu", ours_);
     layout.member("m_pNodeEn", enemy_);
@@ -176,6 +185,8 @@ std::optional<Point> RaidAircraft::goalPosition(const RaidFlyer& flyer) const {
 void RaidAircraft::fly(const RaidFlyer& flyer) {
     stopAllActions();
     flying_ = false;
+    trail_.clear();
+    trailTouch(0);
     const double now = serverNow();
     if (look_.motion == RaidMotion::line) {
         const raidflight::LineFix fix =
@@ -234,6 +245,7 @@ void RaidAircraft::land(const RaidFlyer& flyer) {
 
 void RaidAircraft::tick(float seconds) {
     Zan_LayerWindow::tick(seconds);
+    trailTouch(seconds);
     if (!flying_) return;
     const std::optional<RaidFlyer> flyer = getPlayerData();
     const std::optional<Point> goal = flyer ? goalPosition(*flyer) : std::nullopt;
@@ -298,6 +310,38 @@ void RaidAircraft::dead() {
     setVisible(true);
     if (!craft_->getChildren().empty())
         if (Timelines* timelines = Timelines::of(craft_->getChildren().front())) timelines->play("dead");
+}
+
+/// Lays touch areas, each the size of the figure's, along the way that the aircraft has just flown, one for
+/// every half second of it; at rest, or in a seat, the figure's own is the only one.
+void RaidAircraft::trailTouch(float seconds) {
+    const Node* map = getParent();
+    if (!flying_ || seated_ || !map) trail_.clear();
+    for (auto& [age, at] : trail_) age += seconds;
+    while (trail_.size() > 1 && trail_[1].first >= touchTrailSeconds) trail_.pop_front();
+    if (flying_ && !seated_ && map) trail_.emplace_back(0.f, getPosition());
+    Node* menu = touch_->getParent();
+    const size_t wanted = trail_.size() > 1 ? trailAreas : 0;
+    while (trailTouches_.size() < wanted && menu) {
+        const auto area = make<engine::MenuItem>();
+        area->setContentSize(touchSize_);
+        area->setOnTap([this](Node*) { onDetailClick(); });
+        trailTouches_.push_back(menu->addChild(area));
+    }
+    for (size_t i = 0; i < trailTouches_.size(); ++i) {
+        Node* area = trailTouches_[i];
+        if (!area) continue;
+        // The newest place that is at least this far back; a young flight reaches back to its start.
+        const float back = touchTrailSeconds * static_cast<float>(i + 1) / trailAreas;
+        const auto at = std::ranges::find_if(trail_ | std::views::reverse,
+                                             [back](const auto& sample) { return sample.first >= back; });
+        const bool shown = i < wanted && (at != trail_.rend() || i == 0);
+        area->setVisible(shown);
+        if (!shown) continue;
+        const Point then = at != trail_.rend() ? at->second : trail_.front().second;
+        // In the aircraft's own frame, which a camp's map may have turned.
+        area->setPosition(touchAt_ + toLocal(map->toWorld(then)) - toLocal(map->toWorld(getPosition())));
+    }
 }
 
 // The path

@@ -4,6 +4,8 @@
 // window it stands still. A RaidAircraftLook says what one raid does differently.
 #pragma once
 
+#include <deque>
+
 #include "Game/raids/data/RaidFlight.h"
 #include "Game/raids/data/RaidRecords.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
@@ -118,6 +120,7 @@ private:
     void hidePanel();
     void fitPanel();
     void holdPanel();
+    void trailTouch(float seconds);
 
     const RaidAircraftLook& look_;
     RaidPlayerKey key_ = 0;
@@ -144,11 +147,17 @@ private:
     int restDepth_ = 0;
     std::vector<Weak<Node>> dots_;
     Weak<Node> endMark_;
+    /// Where a flying aircraft was drawn over the last moments, oldest first, with how long ago.
+    std::deque<std::pair<float, Point>> trail_;
+    /// The touch area as laid out, around the figure, and those laid along its way.
+    Point touchAt_;
+    Size touchSize_;
+    std::vector<Weak<Node>> trailTouches_;
 
     Member<Node> craft_, select_, count_, our_, ours_, enemy_, root_;
     Member<Sprite> figure_;
     Member<ProgressTimer> blood_;
     Member<Label> name_;
-    Member<Node> stop_, fight_;
+    Member<Node> stop_, fight_, touch_;
     Member<Menu> menu_;
 };

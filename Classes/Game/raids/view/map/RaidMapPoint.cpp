@@ -137,6 +137,11 @@ void RaidMapPoint::holdPanel() {
     const Point held = toParentTransform().inverse()(panelOnMap_);
     panelShift_ = panelShift_ + (held - panel_->getPosition());
     panel_->setPosition(held);
+    // Held as long as it still lies on its point: a panel left over empty sky would no longer say which
+    // point its buttons are for. It then opens again on the point where the point now is, and holds there.
+    const Node* ground = panelGround();
+    if (ground && ground->isShown() && !panel_->getWorldBounds().overlaps(ground->getWorldBounds()))
+        keepPanelInSight();
 }
 
 void RaidMapPoint::visit(engine::Renderer& renderer, const engine::Transform& parent) {

@@ -57,6 +57,9 @@ protected:
     virtual void onTapRefused() {}
     /// Double taps fly only while there is nothing to press on the panel.
     virtual bool goesOnDoubleTap() const { return !enter_->isVisible(); }
+    /// What the open panel must stay on, as drawn: a panel held still while its point wanders on goes back
+    /// onto the point once it no longer touches this. Null for a point whose panel may stay anywhere.
+    virtual const Node* panelGround() const { return nullptr; }
     /// Where the player's aircraft is now, or else where its record starts.
     Point ownPosition(Point otherwise) const;
 

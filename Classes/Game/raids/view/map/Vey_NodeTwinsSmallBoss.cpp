@@ -1,10 +1,13 @@
 #include "Game/raids/view/map/Vey_NodeTwinsSmallBoss.h"
 
 #include "Common/net/SocketClient.h"
+#include "Common/text/Format.h"
 #include "Game/raids/data/RaidFlight.h"
 #include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/raids/data/Vey_TwinsManager.h"
+#include "Game/raids/view/map/RaidAircraft.h"
 #include "Game/raids/view/twins/TwinsWindows.h"
+#include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/layout/Timelines.h"
 #include "engine/nodes/Sprite.h"
@@ -16,6 +19,7 @@ using enum TwinsBossState;
 
 constexpr int warLead = 2400;
 constexpr int lastSmallBoss = 4;
+constexpr const char* felledOnTheWay = "%s已被其他玩家击败，请另选目标";
 
 Vey_TwinsManager& twins() {
     return *Vey_TwinsManager::getInstance();
@@ -97,9 +101,23 @@ void Vey_NodeTwinsSmallBoss::setData() {
 void Vey_NodeTwinsSmallBoss::updateRes() {
     const Vey_Twins_Mine* record = boss();
     if (!record) return;
+    const RaidAircraft* mine = ownAircraft(getParent());
+    const bool headedHere = headingHere_ && mine && mine->isFlying();
+    const bool fellNow = record->state == destroyed && twins().shownState(record->mineID) != destroyed;
     setPosition(place());
     placeButtons();
     showState(false);
+    // The others felled it while the player's aircraft was on its way: the aircraft stops where it is, and
+    // the player hears why, rather than watch it stand still over an empty sky.
+    if (headedHere && fellNow) Zan_Message::showMessage(format(felledOnTheWay, name().c_str()));
+}
+
+std::string Vey_NodeTwinsSmallBoss::name() const {
+    const Vey_Twins_Mine* record = boss();
+    const auto* look =
+        record ? Vey_DragonManager::getInstance()->getDragonIslandTempleteByNatureType(record->display)
+               : nullptr;
+    return look ? look->name : std::string{"这个boss"};
 }
 
 void Vey_NodeTwinsSmallBoss::tick(float seconds) {
@@ -115,9 +133,11 @@ void Vey_NodeTwinsSmallBoss::placeButtons() {
     setInPlane(false);
     enter_->setVisible(false);
     go_->setVisible(true);
+    headingHere_ = false;
     if (!me || me->mineID != pointID()) return panelFollows(OwnAircraft::elsewhere);
     const bool inside =
         std::ranges::any_of(record.occupants, [&](const auto& seat) { return seat.key() == me->key(); });
+    headingHere_ = !inside;
     if (!inside) return panelFollows(OwnAircraft::onItsWay);
     setInPlane(true);
     enter_->setVisible(true);
@@ -164,6 +184,10 @@ void Vey_NodeTwinsSmallBoss::showAndRest() {
     }));
 }
 
+const Node* Vey_NodeTwinsSmallBoss::panelGround() const {
+    return island_.get();
+}
+
 bool Vey_NodeTwinsSmallBoss::canTap() const {
     const Vey_Twins_Mine* record = boss();
     return record && (record->state == alive || record->state == invincible);
@@ -180,6 +204,9 @@ void Vey_NodeTwinsSmallBoss::go() {
     if (Vey_Twins_Mine* record = boss()) record->lastLook = false;
     if (Vey_Twins_Mine* old = twins().getMineBy(static_cast<int8_t>(oldGoal))) old->lastLook = false;
     if (auto* oldPoint = onMap(getParent(), oldGoal)) oldPoint->setInPlane(false);
+    if (auto* oldBoss = dynamic_cast<Vey_NodeTwinsSmallBoss*>(onMap(getParent(), oldGoal)))
+        oldBoss->headingHere_ = false;
+    headingHere_ = true;
 }
 
 void Vey_NodeTwinsSmallBoss::enter() {

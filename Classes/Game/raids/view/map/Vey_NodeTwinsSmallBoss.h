@@ -23,9 +23,12 @@ protected:
     void go() override;
     void enter() override;
     bool canTap() const override;
+    const Node* panelGround() const override;
 
 private:
     Vey_Twins_Mine* boss() const;
+    /// The boss's name, as its panel on the map shows it.
+    std::string name() const;
     void placePanel();
     void placeButtons();
     void showState(bool firstTime);
@@ -35,6 +38,8 @@ private:
 
     Size size_;
     bool firstData_ = true;
+    /// The player's aircraft is on its way here, as far as this point has heard.
+    bool headingHere_ = false;
 
     Member<Sprite> island_, bossPicture_, nature_;
     Member<Node> bossNode_, activate_;
