@@ -2,6 +2,7 @@
 
 #include "Game/ui/data/ServerZone.h"
 #include "Game/union/data/UnionMessages.h"
+#include "Game/union/data/UnionTechnologyTables.h"
 #include "sandbox/Server.h"
 #include "sandbox/login/LoginServer.h"
 #include "sandbox/player/Townsfolk.h"
@@ -417,11 +418,28 @@ FamilyGetMemberPowerReply listPowers(Player& player, const FamilyGetMemberPower&
     return {leads ? allUnionPowers : std::vector<UnionPower>{}};
 }
 
+enum LogKind : uint32_t {
+    expelled = 1003,
+    handedOver = 1004,
+    leftUnion = 1006,
+    impeached = 1008,
+    donated = 1009,
+    technologyUp = 1010,
+    unionUp = 1011
+};
+
+/// The name of a technology that the union has from its first level, as its window names them.
+std::string firstTechnologyName() {
+    static const UnionTechnologyTables tables;
+    const std::vector<const Technology*> first = tables.getArrayByUnionLevel(1);
+    return first.empty() ? std::string() : first.front()->techname;
+}
+
 /// The second text of a log entry of that kind: what was donated, the technology, the new level, or a name.
 std::string logObject(uint32_t type, const std::string& otherName) {
-    if (type == 1009) return "5000金币";
-    if (type == 1010) return "攻击强化";
-    if (type == 1011) return "6";
+    if (type == donated) return "5000金币";
+    if (type == technologyUp) return firstTechnologyName();
+    if (type == unionUp) return "6";
     return otherName;
 }
 
@@ -443,6 +461,17 @@ bool isNewcomer(const Vey_FamilyInfo& info, const Vey_FamilyMember& member, uint
     return info.familyID == foundedUnionID || member.joinTime + 30 * secondsPerDay > now;
 }
 
+/// The `nth` of the town who are not in the player's union now: a member of the log who has left it.
+Vey_FamilyMember formerMember(Player& player, uint32_t now, size_t nth) {
+    const Vey_FamilyInfo& own = ownUnion(player);
+    const uint32_t self = asTownsperson(player).roleId;
+    for (const Townsperson& person : townsfolk()) {
+        if (person.roleId == self || findBy(own.members, &Vey_FamilyMember::roleID, person.roleId)) continue;
+        if (nth-- == 0) return memberAt(static_cast<uint32_t>(own.members.size()), person, now);
+    }
+    return {};
+}
+
 /// What the members did, the newest first, in kinds that the log tells in words (another kind would show the
 /// player a blank line): the founding, a few days of the old members' doings in a union of the list, and the
 /// welcome of each newcomer, the player among them.
@@ -462,12 +491,20 @@ std::vector<Vey_FamilyLogDtl> unionLog(Player& player) {
     if (const Vey_FamilyMember* founder = memberOf(player, own.createRoleID))
         entries.push_back(logEntry(*founder, 1001, "", own.createTime));
     if (own.familyID != foundedUnionID && !old.empty()) {
+        // The history agrees with the members as they are: whoever left or was sent away is not among them,
+        // and a leadership handed over or taken ends with the leader of now.
+        const Vey_FamilyMember left = formerMember(player, now, 0), sentAway = formerMember(player, now, 1);
         constexpr uint32_t firstType = 1002, lastType = 1011;
         for (uint32_t type = lastType; type >= firstType; --type) {
-            const Vey_FamilyMember& actor = *old[type % old.size()];
-            const Vey_FamilyMember& other = *old[(type + 3) % old.size()];
+            const Vey_FamilyMember* actor = old[type % old.size()];
+            const Vey_FamilyMember* other = old[(type + 3) % old.size()];
+            if (type == leftUnion) actor = &left;
+            if (type == expelled) other = &sentAway;
+            if (leader && type == impeached) actor = leader;
+            if (leader && type == handedOver) other = leader;
+            if (actor == other) other = old[(type + 4) % old.size()];
             const uint32_t age = (lastType - type) * 2 * secondsPerHour + 600;
-            entries.push_back(logEntry(actor, type, logObject(type, other.roleName), now - age));
+            entries.push_back(logEntry(*actor, type, logObject(type, other->roleName), now - age));
         }
     }
     std::ranges::stable_sort(entries, std::greater{}, &Vey_FamilyLogDtl::timeStamp);

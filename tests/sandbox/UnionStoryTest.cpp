@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "Common/Lookup.h"
 #include "Game/player/data/TeamMessages.h"
 #include "Game/shop/data/ShopMessages.h"
 #include "Game/shop/data/ShopTables.h"
@@ -197,6 +198,37 @@ TEST_F(UnionStory, EveryPaidRefreshOfTheUnionShopBringsOtherGoods) {
         EXPECT_NE(reply.lists[0].goodsIDs, shown) << "refresh " << refresh;
         shown = reply.lists[0].goodsIDs;
     }
+}
+
+TEST_F(UnionStory, TheLogTellsOfTheMembersAsTheyAre) {
+    connectAs(Profile::veteran);
+    const Vey_FamilyInfo info = ask<FamilyGetInfoReply>(FamilyGetInfo{}).info;
+    const auto isMember = [&](std::string_view name) {
+        return std::ranges::any_of(info.members,
+                                   [&](const Vey_FamilyMember& m) { return m.roleName == name; });
+    };
+    const auto* leader = findBy(info.members, &Vey_FamilyMember::roleID, info.ownerRoleID);
+    ASSERT_TRUE(leader);
+    std::set<std::string> technologies;
+    const UnionTechnologyTables tables;
+    for (int level = 1; level <= 10; ++level)
+        for (const Technology* row : tables.getArrayByUnionLevel(level)) technologies.insert(row->techname);
+    const std::vector<Vey_FamilyLogDtl> log = ask<FamilyGetLogListReply>(FamilyGetLogList{}).entries;
+    std::set<uint32_t> kinds;
+    for (const Vey_FamilyLogDtl& entry : log) {
+        kinds.insert(entry.type);
+        switch (entry.type) {
+            case 1003:
+                EXPECT_FALSE(isMember(entry.secondText)) << entry.secondText << " was sent away";
+                break;
+            case 1006: EXPECT_FALSE(isMember(entry.roleName)) << entry.roleName << " left"; break;
+            case 1004: EXPECT_EQ(entry.secondText, leader->roleName); break;
+            case 1008: EXPECT_EQ(entry.roleName, leader->roleName); break;
+            case 1010: EXPECT_TRUE(technologies.contains(entry.secondText)) << entry.secondText; break;
+            default: break;
+        }
+    }
+    for (const uint32_t kind : {1003u, 1004u, 1006u, 1008u, 1010u}) EXPECT_TRUE(kinds.contains(kind)) << kind;
 }
 
 }  // namespace
