@@ -7,6 +7,8 @@
 #include "Game/login/view/Zan_LoginNotice.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/pvp/data/Zan_DataPVPManager.h"
+#include "Game/ui/RunningScene.h"
+#include "Game/ui/view/MessageBoxes.h"
 #include "Game/ui/view/sceneWith.h"
 #include "engine/scene/Director.h"
 
@@ -21,6 +23,19 @@ constexpr MessageId pagedReplies[] = {10427, 10628};
 constexpr MessageId plainReplies[] = {10154, 10202, 10303, 10412, 10451, 10460, 10470, 10513,
                                       10519, 10605, 10638, 10702, 10711, 10802, 10902, 11002,
                                       11102, 11602, 12008, 12103, 15202, 15519};
+
+/// The data's wait box, which no other message takes down: a manager that asks for more once its first
+/// reply comes puts up a wait box of its own and takes it down with the answer, and the player was left for
+/// seconds before a screen that showed nothing while the rest came. It leaves with the scene.
+void showDataWait() {
+    Zan_Message::removeALLMessage();
+    Scene* scene = engine::runningScene();
+    if (!scene) return;
+    const auto box = make<Zan_MessageBox3>(TouchPriority::message);
+    box->setPosition(engine::windowSize().center());
+    scene->addChild(box, ZOrder::message);
+    box->wait(dataWaitSeconds, {});
+}
 
 }  // namespace
 
@@ -51,7 +66,7 @@ void Zan_SceneLoading::sc_account_login(const AccountLoginResult& reply) {
 void Zan_SceneLoading::initData() {
     countReplies();
     requestInitialData();
-    Zan_Message::showWait(dataWaitSeconds);
+    showDataWait();
 }
 
 void Zan_SceneLoading::countReplies() {
