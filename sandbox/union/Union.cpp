@@ -475,10 +475,21 @@ Vey_FamilyMember formerMember(Player& player, uint32_t now, size_t nth) {
 /// What the members did, the newest first, in kinds that the log tells in words (another kind would show the
 /// player a blank line): the founding, a few days of the old members' doings in a union of the list, and the
 /// welcome of each newcomer, the player among them.
+/// What the player has done in his union, as its log tells it; kept apart from the union's own record, whose
+/// saved form stays as it was.
+struct PlayersLog {
+    static constexpr auto name = "unionlog";
+    uint32_t familyID = 0;
+    std::vector<Vey_FamilyLogDtl> entries;
+    void fields(auto& io) { io(familyID, entries); }
+};
+
 std::vector<Vey_FamilyLogDtl> unionLog(Player& player) {
     const Vey_FamilyInfo& own = ownUnion(player);
     std::vector<Vey_FamilyLogDtl> entries;
     if (own.members.empty()) return entries;
+    if (const PlayersLog& done = player.state<PlayersLog>(); done.familyID == own.familyID)
+        entries = done.entries;
     const uint32_t now = player.now();
     const Vey_FamilyMember* leader = memberOf(player, own.ownerRoleID);
     std::vector<const Vey_FamilyMember*> old;
@@ -529,6 +540,15 @@ std::vector<Vey_FamilyDonateInfo> donationLines(Player& player) {
 }
 
 }  // namespace
+
+void noteInUnionLog(Player& player, uint32_t kind, std::string second) {
+    const Vey_FamilyInfo& own = ownUnion(player);
+    const Vey_FamilyMember* self = memberOf(player, asTownsperson(player).roleId);
+    if (!own.isHasUnion || !self) return;
+    PlayersLog& done = player.state<PlayersLog>();
+    if (done.familyID != own.familyID) done = PlayersLog{.familyID = own.familyID};
+    done.entries.push_back(logEntry(*self, kind, std::move(second), player.now()));
+}
 
 Vey_FamilyInfo& ownUnion(Player& player) {
     return player.state<UnionState>().info;

@@ -15,6 +15,9 @@ Vey_FamilyInfo rivalUnion();
 uint16_t rivalServer();
 /// The task of a worship is the union's: it goes, with a push, when the player leaves the union.
 void dropWorshipTask(Player& player);
+/// Puts down in the union's log what the player has just done there: an entry of that kind, with its second
+/// text (what was donated, or the technology).
+void noteInUnionLog(Player& player, uint32_t kind, std::string second);
 /// What the union's technology of that number adds, in ten-thousandths; 0 without one.
 int32_t technologyBonus(Player& player, uint32_t number);
 

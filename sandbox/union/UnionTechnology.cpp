@@ -16,6 +16,9 @@ namespace {
 /// The technology at the top of the first page lacks only a first step of coins for its next level.
 constexpr uint32_t nearlyRaised = 102;
 
+/// The kinds of the union log's entries that a donation writes.
+constexpr uint32_t donatedToTechnology = 1009, technologyRaised = 1010;
+
 enum DonationRefusal : uint8_t { notEnough = 2, noUnion = 3, maxLevel = 4, locked = 5, wrongAmount = 7 };
 
 const UnionTechnologyTables& tables() {
@@ -174,6 +177,25 @@ bool isComplete(const p_familyTekDtl& technology, const Technology& row) {
     });
 }
 
+/// What a donation gave, as the union's log tells it: "10000金币".
+std::string donationText(const TecMaterial& material, int32_t amount) {
+    const auto id = static_cast<int32_t>(material.typeID);
+    std::string name;
+    if (id == CurrencyItem::coins) {
+        name = "金币";
+    } else if (id == CurrencyItem::diamonds) {
+        name = "钻石";
+    } else if (id == CurrencyItem::reputation) {
+        name = "徽章";
+    } else if (material.type == TecMaterial::monster) {
+        if (const GerTemplete* kind = valueAt(gerTables().templates, static_cast<uint16_t>(id)))
+            name = kind->getGerName();
+    } else if (const ItemTemplete* item = itemTables().findTemplete(material.typeID)) {
+        name = item->name;
+    }
+    return std::to_string(amount) + name;
+}
+
 /// The next level takes the place of a completed one, and the union hears of it.
 void levelUp(Player& player, uint32_t tekID) {
     auto& technologies = technologiesOf(player);
@@ -182,6 +204,7 @@ void levelUp(Player& player, uint32_t tekID) {
     if (!technology || !next) return;
     *technology = p_familyTekDtl::begin(*next, static_cast<int16_t>(next->level));
     player.push(FamilyTekLevelUp{1, next->techid, static_cast<int16_t>(next->level)});
+    noteInUnionLog(player, technologyRaised, next->techname);
 }
 
 FamilyTekDonateResult donate(Player& player, const FamilyTekDonate& request) {
@@ -209,6 +232,7 @@ FamilyTekDonateResult donate(Player& player, const FamilyTekDonate& request) {
     donorOf(player).earned += earned;
     count(player, *material, donation.amount);
     countForTasks(player, TaskCount::unionDonations);
+    noteInUnionLog(player, donatedToTechnology, donationText(*material, donation.amount));
     FamilyTekDonateResult reply{FamilyTekDonateResult::donated, donation, technology->wallet};
     if (isComplete(*technology, *row)) {
         player.after(0.5f, [tekID = donation.tekID](Player& later) { levelUp(later, tekID); });
