@@ -12,6 +12,9 @@ struct TalkText {
     std::string_view refusal;
 };
 
+/// The text id of what a chat, or a list of messages, says before its first line.
+inline constexpr std::string_view noTalkYet = "30000003";
+
 /// `tooLong` is the first length in bytes that is refused; 0 for no limit. Bytes are those of UTF-8, so a
 /// Chinese character counts three.
 TalkText checkTalkText(std::string typed, size_t tooLong);

@@ -14,6 +14,7 @@
 #include "engine/controls/EditBox.h"
 #include "engine/controls/Menu.h"
 #include "engine/controls/MenuItem.h"
+#include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -132,6 +133,7 @@ void Vey_LayerGroupInvite::bind(LayoutBinder& layout) {
     layout.member("m_pSearchButton", search_);
     layout.member("m_pNodeList1", list1_);
     layout.member("m_pNodeList2", list2_);
+    layout.member("m_pEmptyHint", emptyHint_);
     layout.button("OnAddClick", &Vey_LayerGroupInvite::OnAddClick);
     layout.button("OnFriendClick", &Vey_LayerGroupInvite::OnFriendClick);
     layout.button("OnUnionClick", &Vey_LayerGroupInvite::OnUnionClick);
@@ -154,6 +156,10 @@ void Vey_LayerGroupInvite::reload() {
     list_.show(page_ == search ? list1_ : list2_, Vey_NodeFriendInvite::getUISize(), source->numberOfCells(),
                [source](int index) { return source->tableCellAtIndex(index); });
     if (std::exchange(needReset_, false)) list_.setScroll(offset_);
+    // A page with nobody to invite says so rather than stand empty.
+    const bool outOfUnion = page_ == unionMembers && !Zan_UnionManager::getInstance()->hasUnion();
+    emptyHint_->setText(outOfUnion ? "你还没有加入公会" : "这里还没有人");
+    emptyHint_->setVisible(source->numberOfCells() == 0);
 }
 
 void Vey_LayerGroupInvite::showPage(Page page) {

@@ -92,6 +92,7 @@ private:
     Member<MenuItem> addItem_, friendItem_, unionItem_;
     Member<Node> searchBar_, list1_, list2_;
     Member<EditBox> account_;
+    Member<Label> emptyHint_;
     Member<Button> search_;
 };
 

@@ -15,6 +15,7 @@
 #include "Game/raids/data/GalacticaMessages.h"
 #include "Game/raids/data/KarosMessages.h"
 #include "Game/raids/data/TwinsMessages.h"
+#include "Game/social/data/TalkText.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/view/EditBoxes.h"
@@ -85,6 +86,7 @@ Vey_LayerGroupMain::Vey_LayerGroupMain() {
     riseSelectedFrame_ = "team_unrise.png";
     cellSize_ = Vey_NodeInvitedGroupUnit::create(nullptr)->getCellSize();
     dropSixPerEmSpaces(*input_);
+    emptyHint_->setText(getText(noTalkYet));
     party().refreshAlone();
 
     redrawOn({GeneralTeamCreateResult::id, GeneralTeamInviteResult::id, GeneralTeamInvitation::id,
@@ -126,6 +128,7 @@ void Vey_LayerGroupMain::bind(LayoutBinder& layout) {
     layout.member("m_pRiseMenu", riseMenu_);
     layout.member("m_pRiseMenuItem", riseItem_);
     layout.member("m_pNodeList", list_);
+    layout.member("m_pEmptyHint", emptyHint_);
     layout.member("Account", input_);
     layout.member("m_pSendButton", send_);
     layout.member("m_pDoubleMatchNode", rankedNode_);
@@ -189,6 +192,8 @@ void Vey_LayerGroupMain::showMessages() {
         const auto at = static_cast<size_t>(index);
         return at < messages.size() ? messageCell(messages[at]) : nullptr;
     });
+    // Until the first invitation, notice or line, the box says so rather than stand empty.
+    emptyHint_->setVisible(all.empty());
     if (list_->getContentSize().height < static_cast<float>(all.size()) * cellSize_.height)
         messages_.scrollToEnd();
 }

@@ -65,7 +65,7 @@ private:
     Member<Menu> leaveMenu_, freeMenu_, changeMenu_, riseMenu_, lineupMenu_, rankedMenu_, exitRankedMenu_;
     Member<MenuItem> leaveItem_, freeItem_, changeItem_, riseItem_, lineupItem_, rankedItem_, exitRankedItem_;
     Member<Node> detailHead_, operate_, list_, rankedNode_;
-    Member<Label> name_, level_, power_;
+    Member<Label> name_, level_, power_, emptyHint_;
     Member<Button> tick_, send_;
     Member<EditBox> input_;
 };

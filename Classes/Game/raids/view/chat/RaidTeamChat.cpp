@@ -34,8 +34,6 @@ constexpr size_t tooLong = 151;
 constexpr float rewardsDelay = 2;
 constexpr float galacticaWait = 10;
 constexpr std::string_view warOver = "20000435";
-/// What a conversation of the whispers says before its first line.
-constexpr std::string_view noLinesYet = "30000003";
 
 std::string clock(int seconds) {
     return format("%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
@@ -82,7 +80,7 @@ void RaidTeamChat::finishBuilding(bool countsDown) {
     sendItem_->setVisible(false);
     edit_->setColor({255, 255, 255});
     dropSixPerEmSpaces(*edit_);
-    emptyHint_->setText(getText(noLinesYet));
+    emptyHint_->setText(getText(noTalkYet));
     showLines();
     nodeTime_->setVisible(countsDown);
     if (countsDown) {

@@ -62,6 +62,7 @@ Zan_LayerChatList::Zan_LayerChatList(ChatChannel channel) : channel_(channel), c
     loadLayout("ccbfiles/gui_main_chat.ccbi");
     showNodeHeight_ = showNode_->getPosition().y;
     newMessage_->setVisible(false);
+    emptyHint_->setText(getText(noTalkYet));
     feedbackTitle_->setColor(colors::white);
     makeContentField();
     dropSixPerEmSpaces(*edit_);
@@ -116,6 +117,7 @@ void Zan_LayerChatList::bind(LayoutBinder& layout) {
     layout.member("m_pShowNode", showNode_);
     layout.member("m_pNodeNewMessage", newMessage_);
     layout.member("m_pLabelNewMessage", newMessageText_);
+    layout.member("m_pEmptyHint", emptyHint_);
 
     layout.button("onSendTouch", &Zan_LayerChatList::onSendTouch);
     layout.button("onCloseClick", &Zan_LayerChatList::onCloseClick);
@@ -281,6 +283,15 @@ void Zan_LayerChatList::placeTables() {
 
 void Zan_LayerChatList::reloadContacts() {
     Zan_ChaterDataSource::show(contacts_, contactHolder_, contactCellSize_, channel_ == conversation);
+    showEmptyHint();
+}
+
+// A channel without a line, or the whispers without a contact, says so rather than stand empty.
+void Zan_LayerChatList::showEmptyHint() {
+    const ChatChannelView& view = viewOfChannel(channel_);
+    const bool unionLocked = channel_ == guild && !hasUnion();
+    const bool empty = view.messages ? shown_.empty() : view.contacts && contacts_.getCount() == 0;
+    emptyHint_->setVisible(empty && !unionLocked && !view.feedbackForm);
 }
 
 bool Zan_LayerChatList::isNewestInView() const {
@@ -298,6 +309,7 @@ void Zan_LayerChatList::showShownLines(bool keepNewestInView) {
         return make<Zan_NodeChatInformation>(line, channel_ != conversation);
     });
     if (keepNewestInView) messages_.scrollToEnd();
+    showEmptyHint();
 }
 
 void Zan_LayerChatList::addMessage(const Zan_ChatData& line) {

@@ -60,6 +60,7 @@ private:
     void placeTables();
     void showShownLines(bool keepNewestInView);
     bool isNewestInView() const;
+    void showEmptyHint();
     void sumContactUnread();
     /// A tab's mark, widened for as many digits as the count has.
     void showUnread(ChatChannel tab, int count);
@@ -96,7 +97,7 @@ private:
     std::array<Member<Label>, 4> unread_;
     Member<Node> chooseFriend_, chatArea_, chatMain_, feedback_, notInUnion_, sendBar_, contentFrame_,
         showNode_, newMessage_;
-    Member<Label> money_, qq_, newMessageText_;
+    Member<Label> money_, qq_, newMessageText_, emptyHint_;
     Member<MenuItem> cover_;
     Member<Button> sendButton_;
     Member<EditBox> edit_, feedbackTitle_;

@@ -28,7 +28,6 @@ Zan_FriendManager& friends() {
 Zan_LayerSiLiaoFriendList::Zan_LayerSiLiaoFriendList() {
     loadLayout("ccbfiles/gui_chat_friendlist.ccbi");
     rowSize_ = make<Zan_NodeSiLiaoFriendUnit>()->getNodeSize();
-    emptyHint_->setText(getText("30000019"));
     friends().sortFriendsByFightPower();
     dropSixPerEmSpaces(*search_);
     addChild(make<Zan_LayerWarningHeader>());
@@ -63,8 +62,10 @@ void Zan_LayerSiLiaoFriendList::onResetWnd() {
 }
 
 void Zan_LayerSiLiaoFriendList::showRows() {
-    // A search that found nobody says so in the list, after its toast has gone.
-    emptyHint_->setVisible(found_ && found_->empty());
+    // A search that found nobody says so in the list, after its toast has gone; so does a player without
+    // friends.
+    emptyHint_->setText(found_ ? getText("30000019") : "这里还没有人");
+    emptyHint_->setVisible(shownFriends().empty());
     rows_.show(list_, rowSize_, shownFriends(),
                [](const Zan_DataFriend& person) { return make<Zan_NodeSiLiaoFriendUnit>(person); });
 }
