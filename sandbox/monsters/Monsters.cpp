@@ -302,8 +302,8 @@ GerData makeMonster(uint16_t typeID, uint16_t rank, uint16_t level) {
 }
 
 uint16_t randomMonsterKind(Player& player, int star, uint16_t except) {
-    // These only guard the abyss: they have no pieces and no page in the handbook.
-    constexpr uint16_t neverOwned[] = {3130, 7220, 7280};
+    // These only guard the abyss and the raids' islands: they have no pieces and no page in the handbook.
+    constexpr uint16_t neverOwned[] = {3130, 7220, 7280, 7410, 7420, 7430, 7440, 7450, 7460};
     std::vector<uint16_t> kinds;
     for (const auto& [id, kind] : gerTables().templates) {
         if (contains(neverOwned, id)) continue;

@@ -7,7 +7,8 @@ namespace sandbox {
 
 void serveBroadcasts(Server& server) {
     server.offerPush("broadcasts", [](Player& player) {
-        const uint16_t monster = gerTables().templates.rbegin()->first;
+        // A monster that a summon gives, not one that only guards a stage or an island.
+        constexpr uint16_t monster = 7120;
         player.push(BroadcastText{"欢迎来到云雀大陆！"});
         player.push(
             BroadcastTemplate{3,

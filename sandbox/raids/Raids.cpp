@@ -31,12 +31,12 @@ struct BossLook {
     uint8_t rank;
 };
 
-// The figures of "raid/boss_*.png": the water island's whale, the fire island's lizard and the grass
-// island's crocodile, the thunder tiger, the sky's eagle, the dragon of the nest, the guards of the Twins
-// raid that wear the looks of the first four, and the sun lion and the moon wolf.
+// The monsters of "raid/boss_*.png", each of its island's nature: the guardians of the water, fire, grass
+// and thunder islands (a whale, a lizard, a crocodile and a tiger), whom the Twins raid's guards are too,
+// the sky's eagle, the dragon of the nest, and the Twins raid's sun lion and moon wolf.
 constexpr BossLook bossLooks[] = {
-    {1, 7130, 10},    {2, 7280, 10},    {3, 7220, 10},    {4, 6010, 10},    {5, 7150, 10},  {9, 7280, 20},
-    {1001, 7130, 10}, {1002, 7280, 10}, {1003, 7220, 10}, {1004, 6010, 10}, {21, 7120, 10}, {22, 5010, 10},
+    {1, 7410, 10},    {2, 7420, 10},    {3, 7430, 10},    {4, 7440, 10},    {5, 7150, 10},  {9, 7280, 20},
+    {1001, 7410, 10}, {1002, 7420, 10}, {1003, 7430, 10}, {1004, 7440, 10}, {21, 7450, 10}, {22, 7460, 10},
 };
 
 RaidPurchases purchasesOf(const RaidStage& raid) {
