@@ -472,9 +472,6 @@ Vey_FamilyMember formerMember(Player& player, uint32_t now, size_t nth) {
     return {};
 }
 
-/// What the members did, the newest first, in kinds that the log tells in words (another kind would show the
-/// player a blank line): the founding, a few days of the old members' doings in a union of the list, and the
-/// welcome of each newcomer, the player among them.
 /// What the player has done in his union, as its log tells it; kept apart from the union's own record, whose
 /// saved form stays as it was.
 struct PlayersLog {
@@ -484,13 +481,26 @@ struct PlayersLog {
     void fields(auto& io) { io(familyID, entries); }
 };
 
+/// The members' invented doings end when the player first looks at the log, and keep their dates whenever he
+/// looks again.
+struct LogHistory {
+    static constexpr auto name = "unionloghistory";
+    uint32_t end = 0;
+    void start(Player& player) { end = player.now(); }
+    void fields(auto& io) { io(end); }
+};
+
+/// What the members did, the newest first, in kinds that the log tells in words (another kind would show the
+/// player a blank line): the founding, a few days of the old members' doings in a union of the list, and the
+/// welcome of each newcomer, the player among them.
 std::vector<Vey_FamilyLogDtl> unionLog(Player& player) {
     const Vey_FamilyInfo& own = ownUnion(player);
     std::vector<Vey_FamilyLogDtl> entries;
     if (own.members.empty()) return entries;
-    if (const PlayersLog& done = player.state<PlayersLog>(); done.familyID == own.familyID)
-        entries = done.entries;
+    const PlayersLog& done = player.state<PlayersLog>();
+    if (done.familyID == own.familyID) entries = done.entries;
     const uint32_t now = player.now();
+    const uint32_t history = player.state<LogHistory>().end;
     const Vey_FamilyMember* leader = memberOf(player, own.ownerRoleID);
     std::vector<const Vey_FamilyMember*> old;
     for (const Vey_FamilyMember& member : own.members) {
@@ -515,7 +525,7 @@ std::vector<Vey_FamilyLogDtl> unionLog(Player& player) {
             if (leader && type == handedOver) other = leader;
             if (actor == other) other = old[(type + 4) % old.size()];
             const uint32_t age = (lastType - type) * 2 * secondsPerHour + 600;
-            entries.push_back(logEntry(*actor, type, logObject(type, other->roleName), now - age));
+            entries.push_back(logEntry(*actor, type, logObject(type, other->roleName), history - age));
         }
     }
     std::ranges::stable_sort(entries, std::greater{}, &Vey_FamilyLogDtl::timeStamp);

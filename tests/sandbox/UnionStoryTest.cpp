@@ -231,4 +231,18 @@ TEST_F(UnionStory, TheLogTellsOfTheMembersAsTheyAre) {
     for (const uint32_t kind : {1003u, 1004u, 1006u, 1008u, 1010u}) EXPECT_TRUE(kinds.contains(kind)) << kind;
 }
 
+TEST_F(UnionStory, TheLogsPastKeepsItsDatesFromOneLookToTheNext) {
+    connectAs(Profile::veteran);
+    const auto datesOf = [&] {
+        std::map<uint32_t, uint32_t> dates;
+        for (const Vey_FamilyLogDtl& entry : ask<FamilyGetLogListReply>(FamilyGetLogList{}).entries)
+            if (entry.type >= 1003) dates[entry.type] = entry.timeStamp;
+        return dates;
+    };
+    const std::map<uint32_t, uint32_t> first = datesOf();
+    ASSERT_FALSE(first.empty());
+    sandbox_.server().passTime(3600);
+    EXPECT_EQ(datesOf(), first);
+}
+
 }  // namespace
