@@ -230,6 +230,23 @@ TEST_F(MainScene, TheHeaderFollowsTheRecord) {
     EXPECT_EQ(role().getHead(), 7u);
 }
 
+// A fight's gains come ahead of the fight's reply: under the challenge's wait box the header keeps what it
+// showed, and catches up once the reply has taken the box away.
+TEST_F(MainScene, GainsThatComeAheadOfAReplyShowWithIt) {
+    runSeconds(1);
+    const std::string before = headerText();
+    Zan_Message::showWait();
+    receive(RoleUpdateLevel{81});
+    receive(RoleUpdateEnergy{137, 0});
+    receive(RoleUpdateCoin{12'345});
+    runSeconds(1);
+    EXPECT_EQ(headerText(), before);
+    Zan_Message::removeALLMessage();
+    runSeconds(1);
+    EXPECT_THAT(headerText(), HasSubstr("137/"));
+    EXPECT_THAT(headerText(), HasSubstr("\n1万\n"));
+}
+
 TEST_F(MainScene, OffersTheDiscountThatEndsFirstAfterTheLastUsedUpOne) {
     const Vey_DiscountManager& discounts = *Vey_DiscountManager::getInstance();
     const auto offered = [&](std::vector<p_activity_unit> activities) {

@@ -52,11 +52,13 @@ Zan_LayerRoleInfoHeader::Zan_LayerRoleInfoHeader() {
               RoleUpdateVipLevel::id, GerUpdate::id, GerRefreshPower::id, SpecialFightPowerUpdate::id,
               RoleChgNameResult::id});
     onArrival({RoleBuyEnergyResult::id, RoleBaseConfig::id, RoleUpdateEnergy::id},
-              [this] { moveEnergyBar(); });
-    onArrival({RoleUpdateExp::id}, [this] { exp_.animateExpBar(); });
+              [this] { held_.run([this] { moveEnergyBar(); }); });
+    onArrival({RoleUpdateExp::id}, [this] { held_.run([this] { exp_.animateExpBar(); }); });
     onArrival({RoleUpdateLevel::id}, [this] {
-        exp_.animateLevelUp();
-        moveEnergyBar();
+        held_.run([this] {
+            exp_.animateLevelUp();
+            moveEnergyBar();
+        });
     });
     listen<RoleChangeHeadResult>([this](const auto& reply) {
         if (!reply.succeeded()) return;
@@ -95,6 +97,7 @@ void Zan_LayerRoleInfoHeader::onAnimatonout() {
 }
 
 void Zan_LayerRoleInfoHeader::onResetWnd() {
+    if (HeldUnderWait::waitBoxIsUp() || held_.holds()) return held_.run([this] { dirty(); });
     updateHead();
     showLevel();
     name_->setText(role().getName());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Game/player/view/ExpBar.h"
+#include "Game/ui/view/HeldUnderWait.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 class Zan_LayerRoleInfoHeader : public Zan_LayerWindow {
@@ -24,6 +25,7 @@ private:
     Member<Label> name_, energy_, diamonds_, coins_, reputation_, fightPower_;
     Member<ProgressTimer> energyBar_;
     ExpBar exp_;
+    HeldUnderWait held_;
     Member<Node> vip_;
     std::array<Member<Sprite>, 3> levelDigits_;
 };

@@ -37,10 +37,12 @@ Vey_LayerDungeonUnit::Vey_LayerDungeonUnit(Vey_ChapterInterface& chapter)
     listen(&Vey_LayerDungeonUnit::sc_battle_reset_dungeon);
     listen(&Vey_LayerDungeonUnit::sc_battle_star_reward);
     onArrival({RoleBuyEnergyResult::id, RoleUpdateEnergy::id, RoleUpdateGold::id, RoleUpdateGoldBonus::id},
-              [this] { showHeader(); });
+              [this] { held_.run([this] { showHeader(); }); });
     onArrival({RoleUpdateLevel::id, RoleUpdateExp::id}, [this] {
-        showHeader();
-        exp_.animateExpBar();
+        held_.run([this] {
+            showHeader();
+            exp_.animateExpBar();
+        });
     });
 }
 
@@ -74,7 +76,7 @@ void Vey_LayerDungeonUnit::buildMap() {
 }
 
 void Vey_LayerDungeonUnit::onResetWnd() {
-    showHeader();
+    held_.run([this] { showHeader(); });
     boxes_->onResetWnd();
     std::optional<int> next;
     for (int stop = 0; stop < StopMap::stopCount; ++stop) {

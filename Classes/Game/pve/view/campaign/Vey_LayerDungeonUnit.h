@@ -7,6 +7,7 @@
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/pve/data/ChapterDungeons.h"
 #include "Game/pve/view/StopMap.h"
+#include "Game/ui/view/HeldUnderWait.h"
 
 class Vey_LayerStoryPlayer;
 class Vey_NodeAbsolveDoungen;
@@ -57,6 +58,7 @@ private:
     Member<Label> gold_;
     Member<Label> energy_;
     ExpBar exp_;
+    HeldUnderWait held_;
 
     /// How the trainer stood before the fight that is asked for next.
     Zan_NetStructFight snapshot_;
