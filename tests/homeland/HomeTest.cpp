@@ -6,7 +6,7 @@
 
 namespace {
 
-using testing::ElementsAre, testing::Field, testing::Pointee;
+using testing::_, testing::ElementsAre, testing::Field, testing::FieldsAre, testing::Pointee;
 
 const std::string noReward = " 00000000 00000000 00000000 00000000 00000000 0000 0000 ";
 
@@ -173,6 +173,18 @@ TEST_F(HomeTest, AMotengLevelIsUpdatedButKeepsItsPrices) {
     const Vey_HomeCirrusData& held = home->getCirrusList().front();
     EXPECT_EQ(std::tuple(held.gerID, held.reward.coin, held.needTiLi, held.needGold),
               std::tuple(0u, 9u, 7, 8));
+
+    // In the held order or not, a level given twice is held once, as given last, at its first place.
+    receive(HomeCirrusInfoReply{{{.cirrusIndex = 2, .needGold = 5},
+                                 {.cirrusIndex = 3, .needGold = 6},
+                                 {.cirrusIndex = 5, .gerID = 1, .needGold = 7},
+                                 {.cirrusIndex = 2, .gerID = 2},
+                                 {.cirrusIndex = 5, .gerID = 3},
+                                 {.cirrusIndex = 4}}});
+    EXPECT_THAT(
+        home->getCirrusList(),
+        ElementsAre(FieldsAre(2, _, _, _, _, 2, _, _, 7, 8), FieldsAre(3, _, _, _, _, 0, _, _, 0, 0),
+                    FieldsAre(5, _, _, _, _, 3, _, _, 0, 7), FieldsAre(4, _, _, _, _, 0, _, _, 0, 0)));
 }
 
 TEST_F(HomeTest, ResultZeroStartsTheBattleToo) {

@@ -191,10 +191,15 @@ TEST_F(FriendTest, TheWindowsOrders) {
                                someone(4, 30, false, true),
                                someone(5, 5, true, true),
                                someone(6, 20)};
+    const auto ids = [&](const FriendOrder& order) {
+        std::vector<uint32_t> shown;
+        for (const size_t at : order) shown.push_back(people.at(at).roleID);
+        return shown;
+    };
     EXPECT_THAT(ids(friendTabOrder(people)), ElementsAre(3, 5, 4, 2, 6, 1));
     EXPECT_THAT(ids(deleteTabOrder(people)), ElementsAre(5, 1, 6, 3, 4, 2));
     EXPECT_THAT(ids(giftTabOrder(people)), ElementsAre(5, 4));
     EXPECT_THAT(ids(addTabOrder(people)), ElementsAre(6, 5, 4, 3, 2, 1));
-    EXPECT_THAT(ids(friendTabOrder({someone(7, 1)})), ElementsAre(7));
+    EXPECT_THAT(friendTabOrder({someone(7, 1)}), ElementsAre(0));
     EXPECT_THAT(friendTabOrder({}), IsEmpty());
 }

@@ -59,6 +59,27 @@ TEST_F(HornTest, CountsWhatCameSinceThePlayerLastLooked) {
     EXPECT_EQ(engine::settings().getInt("7HORN_SMALL_RECORD_TIME"), 50);
 }
 
+TEST_F(HornTest, ALongListKeepsEachChannelsLastHornsAndCountsEveryOne) {
+    horns().setRecordTime(little, 100);
+    horns().setBigHornCount(2);
+    TrumpetRecentListReply list{little};
+    for (uint32_t time = 1; time <= 160; ++time) {
+        list.horns.push_back({.type = time % 4 == 0 ? big : little, .time = time});
+        list.horns.push_back({.type = HornKind{9}, .time = time});
+    }
+    receive(list);
+    const auto littleTimes = each(*horns().getChatListByType(little), &Zan_HornData::time);
+    const auto bigTimes = each(*horns().getChatListByType(big), &Zan_HornData::time);
+    ASSERT_EQ(littleTimes.size(), 50u);
+    EXPECT_EQ(littleTimes.front(), 94u);
+    EXPECT_EQ(littleTimes.back(), 159u);
+    ASSERT_EQ(bigTimes.size(), 40u);
+    EXPECT_EQ(bigTimes.front(), 4u);
+    // The little horns after the last look (45 of them), and every big one in the little list.
+    EXPECT_EQ(horns().getLittleHornCount(), 45);
+    EXPECT_EQ(horns().getBigHornCount(), 42);
+}
+
 TEST_F(HornTest, ForgetsTheOpenedPapersThatALoginNoLongerLists) {
     engine::Settings& settings = engine::settings();
     for (const uint32_t paper : {1, 2, 3}) {

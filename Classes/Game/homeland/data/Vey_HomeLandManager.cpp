@@ -31,6 +31,13 @@ bool finishRaising(uint8_t result) {
     return result == homeSuccess;
 }
 
+// The prices stay as they first came.
+void keepingPrices(Vey_HomeCirrusData& held, Vey_HomeCirrusData&& level) {
+    level.needTiLi = held.needTiLi;
+    level.needGold = held.needGold;
+    held = std::move(level);
+}
+
 }  // namespace
 
 Vey_HomeLandManager::Vey_HomeLandManager() {
@@ -168,22 +175,32 @@ void Vey_HomeLandManager::cs_home_cirrus_info2(int index) {
     cs_home_cirrus_info();
 }
 
-// A reply may hold thousands of levels, each of which is looked for among those held.
+// A reply may hold thousands of levels, each of which is looked for among those held. Most stand where the
+// held level of their place stands, as a server sends them in level order: those are found without the
+// index, which is built only once one is not.
 void Vey_HomeLandManager::sc_home_cirrus_info(HomeCirrusInfoReply&& reply) {
     Zan_Message::removeALLMessage();
     std::unordered_map<int32_t, size_t> places;
-    for (size_t index = cirrusList_.size(); index-- > 0;) places[cirrusList_[index].cirrusIndex] = index;
-    for (Vey_HomeCirrusData& level : reply.value) {
-        const auto [place, added] = places.try_emplace(level.cirrusIndex, cirrusList_.size());
-        if (added) {
-            cirrusList_.push_back(std::move(level));
+    for (size_t at = 0; at < reply.value.size(); ++at) {
+        Vey_HomeCirrusData& level = reply.value[at];
+        if (at < cirrusList_.size() && cirrusList_[at].cirrusIndex == level.cirrusIndex) {
+            keepingPrices(cirrusList_[at], std::move(level));
             continue;
         }
-        // The prices stay as they first came.
-        Vey_HomeCirrusData& held = cirrusList_[place->second];
-        level.needTiLi = held.needTiLi;
-        level.needGold = held.needGold;
-        held = std::move(level);
+        if (places.empty()) {
+            places.reserve(cirrusList_.size() + reply.value.size() - at);
+            for (size_t index = cirrusList_.size(); index-- > 0;)
+                places[cirrusList_[index].cirrusIndex] = index;
+        }
+        const auto [place, added] = places.try_emplace(level.cirrusIndex, cirrusList_.size());
+        if (!added) {
+            keepingPrices(cirrusList_[place->second], std::move(level));
+            continue;
+        }
+        // Room once for all that may follow, where each new level moved every held one as the list grew.
+        if (cirrusList_.capacity() == cirrusList_.size())
+            cirrusList_.reserve(cirrusList_.size() + reply.value.size() - at);
+        cirrusList_.push_back(std::move(level));
     }
 }
 

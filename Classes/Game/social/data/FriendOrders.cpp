@@ -1,40 +1,52 @@
 #include "Game/social/data/FriendOrders.h"
 
+#include <numeric>
+
 #include "Common/SortByKey.h"
 
 namespace {
 
-void byLevelHighestFirst(FriendList::iterator begin, FriendList::iterator end) {
-    stableSortByKey(begin, end, &Zan_DataFriend::level, std::greater());
+void byLevelHighestFirst(const FriendList& people, FriendOrder::iterator begin, FriendOrder::iterator end) {
+    stableSortByKey(begin, end, [&](size_t at) { return people[at].level; }, std::greater());
+}
+
+FriendOrder everyone(const FriendList& people) {
+    FriendOrder order(people.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    return order;
 }
 
 }  // namespace
 
-FriendList friendTabOrder(FriendList people) {
-    if (people.size() <= 1) return people;
+FriendOrder friendTabOrder(const FriendList& people) {
+    FriendOrder order = everyone(people);
     // Exchanges, as the marks are found: the rest does not keep its order.
-    auto harvested = people.begin();
-    for (auto person = people.begin(); person != people.end(); ++person) {
-        if (person->getCanGold() || person->getCanBadge()) std::iter_swap(harvested++, person);
+    auto harvested = order.begin();
+    for (auto at = order.begin(); at != order.end(); ++at) {
+        if (people[*at].getCanGold() || people[*at].getCanBadge()) std::iter_swap(harvested++, at);
     }
-    byLevelHighestFirst(people.begin(), harvested);
-    byLevelHighestFirst(harvested, people.end());
-    return people;
+    byLevelHighestFirst(people, order.begin(), harvested);
+    byLevelHighestFirst(people, harvested, order.end());
+    return order;
 }
 
-FriendList deleteTabOrder(FriendList people) {
-    byLevelHighestFirst(people.begin(), people.end());
-    std::ranges::reverse(people);
-    return people;
+FriendOrder deleteTabOrder(const FriendList& people) {
+    FriendOrder order = everyone(people);
+    byLevelHighestFirst(people, order.begin(), order.end());
+    std::ranges::reverse(order);
+    return order;
 }
 
-FriendList giftTabOrder(const FriendList& people) {
-    FriendList waiting;
-    std::ranges::copy_if(people, std::back_inserter(waiting), &Zan_DataFriend::canGiveEnergy);
-    return addTabOrder(std::move(waiting));
+FriendOrder giftTabOrder(const FriendList& people) {
+    FriendOrder order;
+    for (size_t at = people.size(); at-- > 0;) {
+        if (people[at].canGiveEnergy) order.push_back(at);
+    }
+    return order;
 }
 
-FriendList addTabOrder(FriendList people) {
-    std::ranges::reverse(people);
-    return people;
+FriendOrder addTabOrder(const FriendList& people) {
+    FriendOrder order = everyone(people);
+    std::ranges::reverse(order);
+    return order;
 }

@@ -16,6 +16,11 @@ void removeFirst(Zan_FriendManager::People& people, uint32_t roleID) {
     if (found != people.end()) people.erase(found);
 }
 
+/// Lowest first.
+auto listKey(const Zan_DataFriend& person) {
+    return std::tuple(person.level, person.isOnline(), person.logoutTime);
+}
+
 }  // namespace
 
 Zan_FriendManager::Zan_FriendManager() {
@@ -37,7 +42,7 @@ Zan_FriendManager::Zan_FriendManager() {
 }
 
 bool Zan_FriendManager::sortArray(const Zan_DataFriend& a, const Zan_DataFriend& b) {
-    return std::tuple(a.level, a.isOnline(), a.logoutTime) < std::tuple(b.level, b.isOnline(), b.logoutTime);
+    return listKey(a) < listKey(b);
 }
 
 Zan_DataFriend* Zan_FriendManager::findFriend(uint32_t roleID) {
@@ -106,18 +111,19 @@ void Zan_FriendManager::sc_friend_get_list(FriendGetListReply&& reply) {
     collectLimit_ = reply.collectLimit;
 }
 
-void Zan_FriendManager::setCandidates(const std::vector<FriendSearchRecord>& found) {
-    candidates_.assign(found.begin(), found.end());
-    std::ranges::stable_sort(candidates_, sortArray);
+// A reply may hold thousands of people: they are moved in, and sorted by their keys.
+void Zan_FriendManager::setCandidates(std::vector<FriendSearchRecord>&& found) {
+    candidates_.assign(std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+    stableSortByKey(candidates_.begin(), candidates_.end(), listKey);
 }
 
-void Zan_FriendManager::sc_friend_get_add_list(const FriendGetAddListReply& reply) {
+void Zan_FriendManager::sc_friend_get_add_list(FriendGetAddListReply&& reply) {
     Zan_Message::removeALLMessage();
-    setCandidates(reply.value);
+    setCandidates(std::move(reply.value));
 }
 
-void Zan_FriendManager::sc_friend_explore(const FriendExploreReply& reply) {
-    setCandidates(reply.value);
+void Zan_FriendManager::sc_friend_explore(FriendExploreReply&& reply) {
+    setCandidates(std::move(reply.value));
     if (candidates_.empty()) Zan_Message::showMessage(getText("40000037"));
 }
 
@@ -150,9 +156,7 @@ void Zan_FriendManager::sc_friend_notify_delete(const FriendNotifyDelete& push) 
 void Zan_FriendManager::sc_friend_new(const FriendNew& push) {
     if (push.kind == FriendListKind::friends) friends_.push_back(push.person);
     if (push.kind == FriendListKind::enemies) enemies_.push_back(push.person);
-    stableSortByKey(friends_.begin(), friends_.end(), [](const Zan_DataFriend& person) {
-        return std::tuple(person.level, person.isOnline(), person.logoutTime);
-    });
+    stableSortByKey(friends_.begin(), friends_.end(), listKey);
     friendsIndexed_ = false;
 }
 

@@ -59,8 +59,8 @@ public:
 
 private:
     void sc_friend_get_list(FriendGetListReply&& reply);
-    void sc_friend_get_add_list(const FriendGetAddListReply& reply);
-    void sc_friend_explore(const FriendExploreReply& reply);
+    void sc_friend_get_add_list(FriendGetAddListReply&& reply);
+    void sc_friend_explore(FriendExploreReply&& reply);
     void sc_friend_add(const FriendAddResult& reply);
     void sc_friend_delete(const FriendDeleteResult& reply);
     void sc_friend_notify_delete(const FriendNotifyDelete& push);
@@ -74,7 +74,7 @@ private:
     void sc_homestead_sync_add_enagy(const HomeSteadSyncAddEnergy& push);
 
     Zan_DataFriend* findFriend(uint32_t roleID);
-    void setCandidates(const std::vector<FriendSearchRecord>& found);
+    void setCandidates(std::vector<FriendSearchRecord>&& found);
 
     People friends_;
     /// Where each friend is in them, made again after they change: a reply may name thousands of friends,

@@ -1,5 +1,6 @@
 #include "Game/social/data/Zan_HornDataManager.h"
 
+#include <map>
 #include <set>
 
 #include "Common/text/Format.h"
@@ -73,16 +74,24 @@ void Zan_HornDataManager::onLoadingScene() {
     cs_trumpet_recent_list(HornKind::big);
 }
 
-void Zan_HornDataManager::sc_trumpet_recent_list(const TrumpetRecentListReply& reply) {
+// A reply may hold thousands of horns, of which a channel keeps the last few: each is counted as it comes,
+// but only those that stay are filed, where each was copied in and then moved along the full list.
+void Zan_HornDataManager::sc_trumpet_recent_list(TrumpetRecentListReply&& reply) {
     if (Channel* channel = channelOf(reply.kind)) channel->unseen = 0;
     const auto seenUntil = static_cast<uint64_t>(engine::settings().getInt(recordTimeKey(reply.kind)));
-    for (const Zan_HornData& horn : reply.horns) {
+    std::map<const Channel*, size_t> toKeep;
+    std::vector<bool> kept(reply.horns.size());
+    for (size_t at = reply.horns.size(); at-- > 0;) {
+        const Channel* channel = channelOf(reply.horns[at].type);
+        if (channel && toKeep[channel]++ < talkLineLimit) kept[at] = true;
+    }
+    for (size_t at = 0; at < reply.horns.size(); ++at) {
+        Zan_HornData& horn = reply.horns[at];
+        Channel* channel = channelOf(horn.type);
+        if (!channel) continue;
         // Nothing is news to a player who has never looked.
-        if (horn.type == reply.kind && (seenUntil == 0 || horn.time <= seenUntil)) {
-            insertMessage(horn.type, horn);
-        } else {
-            addHornData(horn);
-        }
+        if (horn.type != reply.kind || (seenUntil != 0 && horn.time > seenUntil)) ++channel->unseen;
+        if (kept[at]) appendTalkLine(channel->horns, std::move(horn));
     }
     forgetPapersGone(reply.kind);
 }

@@ -47,7 +47,7 @@ private:
         int unseen = 0;
     };
 
-    void sc_trumpet_recent_list(const TrumpetRecentListReply& reply);
+    void sc_trumpet_recent_list(TrumpetRecentListReply&& reply);
     /// Drops the marks of the player's red papers of the kind that its list no longer holds.
     void forgetPapersGone(HornKind kind) const;
     void sc_trumpet_new(const TrumpetNew& push);

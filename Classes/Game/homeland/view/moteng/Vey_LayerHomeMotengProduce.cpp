@@ -241,25 +241,26 @@ void Vey_LayerHomeMotengProduce::onResetWnd() {
     showMotengList(probable_, *probableList_, level->cirrusIndex - 1, MotengList::probable);
 }
 
-// Seven stars, and at work on no other level.
+// Seven stars, and at work on no other level. The list keeps their ids, and a row looks its monster up only
+// once it comes into view: a store of many thousands is walked once per redraw, and nothing of it copied.
 void Vey_LayerHomeMotengProduce::showMonsters() {
-    const Zan_GerManager& monsters = *Zan_GerManager::getInstance();
     std::vector<uint64_t> busy;
     for (int position = 0; position < Vey_LayerHomeMoTengMain::levelCount; ++position) {
         if (const Vey_HomeCirrusData* level = motengLevelAt(position)) busy.push_back(level->gerID);
     }
-    std::vector<GerData> candidates;
-    for (const GerData* monster : monsters.getGerDataArray()) {
-        if (monsters.getGerTemplateStarByUID(monster->gerID) != producingStar || monster->gerID == chosen_ ||
+    std::vector<uint64_t> candidates;
+    for (const GerData* monster : Zan_GerManager::getInstance()->getGerDataArray()) {
+        if (monster->getTemplateStar() != producingStar || monster->gerID == chosen_ ||
             contains(busy, monster->gerID))
             continue;
-        candidates.push_back(*monster);
+        candidates.push_back(monster->gerID);
     }
     const float scroll = monsters_.getScroll();
     const Size head = Vey_HomeTaskGerIcon::create(nullptr)->getNodeSize();
     monsters_.show(monsterList_, {head.width * headScale, head.height * headScale}, std::move(candidates),
-                   [](const GerData& monster) {
-                       const auto icon = Vey_HomeTaskGerIcon::create(&monster);
+                   [](uint64_t gerID) {
+                       const auto icon =
+                           Vey_HomeTaskGerIcon::create(Zan_GerManager::getInstance()->getGerDataByUID(gerID));
                        icon->setMoteng(true);
                        icon->setScale(headScale);
                        return icon;

@@ -126,28 +126,33 @@ void Vey_LayerFriend::showCounts() {
 }
 
 void Vey_LayerFriend::showList() {
-    FriendList people;
+    FriendOrder order;
     switch (tab_) {
-        case friends: people = friendTabOrder(manager().getArrayFriend()); break;
-        case add: people = addTabOrder(manager().getArrayAdd()); break;
-        case gifts: people = giftTabOrder(manager().getArrayFriend()); break;
-        case remove: people = deleteTabOrder(manager().getArrayFriend()); break;
+        case friends: order = friendTabOrder(manager().getArrayFriend()); break;
+        case add: order = addTabOrder(manager().getArrayAdd()); break;
+        case gifts: order = giftTabOrder(manager().getArrayFriend()); break;
+        case remove: order = deleteTabOrder(manager().getArrayFriend()); break;
         case tabCount: break;
     }
-    emptyHint_->setVisible(people.empty());
+    emptyHint_->setVisible(order.empty());
     if (shown_ && shown_ != tab_) storeScroll(*shown_);
-    list_.show(container_, rowSizeOf(tab_), std::move(people),
-               [tab = tab_, mail = mailMode_](const Zan_DataFriend& person) -> Ref<Node> {
+    // A row takes its person from the manager when it comes into view (none, if the list has grown shorter
+    // since); each reply that changes the list redraws the window.
+    list_.show(container_, rowSizeOf(tab_), std::move(order),
+               [tab = tab_, mail = mailMode_](size_t at) -> Ref<Node> {
+                   const Zan_DataFriend* person =
+                       elementAt(tab == add ? manager().getArrayAdd() : manager().getArrayFriend(), at);
+                   if (!person) return nullptr;
                    switch (tab) {
                        case friends: {
-                           auto row = Vey_NodeFriendInformation::create(&person);
+                           auto row = Vey_NodeFriendInformation::create(person);
                            row->setIsMail(mail);
                            return row;
                        }
-                       case add: return Vey_NodeFriendInvite::create(&person, false);
-                       case gifts: return Vey_NodeFriendReceiveLife::create(&person);
+                       case add: return Vey_NodeFriendInvite::create(person, false);
+                       case gifts: return Vey_NodeFriendReceiveLife::create(person);
                        default: {
-                           auto row = Vey_NodeFriendInvite::create(&person, false);
+                           auto row = Vey_NodeFriendInvite::create(person, false);
                            row->setMode(Vey_NodeFriendInvite::remove);
                            return row;
                        }
@@ -217,8 +222,8 @@ void Zan_LayerFriendAdd::bind(LayoutBinder& layout) {
 
 void Zan_LayerFriendAdd::onResetWnd() {
     list_.show(container_, Vey_NodeFriendInvite::getUISize(), addTabOrder(manager().getArrayAdd()),
-               [](const Zan_DataFriend& person) -> Ref<Node> {
-                   return Vey_NodeFriendInvite::create(&person, false);
+               [](size_t at) -> Ref<Node> {
+                   return Vey_NodeFriendInvite::create(elementAt(manager().getArrayAdd(), at), false);
                });
 }
 
