@@ -13,8 +13,6 @@ namespace {
 
 constexpr float answerSeconds = 1.5f;
 constexpr uint32_t invitationSeconds = 90;
-/// How long after a player alone first looks at his party the stranger asks him into his.
-constexpr float strangerWaitSeconds = 8;
 constexpr size_t mostMembers = 5;
 /// Whoever sits at a place of the town that this divides turns every invitation down.
 constexpr uint32_t refuserEvery = 4;
@@ -28,8 +26,6 @@ struct PartyState {
     static constexpr auto name = "party";
     GroupState party;
     uint64_t nextTeamID = 7001;
-    /// Once in each session; not kept.
-    bool strangerAsked = false;
 
     bool inParty() const { return party.members.size() >= 2; }
     void fields(auto& io) { io(party, nextTeamID); }
@@ -200,22 +196,6 @@ void standAlone(Player& player) {
     player.state<PartyState>().party = {};
 }
 
-void inviteFromStranger(Player& player) {
-    player.state<PartyState>().strangerAsked = true;
-    player.push(GeneralTeamInvitation{{memberOf(partyStranger(), 1), GroupType::ordinary, 0, 9001,
-                                       uint64_t{player.now()} + invitationSeconds}});
-}
-
-/// Someone must ask the player into a party for him to answer an invitation in play: the stranger does, a
-/// moment after the player, alone, first looks at his party.
-void strangerInvitesLater(Player& player) {
-    auto& state = player.state<PartyState>();
-    if (state.inParty() || std::exchange(state.strangerAsked, true)) return;
-    player.after(strangerWaitSeconds, [](Player& later) {
-        if (!later.state<PartyState>().inParty()) inviteFromStranger(later);
-    });
-}
-
 }  // namespace
 
 std::vector<uint32_t> partyMatesOf(Player& player) {
@@ -241,7 +221,6 @@ RankedParty rankedPartyOf(Player& player) {
 void serveParty(Server& server) {
     server.answer([](Player& player, const GeneralTeamInfo&) {
         const auto& state = player.state<PartyState>();
-        strangerInvitesLater(player);
         if (!state.inParty()) return GeneralTeamInfoReply{GeneralTeamInfoReply::alone};
         return GeneralTeamInfoReply{GeneralTeamInfoReply::inParty, state.party};
     });
@@ -326,7 +305,11 @@ void serveParty(Server& server) {
         player.state<JointLineupState>().placements = request.placements;
         return DoubleMatchUpdateLineupResult{1, jointLineup(player)};
     });
-    server.offerPush("party-invitation", inviteFromStranger);
+    server.offerPush("party-invitation", [](Player& player) {
+        const Townsperson& inviter = partyStranger();
+        player.push(GeneralTeamInvitation{{memberOf(inviter, 1), GroupType::ordinary, 0, 9001,
+                                           uint64_t{player.now()} + invitationSeconds}});
+    });
 }
 
 }  // namespace sandbox
