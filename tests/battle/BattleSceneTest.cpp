@@ -261,6 +261,66 @@ TEST_F(BattleSceneTest, NumbersThatComeTogetherAreDrawnApart) {
     }
 }
 
+// The words of a stun, a dodge or a block stand clear of the numbers and of each other, over one figure or
+// over neighbours, wherever the figures' damage anchors place the numbers.
+TEST_F(BattleSceneTest, WordsOverTheFiguresStandClearOfTheNumbers) {
+    sc_fight fight = sixAgainstSix();
+    for (p_fighter& fighter : fight.fighters) fighter.hp = fighter.hpMax = 1'000'000;
+    start({fight});
+    ASSERT_TRUE(runUntil([&] { return at(1).isShown() && at(2).isShown() && at(3).isShown(); }));
+    // Every word and digit drawn, by the node of the scene that holds it.
+    const auto texts = [&] {
+        std::vector<std::pair<const Node*, Rect>> drawn;
+        const std::function<void(const Node*, const Node*, bool)> visit = [&](const Node* node,
+                                                                              const Node* holder,
+                                                                              bool inNumber) {
+            if (!node->isVisible() || node->getOpacity() == 0) return;
+            inNumber = inNumber || node->getLayoutName() == "number";
+            if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->getFrame()) {
+                const bool isWord = sprite->getFrame()->getName().find("fight_word_") != std::string::npos;
+                // Not one that is still swelling or shrinking away at its end.
+                if ((isWord || inNumber) && node->getWorldBounds().size.height > 18)
+                    drawn.emplace_back(holder, node->getWorldBounds());
+            }
+            for (const Ref<Node>& child : node->getChildren()) visit(child.get(), holder, inNumber);
+        };
+        for (const Ref<Node>& child : battle_->getChildren()) {
+            if (child->getTag() == Zan_ActionManager::effectTag) visit(child.get(), child.get(), false);
+        }
+        return drawn;
+    };
+    int checks = 0;
+    const auto expectApart = [&](int round) {
+        const auto drawn = texts();
+        for (size_t one = 0; one < drawn.size(); ++one) {
+            for (size_t other = one + 1; other < drawn.size(); ++other) {
+                if (drawn[one].first == drawn[other].first) continue;
+                ++checks;
+                EXPECT_FALSE(drawn[one].second.overlaps(drawn[other].second))
+                    << "round " << round << ": " << one << ", " << other;
+            }
+        }
+    };
+    for (int round = 0; round < 8; ++round) {
+        at(1).startAction({.actor = 1, .actionID = hurt, .hpDelta = -179, .flags = ActionFlag::playsAction8});
+        at(2).startAction({.actor = 2, .actionID = hurt, .flags = ActionFlag::playsAction7});
+        at(3).startAction({.actor = 3, .actionID = hurt, .hpDelta = -1281, .flags = ActionFlag::stunned});
+        runSeconds(0.2f);
+        expectApart(round);
+        // The next blows come while they rise.
+        at(2).startAction({.actor = 2,
+                           .actionID = hurt,
+                           .hpDelta = -300,
+                           .flags = ActionFlag::playsAction8 | ActionFlag::critical});
+        for (int check = 0; check < 3; ++check) {
+            runSeconds(0.2f);
+            expectApart(round);
+        }
+        runSeconds(1);
+    }
+    EXPECT_GT(checks, 0);
+}
+
 TEST_F(BattleSceneTest, ACutInHoldsTheBattleAndChangesNothing) {
     sc_fight fight = sixAgainstSix();
     fight.actions = {{.actor = 2, .actionID = cutIn, .hpDelta = -500},

@@ -234,10 +234,18 @@ std::vector<Zan_ActionManager::Flight> Zan_ActionManager::flightsOf(const p_acti
 void Zan_ActionManager::effect(const p_action& step, const ActionEffect& row, Flight flight, bool dying) {
     // The layout is read only when it is due: its timeline and particles start then, and the effects of one
     // action do not all weigh on its first frame.
+    // A layout with a "number" node is a word that rises over the figure: it stands clear of the numbers
+    // and other words as they do.
     const auto carrier = make<Node>();
     const auto fill = [this, carrier = carrier.get(), name = row.effectName] {
         Ref<Sprite> cover;
-        carrier->addChild(readEffect(name, cover).root);
+        Member<Node> number;
+        engine::Layout layout = readEffect(name, cover, &number);
+        if (number && layout) {
+            popUp(make<BattleWord>(ReadyPopUp{std::move(layout), number}), carrier->toWorld({}));
+            return;
+        }
+        carrier->addChild(layout.root);
         spreadOverWindow(cover);
     };
     const auto appear = sequence(delay(row.effectStartTime), call(guarded(&figure_, fill)));
@@ -255,11 +263,13 @@ void Zan_ActionManager::effect(const p_action& step, const ActionEffect& row, Fl
 }
 
 // A layout with a cover darkens the screen around the figure, and shakes it.
-engine::Layout Zan_ActionManager::readEffect(const std::string& name, Ref<Sprite>& cover) {
+engine::Layout Zan_ActionManager::readEffect(const std::string& name, Ref<Sprite>& cover,
+                                             Member<Node>* number) {
     if (name.empty()) return {};
     Member<Sprite> bound;
     LayoutBinder binder(figure_);
     binder.member("mpcover", bound);
+    if (number) binder.member("number", *number);
     const engine::Layout layout = binder.read(pathOf(name));
     if (!bound) return layout;
     cover = bound.get();

@@ -10,6 +10,8 @@
 #include "engine/layout/Layout.h"
 #include "engine/nodes/Sprite.h"
 
+template <class T>
+class Member;
 class BattlePopUp;
 class Vey_LayerFightScene;
 class Zan_NodeCommonShow;
@@ -68,7 +70,8 @@ private:
     void showNumbers(const p_action& step);
     void popUp(const Ref<BattlePopUp>& node, Point world);
 
-    engine::Layout readEffect(const std::string& name, Ref<Sprite>& cover);
+    /// Binds the layout's "number" node too when asked.
+    engine::Layout readEffect(const std::string& name, Ref<Sprite>& cover, Member<Node>* number = nullptr);
     /// A ready one if the scene has it, else one read now.
     engine::Layout takeCutIn(const std::string& name, Ref<Sprite>& cover);
     void spotlight(Sprite& cover);

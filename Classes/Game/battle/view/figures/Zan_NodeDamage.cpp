@@ -140,3 +140,7 @@ Zan_NodeEfectNature::Zan_NodeEfectNature(int kind, int64_t value, std::string_vi
         showNumber("+" + magnitudeText(value), spiritGainColor, spiritIcon);
     }
 }
+
+BattleWord::BattleWord(ReadyPopUp layout) {
+    show({}, Timelines::defaultName, std::move(layout));
+}

@@ -71,3 +71,10 @@ public:
     /// `kind` is the action id, and `layout` a file under "ccbfiles/".
     Zan_NodeEfectNature(int kind, int64_t value, std::string_view layout);
 };
+
+/// An effect's layout that carries a "number" node: a word over a fighter (a stun, a dodge, a block) that
+/// takes its place among the numbers.
+class BattleWord : public BattlePopUp {
+public:
+    explicit BattleWord(ReadyPopUp layout);
+};
