@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Common/Deployment.h"
 #include "Common/GameApplication.h"
 #include "Common/net/SocketClient.h"
@@ -5,7 +7,9 @@
 #include "Game/login/view/Zan_LayerFirstLogin.h"
 #include "Game/login/view/Zan_LoginNotice.h"
 #include "Game/login/view/Zan_SceneLoading.h"
+#include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/ServerZone.h"
+#include "Game/ui/view/MessageBoxes.h"
 #include "desktop/journey/Screen.h"
 #include "engine/controls/Keyboard.h"
 #include "engine/controls/TextField.h"
@@ -209,7 +213,16 @@ TEST_F(LoadingTest, EndsWithTheTwentySixthCountedReply) {
     arrive(10602, 3);
     arrive(11602, 23);
     EXPECT_FALSE(GameApplication::isGameInitOver());
-    EXPECT_TRUE(isWaiting());
+    // The data's own wait box, which a manager's wait, taken down with its answer, does not take along.
+    const auto dataWaitShown = [this] {
+        return std::ranges::any_of(scene()->getChildren(), [](const Ref<Node>& child) {
+            return dynamic_cast<const Zan_MessageBox3*>(child.get()) && child->isVisible();
+        });
+    };
+    EXPECT_TRUE(dataWaitShown());
+    Zan_Message::showWait();
+    Zan_Message::removeALLMessage();
+    EXPECT_TRUE(dataWaitShown());
 
     arrive(12103, 1);
     EXPECT_TRUE(GameApplication::isGameInitOver());
