@@ -6,6 +6,7 @@
 #include "Game/raids/view/map/RaidAircraft.h"
 #include "Game/ui/Zan_Message.h"
 #include "engine/controls/Menu.h"
+#include "engine/controls/ScrollView.h"
 
 namespace {
 
@@ -18,6 +19,19 @@ constexpr int openDepth = 5, overOwnAircraft = 7;
 constexpr int64_t doubleTapSeconds = 1;
 /// Before the war's countdown has run out the aircraft stay where they are.
 constexpr std::string_view notBegun = "战斗尚未开始，请稍候";
+
+/// Where a node is drawn: its own bounds, or for a node of no size of its own, what it holds that is shown.
+Rect drawnBounds(const Node& node) {
+    Rect drawn = node.getWorldBounds();
+    if (!drawn.empty()) return drawn;
+    drawn = {};
+    for (const Ref<Node>& child : node.getChildren()) {
+        if (!child->isVisible()) continue;
+        const Rect part = drawnBounds(*child);
+        if (!part.empty()) drawn = drawn.empty() ? part : drawn.united(part);
+    }
+    return drawn;
+}
 
 int64_t serverNow() {
     return SocketClient::getInstance()->getServerTime();
@@ -60,6 +74,7 @@ RaidMapPoint::RaidMapPoint(RaidKind raid, int pointID, int warLead)
 Node* RaidMapPoint::loadPoint(std::string_view figure, std::string_view panel) {
     Node* root = loadLayout(figure);
     if (root) root->setZOrder(1);
+    figure_ = root;
     panel_ = loadResource(panel);
     if (panel_) addChild(panel_, panelDepth)->setVisible(false);
     enter_->setVisible(false);
@@ -82,7 +97,7 @@ void RaidMapPoint::showPanel() {
     if (opening) {
         panel_->setVisible(true);
         listenAfresh(*panel_);
-        keepPanelInSight();
+        keepPanelInSight(true);
     }
     const RaidAircraft* mine = ownAircraft(getParent());
     const bool passesByTheAircraft = mine && !mine->isFlying() && ownGoal() != pointID_;
@@ -105,8 +120,9 @@ void RaidMapPoint::panelFollows(OwnAircraft now) {
     if (was != OwnAircraft::elsewhere || now == OwnAircraft::onItsWay) hidePanel();
 }
 
-/// A point near the edge of the map's view opens its panel inward, so that its buttons are not cut off.
-void RaidMapPoint::keepPanelInSight() {
+/// A point near the edge of the map's view opens its panel whole: the map scrolls up or down as far as it
+/// goes to show it, and what is still cut off then, or at a side, the panel opens inward.
+void RaidMapPoint::keepPanelInSight(bool mayScroll) {
     // The kinds of point place their panels themselves: only the shift of the last opening is undone.
     panel_->setPosition(panel_->getPosition() - panelShift_);
     panelShift_ = {};
@@ -116,16 +132,29 @@ void RaidMapPoint::keepPanelInSight() {
     if (!view) return;
     constexpr float margin = 6;
     const Rect room = view->getWorldBounds();
-    const Rect shown = panel_->getWorldBounds();
     const auto inward = [](float low, float high, float roomLow, float roomHigh) {
         if (high - low > roomHigh - roomLow) return 0.f;
         if (low < roomLow) return roomLow - low;
         if (high > roomHigh) return roomHigh - high;
         return 0.f;
     };
-    // Sideways only: the map scrolls up and down far enough for any panel, and above or below it the
-    // panel would come to lie over the aircraft at the point.
-    const Point shift{inward(shown.left() - margin, shown.right() + margin, room.left(), room.right()), 0};
+    const auto shortfall = [&] {
+        const Rect shown = panel_->getWorldBounds();
+        return Point{inward(shown.left() - margin, shown.right() + margin, room.left(), room.right()),
+                     inward(shown.bottom() - margin, shown.top() + margin, room.bottom(), room.top())};
+    };
+    // Up and down the map scrolls first: a panel moved over or under its point would lie over the aircraft
+    // there. Not under a finger that drags the map.
+    Node* scroller = getParent();
+    while (scroller && !dynamic_cast<engine::ScrollView*>(scroller)) scroller = scroller->getParent();
+    auto* scroll = static_cast<engine::ScrollView*>(scroller);
+    if (const float up = shortfall().y; mayScroll && scroll && !scroll->isDragging() && up != 0) {
+        scroll->stopMoving();
+        const Point by = scroll->toLocal(Point{0, up}) - scroll->toLocal(Point{});
+        scroll->setOffset(scroll->clampOffset(scroll->getOffset() + Point{0, by.y}));
+    }
+    const Rect shown = panel_->getWorldBounds();
+    const Point shift = shortfall();
     if (shift == Point{}) return;
     panelShift_ = toLocal(shown.origin + shift) - toLocal(shown.origin);
     panel_->setPosition(panel_->getPosition() + panelShift_);
@@ -139,9 +168,15 @@ void RaidMapPoint::holdPanel() {
     panel_->setPosition(held);
     // Held as long as it still lies on its point: a panel left over empty sky would no longer say which
     // point its buttons are for. It then opens again on the point where the point now is, and holds there.
+    // Some panels open just beside their point, barely touching it: they are held while they are near it.
+    constexpr float near = 16;
     const Node* ground = panelGround();
-    if (ground && ground->isShown() && !panel_->getWorldBounds().overlaps(ground->getWorldBounds()))
-        keepPanelInSight();
+    if (!ground || !ground->isShown()) return;
+    const Rect under = drawnBounds(*ground);
+    if (under.empty()) return;
+    const Rect reach{under.origin - Point{near, near},
+                     {under.size.width + 2 * near, under.size.height + 2 * near}};
+    if (!panel_->getWorldBounds().overlaps(reach)) keepPanelInSight(false);
 }
 
 void RaidMapPoint::visit(engine::Renderer& renderer, const engine::Transform& parent) {

@@ -58,15 +58,16 @@ protected:
     /// Double taps fly only while there is nothing to press on the panel.
     virtual bool goesOnDoubleTap() const { return !enter_->isVisible(); }
     /// What the open panel must stay on, as drawn: a panel held still while its point wanders on goes back
-    /// onto the point once it no longer touches this. Null for a point whose panel may stay anywhere.
-    virtual const Node* panelGround() const { return nullptr; }
+    /// onto the point once it has come clear of this. The point's own figure, unless a kind gives another.
+    virtual const Node* panelGround() const { return figure_.get(); }
     /// Where the player's aircraft is now, or else where its record starts.
     Point ownPosition(Point otherwise) const;
 
     Member<Node> enter_, go_;
 
 private:
-    void keepPanelInSight();
+    /// `mayScroll`: the map may scroll to show the panel whole, as it opens at a tap or a landing.
+    void keepPanelInSight(bool mayScroll);
     void holdPanel();
     void onDetailClick();
     void onGoClick();
@@ -79,6 +80,7 @@ private:
     OwnAircraft ownAircraft_ = OwnAircraft::elsewhere;
     int64_t lastTap_ = -10;
     Ref<Node> panel_;
+    Weak<Node> figure_;
     /// How far the open panel stands from the place that the kind of point gives it: moved inward as it
     /// opened, and back against the point's wandering since.
     Point panelShift_;
