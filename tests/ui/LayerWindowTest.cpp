@@ -1,5 +1,7 @@
 #include "Game/ui/view/Zan_LayerWindow.h"
 
+#include "Game/ui/RunningScene.h"
+#include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/Zan_LayerWindowEx.h"
 #include "Game/ui/view/Zan_LayerWindowTransition.h"
 #include "engine/actions/Actions.h"
@@ -158,6 +160,70 @@ TEST_F(LayerWindowTest, AWindowThatPopsAsItEntersLeavesThePusherInPlace) {
     };
     first_->pushLayer(make<Refusing>(), Push::inPlace);
     expectInSlot(first_);
+}
+
+// A full-screen window as the game's windows write it: it hides the bar as it enters and shows it as it
+// leaves.
+struct HidesBar : Window {
+    void onEnter() override {
+        Window::onEnter();
+        setCommandBarVisible(false);
+    }
+    void onExit() override {
+        Window::onExit();
+        setCommandBarVisible(true);
+    }
+};
+
+class CommandBarTest : public LayerWindowTest {
+protected:
+    template <class W>
+    static Weak<W> replace(Zan_LayerWindow* old) {
+        const auto window = make<W>();
+        old->replaceLayer(window, BackStack::keep);
+        return window;
+    }
+    template <class W>
+    static Weak<W> push(Zan_LayerWindow* onto, Push where = Push::inPlace) {
+        const auto window = make<W>();
+        onto->pushLayer(window, where);
+        return window;
+    }
+    bool barShown() const { return bar_->isVisible(); }
+
+    Node* bar_ = scene()->addChild(make<Node>(), ZOrder::commandBar, Tag::commandBar);
+};
+
+TEST_F(CommandBarTest, FollowsTheWindowInFrontWhicheverOfEnterAndExitComesFirst) {
+    const auto hider = replace<HidesBar>(first_.get());
+    EXPECT_FALSE(barShown());
+    const auto next = replace<HidesBar>(hider.get());  // one that hides it replaced by another
+    EXPECT_FALSE(barShown());
+    replace<Window>(next.get());  // and by one that leaves it alone
+    EXPECT_TRUE(barShown());
+}
+
+TEST_F(CommandBarTest, GoingBackThroughThreeWindowsShowsItOnlyWhereNoneHidesIt) {
+    const auto a = push<HidesBar>(first_.get());
+    const auto b = push<HidesBar>(a.get());
+    const auto c = push<Window>(b.get());
+    EXPECT_TRUE(barShown());  // c does not hide it
+    c->popLayer(Reset::no);
+    EXPECT_FALSE(barShown());
+    b->popLayer(Reset::no);
+    EXPECT_FALSE(barShown());
+    a->popLayer(Reset::no);
+    EXPECT_TRUE(barShown());
+    expectInSlot(first_.get());
+}
+
+TEST_F(CommandBarTest, APopUpClosingOverAWindowThatHidesItKeepsItHidden) {
+    const auto hider = replace<HidesBar>(first_.get());
+    const auto popUp = push<Window>(hider.get(), Push::onTop);
+    popUp->popLayer(Reset::no);
+    runFrames();
+    EXPECT_FALSE(barShown());
+    EXPECT_EQ(holder_->getSubLayer(), hider);
 }
 
 TEST_F(LayerWindowTest, ARootCannotGiveUpItsPlace) {

@@ -36,8 +36,22 @@ public:
     }
 };
 
+namespace commandBar {
+/// The requests to show or hide the bar, counted, so that a change of windows can tell whether the window
+/// that came in asked for one.
+struct Requests {
+    unsigned count = 0;
+    bool visible = true;
+};
+inline Requests& requests() {
+    static Requests made;
+    return made;
+}
+}  // namespace commandBar
+
 /// For windows that take the whole screen. Does nothing in a scene without a command bar.
 inline void setCommandBarVisible(bool visible) {
+    commandBar::requests() = {commandBar::requests().count + 1, visible};
     const Scene* scene = engine::runningScene();
     if (Node* bar = scene ? scene->getChildByTag(Tag::commandBar) : nullptr) bar->setVisible(visible);
 }

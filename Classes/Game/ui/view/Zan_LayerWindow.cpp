@@ -1,7 +1,10 @@
 #include "Game/ui/view/Zan_LayerWindow.h"
 
+#include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/PopUpHost.h"
 #include "engine/layout/Track.h"
+
+#include <optional>
 
 // Layouts
 
@@ -61,6 +64,23 @@ void Zan_LayerWindow::redrawOn(std::initializer_list<MessageId> ids) {
 
 // The back stack
 
+namespace {
+// A window enters before the one whose place it takes leaves, and a window that hides the command bar
+// shows it again as it leaves. The bar follows the window in front after the change: what the entering
+// window asked for as it entered is asked again once the other has left.
+class BarHandover {
+public:
+    std::optional<bool> asked() const {
+        const commandBar::Requests& now = commandBar::requests();
+        if (now.count == before_) return std::nullopt;
+        return now.visible;
+    }
+
+private:
+    unsigned before_ = commandBar::requests().count;
+};
+}  // namespace
+
 void Zan_LayerWindow::pushLayer(Ref<Zan_LayerWindow> window, Push where) {
     if (!window) return;
     if (where == Push::onTop) {
@@ -74,12 +94,15 @@ void Zan_LayerWindow::pushLayer(Ref<Zan_LayerWindow> window, Push where) {
         }
     } else if (canGiveUpPlace()) {
         window->logicParent_ = this;
+        const BarHandover handover;
         givePlaceTo(window);
+        const std::optional<bool> entered = handover.asked();
         if (window->logicParent_ == this) {
             removeFromParent(engine::Cleanup::no);
         } else if (Zan_LayerWindow* holder = parentWindow()) {
             holder->subLayer_ = this;  // The window popped as it entered.
         }
+        if (entered) setCommandBarVisible(*entered);
     }
 }
 
@@ -88,7 +111,14 @@ void Zan_LayerWindow::popLayer(Reset reset) {
         if (reset == Reset::yes) previous->dirty();
         engine::keepUntilFrameEnd(previous);
         logicParent_ = previous->logicParent_;
-        if (getParent() && !previous->getParent()) givePlaceTo(previous);
+        if (getParent() && !previous->getParent()) {
+            const BarHandover handover;
+            givePlaceTo(previous);
+            const std::optional<bool> entered = handover.asked();
+            leave();
+            if (entered) setCommandBarVisible(*entered);
+            return;
+        }
     } else if (Zan_LayerWindow* parent = parentWindow(); parent && reset == Reset::yes) {
         parent->dirty();
         parent->subLayer_ = nullptr;
@@ -99,8 +129,11 @@ void Zan_LayerWindow::popLayer(Reset reset) {
 void Zan_LayerWindow::replaceLayer(Ref<Zan_LayerWindow> window, BackStack backStack) {
     if (!window || !canGiveUpPlace()) return;
     if (logicParent_ && backStack == BackStack::keep) window->logicParent_ = logicParent_;
+    const BarHandover handover;
     givePlaceTo(window);
+    const std::optional<bool> entered = handover.asked();
     leave();
+    if (entered) setCommandBarVisible(*entered);
     if (backStack == BackStack::drop) endBackStack();
 }
 
