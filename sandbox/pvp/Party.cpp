@@ -1,5 +1,5 @@
 // The party: friends who take an invitation after a moment or turn it down, who answer a line of talk, and a
-// stranger who may invite the player into a party of his own.
+// stranger who invites a player who has left a party into a party of his own.
 #include "sandbox/pvp/Party.h"
 
 #include "Game/pvp/data/GroupMessages.h"
@@ -13,6 +13,8 @@ namespace {
 
 constexpr float answerSeconds = 1.5f;
 constexpr uint32_t invitationSeconds = 90;
+/// How long after the player left a party the stranger asks him into his.
+constexpr float strangerWaitSeconds = 5;
 constexpr size_t mostMembers = 5;
 /// Whoever sits at a place of the town that this divides turns every invitation down.
 constexpr uint32_t refuserEvery = 4;
@@ -26,6 +28,8 @@ struct PartyState {
     static constexpr auto name = "party";
     GroupState party;
     uint64_t nextTeamID = 7001;
+    /// When the stranger's last invitation runs out; not kept, so each session starts without one.
+    uint64_t strangerAskedUntil = 0;
 
     bool inParty() const { return party.members.size() >= 2; }
     void fields(auto& io) { io(party, nextTeamID); }
@@ -196,6 +200,23 @@ void standAlone(Player& player) {
     player.state<PartyState>().party = {};
 }
 
+void inviteFromStranger(Player& player) {
+    const uint64_t until = uint64_t{player.now()} + invitationSeconds;
+    player.state<PartyState>().strangerAskedUntil = until;
+    player.push(GeneralTeamInvitation{{memberOf(partyStranger(), 1), GroupType::ordinary, 0, 9001, until}});
+}
+
+/// The stranger looks for a member among those who are free again: a moment after the player left someone
+/// else's party or his own, he asks him into his, unless the player is in a party by then or still holds an
+/// invitation of his. Who leaves the stranger's party is not asked back.
+void strangerAsksLater(Player& player, uint32_t leftLeader) {
+    if (leftLeader == partyStranger().roleId) return;
+    player.after(strangerWaitSeconds, [](Player& later) {
+        const auto& state = later.state<PartyState>();
+        if (!state.inParty() && state.strangerAskedUntil < later.now()) inviteFromStranger(later);
+    });
+}
+
 }  // namespace
 
 std::vector<uint32_t> partyMatesOf(Player& player) {
@@ -230,7 +251,9 @@ void serveParty(Server& server) {
     server.answer(talk);
     server.answer([](Player& player, const GeneralTeamLeaveTeam&) {
         const uint32_t self = asTownsperson(player).roleId;
-        if (!player.state<PartyState>().inParty()) return refused<GeneralTeamLeaveTeamResult>(2);
+        auto& state = player.state<PartyState>();
+        if (!state.inParty()) return refused<GeneralTeamLeaveTeamResult>(2);
+        strangerAsksLater(player, state.party.teamLeaderID);
         standAlone(player);
         return GeneralTeamLeaveTeamResult{1, self};
     });
@@ -305,11 +328,7 @@ void serveParty(Server& server) {
         player.state<JointLineupState>().placements = request.placements;
         return DoubleMatchUpdateLineupResult{1, jointLineup(player)};
     });
-    server.offerPush("party-invitation", [](Player& player) {
-        const Townsperson& inviter = partyStranger();
-        player.push(GeneralTeamInvitation{{memberOf(inviter, 1), GroupType::ordinary, 0, 9001,
-                                           uint64_t{player.now()} + invitationSeconds}});
-    });
+    server.offerPush("party-invitation", inviteFromStranger);
 }
 
 }  // namespace sandbox
