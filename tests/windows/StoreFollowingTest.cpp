@@ -32,6 +32,13 @@ const std::set<std::pair<std::string, std::string>> notFollowing = {
     // A party member's fight power is the server's record of the party, which it sends again.
     {"Vey_LayerGroupMain", "monster"},
     {"function 116", "monster"},
+    // Under a wait box the headers keep what they showed until the box goes, so that what the server sent
+    // ahead of its reply (a fight's gains) shows with the reply.
+    {"Zan_MessageBox3", "coins"},
+    {"Zan_MessageBox3", "diamonds"},
+    {"Zan_MessageBox3", "badges"},
+    {"Zan_MessageBox3", "energy"},
+    {"Zan_MessageBox3", "monster"},
 };
 
 /// One game of a veteran, on the home page.
