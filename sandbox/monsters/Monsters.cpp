@@ -14,6 +14,7 @@
 #include "sandbox/monsters/Handbook.h"
 #include "sandbox/player/Lineup.h"
 #include "sandbox/player/Trainer.h"
+#include "sandbox/union/Union.h"
 
 namespace sandbox {
 namespace {
@@ -58,6 +59,9 @@ struct Gear {
     /// In hundredths of a percent.
     double attackRate = 0;
     double hpRate = 0;
+    /// Added after the rates, whole: the union's technologies, whose window shows what they add as it comes.
+    double attackAfter = 0;
+    double hpAfter = 0;
 
     void add(eItem_Attribute_Type type, double value) {
         using enum eItem_Attribute_Type;
@@ -72,6 +76,8 @@ struct Gear {
         hp += other.hp;
         attackRate += other.attackRate;
         hpRate += other.hpRate;
+        attackAfter += other.attackAfter;
+        hpAfter += other.hpAfter;
         return *this;
     }
 };
@@ -116,7 +122,7 @@ Gear gearOf(Player& player, uint64_t gerID) {
 }
 
 /// What counts for every monster of the line-up: the trainer's pieces and badges, what the magic books
-/// grant, and the partners.
+/// grant, the partners, and the union's technologies that raise attack and life.
 Gear teamGearOf(Player& player) {
     Gear gear = gearOf(player, ItemPosition::trainerOwner);
     for (const auto& [kind, value] : magicBookTotals(player))
@@ -124,6 +130,8 @@ Gear teamGearOf(Player& player) {
     const RankAddTempLete partners = partnersBonus(player);
     gear.attackRate += partners.attackAdd;
     gear.hpRate += partners.hpAdd;
+    gear.attackAfter = std::max(0, technologyBonus(player, attackTechnology));
+    gear.hpAfter = std::max(0, technologyBonus(player, lifeTechnology));
     return gear;
 }
 
@@ -200,8 +208,10 @@ void rateMonster(GerData& monster, const GerTemplete& kind, const Gear& gear = {
     const auto geared = [](double base, double added, double rate) {
         return std::max(0.0, (base + added) * (Gear::whole + rate) / Gear::whole);
     };
-    monster.attack = static_cast<uint32_t>(geared(monster.attack, gear.attack, gear.attackRate));
-    monster.hpMax = static_cast<uint64_t>(geared(static_cast<double>(monster.hpMax), gear.hp, gear.hpRate));
+    monster.attack =
+        static_cast<uint32_t>(geared(monster.attack, gear.attack, gear.attackRate) + gear.attackAfter);
+    monster.hpMax = static_cast<uint64_t>(geared(static_cast<double>(monster.hpMax), gear.hp, gear.hpRate) +
+                                          gear.hpAfter);
     monster.fightPower = monster.attack + monster.hpMax / 5;
     monster.proMean = monster.attack / 4;
     const uint32_t gain = gainPerRank * monster.quallity;

@@ -5,6 +5,8 @@
 #include "Game/union/data/UnionTechnologyTables.h"
 #include "sandbox/Server.h"
 #include "sandbox/login/LoginServer.h"
+#include "sandbox/monsters/Monsters.h"
+#include "sandbox/player/Lineup.h"
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
 
@@ -226,6 +228,15 @@ void recount(Vey_FamilyInfo& info) {
     for (const Vey_FamilyMember& member : info.members) info.fightPower += member.fightPower;
 }
 
+/// The player's line in his union has the fight power that his header shows.
+void followOwnPower(Player& player) {
+    Vey_FamilyInfo& info = ownUnion(player);
+    Vey_FamilyMember* self = findBy(info.members, &Vey_FamilyMember::roleID, asTownsperson(player).roleId);
+    if (!info.isHasUnion || !self) return;
+    self->fightPower = static_cast<int64_t>(teamPower(player));
+    recount(info);
+}
+
 /// The player as a new member of the union.
 void admit(Player& player, Vey_FamilyInfo union_) {
     UnionState& state = player.state<UnionState>();
@@ -240,6 +251,8 @@ void admit(Player& player, Vey_FamilyInfo union_) {
     union_.isHasUnion = true;
     state.info = std::move(union_);
     state.applied.clear();
+    // The new union's technologies count for the line-up.
+    restateLineUp(player);
 }
 
 FamilyRequestJoinResult requestJoin(Player& player, const FamilyRequestJoin& request) {
@@ -309,6 +322,8 @@ FamilyLeaveResult leave(Player& player, const FamilyLeave&) {
     }
     state = UnionState{.coolDownEnd = player.now() + coolDownSeconds, .left = std::move(left)};
     dropWorshipTask(player);
+    // The old union's technologies count no more.
+    restateLineUp(player);
     return reply;
 }
 
@@ -421,7 +436,9 @@ FamilyGetMemberPowerReply listPowers(Player& player, const FamilyGetMemberPower&
 enum LogKind : uint32_t {
     expelled = 1003,
     handedOver = 1004,
+    appointed = 1005,
     leftUnion = 1006,
+    dismissedDeputy = 1007,
     impeached = 1008,
     donated = 1009,
     technologyUp = 1010,
@@ -513,8 +530,16 @@ std::vector<Vey_FamilyLogDtl> unionLog(Player& player) {
         entries.push_back(logEntry(*founder, 1001, "", own.createTime));
     if (own.familyID != foundedUnionID && !old.empty()) {
         // The history agrees with the members as they are: whoever left or was sent away is not among them,
-        // and a leadership handed over or taken ends with the leader of now.
+        // a leadership handed over or taken ends with the leader of now, and the leader appointed a deputy
+        // of now and dismissed one who holds no office now (the one he appointed, when nobody is deputy).
         const Vey_FamilyMember left = formerMember(player, now, 0), sentAway = formerMember(player, now, 1);
+        const auto holding = [&](UnionTitle title) -> const Vey_FamilyMember* {
+            const auto found = std::ranges::find(old, title, &Vey_FamilyMember::familyTitle);
+            return found == old.end() ? nullptr : *found;
+        };
+        const Vey_FamilyMember* dismissed = holding(UnionTitle::member);
+        const Vey_FamilyMember* deputy = holding(UnionTitle::deputy);
+        if (!deputy) deputy = dismissed;
         constexpr uint32_t firstType = 1002, lastType = 1011;
         for (uint32_t type = lastType; type >= firstType; --type) {
             const Vey_FamilyMember* actor = old[type % old.size()];
@@ -523,6 +548,11 @@ std::vector<Vey_FamilyLogDtl> unionLog(Player& player) {
             if (type == expelled) other = &sentAway;
             if (leader && type == impeached) actor = leader;
             if (leader && type == handedOver) other = leader;
+            if (type == appointed || type == dismissedDeputy) {
+                other = type == appointed ? deputy : dismissed;
+                if (!leader || !other || other == leader) continue;
+                actor = leader;
+            }
             if (actor == other) other = old[(type + 4) % old.size()];
             const uint32_t age = (lastType - type) * 2 * secondsPerHour + 600;
             entries.push_back(logEntry(*actor, type, logObject(type, other->roleName), history - age));
@@ -566,6 +596,7 @@ Vey_FamilyInfo& ownUnion(Player& player) {
 
 void serveUnion(Server& server) {
     server.answer([](Player& player, const FamilyGetInfo&) {
+        followOwnPower(player);
         const UnionState& state = player.state<UnionState>();
         return FamilyGetInfoReply{
             .noUnion = !state.info.isHasUnion, .info = state.info, .coolDownEnd = state.coolDownEnd};
@@ -581,6 +612,7 @@ void serveUnion(Server& server) {
     server.answer(kick);
     server.answer(changeTitle);
     server.answer([](Player& player, const FamilyGetMemberList& request) {
+        followOwnPower(player);
         FamilyGetMemberListReply reply;
         if (request.value >= 1 && request.value <= unionCount)
             reply.members = unionAt(player, request.value - 1).members;

@@ -18,7 +18,10 @@ void dropWorshipTask(Player& player);
 /// Puts down in the union's log what the player has just done there: an entry of that kind, with its second
 /// text (what was donated, or the technology).
 void noteInUnionLog(Player& player, uint32_t kind, std::string second);
-/// What the union's technology of that number adds, in ten-thousandths; 0 without one.
+/// What the union's technology of that number adds: in ten-thousandths for a yield, whole for an attribute
+/// of the line-up; 0 without one, or without a union.
 int32_t technologyBonus(Player& player, uint32_t number);
+/// The technologies that raise the attack and the life of every monster of the line-up.
+inline constexpr uint32_t attackTechnology = 101, lifeTechnology = 102;
 
 }  // namespace sandbox

@@ -205,6 +205,8 @@ void levelUp(Player& player, uint32_t tekID) {
     *technology = p_familyTekDtl::begin(*next, static_cast<int16_t>(next->level));
     player.push(FamilyTekLevelUp{1, next->techid, static_cast<int16_t>(next->level)});
     noteInUnionLog(player, technologyRaised, next->techname);
+    const uint32_t number = next->techid / technologyIdsPerNumber;
+    if (number == attackTechnology || number == lifeTechnology) restateLineUp(player);
 }
 
 FamilyTekDonateResult donate(Player& player, const FamilyTekDonate& request) {
@@ -278,6 +280,7 @@ FamilyDonateContributeReply describeDonor(Player& player, const FamilyGetDonateC
 }  // namespace
 
 int32_t technologyBonus(Player& player, uint32_t number) {
+    if (!ownUnion(player).isHasUnion) return 0;
     for (const p_familyTekDtl& technology : technologiesOf(player)) {
         if (technology.tekID / technologyIdsPerNumber != number) continue;
         if (const Technology* row = tables().getTechnologyByID(technology.tekID)) return row->attribute.value;

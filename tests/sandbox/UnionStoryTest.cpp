@@ -14,6 +14,7 @@
 #include "Game/union/data/UnionWorshipMessages.h"
 #include "sandbox/events/Tasks.h"
 #include "sandbox/monsters/Monsters.h"
+#include "sandbox/player/Lineup.h"
 #include "tests/support/game/SandboxTest.h"
 
 namespace {
@@ -200,35 +201,95 @@ TEST_F(UnionStory, EveryPaidRefreshOfTheUnionShopBringsOtherGoods) {
     }
 }
 
+// Also the offices: the leader appointed a deputy of now, and dismissed one who holds no office now; after
+// the deputy is dismissed, the one he appointed is the one he dismissed.
 TEST_F(UnionStory, TheLogTellsOfTheMembersAsTheyAre) {
     connectAs(Profile::veteran);
-    const Vey_FamilyInfo info = ask<FamilyGetInfoReply>(FamilyGetInfo{}).info;
-    const auto isMember = [&](std::string_view name) {
-        return std::ranges::any_of(info.members,
-                                   [&](const Vey_FamilyMember& m) { return m.roleName == name; });
-    };
-    const auto* leader = findBy(info.members, &Vey_FamilyMember::roleID, info.ownerRoleID);
-    ASSERT_TRUE(leader);
     std::set<std::string> technologies;
     const UnionTechnologyTables tables;
     for (int level = 1; level <= 10; ++level)
         for (const Technology* row : tables.getArrayByUnionLevel(level)) technologies.insert(row->techname);
-    const std::vector<Vey_FamilyLogDtl> log = ask<FamilyGetLogListReply>(FamilyGetLogList{}).entries;
-    std::set<uint32_t> kinds;
-    for (const Vey_FamilyLogDtl& entry : log) {
-        kinds.insert(entry.type);
-        switch (entry.type) {
-            case 1003:
-                EXPECT_FALSE(isMember(entry.secondText)) << entry.secondText << " was sent away";
-                break;
-            case 1006: EXPECT_FALSE(isMember(entry.roleName)) << entry.roleName << " left"; break;
-            case 1004: EXPECT_EQ(entry.secondText, leader->roleName); break;
-            case 1008: EXPECT_EQ(entry.roleName, leader->roleName); break;
-            case 1010: EXPECT_TRUE(technologies.contains(entry.secondText)) << entry.secondText; break;
-            default: break;
+    const auto tellsOfTheUnionAsItIs = [&](bool hasDeputy) {
+        const Vey_FamilyInfo info = ask<FamilyGetInfoReply>(FamilyGetInfo{}).info;
+        const auto memberNamed = [&](std::string_view name) {
+            return findBy(info.members, &Vey_FamilyMember::roleName, std::string(name));
+        };
+        const auto* leader = findBy(info.members, &Vey_FamilyMember::roleID, info.ownerRoleID);
+        ASSERT_TRUE(leader);
+        const std::vector<Vey_FamilyLogDtl> log = ask<FamilyGetLogListReply>(FamilyGetLogList{}).entries;
+        std::map<uint32_t, std::string> named;
+        for (const Vey_FamilyLogDtl& entry : log) {
+            named.emplace(entry.type, entry.secondText);
+            const Vey_FamilyMember* other = memberNamed(entry.secondText);
+            switch (entry.type) {
+                case 1003: EXPECT_FALSE(other) << entry.secondText << " was sent away"; break;
+                case 1006: EXPECT_FALSE(memberNamed(entry.roleName)) << entry.roleName << " left"; break;
+                case 1004: EXPECT_EQ(entry.secondText, leader->roleName); break;
+                case 1008: EXPECT_EQ(entry.roleName, leader->roleName); break;
+                case 1005:
+                case 1007:
+                    EXPECT_EQ(entry.roleName, leader->roleName) << entry.type;
+                    ASSERT_TRUE(other) << entry.secondText;
+                    EXPECT_EQ(other->familyTitle,
+                              entry.type == 1005 && hasDeputy ? UnionTitle::deputy : UnionTitle::member)
+                        << entry.type << " " << entry.secondText;
+                    break;
+                case 1010: EXPECT_TRUE(technologies.contains(entry.secondText)) << entry.secondText; break;
+                default: break;
+            }
         }
+        for (const uint32_t kind : {1003u, 1004u, 1005u, 1006u, 1007u, 1008u, 1010u})
+            EXPECT_TRUE(named.contains(kind)) << kind;
+        if (!hasDeputy) EXPECT_EQ(named[1005], named[1007]);
+    };
+    tellsOfTheUnionAsItIs(true);
+
+    const Vey_FamilyInfo info = ask<FamilyGetInfoReply>(FamilyGetInfo{}).info;
+    for (const Vey_FamilyMember& member : info.members) {
+        if (member.familyTitle == UnionTitle::deputy)
+            ask<FamilyChangeMemberPowerResult>(
+                FamilyChangeMemberPower{member.roleID, UnionAppointment::dismissDeputy});
     }
-    for (const uint32_t kind : {1003u, 1004u, 1006u, 1008u, 1010u}) EXPECT_TRUE(kinds.contains(kind)) << kind;
+    tellsOfTheUnionAsItIs(false);
+}
+
+// The technologies that raise attack and life count for every monster of the line-up, by what their window
+// shows, and for the power that the header and the member list show; a monster on the bench has none.
+TEST_F(UnionStory, ATechnologyThatRaisesLifeIsCreditedToTheLineUp) {
+    sandbox::Player& player = connectAs(Profile::veteran);
+    const UnionTechnologyTables tables;
+    const std::vector<p_familyTekDtl> held = ask<FamilyTekInfoReply>(FamilyTekInfo{}).value;
+    const auto* life = findIf(held, [](const p_familyTekDtl& one) { return one.tekID / 1000 == 102; });
+    ASSERT_TRUE(life);
+    const Technology* row = tables.getTechnologyByID(static_cast<uint32_t>(life->tekID));
+    ASSERT_TRUE(row);
+    ASSERT_GT(row->attribute.value, 0);
+    const uint64_t fielded = sandbox::veteranLineUp[0];
+    const uint64_t benched =
+        sandbox::veteranLineUp[0] + std::size(sandbox::veteranLineUp) + std::size(sandbox::veteranPartners);
+    const auto lifeOf = [&](uint64_t gerID) { return sandbox::findMonster(player, gerID)->hpMax; };
+    const uint64_t fieldedLife = lifeOf(fielded), benchedLife = lifeOf(benched);
+    const uint64_t power = sandbox::teamPower(player);
+
+    const UnionTechnologyGarde* coins = tables.getGradeBytype(UnionTechnologyGarde::oneItem, 20007);
+    ASSERT_TRUE(coins);
+    const FamilyTekDonateResult reply = ask<FamilyTekDonateResult>(
+        FamilyTekDonate{FamilyTekDonate::coins,
+                        {20007, coins->grades[0], row->techid, static_cast<uint16_t>(row->techid % 1000)}});
+    ASSERT_TRUE(reply.succeeded());
+    sandbox_.server().passTime(1);
+    settle();
+    const std::vector<p_familyTekDtl> after = ask<FamilyTekInfoReply>(FamilyTekInfo{}).value;
+    ASSERT_TRUE(findBy(after, &p_familyTekDtl::tekID, life->tekID + 1)) << "not raised";
+
+    const auto gained = static_cast<uint64_t>(row->attribute.next - row->attribute.value);
+    EXPECT_EQ(lifeOf(fielded), fieldedLife + gained);
+    EXPECT_EQ(lifeOf(benched), benchedLife);
+    EXPECT_EQ(sandbox::teamPower(player), power + gained / 5 * std::size(sandbox::veteranLineUp));
+    const Vey_FamilyInfo info = ask<FamilyGetInfoReply>(FamilyGetInfo{}).info;
+    const auto* self = findBy(info.members, &Vey_FamilyMember::roleID, info.ownerRoleID);
+    ASSERT_TRUE(self);
+    EXPECT_EQ(static_cast<uint64_t>(self->fightPower), sandbox::teamPower(player));
 }
 
 TEST_F(UnionStory, TheLogsPastKeepsItsDatesFromOneLookToTheNext) {
