@@ -19,6 +19,7 @@
 #include "Game/player/data/Zan_TeamData.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Lineup.h"
+#include "sandbox/union/Union.h"
 #include "tests/support/game/SandboxTest.h"
 
 namespace {
@@ -88,8 +89,9 @@ protected:
 
     /// Attack and life as the client's own tables add them up over what the client sees worn: by the
     /// monster, and for one of the line-up by the trainer too, with the totals of the magic book pages,
-    /// the partners' bonus and the destinies that its page lights.
-    static std::pair<uint32_t, uint64_t> expected(uint64_t gerID) {
+    /// the partners' bonus and the destinies that its page lights, and at last what the union's
+    /// technologies add, as their window shows it.
+    std::pair<uint32_t, uint64_t> expected(uint64_t gerID) {
         const GerData& monster = record(gerID);
         const GerData bare = sandbox::makeMonster(monster.typeID, monster.quallity, monster.level);
         WornTotals totals;
@@ -128,10 +130,16 @@ protected:
         const auto geared = [](double base, float added, double rate) {
             return (base + added) * (1 + rate / 10'000);
         };
+        const bool inLineUp = Zan_TeamData::getInstance()->IsInMainTeam(gerID);
+        const double attackAfter =
+            inLineUp ? sandbox::technologyBonus(player_, sandbox::attackTechnology) : 0;
+        const double lifeAfter = inLineUp ? sandbox::technologyBonus(player_, sandbox::lifeTechnology) : 0;
         return {static_cast<uint32_t>(geared(bare.attack, totals.attributes[attack],
-                                             totals.attackBonus + totals.attributes[attackPercent])),
+                                             totals.attackBonus + totals.attributes[attackPercent]) +
+                                      attackAfter),
                 static_cast<uint64_t>(geared(static_cast<double>(bare.hpMax), totals.attributes[hp],
-                                             totals.lifeBonus + totals.attributes[hpPercent]))};
+                                             totals.lifeBonus + totals.attributes[hpPercent]) +
+                                      lifeAfter)};
     }
 
     static std::vector<const ItemData*> trainerWears() { return wornBy(ItemPosition::trainerOwner); }
