@@ -240,8 +240,8 @@ void expectWhole(Journey& journey, Line& line) {
         "it is not on the screen, or not whole");
 }
 
-/// Whether two targets are drawn apart, so that neither hides any of the other.
-void expectApart(Journey& journey, Line& line) {
+/// Waits until both of the line's two targets are drawn and their bounds overlap, or do not.
+void expectOverlap(Journey& journey, Line& line, bool overlapping, const char* otherwise) {
     journey.waitForReplies();
     const Target first = line.target();
     const Target second = line.target();
@@ -250,24 +250,19 @@ void expectApart(Journey& journey, Line& line) {
             const Screen screen;
             const Node* one = screen.find(first);
             const Node* other = screen.find(second);
-            return one && other && !one->getWorldBounds().overlaps(other->getWorldBounds());
+            return one && other && one->getWorldBounds().overlaps(other->getWorldBounds()) == overlapping;
         },
-        "one of them is not there, or they are drawn one over the other");
+        otherwise);
+}
+
+/// Whether two targets are drawn apart, so that neither hides any of the other.
+void expectApart(Journey& journey, Line& line) {
+    expectOverlap(journey, line, false, "one of them is not there, or they are drawn one over the other");
 }
 
 /// Whether the first target is drawn over some of the second, as a panel over what it belongs to.
 void expectOn(Journey& journey, Line& line) {
-    journey.waitForReplies();
-    const Target first = line.target();
-    const Target second = line.target();
-    journey.waitUntil(
-        [&] {
-            const Screen screen;
-            const Node* one = screen.find(first);
-            const Node* other = screen.find(second);
-            return one && other && one->getWorldBounds().overlaps(other->getWorldBounds());
-        },
-        "one of them is not there, or the first is drawn clear of the second");
+    expectOverlap(journey, line, true, "one of them is not there, or the first is drawn clear of the second");
 }
 
 /// Whether a pop-up's shield is drawn over the target, which then looks covered and takes no touch.

@@ -154,12 +154,7 @@ std::vector<Townsperson> townHelpers() {
 /// The others whom the war's room gathered, so that the map flies the team the room showed, or the town's
 /// helpers when there was no room.
 std::vector<Townsperson> roomHelpers(Player& player) {
-    const uint32_t me = asTownsperson(player).roleId;
-    std::vector<Townsperson> people;
-    for (const Vey_MatchGroupMemberData& member : raidOf(player, RaidKind::dragon).members) {
-        const Townsperson* person = member.roleID == me ? nullptr : findTownsperson(member.roleID);
-        if (person && people.size() < helpers) people.push_back(*person);
-    }
+    std::vector<Townsperson> people = roomMembers(player, RaidKind::dragon, helpers);
     return people.empty() ? townHelpers() : people;
 }
 

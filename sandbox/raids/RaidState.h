@@ -2,10 +2,14 @@
 // the war, and the aircraft.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "Game/raids/data/DragonMessages.h"
 #include "Game/raids/data/MatchMessages.h"
 #include "sandbox/Player.h"
 #include "sandbox/battle/Fight.h"
+#include "sandbox/player/Townsfolk.h"
 
 namespace sandbox {
 
@@ -55,6 +59,10 @@ struct RaidsState {
 };
 
 RaidStage& raidOf(Player& player, RaidKind kind);
+
+/// The others of the town whom the room of the player's war gathered, in the room's order, at most `most`;
+/// none when no room gathered it.
+std::vector<Townsperson> roomMembers(Player& player, RaidKind kind, size_t most = SIZE_MAX);
 
 /// The aircraft that the player flies in every raid's war: the one he has chosen, which is the special
 /// aircraft while it is switched on, and otherwise his own.

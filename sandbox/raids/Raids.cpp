@@ -420,6 +420,16 @@ RaidStage& raidOf(Player& player, RaidKind kind) {
     return player.state<RaidsState>().raids.at(static_cast<size_t>(kind));
 }
 
+std::vector<Townsperson> roomMembers(Player& player, RaidKind kind, size_t most) {
+    const uint32_t me = asTownsperson(player).roleId;
+    std::vector<Townsperson> people;
+    for (const Vey_MatchGroupMemberData& member : raidOf(player, kind).members) {
+        const Townsperson* person = member.roleID == me ? nullptr : findTownsperson(member.roleID);
+        if (person && people.size() < most) people.push_back(*person);
+    }
+    return people;
+}
+
 int8_t flownAircraft(Player& player) {
     const RaidsState& state = player.state<RaidsState>();
     const bool specialOn = state.specialFly != 0 && state.specialUntil > static_cast<int32_t>(player.now());

@@ -252,12 +252,7 @@ std::vector<Townsperson> townHelpers() {
 
 /// The others whom the war's room gathered, or the town's helpers when there was no room.
 std::vector<Townsperson> roomHelpers(Player& player) {
-    const uint32_t me = asTownsperson(player).roleId;
-    std::vector<Townsperson> people;
-    for (const Vey_MatchGroupMemberData& member : raidOf(player, RaidKind::twins).members) {
-        const Townsperson* person = member.roleID == me ? nullptr : findTownsperson(member.roleID);
-        if (person) people.push_back(*person);
-    }
+    std::vector<Townsperson> people = roomMembers(player, RaidKind::twins);
     return people.empty() ? townHelpers() : people;
 }
 
