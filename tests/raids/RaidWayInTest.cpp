@@ -30,7 +30,15 @@
 namespace {
 
 TEST(RaidRulesTest, TheReadyCountdownShowsTheSecondsWithinTheMinute) {
-    for (const auto [left, shown] : {std::pair{25, 25}, {75, 15}, {3600, 0}, {3661, 1}, {0, 0}}) {
+    for (const auto [left, shown] : {std::pair{25.0, 25},
+                                     {75.0, 15},
+                                     {3600.0, 0},
+                                     {3661.0, 1},
+                                     {0.0, 0},
+                                     {30.0, 30},
+                                     {30.4, 30},
+                                     {29.6, 30},
+                                     {0.4, 0}}) {
         EXPECT_EQ(readyCountdownShown(left), shown) << left;
     }
 }
@@ -107,6 +115,24 @@ protected:
         sentIds();
     }
 };
+
+// The server gives a room 30 seconds; the player's clock has run part of its second when the room comes.
+TEST_F(RaidWayInTest, TheReadyCountdownBeginsAtTheRoomsSecondsAndNeverAbove) {
+    logIn(80);
+    addToScene(Tag::mainScene);
+    for (const auto [intoSecond, endsAfter, shown] :
+         {std::tuple{0.0f, 30, "30"}, {0.6f, 31, "30"}, {0.4f, 30, "30"}}) {
+        setServerTime(5000);
+        runSeconds(intoSecond);
+        receiveHex(21002,
+                   fmt::format("10000005 0001 00000050 00000000 00 00 01 00 {:08x}", 5000 + endsAfter));
+        runFrame();
+        const auto* dialog = scene()->getChildByTag<RaidReadyDialog>(Tag::firstReadyDialog + 1);
+        ASSERT_TRUE(dialog) << shown;
+        EXPECT_EQ(part<engine::Label>(dialog, "m_pTime")->getText(), fmt::format("准备倒计时:  {}秒", shown))
+            << endsAfter - intoSecond << " s left";
+    }
+}
 
 TEST_F(RaidWayInTest, AWarOfTheLoginHasNoCartoonAndOneThatStartsHasItOnce) {
     const std::string atWar = "01 00000000 0000 0000 0000 00000000 0000 0000";

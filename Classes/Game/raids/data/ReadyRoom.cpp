@@ -1,10 +1,13 @@
 #include "Game/raids/data/ReadyRoom.h"
 
+#include <cmath>
+
 #include "Common/Lookup.h"
 
-int readyCountdownShown(int secondsLeft) {
-    constexpr int hour = 3600, minute = 60;
-    return secondsLeft % hour % minute;
+int readyCountdownShown(double secondsLeft) {
+    constexpr int64_t hour = 3600, minute = 60;
+    const auto whole = static_cast<int64_t>(std::floor(std::max(secondsLeft, 0.0) + 0.5));
+    return static_cast<int>(whole % hour % minute);
 }
 
 std::vector<std::optional<size_t>> readySlots(std::span<const Vey_MatchGroupMemberData> members,

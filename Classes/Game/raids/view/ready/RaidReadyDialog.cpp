@@ -1,6 +1,7 @@
 #include "Game/raids/view/ready/RaidReadyDialog.h"
 
 #include "Common/Lookup.h"
+#include "Common/net/SocketClient.h"
 #include "Common/text/Format.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/raids/data/RaidManager.h"
@@ -105,9 +106,11 @@ void RaidReadyDialog::seatHeads(const std::vector<Vey_MatchGroupMemberData>& mem
 void RaidReadyDialog::tick(float seconds) {
     Zan_LayerWindow::tick(seconds);
     if (!time_) return;
-    const int64_t left = int64_t{roomOf(kind_).endTime} - serverTime();
-    if (left < 0) return removeFromParent();
-    const std::string shown = format("准备倒计时:  %d秒", readyCountdownShown(static_cast<int>(left)));
+    const int32_t endTime = roomOf(kind_).endTime;
+    // The room stays open through its last whole second, as the server holds it.
+    if (int64_t{endTime} - serverTime() < 0) return removeFromParent();
+    const double left = endTime - SocketClient::getInstance()->getServerClock();
+    const std::string shown = format("准备倒计时:  %d秒", readyCountdownShown(left));
     if (time_->getText() != shown) {
         time_->setText(shown);
         logInfo("{}", shown);
