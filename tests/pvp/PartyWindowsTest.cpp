@@ -6,6 +6,7 @@
 #include "Game/pvp/view/party/Vey_LayerGroupInvite.h"
 #include "Game/pvp/view/party/Vey_LayerGroupMain.h"
 #include "Game/pvp/view/party/Vey_NodeGroupEntrance.h"
+#include "Game/social/data/FriendMessages.h"
 #include "Game/social/data/Zan_FriendManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "engine/controls/MenuItem.h"
@@ -82,10 +83,43 @@ TEST_F(PartyWindowsTest, OnlineInviteesComeFirstAndThenTheStrongest) {
                                         {.roleID = 2, .fightPower = 10},
                                         {.roleID = 3, .fightPower = 90, .logoutTime = 9},
                                         {.roleID = 4, .fightPower = 30}};
-    sortInvitees(friends);
     std::vector<uint32_t> order;
-    for (const auto& person : friends) order.push_back(person.roleID);
+    for (const size_t at : inviteeOrder(friends)) order.push_back(friends[at].roleID);
     EXPECT_THAT(order, ElementsAre(4, 2, 3, 1));
+}
+
+// The friends' page lists them where the friend manager holds them, in the invitees' order, and follows
+// each change of the list; a redraw between two changes shows the same rows.
+TEST_F(PartyWindowsTest, TheFriendsPageFollowsTheFriendList) {
+    const auto friendNamed = [](uint32_t roleID, std::string name, uint64_t power, uint32_t logout) {
+        return Zan_DataFriend{
+            .roleID = roleID, .roleName = std::move(name), .fightPower = power, .logoutTime = logout};
+    };
+    receive(FriendGetListReply{FriendListKind::friends,
+                               {friendNamed(1, "青苔", 50, 9), friendNamed(2, "白桦", 10, 0),
+                                friendNamed(3, "赤松", 90, 9), friendNamed(4, "乌桕", 30, 0)}});
+    auto* window = show(Vey_LayerGroupInvite::create());
+    runFrames(2);
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        for (const std::string& name : {"青苔", "白桦", "赤松", "乌桕", "紫藤"}) {
+            const size_t at = textIn(window).find(name);
+            if (at != std::string::npos) shown.emplace_back(name);
+        }
+        std::ranges::sort(shown, {}, [&](const std::string& name) { return textIn(window).find(name); });
+        return shown;
+    };
+    EXPECT_THAT(names(), ElementsAre("乌桕", "白桦", "赤松", "青苔"));
+    window->dirty();
+    runFrames(2);
+    EXPECT_THAT(names(), ElementsAre("乌桕", "白桦", "赤松", "青苔"));
+
+    // 青苔 comes online and 紫藤 is a new friend.
+    receive(FriendGetListReply{FriendListKind::friends,
+                               {friendNamed(1, "青苔", 50, 0), friendNamed(2, "白桦", 10, 0),
+                                friendNamed(3, "赤松", 90, 9), friendNamed(5, "紫藤", 70, 9)}});
+    runFrames(2);
+    EXPECT_THAT(names(), ElementsAre("青苔", "白桦", "赤松", "紫藤"));
 }
 
 TEST_F(PartyWindowsTest, AnInvitationRunsOutAfterItsLastSecond) {

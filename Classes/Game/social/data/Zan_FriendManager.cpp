@@ -88,6 +88,8 @@ void Zan_FriendManager::setLocalTime(uint32_t roleID, uint32_t time) {
 void Zan_FriendManager::sortFriendsByFightPower() {
     stableSortByKey(friends_.begin(), friends_.end(), &Zan_DataFriend::fightPower, std::greater());
     friendsIndexed_ = false;
+    // The orders that windows hold of the list are places in it.
+    changes_.changed();
 }
 
 // The lists.

@@ -1,5 +1,8 @@
 #include "Game/pvp/view/party/Vey_LayerGroupInvite.h"
 
+#include <numeric>
+
+#include "Common/Lookup.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/view/Vey_LayerCommand.h"
@@ -41,10 +44,13 @@ Vey_LayerCommand* commandBar() {
 
 }  // namespace
 
-void sortInvitees(std::vector<Zan_DataFriend>& friends) {
+FriendOrder inviteeOrder(const FriendList& friends) {
+    FriendOrder order(friends.size());
+    std::iota(order.begin(), order.end(), size_t{0});
     sortPeople(
-        friends, [](const Zan_DataFriend& p) { return p.isOnline(); },
-        [](const Zan_DataFriend& p) { return p.fightPower; });
+        order, [&](size_t at) { return friends[at].isOnline(); },
+        [&](size_t at) { return friends[at].fightPower; });
+    return order;
 }
 
 void sortInvitees(std::vector<Vey_FamilyMember>& members) {
@@ -65,19 +71,27 @@ Ref<Node> Vey_SearchFriendDataSource::tableCellAtIndex(int index) const {
     return at < found.size() ? inviteRow(Vey_NodeFriendInvite::create(&found[at], true)) : nullptr;
 }
 
+Vey_GroupFriendDataSource::Vey_GroupFriendDataSource()
+    : following_(Zan_FriendManager::getInstance()->changes().follow([this] { stale_ = true; })) {}
+
 void Vey_GroupFriendDataSource::preReloadData() {
-    friends_ = Zan_FriendManager::getInstance()->getArrayFriend();
-    sortInvitees(friends_);
+    if (std::exchange(stale_, false))
+        order_ = inviteeOrder(Zan_FriendManager::getInstance()->getArrayFriend());
 }
 
 Ref<Node> Vey_GroupFriendDataSource::tableCellAtIndex(int index) const {
-    const auto at = static_cast<size_t>(index);
-    return at < friends_.size() ? inviteRow(Vey_NodeFriendInvite::create(&friends_[at], true)) : nullptr;
+    const size_t* at = elementAt(order_, index);
+    // None, if the list has grown shorter since the order was built; its change redraws the page.
+    const Zan_DataFriend* person =
+        at ? elementAt(Zan_FriendManager::getInstance()->getArrayFriend(), *at) : nullptr;
+    return person ? inviteRow(Vey_NodeFriendInvite::create(person, true)) : nullptr;
 }
 
 int Vey_GroupFriendDataSource::getIndexByRoleId(uint32_t roleID) const {
-    const auto found = std::ranges::find(friends_, roleID, &Zan_DataFriend::roleID);
-    return found == friends_.end() ? 0 : static_cast<int>(found - friends_.begin());
+    const FriendList& friends = Zan_FriendManager::getInstance()->getArrayFriend();
+    const auto found = std::ranges::find_if(
+        order_, [&](size_t at) { return at < friends.size() && friends[at].roleID == roleID; });
+    return found == order_.end() ? 0 : static_cast<int>(found - order_.begin());
 }
 
 void Vey_UnionFriendDataSource::preReloadData() {

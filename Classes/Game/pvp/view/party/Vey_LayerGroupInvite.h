@@ -5,6 +5,8 @@
 #include <array>
 #include <memory>
 
+#include "Common/StoreChanges.h"
+#include "Game/social/data/FriendOrders.h"
 #include "Game/social/data/Zan_DataFriend.h"
 #include "Game/social/view/board/BoardHosts.h"
 #include "Game/ui/view/RowList.h"
@@ -28,16 +30,20 @@ public:
     Ref<Node> tableCellAtIndex(int index) const override;
 };
 
-/// A sorted copy of the friend list.
+/// The friends, in the order of invitees, where the friend manager holds them: the order is built again when
+/// the friends change, not on every redraw, and a row takes its friend from the manager.
 class Vey_GroupFriendDataSource : public Vey_GroupDataSouce {
 public:
-    size_t numberOfCells() const override { return friends_.size(); }
+    Vey_GroupFriendDataSource();
+    size_t numberOfCells() const override { return order_.size(); }
     Ref<Node> tableCellAtIndex(int index) const override;
     void preReloadData() override;
     int getIndexByRoleId(uint32_t roleID) const override;
 
 private:
-    std::vector<Zan_DataFriend> friends_;
+    FriendOrder order_;
+    bool stale_ = true;
+    StoreChanges::Following following_;
 };
 
 /// A sorted copy of the own union's members, without the player.
@@ -97,5 +103,5 @@ private:
 };
 
 /// Those online first, and within each the strongest first.
-void sortInvitees(std::vector<Zan_DataFriend>& friends);
+FriendOrder inviteeOrder(const FriendList& friends);
 void sortInvitees(std::vector<Vey_FamilyMember>& members);
