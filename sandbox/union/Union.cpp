@@ -13,6 +13,32 @@
 namespace sandbox {
 namespace {
 
+void tellPastOnce(Player& player);
+
+/// The kinds of the union log's entries.
+enum LogKind : uint32_t {
+    founded = 1001,
+    welcomed = 1002,
+    expelled = 1003,
+    handedOver = 1004,
+    appointed = 1005,
+    leftUnion = 1006,
+    dismissedDeputy = 1007,
+    impeached = 1008,
+    donated = 1009,
+    technologyUp = 1010,
+    unionUp = 1011
+};
+
+LogKind logKindOf(UnionAppointment appointment) {
+    switch (appointment) {
+        case UnionAppointment::makeLeader: return handedOver;
+        case UnionAppointment::makeDeputy: return appointed;
+        case UnionAppointment::dismissDeputy: return dismissedDeputy;
+    }
+    return appointed;
+}
+
 struct SampleUnion {
     std::string_view name;
     std::string_view slogan;
@@ -251,6 +277,7 @@ void admit(Player& player, Vey_FamilyInfo union_) {
     union_.isHasUnion = true;
     state.info = std::move(union_);
     state.applied.clear();
+    tellPastOnce(player);
     // The new union's technologies count for the line-up.
     restateLineUp(player);
 }
@@ -348,6 +375,7 @@ FamilyAgreeJoinResult agreeJoin(Player& player, const FamilyAgreeJoin& request) 
         member.joinTime = player.now();
         state.info.members.push_back(member);
         recount(state.info);
+        noteInUnionLog(player, welcomed, person->name);
     }
     return {.value = {.now = state.info}};
 }
@@ -366,8 +394,10 @@ FamilyKickResult kick(Player& player, const FamilyKick& request) {
     // "Not in the union" and "not the leader or a second in command".
     if (!target) return {.result = 3};
     if (target->familyTitle != UnionTitle::member) return {.result = 5};
+    const std::string name = target->roleName;
     std::erase_if(state.info.members, [&](const auto& member) { return member.roleID == request.value; });
     recount(state.info);
+    noteInUnionLog(player, expelled, name);
     return {.value = {.now = state.info}};
 }
 
@@ -387,6 +417,7 @@ FamilyChangeMemberPowerResult changeTitle(Player& player, const FamilyChangeMemb
         case UnionAppointment::makeDeputy: target->familyTitle = UnionTitle::deputy; break;
         case UnionAppointment::dismissDeputy: target->familyTitle = UnionTitle::member; break;
     }
+    noteInUnionLog(player, logKindOf(request.appointment), target->roleName);
     player.push(FamilyUpdate{info});
     return {.result = 1};
 }
@@ -401,6 +432,7 @@ void handToAbsentMember(Player& player) {
     absent->familyTitle = UnionTitle::leader;
     info.ownerRoleID = absent->roleID;
     info.ownerRoleName = absent->roleName;
+    noteInUnionLog(player, handedOver, absent->roleName);
     // His powers go with the title, before the union's news that the windows redraw on.
     player.push(FamilyGetMemberPowerReply{});
     player.push(FamilyUpdate{info});
@@ -433,18 +465,6 @@ FamilyGetMemberPowerReply listPowers(Player& player, const FamilyGetMemberPower&
     return {leads ? allUnionPowers : std::vector<UnionPower>{}};
 }
 
-enum LogKind : uint32_t {
-    expelled = 1003,
-    handedOver = 1004,
-    appointed = 1005,
-    leftUnion = 1006,
-    dismissedDeputy = 1007,
-    impeached = 1008,
-    donated = 1009,
-    technologyUp = 1010,
-    unionUp = 1011
-};
-
 /// The name of a technology that the union has from its first level, as its window names them.
 std::string firstTechnologyName() {
     static const UnionTechnologyTables tables;
@@ -472,12 +492,6 @@ Vey_FamilyLogDtl logEntry(const Vey_FamilyMember& actor, uint32_t type, std::str
             .isMale = actor.isMale};
 }
 
-/// Taken in lately, by the player or by the leader: the sample members have been in for months.
-bool isNewcomer(const Vey_FamilyInfo& info, const Vey_FamilyMember& member, uint32_t now) {
-    if (member.roleID == info.createRoleID) return false;
-    return info.familyID == foundedUnionID || member.joinTime + 30 * secondsPerDay > now;
-}
-
 /// The `nth` of the town who are not in the player's union now: a member of the log who has left it.
 Vey_FamilyMember formerMember(Player& player, uint32_t now, size_t nth) {
     const Vey_FamilyInfo& own = ownUnion(player);
@@ -498,66 +512,125 @@ struct PlayersLog {
     void fields(auto& io) { io(familyID, entries); }
 };
 
-/// The members' invented doings end when the player first looks at the log, and keep their dates whenever he
-/// looks again.
-struct LogHistory {
-    static constexpr auto name = "unionloghistory";
-    uint32_t end = 0;
-    void start(Player& player) { end = player.now(); }
-    void fields(auto& io) { io(end); }
+/// The union's past before the player first looked at its log, told once from the union as it stood then and
+/// kept: what the player does later goes into his own log, so that the two make one story.
+struct InventedPast {
+    static constexpr auto name = "unionlogpast";
+    uint32_t familyID = 0;
+    std::vector<Vey_FamilyLogDtl> entries;
+    void fields(auto& io) { io(familyID, entries); }
 };
 
+/// A leader may be impeached once he has been away this long.
+constexpr uint32_t impeachableAbsence = 3 * secondsPerDay;
+
+/// The union's past, up to `end`, from the members as they are then: the founding, each member's welcome on
+/// the day he joined, and in a union of the list a few doings that end with the offices of now. The leader of
+/// now once handed his office to a member who then stayed away, and took it back by impeachment; he appointed
+/// each deputy of now, and another member whom he later dismissed; one member left and another was sent away,
+/// each after being welcomed; a member's donation raised a technology; the union reached its level.
+std::vector<Vey_FamilyLogDtl> inventPast(Player& player, uint32_t end) {
+    const Vey_FamilyInfo& own = ownUnion(player);
+    std::vector<Vey_FamilyLogDtl> past;
+    const Vey_FamilyMember* leader = memberOf(player, own.ownerRoleID);
+    const Vey_FamilyMember* founder = memberOf(player, own.createRoleID);
+    if (!leader || !founder) return past;
+    const auto put = [&](const Vey_FamilyMember& actor, uint32_t type, std::string second, uint32_t time) {
+        past.push_back(logEntry(actor, type, std::move(second), time));
+    };
+    put(*founder, founded, "", own.createTime);
+    const bool invented = own.familyID != foundedUnionID;
+    // A member who stayed away after the leader of now handed him the office; nobody joined meanwhile.
+    const Vey_FamilyMember* absent = nullptr;
+    // Two who came in the union's first weeks: one has left since, the other was sent away.
+    const Vey_FamilyMember left = formerMember(player, end, 0), sentAway = formerMember(player, end, 1);
+    const uint32_t leftJoined = own.createTime + 10 * secondsPerDay;
+    const uint32_t sentAwayJoined = own.createTime + 20 * secondsPerDay;
+    std::vector<uint32_t> joins{leftJoined, sentAwayJoined};
+    for (const Vey_FamilyMember& member : own.members) joins.push_back(member.joinTime);
+    const auto joinedWhileAway = [&](const Vey_FamilyMember& away) {
+        return std::ranges::any_of(joins, [&](uint32_t joined) {
+            return joined + secondsPerDay >= away.offlineTime &&
+                   joined <= away.offlineTime + impeachableAbsence;
+        });
+    };
+    if (invented && founder == leader) {
+        for (const Vey_FamilyMember& member : own.members) {
+            const bool plain = member.familyTitle == UnionTitle::member && member.roleID != leader->roleID;
+            if (!plain || member.online || member.offlineTime + impeachableAbsence + 2 * secondsPerDay > end)
+                continue;
+            if (joinedWhileAway(member)) continue;
+            if (!absent || member.offlineTime < absent->offlineTime) absent = &member;
+        }
+    }
+    // The founder led until he handed the office to the leader of now, two days ago, where they differ.
+    const uint32_t foundersLast = founder == leader ? end : end - 2 * secondsPerDay;
+    if (founder != leader) put(*founder, handedOver, leader->roleName, foundersLast);
+    for (const Vey_FamilyMember& member : own.members) {
+        if (member.roleID != founder->roleID && member.joinTime <= end)
+            put(member.joinTime < foundersLast ? *founder : *leader, welcomed, member.roleName,
+                member.joinTime);
+    }
+    if (!invented) return past;
+    if (absent) {
+        put(*leader, handedOver, absent->roleName, absent->offlineTime - secondsPerHour);
+        put(*leader, impeached, absent->roleName, absent->offlineTime + impeachableAbsence);
+    }
+    // The rest happened over the last day, after the impeachment, among the members who had joined by then.
+    std::vector<const Vey_FamilyMember*> old;
+    for (const Vey_FamilyMember& member : own.members) {
+        if (member.joinTime + secondsPerDay < end && member.roleID != leader->roleID) old.push_back(&member);
+    }
+    const auto hoursAgo = [end](uint32_t hours) { return end - hours * secondsPerHour - 600; };
+    if (!left.roleName.empty()) {
+        put(*leader, welcomed, left.roleName, leftJoined);
+        put(left, leftUnion, "", hoursAgo(10));
+    }
+    if (!sentAway.roleName.empty()) {
+        put(*leader, welcomed, sentAway.roleName, sentAwayJoined);
+        put(*leader, expelled, sentAway.roleName, hoursAgo(18));
+    }
+    for (const Vey_FamilyMember& member : own.members) {
+        if (member.familyTitle == UnionTitle::deputy && member.roleID != leader->roleID &&
+            member.joinTime < end)
+            put(*leader, appointed, member.roleName, std::max(member.joinTime, hoursAgo(14)));
+    }
+    const auto plainNotAbsent = std::ranges::find_if(old, [&](const Vey_FamilyMember* member) {
+        return member->familyTitle == UnionTitle::member && member != absent;
+    });
+    if (plainNotAbsent != old.end()) {
+        put(*leader, appointed, (*plainNotAbsent)->roleName, hoursAgo(16));
+        put(*leader, dismissedDeputy, (*plainNotAbsent)->roleName, hoursAgo(8));
+    }
+    if (!old.empty()) {
+        const Vey_FamilyMember& donor = *old[old.size() / 2];
+        put(donor, donated, logObject(donated, ""), hoursAgo(4));
+        put(donor, technologyUp, logObject(technologyUp, ""), hoursAgo(4) + 60);
+    }
+    if (own.level > 1) put(*leader, unionUp, std::to_string(own.level), hoursAgo(0));
+    return past;
+}
+
+/// At the union's first news after the player came into it, before he can change anything in it.
+void tellPastOnce(Player& player) {
+    const Vey_FamilyInfo& own = ownUnion(player);
+    InventedPast& past = player.state<InventedPast>();
+    if (!own.isHasUnion || own.members.empty() || past.familyID == own.familyID) return;
+    past = InventedPast{.familyID = own.familyID, .entries = inventPast(player, player.now())};
+}
+
 /// What the members did, the newest first, in kinds that the log tells in words (another kind would show the
-/// player a blank line): the founding, a few days of the old members' doings in a union of the list, and the
-/// welcome of each newcomer, the player among them.
+/// player a blank line): the union's past as it was told at the player's first look, and what he has done
+/// since, with the welcome of each member who joined since without his doing.
 std::vector<Vey_FamilyLogDtl> unionLog(Player& player) {
     const Vey_FamilyInfo& own = ownUnion(player);
     std::vector<Vey_FamilyLogDtl> entries;
     if (own.members.empty()) return entries;
+    tellPastOnce(player);
+    entries = player.state<InventedPast>().entries;
     const PlayersLog& done = player.state<PlayersLog>();
-    if (done.familyID == own.familyID) entries = done.entries;
-    const uint32_t now = player.now();
-    const uint32_t history = player.state<LogHistory>().end;
-    const Vey_FamilyMember* leader = memberOf(player, own.ownerRoleID);
-    std::vector<const Vey_FamilyMember*> old;
-    for (const Vey_FamilyMember& member : own.members) {
-        if (!isNewcomer(own, member, now))
-            old.push_back(&member);
-        else if (leader)
-            entries.push_back(logEntry(*leader, 1002, member.roleName, member.joinTime));
-    }
-    if (const Vey_FamilyMember* founder = memberOf(player, own.createRoleID))
-        entries.push_back(logEntry(*founder, 1001, "", own.createTime));
-    if (own.familyID != foundedUnionID && !old.empty()) {
-        // The history agrees with the members as they are: whoever left or was sent away is not among them,
-        // a leadership handed over or taken ends with the leader of now, and the leader appointed a deputy
-        // of now and dismissed one who holds no office now (the one he appointed, when nobody is deputy).
-        const Vey_FamilyMember left = formerMember(player, now, 0), sentAway = formerMember(player, now, 1);
-        const auto holding = [&](UnionTitle title) -> const Vey_FamilyMember* {
-            const auto found = std::ranges::find(old, title, &Vey_FamilyMember::familyTitle);
-            return found == old.end() ? nullptr : *found;
-        };
-        const Vey_FamilyMember* dismissed = holding(UnionTitle::member);
-        const Vey_FamilyMember* deputy = holding(UnionTitle::deputy);
-        if (!deputy) deputy = dismissed;
-        constexpr uint32_t firstType = 1002, lastType = 1011;
-        for (uint32_t type = lastType; type >= firstType; --type) {
-            const Vey_FamilyMember* actor = old[type % old.size()];
-            const Vey_FamilyMember* other = old[(type + 3) % old.size()];
-            if (type == leftUnion) actor = &left;
-            if (type == expelled) other = &sentAway;
-            if (leader && type == impeached) actor = leader;
-            if (leader && type == handedOver) other = leader;
-            if (type == appointed || type == dismissedDeputy) {
-                other = type == appointed ? deputy : dismissed;
-                if (!leader || !other || other == leader) continue;
-                actor = leader;
-            }
-            if (actor == other) other = old[(type + 4) % old.size()];
-            const uint32_t age = (lastType - type) * 2 * secondsPerHour + 600;
-            entries.push_back(logEntry(*actor, type, logObject(type, other->roleName), history - age));
-        }
-    }
+    if (done.familyID == own.familyID)
+        entries.insert(entries.end(), done.entries.begin(), done.entries.end());
     std::ranges::stable_sort(entries, std::greater{}, &Vey_FamilyLogDtl::timeStamp);
     return entries;
 }
@@ -596,6 +669,7 @@ Vey_FamilyInfo& ownUnion(Player& player) {
 
 void serveUnion(Server& server) {
     server.answer([](Player& player, const FamilyGetInfo&) {
+        tellPastOnce(player);
         followOwnPower(player);
         const UnionState& state = player.state<UnionState>();
         return FamilyGetInfoReply{

@@ -1,5 +1,6 @@
 // The union's server keeps one story: a donation is paid for, and the war replays the fights fought in it.
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "Common/Lookup.h"
@@ -201,56 +202,140 @@ TEST_F(UnionStory, EveryPaidRefreshOfTheUnionShopBringsOtherGoods) {
     }
 }
 
-// Also the offices: the leader appointed a deputy of now, and dismissed one who holds no office now; after
-// the deputy is dismissed, the one he appointed is the one he dismissed.
-TEST_F(UnionStory, TheLogTellsOfTheMembersAsTheyAre) {
-    connectAs(Profile::veteran);
+/// Plays the log from its oldest entry: each entry must be possible given those before it, and the union that
+/// it ends in is the union as its member list shows it, with the leader, the deputies and the days they
+/// joined.
+void expectOneStory(const std::vector<Vey_FamilyLogDtl>& log, const Vey_FamilyInfo& info) {
     std::set<std::string> technologies;
     const UnionTechnologyTables tables;
     for (int level = 1; level <= 10; ++level)
         for (const Technology* row : tables.getArrayByUnionLevel(level)) technologies.insert(row->techname);
-    const auto tellsOfTheUnionAsItIs = [&](bool hasDeputy) {
-        const Vey_FamilyInfo info = ask<FamilyGetInfoReply>(FamilyGetInfo{}).info;
-        const auto memberNamed = [&](std::string_view name) {
-            return findBy(info.members, &Vey_FamilyMember::roleName, std::string(name));
-        };
-        const auto* leader = findBy(info.members, &Vey_FamilyMember::roleID, info.ownerRoleID);
-        ASSERT_TRUE(leader);
-        const std::vector<Vey_FamilyLogDtl> log = ask<FamilyGetLogListReply>(FamilyGetLogList{}).entries;
-        std::map<uint32_t, std::string> named;
-        for (const Vey_FamilyLogDtl& entry : log) {
-            named.emplace(entry.type, entry.secondText);
-            const Vey_FamilyMember* other = memberNamed(entry.secondText);
-            switch (entry.type) {
-                case 1003: EXPECT_FALSE(other) << entry.secondText << " was sent away"; break;
-                case 1006: EXPECT_FALSE(memberNamed(entry.roleName)) << entry.roleName << " left"; break;
-                case 1004: EXPECT_EQ(entry.secondText, leader->roleName); break;
-                case 1008: EXPECT_EQ(entry.roleName, leader->roleName); break;
-                case 1005:
-                case 1007:
-                    EXPECT_EQ(entry.roleName, leader->roleName) << entry.type;
-                    ASSERT_TRUE(other) << entry.secondText;
-                    EXPECT_EQ(other->familyTitle,
-                              entry.type == 1005 && hasDeputy ? UnionTitle::deputy : UnionTitle::member)
-                        << entry.type << " " << entry.secondText;
-                    break;
-                case 1010: EXPECT_TRUE(technologies.contains(entry.secondText)) << entry.secondText; break;
-                default: break;
+    EXPECT_TRUE(std::ranges::is_sorted(log, std::greater{}, &Vey_FamilyLogDtl::timeStamp)) << "newest first";
+    std::set<std::string> members, deputies;
+    std::map<std::string, uint32_t> joined;
+    std::string leader;
+    for (const Vey_FamilyLogDtl& entry : log | std::views::reverse) {
+        const std::string& actor = entry.roleName;
+        const std::string& other = entry.secondText;
+        SCOPED_TRACE(fmt::format("{} {} {} at {}", entry.type, actor, other, entry.timeStamp));
+        ASSERT_TRUE(entry.type == 1001 || !leader.empty()) << "before the founding";
+        const bool inCharge = actor == leader || deputies.contains(actor);
+        switch (entry.type) {
+            case 1001:
+                ASSERT_TRUE(leader.empty());
+                leader = actor;
+                members = {actor};
+                break;
+            case 1002:
+                EXPECT_TRUE(inCharge);
+                EXPECT_FALSE(members.contains(other));
+                members.insert(other);
+                joined[other] = entry.timeStamp;
+                break;
+            case 1003:
+                EXPECT_TRUE(inCharge);
+                EXPECT_TRUE(members.contains(other));
+                EXPECT_NE(other, leader);
+                EXPECT_FALSE(deputies.contains(other));
+                members.erase(other);
+                break;
+            case 1004:
+                EXPECT_EQ(actor, leader);
+                EXPECT_TRUE(members.contains(other));
+                leader = other;
+                deputies.erase(other);
+                break;
+            case 1005:
+                EXPECT_EQ(actor, leader);
+                EXPECT_TRUE(members.contains(other));
+                EXPECT_NE(other, leader);
+                EXPECT_FALSE(deputies.contains(other));
+                deputies.insert(other);
+                break;
+            case 1006:
+                EXPECT_TRUE(members.contains(actor));
+                EXPECT_NE(actor, leader);
+                members.erase(actor);
+                deputies.erase(actor);
+                break;
+            case 1007:
+                EXPECT_EQ(actor, leader);
+                EXPECT_TRUE(deputies.contains(other));
+                deputies.erase(other);
+                break;
+            case 1008: {
+                // An impeachment removes a leader who is away, and who has stayed away since.
+                EXPECT_TRUE(members.contains(actor));
+                EXPECT_NE(actor, leader);
+                EXPECT_EQ(other, leader);
+                const auto* away = findBy(info.members, &Vey_FamilyMember::roleName, other);
+                EXPECT_TRUE(away && !away->online && away->offlineTime < entry.timeStamp);
+                leader = actor;
+                deputies.erase(actor);
+                break;
             }
+            case 1009: EXPECT_TRUE(members.contains(actor)); break;
+            case 1010:
+                EXPECT_TRUE(members.contains(other == actor ? other : actor));
+                EXPECT_TRUE(technologies.contains(other));
+                break;
+            case 1011: EXPECT_LE(std::stoi(other), info.level); break;
+            default: ADD_FAILURE() << "a kind that the log cannot tell";
         }
-        for (const uint32_t kind : {1003u, 1004u, 1005u, 1006u, 1007u, 1008u, 1010u})
-            EXPECT_TRUE(named.contains(kind)) << kind;
-        if (!hasDeputy) EXPECT_EQ(named[1005], named[1007]);
-    };
-    tellsOfTheUnionAsItIs(true);
-
-    const Vey_FamilyInfo info = ask<FamilyGetInfoReply>(FamilyGetInfo{}).info;
-    for (const Vey_FamilyMember& member : info.members) {
-        if (member.familyTitle == UnionTitle::deputy)
-            ask<FamilyChangeMemberPowerResult>(
-                FamilyChangeMemberPower{member.roleID, UnionAppointment::dismissDeputy});
     }
-    tellsOfTheUnionAsItIs(false);
+    std::set<std::string> named, deputiesNamed;
+    for (const Vey_FamilyMember& member : info.members) {
+        named.insert(member.roleName);
+        if (member.familyTitle == UnionTitle::deputy) deputiesNamed.insert(member.roleName);
+        if (member.roleID != info.createRoleID)
+            EXPECT_EQ(joined[member.roleName], member.joinTime) << member.roleName;
+    }
+    EXPECT_EQ(members, named);
+    EXPECT_EQ(leader, info.ownerRoleName);
+    EXPECT_EQ(deputies, deputiesNamed);
+}
+
+// Every kind that the log tells is in the veteran's union's past; what the player does in the union later
+// goes on with the same story.
+TEST_F(UnionStory, TheWholeLogIsOneStoryThatEndsInTheUnionAsItIs) {
+    connectAs(Profile::veteran);
+    const auto info = [&] { return ask<FamilyGetInfoReply>(FamilyGetInfo{}).info; };
+    const auto log = [&] { return ask<FamilyGetLogListReply>(FamilyGetLogList{}).entries; };
+    std::set<uint32_t> kinds;
+    for (const Vey_FamilyLogDtl& entry : log()) kinds.insert(entry.type);
+    for (uint32_t kind = 1001; kind <= 1011; ++kind) EXPECT_TRUE(kinds.contains(kind)) << kind;
+    {
+        SCOPED_TRACE("as it began");
+        expectOneStory(log(), info());
+    }
+
+    sandbox_.server().passTime(60);
+    const Vey_FamilyInfo before = info();
+    const Vey_FamilyMember* deputy =
+        findBy(before.members, &Vey_FamilyMember::familyTitle, UnionTitle::deputy);
+    ASSERT_TRUE(deputy);
+    ask<FamilyChangeMemberPowerResult>(
+        FamilyChangeMemberPower{deputy->roleID, UnionAppointment::dismissDeputy});
+    // Not the one whom the leader impeached, whose absence the member list shows.
+    std::vector<const Vey_FamilyMember*> plain;
+    const std::vector<Vey_FamilyLogDtl> past = log();
+    for (const Vey_FamilyMember& member : before.members) {
+        const bool impeached = findIf(past, [&](const Vey_FamilyLogDtl& entry) {
+            return entry.type == 1008 && entry.secondText == member.roleName;
+        });
+        if (member.familyTitle == UnionTitle::member && !impeached) plain.push_back(&member);
+    }
+    ASSERT_GE(plain.size(), 2u);
+    ask<FamilyChangeMemberPowerResult>(
+        FamilyChangeMemberPower{plain[0]->roleID, UnionAppointment::makeDeputy});
+    ASSERT_TRUE(ask<FamilyKickResult>(FamilyKick{plain[1]->roleID}).succeeded());
+    const std::vector<Vey_FamilyReuest> asking = ask<FamilyRequestListReply>(FamilyRequestList{}).value;
+    ASSERT_FALSE(asking.empty());
+    ask<FamilyAgreeJoinResult>(FamilyAgreeJoin{asking.front().roleID});
+    sandbox_.server().passTime(60);
+    ask<FamilyChangeMemberPowerResult>(FamilyChangeMemberPower{deputy->roleID, UnionAppointment::makeLeader});
+    SCOPED_TRACE("after the player's doings");
+    expectOneStory(log(), info());
 }
 
 // The technologies that raise attack and life count for every monster of the line-up, by what their window
