@@ -82,11 +82,12 @@ void Label::setMaxWidth(float width) {
 void Label::layOut() {
     // The largest of the sizes a point apart, down from the font's, whose lines are no wider than the most
     // allowed, or the first below 2. No text grows narrower at a larger size, so the sizes are halved rather
-    // than tried one by one: a long text is broken into lines a few times, not a score of times.
+    // than tried one by one, and each try stops where a line passes the width: a long text that fits
+    // nowhere is measured whole once, when its lines are made.
     const auto sizeAfter = [this](int steps) { return fontSize_ - float(steps); };
-    const auto fits = [this](float size) {
-        return maxWidth_ <= 0 || size < 2 ||
-               measureLines(breakLines(text_, size, 0), size).width <= maxWidth_;
+    const std::u32string characters = maxWidth_ > 0 ? decodeUtf8(text_) : std::u32string();
+    const auto fits = [&](float size) {
+        return maxWidth_ <= 0 || size < 2 || fitsWidth(characters, size, maxWidth_);
     };
     int steps = 0;
     if (!fits(fontSize_)) {
@@ -99,14 +100,17 @@ void Label::layOut() {
         }
     }
     fittedFontSize_ = sizeAfter(steps);
-    lines_ = breakLines(text_, fittedFontSize_, maxWidth_ > 0 ? 0 : dimensions_.width);
+    // A line's glyphs are shorter than the line, so the last one may overhang a little.
+    const size_t room = size_t(std::max(1.f, dimensions_.height / Font::lineHeight(fittedFontSize_) + 0.2f));
+    // Lines below the height are made only where the label's width is its own, not its widest line's.
+    const bool boxed = dimensions_.width > 0 && dimensions_.height > 0;
+    lines_ =
+        breakLines(text_, fittedFontSize_, maxWidth_ > 0 ? 0 : dimensions_.width, boxed ? room : SIZE_MAX);
     Size size = measureLines(lines_, fittedFontSize_);
     if (dimensions_.width > 0) size.width = dimensions_.width;
     if (dimensions_.height > 0) {
         size.height = dimensions_.height;
-        // A line's glyphs are shorter than the line, so the last one may overhang a little.
-        const float room = std::max(1.f, size.height / Font::lineHeight(fittedFontSize_) + 0.2f);
-        if (room < float(lines_.size())) lines_.resize(size_t(room));
+        if (room < lines_.size()) lines_.resize(room);
     }
     quadScale_ = 0;
     setContentSize(size);

@@ -92,9 +92,6 @@ struct Font::Face {
     FT_Face handle = nullptr;
     /// A face of fixed colour strikes, scaled from its first one.
     bool colour = false;
-    /// As fractions of the font size.
-    std::unordered_map<char32_t, float> advances;
-
     /// Read as its glyphs are drawn, and neither whole nor mapped: a mapped file's pages are taken in
     /// many at a time around each one read, which for a few hundred characters held most of the file.
     FT_StreamRec file{.descriptor = {.value = -1}};
@@ -173,11 +170,14 @@ Font::Face* Font::faceOf(char32_t character) {
 }
 
 float Font::advance(char32_t character, float size) {
-    Face* drawing = faceOf(character);
-    if (!drawing) return 0;
-    const auto [entry, isNew] = drawing->advances.try_emplace(character);
-    if (isNew) entry->second = drawing->measure(character);
-    return std::round(entry->second * size);
+    ++advancesTaken_;
+    const auto [entry, isNew] = measured_.try_emplace(character);
+    Measured& measured = entry->second;
+    if (isNew) {
+        measured.face = faceOf(character);
+        if (measured.face) measured.advance = measured.face->measure(character);
+    }
+    return measured.face ? std::round(measured.advance * size) : 0;
 }
 
 GlyphBitmap Font::rasterize(char32_t character, const GlyphStyle& style) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -43,6 +44,8 @@ public:
     /// From the top of a line to its baseline.
     static float ascent(float size) { return std::round(size * 0.96f); }
     float advance(char32_t character, float size);
+    /// How many advances were asked for so far, which shows how far a walk through a text went.
+    uint64_t advancesTaken() const { return advancesTaken_; }
 
     /// Empty for a blank character. A colour glyph has no outline.
     GlyphBitmap rasterize(char32_t character, const GlyphStyle& style);
@@ -57,8 +60,17 @@ private:
     /// The face that draws the character; null for one that takes no room.
     Face* faceOf(char32_t character);
 
+    /// The face that draws each character met, and its advance as a fraction of the font size: text is
+    /// measured a character at a time, and asking the faces' tables again for each costs most of it.
+    struct Measured {
+        Face* face = nullptr;
+        float advance = 0;
+    };
+
     std::unique_ptr<Face> face_;
     std::unique_ptr<Face> emoji_;
+    std::unordered_map<char32_t, Measured> measured_;
+    uint64_t advancesTaken_ = 0;
 };
 
 Font& font();

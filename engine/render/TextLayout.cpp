@@ -149,18 +149,24 @@ void keepLastCharacterCompany(std::vector<size_t>& starts, std::u32string_view t
     starts.back() = moved;
 }
 
-void appendParagraph(std::vector<TextLine>& lines, std::u32string_view text, float fontSize,
-                     float wrapWidth) {
+/// Up to `mostLines` lines in all. A walk that stops early finds one line more than it keeps: the rule for a
+/// paragraph's last line changes only the line before it, so the kept lines are those of the whole walk.
+void appendParagraph(std::vector<TextLine>& lines, std::u32string_view text, float fontSize, float wrapWidth,
+                     size_t mostLines) {
     if (text.empty() || wrapWidth <= 0) return lines.push_back(makeLine(text, fontSize));
     const std::vector<char> joined = countedNames(text);
+    const size_t room = mostLines - lines.size();
     std::vector<size_t> starts;
-    for (size_t start = 0; start < text.size();) {
+    size_t start = 0;
+    while (start < text.size() && starts.size() <= room) {
         starts.push_back(start);
         start += firstLineLength(text.substr(start), joined.data() + start, fontSize, wrapWidth);
     }
-    keepLastCharacterCompany(starts, text, joined.data());
-    starts.push_back(text.size());
-    for (size_t i = 0; i + 1 < starts.size(); ++i) {
+    if (start == text.size()) {
+        keepLastCharacterCompany(starts, text, joined.data());
+        starts.push_back(text.size());
+    }
+    for (size_t i = 0; i + 1 < starts.size() && lines.size() < mostLines; ++i) {
         const std::u32string_view line = text.substr(starts[i], starts[i + 1] - starts[i]);
         lines.push_back(makeLine(line.substr(0, line.find_last_not_of(U' ') + 1), fontSize));
     }
@@ -204,13 +210,14 @@ void keepWhole(const std::vector<std::string>& names) {
     }
 }
 
-std::vector<TextLine> breakLines(std::string_view text, float fontSize, float wrapWidth) {
+std::vector<TextLine> breakLines(std::string_view text, float fontSize, float wrapWidth, size_t mostLines) {
     std::vector<TextLine> lines;
     if (text.empty()) return lines;
     std::u32string paragraph;
     for (char32_t character : decodeUtf8(text) + U'\n') {
         if (character == U'\n') {
-            appendParagraph(lines, paragraph, Font::usableSize(fontSize), wrapWidth);
+            if (lines.size() >= mostLines) break;
+            appendParagraph(lines, paragraph, Font::usableSize(fontSize), wrapWidth, mostLines);
             paragraph.clear();
         } else if (character == U'\t') {
             paragraph += U' ';
@@ -219,6 +226,22 @@ std::vector<TextLine> breakLines(std::string_view text, float fontSize, float wr
         }
     }
     return lines;
+}
+
+bool fitsWidth(std::u32string_view characters, float fontSize, float width) {
+    const float size = Font::usableSize(fontSize);
+    float line = 0;
+    for (char32_t character : characters) {
+        if (character == U'\n') {
+            line = 0;
+            continue;
+        }
+        if (character == U'\t') character = U' ';
+        if (isControl(character)) continue;
+        line += font().advance(character, size);
+        if (line > width) return false;
+    }
+    return true;
 }
 
 Size measureLines(const std::vector<TextLine>& lines, float fontSize) {

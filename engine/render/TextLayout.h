@@ -2,6 +2,7 @@
 // counts as the replacement character.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +45,14 @@ size_t lineEnd(std::u32string_view text, size_t overflow, const char* joined = n
 /// Replaces those given before.
 void keepWhole(const std::vector<std::string>& names);
 
-std::vector<TextLine> breakLines(std::string_view text, float fontSize, float wrapWidth = 0);
+/// Of the lines, the first `mostLines`: the walk ends there, so a long text in a few lines is not broken
+/// whole.
+std::vector<TextLine> breakLines(std::string_view text, float fontSize, float wrapWidth = 0,
+                                 size_t mostLines = SIZE_MAX);
+
+/// Whether no line of the text, unwrapped, is wider than `width`, as `measureText` would find. The walk
+/// stops at the first character that passes it, so a long text that cannot fit is not measured whole.
+bool fitsWidth(std::u32string_view characters, float fontSize, float width);
 
 /// In whole units. Widths add up: a line is as wide as its characters measured one by one. An empty
 /// text has no size.

@@ -1,6 +1,7 @@
 #include "engine/nodes/Label.h"
 
 #include "engine/nodes/Sprite.h"
+#include "engine/render/Font.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/engine/EngineTest.h"
@@ -81,6 +82,45 @@ TEST_F(LabelTest, ShrinksToItsMaximumWidthAndGrowsBack) {
     EXPECT_EQ(label->getContentSize(), (Size{50, 12}));
     label->setText("一二");
     EXPECT_EQ(label->getContentSize(), (Size{40, 24}));
+}
+
+// A long text is walked only as far as its room goes, and the lines it shows are those of the whole walk.
+TEST_F(LabelTest, ALongTextIsWalkedOnlyAsFarAsItsRoomGoes) {
+    const auto lines = [](std::string_view text, size_t mostLines) {
+        std::string joined;
+        for (const TextLine& line : breakLines(text, 20, 80, mostLines))
+            joined += encodeUtf8(line.characters) + "|";
+        return joined;
+    };
+    for (const char* text : {"一二三四五。", "一二三四五六七八九十。", "一二三四\n五六七八九十",
+                             "只有只有只有", "一 二 * 5万三四五"}) {
+        const std::string whole = lines(text, SIZE_MAX);
+        for (size_t most : {0, 1, 2, 3}) {
+            size_t end = 0;
+            for (size_t line = 0; line < most && end != std::string::npos; ++line)
+                end = whole.find('|', end + 1);
+            EXPECT_EQ(lines(text, most),
+                      most == 0 ? "" : whole.substr(0, end == std::string::npos ? end : end + 1))
+                << text << " in " << most;
+        }
+    }
+
+    const std::string name(65'536, 'w');
+    const Ref<Label> label = make<Label>(name, 20);
+    const Size whole = label->getContentSize();
+    uint64_t taken = font().advancesTaken();
+    // It shrinks to the smallest size and still passes the width: each size tried stops at the width, and
+    // only the lines at the size chosen are measured whole.
+    label->setMaxWidth(200);
+    EXPECT_LT(font().advancesTaken() - taken, name.size() + 1'000);
+    EXPECT_EQ(label->getContentSize(), measureText(name, 1));
+    label->setMaxWidth(0);
+    EXPECT_EQ(label->getContentSize(), whole);
+
+    taken = font().advancesTaken();
+    label->setDimensions({200, 48});
+    EXPECT_LT(font().advancesTaken() - taken, 1'000u);
+    EXPECT_EQ(label->getContentSize(), (Size{200, 48}));
 }
 
 TEST_F(LabelTest, TakesAnyBytesAndAnySize) {
