@@ -7,6 +7,7 @@
 #include "sandbox/player/Townsfolk.h"
 #include "sandbox/player/Trainer.h"
 #include "sandbox/social/Friends.h"
+#include "sandbox/union/Union.h"
 
 namespace sandbox {
 namespace {
@@ -192,6 +193,22 @@ HistReplayResult replay(Player& player, const HistReplay& request) {
                                static_cast<uint32_t>(request.mailID))};
 }
 
+/// A union's invitation taken up joins the player to the inviter's union; either way the mail goes, as the
+/// client drops it on any answer.
+MailInviteOperateResult answerInvitation(Player& player, const MailInviteOperate& request) {
+    enum : uint8_t { refused = 2, gone = 6 };
+    auto& state = player.state<MailState>();
+    const sMailCell* mail = state.find(request.mailID);
+    if (!mail || mail->kind != MailKind::invitation) return {gone};
+    uint8_t result = refused;
+    if (request.answer == MailInviteAnswer::accept) {
+        const Townsperson* leader = findTownsperson(mail->senderID);
+        result = acceptInvitation(player, leader ? std::string_view(leader->unionName) : std::string_view());
+    }
+    state.remove(request.mailID);
+    return {result};
+}
+
 /// A refused friend request is answered by the friends module: the refusal, not a deleted mail.
 std::optional<MailDeleteResult> deleteMail(Player& player, const MailDelete& request) {
     auto& state = player.state<MailState>();
@@ -256,10 +273,7 @@ void serveMail(Server& server) {
         return HistMoreReply{request.table, {}, player.state<MailState>().unread[kmMailsTableBattle - 1]};
     });
     server.answer(agreeFriend);
-    server.answer([](Player& player, const MailInviteOperate& request) {
-        if (!player.state<MailState>().remove(request.mailID)) return MailInviteOperateResult{6};
-        return MailInviteOperateResult{static_cast<uint8_t>(request.answer)};
-    });
+    server.answer(answerInvitation);
     server.answer([](Player& player, const MailUnreadNum&) {
         return MailUnreadNumReply{player.state<MailState>().unread};
     });

@@ -282,6 +282,22 @@ void admit(Player& player, Vey_FamilyInfo union_) {
     restateLineUp(player);
 }
 
+}  // namespace
+
+uint8_t acceptInvitation(Player& player, std::string_view unionName) {
+    enum : uint8_t { joined = 1, alreadyInUnion = 3, disbanded = 5, tooSoon = 7 };
+    UnionState& state = player.state<UnionState>();
+    if (state.info.isHasUnion) return alreadyInUnion;
+    const auto found = std::ranges::find(sampleUnions, unionName, &SampleUnion::name);
+    if (found == std::end(sampleUnions)) return disbanded;
+    if (state.coolDownEnd > player.now()) return tooSoon;
+    admit(player, unionAt(player, static_cast<size_t>(found - std::begin(sampleUnions))));
+    player.push(FamilyAgreeJoinResult{.value = {.flag = 1, .now = state.info}});
+    return joined;
+}
+
+namespace {
+
 FamilyRequestJoinResult requestJoin(Player& player, const FamilyRequestJoin& request) {
     UnionState& state = player.state<UnionState>();
     FamilyRequestJoinResult reply{

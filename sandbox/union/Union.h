@@ -15,6 +15,9 @@ Vey_FamilyInfo rivalUnion();
 uint16_t rivalServer();
 /// The task of a worship is the union's: it goes, with a push, when the player leaves the union.
 void dropWorshipTask(Player& player);
+/// The player takes up a union's invitation: he joins that union, as its push tells the client, unless he
+/// is in one, the union is gone or he left one too lately. The result is the invitation's reply's.
+uint8_t acceptInvitation(Player& player, std::string_view unionName);
 /// Puts down in the union's log what the player has just done there: an entry of that kind, with its second
 /// text (what was donated, or the technology).
 void noteInUnionLog(Player& player, uint32_t kind, std::string second);

@@ -38,6 +38,8 @@ Zan_MailMainView::Zan_MailMainView() {
     listen(&Zan_MailMainView::sc_mail_unread_num);
     redrawOn(
         {MailMoreReply::id, MailAgreeFriendResult::id, MailInviteOperateResult::id, FriendRemoveRequest::id});
+    // The reports' list reads its own replies; the tabs' badges follow the unread count that they bring.
+    redrawOn({HistGetListReply::id, HistMoreReply::id, HistUnreadNum::id});
     request();
 }
 
