@@ -57,6 +57,8 @@ AwakeGerResult awaken(Player& player, const AwakeGer& request) {
 
     const uint32_t skillID = monster->awakeMap[request.slot] = rollSkill(player);
     takeMonsters(player, twins);
+    // The skill is in the figures at once, which the line-up page and the header follow.
+    restateWearer(player, request.gerID);
     return {gerResultOk, skillID, request.gerID, request.slot};
 }
 
@@ -90,6 +92,7 @@ AwakeExchangeSkillResult takeRecast(Player& player, const AwakeExchangeSkill& re
     if (const uint8_t result = checkRecast(monster, request.slot); result != gerResultOk) return {result};
     const uint32_t skillID = monster->awakeMap[request.slot] = monster->resetAwakeMap.at(request.slot);
     monster->resetAwakeMap.erase(request.slot);
+    restateWearer(player, request.gerID);
     return {gerResultOk, request.gerID, request.slot, skillID};
 }
 

@@ -4,6 +4,7 @@
 #include "Common/xml/Table.h"
 #include "Game/items/data/Vey_SuitEquipmentMgr.h"
 #include "Game/login/data/Starters.h"
+#include "Game/monsters/data/AwakeTables.h"
 #include "Game/monsters/data/GerDetailMessages.h"
 #include "Game/monsters/data/GerMessages.h"
 #include "Game/monsters/data/GerRules.h"
@@ -191,13 +192,19 @@ Gear destiniesOf(Player& player, const GerData& monster) {
     return gear;
 }
 
-/// What a monster has of its own pieces and, while it stands in the line-up, of what counts for all of it
-/// and of its destinies.
+/// What a monster has of its own pieces and awakening and, while it stands in the line-up, of what counts
+/// for all of it and of its destinies.
 Gear gearOf(Player& player, uint64_t gerID, const Gear& teamGear) {
     Gear gear = gearOf(player, gerID);
+    const GerData* monster = findMonster(player, gerID);
+    if (monster) {
+        const AwakeShare awakened = awakeShareOf(monster->awakeMap);
+        gear.attackRate += awakened.attackRate;
+        gear.hpRate += awakened.hpRate;
+    }
     if (!contains(lineUpOf(player), gerID)) return gear;
     gear += teamGear;
-    if (const GerData* monster = findMonster(player, gerID)) gear += destiniesOf(player, *monster);
+    if (monster) gear += destiniesOf(player, *monster);
     return gear;
 }
 
@@ -215,7 +222,9 @@ void rateMonster(GerData& monster, const GerTemplete& kind, const Gear& gear = {
     monster.fightPower = monster.attack + monster.hpMax / 5;
     monster.proMean = monster.attack / 4;
     const uint32_t gain = gainPerRank * monster.quallity;
-    monster.apply({{.type = 1, .generalRate = whole + gain, .uniqueRate = 2 * (whole + gain)},
+    // The unique skill's damage that awakening adds is the one its skill line shows.
+    const auto finisher = static_cast<uint32_t>(awakeShareOf(monster.awakeMap).uniqueDamageRate);
+    monster.apply({{.type = 1, .generalRate = whole + gain, .uniqueRate = 2 * (whole + gain) + finisher},
                    {.type = 2, .generalRate = gain, .uniqueRate = 2 * gain}});
 }
 
@@ -289,10 +298,16 @@ GerDetailReply describeMonster(Player& player, const GerDetail& request) {
     GerDetailReply reply{request.value};
     const GerData* monster = findMonster(player, request.value);
     if (!monster) return reply;
+    constexpr int startingEnergy = 11, lifeSteal = 13;
+    const AwakeShare awakened = awakeShareOf(monster->awakeMap);
     const auto& talents = gerTables().templates.at(monster->typeID).talentList;
     for (size_t i = 0; i < reply.values.size(); ++i) {
-        const auto* talent = findBy(talents, &Zan_DestinyAttribute::type, GerDetailReply::types[i]);
-        reply.values[i] = static_cast<int16_t>(talent ? talent->value : monster->quallity);
+        const int type = GerDetailReply::types[i];
+        const auto* talent = findBy(talents, &Zan_DestinyAttribute::type, type);
+        int value = talent ? static_cast<int>(talent->value) : monster->quallity;
+        if (type == startingEnergy) value += awakened.startingEnergy;
+        if (type == lifeSteal) value += awakened.lifeSteal;
+        reply.values[i] = static_cast<int16_t>(value);
     }
     return reply;
 }

@@ -78,6 +78,18 @@ TEST_F(SampleMonstersTest, AwakeningAndHandbookReferOnlyToWhatExists) {
         }
     }
 
+    // Each skill adds what its description says, and something.
+    for (const auto& [id, skill] : awake.skills) {
+        const AwakeShare share = awakeShareOf(id);
+        const int said =
+            share.startingEnergy
+                ? share.startingEnergy
+                : (share.attackRate + share.hpRate + share.uniqueDamageRate + share.lifeSteal) / 100;
+        EXPECT_GT(said, 0) << id;
+        EXPECT_NE(skill.skillDescription.find(std::to_string(said)), std::string::npos)
+            << id << " " << skill.skillDescription;
+    }
+
     const Zan_DataShowPic* book = Zan_DataShowPic::getInstance();
     for (const Zan_PicShow& picture : book->getPictures(Page::monsters)) {
         EXPECT_TRUE(Zan_GerManager::getInstance()->getGerTempleteByID(picture.id));

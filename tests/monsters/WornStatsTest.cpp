@@ -9,7 +9,9 @@
 #include "Game/items/data/ItemMessages.h"
 #include "Game/items/data/Vey_SuitEquipmentMgr.h"
 #include "Game/items/data/ViewedLineUp.h"
+#include "Game/monsters/data/AwakeTables.h"
 #include "Game/monsters/data/GerBonuses.h"
+#include "Game/monsters/data/GerDetailMessages.h"
 #include "Game/monsters/data/GerMessages.h"
 #include "Game/monsters/data/GerRules.h"
 #include "Game/monsters/data/PartnerRules.h"
@@ -107,6 +109,10 @@ protected:
             totals.attackBonus += partners.attack + destinies.attack;
             totals.lifeBonus += partners.hp + destinies.hp;
         }
+        // Its awakening is its own, in the line-up or not.
+        const AwakeShare awakened = awakeShareOf(monster.awakeMap);
+        totals.attackBonus += awakened.attackRate;
+        totals.lifeBonus += awakened.hpRate;
         for (const ItemData* item : worn) {
             WornTotals one;
             one.add(*item);
@@ -489,6 +495,66 @@ TEST_F(WornStats, ALowerLevelCopyOfAPieceGivesLess) {
     EXPECT_LT(record(gerID).fightPower, power);
     EXPECT_LE(record(gerID).hpMax, life);
     EXPECT_EQ(figures(gerID), expected(gerID));
+}
+
+/// The lion leads the line-up with 猛攻3级 and 坚韧2级 and has its third slot open. What a slot awakens,
+/// and each kind of skill taken over from a recast, is in its figures at once: attack and life, the unique
+/// skill's rate, and the starting energy and life steal of its detailed figures. It is told, and the
+/// line-up's power follows.
+TEST_F(WornStats, AwakeningAndATakenRecastCountAtOnce) {
+    const uint64_t lion = sandbox::veteranLineUp[0];
+    constexpr uint8_t slot = 3;
+    constexpr int startingEnergy = 11, lifeSteal = 13;
+    const auto detail = [&](int type) {
+        const auto reply = ask<GerDetailReply>(GerDetail{lion});
+        return reply.values[std::ranges::find(GerDetailReply::types, type) - GerDetailReply::types.begin()];
+    };
+    const auto uniqueRate = [&] { return record(lion).demageRateMap.at(1).uniqueRate; };
+    const int energyBefore = detail(startingEnergy), stealBefore = detail(lifeSteal);
+    const uint32_t uniqueBefore = uniqueRate();
+    EXPECT_EQ(figures(lion), expected(lion));
+    std::map<uint64_t, int> told;
+    int powersTold = 0;
+    listen<GerUpdate>([&](const GerUpdate& update) { ++told[update.gerID]; });
+    listen<GerRefreshPower>([&](const GerRefreshPower&) { ++powersTold; });
+
+    const auto awakened = ask<AwakeGerResult>(AwakeGer{lion, slot});
+    ASSERT_EQ(awakened.result, 1);
+    EXPECT_EQ(told[lion], 1);
+    EXPECT_EQ(figures(lion), expected(lion));
+
+    struct Case {
+        uint32_t skillID;
+        std::pair<int, int> attackAndLife;  // how they move from the case before: -1, 0 or 1
+    };
+    const Case cases[] = {
+        {305, {0, 0}},  // whatever came before it, after the next it is the base
+        {105, {1, 0}}, {205, {-1, 1}}, {405, {0, -1}}, {505, {0, 0}},
+    };
+    for (bool first = true; const Case& each : cases) {
+        SCOPED_TRACE(each.skillID);
+        const auto before = figures(lion);
+        told.clear();
+        powersTold = 0;
+        sandbox::findMonster(player_, lion)->resetAwakeMap[slot] = each.skillID;
+        const auto taken = ask<AwakeExchangeSkillResult>(AwakeExchangeSkill{lion, slot});
+        ASSERT_EQ(taken.result, 1);
+        EXPECT_EQ(record(lion).awakeMap.at(slot), each.skillID);
+        EXPECT_EQ(told[lion], 1);
+        EXPECT_EQ(figures(lion), expected(lion));
+        if (!std::exchange(first, false)) {
+            const auto sign = [](auto after, auto was) { return (after > was) - (after < was); };
+            EXPECT_EQ(sign(figures(lion).first, before.first), each.attackAndLife.first);
+            EXPECT_EQ(sign(figures(lion).second, before.second), each.attackAndLife.second);
+            EXPECT_EQ(powersTold, figures(lion) != before ? 1 : 0);
+        }
+        const AwakeShare share = awakeShareOf(each.skillID);
+        EXPECT_EQ(uniqueRate(), uniqueBefore + static_cast<uint32_t>(share.uniqueDamageRate));
+        EXPECT_EQ(detail(startingEnergy), energyBefore + share.startingEnergy);
+        EXPECT_EQ(detail(lifeSteal), stealBefore + share.lifeSteal);
+        EXPECT_EQ(sandbox::findMonster(player_, lion)->fightPower, record(lion).fightPower);
+        EXPECT_EQ(Zan_TeamData::getInstance()->getFightPower() + 12'000, sandbox::teamPower(player_));
+    }
 }
 
 }  // namespace

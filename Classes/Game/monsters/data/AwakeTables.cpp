@@ -67,6 +67,28 @@ void readMegaGers(AwakeTables& tables) {
 
 }  // namespace
 
+AwakeShare& AwakeShare::operator+=(const AwakeShare& other) {
+    attackRate += other.attackRate;
+    hpRate += other.hpRate;
+    uniqueDamageRate += other.uniqueDamageRate;
+    lifeSteal += other.lifeSteal;
+    startingEnergy += other.startingEnergy;
+    return *this;
+}
+
+AwakeShare awakeShareOf(uint32_t skillID) {
+    enum Kind : uint32_t { onslaught = 1, endurance, finisher, drain, haste };
+    const auto grade = static_cast<int>(skillID % 100);
+    switch (skillID / 100) {
+        case onslaught: return {.attackRate = grade * 300};
+        case endurance: return {.hpRate = grade * 300};
+        case finisher: return {.uniqueDamageRate = grade * 400};
+        case drain: return {.lifeSteal = grade * 200};
+        case haste: return {.startingEnergy = grade * 5};
+        default: return {};
+    }
+}
+
 void Vey_AwakeSkillData::init(const Zan_XmlNode& node) {
     node.read("skillID", skillID).read("skillName", skillName).read("skillRank", skillRank);
     node.read("skillIcon", skillIconFile).read("skillDescription", skillDescription);

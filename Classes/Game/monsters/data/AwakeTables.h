@@ -36,6 +36,31 @@ struct Vey_AwakeSkillData {
     void init(const Zan_XmlNode& node);
 };
 
+/// What awakening skills add to the monster that holds them. Attack, life, the unique skill's damage and
+/// life steal are in hundredths of a per cent, starting energy in points.
+struct AwakeShare {
+    int attackRate = 0;
+    int hpRate = 0;
+    int uniqueDamageRate = 0;
+    int lifeSteal = 0;
+    int startingEnergy = 0;
+
+    AwakeShare& operator+=(const AwakeShare& other);
+    bool operator==(const AwakeShare&) const = default;
+};
+
+/// The hundreds of a skill's id are its kind and the rest its grade, and each grade adds what the skill's
+/// description says: 猛攻 and 坚韧 3% of attack or life, 绝技 4% of the unique skill's damage, 汲取 2% of the
+/// damage done as life, 疾行 5 points of starting energy. Nothing for an id of no kind.
+AwakeShare awakeShareOf(uint32_t skillID);
+/// Of every slot that is awakened; a recast that was not taken adds nothing.
+template <typename Slots>
+AwakeShare awakeShareOf(const Slots& awakeMap) {
+    AwakeShare share;
+    for (const auto& [slot, skillID] : awakeMap) share += awakeShareOf(skillID);
+    return share;
+}
+
 struct AwakeTables {
     using CostsBySlot = std::map<uint32_t, std::vector<Vey_AwakeConsumeData>>;
 
