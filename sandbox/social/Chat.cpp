@@ -17,8 +17,10 @@ namespace {
 
 using Script = std::vector<std::string>;
 
-const Script worldTalk = {"大家好，今天刚来，请多关照！", "第三章最后一关怎么过？", "把岩角羊放在前排试试。",
-                          "晴岚公会招人，每天都有活动。", "十连终于出了六星，太开心了！"};
+/// Said by the town's trainers, all of them near the top levels.
+const Script worldTalk = {"今晚八点巨龙遗迹，有人一起吗？", "双子的鸣雷守卫怎么打？",
+                          "飞艇先升一级再去，好打多了。", "晴岚公会招人，每天都有活动。",
+                          "十连终于出了六星，太开心了！"};
 const Script unionTalk = {"今天的捐献别忘了。", "晚上一起打公会副本吧。", "好，八点见！"};
 const Script littleHorns = {"竞技场冲榜中，欢迎来挑战！", "有人一起组队吗？"};
 const Script bigHorns = {"各服的训练师们，周末愉快！"};
