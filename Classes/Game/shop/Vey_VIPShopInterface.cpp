@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Common/Lookup.h"
+#include "Common/SortByKey.h"
 #include "Game/events/view/hub/ActivityEntries.h"
 #include "Game/shop/view/vip/Vey_LayerMainVIPShop.h"
 #include "Game/ui/Zan_Message.h"
@@ -73,7 +74,7 @@ void Vey_VIPShopInterface::sc_activity_vip_shop(ActivityVipShopReply&& reply) {
 /// The goods of one level keep the server's order: exchanging each later goods of a lower level into place,
 /// as this once did, took a step for every pair and left the goods of a level shuffled.
 void Vey_VIPShopInterface::sortArray() {
-    std::ranges::stable_sort(goods_, {}, &p_activity_vip_shop::vip);
+    stableSortByKey(goods_.begin(), goods_.end(), &p_activity_vip_shop::vip);
 }
 
 void Vey_VIPShopInterface::sc_activity_vip_shop_buy(const ActivityVipShopBuyResult& reply) {

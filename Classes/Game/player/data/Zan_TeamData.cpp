@@ -143,6 +143,12 @@ Zan_TeamData::Zan_TeamData() {
 // Equipment.
 
 bool Zan_TeamData::equipUpByItemUID(size_t index, uint64_t itemUID) {
+    const bool placed = wear(index, itemUID);
+    if (placed) changes_.changed();
+    return placed;
+}
+
+bool Zan_TeamData::wear(size_t index, uint64_t itemUID) {
     const ItemData* item = itemFor(team_, index, itemUID);
     if (item && isTreasurePosition(item->itemPos)) {
         if (!bag().getEquipByUID(itemUID)) {
@@ -152,9 +158,7 @@ bool Zan_TeamData::equipUpByItemUID(size_t index, uint64_t itemUID) {
         // The server knows more treasure positions than a slot shows.
         if (!isTeamItemPosition(item->itemPos)) return true;
     }
-    const bool placed = setEntry(team_, index, item, isTeamItemPosition, itemUID);
-    if (placed) changes_.changed();
-    return placed;
+    return setEntry(team_, index, item, isTeamItemPosition, itemUID);
 }
 
 bool Zan_TeamData::equipDownByItemUID(size_t index, uint64_t itemUID) {
@@ -196,7 +200,7 @@ void Zan_TeamData::sc_ger_pos_list(const GerPosListReply& reply) {
         for (const uint64_t itemUID : entry.itemUIDs) {
             // The first item that the bag lacks is logged as any other; the rest are counted, since a list of
             // thousands would otherwise hold the game in the log.
-            if (owned.contains(itemUID) || unknown++ == 0) equipUpByItemUID(index, itemUID);
+            if (owned.contains(itemUID) || unknown++ == 0) wear(index, itemUID);
         }
     }
     if (unknown > 1) logInfo("the line-up wears {} items that the bag lacks", unknown);

@@ -137,6 +137,8 @@ private:
     TeamSlot* slotAt(uint8_t position) { return elementAt(team_, position - 1); }
     LieutenantData* lieutenantAt(uint8_t position) { return elementAt(lieutenants_, position - 1); }
 
+    /// As `equipUpByItemUID`, for a reply, which tells of its change once when it has been read.
+    bool wear(size_t index, uint64_t itemUID);
     void gerUpByGerID(uint8_t position, uint64_t gerID);
     void exchangeGerPos(uint8_t a, uint8_t b);
     void gerUpLiByGerID(uint8_t position, uint64_t gerID);

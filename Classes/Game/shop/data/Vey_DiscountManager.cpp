@@ -1,5 +1,6 @@
 #include "Game/shop/data/Vey_DiscountManager.h"
 
+#include "Common/SortByKey.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
@@ -72,10 +73,10 @@ void Vey_DiscountManager::sc_discount_activity_list(const DiscountActivityListRe
     cs_discount_pay_activity_info();
 }
 
-void Vey_DiscountManager::sc_panicbuy_info(const PanicBuyInfoReply& reply) {
+void Vey_DiscountManager::sc_panicbuy_info(PanicBuyInfoReply&& reply) {
     endWait();
     if (reply.result != 1) return;
-    panicOffers_ = reply.offers;
-    panicText_ = reply.text;
-    std::ranges::stable_sort(panicOffers_, std::greater{}, &p_panic_buy_config::ID);
+    panicOffers_ = std::move(reply.offers);
+    panicText_ = std::move(reply.text);
+    stableSortByKey(panicOffers_.begin(), panicOffers_.end(), &p_panic_buy_config::ID, std::greater{});
 }

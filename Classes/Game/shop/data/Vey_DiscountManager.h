@@ -45,7 +45,7 @@ private:
     void follow(DiscountConfig<Offer>& config, ResultTexts failures);
 
     void sc_discount_activity_list(const DiscountActivityListReply& reply);
-    void sc_panicbuy_info(const PanicBuyInfoReply& reply);
+    void sc_panicbuy_info(PanicBuyInfoReply&& reply);
 
     std::vector<p_activity_unit> activities_;
     DiscountConfig<p_exchange_config_unit> exchange_;

@@ -4,8 +4,6 @@
 
 #include <charconv>
 
-#include "Common/text/Format.h"
-
 namespace {
 
 /// U+FFFE and U+FFFF, which are no characters, begin so; so do a few that are, which costs nothing.
@@ -25,12 +23,16 @@ bool holdsVerbatim(std::string_view text, XmlPlace place) {
 }
 
 std::string escapeText(std::string_view text) {
+    // Written out by hand: a formatted text for each byte was most of what saving a long chat took.
+    constexpr std::string_view hexDigits = "0123456789ABCDEF";
     const bool whole = isWholeText(text);
     std::string escaped;
     escaped.reserve(text.size());
     for (const unsigned char c : text) {
         if (c < ' ' || c == '%' || (c >= 0x80 && !whole)) {
-            escaped += format("%%%02X", int{c});
+            escaped += '%';
+            escaped += hexDigits[c >> 4];
+            escaped += hexDigits[c & 0xF];
         } else {
             escaped += static_cast<char>(c);
         }
