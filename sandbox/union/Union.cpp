@@ -560,8 +560,8 @@ std::vector<Vey_FamilyLogDtl> inventPast(Player& player, uint32_t end) {
     const Vey_FamilyMember* absent = nullptr;
     // Two who came in the union's first weeks: one has left since, the other was sent away.
     const Vey_FamilyMember left = formerMember(player, end, 0), sentAway = formerMember(player, end, 1);
-    const uint32_t leftJoined = own.createTime + 10 * secondsPerDay;
-    const uint32_t sentAwayJoined = own.createTime + 20 * secondsPerDay;
+    const uint32_t leftJoined = own.createTime + 10 * secondsPerDay + 6 * secondsPerHour;
+    const uint32_t sentAwayJoined = own.createTime + 20 * secondsPerDay + 6 * secondsPerHour;
     std::vector<uint32_t> joins{leftJoined, sentAwayJoined};
     for (const Vey_FamilyMember& member : own.members) joins.push_back(member.joinTime);
     const auto joinedWhileAway = [&](const Vey_FamilyMember& away) {
