@@ -191,6 +191,9 @@ protected:
     }
     bool barShown() const { return bar_->isVisible(); }
 
+    // A new bar shows, as the main scene's does, whatever the tests before asked of theirs.
+    CommandBarTest() { commandBar::requests().visible = true; }
+
     Node* bar_ = scene()->addChild(make<Node>(), ZOrder::commandBar, Tag::commandBar);
 };
 

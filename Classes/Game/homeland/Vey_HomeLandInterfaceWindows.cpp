@@ -9,26 +9,15 @@
 #include "Game/homeland/view/field/Vey_LayerMachineInformation.h"
 #include "Game/homeland/view/field/Vey_NodeHomeLandMachine.h"
 #include "Game/player/Vey_FunctionManager.h"
-#include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/view/Zan_LayerWindow.h"
-#include "engine/scene/Director.h"
-
-namespace {
-
-void hideCommandBar() {
-    Scene* scene = engine::runningScene();
-    if (Node* bar = scene ? scene->getChildByTag(Tag::commandBar) : nullptr) bar->setVisible(false);
-}
-
-}  // namespace
+#include "Game/ui/view/MainSceneLayer.h"
 
 void Vey_HomeLandInterface::onEntryClicked(Node* /*sender*/) {
     openHomeHub(0);
 }
 
 void Vey_HomeLandInterface::onGoldFactoryEntryClicked(Node* /*sender*/) {
-    hideCommandBar();
+    setCommandBarVisible(false);
     if (!isOpened()) return Zan_Message::showMessage(format("%d级开启", configure_.getLimitLevel()));
     goHomeStead();
     cs_homestead_get_info();
@@ -39,7 +28,7 @@ void Vey_HomeLandInterface::goHomeStead() {
 }
 
 void Vey_HomeLandInterface::goFriendStead(uint32_t roleID) {
-    hideCommandBar();
+    setCommandBarVisible(false);
     Zan_Message::showWait();
     listen(&Vey_HomeLandInterface::sc_homestead_get_friend_info);
     cs_homestead_get_friend_info(roleID);

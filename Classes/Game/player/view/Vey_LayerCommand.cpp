@@ -2,6 +2,7 @@
 
 #include "Game/player/view/EntranceAnchor.h"
 #include "Game/player/view/entries/Vey_NodeCommandEntrance.h"
+#include "Game/ui/view/CommandBarRequests.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ constexpr EntranceAnchor entrances[] = {
 Vey_LayerCommand::Vey_LayerCommand() {
     loadLayout("ccbfiles/gui_main_command1.ccbi");
     initFunctions();
+    // A new bar shows, whatever was last asked of the one before it.
+    commandBar::requests().visible = true;
 }
 
 void Vey_LayerCommand::bind(LayoutBinder& layout) {

@@ -187,9 +187,12 @@ void Zan_SceneMain::putInSlot(Ref<Zan_LayerWindow> window, bool adjustsHeader) {
 
 void Zan_SceneMain::replaceMainLayer(Ref<Zan_LayerWindow> page) {
     if (!page || trail().goBack()) return;
+    // The page that leaves may bring the bar back as it goes.
+    const std::optional<bool> barAsked = page->barAskedSinceBuilt();
     putInSlot(make<Zan_LayerWindow>(), false);
     roleHeader_->setVisible(page->getShowRoleInfoPanel());
     pageHolder_->addChild(page);
+    if (barAsked) setCommandBarVisible(*barAsked);
     trail().onScreenChanged();
 }
 

@@ -3,6 +3,7 @@
 
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/view/BackTrail.h"
+#include "Game/ui/view/CommandBarRequests.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "engine/scene/Director.h"
 
@@ -35,19 +36,6 @@ public:
         open();
     }
 };
-
-namespace commandBar {
-/// The requests to show or hide the bar, counted, so that a change of windows can tell whether the window
-/// that came in asked for one.
-struct Requests {
-    unsigned count = 0;
-    bool visible = true;
-};
-inline Requests& requests() {
-    static Requests made;
-    return made;
-}
-}  // namespace commandBar
 
 /// For windows that take the whole screen. Does nothing in a scene without a command bar.
 inline void setCommandBarVisible(bool visible) {

@@ -34,6 +34,8 @@ Timelines* Zan_LayerWindow::timelines() {
 
 void Zan_LayerWindow::onEnter() {
     Layer::onEnter();
+    // From now on the bar follows what the window asks as it asks.
+    barWhenBuilt_.reset();
     onCheckTutorial();
     timers().everyFrame("Zan_LayerWindow::tick", [this](float seconds) { tick(seconds); });
     awaitsFirstTick_ = true;
@@ -64,22 +66,37 @@ void Zan_LayerWindow::redrawOn(std::initializer_list<MessageId> ids) {
 
 // The back stack
 
-namespace {
 // A window enters before the one whose place it takes leaves, and a window that hides the command bar
 // shows it again as it leaves. The bar follows the window in front after the change: what the entering
-// window asked for as it entered is asked again once the other has left.
-class BarHandover {
+// window asked for, from the moment it was built, is asked again once the other has left, and a window
+// that comes back without asking shows the bar as it showed over it before.
+class Zan_LayerWindow::BarHandover {
 public:
+    enum class Coming { anew, back };
+
+    BarHandover(Zan_LayerWindow& entering, Coming coming)
+        : entering_(entering),
+          since_(coming == Coming::anew && entering.barWhenBuilt_ ? entering.barWhenBuilt_->count
+                                                                  : commandBar::requests().count) {
+        entering.barWhenBuilt_.reset();
+    }
+
+    /// Called once the entering window has entered.
     std::optional<bool> asked() const {
         const commandBar::Requests& now = commandBar::requests();
-        if (now.count == before_) return std::nullopt;
-        return now.visible;
+        return now.count == since_ ? entering_.barOver_ : now.visible;
     }
 
 private:
-    unsigned before_ = commandBar::requests().count;
+    const Zan_LayerWindow& entering_;
+    unsigned since_;
 };
-}  // namespace
+
+std::optional<bool> Zan_LayerWindow::barAskedSinceBuilt() const {
+    const commandBar::Requests& now = commandBar::requests();
+    if (!barWhenBuilt_ || barWhenBuilt_->count == now.count) return std::nullopt;
+    return now.visible;
+}
 
 void Zan_LayerWindow::pushLayer(Ref<Zan_LayerWindow> window, Push where) {
     if (!window) return;
@@ -94,7 +111,9 @@ void Zan_LayerWindow::pushLayer(Ref<Zan_LayerWindow> window, Push where) {
         }
     } else if (canGiveUpPlace()) {
         window->logicParent_ = this;
-        const BarHandover handover;
+        // What showed over this window, before the one that comes asked for anything as it was built.
+        barOver_ = (window->barWhenBuilt_ ? *window->barWhenBuilt_ : commandBar::requests()).visible;
+        const BarHandover handover(*window, BarHandover::Coming::anew);
         givePlaceTo(window);
         const std::optional<bool> entered = handover.asked();
         if (window->logicParent_ == this) {
@@ -112,7 +131,7 @@ void Zan_LayerWindow::popLayer(Reset reset) {
         engine::keepUntilFrameEnd(previous);
         logicParent_ = previous->logicParent_;
         if (getParent() && !previous->getParent()) {
-            const BarHandover handover;
+            const BarHandover handover(*previous, BarHandover::Coming::back);
             givePlaceTo(previous);
             const std::optional<bool> entered = handover.asked();
             leave();
@@ -129,7 +148,7 @@ void Zan_LayerWindow::popLayer(Reset reset) {
 void Zan_LayerWindow::replaceLayer(Ref<Zan_LayerWindow> window, BackStack backStack) {
     if (!window || !canGiveUpPlace()) return;
     if (logicParent_ && backStack == BackStack::keep) window->logicParent_ = logicParent_;
-    const BarHandover handover;
+    const BarHandover handover(*window, BarHandover::Coming::anew);
     givePlaceTo(window);
     const std::optional<bool> entered = handover.asked();
     leave();

@@ -4,9 +4,12 @@
 
 #include "Common/StoreChanges.h"
 #include "Common/net/Messaging.h"
+#include "Game/ui/view/CommandBarRequests.h"
 #include "Game/ui/view/LayoutBinder.h"
 #include "Game/ui/view/TutorialAnchors.h"
 #include "engine/scene/Layer.h"
+
+#include <optional>
 
 /// Where a pushed window goes.
 enum class Push {
@@ -46,6 +49,10 @@ public:
     /// The child window that is open on this one, or null.
     Zan_LayerWindow* getSubLayer() const { return subLayer_; }
     void setSubLayer(Zan_LayerWindow* window) { subLayer_ = window; }
+
+    /// What the window has asked of the command bar since it was built, until it enters. A window that takes
+    /// the place of another other than through the back stack asks it again once that one has left.
+    std::optional<bool> barAskedSinceBuilt() const;
 
     /// Whether the main scene shows the role header over this window.
     virtual bool getShowRoleInfoPanel() const { return showRoleInfoPanel_; }
@@ -97,6 +104,8 @@ protected:
     bool showRoleInfoPanel_ = false;
 
 private:
+    class BarHandover;
+
     Zan_LayerWindow* parentWindow() const { return dynamic_cast<Zan_LayerWindow*>(getParent()); }
     bool canGiveUpPlace() const;
     void givePlaceTo(const Ref<Zan_LayerWindow>& window);
@@ -104,6 +113,11 @@ private:
     void releaseSubLayerPtr();
     void endBackStack();
 
+    /// What the window asks of the command bar from the moment it is built counts as asked as it enters,
+    /// until it first enters: most full-screen windows hide the bar as they are built.
+    std::optional<commandBar::Requests> barWhenBuilt_ = commandBar::requests();
+    /// Whether the bar showed over the window when another took its place; it shows so again on the way back.
+    std::optional<bool> barOver_;
     Ref<Zan_LayerWindow> logicParent_;
     Weak<Zan_LayerWindow> subLayer_;
     Ref<Timelines> timelines_;

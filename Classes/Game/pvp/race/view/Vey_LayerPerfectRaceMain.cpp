@@ -6,23 +6,13 @@
 #include "Game/pvp/race/data/RaceRules.h"
 #include "Game/pvp/race/view/Vey_LayerRaceGuess.h"
 #include "Game/pvp/tournament/Vey_NodePerfectRacePlayerHead.h"
-#include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/view/MainSceneLayer.h"
 #include "engine/nodes/Label.h"
-#include "engine/scene/Director.h"
-
-namespace {
-
-void showCommandBar(bool visible) {
-    Scene* scene = engine::runningScene();
-    if (Node* bar = scene ? scene->getChildByTag(Tag::commandBar) : nullptr) bar->setVisible(visible);
-}
-
-}  // namespace
 
 Vey_LayerPerfectRaceMain::Vey_LayerPerfectRaceMain()
     : RaceFrontWindow({"onRuleClicked", "onPreRecordClicked"}) {
-    showCommandBar(false);
+    setCommandBarVisible(false);
     loadLayout("ccbfiles/gui_main_kingrace.ccbi");
     kingName_->setVisible(false);
     listen(&Vey_LayerPerfectRaceMain::sc_race_info);
@@ -31,7 +21,7 @@ Vey_LayerPerfectRaceMain::Vey_LayerPerfectRaceMain()
 }
 
 Vey_LayerPerfectRaceMain::~Vey_LayerPerfectRaceMain() {
-    showCommandBar(true);
+    setCommandBarVisible(true);
 }
 
 void Vey_LayerPerfectRaceMain::bind(LayoutBinder& layout) {

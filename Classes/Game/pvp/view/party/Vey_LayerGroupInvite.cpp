@@ -12,6 +12,7 @@
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/view/MainSceneLayer.h"
 #include "Game/union/data/Zan_UnionManager.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/EditBox.h"
@@ -37,7 +38,7 @@ Ref<Node> inviteRow(Ref<Vey_NodeFriendInvite> row) {
 }
 
 /// The bar hides its buttons, not itself: whether it shows is its own to say.
-Vey_LayerCommand* commandBar() {
+Vey_LayerCommand* runningCommandBar() {
     const Scene* scene = engine::runningScene();
     return scene ? dynamic_cast<Vey_LayerCommand*>(scene->getChildByTag(Tag::commandBar)) : nullptr;
 }
@@ -110,10 +111,8 @@ Ref<Node> Vey_UnionFriendDataSource::tableCellAtIndex(int index) const {
 // The window
 
 Vey_LayerGroupInvite::Vey_LayerGroupInvite() {
-    if (Vey_LayerCommand* bar = commandBar()) {
-        commandBarWasVisible_ = bar->getIsVisible();
-        bar->setVisible(false);
-    }
+    if (const Vey_LayerCommand* bar = runningCommandBar()) commandBarWasVisible_ = bar->getIsVisible();
+    setCommandBarVisible(false);
     sources_ = {std::make_unique<Vey_SearchFriendDataSource>(), std::make_unique<Vey_GroupFriendDataSource>(),
                 std::make_unique<Vey_UnionFriendDataSource>()};
     loadLayout("ccbfiles/gui_team_addlist.ccbi");
@@ -217,6 +216,6 @@ void Vey_LayerGroupInvite::OnRefreshClick() {
 }
 
 void Vey_LayerGroupInvite::onCloseClick() {
-    if (Vey_LayerCommand* bar = commandBar()) bar->setVisible(commandBarWasVisible_);
+    if (runningCommandBar()) setCommandBarVisible(commandBarWasVisible_);
     popLayer(Reset::no);
 }

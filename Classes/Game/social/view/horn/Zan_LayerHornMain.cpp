@@ -18,6 +18,7 @@
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/EditBoxes.h"
+#include "Game/ui/view/MainSceneLayer.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/EditBox.h"
 #include "engine/controls/MenuItem.h"
@@ -62,9 +63,8 @@ uint16_t itemOfUse(ItemUseType use) {
 void showMainScene(bool visible) {
     const Scene* scene = engine::runningScene();
     if (!scene) return;
-    for (const int tag : {Tag::commandBar, Tag::mainScene}) {
-        if (Node* node = scene->getChildByTag(tag)) node->setVisible(visible);
-    }
+    if (Node* main = scene->getChildByTag(Tag::mainScene)) main->setVisible(visible);
+    setCommandBarVisible(visible);
 }
 
 }  // namespace

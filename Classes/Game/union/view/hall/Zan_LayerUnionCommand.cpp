@@ -3,6 +3,7 @@
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/player/view/Zan_LayerWarningHeader.h"
 #include "Game/ui/RunningScene.h"
+#include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/union/data/Zan_UnionManager.h"
 #include "Game/union/openUnion.h"
@@ -19,9 +20,8 @@ constexpr int barZOrder = 5;
 void showMainScene(bool visible) {
     const Scene* scene = engine::runningScene();
     if (!scene) return;
-    for (const int tag : {Tag::commandBar, Tag::mainScene}) {
-        if (Node* node = scene->getChildByTag(tag)) node->setVisible(visible);
-    }
+    if (Node* main = scene->getChildByTag(Tag::mainScene)) main->setVisible(visible);
+    setCommandBarVisible(visible);
 }
 
 Ref<Zan_LayerWindow> windowOf(int kind, int willEnterType) {
