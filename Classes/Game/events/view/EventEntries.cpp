@@ -1,5 +1,6 @@
 #include "Game/events/view/EventEntries.h"
 
+#include "Common/text/Format.h"
 #include "Game/events/Vey_SpriteKingInterface.h"
 #include "Game/events/Vey_TaskSystemInterface.h"
 #include "Game/events/data/Vey_DailyRewardDataManager.h"
@@ -8,6 +9,9 @@
 #include "Game/player/data/TeamMessages.h"
 #include "Game/pvp/race/Vey_PerfectRaceInterface.h"
 #include "Game/ui/Zan_Message.h"
+#include "engine/controls/MenuItem.h"
+#include "engine/core/Clock.h"
+#include "engine/nodes/Label.h"
 
 bool Vey_NodeSpriteKingEntry::hasNews() const {
     const Zan_MoneySignEmperor& emperor = Zan_MoneyEevntManager::getInstance()->getSignEmperor();
@@ -52,6 +56,37 @@ int Vey_AchievementEntry::getCount() const {
 
 Vey_DailyEntry::Vey_DailyEntry() : Vey_NodeHoverEntry(FunctionType::dailyRewards) {
     redrawOn({SignRewardInfoReply::id});
+}
+
+namespace {
+
+/// Where the calendar picture has its red band and its page, from its bottom left corner.
+constexpr engine::Point calendarBand{44, 58};
+constexpr engine::Point calendarPage{44, 33};
+
+engine::Label* calendarText(engine::Node& picture, float fontSize, engine::Point at, engine::Color colour) {
+    engine::Label* text = picture.addChild(make<engine::Label>("", fontSize));
+    text->setBold(true);
+    text->setAnchor({0.5f, 0.5f});
+    text->setPosition(at);
+    text->setColor(colour);
+    return text;
+}
+
+}  // namespace
+
+void Vey_DailyEntry::onResetWnd() {
+    Vey_NodeHoverEntry::onResetWnd();
+    if (!month_) {
+        constexpr float monthSize = 11, daySize = 26;
+        constexpr engine::Color ink{52, 40, 36};
+        month_ = calendarText(*icon_, monthSize, calendarBand, engine::colors::white);
+        day_ = calendarText(*icon_, daySize, calendarPage, ink);
+    }
+    // The day that the sign-in counts is the server's.
+    const std::tm today = engine::localTime(serverTime());
+    month_->setText(format("%d月", today.tm_mon + 1));
+    day_->setText(format("%d", today.tm_mday));
 }
 
 int Vey_DailyEntry::getCount() const {

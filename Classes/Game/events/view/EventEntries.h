@@ -33,11 +33,17 @@ private:
     int getCount() const override;
 };
 
-/// Shows a 1 until today's sign-in reward is taken.
+/// Shows a 1 until today's sign-in reward is taken, on a calendar page that reads the server's date.
 class Vey_DailyEntry : public Vey_NodeHoverEntry {
 public:
     Vey_DailyEntry();
 
+protected:
+    void onResetWnd() override;
+
 private:
     int getCount() const override;
+
+    Label* month_ = nullptr;
+    Label* day_ = nullptr;
 };
