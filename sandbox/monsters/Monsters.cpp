@@ -14,6 +14,7 @@
 #include "sandbox/items/Items.h"
 #include "sandbox/monsters/Handbook.h"
 #include "sandbox/player/Lineup.h"
+#include "sandbox/player/Talents.h"
 #include "sandbox/player/Trainer.h"
 #include "sandbox/union/Union.h"
 
@@ -131,6 +132,10 @@ Gear teamGearOf(Player& player) {
     const RankAddTempLete partners = partnersBonus(player);
     gear.attackRate += partners.attackAdd;
     gear.hpRate += partners.hpAdd;
+    const std::map<int, int> talents = talentGains(player);
+    for (const auto type : {eItem_Attribute_Type::attack, eItem_Attribute_Type::hp}) {
+        if (const int* gain = valueAt(talents, static_cast<int>(type))) gear.add(type, *gain);
+    }
     gear.attackAfter = std::max(0, technologyBonus(player, attackTechnology));
     gear.hpAfter = std::max(0, technologyBonus(player, lifeTechnology));
     return gear;
@@ -293,13 +298,17 @@ GerInfoReply listMonsters(Player& player, const GerInfo&) {
     return page;
 }
 
-/// The talents of its kind, and its rank for every other attribute. All 0 for a monster that is not owned.
+/// The talents of its kind, and its rank for every other attribute, with what its awakening and, in the
+/// line-up, the trainer's talents add. All 0 for a monster that is not owned.
 GerDetailReply describeMonster(Player& player, const GerDetail& request) {
     GerDetailReply reply{request.value};
     const GerData* monster = findMonster(player, request.value);
     if (!monster) return reply;
     constexpr int startingEnergy = 11, lifeSteal = 13;
     const AwakeShare awakened = awakeShareOf(monster->awakeMap);
+    // The trainer's talents, for one of the line-up.
+    const std::map<int, int> trained =
+        contains(lineUpOf(player), monster->gerID) ? talentGains(player) : std::map<int, int>{};
     const auto& talents = gerTables().templates.at(monster->typeID).talentList;
     for (size_t i = 0; i < reply.values.size(); ++i) {
         const int type = GerDetailReply::types[i];
@@ -307,6 +316,7 @@ GerDetailReply describeMonster(Player& player, const GerDetail& request) {
         int value = talent ? static_cast<int>(talent->value) : monster->quallity;
         if (type == startingEnergy) value += awakened.startingEnergy;
         if (type == lifeSteal) value += awakened.lifeSteal;
+        if (const int* gain = valueAt(trained, type)) value += *gain;
         reply.values[i] = static_cast<int16_t>(value);
     }
     return reply;

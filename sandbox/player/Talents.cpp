@@ -1,8 +1,13 @@
 // The trainer's talents.
+#include "sandbox/player/Talents.h"
+
 #include "Common/Lookup.h"
+#include "Common/xml/Table.h"
+#include "Game/monsters/data/Zan_DestinyManager.h"
 #include "Game/player/data/TalentMessages.h"
 #include "Game/player/data/TalentTree.h"
 #include "sandbox/items/Items.h"
+#include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Trainer.h"
 
 namespace sandbox {
@@ -36,6 +41,30 @@ struct TalentState {
 
     void fields(auto& io) { io(learned); }
 };
+
+/// The attribute that a level's description names after "全队", and its figure, or nothing.
+std::optional<std::pair<int, int>> gainOf(const Zan_NaturePointData& level) {
+    static const std::map<std::string, int> types = [] {
+        std::map<std::string, int> read;
+        const Zan_XmlNode table = Zan_DestinyManager::readAttributeDescriptions();
+        for (const Zan_XmlNode* node : table.queryNodesByName("Attribute")) {
+            int type = 0;
+            std::string name;
+            node->read("Type", type).read("Name", name);
+            read.try_emplace(name, type);
+        }
+        return read;
+    }();
+    constexpr std::string_view team = "全队";
+    const std::string& text = level.description;
+    const size_t plus = text.find('+');
+    if (!text.starts_with(team) || plus == text.npos) return {};
+    const int* type = valueAt(types, text.substr(team.size(), plus - team.size()));
+    if (!type) return {};
+    const int figure = std::atoi(text.c_str() + plus + 1);
+    const bool percent = text.ends_with("%");
+    return std::pair{*type, percent ? figure * 100 : figure};
+}
 
 std::vector<TalentProgress>& levelsOf(Player& player, int32_t natureID) {
     return player.state<TalentState>().learned[natureID];
@@ -72,6 +101,14 @@ TalentStudyResult study(Player& player, const TalentStudy& request) {
     if (!takeItem(player, ItemId::talentStudy, static_cast<uint32_t>(next->updateNeed))) return answer(2);
     levels.push_back({next->pointID, static_cast<int32_t>(player.now()) + next->maxTime});
     pushRestPoints(player);
+    // The level counts once its study is complete, unless it was taken back or finished sooner.
+    player.after(next->maxTime, [pointID = next->pointID](Player& later) {
+        const auto& learned = later.state<TalentState>().learned;
+        const bool stands = std::ranges::any_of(learned, [&](const auto& talent) {
+            return findBy(talent.second, &TalentProgress::pointID, pointID) != nullptr;
+        });
+        if (stands) restateLineUp(later);
+    });
     return answer(success, levels.back());
 }
 
@@ -80,6 +117,7 @@ TalentUndoResult takeBack(Player& player, const TalentUndo& request) {
     if (levels.empty()) return {failure};
     levels.pop_back();
     pushRestPoints(player);
+    restateLineUp(player);
     return {success};
 }
 
@@ -90,10 +128,25 @@ TalentCooldownResult finishNow(Player& player, const TalentCooldown& request) {
     if (!spend(player, Currency::diamonds, finishPrice)) return {failure};
     levels.back().cooldownTime = 0;
     ++finishes;
+    restateLineUp(player);
     return {success};
 }
 
 }  // namespace
+
+std::map<int, int> talentGains(Player& player) {
+    std::map<int, int> gains;
+    for (const auto& [natureID, levels] : player.state<TalentState>().learned) {
+        const Zan_NatureTemplete* talent = valueAt(talentTree(), natureID);
+        size_t studied = levels.size();
+        while (studied > 0 && std::cmp_greater(levels[studied - 1].cooldownTime, player.now())) --studied;
+        if (!talent || studied == 0) continue;
+        // A level's description tells the whole of the talent at that level.
+        const Zan_NaturePointData* level = elementAt(talent->points, studied - 1);
+        if (const auto gain = level ? gainOf(*level) : std::nullopt) gains[gain->first] += gain->second;
+    }
+    return gains;
+}
 
 void serveTalents(Server& server) {
     server.answer([](Player& player, const TalentGetInfo&) { return progressOf(player); });

@@ -17,10 +17,12 @@
 #include "Game/monsters/data/PartnerRules.h"
 #include "Game/monsters/data/Zan_DestinyManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/TalentMessages.h"
 #include "Game/player/data/TeamMessages.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Lineup.h"
+#include "sandbox/player/Talents.h"
 #include "sandbox/union/Union.h"
 #include "tests/support/game/SandboxTest.h"
 
@@ -137,6 +139,11 @@ protected:
             return (base + added) * (1 + rate / 10'000);
         };
         const bool inLineUp = Zan_TeamData::getInstance()->IsInMainTeam(gerID);
+        if (inLineUp) {
+            const std::map<int, int> talents = sandbox::talentGains(player_);
+            totals.attributes[attack] += static_cast<float>(talents.contains(1) ? talents.at(1) : 0);
+            totals.attributes[hp] += static_cast<float>(talents.contains(2) ? talents.at(2) : 0);
+        }
         const double attackAfter =
             inLineUp ? sandbox::technologyBonus(player_, sandbox::attackTechnology) : 0;
         const double lifeAfter = inLineUp ? sandbox::technologyBonus(player_, sandbox::lifeTechnology) : 0;
@@ -555,6 +562,54 @@ TEST_F(WornStats, AwakeningAndATakenRecastCountAtOnce) {
         EXPECT_EQ(sandbox::findMonster(player_, lion)->fightPower, record(lion).fightPower);
         EXPECT_EQ(Zan_TeamData::getInstance()->getFightPower() + 12'000, sandbox::teamPower(player_));
     }
+}
+
+/// The veteran has studied 强攻 to level 5 ("全队攻击+1000"), 体魄 to 3 ("全队生命+3000"), 锐眼 to 1
+/// ("全队命中+5"), 会心 to 2 and 坚韧 to 1. Each counts for every monster of the line-up, in its attack, life
+/// or detailed figures, and taking a level back, or a new one whose study is complete, moves them at once;
+/// the bench has none.
+TEST_F(WornStats, StudiedTalentsCountForTheLineUp) {
+    const uint64_t lion = sandbox::veteranLineUp[0], benched = sandbox::veteranPartners[0];
+    constexpr int hit = 9;
+    const auto detail = [&](uint64_t gerID, int type) {
+        const auto reply = ask<GerDetailReply>(GerDetail{gerID});
+        return reply.values[std::ranges::find(GerDetailReply::types, type) - GerDetailReply::types.begin()];
+    };
+    EXPECT_EQ(sandbox::talentGains(player_),
+              (std::map<int, int>{{1, 1000}, {2, 3000}, {7, 10}, {8, 5}, {hit, 5}}));
+    const std::pair benchedFigures = figures(benched);
+    const int benchedHit = detail(benched, hit);
+
+    struct Case {
+        int32_t talent;
+        std::pair<int, int> attackAndLife;  // how they move: -1, 0 or 1
+        int hitMoves;
+    };
+    const Case cases[] = {{1, {-1, 0}, 0}, {2, {0, -1}, 0}, {3, {0, 0}, -5}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.talent);
+        const auto before = figures(lion);
+        const int hitBefore = detail(lion, hit);
+        ASSERT_EQ(ask<TalentUndoResult>(TalentUndo{each.talent}).result, 1);
+        const auto sign = [](auto after, auto was) { return (after > was) - (after < was); };
+        EXPECT_EQ(sign(figures(lion).first, before.first), each.attackAndLife.first);
+        EXPECT_EQ(sign(figures(lion).second, before.second), each.attackAndLife.second);
+        EXPECT_EQ(detail(lion, hit), hitBefore + each.hitMoves);
+        for (const uint64_t gerID : sandbox::veteranLineUp)
+            EXPECT_EQ(figures(gerID), expected(gerID)) << gerID;
+    }
+    EXPECT_EQ(figures(benched), benchedFigures);
+    EXPECT_EQ(detail(benched, hit), benchedHit);
+
+    // Studied again, a level counts once its study is complete.
+    const auto without = figures(lion);
+    ASSERT_EQ(ask<TalentStudyResult>(TalentStudy{1}).result, 1);
+    EXPECT_EQ(figures(lion), without);
+    sandbox_.server().passTime(3001);
+    settle();
+    EXPECT_GT(figures(lion).first, without.first);
+    EXPECT_EQ(figures(lion), expected(lion));
+    EXPECT_EQ(Zan_TeamData::getInstance()->getFightPower() + 12'000, sandbox::teamPower(player_));
 }
 
 }  // namespace
