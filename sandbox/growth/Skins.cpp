@@ -3,6 +3,8 @@
 #include "Game/growth/data/SkinMessages.h"
 #include "Game/growth/data/SkinTables.h"
 #include "sandbox/items/Items.h"
+#include "sandbox/monsters/Monsters.h"
+#include "sandbox/player/Talents.h"
 #include "sandbox/player/Trainer.h"
 
 namespace sandbox {
@@ -55,6 +57,7 @@ SkinActivateResult activate(Player& player, const SkinActivate& request) {
         if (id != 0) takeItem(player, static_cast<uint16_t>(id), static_cast<uint32_t>(num));
     }
     skin->stageID = request.stageID;
+    restateLineUp(player);
     return {skinSuccess};
 }
 
@@ -71,6 +74,18 @@ SkinEquipDownResult takeOff(Player& player, const SkinEquipDown&) {
 }
 
 }  // namespace
+
+std::map<int, int> skinGains(Player& player) {
+    std::map<int, int> gains;
+    for (const Vey_RoleSKinInfo& owned : player.state<Wardrobe>().skins) {
+        for (int stage = 1; stage <= owned.stageID; ++stage) {
+            const auto* unlocked = skinTables().findStage(owned.skinID, stage);
+            if (const auto gain = unlocked ? teamGainOf(unlocked->des) : std::nullopt)
+                gains[gain->first] += gain->second;
+        }
+    }
+    return gains;
+}
 
 void serveSkins(Server& server) {
     server.answer([](Player& player, const SkinInfo&) -> SkinInfoReply { return player.state<Wardrobe>(); });

@@ -123,8 +123,8 @@ Gear gearOf(Player& player, uint64_t gerID) {
     return gear;
 }
 
-/// What counts for every monster of the line-up: the trainer's pieces and badges, what the magic books
-/// grant, the partners, and the union's technologies that raise attack and life.
+/// What counts for every monster of the line-up: the trainer's pieces and badges, talents and skins, what
+/// the magic books grant, the partners, and the union's technologies that raise attack and life.
 Gear teamGearOf(Player& player) {
     Gear gear = gearOf(player, ItemPosition::trainerOwner);
     for (const auto& [kind, value] : magicBookTotals(player))
@@ -132,9 +132,10 @@ Gear teamGearOf(Player& player) {
     const RankAddTempLete partners = partnersBonus(player);
     gear.attackRate += partners.attackAdd;
     gear.hpRate += partners.hpAdd;
-    const std::map<int, int> talents = talentGains(player);
     for (const auto type : {eItem_Attribute_Type::attack, eItem_Attribute_Type::hp}) {
-        if (const int* gain = valueAt(talents, static_cast<int>(type))) gear.add(type, *gain);
+        for (const auto& gains : {talentGains(player), skinGains(player)}) {
+            if (const int* gain = valueAt(gains, static_cast<int>(type))) gear.add(type, *gain);
+        }
     }
     gear.attackAfter = std::max(0, technologyBonus(player, attackTechnology));
     gear.hpAfter = std::max(0, technologyBonus(player, lifeTechnology));
@@ -306,9 +307,13 @@ GerDetailReply describeMonster(Player& player, const GerDetail& request) {
     if (!monster) return reply;
     constexpr int startingEnergy = 11, lifeSteal = 13;
     const AwakeShare awakened = awakeShareOf(monster->awakeMap);
-    // The trainer's talents, for one of the line-up.
-    const std::map<int, int> trained =
-        contains(lineUpOf(player), monster->gerID) ? talentGains(player) : std::map<int, int>{};
+    // The trainer's talents and skins, for one of the line-up.
+    std::map<int, int> trained;
+    if (contains(lineUpOf(player), monster->gerID)) {
+        for (const auto& gains : {talentGains(player), skinGains(player)}) {
+            for (const auto& [type, gain] : gains) trained[type] += gain;
+        }
+    }
     const auto& talents = gerTables().templates.at(monster->typeID).talentList;
     for (size_t i = 0; i < reply.values.size(); ++i) {
         const int type = GerDetailReply::types[i];

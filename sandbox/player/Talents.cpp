@@ -42,30 +42,6 @@ struct TalentState {
     void fields(auto& io) { io(learned); }
 };
 
-/// The attribute that a level's description names after "全队", and its figure, or nothing.
-std::optional<std::pair<int, int>> gainOf(const Zan_NaturePointData& level) {
-    static const std::map<std::string, int> types = [] {
-        std::map<std::string, int> read;
-        const Zan_XmlNode table = Zan_DestinyManager::readAttributeDescriptions();
-        for (const Zan_XmlNode* node : table.queryNodesByName("Attribute")) {
-            int type = 0;
-            std::string name;
-            node->read("Type", type).read("Name", name);
-            read.try_emplace(name, type);
-        }
-        return read;
-    }();
-    constexpr std::string_view team = "全队";
-    const std::string& text = level.description;
-    const size_t plus = text.find('+');
-    if (!text.starts_with(team) || plus == text.npos) return {};
-    const int* type = valueAt(types, text.substr(team.size(), plus - team.size()));
-    if (!type) return {};
-    const int figure = std::atoi(text.c_str() + plus + 1);
-    const bool percent = text.ends_with("%");
-    return std::pair{*type, percent ? figure * 100 : figure};
-}
-
 std::vector<TalentProgress>& levelsOf(Player& player, int32_t natureID) {
     return player.state<TalentState>().learned[natureID];
 }
@@ -134,6 +110,27 @@ TalentCooldownResult finishNow(Player& player, const TalentCooldown& request) {
 
 }  // namespace
 
+std::optional<std::pair<int, int>> teamGainOf(std::string_view text) {
+    static const std::map<std::string, int, std::less<>> types = [] {
+        std::map<std::string, int, std::less<>> read;
+        const Zan_XmlNode table = Zan_DestinyManager::readAttributeDescriptions();
+        for (const Zan_XmlNode* node : table.queryNodesByName("Attribute")) {
+            int type = 0;
+            std::string name;
+            node->read("Type", type).read("Name", name);
+            read.try_emplace(name, type);
+        }
+        return read;
+    }();
+    constexpr std::string_view team = "全队";
+    const size_t plus = text.find('+');
+    if (!text.starts_with(team) || plus == text.npos) return {};
+    const auto type = types.find(text.substr(team.size(), plus - team.size()));
+    if (type == types.end()) return {};
+    const int figure = std::atoi(std::string(text.substr(plus + 1)).c_str());
+    return std::pair{type->second, text.ends_with("%") ? figure * 100 : figure};
+}
+
 std::map<int, int> talentGains(Player& player) {
     std::map<int, int> gains;
     for (const auto& [natureID, levels] : player.state<TalentState>().learned) {
@@ -143,7 +140,8 @@ std::map<int, int> talentGains(Player& player) {
         if (!talent || studied == 0) continue;
         // A level's description tells the whole of the talent at that level.
         const Zan_NaturePointData* level = elementAt(talent->points, studied - 1);
-        if (const auto gain = level ? gainOf(*level) : std::nullopt) gains[gain->first] += gain->second;
+        if (const auto gain = level ? teamGainOf(level->description) : std::nullopt)
+            gains[gain->first] += gain->second;
     }
     return gains;
 }

@@ -1,7 +1,9 @@
-// What the trainer's talents give the line-up.
+// What the trainer's talents and skins give the line-up.
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string_view>
 
 #include "sandbox/Player.h"
 
@@ -11,5 +13,11 @@ namespace sandbox {
 /// their levels say ("全队攻击+1000"): attack and life whole, life steal in hundredths of a per cent, the
 /// others in points. The talents that only act in fights give nothing here.
 std::map<int, int> talentGains(Player& player);
+/// The same for the hidden attributes that the skins' activated stages have unlocked.
+std::map<int, int> skinGains(Player& player);
+
+/// The attribute type that a description such as "全队生命+600" names after "全队", and its figure, whole
+/// or in hundredths of a per cent for one that ends in "%". Nothing for any other description.
+std::optional<std::pair<int, int>> teamGainOf(std::string_view description);
 
 }  // namespace sandbox

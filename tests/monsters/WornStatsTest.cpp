@@ -3,6 +3,7 @@
 // of the line-up also has what the trainer wears, what the magic books grant the team, the partners' bonus
 // and its destinies that are met, as the line-up page shows them. The record, the line-up's power and the
 // sandbox's own figures, which its fights and comparisons use, agree.
+#include "Game/growth/data/SkinMessages.h"
 #include "Game/growth/data/Vey_MagicBookManager.h"
 #include "Game/items/data/ItemGrowthMessages.h"
 #include "Game/items/data/ItemManager.h"
@@ -140,9 +141,10 @@ protected:
         };
         const bool inLineUp = Zan_TeamData::getInstance()->IsInMainTeam(gerID);
         if (inLineUp) {
-            const std::map<int, int> talents = sandbox::talentGains(player_);
-            totals.attributes[attack] += static_cast<float>(talents.contains(1) ? talents.at(1) : 0);
-            totals.attributes[hp] += static_cast<float>(talents.contains(2) ? talents.at(2) : 0);
+            for (const auto& gains : {sandbox::talentGains(player_), sandbox::skinGains(player_)}) {
+                totals.attributes[attack] += static_cast<float>(gains.contains(1) ? gains.at(1) : 0);
+                totals.attributes[hp] += static_cast<float>(gains.contains(2) ? gains.at(2) : 0);
+            }
         }
         const double attackAfter =
             inLineUp ? sandbox::technologyBonus(player_, sandbox::attackTechnology) : 0;
@@ -568,7 +570,7 @@ TEST_F(WornStats, AwakeningAndATakenRecastCountAtOnce) {
 /// ("全队命中+5"), 会心 to 2 and 坚韧 to 1. Each counts for every monster of the line-up, in its attack, life
 /// or detailed figures, and taking a level back, or a new one whose study is complete, moves them at once;
 /// the bench has none.
-TEST_F(WornStats, StudiedTalentsCountForTheLineUp) {
+TEST_F(WornStats, StudiedTalentsAndActivatedSkinsCountForTheLineUp) {
     const uint64_t lion = sandbox::veteranLineUp[0], benched = sandbox::veteranPartners[0];
     constexpr int hit = 9;
     const auto detail = [&](uint64_t gerID, int type) {
@@ -600,6 +602,19 @@ TEST_F(WornStats, StudiedTalentsCountForTheLineUp) {
     }
     EXPECT_EQ(figures(benched), benchedFigures);
     EXPECT_EQ(detail(benched, hit), benchedHit);
+
+    // The veteran's skin has its first hidden attribute, "全队攻击+100"; its second, "全队生命+600", raises
+    // the line-up's life as soon as it is activated.
+    const auto wardrobe = ask<SkinInfoReply>(SkinInfo{});
+    ASSERT_EQ(wardrobe.skins.size(), 1u);
+    EXPECT_EQ(sandbox::skinGains(player_), (std::map<int, int>{{1, 100}}));
+    const auto unskinned = figures(lion);
+    ASSERT_EQ(ask<SkinActivateResult>(SkinActivate{{wardrobe.skins[0].skinID, 2}}).result, skinSuccess);
+    EXPECT_EQ(sandbox::skinGains(player_), (std::map<int, int>{{1, 100}, {2, 600}}));
+    EXPECT_EQ(figures(lion).first, unskinned.first);
+    EXPECT_GT(figures(lion).second, unskinned.second);
+    for (const uint64_t gerID : sandbox::veteranLineUp) EXPECT_EQ(figures(gerID), expected(gerID)) << gerID;
+    EXPECT_EQ(figures(benched), benchedFigures);
 
     // Studied again, a level counts once its study is complete.
     const auto without = figures(lion);
