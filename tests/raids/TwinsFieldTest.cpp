@@ -137,6 +137,48 @@ TEST_P(TwinsFieldTest, AnIslandsPanelOpensClearOfEveryOtherIsland) {
     EXPECT_GT(opened, 20);
 }
 
+// A tap anywhere on a boss opens its panel: a guardian's top and a king's head, as it bobs, stand above the
+// island under them, and were heard only on the island.
+TEST_F(TwinsFieldTest, ABossTakesATapAnywhereOnIt) {
+    setScreen({640, 960});
+    startAs(Profile::veteran);
+    ASSERT_TRUE(sandbox_.push("twins-war"));
+    Vey_TwinsManager::getInstance()->cs_twins_war_base_info();
+    settle();
+    showRaidMap(RaidKind::twins);
+
+    // The war's opening cartoon plays over the map first.
+    runSeconds(30);
+    std::set<int> opened;
+    for (int second = 30; second < 900 && opened.size() < 6; second += 3) {
+        runSeconds(3);
+        std::vector<Vey_LayerTwinsMain*> maps;
+        collect(*scene(), maps);
+        if (maps.size() != 1) continue;
+        std::vector<Vey_NodeTwinsSmallBoss*> points;
+        collect(*part(maps.front(), "m_pNodeMap"), points);
+        std::erase_if(points, [&](const Vey_NodeTwinsSmallBoss* point) {
+            return !shown(point) || !part(point, "m_pNodeBoss")->isVisible() ||
+                   opened.contains(point->pointID());
+        });
+        if (points.empty()) continue;
+        Vey_NodeTwinsSmallBoss& point = *points.front();
+        const Node* panel = part(&point, "m_pButtonGO")->getParent();
+        if (shown(panel)) continue;
+        const Rect drawn = part(&point, "m_pSpriteBoss")->getWorldBounds();
+        tap(engine::Point{drawn.center().x, drawn.top() - 8});
+        runFrames(2);
+        ASSERT_TRUE(shown(panel)) << "boss " << point.pointID() << " at " << second << " s";
+        opened.insert(point.pointID());
+        // Closed again, late enough not to be a double tap, so that the next boss's head is not under it.
+        runSeconds(3);
+        tap(part(&point, "m_pSpriteBoss"));
+        runFrames(2);
+        ASSERT_FALSE(shown(panel)) << "boss " << point.pointID();
+    }
+    EXPECT_EQ(opened, (std::set<int>{1, 2, 3, 4, 5, 6}));
+}
+
 // The shapes of the game's screens: 640x960, the tall ones as 720x1280, and the tablets' as 768x1024.
 INSTANTIATE_TEST_SUITE_P(Screens, TwinsFieldTest,
                          testing::Values(engine::Size{640, 960}, engine::Size{640, 1136},
