@@ -8,6 +8,7 @@
 #include "desktop/BackKey.h"
 #include "desktop/Gallery.h"
 #include "desktop/PlainBridge.h"
+#include "desktop/headless/Screenshot.h"
 #include "desktop/journey/Screen.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/controls/TextField.h"
@@ -309,6 +310,57 @@ void expectColour(Journey& journey, Line& line) {
     }
 }
 
+/// Whether the middle of what the target draws is all in shades of grey, as a disabled control's picture
+/// is, or shows some colour.
+template <bool wanted>
+void expectGrey(Journey& journey, Line& line) {
+    // Of a channel's 255, as far as the others may stray from it in a grey pixel.
+    constexpr int mostTint = 12;
+    constexpr int samples = 5;
+    // A look follows its control's state in the frame that the state changes; drawing a whole frame for
+    // each check costs too much to wait as long as other steps do.
+    constexpr float patience = 0.5f;
+    journey.waitForReplies();
+    const Target target = line.target();
+    std::string found = "it is not on the screen";
+    const auto matches = [&] {
+        const Node* node = Screen().find(target);
+        if (!node) return false;
+        const engine::Image shot = desktop::takeScreenshot();
+        if (shot.pixels.empty()) {
+            found = "the machine cannot draw";
+            return false;
+        }
+        const Rect bounds = node->getWorldBounds();
+        bool grey = true;
+        for (int row = 0; row < samples; ++row) {
+            for (int column = 0; column < samples; ++column) {
+                // The middle half, clear of the edges and outlines.
+                const Point world{
+                    bounds.left() + bounds.size.width * (0.25f + 0.5f * column / (samples - 1)),
+                    bounds.bottom() + bounds.size.height * (0.25f + 0.5f * row / (samples - 1))};
+                const Point pixel = engine::director().worldToSurface(world);
+                const int x = std::clamp(int(pixel.x), 0, shot.width - 1);
+                const int y = std::clamp(int(pixel.y), 0, shot.height - 1);
+                const engine::Pixel shown = shot.at(x, y);
+                const int tint =
+                    std::max({shown.r, shown.g, shown.b}) - std::min({shown.r, shown.g, shown.b});
+                if (tint > mostTint) {
+                    grey = false;
+                    found = fmt::format("it shows #{:02x}{:02x}{:02x}", shown.r, shown.g, shown.b);
+                }
+            }
+        }
+        if (grey) found = "it is all grey";
+        return grey == wanted;
+    };
+    try {
+        journey.waitUntil(matches, {}, patience);
+    } catch (const Failure&) {
+        throw Failure(found);
+    }
+}
+
 void expectSent(Journey& journey, Line& line) {
     const MessageId id = line.integer();
     const std::string hex = line.rest();
@@ -399,6 +451,8 @@ constexpr Step steps[] = {
     {"expect enabled", observes, expectEnabled<true>},
     {"expect disabled", observes, expectEnabled<false>},
     {"expect colour", observes, expectColour},
+    {"expect grey", observes, expectGrey<true>},
+    {"expect not grey", observes, expectGrey<false>},
     {"expect sent", observes, expectSent},
     {"expect not sent", observes, expectNotSent},
     {"expect log", observes, expectLog},

@@ -1,5 +1,8 @@
 #include "engine/controls/Button.h"
 
+#include "engine/nodes/NinePatch.h"
+#include "engine/render/Pictures.h"
+
 namespace engine {
 namespace {
 
@@ -7,6 +10,8 @@ constexpr int backgroundZOrder = -2;
 constexpr int titleZOrder = -1;
 constexpr float titleMargin = 8;
 constexpr Color disabledTint{135, 135, 140};
+// A grey picture is dimmed a little less than a darkened one, so that it reads as the grey buttons do.
+constexpr Color greyPictureTint{220, 220, 220};
 constexpr Color disabledTitleTint{190, 190, 190};
 
 Color tinted(Color color, Color tint) {
@@ -48,6 +53,7 @@ void Button::setTitleOffset(Point offset) {
 void Button::setBackground(ButtonState state, Ref<Node> background) {
     if (background && getContentSize() == Size{}) Tappable::setContentSize(background->getContentSize());
     replacePart(look(state).background, std::move(background), backgroundZOrder);
+    if (state == ButtonState::normal) replacePart(grey_, nullptr, backgroundZOrder);
     showState();
 }
 
@@ -82,16 +88,37 @@ void Button::showState() {
 
 void Button::showBackground(ButtonState state) {
     Node* own = getBackground(state);
-    Node* shown = own ? own : getBackground(ButtonState::normal);
+    const bool greyed = state == ButtonState::disabled && !own;
+    Node* grey = greyed ? greyLook() : nullptr;
+    Node* shown = own ? own : grey ? grey : getBackground(ButtonState::normal);
     for (Look& each : looks_) {
         if (each.background) each.background->setVisible(each.background == shown);
     }
+    if (grey_) grey_->setVisible(grey_ == shown);
     if (!shown) return;
-    const bool greyed = state == ButtonState::disabled && !own;
-    shown->setColor(greyed ? tinted(getColor(), disabledTint) : getColor());
+    shown->setColor(greyed ? tinted(getColor(), grey ? greyPictureTint : disabledTint) : getColor());
     shown->setOpacity(getOpacity());
     shown->setContentSize(getContentSize());
     center(*shown);
+}
+
+Node* Button::greyLook() {
+    if (grey_) return grey_;
+    const auto* picture = dynamic_cast<const Sprite*>(getBackground(ButtonState::normal));
+    SpriteFrame* frame = picture && picture->getFrame() ? findGreyPicture(*picture->getFrame()) : nullptr;
+    if (!frame) return nullptr;
+    Ref<Sprite> made;
+    if (const auto* patch = dynamic_cast<const NinePatch*>(picture)) {
+        const auto stretched = make<NinePatch>(frame);
+        stretched->setInsets(patch->getInsets());
+        made = stretched;
+    } else {
+        made = make<Sprite>(frame);
+    }
+    made->setFlippedX(picture->isFlippedX());
+    made->setFlippedY(picture->isFlippedY());
+    replacePart(grey_, made, backgroundZOrder);
+    return grey_;
 }
 
 void Button::showTitle(ButtonState state) {

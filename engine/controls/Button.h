@@ -10,8 +10,9 @@ namespace engine {
 
 enum class ButtonState { normal, highlighted, disabled, selected };
 
-/// What a state lacks comes from the normal state; a disabled button is then greyed.
-/// `setTouchEnabled(false)` makes it untouchable without changing its looks.
+/// What a state lacks comes from the normal state; a disabled button is then greyed: a picture of the
+/// package loses its colour, anything else is darkened. `setTouchEnabled(false)` makes it untouchable
+/// without changing its looks.
 class Button : public Tappable {
 public:
     Button();
@@ -50,11 +51,15 @@ private:
 
     void showState() override;
     void showBackground(ButtonState state);
+    /// The normal background without its colour, made when first needed; null when it is no picture of
+    /// the package.
+    Node* greyLook();
     void showTitle(ButtonState state);
     ButtonState currentState() const;
     Look& look(ButtonState state) { return looks_[static_cast<size_t>(state)]; }
 
     std::array<Look, 4> looks_;
+    Ref<Node> grey_;
     Ref<Label> title_;
     Point titleOffset_;
     bool greyed_ = false;

@@ -1,5 +1,6 @@
 #include "engine/render/Pictures.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #ifdef __GLIBC__
@@ -33,6 +34,8 @@ struct Cache {
     ByName<Ref<Texture>> textures;
     ByName<Ref<SpriteFrame>> frames;
     ByName<Ref<SpriteFrame>> wholePictures;
+    /// By the name of the frame or picture that each is made from.
+    ByName<Ref<SpriteFrame>> greyFrames;
     ByName<Sheet> sheets;
     /// Into `sheets`.
     ByName<const FramePlace*> places;
@@ -135,6 +138,25 @@ void readSheetList() {
     }
 }
 
+/// Part of a picture file without its colour; the weights are those of the eye.
+std::optional<Image> greyPart(const std::string& file, Rect rect) {
+    const std::optional<std::string> content = readRequired(file);
+    const std::optional<Image> whole = content ? Image::decode(*content, file) : std::nullopt;
+    if (!whole) return std::nullopt;
+    const int left = std::clamp(int(rect.origin.x), 0, whole->width);
+    const int top = std::clamp(int(rect.origin.y), 0, whole->height);
+    Image part(std::min(int(rect.size.width), whole->width - left),
+               std::min(int(rect.size.height), whole->height - top));
+    for (int y = 0; y < part.height; ++y) {
+        for (int x = 0; x < part.width; ++x) {
+            const Pixel pixel = whole->at(left + x, top + y);
+            const auto light = uint8_t((299 * pixel.r + 587 * pixel.g + 114 * pixel.b + 500) / 1000);
+            part.at(x, y) = {light, light, light, pixel.a};
+        }
+    }
+    return part;
+}
+
 const FramePlace* findPlace(std::string_view name) {
     if (!cache().places.contains(name)) readSheetList();
     const auto found = cache().places.find(name);
@@ -170,9 +192,31 @@ bool loadSheet(std::string_view file) {
     const Sheet* sheet = readSheet(file);
     if (!sheet) return false;
     for (const auto& [name, place] : *sheet) {
-        if (std::exchange(cache().places[name], &place) != &place) cache().frames.erase(name);
+        if (std::exchange(cache().places[name], &place) != &place) {
+            cache().frames.erase(name);
+            cache().greyFrames.erase(name);
+        }
     }
     return true;
+}
+
+SpriteFrame* findGreyPicture(const SpriteFrame& frame) {
+    const std::string& name = frame.getName();
+    std::string file;
+    Rect rect;
+    if (lookUp(cache().frames, name) == &frame) {
+        file = findPlace(name)->picture;
+        rect = findPlace(name)->rect;
+    } else if (lookUp(cache().wholePictures, name) == &frame) {
+        file = name;
+        rect = {{}, frame.getSize()};
+    } else {
+        return nullptr;
+    }
+    if (SpriteFrame* grey = lookUp(cache().greyFrames, name)) return grey;
+    const auto texture = make<Texture>(rect.size, [file, rect] { return greyPart(file, rect); });
+    return keep(cache().greyFrames, name,
+                make<SpriteFrame>(texture, Rect{{}, rect.size}, name, frame.getInsets()));
 }
 
 Texture* loadTexture(std::string_view file) {
@@ -193,6 +237,7 @@ void purgeUnusedPictures() {
     renderer().releaseKeptFrame();
     purge(cache().frames);
     purge(cache().wholePictures);
+    purge(cache().greyFrames);
     purge(cache().textures);
     glyphAtlas().dropUnusedPages();
     renderer().dropSpareTargets();

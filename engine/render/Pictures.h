@@ -26,6 +26,10 @@ SpriteFrame* findFrame(std::string_view name);
 bool loadSheet(std::string_view file);
 /// Null and an error line for a missing or broken file.
 Texture* loadTexture(std::string_view file);
+/// The frame's picture in shades of grey, as light as its colours: the look of a control that can do
+/// nothing now, for one that has no such look of its own. Its pixels are read when it is first drawn. Null
+/// for a frame that these caches did not give, or no longer give under its name.
+SpriteFrame* findGreyPicture(const SpriteFrame& frame);
 
 /// Frees the frames and textures that nothing shows or holds, the render targets kept for later passes, and
 /// the filled glyph pages that no label shows. The page being filled stays, with the glyphs of the last

@@ -1,6 +1,7 @@
 // What reaches the screen, checked on real pixels.
 #include <GLES2/gl2.h>
 
+#include "engine/controls/Button.h"
 #include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/DigitLabel.h"
 #include "engine/nodes/Label.h"
@@ -131,6 +132,45 @@ TEST_F(RenderTest, TextAddsNoKindOfDrawingToABatchOfPictures) {
     place(make<Label>("岩角羊"), {0, 50});
     EXPECT_THAT(pixelsAt({{5, 5}}), ElementsAre(red));
     EXPECT_EQ(renderer().kindsDrawn(), kinds);
+}
+
+MATCHER(IsGrey, "a shade of grey") {
+    return std::abs(arg.r - arg.g) <= 2 && std::abs(arg.g - arg.b) <= 2 && arg.a == 255;
+}
+
+// A button drawn from a picture alone has no disabled look of its own: off, it must lose its colour, not
+// only darken, so that an orange one does not read as live; one with a disabled picture shows that as it
+// is, one drawn from no picture of the package is darkened, and a live one keeps its colours exactly.
+TEST_F(RenderTest, ADisabledPictureButtonIsGreyAndALiveOneKeepsItsColours) {
+    constexpr Pixel orange{255, 138, 43, 255};
+    writeFile("lone_picture.png", Image(20, 20, orange).encodePng());
+    const auto button = [&](Point at, Ref<Sprite> normal, Ref<Sprite> disabled = nullptr) {
+        const auto made = make<Button>();
+        made->setBackground(ButtonState::normal, normal);
+        made->setBackground(ButtonState::disabled, disabled);
+        return place(made, at);
+    };
+    Button* minus = button({0, 0}, Sprite::create("lone_picture.png"));
+    Button* greyed = button({25, 0}, make<NinePatch>(findPicture("lone_picture.png")));
+    Button* own =
+        button({50, 0}, Sprite::create("lone_picture.png"), make<Sprite>(frameOf(Image(20, 20, blue))));
+    Button* drawn = button({75, 0}, make<Sprite>(frameOf(Image(20, 20, orange))));
+    const auto shown = [&] { return pixelsAt({{10, 10}, {35, 10}, {60, 10}, {85, 10}}); };
+    EXPECT_THAT(shown(), ElementsAre(orange, orange, orange, orange));
+
+    minus->setEnabled(false);
+    greyed->setGreyed(true);
+    own->setEnabled(false);
+    drawn->setEnabled(false);
+    const std::vector<Pixel> off = shown();
+    EXPECT_THAT(off, ElementsAre(IsGrey(), IsGrey(), blue, IsAbout(Pixel{135, 73, 23, 255})));
+    EXPECT_GT(off[0].r, 120);
+    EXPECT_LT(off[0].r, 160);
+
+    minus->setEnabled(true);
+    greyed->setGreyed(false);
+    drawn->setEnabled(true);
+    EXPECT_THAT(shown(), ElementsAre(orange, orange, blue, orange));
 }
 
 TEST_F(RenderTest, NinePatchKeepsItsBordersAndItsSize) {
