@@ -81,21 +81,28 @@ TEST_F(BattleRulesTest, LargeNumbersAreRoundedToThousands) {
 
 TEST_F(BattleRulesTest, APopUpMovesTheLeastWayClearOfThoseShown) {
     const Rect wanted{{0, 100}, {100, 40}};
+    constexpr float anyHeight = std::numeric_limits<float>::infinity();
     const struct {
         const char* what;
         std::vector<Rect> shown;
+        float highest;
         std::optional<float> move;
     } cases[] = {
-        {"nothing shown", {}, 0},
-        {"a neighbour's number that only comes near", {{{102, 100}, {100, 40}}}, 0},
-        {"one a little below", {{{50, 90}, {100, 40}}}, 31},
-        {"one a little above", {{{50, 125}, {100, 40}}}, -16},
-        {"as far either way: up", {{{0, 100}, {100, 40}}}, 41},
-        {"round a column, the nearer way", {{{0, 90}, {100, 40}}, {{0, 132}, {100, 40}}}, -51},
-        {"into a gap that is just wide enough", {{{0, 60}, {100, 40}}, {{0, 143}, {100, 40}}}, 1},
-        {"none near enough", {{{0, -200}, {100, 600}}}, std::nullopt},
+        {"nothing shown", {}, anyHeight, 0},
+        {"a neighbour's number that only comes near", {{{102, 100}, {100, 40}}}, anyHeight, 0},
+        {"one a little below", {{{50, 90}, {100, 40}}}, anyHeight, 31},
+        {"one a little above", {{{50, 125}, {100, 40}}}, anyHeight, -16},
+        {"as far either way: up", {{{0, 100}, {100, 40}}}, anyHeight, 41},
+        {"round a column, the nearer way", {{{0, 90}, {100, 40}}, {{0, 132}, {100, 40}}}, anyHeight, -51},
+        {"into a gap that is just wide enough", {{{0, 60}, {100, 40}}, {{0, 143}, {100, 40}}}, anyHeight, 1},
+        {"none near enough", {{{0, -200}, {100, 600}}}, anyHeight, std::nullopt},
+        // Under the panels at the top of the screen.
+        {"too high with nothing shown: down", {}, -30, -30},
+        {"up is shorter but too high: down", {{{0, 100}, {100, 40}}}, 20, -41},
+        {"too high, and one where it would go: below that", {{{0, 50}, {100, 30}}}, -30, -91},
     };
-    for (const auto& [what, shown, move] : cases) EXPECT_EQ(moveClearOf(wanted, shown, 1, 200), move) << what;
+    for (const auto& [what, shown, highest, move] : cases)
+        EXPECT_EQ(moveClearOf(wanted, shown, 1, 200, highest), move) << what;
 }
 
 TEST_F(BattleRulesTest, LevelOrVipOpensSpeedAndSkip) {

@@ -321,6 +321,68 @@ TEST_F(BattleSceneTest, WordsOverTheFiguresStandClearOfTheNumbers) {
     EXPECT_GT(checks, 0);
 }
 
+// The enemy's back row stands highest: what rises over it, a critical hit's word included, stays on the
+// screen and below the panels at its top (the stage, the turn and the opponent's name), at every shape of
+// screen and however many come at once.
+TEST_F(BattleSceneTest, WhatRisesOverTheTopRowStaysBelowTheTopPanels) {
+    for (const Size screen : {Size{640, 960}, Size{720, 1280}, Size{768, 1024}}) {
+        if (HasFailure()) return;
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        setScreen(screen);
+        sc_fight fight = sixAgainstSix();
+        for (p_fighter& fighter : fight.fighters) fighter.hp = fighter.hpMax = 1'000'000;
+        start({.fight = fight, .names = BattleSetup::Names{"灰岩", "云雀"}, .dungeonId = 12});
+        ASSERT_TRUE(runUntil([&] { return at(-4).isShown() && at(-5).isShown() && at(-6).isShown(); }));
+        float ceiling = screen.height;
+        for (const Node* panel :
+             {part(battle_.get(), "m_pNodeDungeon"), part(battle_.get(), "m_pNodeOtherRole"),
+              part(battle_.get(), "m_pTurnsNum")->getParent()}) {
+            ASSERT_TRUE(panel->isShown());
+            ceiling = std::min(ceiling, panel->getWorldBounds().bottom());
+        }
+        int checked = 0;
+        const auto expectBelow = [&] {
+            const std::function<void(const Node*, bool)> visit = [&](const Node* node, bool inNumber) {
+                if (!node->isVisible() || node->getOpacity() == 0) return;
+                inNumber = inNumber || node->getLayoutName() == "number";
+                if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->getFrame()) {
+                    const Rect drawn = node->getWorldBounds();
+                    if (inNumber || sprite->getFrame()->getName().find("fight_word_") != std::string::npos) {
+                        ++checked;
+                        EXPECT_LE(drawn.top(), ceiling + 0.5f) << sprite->getFrame()->getName();
+                        EXPECT_GE(drawn.left(), -0.5f) << sprite->getFrame()->getName();
+                        EXPECT_LE(drawn.right(), screen.width + 0.5f) << sprite->getFrame()->getName();
+                    }
+                }
+                for (const Ref<Node>& child : node->getChildren()) visit(child.get(), inNumber);
+            };
+            for (const Ref<Node>& child : battle_->getChildren()) {
+                if (child->getTag() == Zan_ActionManager::effectTag) visit(child.get(), false);
+            }
+        };
+        for (int round = 0; round < 6 && !HasFailure(); ++round) {
+            for (const int position : {-4, -5, -6}) {
+                at(position).startAction({.actor = static_cast<int8_t>(position),
+                                          .actionID = hurt,
+                                          .hpDelta = -12'810,
+                                          .proHpDelta = -242,
+                                          .flags = ActionFlag::critical});
+            }
+            at(-5).startAction(
+                {.actor = -5, .actionID = hurt, .hpDelta = -1281, .flags = ActionFlag::critical});
+            at(-6).startAction(
+                {.actor = -6, .actionID = hurt, .hpDelta = -300, .flags = ActionFlag::stunned});
+            at(-4).startAction(
+                {.actor = -4, .actionID = ActionId::talentHp, .hpDelta = 50, .flags = ActionFlag::talent});
+            for (int frame = 0; frame < 120 && !HasFailure(); ++frame) {
+                runFrame();
+                expectBelow();
+            }
+        }
+        EXPECT_GT(checked, 0);
+    }
+}
+
 TEST_F(BattleSceneTest, ACutInHoldsTheBattleAndChangesNothing) {
     sc_fight fight = sixAgainstSix();
     fight.actions = {{.actor = 2, .actionID = cutIn, .hpDelta = -500},

@@ -24,6 +24,10 @@ constexpr Color spiritGainColor{0, 250, 124};
 constexpr std::string_view spiritIcon = "aoyi_energy.png";
 /// The most that the layouts swell a number while it holds.
 constexpr float fullSize = 1.35f;
+/// How far every layout raises its number and words over their time, in the pop-up's space.
+constexpr float fullRise = 60;
+/// The size at which a critical hit's timeline bursts in, at the number's starting place.
+constexpr float criticalBurst = 2.6f;
 
 std::string frameOf(char character) {
     return character == '+' ? "add.png" : character == '-' ? "sub.png" : std::string(1, character) + ".png";
@@ -87,6 +91,19 @@ std::optional<Rect> BattlePopUp::area() const {
     return Rect{number_->toWorld({}) + (covered->origin - origin) * scale, covered->size * scale};
 }
 
+std::optional<Rect> BattlePopUp::reach() const {
+    const std::optional<Rect> now = area();
+    if (!now) return std::nullopt;
+    const float rise = (toWorld({0, fullRise}) - toWorld({})).length();
+    Rect reach = now->united({{now->origin.x, now->origin.y + rise}, now->size});
+    if (burst_ > fullSize) {
+        const Point at = *numberPlace();
+        const float grown = burst_ / fullSize;
+        reach = reach.united({at + (now->origin - at) * grown, now->size * grown});
+    }
+    return reach;
+}
+
 void BattlePopUp::showNumber(std::string_view text, Color color, std::string_view icon) {
     Node* row = number_->addChild(make<Node>());
     float width = 0;
@@ -107,6 +124,7 @@ void BattlePopUp::showNumber(std::string_view text, Color color, std::string_vie
 
 Zan_NodeDamage::Zan_NodeDamage(Bar bar, int64_t value, bool critical, std::optional<ReadyPopUp> ready) {
     if (!show(layoutFile, critical ? "crit" : Timelines::defaultName, std::move(ready))) return;
+    if (critical) burst_ = criticalBurst;
     const Palette& palette = bar == Bar::life ? lifeColors : protectionColors;
     showNumber(battleNumberText(value, showsShortNumbers()), palette.of(value, critical));
 }

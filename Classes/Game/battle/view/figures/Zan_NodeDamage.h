@@ -20,6 +20,9 @@ public:
     /// What the number and the words that rise with it cover on the screen at their full size, around where
     /// the number stands now; none when the layout could not be read or shows neither.
     std::optional<Rect> area() const;
+    /// What they will cover from where they stand now to the top of their rise, at their largest: the most
+    /// that they take of the screen above. None as for `area`.
+    std::optional<Rect> reach() const;
     /// For a pop-up that binds only the "number" node.
     static std::optional<ReadyPopUp> readAhead(std::string_view file);
 
@@ -34,6 +37,8 @@ protected:
     Member<Node> number_;
     /// The row of pictures, in the number node's space.
     Rect row_;
+    /// The size at which a timeline bursts in, when it starts larger than it holds.
+    float burst_ = 0;
 };
 
 /// The change that an ordinary action makes to the hit points.

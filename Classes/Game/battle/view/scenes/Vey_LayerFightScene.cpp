@@ -246,14 +246,37 @@ bool Vey_LayerFightScene::showPopUp(const Ref<BattlePopUp>& popUp, bool anyway) 
     std::erase_if(popUps_, [](const ShownPopUp& shown) { return !shown.popUp || !shown.popUp->getParent(); });
     // Measured before it is added, in this layer's space.
     const std::optional<Rect> wanted = popUp->area();
+    const std::optional<Rect> reach = popUp->reach();
     const float scale = popUp->getScaleX();
+    const float highest = reach ? popUpCeiling() - popUpGap * scale - reach->top() : 0;
     const std::optional<float> move =
-        wanted ? moveClearOf(*wanted, popUpsWay(), popUpGap * scale, farthestPopUpMove * scale) : 0;
+        wanted ? moveClearOf(*wanted, popUpsWay(), popUpGap * scale, farthestPopUpMove * scale, highest) : 0;
     if (!move && !anyway) return false;
-    popUp->setPositionY(popUp->getPosition().y + move.value_or(0));
+    popUp->setPositionY(popUp->getPosition().y + move.value_or(std::min(0.f, highest)));
     addChild(popUp, popUpZOrder, Zan_ActionManager::effectTag);
     if (wanted) popUps_.push_back({popUp, toLocal(*popUp->numberPlace())});
     return true;
+}
+
+// What the layout draws over the top of the field, wherever its panels' own boxes reach.
+float Vey_LayerFightScene::popUpCeiling() const {
+    float ceiling = getContentSize().height;
+    const std::function<void(const Node&)> lower = [&](const Node& node) {
+        if (!node.isVisible()) return;
+        if (dynamic_cast<const Sprite*>(&node) || dynamic_cast<const Label*>(&node)) {
+            const float bottom = toLocal(node.getWorldBounds().origin).y;
+            if (bottom > ceiling / 2) ceiling = std::min(ceiling, bottom);
+        }
+        for (const Ref<Node>& child : node.getChildren()) lower(*child);
+    };
+    for (const Node* panel : topPanels()) {
+        if (panel && panel->isShown()) lower(*panel);
+    }
+    return ceiling;
+}
+
+std::vector<const Node*> Vey_LayerFightScene::topPanels() const {
+    return {turnLabel_ ? turnLabel_->getParent() : nullptr, opponentPanel_ ? opponentPanel_.get() : nullptr};
 }
 
 /// What the pop-ups on the screen cover, and beneath each the way it has risen: they all rise alike,

@@ -85,6 +85,9 @@ protected:
     void showResultWindow(bool won, const Ref<Node>& window, int zOrder = resultZOrder);
     /// Whether the result has been on the screen for a moment.
     bool getIsDelayOver() const { return isDelayOver_; }
+    /// What stands at the top of the screen: the numbers and words that rise over the field stay below
+    /// what these draw. Null or hidden ones count for nothing.
+    virtual std::vector<const Node*> topPanels() const;
 
     static constexpr int resultZOrder = 20;
     /// Indexes of the middle slots of a side's two rows.
@@ -110,6 +113,8 @@ private:
     /// False, and nothing added, when it finds no free place and need not show anyway.
     bool showPopUp(const Ref<BattlePopUp>& popUp, bool anyway);
     std::vector<Rect> popUpsWay() const;
+    /// How high, in this layer's space, what pops up may reach.
+    float popUpCeiling() const;
     void showWaitingPopUps(float seconds);
 
     void onSpeedUpClick();

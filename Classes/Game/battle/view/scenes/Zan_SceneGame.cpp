@@ -49,6 +49,12 @@ void Zan_SceneGame::bind(LayoutBinder& layout) {
     layout.member("m_pLabelDungeonLevel", dungeonNumber_);
 }
 
+std::vector<const Node*> Zan_SceneGame::topPanels() const {
+    std::vector<const Node*> panels = Vey_LayerFightScene::topPanels();
+    if (dungeonPanel_) panels.push_back(dungeonPanel_.get());
+    return panels;
+}
+
 void Zan_SceneGame::setDoungeon(int dungeonId) {
     dungeonPanel_->setVisible(dungeonId >= 1);
     dungeonNumber_->setText(format("%d", dungeonId));

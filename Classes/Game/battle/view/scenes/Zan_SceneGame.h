@@ -30,6 +30,7 @@ private:
     bool isReplay() const override;
     Zan_NodeRoleShow* trainerOf(const p_action& step) const override;
     bool mayLeave() const override;
+    std::vector<const Node*> topPanels() const override;
 
     void setResult(const p_result_ranking& ranking);
     void placeMonster(const p_fighter& monster, const Slots& enemySlots, bool bossesStandOut);
