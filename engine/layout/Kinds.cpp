@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/controls/Menu.h"
+#include "engine/layout/Values.h"
 #include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/Sprite.h"
 
@@ -36,6 +37,12 @@ void buildPlain(Box& box, const Element&) {
     box.node = make<T>();
 }
 
+void buildRect(Box& box, const Element& element) {
+    const auto rect = make<ColorLayer>();
+    rect->setCoversScreen(choose(element, "cover", false, {{"box", false}, {"screen", true}}));
+    box.node = rect;
+}
+
 void buildSpot(Box& box, const Element&) {
     box.node = make<Node>();
     box.originAtCenter = true;
@@ -67,7 +74,7 @@ constexpr Kind kinds[] = {
     {"spot", buildSpot, ""},
     {"spacer", buildSpacer, ""},
     {"layer", buildPlain<Layer>, ""},
-    {"rect", buildPlain<ColorLayer>, ""},
+    {"rect", buildRect, "cover"},
     {"menu", buildPlain<Menu>, "swallow"},
     {"sprite", buildSprite, "frame fit flipX flipY blend"},
     {"label", buildLabel, "text fontSize bold outline outlineWidth wrap lines"},

@@ -1,6 +1,7 @@
 #include "engine/nodes/ColorLayer.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 
@@ -11,7 +12,9 @@ ColorLayer::ColorLayer(Color color, uint8_t opacity, std::optional<Size> size) {
 }
 
 void ColorLayer::draw(Renderer& renderer, const Transform& world) {
-    renderer.drawQuad(nullptr, world, {{}, getContentSize()}, {}, {getColor(), getOpacity()});
+    const Rect own{{}, getContentSize()};
+    const Rect drawn = coversScreen_ ? world.inverse()(Rect{{}, windowSize()}) : own;
+    renderer.drawQuad(nullptr, world, drawn, {}, {getColor(), getOpacity()});
 }
 
 }  // namespace engine
