@@ -4,6 +4,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -77,6 +78,24 @@ engine::Image takeScreenshot() {
     engine::Image image = drawFrame();
     renderer.setDrawing(false);
     return image;
+}
+
+std::optional<engine::Pixel> drawnAt(engine::Point point, const engine::Node* alone) {
+    engine::Renderer& renderer = engine::renderer();
+    const bool wasDrawing = renderer.isDrawing();
+    engine::Node* scene = engine::runningScene();
+    if (!scene || (!wasDrawing && !drawOffscreen())) return {};
+    // A picture of one pixel, the point's, which is quick to draw even without a graphics card.
+    const engine::Transform toPoint{1, 0, 0, 1, -std::floor(point.x), -std::floor(point.y)};
+    const engine::Image image = renderer.capture({1, 1}, {0, 0, 0, 255}, [&](engine::Renderer& offscreen) {
+        if (!alone) return scene->visit(offscreen, toPoint);
+        const engine::Node* parent = alone->getParent();
+        const_cast<engine::Node*>(alone)->visit(offscreen,
+                                                parent ? toPoint * parent->toWorldTransform() : toPoint);
+    });
+    if (!wasDrawing) renderer.setDrawing(false);
+    if (image.pixels.empty()) return {};
+    return image.pixels.front();
 }
 
 }  // namespace desktop

@@ -160,10 +160,13 @@ void Zan_NodeItemUnit::useLimitedItem(const ItemData& item) {
     if (ItemManager::getInstance()->getUseItemLastTimesByTID(item.itemID) <= 0)
         return Zan_Message::showMessage("今日使用次数已达上限，请明日再使用");
     if (item.itemType != ItemType::potion || item.itemNumber <= 1) return useItem(1);
+    // Pushed, not merely added, so that the bars that the window stands over go beneath its shade.
     if (Zan_LayerWindow* bag = enclosingWindow<BagRowHost>(*this)) {
-        bag->addChild(make<Vey_LayerMutilUseRecharge>(uid_));
+        bag->pushLayer(make<Vey_LayerMutilUseRecharge>(uid_), Push::onTop);
     } else if (Zan_LayerWindow* list = enclosingWindow<RefillRowHost>(*this)) {
-        list->addChild(make<Vey_LayerMutilUseRecharge>(uid_))->setDelegate(this);
+        const auto count = make<Vey_LayerMutilUseRecharge>(uid_);
+        count->setDelegate(this);
+        list->pushLayer(count, Push::onTop);
     } else {
         useItem(1);
     }
