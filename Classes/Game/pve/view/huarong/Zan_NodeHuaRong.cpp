@@ -153,8 +153,13 @@ void Zan_NodeHuaRong::onResetWnd() {
     showNumbers();
     for (size_t route = 0; route < Zan_EventData2::routes; ++route) showRoute(route);
     showEndings();
-    if (huaRongRun().isHaveSyccReward != 0 && !(passReward_ && passReward_->getParent()))
-        passReward_ = addChild(make<Zan_LayerHuarongReward>(), passRewardZOrder);
+    if (huaRongRun().isHaveSyccReward != 0 && !(passReward_ && passReward_->getParent())) {
+        // Pushed, so that the command bar goes beneath its shade.
+        const auto reward = make<Zan_LayerHuarongReward>();
+        pushLayer(reward, Push::onTop);
+        reward->setZOrder(passRewardZOrder);
+        passReward_ = reward.get();
+    }
 }
 
 void Zan_NodeHuaRong::showNumbers() {

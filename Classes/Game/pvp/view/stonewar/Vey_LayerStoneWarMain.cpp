@@ -281,7 +281,10 @@ void Vey_LayerStoneWarMain::onChipClicked(int position) {
     const size_t index = static_cast<size_t>(position - 1);
     if (chipIDs_[index] == 0) return;
     selectedChip_ = position;
-    addChild(make<Vey_LayerStoneInformation>(chipIDs_[index], chipCounts_[index], position), dialogZ);
+    // Pushed, so that the command bar goes beneath its shade.
+    const auto information = make<Vey_LayerStoneInformation>(chipIDs_[index], chipCounts_[index], position);
+    pushLayer(information, Push::onTop);
+    information->setZOrder(dialogZ);
 }
 
 void Vey_LayerStoneWarMain::showPage(bool compose) {
