@@ -17,6 +17,27 @@ using testing::HasSubstr;
 
 constexpr int reelTag = 10, rageTag = 11;
 
+/// Every word and digit that the scene's pop-ups draw, by the pop-up that holds it.
+std::vector<std::pair<const Node*, Rect>> drawnTexts(const Node& scene) {
+    std::vector<std::pair<const Node*, Rect>> drawn;
+    const std::function<void(const Node*, const Node*, bool)> visit = [&](const Node* node,
+                                                                          const Node* holder, bool inNumber) {
+        if (!node->isVisible() || node->getOpacity() == 0) return;
+        inNumber = inNumber || node->getLayoutName() == "number";
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->getFrame()) {
+            const bool isWord = sprite->getFrame()->getName().find("fight_word_") != std::string::npos;
+            // Not one that is still swelling or shrinking away at its end.
+            if ((isWord || inNumber) && node->getWorldBounds().size.height > 18)
+                drawn.emplace_back(holder, node->getWorldBounds());
+        }
+        for (const Ref<Node>& child : node->getChildren()) visit(child.get(), holder, inNumber);
+    };
+    for (const Ref<Node>& child : scene.getChildren()) {
+        if (child->getTag() == Zan_ActionManager::effectTag) visit(child.get(), child.get(), false);
+    }
+    return drawn;
+}
+
 class BattleSceneTest : public GameTest {
 protected:
     /// Position, hit points, protection, spirit and death of every figure.
@@ -268,30 +289,9 @@ TEST_F(BattleSceneTest, WordsOverTheFiguresStandClearOfTheNumbers) {
     for (p_fighter& fighter : fight.fighters) fighter.hp = fighter.hpMax = 1'000'000;
     start({fight});
     ASSERT_TRUE(runUntil([&] { return at(1).isShown() && at(2).isShown() && at(3).isShown(); }));
-    // Every word and digit drawn, by the node of the scene that holds it.
-    const auto texts = [&] {
-        std::vector<std::pair<const Node*, Rect>> drawn;
-        const std::function<void(const Node*, const Node*, bool)> visit = [&](const Node* node,
-                                                                              const Node* holder,
-                                                                              bool inNumber) {
-            if (!node->isVisible() || node->getOpacity() == 0) return;
-            inNumber = inNumber || node->getLayoutName() == "number";
-            if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->getFrame()) {
-                const bool isWord = sprite->getFrame()->getName().find("fight_word_") != std::string::npos;
-                // Not one that is still swelling or shrinking away at its end.
-                if ((isWord || inNumber) && node->getWorldBounds().size.height > 18)
-                    drawn.emplace_back(holder, node->getWorldBounds());
-            }
-            for (const Ref<Node>& child : node->getChildren()) visit(child.get(), holder, inNumber);
-        };
-        for (const Ref<Node>& child : battle_->getChildren()) {
-            if (child->getTag() == Zan_ActionManager::effectTag) visit(child.get(), child.get(), false);
-        }
-        return drawn;
-    };
     int checks = 0;
     const auto expectApart = [&](int round) {
-        const auto drawn = texts();
+        const auto drawn = drawnTexts(*battle_);
         for (size_t one = 0; one < drawn.size(); ++one) {
             for (size_t other = one + 1; other < drawn.size(); ++other) {
                 if (drawn[one].first == drawn[other].first) continue;
@@ -317,6 +317,43 @@ TEST_F(BattleSceneTest, WordsOverTheFiguresStandClearOfTheNumbers) {
             expectApart(round);
         }
         runSeconds(1);
+    }
+    EXPECT_GT(checks, 0);
+}
+
+// Under the top panels a word has less room: the numbers of a whole row coming at once leave it none near,
+// and what waits for a place must still find one clear of them when it shows.
+TEST_F(BattleSceneTest, WordsOverTheTopRowStandClearOfTheNumbers) {
+    setScreen({640, 960});
+    sc_fight fight = sixAgainstSix();
+    for (p_fighter& fighter : fight.fighters) fighter.hp = fighter.hpMax = 1'000'000;
+    start({.fight = fight, .names = BattleSetup::Names{"灰岩", "云雀"}}, FightKind::stoneWar);
+    ASSERT_TRUE(runUntil([&] { return at(-4).isShown() && at(-5).isShown() && at(-6).isShown(); }));
+    int checks = 0;
+    for (int round = 0; round < 6 && !HasFailure(); ++round) {
+        for (const int position : {-4, -5, -6, -1, -2, -3}) {
+            at(position).startAction({.actor = static_cast<int8_t>(position),
+                                      .actionID = hurt,
+                                      .hpDelta = -401,
+                                      .proHpDelta = -36});
+        }
+        for (const int position : {-4, -5, -6})
+            at(position).startAction({.actor = static_cast<int8_t>(position),
+                                      .actionID = hurt,
+                                      .hpDelta = -1281,
+                                      .flags = ActionFlag::stunned | ActionFlag::playsAction7});
+        for (int frame = 0; frame < 90 && !HasFailure(); ++frame) {
+            runFrame();
+            const auto drawn = drawnTexts(*battle_);
+            for (size_t one = 0; one < drawn.size(); ++one) {
+                for (size_t other = one + 1; other < drawn.size(); ++other) {
+                    if (drawn[one].first == drawn[other].first) continue;
+                    ++checks;
+                    EXPECT_FALSE(drawn[one].second.overlaps(drawn[other].second))
+                        << "round " << round << ", frame " << frame;
+                }
+            }
+        }
     }
     EXPECT_GT(checks, 0);
 }

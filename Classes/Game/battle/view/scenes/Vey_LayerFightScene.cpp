@@ -31,8 +31,6 @@ constexpr int popUpZOrder = 20;
 /// Between two pop-ups, and how far one moves at most to stand clear: about four rows of numbers.
 constexpr float popUpGap = 3;
 constexpr float farthestPopUpMove = 200;
-/// A pop-up that finds no free place shows when one frees, or after this anyway.
-constexpr float longestPopUpWait = 0.5f;
 
 Ref<Sprite> speedPicture(int speed) {
     return Sprite::create(format("btn_speed_%d.png", speed));
@@ -235,24 +233,28 @@ void Vey_LayerFightScene::changeTurnNum() {
 void Vey_LayerFightScene::addPopUp(const Ref<BattlePopUp>& popUp, Point place, float scale) {
     popUp->setPosition(place);
     popUp->setScale(scale);
-    if (showPopUp(popUp, false)) return;
+    if (showPopUp(popUp)) return;
     // Its timeline starts when it is added, so it loses nothing of its time while it waits.
-    waitingPopUps_.push_back({popUp});
-    if (waitingPopUps_.size() == 1)
-        timers().everyFrame(popUpTimer, [this](float seconds) { showWaitingPopUps(seconds); });
+    waitingPopUps_.push_back(popUp);
+    if (waitingPopUps_.size() == 1) timers().everyFrame(popUpTimer, [this](float) { showWaitingPopUps(); });
 }
 
-bool Vey_LayerFightScene::showPopUp(const Ref<BattlePopUp>& popUp, bool anyway) {
+/// A pop-up that finds no free place near where it rises waits for one to free: those shown are gone within
+/// a second, and one drawn over another cannot be read.
+bool Vey_LayerFightScene::showPopUp(const Ref<BattlePopUp>& popUp) {
     std::erase_if(popUps_, [](const ShownPopUp& shown) { return !shown.popUp || !shown.popUp->getParent(); });
     // Measured before it is added, in this layer's space.
     const std::optional<Rect> wanted = popUp->area();
     const std::optional<Rect> reach = popUp->reach();
     const float scale = popUp->getScaleX();
     const float highest = reach ? popUpCeiling() - popUpGap * scale - reach->top() : 0;
-    const std::optional<float> move =
-        wanted ? moveClearOf(*wanted, popUpsWay(), popUpGap * scale, farthestPopUpMove * scale, highest) : 0;
-    if (!move && !anyway) return false;
-    popUp->setPositionY(popUp->getPosition().y + move.value_or(std::min(0.f, highest)));
+    const std::vector<Rect> ways = popUpsWay();
+    std::optional<float> move =
+        wanted ? moveClearOf(*wanted, ways, popUpGap * scale, farthestPopUpMove * scale, highest) : 0;
+    // With none rising there is only the panels' ceiling to keep under, however far that is.
+    if (!move && ways.empty()) move = std::min(0.f, highest);
+    if (!move) return false;
+    popUp->setPositionY(popUp->getPosition().y + *move);
     addChild(popUp, popUpZOrder, Zan_ActionManager::effectTag);
     if (wanted) popUps_.push_back({popUp, toLocal(*popUp->numberPlace())});
     return true;
@@ -295,11 +297,8 @@ std::vector<Rect> Vey_LayerFightScene::popUpsWay() const {
     return ways;
 }
 
-void Vey_LayerFightScene::showWaitingPopUps(float seconds) {
-    std::erase_if(waitingPopUps_, [&](WaitingPopUp& waiting) {
-        waiting.waited += seconds;
-        return showPopUp(waiting.popUp, waiting.waited >= longestPopUpWait);
-    });
+void Vey_LayerFightScene::showWaitingPopUps() {
+    std::erase_if(waitingPopUps_, [&](const Ref<BattlePopUp>& waiting) { return showPopUp(waiting); });
     if (waitingPopUps_.empty()) timers().cancel(popUpTimer);
 }
 

@@ -111,11 +111,11 @@ private:
     void showDetails(bool shown);
     void showSkipButton(bool shown);
     /// False, and nothing added, when it finds no free place and need not show anyway.
-    bool showPopUp(const Ref<BattlePopUp>& popUp, bool anyway);
+    bool showPopUp(const Ref<BattlePopUp>& popUp);
     std::vector<Rect> popUpsWay() const;
     /// How high, in this layer's space, what pops up may reach.
     float popUpCeiling() const;
-    void showWaitingPopUps(float seconds);
+    void showWaitingPopUps();
 
     void onSpeedUpClick();
     void onChangeNumberClick();
@@ -136,12 +136,8 @@ private:
         /// Where its number started.
         Point start;
     };
-    struct WaitingPopUp {
-        Ref<BattlePopUp> popUp;
-        float waited = 0;
-    };
     std::vector<ShownPopUp> popUps_;
-    std::vector<WaitingPopUp> waitingPopUps_;
+    std::vector<Ref<BattlePopUp>> waitingPopUps_;
 
     Phase phase_ = Phase::idle;
     ActionWalk walk_;
