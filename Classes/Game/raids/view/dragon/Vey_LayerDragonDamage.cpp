@@ -26,6 +26,14 @@ void DragonDamageList::show(Node* holder, bool ownByKey) {
     for (const auto& [key, player] : dragon().players()) players.push_back(player);
     const RaidPlayerKey myKey = dragon().getMyPlayer().key();
     const auto myRole = static_cast<int32_t>(Zan_RoleData::getInstance()->getUID());
+    if (!noneYet_) {
+        const auto line = make<Label>("还没有伤害记录", 22);
+        line->setColor(Color{200, 190, 220});
+        holder->addChild(line, 1);
+        noneYet_ = line;
+    }
+    noneYet_->setPosition(holder->getContentSize().center());
+    noneYet_->setVisible(players.empty());
     rows_.show(holder, sortByDamage(std::move(players), dragon().roles()),
                [ownByKey, myKey, myRole](const Vey_Carlos_Player& player) -> Ref<Node> {
                    const bool mine = ownByKey ? player.key() == myKey : player.roleID == myRole;

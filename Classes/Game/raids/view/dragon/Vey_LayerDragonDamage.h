@@ -15,6 +15,8 @@ public:
 
 private:
     RowList rows_;
+    /// Said where the ranking has no one yet, as before the player's first fight of the raid.
+    Ref<Node> noneYet_;
 };
 
 class Vey_LayerDragonDamage : public Zan_LayerWindow {
