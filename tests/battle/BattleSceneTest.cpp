@@ -125,6 +125,26 @@ TEST_F(BattleSceneTest, EverySpeedAndEverySkipEndAlike) {
     }
 }
 
+// Once the fight is over they take no taps, so they are not left looking live beside the result; the next
+// fight shows them again.
+TEST_F(BattleSceneTest, TheFightsButtonsAndHintsGoWithItsEnd) {
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const char* name : {"m_pNodeJump", "m_pMenuSpeedUp", "m_pMenuChgNum", "morehide", "moreshow"}) {
+            if (part(battle_.get(), name)->isShown()) names.push_back(name);
+        }
+        return names;
+    };
+    setTrainer(80, 8);
+    start({randomFight(1, 40)});
+    ASSERT_TRUE(runUntil([&] { return part(battle_.get(), "morehide")->isShown(); }));
+    EXPECT_THAT(shown(), ElementsAre("m_pNodeJump", "m_pMenuSpeedUp", "m_pMenuChgNum", "morehide"));
+    playOut();
+    EXPECT_THAT(shown(), ElementsAre());
+    start({randomFight(2, 40)});
+    EXPECT_THAT(shown(), ElementsAre("m_pMenuSpeedUp", "m_pMenuChgNum"));
+}
+
 TEST_F(BattleSceneTest, HostileRecordsEndAndCanBeLeft) {
     sc_fight fight = sixAgainstSix();
     for (const int position : {0, 1, 7, -7, 8, 11, -16, 17, 127, -128}) {

@@ -112,6 +112,8 @@ void Vey_LayerFightScene::cleanScene() {
     showSkipButton(false);
     hiddenHint_->setVisible(false);
     shownHint_->setVisible(false);
+    speedButton_->setVisible(true);
+    showNumberSwitch();
 }
 
 void Vey_LayerFightScene::setCenterOfSide(int position, const Node& frontSlot, const Node& backSlot) {
@@ -334,6 +336,13 @@ void Vey_LayerFightScene::onMainOver() {
     timers().cancelAll();
     waitingPopUps_.clear();
     setTouch(true);
+    // The skip, the speed, the number switch and the details take no more taps, and a tap on the field
+    // now leaves: none of them stays to look live.
+    showSkipButton(false);
+    speedButton_->setVisible(false);
+    numberSwitch_->setVisible(false);
+    hiddenHint_->setVisible(false);
+    shownHint_->setVisible(false);
     engine::director().setTimeScale(1);
     after(secondsToResult(), [this] { delayOver(); });
 }
