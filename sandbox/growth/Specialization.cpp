@@ -1,5 +1,9 @@
 // The trainer's specialization: free to learn, and forgotten for diamonds.
+#include "sandbox/growth/Specialization.h"
+
+#include "Game/growth/data/SpecializationRules.h"
 #include "Game/growth/data/TrainerMessages.h"
+#include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Trainer.h"
 
 namespace sandbox {
@@ -27,6 +31,7 @@ TrSpecialSelectResult learn(Player& player, const TrSpecialSelect& request) {
     const bool exists = request.value >= Specialization::water && request.value <= Specialization::thunder;
     if (!exists || learned != Specialization::none) return {2};
     learned = request.value;
+    restateLineUp(player);
     return {trSpecialSuccess};
 }
 
@@ -35,10 +40,22 @@ TrSpecialClearResult forget(Player& player, const TrSpecialClear&) {
     if (learned == Specialization::none) return {3};
     if (!spend(player, Currency::diamonds, forgettingPrice)) return {2};
     learned = Specialization::none;
+    restateLineUp(player);
     return {trSpecialSuccess};
 }
 
 }  // namespace
+
+int16_t learnedSpecialization(Player& player) {
+    return player.state<Learned>().id;
+}
+
+int specializationShareFor(Player& player, int kingdom) {
+    const int title = learnedSpecialization(player) - specializationOfTitle(0);
+    if (kingdom == 0 || kingdomOfTitle(title) != kingdom) return 0;
+    constexpr int hundredths = 100;
+    return detailPercent(title, kingdomDetail, trainer(player).level).value_or(0) * hundredths;
+}
 
 void serveSpecialization(Server& server) {
     server.answer(describe);

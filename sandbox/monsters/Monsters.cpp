@@ -11,6 +11,7 @@
 #include "Game/monsters/data/Zan_DestinyManager.h"
 #include "sandbox/Server.h"
 #include "sandbox/growth/MagicBook.h"
+#include "sandbox/growth/Specialization.h"
 #include "sandbox/items/Items.h"
 #include "sandbox/monsters/Handbook.h"
 #include "sandbox/player/Lineup.h"
@@ -210,7 +211,14 @@ Gear gearOf(Player& player, uint64_t gerID, const Gear& teamGear) {
     }
     if (!contains(lineUpOf(player), gerID)) return gear;
     gear += teamGear;
-    if (monster) gear += destiniesOf(player, *monster);
+    if (!monster) return gear;
+    gear += destiniesOf(player, *monster);
+    // The trainer's specialization raises those of its kingdom.
+    if (const GerTemplete* kind = valueAt(gerTables().templates, monster->typeID)) {
+        const int share = specializationShareFor(player, kind->kingdom);
+        gear.attackRate += share;
+        gear.hpRate += share;
+    }
     return gear;
 }
 

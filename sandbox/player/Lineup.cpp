@@ -52,10 +52,6 @@ const TeamTables& teamTables() {
     return tables;
 }
 
-uint64_t specializationPower(Player& player) {
-    return player.isVeteran() ? 12'000 : 0;
-}
-
 std::vector<TeamPosition> positionsOf(Player& player, std::span<const uint64_t> places) {
     std::vector<TeamPosition> positions;
     for (uint8_t position = 0; const uint64_t gerID : places) {
@@ -242,7 +238,7 @@ RankAddTempLete partnersBonus(Player& player) {
 }
 
 uint64_t teamPower(Player& player) {
-    uint64_t power = specializationPower(player);
+    uint64_t power = 0;
     for (const uint64_t gerID : lineUpOf(player)) {
         if (const GerData* ger = findMonster(player, gerID)) power += ger->fightPower;
     }
@@ -279,7 +275,8 @@ std::vector<FightGerExp> payLineUp(Player& player, uint64_t exp) {
 }
 
 void serveLineup(Server& server) {
-    server.onLogin([](Player& player) { player.push(SpecialFightPowerUpdate{specializationPower(player)}); });
+    // The specialization counts in the figures of the monsters that it raises, so nothing stands apart.
+    server.onLogin([](Player& player) { player.push(SpecialFightPowerUpdate{0}); });
     server.answer([](Player& player, const GerPosList&) {
         return GerPosListReply{positionsOf(player, lineUpOf(player))};
     });

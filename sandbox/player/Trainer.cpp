@@ -1,8 +1,10 @@
 #include "sandbox/player/Trainer.h"
 
 #include "Common/Lookup.h"
+#include "Game/growth/data/TrainerMessages.h"
 #include "sandbox/events/Activities.h"
 #include "sandbox/events/Tasks.h"
+#include "sandbox/growth/Specialization.h"
 #include "sandbox/items/Items.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Lineup.h"
@@ -279,6 +281,8 @@ void gainExperience(Player& player, uint64_t exp) {
         role.level = static_cast<uint16_t>(level);
         player.push(RoleUpdateLevel{role.level});
         reachForTasks(player, TaskCount::trainerLevel, role.level);
+        // The specialization's share grows with the level.
+        if (learnedSpecialization(player) != Specialization::none) restateLineUp(player);
     }
 }
 

@@ -4,6 +4,8 @@
 // and its destinies that are met, as the line-up page shows them. The record, the line-up's power and the
 // sandbox's own figures, which its fights and comparisons use, agree.
 #include "Game/growth/data/SkinMessages.h"
+#include "Game/growth/data/SpecializationRules.h"
+#include "Game/growth/data/TrainerMessages.h"
 #include "Game/growth/data/Vey_MagicBookManager.h"
 #include "Game/items/data/ItemGrowthMessages.h"
 #include "Game/items/data/ItemManager.h"
@@ -21,9 +23,11 @@
 #include "Game/player/data/TalentMessages.h"
 #include "Game/player/data/TeamMessages.h"
 #include "Game/player/data/Zan_TeamData.h"
+#include "sandbox/growth/Specialization.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Lineup.h"
 #include "sandbox/player/Talents.h"
+#include "sandbox/player/Trainer.h"
 #include "sandbox/union/Union.h"
 #include "tests/support/game/SandboxTest.h"
 
@@ -111,6 +115,14 @@ protected:
             const StatBonus partners = partnerBonus(), destinies = metDestinies(monster);
             totals.attackBonus += partners.attack + destinies.attack;
             totals.lifeBonus += partners.hp + destinies.hp;
+            // The learnt specialization, at the per cent that its window shows for the trainer's level.
+            const int title = sandbox::learnedSpecialization(player_) - specializationOfTitle(0);
+            if (title > 0 && kingdomOfTitle(title) == monster.getTemplete()->kingdom) {
+                const int percent =
+                    detailPercent(title, kingdomDetail, sandbox::trainer(player_).level).value();
+                totals.attackBonus += percent * 100;
+                totals.lifeBonus += percent * 100;
+            }
         }
         // Its awakening is its own, in the line-up or not.
         const AwakeShare awakened = awakeShareOf(monster.awakeMap);
@@ -184,9 +196,7 @@ TEST_F(WornStats, TheLineUpIsRatedByWhatItWears) {
         EXPECT_EQ(monster.fightPower, monster.attack + monster.hpMax / 5) << gerID;
         EXPECT_EQ(sandbox::findMonster(player_, gerID)->fightPower, monster.fightPower) << gerID;
     }
-    // Less the trainer's specialization, which only a full login sends.
-    const uint64_t special = sandbox::teamPower(player_) - Zan_TeamData::getInstance()->getFightPower();
-    EXPECT_EQ(special, 12'000u);
+    EXPECT_EQ(sandbox::teamPower(player_), Zan_TeamData::getInstance()->getFightPower());
 }
 
 /// The trainer's pieces give every monster of the line-up their attack and life, and no other monster.
@@ -210,7 +220,7 @@ TEST_F(WornStats, TheTrainersPiecesCountForTheLineUpAlone) {
         power += record(gerID).fightPower;
     }
     EXPECT_EQ(Zan_TeamData::getInstance()->getFightPower(), power);
-    EXPECT_EQ(sandbox::teamPower(player_), power + 12'000);
+    EXPECT_EQ(sandbox::teamPower(player_), power);
     EXPECT_EQ(figures(benched), benchedFigures);
 
     // Out of the line-up the third has only its own; its place's power leaves the team's.
@@ -365,7 +375,7 @@ TEST_F(WornStats, TakingAPlaceTellsTheTeamsPowerOnce) {
     uint64_t power = 0;
     for (const TeamSlot& slot : team->getTeam()) power += slot.gerID ? record(slot.gerID).fightPower : 0;
     EXPECT_EQ(team->getFightPower(), power);
-    EXPECT_EQ(sandbox::teamPower(player_), power + 12'000);
+    EXPECT_EQ(sandbox::teamPower(player_), power);
 }
 
 /// A partner in an open place, and one whose kind a destiny of the line-up names: the page's partner bonus
@@ -440,7 +450,7 @@ TEST_F(WornStats, PartnersAndMetDestiniesCountForTheLineUp) {
         }
         EXPECT_EQ(powersTold, 1);
         EXPECT_EQ(team->getFightPower(), power);
-        EXPECT_EQ(sandbox::teamPower(player_), power + 12'000);
+        EXPECT_EQ(sandbox::teamPower(player_), power);
     }
 }
 
@@ -562,7 +572,7 @@ TEST_F(WornStats, AwakeningAndATakenRecastCountAtOnce) {
         EXPECT_EQ(detail(startingEnergy), energyBefore + share.startingEnergy);
         EXPECT_EQ(detail(lifeSteal), stealBefore + share.lifeSteal);
         EXPECT_EQ(sandbox::findMonster(player_, lion)->fightPower, record(lion).fightPower);
-        EXPECT_EQ(Zan_TeamData::getInstance()->getFightPower() + 12'000, sandbox::teamPower(player_));
+        EXPECT_EQ(Zan_TeamData::getInstance()->getFightPower(), sandbox::teamPower(player_));
     }
 }
 
@@ -624,7 +634,67 @@ TEST_F(WornStats, StudiedTalentsAndActivatedSkinsCountForTheLineUp) {
     settle();
     EXPECT_GT(figures(lion).first, without.first);
     EXPECT_EQ(figures(lion), expected(lion));
-    EXPECT_EQ(Zan_TeamData::getInstance()->getFightPower() + 12'000, sandbox::teamPower(player_));
+    EXPECT_EQ(Zan_TeamData::getInstance()->getFightPower(), sandbox::teamPower(player_));
+}
+
+/// The learnt specialization raises the attack and life of the line-up's monsters of its kingdom by the
+/// per cent that its window shows ("草系精灵的攻击提高%d%%，生命提高%d%%"); forgetting it takes that away,
+/// and the team's power follows at once.
+TEST_F(WornStats, TheLearntSpecializationRaisesItsKingdomInTheLineUp) {
+    const auto kingdomOf = [](uint64_t gerID) { return record(gerID).getTemplete()->kingdom; };
+    const auto count = [&](int kingdom) {
+        return std::ranges::count_if(sandbox::veteranLineUp,
+                                     [&](uint64_t id) { return kingdomOf(id) == kingdom; });
+    };
+    ASSERT_EQ(sandbox::learnedSpecialization(player_), Specialization::grass);
+    ASSERT_GT(count(kingdomOfTitle(3)), 0);
+    ASSERT_GT(count(kingdomOfTitle(2)), 0);
+    const int level = sandbox::trainer(player_).level;
+    ASSERT_EQ(detailPercent(3, kingdomDetail, level), 33) << level;
+    const uint64_t benched = sandbox::veteranPartners[0];
+    const std::pair benchedFigures = figures(benched);
+
+    struct Case {
+        const char* step;
+        bool forget;
+        int16_t learnt;  // after the step
+    };
+    const Case cases[] = {{"forget grass", true, Specialization::none},
+                          {"learn fire", false, Specialization::fire},
+                          {"forget fire", true, Specialization::none},
+                          {"learn grass", false, Specialization::grass}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.step);
+        std::map<uint64_t, std::pair<uint32_t, uint64_t>> before;
+        for (const uint64_t gerID : sandbox::veteranLineUp) before[gerID] = figures(gerID);
+        const int16_t was = sandbox::learnedSpecialization(player_);
+        const uint8_t result = each.forget ? ask<TrSpecialClearResult>(TrSpecialClear{}).result
+                                           : ask<TrSpecialSelectResult>(TrSpecialSelect{each.learnt}).result;
+        ASSERT_EQ(result, trSpecialSuccess);
+        ASSERT_EQ(sandbox::learnedSpecialization(player_), each.learnt);
+        const int moved = kingdomOfTitle((each.forget ? was : each.learnt) - specializationOfTitle(0));
+        uint64_t power = 0;
+        for (const uint64_t gerID : sandbox::veteranLineUp) {
+            SCOPED_TRACE(gerID);
+            const auto [attack, life] = figures(gerID);
+            EXPECT_EQ(figures(gerID), expected(gerID));
+            if (kingdomOf(gerID) != moved) {
+                EXPECT_EQ(figures(gerID), before[gerID]);
+            } else if (each.forget) {
+                EXPECT_LT(attack, before[gerID].first);
+                EXPECT_LT(life, before[gerID].second);
+            } else {
+                EXPECT_GT(attack, before[gerID].first);
+                EXPECT_GT(life, before[gerID].second);
+            }
+            power += record(gerID).fightPower;
+        }
+        EXPECT_EQ(Zan_TeamData::getInstance()->getFightPower(), power);
+        EXPECT_EQ(sandbox::teamPower(player_), power);
+        EXPECT_EQ(figures(benched), benchedFigures);
+    }
+    // One learnt stands until it is forgotten.
+    EXPECT_EQ(ask<TrSpecialSelectResult>(TrSpecialSelect{Specialization::water}).result, 2);
 }
 
 }  // namespace

@@ -31,6 +31,20 @@ constexpr std::array<int64_t, specializationTitles> finisherPoints{250, 1000, 40
 
 }  // namespace
 
+std::optional<int> detailPercent(int title, int detail, int level) {
+    const auto* row = elementAt(shares, detail - 1);
+    const Share* share = row ? elementAt(*row, title - 1) : nullptr;
+    if (!share || share->base == 0) return std::nullopt;
+    // Cut off and not rounded: 0.29 lies just below itself, and reads 28.
+    return static_cast<int>((level * share->perLevel + share->base) * 100);
+}
+
+int kingdomOfTitle(int title) {
+    constexpr std::array<int, specializationTitles> kingdoms{3, 2, 1, 4};
+    const int* kingdom = elementAt(kingdoms, title - 1);
+    return kingdom ? *kingdom : 0;
+}
+
 std::string describeDetail(const Vey_TRDes& detail, int level) {
     const int title = detail.id / 100;
     const int number = detail.id % 100;
@@ -38,13 +52,10 @@ std::string describeDetail(const Vey_TRDes& detail, int level) {
         points && number == specializationDetails)
         return format(detail.des, *points * level * level);
 
-    const auto* row = elementAt(shares, number - 1);
-    const Share* share = row ? elementAt(*row, title - 1) : nullptr;
-    if (!share || share->base == 0) return detail.des;
-    // Cut off and not rounded: 0.29 lies just below itself, and reads 28.
-    const auto percent = static_cast<int>((level * share->perLevel + share->base) * 100);
-    return number <= lastDetailWithTwoValues ? format(detail.des, percent, percent)
-                                             : format(detail.des, percent);
+    const std::optional<int> percent = detailPercent(title, number, level);
+    if (!percent) return detail.des;
+    return number <= lastDetailWithTwoValues ? format(detail.des, *percent, *percent)
+                                             : format(detail.des, *percent);
 }
 
 ForgettingPrice ForgettingPrice::of(const Vey_RewardInfo* cost) {

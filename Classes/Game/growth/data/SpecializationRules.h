@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct Vey_RewardInfo;
@@ -19,6 +20,16 @@ constexpr int32_t detailDescriptionID(int title, int detail) {
 
 /// The detail's description, with the values that it has at the trainer's level.
 std::string describeDetail(const Vey_TRDes& detail, int level);
+
+/// The whole per cent that the detail is worth at the trainer's level, as its description shows it. None
+/// for a detail without a per cent, the last one included: that one is worth points.
+std::optional<int> detailPercent(int title, int detail, int level);
+
+/// The detail that raises the attack and life of the monsters of one kingdom, each by its per cent.
+inline constexpr int kingdomDetail = 2;
+/// That kingdom: water the ocean's, fire the volcano's, grass the forest's, thunder the sky's. 0 for no
+/// title.
+int kingdomOfTitle(int title);
 
 struct ForgettingPrice {
     enum class Kind { none, item, monster };
