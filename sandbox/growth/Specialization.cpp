@@ -3,6 +3,7 @@
 
 #include "Game/growth/data/SpecializationRules.h"
 #include "Game/growth/data/TrainerMessages.h"
+#include "Game/items/data/ItemAttribute.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Trainer.h"
 
@@ -55,6 +56,25 @@ int specializationShareFor(Player& player, int kingdom) {
     if (kingdom == 0 || kingdomOfTitle(title) != kingdom) return 0;
     constexpr int hundredths = 100;
     return detailPercent(title, kingdomDetail, trainer(player).level).value_or(0) * hundredths;
+}
+
+std::map<int, int> specializationTeamShares(Player& player) {
+    struct TeamDetail {
+        int title, detail;
+        eItem_Attribute_Type type;
+    };
+    using enum eItem_Attribute_Type;
+    // Those of the details that raise a figure of the detailed attributes; the others act only in a fight.
+    constexpr TeamDetail teamDetails[] = {
+        {1, 5, lifeSteal}, {2, 3, critical}, {2, 5, armorPiercing}, {3, 3, armor}, {3, 5, toughness}};
+    const int title = learnedSpecialization(player) - specializationOfTitle(0);
+    std::map<int, int> shares;
+    for (const auto& [detailTitle, detail, type] : teamDetails) {
+        if (detailTitle != title) continue;
+        if (const auto percent = detailPercent(title, detail, trainer(player).level))
+            shares[static_cast<int>(type)] += *percent;
+    }
+    return shares;
 }
 
 void serveSpecialization(Server& server) {

@@ -1,5 +1,7 @@
 #include "sandbox/monsters/Monsters.h"
 
+#include <cmath>
+
 #include "Common/Lookup.h"
 #include "Common/xml/Table.h"
 #include "Game/items/data/Vey_SuitEquipmentMgr.h"
@@ -307,8 +309,16 @@ GerInfoReply listMonsters(Player& player, const GerInfo&) {
     return page;
 }
 
+/// A detailed figure raised by a whole per cent, as the window shows it. Life steal is carried in
+/// hundredths of a per cent and shown as a whole per cent, so it gains the points; a figure shown as a
+/// whole number gains that share of itself, to the nearest whole.
+int raisedBy(int type, int value, int percent) {
+    if (type == static_cast<int>(eItem_Attribute_Type::lifeSteal)) return value + percent * 100;
+    return static_cast<int>(std::lround(value * (100.0 + percent) / 100.0));
+}
+
 /// The talents of its kind, and its rank for every other attribute, with what its awakening and, in the
-/// line-up, the trainer's talents add. All 0 for a monster that is not owned.
+/// line-up, the trainer's talents and specialization add. All 0 for a monster that is not owned.
 GerDetailReply describeMonster(Player& player, const GerDetail& request) {
     GerDetailReply reply{request.value};
     const GerData* monster = findMonster(player, request.value);
@@ -316,11 +326,12 @@ GerDetailReply describeMonster(Player& player, const GerDetail& request) {
     constexpr int startingEnergy = 11, lifeSteal = 13;
     const AwakeShare awakened = awakeShareOf(monster->awakeMap);
     // The trainer's talents and skins, for one of the line-up.
-    std::map<int, int> trained;
+    std::map<int, int> trained, raised;
     if (contains(lineUpOf(player), monster->gerID)) {
         for (const auto& gains : {talentGains(player), skinGains(player)}) {
             for (const auto& [type, gain] : gains) trained[type] += gain;
         }
+        raised = specializationTeamShares(player);
     }
     const auto& talents = gerTables().templates.at(monster->typeID).talentList;
     for (size_t i = 0; i < reply.values.size(); ++i) {
@@ -330,6 +341,7 @@ GerDetailReply describeMonster(Player& player, const GerDetail& request) {
         if (type == startingEnergy) value += awakened.startingEnergy;
         if (type == lifeSteal) value += awakened.lifeSteal;
         if (const int* gain = valueAt(trained, type)) value += *gain;
+        if (const int* percent = valueAt(raised, type)) value = raisedBy(type, value, *percent);
         reply.values[i] = static_cast<int16_t>(value);
     }
     return reply;

@@ -697,4 +697,54 @@ TEST_F(WornStats, TheLearntSpecializationRaisesItsKingdomInTheLineUp) {
     EXPECT_EQ(ask<TrSpecialSelectResult>(TrSpecialSelect{Specialization::water}).result, 2);
 }
 
+/// The specialization's team details raise the detailed figures of every monster of the line-up by the
+/// per cent that its window shows ("队伍的护甲提高%d%%"): a whole figure by that share of itself, to the
+/// nearest, and life steal, shown as a per cent, by the points. Forgetting takes them away; the bench has
+/// none.
+TEST_F(WornStats, TheSpecializationsTeamDetailsRaiseTheLineUpsDetailedFigures) {
+    const uint64_t lion = sandbox::veteranLineUp[0], benched = sandbox::veteranPartners[0];
+    const auto details = [&](uint64_t gerID) {
+        const auto reply = ask<GerDetailReply>(GerDetail{gerID});
+        std::map<int, int> read;
+        for (size_t i = 0; i < reply.values.size(); ++i) read[GerDetailReply::types[i]] = reply.values[i];
+        return read;
+    };
+    const int level = sandbox::trainer(player_).level;
+    const auto percent = [&](int title, int detail) { return detailPercent(title, detail, level).value(); };
+    const std::map benchedDetails = details(benched);
+    const std::map grassLion = details(lion);
+    ASSERT_EQ(ask<TrSpecialClearResult>(TrSpecialClear{}).result, trSpecialSuccess);
+    const std::map plain = details(lion);
+    const auto whole = [&](int type, int share) {
+        return static_cast<int>(std::lround(plain.at(type) * (100.0 + share) / 100.0));
+    };
+
+    struct Case {
+        int16_t learnt;
+        std::map<int, int> raised;  // type: its figure once learnt
+    };
+    constexpr int armourPiercing = 3, armour = 4, crit = 7, tough = 8, leech = 13;
+    const Case cases[] = {
+        {Specialization::grass,
+         {{armour, whole(armour, percent(3, 3))}, {tough, whole(tough, percent(3, 5))}}},
+        {Specialization::fire,
+         {{crit, whole(crit, percent(2, 3))}, {armourPiercing, whole(armourPiercing, percent(2, 5))}}},
+        {Specialization::water, {{leech, plain.at(leech) + 100 * percent(1, 5)}}},
+        {Specialization::thunder, {}}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.learnt);
+        ASSERT_EQ(ask<TrSpecialSelectResult>(TrSpecialSelect{each.learnt}).result, trSpecialSuccess);
+        std::map want = plain;
+        for (const auto& [type, figure] : each.raised) {
+            EXPECT_NE(figure, plain.at(type)) << type;
+            want[type] = figure;
+        }
+        EXPECT_EQ(details(lion), want);
+        if (each.learnt == Specialization::grass) EXPECT_EQ(details(lion), grassLion);
+        EXPECT_EQ(details(benched), benchedDetails);
+        ASSERT_EQ(ask<TrSpecialClearResult>(TrSpecialClear{}).result, trSpecialSuccess);
+        EXPECT_EQ(details(lion), plain);
+    }
+}
+
 }  // namespace
