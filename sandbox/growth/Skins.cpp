@@ -57,7 +57,7 @@ SkinActivateResult activate(Player& player, const SkinActivate& request) {
         if (id != 0) takeItem(player, static_cast<uint16_t>(id), static_cast<uint32_t>(num));
     }
     skin->stageID = request.stageID;
-    restateLineUp(player);
+    restateLineUp(player, true);
     return {skinSuccess};
 }
 

@@ -32,7 +32,7 @@ TrSpecialSelectResult learn(Player& player, const TrSpecialSelect& request) {
     const bool exists = request.value >= Specialization::water && request.value <= Specialization::thunder;
     if (!exists || learned != Specialization::none) return {2};
     learned = request.value;
-    restateLineUp(player);
+    restateLineUp(player, true);
     return {trSpecialSuccess};
 }
 
@@ -41,7 +41,7 @@ TrSpecialClearResult forget(Player& player, const TrSpecialClear&) {
     if (learned == Specialization::none) return {3};
     if (!spend(player, Currency::diamonds, forgettingPrice)) return {2};
     learned = Specialization::none;
-    restateLineUp(player);
+    restateLineUp(player, true);
     return {trSpecialSuccess};
 }
 

@@ -465,8 +465,14 @@ void restateWearer(Player& player, uint64_t ownerUid) {
     restateWearers(player, {ownerUid});
 }
 
-void restateLineUp(Player& player) {
-    restateWearers(player, {ItemPosition::trainerOwner});
+void restateLineUp(Player& player, bool detailsMoved) {
+    std::vector<uint64_t> owners{ItemPosition::trainerOwner};
+    if (detailsMoved) {
+        for (const uint64_t gerID : lineUpOf(player)) {
+            if (gerID) owners.push_back(gerID);
+        }
+    }
+    restateWearers(player, owners);
 }
 
 uint64_t wornPower(Player& player, uint64_t ownerUid) {

@@ -45,8 +45,9 @@ enum class TeamPower { whenMoved, byCaller };
 void restateWearers(Player& player, const std::vector<uint64_t>& owners,
                     TeamPower told = TeamPower::whenMoved);
 /// After a change to what counts for every monster of the line-up, such as a magic book's bonus: those
-/// whose stats move are told, then the team's power.
-void restateLineUp(Player& player);
+/// whose stats move are told, then the team's power. When the change also moves the detailed figures, every
+/// monster of the line-up is told, so that none keeps the figures it had.
+void restateLineUp(Player& player, bool detailsMoved = false);
 /// A monster's fight power by what it wears now, or for the trainer the line-up's, without telling.
 uint64_t wornPower(Player& player, uint64_t ownerUid);
 

@@ -83,7 +83,7 @@ TalentStudyResult study(Player& player, const TalentStudy& request) {
         const bool stands = std::ranges::any_of(learned, [&](const auto& talent) {
             return findBy(talent.second, &TalentProgress::pointID, pointID) != nullptr;
         });
-        if (stands) restateLineUp(later);
+        if (stands) restateLineUp(later, true);
     });
     return answer(success, levels.back());
 }
@@ -93,7 +93,7 @@ TalentUndoResult takeBack(Player& player, const TalentUndo& request) {
     if (levels.empty()) return {failure};
     levels.pop_back();
     pushRestPoints(player);
-    restateLineUp(player);
+    restateLineUp(player, true);
     return {success};
 }
 
@@ -104,7 +104,7 @@ TalentCooldownResult finishNow(Player& player, const TalentCooldown& request) {
     if (!spend(player, Currency::diamonds, finishPrice)) return {failure};
     levels.back().cooldownTime = 0;
     ++finishes;
-    restateLineUp(player);
+    restateLineUp(player, true);
     return {success};
 }
 

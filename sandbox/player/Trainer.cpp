@@ -282,7 +282,7 @@ void gainExperience(Player& player, uint64_t exp) {
         player.push(RoleUpdateLevel{role.level});
         reachForTasks(player, TaskCount::trainerLevel, role.level);
         // The specialization's share grows with the level.
-        if (learnedSpecialization(player) != Specialization::none) restateLineUp(player);
+        if (learnedSpecialization(player) != Specialization::none) restateLineUp(player, true);
     }
 }
 
