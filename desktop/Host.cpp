@@ -7,7 +7,7 @@
 #include "Common/net/SocketHeartBit.h"
 #include "Game/LoadingList.h"
 #include "Game/login/data/AccountService.h"
-#include "Game/login/data/Zan_ServerList.h"
+#include "Game/player/data/Zan_ServerList.h"
 #include "Game/player/view/Zan_SceneMain.h"
 #include "desktop/MixerAudio.h"
 #include "desktop/PlainBridge.h"

@@ -1,10 +1,10 @@
 // Hostile account, notice and resource servers.
 #include "Common/Deployment.h"
 #include "Common/bridge/Zan_SDKManager.h"
-#include "Game/login/data/Account.h"
 #include "Game/login/data/VersionManager.h"
 #include "Game/login/view/Zan_SceneLoginBackground.h"
 #include "Game/login/view/Zan_SceneRegist.h"
+#include "Game/player/data/Account.h"
 #include "desktop/PlainBridge.h"
 #include "desktop/journey/Steps.h"
 #include "engine/platform/Files.h"

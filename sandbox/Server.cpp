@@ -1,7 +1,7 @@
 #include "sandbox/Server.h"
 
 #include "Common/Lookup.h"
-#include "Game/login/data/Account.h"
+#include "Game/player/data/Account.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"

@@ -1,7 +1,7 @@
 // The account server's accounts, which the game server consults for tickets.
 #pragma once
 
-#include "Game/login/data/Account.h"
+#include "Game/player/data/Account.h"
 #include "sandbox/Server.h"
 
 namespace sandbox {

@@ -4,7 +4,7 @@
 #include "Common/text/Md5.h"
 #include "Common/xml/Zan_XmlNode.h"
 #include "Game/login/data/AccountService.h"
-#include "Game/login/data/Zan_ServerList.h"
+#include "Game/player/data/Zan_ServerList.h"
 #include "Game/ui/data/ServerZone.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/login/AccountBook.h"

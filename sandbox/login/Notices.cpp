@@ -1,6 +1,6 @@
 // The public notices of the login.
 #include "Common/text/Format.h"
-#include "Game/login/data/NoticeMessages.h"
+#include "Game/player/data/NoticeMessages.h"
 #include "Game/ui/data/ServerZone.h"
 #include "sandbox/Server.h"
 

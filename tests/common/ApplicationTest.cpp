@@ -5,7 +5,7 @@
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Common/net/SocketClient.h"
 #include "Common/net/SocketHeartBit.h"
-#include "Game/login/data/Zan_NotificationManager.h"
+#include "Game/player/data/Zan_NotificationManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"

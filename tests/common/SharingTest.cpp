@@ -1,8 +1,8 @@
 #include <thread>
 
 #include "Common/net/SocketClient.h"
-#include "Game/login/data/Zan_ServerList.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/Zan_ServerList.h"
 #include "Game/social/view/Zan_LayerWebChatInvite.h"
 #include "SinaWeibo/WeiboManager.h"
 #include "SinaWeibo/Zan_LayerWeiboShare.h"

@@ -2,8 +2,8 @@
 #include "Common/text/JsonObject.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/login/data/AccountForms.h"
-#include "Game/login/data/LoginNotices.h"
-#include "Game/login/data/Zan_ServerList.h"
+#include "Game/player/data/LoginNotices.h"
+#include "Game/player/data/Zan_ServerList.h"
 #include "engine/platform/Files.h"
 #include "tests/support/game/GameTest.h"
 

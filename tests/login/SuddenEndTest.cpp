@@ -8,8 +8,8 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Md5.h"
-#include "Game/login/data/Account.h"
 #include "Game/login/data/VersionManager.h"
+#include "Game/player/data/Account.h"
 #include "Game/social/data/ChatFiles.h"
 #include "Game/social/data/Vey_MailMsgManager.h"
 #include "engine/platform/Files.h"

@@ -1,6 +1,6 @@
 #include "Game/items/data/ItemManager.h"
-#include "Game/login/data/Zan_NotificationManager.h"
 #include "Game/player/data/StoredSettings.h"
+#include "Game/player/data/Zan_NotificationManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pve/data/AdventureRules.h"
 #include "Game/pve/data/Zan_ExplorerManager.h"

@@ -4,7 +4,7 @@
 #include "Common/bridge/OCandCppHelper.h"
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Common/xml/Zan_XmlNode.h"
-#include "Game/login/data/Zan_ServerList.h"
+#include "Game/player/data/Zan_ServerList.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Http.h"
 

@@ -5,7 +5,7 @@
 
 #include "Common/text/JsonObject.h"
 #include "Common/text/ResultText.h"
-#include "Game/login/data/Account.h"
+#include "Game/player/data/Account.h"
 
 struct AccountReply {
     /// Results of our own, beside the server's.

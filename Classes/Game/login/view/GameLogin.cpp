@@ -6,7 +6,7 @@
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Common/net/SocketClient.h"
 #include "Common/xml/Zan_XmlNode.h"
-#include "Game/login/data/Zan_ServerList.h"
+#include "Game/player/data/Zan_ServerList.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 

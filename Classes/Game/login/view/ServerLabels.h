@@ -1,7 +1,7 @@
 // The three labels that describe a game server, on the login screen and in the list of servers.
 #pragma once
 
-#include "Game/login/data/Zan_ServerList.h"
+#include "Game/player/data/Zan_ServerList.h"
 #include "Game/ui/view/LayoutBinder.h"
 
 struct ServerLabels {

@@ -2,8 +2,8 @@
 
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Game/login/data/AccountForms.h"
-#include "Game/login/data/Zan_ServerList.h"
 #include "Game/login/view/Zan_LayerAccoutManager.h"
+#include "Game/player/data/Zan_ServerList.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/EditBoxes.h"
 #include "engine/controls/EditBox.h"

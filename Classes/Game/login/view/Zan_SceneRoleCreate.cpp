@@ -2,11 +2,11 @@
 
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Common/text/Format.h"
-#include "Game/login/data/Zan_ServerList.h"
 #include "Game/login/view/Vey_LayerSelectMonster.h"
 #include "Game/login/view/Zan_SceneLoading.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/Zan_ServerList.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/EditBoxes.h"

@@ -2,7 +2,7 @@
 
 #include "Common/Lookup.h"
 #include "Game/battle/data/Zan_NetStructFight.h"
-#include "Game/login/data/Zan_NotificationManager.h"
+#include "Game/player/data/Zan_NotificationManager.h"
 #include "Game/ui/Zan_Message.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "Common/text/Format.h"
-#include "Game/login/data/Zan_ServerList.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/Zan_ServerList.h"
 #include "Game/social/data/TalkLines.h"
 #include "engine/platform/Settings.h"
 

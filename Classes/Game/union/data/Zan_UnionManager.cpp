@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/login/data/Zan_ServerList.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/Zan_ServerList.h"
 #include "Game/social/data/Zan_ChatDataManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/union/data/showUnionRefusal.h"

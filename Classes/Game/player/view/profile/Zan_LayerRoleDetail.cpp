@@ -2,11 +2,11 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
-#include "Game/login/view/Zan_LoginNotice.h"
 #include "Game/player/FeatureHooks.h"
 #include "Game/player/data/Zan_ChangeNameManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TitleManager.h"
+#include "Game/player/view/Zan_LoginNotice.h"
 #include "Game/player/view/profile/Vey_ChangeHead.h"
 #include "Game/player/view/profile/Zan_LayerChangeName.h"
 #include "Game/player/view/profile/showOwnHead.h"

@@ -1,8 +1,8 @@
 #include "Game/pvp/worldking/data/Vey_WorldKingInterface.h"
 
 #include "Common/text/Format.h"
-#include "Game/login/data/Zan_ServerList.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/Zan_ServerList.h"
 #include "Game/player/data/worldFeatures.h"
 #include "Game/pvp/compare/data/showTeamCompare.h"
 #include "Game/pvp/data/Vey_WorldKingConfigure.h"

@@ -3,7 +3,7 @@
 #include "Common/description/Zan_GameInfo.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/login/data/Zan_ServerList.h"
+#include "Game/player/data/Zan_ServerList.h"
 #include "Game/pvp/view/party/PartyCells.h"
 #include "Game/raids/data/GalacticaMessages.h"
 #include "Game/raids/data/KarosMessages.h"

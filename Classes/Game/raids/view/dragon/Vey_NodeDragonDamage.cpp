@@ -2,7 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/login/data/Zan_ServerList.h"
+#include "Game/player/data/Zan_ServerList.h"
 #include "Game/raids/data/RaidDamage.h"
 #include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/raids/data/Vey_TwinsManager.h"

@@ -2,8 +2,8 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/login/data/Zan_ServerList.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/Zan_ServerList.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/raids/data/Vey_KarosManager.h"
 #include "Game/raids/view/map/RaidMonsterIcon.h"

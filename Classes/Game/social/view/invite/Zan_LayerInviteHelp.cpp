@@ -1,8 +1,8 @@
 #include "Game/social/view/invite/Zan_LayerInviteHelp.h"
 
 #include "Common/text/Format.h"
-#include "Game/login/data/Zan_ServerList.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/Zan_ServerList.h"
 #include "Game/player/data/Zan_TitleManager.h"
 #include "Game/social/view/mail/Zan_MailEdit.h"
 #include "Game/ui/Zan_Message.h"

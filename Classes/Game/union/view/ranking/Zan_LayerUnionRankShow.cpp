@@ -2,7 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/login/data/Zan_ServerList.h"
+#include "Game/player/data/Zan_ServerList.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/ranks/Vey_RankRewardUnit.h"
 #include "Game/union/data/UnionRules.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Common/Singleton.h"
-#include "Game/login/data/Account.h"
+#include "Game/player/data/Account.h"
 
 class JsonObject;
 

@@ -1,10 +1,10 @@
-#include "Game/login/view/Zan_LoginNotice.h"
+#include "Game/player/view/Zan_LoginNotice.h"
 
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/login/data/LoginNotices.h"
-#include "Game/login/data/Zan_PublicNoticeData.h"
+#include "Game/player/data/LoginNotices.h"
+#include "Game/player/data/Zan_PublicNoticeData.h"
 #include "Game/player/view/Zan_SceneMain.h"
 #include "Game/ui/view/Widget.h"
 #include "Game/ui/view/sceneWith.h"

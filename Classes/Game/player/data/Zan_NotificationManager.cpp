@@ -1,4 +1,4 @@
-#include "Game/login/data/Zan_NotificationManager.h"
+#include "Game/player/data/Zan_NotificationManager.h"
 
 #include "Common/Lookup.h"
 #include "Common/bridge/OCandCppHelper.h"

@@ -1,4 +1,4 @@
-#include "Game/login/data/LoginNotices.h"
+#include "Game/player/data/LoginNotices.h"
 
 #include "Common/text/JsonObject.h"
 

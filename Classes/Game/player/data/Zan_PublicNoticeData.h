@@ -3,7 +3,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/net/Messaging.h"
-#include "Game/login/data/NoticeMessages.h"
+#include "Game/player/data/NoticeMessages.h"
 #include "Game/player/data/Zan_DataManager.h"
 
 class Zan_PublicNoticeData : public Singleton<Zan_PublicNoticeData>,

@@ -1,4 +1,4 @@
-#include "Game/login/data/Account.h"
+#include "Game/player/data/Account.h"
 
 #include "Common/Deployment.h"
 #include "Common/Engine.h"

@@ -1,4 +1,4 @@
-#include "Game/login/data/Zan_PublicNoticeData.h"
+#include "Game/player/data/Zan_PublicNoticeData.h"
 
 #include "Common/Lookup.h"
 

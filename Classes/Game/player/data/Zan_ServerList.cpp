@@ -1,4 +1,4 @@
-#include "Game/login/data/Zan_ServerList.h"
+#include "Game/player/data/Zan_ServerList.h"
 
 #include "Common/Engine.h"
 #include "Common/Lookup.h"
