@@ -1,7 +1,7 @@
 #include "Game/pvp/data/startTeamBattle.h"
 
-#include "Game/battle/view/scenes/Vey_GroupPvpFightScene.h"
-#include "Game/battle/view/scenes/Vey_LayerDoubleBattle.h"
+#include "Game/pvp/view/scenes/Vey_GroupPvpFightScene.h"
+#include "Game/pvp/view/scenes/Vey_LayerDoubleBattle.h"
 #include "Game/ui/view/sceneWith.h"
 #include "engine/scene/Director.h"
 

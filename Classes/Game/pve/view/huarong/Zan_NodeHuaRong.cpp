@@ -2,7 +2,6 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/battle/view/results/Zan_LayerResultHuaRong.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/ItemTemplete.h"
 #include "Game/monsters/data/GerTemplete.h"
@@ -14,6 +13,7 @@
 #include "Game/pve/data/Zan_EventManager.h"
 #include "Game/pve/view/Zan_LayerMainCampaign.h"
 #include "Game/pve/view/huarong/Zan_LayerHuarongReward.h"
+#include "Game/pve/view/huarong/Zan_LayerResultHuaRong.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/Zan_MessageList.h"

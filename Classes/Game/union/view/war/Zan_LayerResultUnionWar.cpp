@@ -1,4 +1,4 @@
-#include "Game/battle/view/results/Zan_LayerResultUnionWar.h"
+#include "Game/union/view/war/Zan_LayerResultUnionWar.h"
 
 #include "Common/text/Format.h"
 #include "Game/player/data/Zan_TeamData.h"

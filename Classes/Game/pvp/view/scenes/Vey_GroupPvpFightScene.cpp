@@ -1,9 +1,9 @@
-#include "Game/battle/view/scenes/Vey_GroupPvpFightScene.h"
+#include "Game/pvp/view/scenes/Vey_GroupPvpFightScene.h"
 
 #include "Common/Lookup.h"
 #include "Common/audio/Zan_Audio.h"
-#include "Game/battle/ResultWindows.h"
 #include "Game/battle/data/BattleOptions.h"
+#include "Game/pvp/view/scenes/TeamBattleResults.h"
 #include "Game/ui/view/placement.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/Director.h"

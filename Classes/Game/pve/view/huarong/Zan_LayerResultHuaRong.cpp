@@ -1,4 +1,4 @@
-#include "Game/battle/view/results/Zan_LayerResultHuaRong.h"
+#include "Game/pve/view/huarong/Zan_LayerResultHuaRong.h"
 
 #include "Common/audio/Zan_Audio.h"
 #include "Common/text/Format.h"

@@ -1,4 +1,4 @@
-#include "Game/battle/view/results/Zan_LayerResultPve.h"
+#include "Game/pve/view/campaign/Zan_LayerResultPve.h"
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"

@@ -1,4 +1,4 @@
-#include "Game/battle/view/results/Zan_LayerResultPVPRanking.h"
+#include "Game/pvp/view/arena/Zan_LayerResultPVPRanking.h"
 
 #include "Common/text/Format.h"
 #include "Game/player/Vey_FunctionManager.h"

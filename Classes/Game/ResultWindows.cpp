@@ -2,20 +2,18 @@
 
 #include "Game/battle/view/results/Vey_LayerKarosFightResult.h"
 #include "Game/battle/view/results/Zan_LayerResultHuLao.h"
-#include "Game/battle/view/results/Zan_LayerResultHuaRong.h"
-#include "Game/battle/view/results/Zan_LayerResultPVPRanking.h"
-#include "Game/battle/view/results/Zan_LayerResultPve.h"
 #include "Game/battle/view/results/Zan_LayerResultRepLay.h"
-#include "Game/battle/view/results/Zan_LayerResultUnionWar.h"
 #include "Game/battle/view/results/Zan_LayerUnionOrzResult.h"
 #include "Game/homeland/data/Vey_HomeLandManager.h"
 #include "Game/homeland/view/moteng/Vey_LayerHomeMotengProduce.h"
+#include "Game/pve/view/campaign/Zan_LayerResultPve.h"
+#include "Game/pve/view/huarong/Zan_LayerResultHuaRong.h"
 #include "Game/pvp/view/arena/ArenaWindows.h"
-#include "Game/pvp/view/doublebattle/DoubleBattleResults.h"
-#include "Game/pvp/view/match3v3/Vey_Layer3v3MatchResult.h"
+#include "Game/pvp/view/arena/Zan_LayerResultPVPRanking.h"
 #include "Game/pvp/view/stonewar/StoneWarSweep.h"
 #include "Game/raids/view/dragon/Vey_LayerDragonResult.h"
 #include "Game/union/view/chapter/Zan_LayerUnionChapterResult.h"
+#include "Game/union/view/war/Zan_LayerResultUnionWar.h"
 
 Ref<Node> resultWindowOf(const FightOutcome& outcome) {
     const BattleSetup& battle = outcome.battle;
@@ -46,15 +44,4 @@ Ref<Node> resultWindowOf(const FightOutcome& outcome) {
         default: break;
     }
     return nullptr;
-}
-
-Ref<Node> resultWindowOf(const GroupBattleSetup& match, std::function<void()> watchAgain) {
-    if (match.gain) return make<Vey_Layer3v3MatchResult>(match, std::move(watchAgain));
-    return make<Vey_Layer3v3MatchReportResult>(match, std::move(watchAgain));
-}
-
-Ref<Node> resultWindowOf(const DoubleBattleSetup& match) {
-    if (match.fight.fightKind == FightKind::doubleBattle)
-        return make<Vey_LayerResultDoubelBattle>(match.resultValue);
-    return make<Vey_LayerResulDoubleBattleReplay>(match.resultValue);
 }

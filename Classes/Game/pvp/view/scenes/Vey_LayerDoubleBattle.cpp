@@ -1,8 +1,8 @@
-#include "Game/battle/view/scenes/Vey_LayerDoubleBattle.h"
+#include "Game/pvp/view/scenes/Vey_LayerDoubleBattle.h"
 
 #include "Common/text/Format.h"
-#include "Game/battle/ResultWindows.h"
 #include "Game/battle/data/BattleOptions.h"
+#include "Game/pvp/view/scenes/TeamBattleResults.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/Files.h"
