@@ -1,8 +1,11 @@
 // The title and daily rewards, each once a day, and the level rewards in their order.
 #include "Common/Lookup.h"
 #include "Game/items/data/DailyRewardMessages.h"
+#include "Game/player/data/Currency.h"
+#include "Game/pvp/data/ArenaRules.h"
 #include "sandbox/items/Items.h"
 #include "sandbox/player/Trainer.h"
+#include "sandbox/pvp/Arena.h"
 
 namespace sandbox {
 namespace {
@@ -61,24 +64,34 @@ DailyGetListReply listStates(Player& player, const DailyGetList&) {
 }
 
 bool drawnToday(const RewardBarState& state, Player& player, DailyRewardKind kind) {
-    if (kind == DailyRewardKind::title) return state.titleClaimedOn == player.today();
     return kind == DailyRewardKind::daily && state.dailyClaimedOn == player.today();
 }
 
+/// The title's reward is drawn from the arena, whose panel shows what the ladder's place pays, every
+/// place a sum: that is what it pays, once a day, whatever the title.
+DailyDrawResult drawArenaReward(Player& player) {
+    RewardBarState& state = player.state<RewardBarState>();
+    if (state.titleClaimedOn == player.today()) return {DailyDrawResult::alreadyDrawn};
+    state.titleClaimedOn = player.today();
+    const ArenaRankReward reward = arenaRankReward(arenaRank(player));
+    gain(player, Currency::pvpPoints, reward.points);
+    gain(player, Currency::reputation, reward.reputation);
+    gain(player, Currency::coins, reward.coin);
+    return {itemResultOk, {DailyRewardKind::title, trainer(player).title, claimed}};
+}
+
 DailyDrawResult draw(Player& player, const DailyDraw& request) {
+    if (request.kind == DailyRewardKind::title) return drawArenaReward(player);
     const RewardTemplete* reward = claimableReward(player, request.kind);
     RewardBarState& state = player.state<RewardBarState>();
-    // A beginner's title carries no reward: he has drawn nothing, so he is not told he has.
     if (!reward)
         return {drawnToday(state, player, request.kind) ? DailyDrawResult::alreadyDrawn
                                                         : DailyDrawResult::nothingToDraw};
-    switch (request.kind) {
-        case DailyRewardKind::title: state.titleClaimedOn = player.today(); break;
-        case DailyRewardKind::level: state.level = reward->id; break;
-        case DailyRewardKind::daily:
-            state.dailyClaimedOn = player.today();
-            state.daily = reward->id;
-            break;
+    if (request.kind == DailyRewardKind::level) {
+        state.level = reward->id;
+    } else {
+        state.dailyClaimedOn = player.today();
+        state.daily = reward->id;
     }
     grant(player, reward->values);
     return {itemResultOk, {request.kind, reward->id, claimed}};

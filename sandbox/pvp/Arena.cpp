@@ -1,3 +1,4 @@
+#include "sandbox/pvp/Arena.h"
 #include "Game/pvp/data/ArenaMessages.h"
 #include "Game/social/data/sMailCell.h"
 #include "sandbox/Server.h"
@@ -128,6 +129,10 @@ PvpEightReplayResult topReplay(Player&, const PvpEightReplay& request) {
 }
 
 }  // namespace
+
+uint16_t arenaRank(Player& player) {
+    return player.state<ArenaState>().rank;
+}
 
 void serveArena(Server& server) {
     server.answer(listOpponents);
