@@ -539,6 +539,15 @@ CampRaidReplayReply replay(Player& player, const RaidValue<uint64_t>& request) {
     return {.result = CampRaidReplayReply::gone};
 }
 
+/// A war read back after a restart has lost its steps, which sail the ships and end the war when its time
+/// is up, so a login takes them up again.
+void keepWar(Player& player) {
+    GalacticaWar& state = war(player);
+    if (!state.running) return;
+    const uint32_t number = ++state.number;
+    player.after(turn, [number](Player& p) { step(p, number); });
+}
+
 }  // namespace
 
 void startGalacticaWar(Player& player, int32_t endTime) {
@@ -548,6 +557,7 @@ void startGalacticaWar(Player& player, int32_t endTime) {
 }
 
 void serveGalacticaWar(Server& server) {
+    server.onLogin(keepWar);
     server.answer(galacticaRaid.warBaseInfo.id, warBaseInfo);
     server.answer(galacticaRaid.self.id, galacticaRaid.self.reply, [](Player& player, const RaidNoFields&) {
         const Vey_Galactica_Player* me = self(player);
