@@ -7,6 +7,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_ServerList.h"
 #include "Game/social/data/TalkLines.h"
+#include "Game/social/data/Zan_ChatDataManager.h"
 #include "engine/platform/Settings.h"
 
 namespace {
@@ -114,5 +115,11 @@ void Zan_HornDataManager::forgetPapersGone(HornKind kind) const {
 void Zan_HornDataManager::sc_trumpet_new(const TrumpetNew& push) {
     // The horn window has added the player's own plain horn when it was accepted.
     const bool own = push.roleID == Zan_RoleData::getInstance()->getUID() && push.serverId == ownServer();
-    if (!own || push.paperID != 0) addHornData(push);
+    if (own && push.paperID == 0) return;
+    if (isFromMuted(push)) return insertMessage(push.type, push);
+    addHornData(push);
+}
+
+bool Zan_HornDataManager::isFromMuted(const Zan_HornData& horn) {
+    return Zan_ChatDataManager::getInstance()->isCheckIsInGAG(horn.roleName);
 }

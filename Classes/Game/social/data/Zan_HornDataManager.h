@@ -15,6 +15,8 @@ public:
 
     /// The game server that the player is on.
     static uint16_t ownServer();
+    /// Whether the sender is muted in chat now: none of his horns shows while he is, nor his red papers.
+    static bool isFromMuted(const Zan_HornData& horn);
 
     // What this device remembers for the player's role.
 

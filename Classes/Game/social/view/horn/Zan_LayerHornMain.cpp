@@ -157,7 +157,9 @@ void Zan_LayerHornMain::onResetWnd() {
     rows_.clear();
     messageCount_ = 0;
     if (const auto* list = horns().getChatListByType(tab_)) {
-        for (const Zan_HornData& horn : *list) appendRow(horn);
+        for (const Zan_HornData& horn : *list) {
+            if (!Zan_HornDataManager::isFromMuted(horn)) appendRow(horn);
+        }
     }
     showRows(true);
     Zan_HornDataManager::setRecordTime(tab_, serverTime());
@@ -262,7 +264,7 @@ void Zan_LayerHornMain::sc_trumpet_new(const TrumpetNew& push) {
         Zan_HornDataManager::setRecordTime(tab_, serverTime());
     }
     if (isOwnPlainHorn(push)) return;
-    if (push.type == tab_) addMessage(push);
+    if (push.type == tab_ && !Zan_HornDataManager::isFromMuted(push)) addMessage(push);
     showTabs();
 }
 

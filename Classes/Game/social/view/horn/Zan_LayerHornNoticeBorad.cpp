@@ -28,7 +28,7 @@ Zan_LayerHornNoticeBorad::Zan_LayerHornNoticeBorad() {
     listen<TrumpetNew>([this](const TrumpetNew& push) {
         const bool own = push.paperID == 0 && push.roleID == Zan_RoleData::getInstance()->getUID() &&
                          push.serverId == Zan_HornDataManager::ownServer();
-        if (own || noticesOff(push.type)) return;
+        if (own || noticesOff(push.type) || Zan_HornDataManager::isFromMuted(push)) return;
         queue(push);
     });
 }
