@@ -58,6 +58,7 @@ void Vey_LayerMachineInformation::bind(LayoutBinder& layout) {
     layout.member("m_pTechnologyAddPersents", technologyPercent_);
     layout.member("m_pCountDownText", countDown_);
     layout.member("m_pTotalProduct", totalProduct_);
+    layout.member("m_pTechnologySum", technologySum_);
     layout.member("m_pCoolDownText", coolDown_);
     layout.member("m_pBtnRootUp", uproot_);
     layout.member("m_pBtnAddEngery", addEnergy_);
@@ -143,11 +144,16 @@ void Vey_LayerMachineInformation::showProduct() {
         technology = Zan_UniontechnologyDataManager::getInstance()->getTecAddValueByTypeNum(
             kind == SeedType::coin ? coinTechnology : reputationTechnology);
     }
-    // The union's technology is a bonus of the total as well: without its row the total read 123 from a base
-    // of 100 and the 13% shown.
+    // The union's technology raises the total of the other bonuses, and one more is added: the line under the
+    // total shows that sum, since 100 with 5%, 8% and 8% makes 123 and not 121.
     technologyRow_->setVisible(technology > 0);
     technologyPercent_->setText(format("%g%%", technology / 100.0));
-    totalProduct_->setText(format("%d", harvestTotal(baseProduct_, monster, energy, building, technology)));
+    const int64_t total = harvestTotal(baseProduct_, monster, energy, building, technology);
+    totalProduct_->setText(format("%d", total));
+    technologySum_->setVisible(technology > 0);
+    const int64_t beforeTechnology = harvestTotal(baseProduct_, monster, energy, building, 0);
+    technologySum_->setText(format("%d + %d%% = %d，%d × %g%% + 1 = %d", baseProduct_, monster + energy + building,
+                                   beforeTechnology, beforeTechnology, 100 + technology / 100.0, total));
 }
 
 void Vey_LayerMachineInformation::showButtons() {

@@ -33,6 +33,6 @@ private:
     Member<Node> machineHolder_, protected_, unAddEnergy_, monsterNode_, technologyRow_;
     Member<Sprite> seedIcon_, itemFrame_, productIcon_, productItemIcon_, monsterCard_;
     Member<Label> itemName_, itemProduct_, monsterPercent_, energyPercent_, buildingPercent_, countDown_,
-        technologyPercent_, totalProduct_, coolDown_;
+        technologyPercent_, totalProduct_, technologySum_, coolDown_;
     Member<Node> uproot_, addEnergy_;
 };

@@ -270,6 +270,8 @@ void Vey_LayerHomeTaskDetail::operate(HomeTaskOperation operation, uint32_t role
     }
     Vey_HomeLandManager::getInstance()->cs_home_task_operate(operation, shown->taskTemplateID, roleID, uids);
     canOperate_ = false;
+    sent_ = operation;
+    sentCost_ = shown->homeTaskPoint / 2;
 }
 
 void Vey_LayerHomeTaskDetail::onStartMission() {
@@ -296,6 +298,10 @@ void Vey_LayerHomeTaskDetail::sc_operate(const HomeTaskOperateResult& reply) {
     canOperate_ = true;
     switch (reply.result) {
         case homeSuccess:
+            // Posting spends the homeland points that the window showed as its cost, and nothing else on the
+            // screen says that it was done.
+            if (sent_ == HomeTaskOperation::share)
+                Zan_Message::showMessage(format("悬赏已发布，消耗家园物资%d", sentCost_));
             Vey_HomeLandManager::getInstance()->cs_home_bounty_task_info();
             popLayer(Reset::yes);
             break;

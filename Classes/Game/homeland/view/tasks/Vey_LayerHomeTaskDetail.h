@@ -43,6 +43,9 @@ private:
     int selectedPos_ = 1;
     std::array<uint64_t, 3> placed_{};
     bool canOperate_ = true;
+    /// What was asked, for the word on its success.
+    HomeTaskOperation sent_{};
+    int sentCost_ = 0;
     Countdown countdown_{*this};
     RowList candidates_ = RowList::grid(4);
 
