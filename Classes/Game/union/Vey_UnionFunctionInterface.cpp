@@ -1,6 +1,7 @@
 #include "Game/union/Vey_UnionFunctionInterface.h"
 
 #include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/union/data/Zan_UnionChapterData.h"
@@ -33,6 +34,10 @@ void closeUnionScreens() {
     if (Scene* scene = engine::runningScene()) {
         if (Node* screens = scene->getChildByTag(Tag::socialOverlay)) screens->removeFromParent();
     }
+}
+
+void Vey_UnionFunctionInterface::onEntryClicked(Node* /*sender*/) {
+    if (passFunctionLevelGate(FunctionType::unionHall)) openUnion();
 }
 
 void Vey_UnionFunctionInterface::onEnterThisFunction(Node* /*sender*/) {

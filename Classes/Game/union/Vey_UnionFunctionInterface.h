@@ -12,6 +12,8 @@ public:
 
     Ref<Zan_LayerWindow> createEntryDialog() override { return nullptr; }
     Ref<Zan_LayerWindow> createFunctionDialog() override { return nullptr; }
+    /// A way in from elsewhere, as a task's 前往: the union, as the home page's button opens it.
+    void onEntryClicked(Node* sender) override;
     /// After the unlock tip: the home page with the list of unions over it.
     void onEnterThisFunction(Node* sender) override;
 
