@@ -152,8 +152,9 @@ void Vey_LayerMachineInformation::showProduct() {
     totalProduct_->setText(format("%d", total));
     technologySum_->setVisible(technology > 0);
     const int64_t beforeTechnology = harvestTotal(baseProduct_, monster, energy, building, 0);
-    technologySum_->setText(format("%d + %d%% = %d，%d × %g%% + 1 = %d", baseProduct_, monster + energy + building,
-                                   beforeTechnology, beforeTechnology, 100 + technology / 100.0, total));
+    technologySum_->setText(format("%d + %d%% = %d，%d × %g%% + 1 = %d", baseProduct_,
+                                   monster + energy + building, beforeTechnology, beforeTechnology,
+                                   100 + technology / 100.0, total));
 }
 
 void Vey_LayerMachineInformation::showButtons() {
