@@ -1,4 +1,6 @@
 // What comes anew each day: the energy gifts, the sign-in with the emperor and the month's sign-in.
+#include <chrono>
+
 #include "Common/Lookup.h"
 #include "Game/events/data/ActivityMessages.h"
 #include "Game/events/data/SignRewardMessages.h"
@@ -16,7 +18,6 @@ constexpr uint8_t energyPerGift = 20;
 constexpr uint8_t emperorBoxes = 5;
 /// An energy drink a day for each day signed.
 constexpr uint16_t emperorGift = 20011;
-constexpr uint8_t daysOfMonth = 30;
 
 struct DailyGifts {
     static constexpr auto name = "dailyGifts";
@@ -110,11 +111,18 @@ TypedReward rewardOfDay(uint8_t day) {
     return byWeekday[day % std::size(byWeekday)];
 }
 
+/// As many as the month has on the server's clock.
+uint8_t daysOfMonth(const Player& player) {
+    using namespace std::chrono;
+    const std::chrono::year_month_day date{sys_days{days{serverDayOf(player.now())}}};
+    return static_cast<uint8_t>(unsigned{(date.year() / date.month() / last).day()});
+}
+
 SignRewardInfoReply signInfo(Player& player, const SignRewardInfo&) {
     const auto& gifts = player.state<DailyGifts>();
     SignRewardInfoReply reply{
         .result = 1, .sumSignCount = gifts.signs, .isGetSignReward = gifts.signDay == today(player)};
-    for (uint8_t day = 1; day <= daysOfMonth; ++day)
+    for (uint8_t day = 1; day <= daysOfMonth(player); ++day)
         reply.monthSigns.push_back({day, {{rewardOfDay(day)}}, day <= gifts.signs});
     for (const uint8_t days : {3, 7, 15, 25}) {
         const Vey_RewardView rewards{{{TypedReward::Kind::diamonds, days * 20u}, TypedReward::item(22003)}};

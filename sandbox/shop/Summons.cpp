@@ -105,14 +105,38 @@ BoxFreeOpenResult summonForFree(Player& player, const BoxFreeOpen& request) {
     return {{1, rewards}};
 }
 
+/// What a box's text promises, of its star: the silver and golden boxes equipment or its pieces, the rune
+/// box a rune, the wooden one a small gift.
+std::vector<TypedReward> giftsOf(const ItemTemplete& box) {
+    constexpr uint16_t silverBox = 22002, goldenBox = 22003, runeBox = 22004;
+    constexpr uint16_t slots = 6, runeKinds = 4, piecesAtOnce = 5;
+    const auto star = static_cast<uint16_t>(box.itemStar);
+    std::vector<TypedReward> gifts;
+    const auto offer = [&](int id, uint16_t count) {
+        if (itemTables().getItemTempleteByID(static_cast<uint16_t>(id)))
+            gifts.push_back(TypedReward::item(static_cast<uint16_t>(id), count));
+    };
+    if (box.itemID == silverBox || box.itemID == goldenBox) {
+        for (int slot = 1; slot <= slots; ++slot) {
+            offer(10000 + 100 * star + slot, 1);
+            offer(40000 + 100 * star + slot, piecesAtOnce);
+        }
+    } else if (box.itemID == runeBox) {
+        for (int kind = 1; kind <= runeKinds; ++kind) offer(12000 + 100 * star + kind, 1);
+    } else {
+        offer(ItemId::rankStone, star);
+        offer(ItemId::talentStudy, star);
+        gifts.push_back({TypedReward::Kind::coins, 1000u * star});
+    }
+    if (gifts.empty()) gifts.push_back({TypedReward::Kind::coins, 1000u * star});
+    return gifts;
+}
+
 OpenedBoxes open(Player& player, uint16_t itemType, int count) {
     const ItemTemplete* box = itemTables().getItemTempleteByID(itemType);
     if (!box || box->itemType != ItemType::box || count == 0) return {noSuchBox};
     if (!takeItemSilently(player, itemType, count)) return {2};
-    const TypedReward gifts[] = {TypedReward::item(ItemId::rankStone, box->itemStar),
-                                 TypedReward::item(ItemId::talentStudy, box->itemStar),
-                                 TypedReward::item(10000 + 100 * box->itemStar + 1),
-                                 {TypedReward::Kind::coins, 1000u * box->itemStar}};
+    const std::vector<TypedReward> gifts = giftsOf(*box);
     OpenedBoxes opened{.result = 1, .itemType = itemType};
     for (int i = 0; i < count; ++i)
         opened.rewards.entries.push_back(gifts[player.random(0, std::ssize(gifts) - 1)]);

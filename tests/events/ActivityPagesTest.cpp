@@ -120,8 +120,9 @@ TEST(SignInWindow, TheMonthDecidesTheBoxesAndTheBar) {
     EXPECT_EQ(signBoxLook({.signCount = 10, .isGet = true}, 10), SignBoxLook::taken);
     EXPECT_EQ(signBoxFrame(3, SignBoxLook::claimable), "pic_box_21.png");
     EXPECT_EQ(signBoxFrame(6, SignBoxLook::taken), "pic_box_42.png");
-    EXPECT_EQ(signCountText(20007, 25000), "x2万");
-    EXPECT_EQ(signCountText(20006, 25000), "x25000");
+    EXPECT_EQ(signCountText(20007, 25000), "x25000");
+    EXPECT_EQ(signCountText(20007, 999'999), "x999999");
+    EXPECT_EQ(signCountText(20006, 2'500'000), "x2500000");
 }
 
 }  // namespace

@@ -144,14 +144,15 @@ TEST_F(TreasureWindows, EachTopListNamesTheValueThatRanksIt) {
     EXPECT_THAT(textIn(huntList), HasSubstr("x5"));
 }
 
-// An amount of coins reads as the claim box of the same reward writes it, in units of ten thousand.
+// An amount of coins reads as the claim box of the same reward writes it, in units of ten thousand
+// above six digits.
 TEST_F(TreasureWindows, ATopListWritesCoinsAsTheClaimBoxDoes) {
     const TreasureRanking ranking{
-        1, {.rank = 0, .mark = 7, .name = "我"}, {{1, 1, 90, "甲", {.coin = 240'000, .gold = 1050}}}};
+        1, {.rank = 0, .mark = 7, .name = "我"}, {{1, 1, 90, "甲", {.coin = 2'400'000, .gold = 1050}}}};
     receive(TreaHouseRankInfoReply{ranking});
     const auto list = show(Zan_LayerKingHouseRankList::create());
     runFrame();
-    EXPECT_THAT(textIn(list), AllOf(HasSubstr("x24万"), Not(HasSubstr("240000")), HasSubstr("x1050")));
+    EXPECT_THAT(textIn(list), AllOf(HasSubstr("x240万"), Not(HasSubstr("2400000")), HasSubstr("x1050")));
 }
 
 TEST_F(TreasureWindows, TheOlderRankPageShowsTheListAndTheOwnRow) {

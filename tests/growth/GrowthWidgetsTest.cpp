@@ -105,9 +105,9 @@ TEST_F(GrowthWidgetsTest, CostCellsSetWhatIsOwnedAgainstTheLevelsPrice) {
     const Label* lacking = counts(price.enchantConsumeID, 1, material);
     EXPECT_EQ(lacking->getText(), "0/" + NSGameHelper::FormatNumber(price.num));
     EXPECT_EQ(lacking->getColor(), Color(231, 27, 14));
-    EXPECT_EQ(counts(energyDrink, 1, stones)->getText(), format("1万/%d", price.consumeStoneNum));
+    EXPECT_EQ(counts(energyDrink, 1, stones)->getText(), format("12345/%d", price.consumeStoneNum));
     const Label* free = counts(energyDrink, 200, stones);
-    EXPECT_EQ(free->getText(), "1万/0");
+    EXPECT_EQ(free->getText(), "12345/0");
     EXPECT_EQ(free->getColor(), Color(0, 250, 124));
     EXPECT_TRUE(tapOpensSomething(free->findAncestor<CostCell>()));
 

@@ -47,12 +47,13 @@ TEST_F(ItemIconTest, BadgesAndNamesFollowTheKindOfItem) {
         {Zan_NodeItem::create(energyDrink, 0, hidden), ""},
         // Too small for a name, a reward writes its amount in the corner as the reward's name would.
         {Zan_NodeItem::createReward(coins, 10'000), "x10000"},
-        {Zan_NodeItem::createReward(coins, 240'000), "x24万"},
-        {Zan_NodeItem::createReward(coins, 12'000), "x1万2千"},
+        {Zan_NodeItem::createReward(coins, 240'000), "x240000"},
+        {Zan_NodeItem::createReward(coins, 1'240'000), "x124万"},
+        {Zan_NodeItem::createReward(coins, 12'000), "x12000"},
         {Zan_NodeItem::createReward(diamonds, 240'000), "x240000"},
         {Zan_NodeItem::create(sword, 1, 12, 30), "30|12"},
         {Zan_NodeItem::create(diamonds, 50'000, 20'000, ignored), "20000/50000|" + nameOf(diamonds)},
-        {Zan_NodeItem::create(coins, 50'000, 999, ignored), "999/5万|" + nameOf(coins)},
+        {Zan_NodeItem::create(coins, 50'000, 999, ignored), "999/50000|" + nameOf(coins)},
         // Enough shows what there is, so that a gain moves the count.
         {Zan_NodeItem::create(coins, 50, 999, ignored), "999/50|" + nameOf(coins)},
         {Zan_NodeItem::create("attack.png", 5), ""},
@@ -61,9 +62,9 @@ TEST_F(ItemIconTest, BadgesAndNamesFollowTheKindOfItem) {
         EXPECT_EQ(words(place(icon)), expected);
         EXPECT_EQ(part(icon, "piece")->isVisible(), icon->getItemType() == ramPiece);
     }
-    // The thousands stay, so that a chest's coins read as what it pays.
+    // Whole up to six digits, so that a chest's coins read as what it pays.
     for (const auto& [count, expected] :
-         {std::pair{10'000u, "*10000"}, {25'000u, "*2万5千"}, {30'000u, "*3万"}}) {
+         {std::pair{10'000u, "*10000"}, {25'000u, "*25000"}, {3'050'000u, "*305万"}}) {
         Zan_NodeItem* reward = place(Zan_NodeItem::create(coins, count, 0, 0));
         reward->setFlage(true);
         EXPECT_EQ(words(reward), nameOf(coins) + expected);

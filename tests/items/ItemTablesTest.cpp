@@ -67,14 +67,14 @@ TEST_F(ItemTablesTest, GrownValuesAreWhole) {
     // A percentage grows in hundredths of a percent: 1.25% at the second level is 1.38%.
     const ItemTemplete badge{.atrributeMap = {{attackPercent, 125}}};
     EXPECT_EQ(trainerAttrConvertToDes(attackPercent, badge.getAtrribute(attackPercent, 2, 0)),
-              "全队攻击: 1.38%");
+              "攻击加成: 1.38%");
 }
 
 TEST_F(ItemTablesTest, AttributeTexts) {
     EXPECT_EQ(attrConvertToDes(attack, 120.2f), "攻击: 120 ");
     EXPECT_EQ(attrConvertToDes(lifeSteal, -420), "吸血:-4%");
     EXPECT_EQ(attrConvertToDes(eItem_Attribute_Type{99}, 1), "error: 1 ");
-    EXPECT_EQ(trainerAttrConvertToDes(hpPercent, 425), "全队生命: 4.25%");
+    EXPECT_EQ(trainerAttrConvertToDes(hpPercent, 425), "生命加成: 4.25%");
     EXPECT_EQ(trainerAttrConvertToDesValue(hp, 425), " 425 ");
     EXPECT_EQ((Vey_SuitAttribute{lifeSteal, 350}.getAttrDescribe()), "+3%吸血");
     EXPECT_EQ((Vey_SuitAttribute{stun, 350}.getAttrDescribe()), "+350击晕");

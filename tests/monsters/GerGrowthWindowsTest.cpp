@@ -113,7 +113,7 @@ TEST_F(GerGrowthWindowsTest, TheLastFormIsPaidWithBonusDiamondsToo) {
 
 TEST_F(GerGrowthWindowsTest, AwakensRollsAgainAndTakesOver) {
     const auto window = open(make<Vey_LayerAwakeMain>(awakenedLion));
-    EXPECT_THAT(textIn(window), AllOf(HasSubstr("300/30"), HasSubstr("8800万/15万"), HasSubstr("3/1"),
+    EXPECT_THAT(textIn(window), AllOf(HasSubstr("300/30"), HasSubstr("8800万/150000"), HasSubstr("3/1"),
                                       HasSubstr("(解封条件:进阶+15 完成觉醒+3)")));
     screenshot("awaken");
     tapAndWait("onStartAwakeClick", 1.2f);
@@ -124,7 +124,7 @@ TEST_F(GerGrowthWindowsTest, AwakensRollsAgainAndTakesOver) {
 
     window->pushLayer(make<Vey_LayerResetAwake>(awakenedLion, 4), Push::onTop);
     settle();
-    EXPECT_THAT(shownText(), HasSubstr("5万/40"));
+    EXPECT_THAT(shownText(), HasSubstr("52000/40"));
     screenshot("recast");
     tapAndWait("OnResetClick", 1);
     screenshot("recast-rolled");
@@ -159,7 +159,7 @@ TEST_F(GerGrowthWindowsTest, DownRankAsksBeforeAnAwakeningGoesAndStaysForItsAnim
     // The refund is not lost when the player leaves by another way.
     MainSceneLayer::running()->goLayerHome();
     runFrames(2);
-    EXPECT_THAT(shownText(), HasSubstr("金币*4万"));
+    EXPECT_THAT(shownText(), HasSubstr("金币*40000"));
 
     EXPECT_THAT(textIn(open(make<Vey_LayerGerRestore>(ram))),
                 AllOf(HasSubstr("已经退化到最小品阶"), HasSubstr("岩角羊+0"), Not(HasSubstr("钻石"))));

@@ -208,7 +208,8 @@ TEST_F(MainScene, TheHeaderFollowsTheRecord) {
     EXPECT_THAT(headerText(), HasSubstr("\n50%"));
     EXPECT_GT(Zan_TeamData::getInstance()->getFightPower(),
               Zan_TeamData::getInstance()->getSprecialFightPower());
-    for (const auto& [coins, text] : {std::pair{9'999, "\n9999\n"}, {12'345, "\n1万\n"}}) {
+    for (const auto& [coins, text] :
+         {std::pair{9'999, "\n9999\n"}, {12'345, "\n12345\n"}, {88'639'999, "\n8863万\n"}}) {
         receive(RoleUpdateCoin{coins});
         runFrame();
         EXPECT_THAT(headerText(), HasSubstr(text));
@@ -244,7 +245,7 @@ TEST_F(MainScene, GainsThatComeAheadOfAReplyShowWithIt) {
     Zan_Message::removeALLMessage();
     runSeconds(1);
     EXPECT_THAT(headerText(), HasSubstr("137/"));
-    EXPECT_THAT(headerText(), HasSubstr("\n1万\n"));
+    EXPECT_THAT(headerText(), HasSubstr("\n12345\n"));
 }
 
 TEST_F(MainScene, OffersTheDiscountThatEndsFirstAfterTheLastUsedUpOne) {

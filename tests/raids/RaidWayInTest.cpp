@@ -290,7 +290,7 @@ void collectLabels(const Node& node, std::vector<const Label*>& counts, const La
     for (const Ref<Node>& child : node.getChildren()) collectLabels(*child, counts, named);
 }
 
-// Each material's have/need, the coins' "8800万/15万" too, is drawn no smaller than the panel's own
+// Each material's have/need, the coins' "8800万/150000" too, is drawn no smaller than the panel's own
 // descriptions, where the cells' icons were shrunk so far that the coins' count was hard to read.
 TEST_F(RaidWayInTest, TheAircraftPanelsHaveAndNeedAreAsLegibleAsItsDescriptions) {
     RoleInfoReply role;
@@ -306,7 +306,7 @@ TEST_F(RaidWayInTest, TheAircraftPanelsHaveAndNeedAreAsLegibleAsItsDescriptions)
     const Label* description = nullptr;
     collectLabels(*panel, counts, description);
     ASSERT_EQ(counts.size(), 3u) << textIn(panel.get());
-    EXPECT_EQ(counts.back()->getText(), "8800万/15万");
+    EXPECT_EQ(counts.back()->getText(), "8800万/150000");
     ASSERT_TRUE(description);
     for (const Label* count : counts) {
         EXPECT_GE(drawnLineHeight(*count), drawnLineHeight(*description)) << count->getText();

@@ -23,9 +23,9 @@ TEST(VipRulesTest, ThePaymentToALevelComesFromItsRowInWholeUnits) {
     EXPECT_EQ(paymentToVipLevel(rows, -1, 0), std::nullopt);
 }
 
-TEST(VipRulesTest, AGiftCountIsWrittenInTenThousandsFromThereOn) {
-    EXPECT_EQ(Vey_NodeVipGiftIcon::countText(9999), "9999");
-    EXPECT_EQ(Vey_NodeVipGiftIcon::countText(25000), "2万");
+TEST(VipRulesTest, AGiftCountIsWrittenWholeUpToSixDigits) {
+    EXPECT_EQ(Vey_NodeVipGiftIcon::countText(25000), "25000");
+    EXPECT_EQ(Vey_NodeVipGiftIcon::countText(999'999), "999999");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Game/player/data/Currency.h"
+#include "Game/ui/data/NSGameHelperText.h"
 
 SignBoxRow signBoxRow(size_t slots) {
     constexpr size_t longMonth = 30;
@@ -30,10 +31,8 @@ std::string signBoxFrame(int place, SignBoxLook look) {
 }
 
 std::string signCountText(uint16_t typeID, uint32_t count) {
-    constexpr uint32_t tenThousand = 10000;
-    if (count >= tenThousand && typeID != CurrencyItem::reputation)
-        return format("x%d万", count / tenThousand);
-    return format("x%d", count);
+    if (typeID == CurrencyItem::reputation) return format("x%d", count);
+    return NSGameHelper::FormatNumber(count, "x");
 }
 
 std::optional<Vey_SingleSignReward> nextCumulativeSlot(std::vector<Vey_SingleSignReward> slots) {

@@ -20,17 +20,10 @@ constexpr bool isEquipmentLike(ItemType type) {
 }
 
 std::string rewardName(const ItemTemplete& kind, uint32_t count) {
-    return format("%s*%s", kind.name, Zan_NodeItem::rewardAmount(kind.itemID, count));
+    return format("%s*%s", kind.name, NSGameHelper::FormatNumber(count));
 }
 
 }  // namespace
-
-std::string Zan_NodeItem::rewardAmount(uint16_t typeId, uint32_t count) {
-    constexpr uint32_t tenThousand = 10'000;
-    if (typeId != CurrencyItem::coins || count <= tenThousand) return format("%d", count);
-    // With its thousands, so that a chest of 12,000 coins does not read as one of 10,000.
-    return NSGameHelper::FormatNumber2(count);
-}
 
 // Factories
 
@@ -94,7 +87,7 @@ Ref<Zan_NodeItem> Zan_NodeItem::create(uint16_t typeId, uint32_t count, Name nam
 
 Ref<Zan_NodeItem> Zan_NodeItem::createReward(uint16_t typeId, uint32_t count) {
     const auto icon = make<Zan_NodeItem>(usualLayout);
-    if (icon->showKind(typeId)) icon->showCount("x" + rewardAmount(typeId, count));
+    if (icon->showKind(typeId)) icon->showCount(NSGameHelper::FormatNumber(count, "x"));
     icon->setNameVisible(false);
     return icon;
 }

@@ -38,14 +38,10 @@ public:
     /// With "x3" in its corner, unless the count is 0.
     static Ref<Zan_NodeItem> create(uint16_t typeId, uint32_t count, Name name);
     /// A reward too small for its name: the amount stands in its corner, as the reward's name would write
-    /// it ("x1050", "x24万").
+    /// it ("x1050", "x240万").
     static Ref<Zan_NodeItem> createReward(uint16_t typeId, uint32_t count);
     /// Any picture in the frame of a star.
     static Ref<Zan_NodeItem> create(std::string_view picture, int star);
-
-    /// The amount as a reward's name writes it: coins above 10,000 in units of ten thousand and of a
-    /// thousand.
-    static std::string rewardAmount(uint16_t typeId, uint32_t count);
 
     /// An empty frame.
     explicit Zan_NodeItem(std::string_view layout);

@@ -34,11 +34,6 @@ float energyPercent() {
     return percentOf(role().getEnergy(), role().getEnergyMax());
 }
 
-void formatLabel(Label& label, int32_t value) {
-    constexpr int32_t myriad = 10'000;
-    label.setText(value < myriad ? format("%d", value) : format("%d万", value / myriad));
-}
-
 }  // namespace
 
 Zan_LayerRoleInfoHeader::Zan_LayerRoleInfoHeader() {
@@ -104,7 +99,7 @@ void Zan_LayerRoleInfoHeader::onResetWnd() {
     NSGameHelper::setVIPNumber(role().getVipLevel(), vip_);
     energy_->setText(format("%d/%d", role().getEnergy(), role().getEnergyMax()));
     diamonds_->setText(format("%d", role().getDiamonds()));
-    formatLabel(*coins_, role().getCoin());
+    NSGameHelper::LabelFormatNumber(coins_, role().getCoin());
     reputation_->setText(format("%d", role().getReputation()));
     fightPower_->setText(format("%llu", Zan_TeamData::getInstance()->getFightPower()));
 }

@@ -14,16 +14,19 @@
 namespace NSGameHelper {
 namespace {
 
-struct Unit {
-    int64_t size;
-    std::string_view textId;
+constexpr uint64_t wholeBelow = 1'000'000, tenThousand = 10'000, hundredMillion = 100'000'000;
 
-    std::string count(int64_t number) const { return format("%d%s", number / size, getText(textId)); }
-};
-
-constexpr Unit hundredMillion{100'000'000, "10000170"};
-constexpr Unit tenThousand{10'000, "10000171"};
-constexpr Unit thousand{1'000, "10000172"};
+/// 1.23, 12.3 or 123 hundred millions: three figures, and no trailing zeros after the point.
+std::string inHundredMillions(uint64_t size) {
+    const uint64_t whole = size / hundredMillion;
+    const size_t decimals = whole < 10 ? 2 : whole < 100 ? 1 : 0;
+    uint64_t step = hundredMillion;
+    for (size_t i = 0; i < decimals; ++i) step /= 10;
+    std::string fraction = std::to_string(size % hundredMillion / step);
+    fraction.insert(0, decimals - std::min(fraction.size(), decimals), '0');
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    return std::to_string(whole) + (fraction.empty() ? "" : "." + fraction) + getText("10000170");
+}
 
 struct Span {
     explicit Span(int64_t length)
@@ -46,20 +49,12 @@ constexpr std::string_view whiteSpace = " \t\n\v\f\r";
 }  // namespace
 
 std::string FormatNumber(int64_t number, std::string_view prefix) {
-    if (number < hundredMillion.size) return FormatNumberInTenThousands(number, prefix);
-    return std::string(prefix) + hundredMillion.count(number);
-}
-
-std::string FormatNumber2(int64_t number, std::string_view prefix) {
-    const int64_t rest = number % tenThousand.size;
-    const bool hasThousands =
-        number > tenThousand.size && number < hundredMillion.size && rest >= thousand.size;
-    return FormatNumber(number, prefix) + (hasThousands ? thousand.count(rest) : "");
-}
-
-std::string FormatNumberInTenThousands(int64_t number, std::string_view prefix) {
-    return std::string(prefix) +
-           (number < tenThousand.size ? std::to_string(number) : tenThousand.count(number));
+    std::string text(prefix);
+    if (number < 0) text += '-';
+    const uint64_t size = number < 0 ? 0 - static_cast<uint64_t>(number) : static_cast<uint64_t>(number);
+    if (size < wholeBelow) return text + std::to_string(size);
+    if (size < hundredMillion) return text + std::to_string(size / tenThousand) + getText("10000171");
+    return text + inHundredMillions(size);
 }
 
 std::string formatTimeStringDHM(int64_t seconds) {

@@ -8,14 +8,13 @@
 
 namespace NSGameHelper {
 
-// Numbers, cut off (not rounded) at the Chinese units.
+// Amounts. Every amount that a screen shows becomes text here, so that one figure reads the same
+// wherever it stands: whole up to six digits; above, in 万 and then in 亿 with at least three
+// figures kept. The rest is cut, never rounded up, so a figure reads under 1% below what it is and
+// never more (9999万 is not yet 1亿).
 
-/// 9999, 1万, 9999万, 1亿.
+/// 599610, 123万, 9999万, 1.23亿, 12.3亿, 1234亿; -50000.
 std::string FormatNumber(int64_t number, std::string_view prefix = {});
-/// The same with the thousands kept: 1万2千.
-std::string FormatNumber2(int64_t number, std::string_view prefix = {});
-/// Without the step to 亿: 15000万.
-std::string FormatNumberInTenThousands(int64_t number, std::string_view prefix = {});
 
 // Spans of time. A negative span reads as none.
 

@@ -38,9 +38,9 @@ bool CostCell::setFilled(bool filled) {
 }
 
 void CostCell::showCounts(int64_t owned, int64_t needed) {
-    using NSGameHelper::FormatNumberInTenThousands;
+    using NSGameHelper::FormatNumber;
     constexpr Color lacking{231, 27, 14}, enough{0, 250, 124};
-    counts_->setText(FormatNumberInTenThousands(owned) + "/" + FormatNumberInTenThousands(needed));
+    counts_->setText(FormatNumber(owned) + "/" + FormatNumber(needed));
     counts_->setColor(owned < needed ? lacking : enough);
 }
 

@@ -23,10 +23,6 @@ void LabelFormatNumber(Label* label, int64_t number, std::string_view prefix) {
     if (label) label->setText(FormatNumber(number, prefix));
 }
 
-void LabelFormatNumber2(Label* label, int64_t number, std::string_view prefix) {
-    if (label) label->setText(FormatNumberInTenThousands(number, prefix));
-}
-
 void stopAllParticle(engine::Particles* particles) {
     if (particles) particles->stop();
 }

@@ -14,8 +14,6 @@ namespace NSGameHelper {
 
 void setControlButtonTitleAllState(Button* button, std::string_view title);
 void LabelFormatNumber(Label* label, int64_t number, std::string_view prefix = {});
-/// Without the step to 亿.
-void LabelFormatNumber2(Label* label, int64_t number, std::string_view prefix = {});
 void stopAllParticle(engine::Particles* particles);
 void BeginAllParticle(engine::Particles* particles);
 

@@ -90,20 +90,11 @@ Vey_AchievementComplate::Vey_AchievementComplate(const Vey_TaskServerData& task)
     loadLayout("ccbfiles/obj_achievement_done.ccbi");
 }
 
-std::string Vey_AchievementComplate::FormatNumber(int32_t number) {
-    constexpr int32_t hundredMillion = 100000000, tenThousand = 10000;
-    if (number < hundredMillion) return format("%d", number);
-    const int32_t rest = number % hundredMillion / tenThousand;
-    if (rest != 0) return format("%d亿%d万", number / hundredMillion, rest);
-    return format("%d亿", number / hundredMillion);
-}
-
 void Vey_AchievementComplate::onResetWnd() {
     if (!showTask()) return;
     const Vey_TaskData& task = *Vey_TaskConfigure::getInstance()->getTaskDataById(task_.taskId);
     if (task.condition.showsProgress()) {
-        progress_->setText(format("%s/%s", FormatNumber(static_cast<int32_t>(task_.value)),
-                                  FormatNumber(static_cast<int32_t>(task.condition.value & 0xffffffffu))));
+        progress_->setText(taskProgressText(task_.value, task.condition.value & 0xffffffffu));
     }
 }
 

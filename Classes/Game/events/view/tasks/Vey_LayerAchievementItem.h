@@ -43,9 +43,6 @@ public:
 
     void onEnter() override;
 
-    /// "1亿5000万" and the like.
-    static std::string FormatNumber(int32_t number);
-
 private:
     void onResetWnd() override;
 

@@ -3,6 +3,7 @@
 #include "Common/text/Format.h"
 #include "Game/items/view/openItemDetail.h"
 #include "Game/monsters/view/openGerDetail.h"
+#include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -23,8 +24,7 @@ Vey_TaskRewardNode::Vey_TaskRewardNode(uint16_t rewardType, uint16_t typeId, uin
     } else {
         NSGameHelper::setItemIconDetailByTid(typeId, 0, widgets);
     }
-    constexpr uint32_t tenThousand = 10000;
-    count_->setText(count < tenThousand ? format("%d", count) : format("%d万", count / tenThousand));
+    count_->setText(NSGameHelper::FormatNumber(count));
 }
 
 void Vey_TaskRewardNode::bind(LayoutBinder& layout) {

@@ -112,8 +112,8 @@ void Vey_LayerComposeAllMain::StepButton::setEnabled(bool enabled) {
 void Vey_LayerComposeAllMain::caculateConsumeCoin() {
     const uint64_t cost = Vey_ComposeMgr::getInstance()->getRandomCombine(star_, kind_) *
                           static_cast<uint64_t>(stepper_.getCount());
-    NSGameHelper::LabelFormatNumber2(cost_, static_cast<int64_t>(cost));
-    NSGameHelper::LabelFormatNumber2(coins_, Zan_RoleData::getInstance()->getCoin());
+    NSGameHelper::LabelFormatNumber(cost_, static_cast<int64_t>(cost));
+    NSGameHelper::LabelFormatNumber(coins_, Zan_RoleData::getInstance()->getCoin());
     cost_->setColor(coinCostColor(cost));
     coins_->setColor(coinCostColor(cost));
 }

@@ -157,7 +157,7 @@ Label* Vey_LayerComposeMain::getGoldNum() const {
 }
 
 void Vey_LayerComposeMain::onResetWnd() {
-    NSGameHelper::LabelFormatNumber2(coins_, Zan_RoleData::getInstance()->getCoin());
+    NSGameHelper::LabelFormatNumber(coins_, Zan_RoleData::getInstance()->getCoin());
     // A window that lay over the hub may have used up what is on the table.
     if (table_) table_->dirty();
     updatebtn();

@@ -176,7 +176,7 @@ void Vey_LayerComposePlatform::showCost(uint64_t cost, Color color) {
     auto* hub = findAncestor<Vey_LayerComposeMain>();
     Label* label = cost_ ? cost_.get() : hub ? hub->getTargetItemCost() : nullptr;
     if (!label) return;
-    NSGameHelper::LabelFormatNumber2(label, static_cast<int64_t>(cost));
+    NSGameHelper::LabelFormatNumber(label, static_cast<int64_t>(cost));
     label->setColor(color);
     if (hub) hub->getGoldNum()->setColor(color);
 }

@@ -90,8 +90,8 @@ void Vey_PanicBuyUnit::showPrices(const p_panic_buy_config& offer) {
         const auto [name, star] = nameAndStar(price);
         priceNames_[slot]->setText(name);
         NSGameHelper::setQualityColor(priceNames_[slot], star);
-        priceNumbers_[slot]->setText(isCurrency(price) ? NSGameHelper::FormatNumber2(have) + " / " +
-                                                             NSGameHelper::FormatNumber2(price.count)
+        priceNumbers_[slot]->setText(isCurrency(price) ? NSGameHelper::FormatNumber(have) + " / " +
+                                                             NSGameHelper::FormatNumber(price.count)
                                                        : format("%d/%d", have, price.count));
         priceNumbers_[slot]->setColor(have < price.count ? colors::red : colors::green);
     }
@@ -114,7 +114,7 @@ void Vey_PanicBuyUnit::showGoods(const p_panic_buy_config& offer) {
     if (!shown) return;
     addCentered(*goodsIcon_, iconOf(*shown));
     const auto [name, star] = nameAndStar(*shown);
-    goodsName_->setText(isCurrency(*shown) ? format("%s*%s", name, NSGameHelper::FormatNumber2(shown->count))
+    goodsName_->setText(isCurrency(*shown) ? format("%s*%s", name, NSGameHelper::FormatNumber(shown->count))
                                            : format("%s*%d", name, shown->count));
     NSGameHelper::setQualityColor(goodsName_, star);
 }

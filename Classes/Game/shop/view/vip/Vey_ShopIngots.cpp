@@ -16,6 +16,7 @@
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperShapes.h"
+#include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/gainsList.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
@@ -178,8 +179,7 @@ Vey_NodeVipGiftIcon::Vey_NodeVipGiftIcon(uint16_t typeId, uint32_t count, int ra
 }
 
 std::string Vey_NodeVipGiftIcon::countText(uint32_t count) {
-    constexpr uint32_t tenThousand = 10000;
-    return count < tenThousand ? format("%d", count) : format("%d万", count / tenThousand);
+    return NSGameHelper::FormatNumber(count);
 }
 
 void Vey_NodeVipGiftIcon::bind(LayoutBinder& layout) {
