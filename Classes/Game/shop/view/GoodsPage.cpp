@@ -82,6 +82,5 @@ void GoodsPage::onBalanceChanged() {
 void GoodsPage::onBought(const ShopBuyResult& reply) {
     if (reply.result != 1) return;
     onPurchased();
-    if (!kind_.reloadsOnBuy) reloads_ = false;
     dirty();
 }

@@ -23,8 +23,6 @@ struct GoodsPageKind {
     std::string_view balanceLabel = "num";
     /// Replies after which the balance is shown anew, but the table is not.
     std::array<MessageId, 2> balanceUpdates{};
-    /// Whether a purchase remakes the table, where it was scrolled to.
-    bool reloadsOnBuy = true;
     /// The page takes the role header's and the command bar's room, and leaves them as it found them when
     /// it closes: shown over the shop window, hidden over a raid's sign-up.
     bool hidesBars = false;

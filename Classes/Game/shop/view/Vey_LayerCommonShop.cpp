@@ -45,7 +45,6 @@ constexpr GoodsPageKind honorPage{
     .reversed = true,
     .balance = [](int) { return format("%d", Zan_RoleData::getInstance()->getHonor()); },
     .balanceUpdates = {RoleUpdateHonor::id},
-    .reloadsOnBuy = false,
     .hidesBars = true,
     .makeCell = [](uint16_t, uint16_t goodsId, int) -> Ref<Node> { return make<Vey_HonorShopUnit>(goodsId); },
 };
