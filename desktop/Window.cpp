@@ -122,6 +122,8 @@ void Window::handleInputUntil(std::chrono::steady_clock::time_point until) {
         if (left <= 0) break;
         if (SDL_WaitEventTimeout(&event, int(left))) handle(event);
     }
+    // A frame that began late has no time left to wait, but what came meanwhile is still read by it.
+    pollEvents();
     std::this_thread::sleep_until(until);
 }
 

@@ -156,6 +156,8 @@ TEST_F(WindowTest, TextAndKeysReachTheFieldThatHasTheKeyboardWhileTheFrameIsWait
     pushText(SDL_TEXTINPUT, "你好");
     pushText(SDL_TEXTINPUT, "!?");
     pushKey(SDLK_BACKSPACE);
+    // A frame that begins late, as on a busy machine, has no time left to wait, and still reads them all.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     pacer.waitForNextFrame(&window());
     EXPECT_EQ(box->getText(), "你好!");
     EXPECT_TRUE(box->isEditing());
