@@ -38,6 +38,8 @@ struct StoneWarState {
     uint32_t recoverAt = 0;
     /// The recovery that a timer of this run is set for, so that one is set only once.
     uint32_t scheduledFor = 0;
+    /// How many target lists have been asked for: each brings other players of the town.
+    uint16_t listsAsked = 0;
 
     /// The veteran can compose the first stone, and lacks chips of the next ones.
     void start(Player& player) {
@@ -54,7 +56,7 @@ struct StoneWarState {
         return stones.emplace_back(StoneChips{stoneID});
     }
 
-    void fields(auto& io) { io(attacks, protectEnd, purchases, stones, recoverAt); }
+    void fields(auto& io) { io(attacks, protectEnd, purchases, stones, recoverAt, listsAsked); }
 };
 
 /// Two robots, which may be fought ten times. Their ids are below those of any player.
@@ -83,12 +85,13 @@ const FightTarget* findRobot(uint32_t roleID) {
     return findBy(robots(), &FightTarget::roleID, roleID);
 }
 
-/// The robots and a few players of the town. The chance falls down the list: the first wins the chip, the
-/// second wins the fight only, the last loses it.
-std::vector<FightTarget> targetsFor(uint32_t stoneID) {
+/// The robots and a few players of the town, others in each list asked for. The chance falls down the
+/// list: the first wins the chip, the second wins the fight only, the last loses it.
+std::vector<FightTarget> targetsFor(uint32_t stoneID, uint16_t listNumber) {
+    constexpr size_t playersPerList = 2;
     std::vector<FightTarget> targets = robots();
     for (size_t index : {size_t{12}, size_t{3}}) {
-        const Townsperson& person = townsperson(index + stoneID % 5);
+        const Townsperson& person = townsperson(index + stoneID % 5 + listNumber * playersPerList);
         targets.push_back({person.roleId, person.isMale, person.level, person.name, person.title, person.head,
                            person.fightPower, PlunderChance::low, false});
     }
@@ -137,7 +140,7 @@ PlunderGetTargetResult listTargets(Player& player, const PlunderGetTarget& reque
     StoneWarState& state = player.state<StoneWarState>();
     if (!hasRecipe(request.stoneID)) return {2};
     if (!lacksChip(state, request.stoneID, static_cast<uint8_t>(request.position))) return {3};
-    return {1, targetsFor(request.stoneID)};
+    return {1, targetsFor(request.stoneID, state.listsAsked++)};
 }
 
 PlunderFightResult fight(Player& player, const PlunderFight& request) {
