@@ -52,13 +52,27 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
     app.add_flag("--veteran", options.veteran, "Skip the login, as the sample player who has everything")
         ->excludes(server, script);
 
+    CLI::Option* crawl = add("--crawl", "DIR", options.crawl,
+                             "Tap every control of every window from the home page; write the map there");
+    crawl->excludes(server, script, "--data-dir", "--veteran");
+    app.add_option_function<std::string>(
+           "--share",
+           [&](const std::string& text) {
+               if (std::sscanf(text.c_str(), "%d/%d", &options.crawlShare, &options.crawlShares) != 2 ||
+                   options.crawlShares < 1 || options.crawlShare < 0 ||
+                   options.crawlShare >= options.crawlShares)
+                   throw CLI::ValidationError("--share", "give K/N, with K below N");
+           },
+           "Crawl only the K'th of every N of the home page's controls (0/1)")
+        ->option_text("K/N")
+        ->needs(crawl);
     CLI::Option* monkey = add("--monkey", "STEPS", options.monkeySteps, "Tap, drag and type at random");
     monkey->check(CLI::PositiveNumber)->excludes(server, script, "--data-dir", "--veteran");
     add("--seed", "N", options.seed, "The same seed repeats the monkey's run (1)")->needs(monkey);
     app.add_flag("--hostile", options.hostile, "Have the sandbox also garble its replies")->needs(monkey);
 
     CLI::Option* gallery = add("--gallery", "DIR", options.gallery, "Draw every layout to a PNG file there");
-    gallery->excludes(script, monkey);
+    gallery->excludes(script, monkey, crawl);
     add("--only", "PATTERN", options.only, "Only the layouts whose path has this in it")->needs(gallery);
 
     try {

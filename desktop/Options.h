@@ -20,6 +20,10 @@ struct Options {
     std::filesystem::path wireLog;
     std::filesystem::path script;
     std::filesystem::path shots;
+    std::filesystem::path crawl;
+    /// The crawls that run side by side take a share of the home page's controls each.
+    int crawlShare = 0;
+    int crawlShares = 1;
     int monkeySteps = 0;
     uint32_t seed = 1;
     bool hostile = false;

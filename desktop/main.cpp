@@ -4,6 +4,7 @@
 #include "desktop/FramePacer.h"
 #include "desktop/Gallery.h"
 #include "desktop/Host.h"
+#include "desktop/crawl/Crawl.h"
 #include "desktop/headless/Folders.h"
 #include "desktop/journey/playJourney.h"
 #include "desktop/monkey/playMonkey.h"
@@ -35,6 +36,7 @@ bool run(const Options& options) {
     }
 
     if (options.monkeySteps > 0) return playMonkey(options);
+    if (!options.crawl.empty()) return playCrawl(options);
 
     std::unique_ptr<Window> window;
     if (!options.headless && !(window = Window::open(options.size))) return false;
@@ -47,7 +49,8 @@ bool mountAndRun(Options options) {
     // Journeys, the monkey and the gallery start from nothing and leave the player's own files alone.
     std::optional<TemporaryFolder> scratch;
     if (options.dataDir.empty()) {
-        const bool playing = options.script.empty() && options.gallery.empty() && options.monkeySteps == 0;
+        const bool playing = options.script.empty() && options.gallery.empty() && options.monkeySteps == 0 &&
+                             options.crawl.empty();
         options.dataDir = playing ? defaultDataDir() : scratch.emplace().path();
     }
     if (mountFolders(options.assets, options.dataDir)) return run(options);

@@ -9,13 +9,13 @@
 #include "bench/EveryWindow.h"
 #include "desktop/headless/Folders.h"
 #include "desktop/journey/Steps.h"
+#include "desktop/journey/WhatIsDrawn.h"
 #include "desktop/journey/playJourney.h"
 #include "tests/windows/HostileServer.h"
-#include "tests/windows/WhatIsDrawn.h"
 
 namespace {
 
-using hostile::whatIsDrawn;
+using desktop::whatIsDrawn;
 
 /// What the server changes, by the names of its pushes.
 constexpr const char* changes[] = {"coins", "diamonds", "badges", "energy", "item", "monster", "line-up"};
@@ -112,7 +112,7 @@ TEST_P(StoresFollowed, AWindowOpenWhenTheStoreChangedDrawsAsOneOpenedAfterIt) {
             EXPECT_FALSE(follows) << window << " follows the change of " << change << " now";
         } else if (!follows) {
             ADD_FAILURE() << window << " does not follow the change of " << change << ":\n"
-                          << hostile::difference(drawn, "open when it changed:", found->second,
+                          << desktop::difference(drawn, "open when it changed:", found->second,
                                                  "opened after:");
         }
     }

@@ -10,12 +10,14 @@
 #include "Game/ui/view/MessageBoxes.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "desktop/journey/Screen.h"
+#include "desktop/journey/WhatIsDrawn.h"
 #include "tests/windows/HostileServer.h"
-#include "tests/windows/WhatIsDrawn.h"
 
 namespace hostile {
 namespace {
 
+using desktop::difference;
+using desktop::whatIsDrawn;
 using engine::Tappable;
 
 /// What the server changes while the window is open, by the names of its pushes: the coins, which the most

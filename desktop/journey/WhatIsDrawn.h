@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace hostile {
+namespace desktop {
 
 /// A count of the time, or what grows with it, is a moment later in another game; its digits do not count.
 std::string withoutTime(std::string text);
@@ -18,4 +18,4 @@ std::vector<std::string> whatIsDrawn(const std::set<std::string>& leftOut = {});
 std::string difference(const std::vector<std::string>& first, std::string_view firstName,
                        const std::vector<std::string>& second, std::string_view secondName);
 
-}  // namespace hostile
+}  // namespace desktop

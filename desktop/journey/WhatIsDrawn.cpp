@@ -1,4 +1,4 @@
-#include "tests/windows/WhatIsDrawn.h"
+#include "desktop/journey/WhatIsDrawn.h"
 
 #include <fmt/format.h>
 
@@ -13,14 +13,14 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 
-namespace hostile {
+namespace desktop {
 namespace {
 
 using engine::Node;
 
 void describe(const Node& node, const std::string& path, const std::set<std::string>& leftOut,
               std::vector<std::string>& lines) {
-    if (!node.isVisible() || (!leftOut.empty() && leftOut.contains(desktop::classOf(node)))) return;
+    if (!node.isVisible() || (!leftOut.empty() && leftOut.contains(classOf(node)))) return;
     std::string line = path;
     if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
         const engine::Color color = label->getColor();
@@ -55,7 +55,7 @@ std::string withoutTime(std::string text) {
 std::vector<std::string> whatIsDrawn(const std::set<std::string>& leftOut) {
     std::vector<std::string> lines;
     if (const engine::Scene* scene = engine::runningScene())
-        describe(*scene, desktop::classOf(*scene), leftOut, lines);
+        describe(*scene, classOf(*scene), leftOut, lines);
     return lines;
 }
 
@@ -78,4 +78,4 @@ std::string difference(const std::vector<std::string>& first, std::string_view f
     return text;
 }
 
-}  // namespace hostile
+}  // namespace desktop

@@ -1,0 +1,501 @@
+#include "desktop/crawl/Crawl.h"
+
+#include <deque>
+#include <fstream>
+#include <set>
+
+#include "Common/net/AccountMessages.h"
+#include "Game/ui/RunningScene.h"
+#include "Game/ui/view/Zan_LayerWindow.h"
+#include "desktop/BackKey.h"
+#include "desktop/headless/Folders.h"
+#include "desktop/journey/Screen.h"
+#include "desktop/journey/Steps.h"
+#include "desktop/journey/WhatIsDrawn.h"
+#include "engine/controls/ScrollView.h"
+#include "engine/nodes/Label.h"
+#include "engine/scene/Director.h"
+#include "sandbox/Player.h"
+
+namespace desktop {
+namespace {
+
+using engine::ScrollView;
+using engine::Tappable;
+
+/// How the crawl begins a game: as the veteran, who has everything, or as a new player past the guide.
+struct Opening {
+    std::string name;
+    std::vector<std::string> steps;
+};
+
+const Opening openings[] = {
+    {"veteran", {"start veteran"}},
+    {"new", {"start new", "tap \"点击继续\"", "tap \"跳过引导\""}},
+};
+
+/// Deeper than any window lies from the home page.
+constexpr size_t deepest = 12;
+/// Pages that the crawl turns of one list.
+constexpr int pagesOfAList = 8;
+/// Game time for a window to open, or a toast to show, once the replies are in.
+constexpr float settleSeconds = 0.4f;
+/// Words of a caption that promise an act of its own.
+constexpr std::string_view promises[] = {"召唤", "领取", "购买", "前往", "兑换", "出售", "挑战",
+                                         "使用", "升级", "进化", "合成", "报名", "参加", "进入"};
+/// Words of a toast that say a feature is not open.
+constexpr std::string_view notOpen[] = {"未开放", "敬请期待"};
+
+/// A screen that the crawl has reached: the steps after the opening that lead there.
+struct Place {
+    const Opening* opening = nullptr;
+    std::vector<std::string> path;
+};
+
+/// What the crawl can do on a screen once for the whole crawl.
+struct Act {
+    /// The window and the control, the same wherever the window shows.
+    std::string key;
+    /// The journey step.
+    std::string step;
+    std::string window;
+    std::string caption;
+    bool isPage = false;
+};
+
+/// What the player can tell of the game at a moment.
+struct Look {
+    std::vector<std::string> windows;
+    std::vector<std::string> drawn;
+    const void* toast = nullptr;
+    std::string toastText;
+};
+
+std::string inQuotes(std::string_view text) {
+    std::string out = "\"";
+    for (const char letter : text) {
+        if (letter == '"' || letter == '\\') out += '\\';
+        out += letter == '\n' ? std::string("\\n") : std::string(1, letter);
+    }
+    return out + "\"";
+}
+
+std::string textsIn(const Node& node) {
+    std::string text;
+    if (!node.isVisible()) return text;
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) text += label->getText();
+    for (const Ref<Node>& child : node.getChildren()) {
+        const std::string inner = textsIn(*child);
+        if (!inner.empty() && !text.empty()) text += ' ';
+        text += inner;
+    }
+    return text;
+}
+
+std::string windowOf(const Node& node) {
+    const auto* window = node.findAncestor<Zan_LayerWindow>();
+    if (const auto* itself = dynamic_cast<const Zan_LayerWindow*>(&node)) window = itself;
+    return window ? classOf(*window) : engine::runningScene() ? classOf(*engine::runningScene()) : "-";
+}
+
+bool isInside(const Node* node, const Node* ancestor) {
+    while (node && node != ancestor) node = node->getParent();
+    return node != nullptr;
+}
+
+/// The words that a journey would use for the control: its name, its caption or at last its place.
+std::string targetOf(const Screen& screen, const Tappable& control) {
+    constexpr int furthest = 40;
+    for (const std::string& name : {control.getSelector(), control.getLayoutName()}) {
+        if (name.empty()) continue;
+        for (int ordinal = 1; ordinal <= furthest; ++ordinal) {
+            if (screen.find({.text = name, .ordinal = ordinal}) != &control) continue;
+            return ordinal == 1 ? name : fmt::format("{}#{}", name, ordinal);
+        }
+    }
+    const std::string caption = textsIn(control);
+    if (!caption.empty() && caption.find('\n') == caption.npos) {
+        for (int ordinal = 1; ordinal <= furthest; ++ordinal) {
+            if (!isInside(screen.find({.text = caption, .isCaption = true, .ordinal = ordinal}), &control))
+                continue;
+            return ordinal == 1 ? inQuotes(caption) : fmt::format("{}#{}", inQuotes(caption), ordinal);
+        }
+    }
+    const Point point = screen.pointOf(&control);
+    return fmt::format("{:.0f},{:.0f}", point.x, point.y);
+}
+
+std::string joined(const std::vector<std::string>& words, std::string_view between) {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : std::string(between)) + word;
+    return text;
+}
+
+std::vector<std::string> without(const std::vector<std::string>& some,
+                                 const std::vector<std::string>& others) {
+    std::vector<std::string> left;
+    for (const std::string& one : some) {
+        if (std::ranges::find(others, one) == others.end()) left.push_back(one);
+    }
+    return left;
+}
+
+/// The nodes whose lines differ.
+std::set<std::string> changedParts(const std::vector<std::string>& first,
+                                   const std::vector<std::string>& second) {
+    std::set<std::string> parts;
+    for (const std::string& line : without(first, second)) parts.insert(line.substr(0, line.find(' ')));
+    for (const std::string& line : without(second, first)) parts.insert(line.substr(0, line.find(' ')));
+    return parts;
+}
+
+class Crawler {
+public:
+    explicit Crawler(const Options& options) : options_(options) {}
+    ~Crawler() { end(); }
+
+    void crawl(const Opening& opening);
+    /// Each push that the sandbox offers, from the home page: the windows that it opens have a way in.
+    void push();
+    void write(const std::filesystem::path& folder) const;
+
+private:
+    void end() {
+        journey_.reset();
+        data_.reset();
+    }
+    /// A game of its own, with nothing of the last one, played along the place's path.
+    bool reach(const Place& place);
+    bool isAt(const Place& place) const { return known_ && here_ == place.path && opening_ == place.opening; }
+    Look look();
+    /// What the sandbox keeps of the player.
+    std::string player();
+    /// Whether the requests since the last step changed what the player has since the place was reached.
+    bool hasChangedPlayer();
+    std::vector<Act> actsHere();
+    void play(const Place& place, const Act& act);
+    /// Back at the place with the back key, where it leads there.
+    void comeBack(const Place& place, const Look& there);
+    void noteWindows(const Place& place, const std::string& from, const std::string& how);
+
+    const Options& options_;
+    std::unique_ptr<TemporaryFolder> data_;
+    std::unique_ptr<Journey> journey_;
+    const Opening* opening_ = nullptr;
+    std::vector<std::string> here_;
+    bool known_ = false;
+    Look placeLook_;
+    std::string placePlayer_;
+    size_t errorsSeen_ = 0;
+
+    std::deque<Place> queue_;
+    std::set<std::string> promised_;
+    std::set<std::string> done_;
+    /// Each window class, with the opening and steps of its shortest path.
+    std::map<std::string, std::string> reached_;
+    std::map<std::string, std::string> pushed_;
+    std::set<std::tuple<std::string, std::string, std::string>> edges_;
+    std::vector<std::string> controls_;
+    std::vector<std::string> findings_;
+    int taps_ = 0;
+    int starts_ = 0;
+};
+
+bool Crawler::reach(const Place& place) {
+    end();
+    data_ = std::make_unique<TemporaryFolder>();
+    mountFolders(options_.assets, data_->path());
+    journey_ = std::make_unique<Journey>(options_, nullptr);
+    // A toast takes the lost-connection box away for a moment, as the monkey finds.
+    journey_->log().expectError("came before the login");
+    errorsSeen_ = 0;
+    ++starts_;
+    known_ = false;
+    try {
+        for (const std::string& step : place.opening->steps) runStep(*journey_, Line(step));
+        for (const std::string& step : place.path) {
+            runStep(*journey_, Line(step));
+            journey_->waitForReplies();
+            journey_->wait(settleSeconds);
+        }
+        journey_->waitForReplies();
+    } catch (const Failure& failure) {
+        fmt::print(stderr, "crawl: {} {} does not replay: {}\n", place.opening->name,
+                   joined(place.path, ", "), failure.what());
+        return false;
+    }
+    opening_ = place.opening;
+    here_ = place.path;
+    known_ = true;
+    placeLook_ = look();
+    placePlayer_ = player();
+    return true;
+}
+
+Look Crawler::look() {
+    Look seen;
+    const Screen screen;
+    seen.windows = screen.windows();
+    if (Scene* scene = engine::runningScene()) seen.windows.insert(seen.windows.begin(), classOf(*scene));
+    seen.drawn = whatIsDrawn();
+    if (Scene* scene = engine::runningScene(); scene && runningSceneHas(Tag::toast)) {
+        const Node* toast = scene->getChildByTag(Tag::toast);
+        seen.toast = toast;
+        seen.toastText = textsIn(*toast);
+    }
+    return seen;
+}
+
+std::string Crawler::player() {
+    sandbox::Player* player = journey_->sandbox().server().findOnline([](sandbox::Player&) { return true; });
+    return player ? player->save() : std::string();
+}
+
+bool Crawler::hasChangedPlayer() {
+    bool asked = false;
+    for (const sandbox::SeenRequest& request : journey_->requests()) asked |= request.id != AccountHeart::id;
+    return asked && player() != placePlayer_;
+}
+
+std::vector<Act> Crawler::actsHere() {
+    std::vector<Act> acts;
+    const Screen screen;
+    for (const Tappable* control : screen.controls()) {
+        Act act;
+        act.window = windowOf(*control);
+        act.caption = textsIn(*control);
+        const std::string target = targetOf(screen, *control);
+        act.step = "tap " + target;
+        // A row of a list is told from the others by its caption, a button elsewhere by its place too.
+        const std::string name = !control->getSelector().empty() ? control->getSelector() : classOf(*control);
+        act.key = control->findAncestor<ScrollView>() ? fmt::format("{} {} {}", act.window, name, act.caption)
+                                                      : fmt::format("{} {}", act.window, target);
+        acts.push_back(std::move(act));
+    }
+    // A page further down or along each list that goes on.
+    std::set<const ScrollView*> lists;
+    for (const Tappable* control : screen.controls()) {
+        const ScrollView* list = control->findAncestor<ScrollView>();
+        if (!list || !lists.insert(list).second) continue;
+        const bool sideways = list->getDirection() == engine::ScrollDirection::horizontal;
+        const Point offset = list->getOffset();
+        const bool goesOn =
+            sideways ? offset.x > list->minOffset().x + 1 : offset.y < list->maxOffset().y - 1;
+        if (!goesOn) continue;
+        const engine::Size view = list->getContentSize();
+        const int page = static_cast<int>(
+            std::ranges::count_if(here_, [](const std::string& step) { return step.starts_with("drag "); }));
+        if (page >= pagesOfAList) continue;
+        Act act;
+        act.window = windowOf(*list);
+        act.isPage = true;
+        const std::string target = targetOf(screen, *control);
+        act.step = sideways ? fmt::format("drag {} by {:.0f},0", target, -0.7f * view.width)
+                            : fmt::format("drag {} by 0,{:.0f}", target, 0.7f * view.height);
+        act.key = fmt::format("{} list of {} page {}", act.window,
+                              control->getSelector().empty() ? classOf(*control) : control->getSelector(),
+                              page + 1);
+        acts.push_back(std::move(act));
+    }
+    if (!screen.windows().empty()) {
+        const std::string front = screen.windows().back();
+        acts.push_back({.key = front + " back", .step = "back", .window = front});
+    }
+    return acts;
+}
+
+void Crawler::noteWindows(const Place& place, const std::string& from, const std::string& how) {
+    for (const std::string& window : look().windows) {
+        if (!reached_.contains(window)) {
+            reached_[window] = fmt::format("{}: {}", place.opening->name,
+                                           place.path.empty() ? "(home)" : joined(place.path, ", "));
+        }
+        if (!from.empty() && window != from) edges_.insert({from, window, how});
+    }
+}
+
+void Crawler::play(const Place& place, const Act& act) {
+    const Look still = look();
+    journey_->forgetRequests();
+
+    std::string outcome;
+    std::vector<std::string> sent;
+    try {
+        runStep(*journey_, Line(act.step));
+        journey_->waitForReplies();
+        journey_->wait(settleSeconds);
+        journey_->waitForReplies();
+    } catch (const Failure& failure) {
+        outcome = fmt::format("cannot be done: {}", failure.what());
+    }
+    ++taps_;
+    known_ = false;
+    constexpr int tapsBetweenNotes = 200;
+    if (taps_ % tapsBetweenNotes == 0) write(options_.crawl);
+    if (taps_ % tapsBetweenNotes == 0)
+        fmt::print(stderr, "crawl: {} taps, {} games, {} windows, {} places to go\n", taps_, starts_,
+                   reached_.size(), queue_.size());
+    if (!journey_) return;
+    for (const sandbox::SeenRequest& request : journey_->requests()) {
+        if (request.id != AccountHeart::id) sent.push_back(std::to_string(request.id));
+    }
+    const Look after = look();
+    const std::vector<std::string> opened = without(after.windows, still.windows);
+    const std::vector<std::string> closed = without(still.windows, after.windows);
+    const bool toasted = after.toast && (after.toast != still.toast || after.toastText != still.toastText);
+    bool drawnChanged = false;
+    if (opened.empty() && closed.empty() && !toasted && journey_) {
+        // What changes on the screen by itself in that time does not count for the tap.
+        std::set<std::string> changed = changedParts(still.drawn, after.drawn);
+        journey_->wait(settleSeconds);
+        for (const std::string& part : changedParts(after.drawn, look().drawn)) changed.erase(part);
+        drawnChanged = !changed.empty();
+    }
+
+    std::vector<std::string> said;
+    if (!opened.empty()) said.push_back("opens " + joined(opened, ", "));
+    if (!closed.empty()) said.push_back("closes " + joined(closed, ", "));
+    if (!sent.empty()) said.push_back("sends " + joined(sent, ","));
+    if (toasted) said.push_back("toast " + inQuotes(after.toastText));
+    if (said.empty() && drawnChanged) said.push_back("changes what is drawn");
+    const bool changedPlayer = journey_ && hasChangedPlayer();
+    if (changedPlayer) said.push_back("changes what the player has");
+    if (outcome.empty()) outcome = said.empty() ? "changes nothing drawn" : joined(said, "; ");
+
+    const std::string where = fmt::format("{}: {}", place.opening->name,
+                                          joined(
+                                              [&] {
+                                                  auto steps = place.path;
+                                                  steps.push_back(act.step);
+                                                  return steps;
+                                              }(),
+                                              ", "));
+    if (!act.isPage) controls_.push_back(fmt::format("{}  {}  ->  {}", act.window, act.step, outcome));
+
+    const bool didNothing = opened.empty() && closed.empty() && sent.empty() && !toasted && !drawnChanged;
+    if (!act.isPage && act.step != "back" && didNothing && outcome == "changes nothing drawn")
+        findings_.push_back(fmt::format("dead control: {} {}  ({})", act.window, act.step, where));
+    const bool promisesAnAct = std::ranges::any_of(
+        promises, [&](std::string_view word) { return act.caption.find(word) != std::string::npos; });
+    if (promisesAnAct && opened.empty() && !closed.empty() && sent.empty() && !toasted)
+        findings_.push_back(
+            fmt::format("only closes: {} {} {}  ({})", act.window, act.step, inQuotes(act.caption), where));
+    if (toasted && std::ranges::any_of(notOpen, [&](std::string_view word) {
+            return after.toastText.find(word) != std::string::npos;
+        }))
+        findings_.push_back(
+            fmt::format("not open: {} {} {}  ({})", act.window, act.step, inQuotes(after.toastText), where));
+    const std::vector<std::string> errors = journey_->log().unexpectedErrors();
+    for (size_t index = errorsSeen_; index < errors.size(); ++index)
+        findings_.push_back(fmt::format("error: {}  ({})", errors[index], where));
+    errorsSeen_ = errors.size();
+
+    Place next{place.opening, place.path};
+    next.path.push_back(act.step);
+    noteWindows(next, act.window, act.step.substr(act.step.find(' ') + 1));
+
+    // A screen that offers what the crawl has not done yet is crawled later, from a fresh start.
+    if (next.path.size() <= deepest) {
+        bool offersMore = false;
+        for (const Act& more : actsHere()) {
+            if (!done_.contains(more.key) && promised_.insert(more.key).second) offersMore = true;
+        }
+        if (offersMore) queue_.push_back(next);
+    }
+    if (!changedPlayer) comeBack(place, after);
+}
+
+void Crawler::comeBack(const Place& place, const Look& there) {
+    Look now = there;
+    constexpr int backKeys = 3;
+    journey_->forgetRequests();
+    for (int press = 0; press < backKeys && now.windows != placeLook_.windows; ++press) {
+        if (!pressBackKey().taken) break;
+        journey_->waitForReplies();
+        journey_->wait(settleSeconds);
+        now = look();
+    }
+    if (now.windows != placeLook_.windows || hasChangedPlayer()) return;
+    known_ = true;
+    here_ = place.path;
+}
+
+void Crawler::crawl(const Opening& opening) {
+    queue_.push_back({&opening, {}});
+    bool first = true;
+    while (!queue_.empty()) {
+        const Place place = queue_.front();
+        queue_.pop_front();
+        if (!isAt(place) && !reach(place)) continue;
+        if (first) noteWindows(place, {}, {});
+        first = false;
+        const std::vector<Act> acts = actsHere();
+        for (size_t index = 0; index < acts.size(); ++index) {
+            const Act& act = acts[index];
+            // The crawls that run side by side share out the home page's controls.
+            if (place.path.empty() && index % options_.crawlShares != options_.crawlShare) continue;
+            if (!done_.insert(act.key).second) continue;
+            if (!isAt(place) && !reach(place)) break;
+            play(place, act);
+        }
+    }
+}
+
+void Crawler::push() {
+    const Place home{&openings[0], {}};
+    if (!reach(home)) return;
+    for (const std::string& name : journey_->sandbox().pushNames()) {
+        if (!isAt(home) && !reach(home)) return;
+        const std::vector<std::string> before = look().windows;
+        known_ = false;
+        try {
+            journey_->sandbox().push(name);
+            journey_->waitForReplies();
+            journey_->wait(settleSeconds);
+        } catch (const Failure&) {
+            continue;
+        }
+        for (const std::string& window : without(look().windows, before)) pushed_.try_emplace(window, name);
+    }
+}
+
+void Crawler::write(const std::filesystem::path& folder) const {
+    std::filesystem::create_directories(folder);
+    std::ofstream windows(folder / "windows.txt");
+    for (const auto& [window, path] : reached_) windows << window << "  " << path << "\n";
+    for (const auto& [window, push] : pushed_) {
+        if (!reached_.contains(window)) windows << window << "  push " << push << "\n";
+    }
+    std::ofstream controls(folder / "controls.txt");
+    for (const std::string& line : controls_) controls << line << "\n";
+    std::ofstream findings(folder / "findings.txt");
+    for (const std::string& line : std::set(findings_.begin(), findings_.end())) findings << line << "\n";
+
+    std::ofstream map(folder / "map.dot");
+    map << "digraph game {\n  rankdir=LR;\n  node [shape=box, style=rounded, fontname=\"WenQuanYi Micro "
+           "Hei\"];\n"
+           "  edge [fontsize=9, fontname=\"WenQuanYi Micro Hei\"];\n";
+    std::set<std::pair<std::string, std::string>> drawn;
+    for (const auto& [from, to, how] : edges_) {
+        // One arrow between two windows, named after the first tap that leads so.
+        if (!drawn.insert({from, to}).second) continue;
+        map << "  " << inQuotes(from) << " -> " << inQuotes(to) << " [label=" << inQuotes(how) << "];\n";
+    }
+    map << "}\n";
+
+    std::ofstream figures(folder / "figures.txt");
+    figures << reached_.size() << " windows reached, " << pushed_.size() << " opened by a push\n"
+            << taps_ << " taps, " << starts_ << " games started\n";
+}
+
+}  // namespace
+
+bool playCrawl(const Options& options) {
+    Crawler crawler(options);
+    for (const Opening& opening : openings) crawler.crawl(opening);
+    if (options.crawlShare == 0) crawler.push();
+    crawler.write(options.crawl);
+    return true;
+}
+
+}  // namespace desktop
