@@ -225,8 +225,12 @@ std::span<const Reaction> reactions() {
 Marks marks() {
     return {.energyFromFriends = Zan_FriendManager::getInstance()->canCollectEnergy(),
             .unreadMail = Zan_MailData::getInstance()->hasUnreadMail(),
-            .goldenEgg = Vey_GoldenEggInterface::getInstance()->allowShow(),
+            .goldenEgg = goldenEggShown(),
             .bountyKind = Vey_BountyManager::getInstance()->getType()};
+}
+
+bool goldenEggShown() {
+    return Vey_GoldenEggInterface::getInstance()->allowShow();
 }
 
 Ref<Zan_LayerWindow> unionButton() {

@@ -70,6 +70,8 @@ struct Marks {
     int bountyKind = 0;
 };
 Marks marks();
+/// The golden egg's mark alone, which ends with its phase at the time that the phase gave.
+bool goldenEggShown();
 
 /// The buttons that features put on the page, besides the entrances.
 Ref<Zan_LayerWindow> unionButton();

@@ -142,6 +142,12 @@ void Vey_LayerHome::onResetWnd() {
     showLocks();
 }
 
+void Vey_LayerHome::tick(float seconds) {
+    Vey_FunctionMainWnd::tick(seconds);
+    // The golden egg's phase ends at its end time, though the server may say nothing then.
+    if (goldenEgg_->isVisible() && !homePage::goldenEggShown()) dirty();
+}
+
 void Vey_LayerHome::showLocks() {
     const int level = Zan_RoleData::getInstance()->getLevel();
     const auto lock = [level](Node& padlock, int type) {

@@ -16,6 +16,7 @@ public:
 private:
     void bind(LayoutBinder& layout) override;
     void onResetWnd() override;
+    void tick(float seconds) override;
     void initFunctions();
     /// Which of the bounty's kinds is on, from 1.
     void showBounty(int kind);
