@@ -113,6 +113,7 @@ void Zan_LayerRewardOne::bind(LayoutBinder& layout) {
 void Zan_LayerRewardOne::setTarget(std::function<void()> onDone, std::function<void(DrawKind)> summonAgain) {
     onDone_ = std::move(onDone);
     summonAgain_ = std::move(summonAgain);
+    if (style_ != Style::plain) showPrices();
 }
 
 void Zan_LayerRewardOne::setFlage(bool showsCount) {
@@ -188,7 +189,8 @@ void Zan_LayerRewardOne::showPrices() {
     const SummonTerms terms = termsOf(box);
     const bool byTicket = lastDraw() == DrawKind::oneByTicket;
     const PricePanel& prices = byTicket ? tickets_[static_cast<size_t>(box)] : diamonds_;
-    prices.panel->setVisible(!byTicket || !isGuidedSummon());
+    // Only a summon page can summon again: a monster composed of pieces has no way to do so.
+    prices.panel->setVisible(summonAgain_ && (!byTicket || !isGuidedSummon()));
     prices.owned->setText(format(
         "当前拥有：%d", byTicket ? ownedCount(terms.itemID) : Zan_RoleData::getInstance()->getDiamonds()));
     prices.costOfOne->setText(byTicket ? format("x%d", terms.itemCount) : format("%d", terms.cost1));
