@@ -103,14 +103,14 @@ TEST_F(EntrancesTest, ALockedCommandButtonNamesItsLevelAndUnlocksWithThePlayer) 
 
 TEST_F(EntrancesTest, TheWorldListsWhatIsReachedAndOnePreview) {
     writeTable("xml/functions.xml", R"(<functions><page>
-        <function type="201" level="5"/><function type="204" level="10"/><function type="203" level="15"/>
+        <function type="201" level="5"/><function type="202" level="8"/><function type="204" level="10"/><function type="203" level="15"/>
         <function type="206" level="20"/><function type="205" level="25"/><function type="207" level="30"/>
         <function type="208" level="35"/></page></functions>)");
     const std::pair<uint16_t, std::vector<int>> cases[] = {
         {1, {201}},
-        {10, {201, 204, 203}},
-        {30, {201, 204, 203, 206, 205, 207}},
-        {35, {201, 204, 203, 206, 205, 208}},
+        {10, {201, 202, 204, 203}},
+        {30, {201, 202, 204, 203, 206, 205, 207}},
+        {35, {201, 202, 204, 203, 206, 205, 208}},
     };
     for (const auto& [level, listed] : cases) {
         receive(RoleUpdateLevel{level});

@@ -6,9 +6,10 @@
 
 namespace {
 
-constexpr std::array order = {FunctionType::nanMan,   FunctionType::championship, FunctionType::huaRong,
-                              FunctionType::match3v3, FunctionType::kingRace,     FunctionType::worldKing,
-                              FunctionType::stoneWar};
+/// Hu Lao's tower stands beside the other boss, Nan Man, where a player looks for it.
+constexpr std::array order = {FunctionType::nanMan,    FunctionType::huLao,    FunctionType::championship,
+                              FunctionType::huaRong,   FunctionType::match3v3, FunctionType::kingRace,
+                              FunctionType::worldKing, FunctionType::stoneWar};
 
 /// The value among the server's settings that switches the world king on.
 constexpr uint8_t worldKingSetting = 2;

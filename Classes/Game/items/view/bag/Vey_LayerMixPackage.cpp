@@ -83,6 +83,14 @@ void Vey_LayerMixPackage::bind(LayoutBinder& layout) {
     layout.member("m_pTTFSpriteDisplay", countCaption_);
     layout.member("m_nPackageCapacity", count_);
     layout.member("m_pSoldBtn", sell_);
+    layout.member("m_pGerListBtn", monsterList_);
+    layout.member("m_pEquipListBtn", equipmentList_);
+    layout.button("onGerListClick", [this] {
+        Vey_FunctionManager::getInstance()->goFunction(FunctionType::monsterList, this);
+    });
+    layout.button("onEquipListClick", [this] {
+        Vey_FunctionManager::getInstance()->goFunction(FunctionType::equipmentList, this);
+    });
     layout.button("onCloseClick", [this] { onCloseClicked(); });
     layout.button("onSoldClick", [] { openFormulaSale(); });
     layout.button("onDisplayClick", [this] { openCollection(*this, tabKinds[tab_].collection); });
@@ -187,6 +195,8 @@ void Vey_LayerMixPackage::onResetWnd() {
 void Vey_LayerMixPackage::updateTableMenu(size_t count) {
     for (TabButton& tab : tabs_) tab.button->setEnabled(&tab != &tabs_[tab_]);
     sell_->setVisible(tab_ == goods);
+    monsterList_->setVisible(tab_ == monsters);
+    equipmentList_->setVisible(tab_ == equipment);
     goodsCaption_->setVisible(tab_ == goods);
     countPanel_->setVisible(tab_ != goods);
     if (tab_ == goods) return;

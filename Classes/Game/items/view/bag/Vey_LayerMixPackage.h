@@ -45,6 +45,8 @@ private:
 
     std::array<TabButton, tabCount> tabs_;
     Member<Node> gridHolder_, detailHolder_, goodsCaption_, countPanel_, sell_, emptyNote_;
+    /// Lead to the lists of the monsters and of the equipment, with their pieces and their sale.
+    Member<Node> monsterList_, equipmentList_;
     Member<Label> countCaption_, count_;
     RowList grid_ = RowList::grid(5);
     Tab tab_ = goods;

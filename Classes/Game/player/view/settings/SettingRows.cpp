@@ -5,6 +5,7 @@
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/player/FeatureHooks.h"
+#include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/StoredSettings.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/view/profile/SoundSwitches.h"
@@ -69,6 +70,17 @@ struct Zan_NodeUnitFAQ : ServiceRow {
     Zan_NodeUnitFAQ() : ServiceRow("ccbfiles/obj_setting_unit05.ccbi", "onFAQClick") {}
     void onClick() override { sdk().openFAQ(); }
 };
+
+/// The feedback form, while the server takes feedback.
+struct Zan_NodeUnitFeedback : ServiceRow {
+    Zan_NodeUnitFeedback() : ServiceRow("ccbfiles/obj_setting_feedback.ccbi", "onFeedbackClick") {}
+    void onClick() override { Vey_FunctionManager::getInstance()->goFunction(FunctionType::feedback, this); }
+};
+
+bool takesFeedback() {
+    auto* feedback = Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::feedback);
+    return feedback && feedback->allowShow();
+}
 
 /// How a channel's user centre is presented. Without text ids, the layout's own texts stand.
 struct ChannelRow {
@@ -196,6 +208,7 @@ std::vector<SettingRowMaker> settingRowsFor(const std::vector<uint8_t>& codes) {
     for (const uint8_t code : codes) {
         if (const SettingRowMaker maker = makerOf(code)) rows.push_back(maker);
     }
+    if (takesFeedback()) rows.push_back(makeRow<Zan_NodeUnitFeedback>);
     if (sdk().isNeedCreateFAQ()) rows.push_back(makeRow<Zan_NodeUnitFAQ>);
     return rows;
 }
