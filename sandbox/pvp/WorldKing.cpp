@@ -70,6 +70,10 @@ struct WorldKingState {
     std::vector<Rival> rivals;
     std::vector<Vey_WorldKingRecordData> own;
     std::vector<Vey_WorldKingRecord2Data> battlefield;
+    /// The places once a fight has moved them: the player's, and each townsperson's by his index. Before
+    /// that the player stands where his kills put him, and the townsfolk in their order around him.
+    uint32_t place = 0;
+    std::vector<uint32_t> places;
 
     void start(Player& player) {
         for (size_t index = 0; index < townsfolk().size(); ++index) {
@@ -119,7 +123,7 @@ struct WorldKingState {
 
     void fields(auto& io) {
         io(stage, signedUp, leftTimes, restoreAt, protectedUntil, resetAt, streak, best, kills, guessCoin);
-        io(guessSide, nextReplay, rivals, own, battlefield, stageEndsAt);
+        io(guessSide, nextReplay, rivals, own, battlefield, stageEndsAt, place, places);
     }
 };
 
@@ -128,13 +132,33 @@ WorldKingState& stateOf(Player& player) {
 }
 
 uint32_t ownRank(const WorldKingState& state) {
-    return rankAfter(state.kills);
+    return state.place != 0 ? state.place : rankAfter(state.kills);
 }
 
-/// The townsfolk hold the places by their order, leaving the player's to him.
+/// The townsfolk hold the places by their order, leaving the player's to him, until a fight moves them.
 uint32_t rankOfRival(const WorldKingState& state, size_t index) {
+    if (index < state.places.size()) return state.places[index];
     const auto place = static_cast<uint32_t>(index + 1);
     return place < ownRank(state) ? place : place + 1;
+}
+
+/// The townsperson at a place other than the player's.
+size_t rivalAt(const WorldKingState& state, uint32_t place) {
+    size_t index = 0;
+    while (index + 1 < townsfolk().size() && rankOfRival(state, index) != place) ++index;
+    return index;
+}
+
+/// A win over one placed above takes his place, and he the winner's.
+void takePlace(WorldKingState& state, size_t beaten) {
+    const uint32_t theirs = rankOfRival(state, beaten), mine = ownRank(state);
+    if (theirs >= mine) return;
+    if (state.places.empty()) {
+        for (size_t index = 0; index < townsfolk().size(); ++index)
+            state.places.push_back(rankOfRival(state, index));
+    }
+    state.places[beaten] = mine;
+    state.place = theirs;
 }
 
 Vey_WorldKingFighter fighterOf(WorldKingState& state, size_t index) {
@@ -292,6 +316,7 @@ WorldKingFightResult fight(Player& player, const WorldKingFight& request) {
     const uint32_t oldRank = ownRank(state);
     const int16_t ended = rival.streak;
     if (win) {
+        takePlace(state, index);
         ++state.kills;
         state.best = std::max(state.best, ++state.streak);
         rival.streak = 0;
@@ -376,7 +401,7 @@ void answerRankings(Server& server) {
         WorldKingState& state = stateOf(player);
         return WorldKingSelfRank{.selfIsSign = static_cast<int8_t>(state.signedUp),
                                  .continuousRank = state.signedUp ? 8u : 0u,
-                                 .selfKillNumRank = state.signedUp ? ownRank(state) : 0u};
+                                 .selfKillNumRank = state.signedUp ? rankAfter(state.kills) : 0u};
     });
 }
 
@@ -470,9 +495,8 @@ void serveWorldKing(Server& server) {
         if (request.group == playerGroup) {
             for (uint32_t place = 1; place <= shown; ++place) {
                 const uint32_t own = ownRank(state);
-                reply.fighters.push_back(place == own
-                                             ? ownFighter(player)
-                                             : fighterOf(state, place < own ? place - 1 : place - 2));
+                reply.fighters.push_back(place == own ? ownFighter(player)
+                                                      : fighterOf(state, rivalAt(state, place)));
             }
             return reply;
         }
