@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "engine/platform/Descriptor.h"
 
@@ -126,10 +127,14 @@ Files& files() {
     return instance;
 }
 
-std::optional<std::string> readFile(const fs::path& path) {
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::optional<std::string> readFile(const fs::path& path, size_t largest) {
+    // A fifo or a device in a file's place would wait for a writer, or act, when opened; a file put there in
+    // between is opened without waiting and refused below.
+    if (!isFile(path)) return std::nullopt;
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat status{};
     if (!file || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (std::cmp_greater(status.st_size, largest)) return std::nullopt;
 
     std::string bytes(status.st_size, '\0');
     size_t filled = 0;
@@ -142,17 +147,30 @@ std::optional<std::string> readFile(const fs::path& path) {
     return bytes;
 }
 
-bool replaceFile(const fs::path& path, std::string_view bytes, FileAccess access) {
-    if (path.has_parent_path() && !makeFolders(path.parent_path())) return false;
+std::error_code tryReplaceFile(const fs::path& path, std::string_view bytes, FileAccess access) {
+    const auto lastError = [] { return std::error_code(errno, std::generic_category()); };
+    if (path.has_parent_path() && !makeFolders(path.parent_path()))
+        return std::make_error_code(std::errc::not_a_directory);
 
     std::string beside = path.string() + "." + std::string(uniqueLetters, 'X') + std::string(unfinishedMark);
     const Descriptor file(::mkostemps(beside.data(), static_cast<int>(unfinishedMark.size()), O_CLOEXEC));
-    if (!file) return false;
+    if (!file) return lastError();
     const mode_t mode = access == FileAccess::ownerOnly ? 0600 : 0644;
     const bool replaced = ::fchmod(file.get(), mode) == 0 && writeAll(file.get(), bytes) &&
                           ::fsync(file.get()) == 0 && ::rename(beside.c_str(), path.c_str()) == 0;
-    if (!replaced) ::unlink(beside.c_str());
-    return replaced;
+    if (replaced) return {};
+    const std::error_code error = lastError();
+    ::unlink(beside.c_str());
+    return error;
+}
+
+bool replaceFile(const fs::path& path, std::string_view bytes, FileAccess access) {
+    return !tryReplaceFile(path, bytes, access);
+}
+
+bool isNoRoom(std::error_code error) {
+    return error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+           error == std::error_code(EDQUOT, std::generic_category());
 }
 
 bool isUnfinishedWrite(std::string_view fileName) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -55,7 +56,12 @@ Files& files();
 
 // Plain paths of the device, without any search.
 
-std::optional<std::string> readFile(const std::filesystem::path& path);
+/// Larger than any file that the game keeps or downloads.
+inline constexpr size_t largestFile = size_t{64} << 20;
+
+/// None when the path is no regular file (a fifo is never waited on) or one larger than `largest`, which
+/// is then taken for corrupt: a file sized from outside, as a sparse one of gigabytes, is never read whole.
+std::optional<std::string> readFile(const std::filesystem::path& path, size_t largest = largestFile);
 
 enum class FileAccess { normal, ownerOnly };
 
@@ -63,6 +69,11 @@ enum class FileAccess { normal, ownerOnly };
 /// Makes missing folders.
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes,
                  FileAccess access = FileAccess::normal);
+/// The same, and why it failed: none when it did not.
+std::error_code tryReplaceFile(const std::filesystem::path& path, std::string_view bytes,
+                               FileAccess access = FileAccess::normal);
+/// Whether a write failed for want of room: the device, the player's share of it or the largest file.
+bool isNoRoom(std::error_code error);
 
 /// Whether the name is one that replaceFile gives the file that it writes beside another: the name,
 /// six letters or digits and ".writing", as in "settings.xml.a1B2c3.writing".

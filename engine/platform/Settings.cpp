@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+/// Keys and short values: past this, the file is corrupt.
+constexpr size_t largestSettingsFile = 1 << 20;
+
 using Values = std::map<std::string, std::string, std::less<>>;
 
 // XML cannot hold control characters or broken UTF-8, and one such byte from a server must not cost
@@ -56,7 +59,7 @@ void Settings::open(std::filesystem::path file) {
     flush();
     file_ = std::move(file);
     values_.clear();
-    const auto document = readFile(file_);
+    const auto document = readFile(file_, largestSettingsFile);
     if (!document) return;
 
     Reader reader;

@@ -1,9 +1,13 @@
 // The app is killed at any moment, or its disk is full. The next start finds each file as it was before
-// the write, or as it was to be after it.
+// the write, or as it was to be after it. Another app may also have put a fifo or a huge file in a file's
+// place: the start goes on, as with a corrupt file.
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <future>
 #include <random>
 
 #include "Common/text/Format.h"
@@ -109,8 +113,8 @@ void writeSharedPicture(int number) {
 }
 
 int readSharedPicture() {
-    const auto picture =
-        engine::Image::decode(engine::readFile(writable("webchat.png")).value_or(""), "card");
+    const auto bytes = engine::readFile(writable("webchat.png"));
+    const auto picture = bytes ? engine::Image::decode(*bytes, "card") : std::nullopt;
     if (!picture || picture->pixels.empty()) return 0;
     const engine::Pixel first = picture->pixels[0];
     const int number = first.r | first.g << 8 | first.b << 16;
@@ -168,6 +172,8 @@ struct Store {
     const char* name;
     void (*write)(int edition);
     int (*read)();
+    /// The file, or one of them.
+    std::string (*path)();
 };
 
 void PrintTo(const Store& store, std::ostream* out) {
@@ -231,15 +237,68 @@ TEST_P(SuddenEnd, AFullDiskLeavesTheOldFile) {
     EXPECT_EQ(GetParam().read(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, SuddenEnd,
-                         testing::Values(Store{"account", writeAccount, readAccount},
-                                         Store{"settings", writeSettings, readSettings},
-                                         Store{"chat", writeChat, readChat},
-                                         Store{"contacts", writeContacts, readContacts},
-                                         Store{"voiceNotices", writeVoiceNotices, readVoiceNotices},
-                                         Store{"mailTalk", writeMailTalk, readMailTalk},
-                                         Store{"sharedPicture", writeSharedPicture, readSharedPicture},
-                                         Store{"resources", updateResources, readResources}),
-                         [](const auto& info) { return info.param.name; });
+/// Opening a fifo for reading waits for a writer: this one comes after a while, and the read must be done
+/// before.
+TEST_P(SuddenEnd, AFifoInAFilesPlaceIsNotWaitedFor) {
+    const std::string path = GetParam().path();
+    std::filesystem::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    auto reading = std::async(std::launch::async, GetParam().read);
+    if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the game waits on a fifo";
+        close(open(path.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    EXPECT_EQ(reading.get(), 0);
+}
+
+TEST_P(SuddenEnd, AHugeFileInAFilesPlaceIsCorruptAndNotRead) {
+    const std::string path = GetParam().path();
+    std::filesystem::resize_file(path, size_t{2} << 30);
+    const auto peakKilobytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    const long before = peakKilobytes();
+    EXPECT_EQ(GetParam().read(), 0);
+    EXPECT_LT(peakKilobytes() - before, 256 << 10) << "kilobytes more at the peak";
+}
+
+std::string accountPath() {
+    return writable("info.xml");
+}
+std::string settingsPath() {
+    return writable(engine::Settings::fileName);
+}
+std::string chatPath() {
+    return writable("1SiLiaoChatlist.xml");
+}
+std::string contactsPath() {
+    return writable("1SiLiaoChaterlist.xml");
+}
+std::string voiceNoticesPath() {
+    return writable("1native_sound_list.xml");
+}
+std::string mailTalkPath() {
+    return Vey_MailMsgFile::pathOf(1, 2);
+}
+std::string sharedPicturePath() {
+    return writable("webchat.png");
+}
+std::string resourcesPath() {
+    return writable(resources[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, SuddenEnd,
+    testing::Values(Store{"account", writeAccount, readAccount, accountPath},
+                    Store{"settings", writeSettings, readSettings, settingsPath},
+                    Store{"chat", writeChat, readChat, chatPath},
+                    Store{"contacts", writeContacts, readContacts, contactsPath},
+                    Store{"voiceNotices", writeVoiceNotices, readVoiceNotices, voiceNoticesPath},
+                    Store{"mailTalk", writeMailTalk, readMailTalk, mailTalkPath},
+                    Store{"sharedPicture", writeSharedPicture, readSharedPicture, sharedPicturePath},
+                    Store{"resources", updateResources, readResources, resourcesPath}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

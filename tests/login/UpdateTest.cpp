@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "Common/Deployment.h"
@@ -131,6 +134,14 @@ TEST_F(UpdateTest, TheOldListStaysUntilEveryFileIsFetchedAndWritten) {
     std::filesystem::remove(obstacle);
     EXPECT_TRUE(update().isDone());
     EXPECT_EQ(stored("Res/sub/b"), "b");
+
+    // A write that fails is told as such, not as the network's fault.
+    writeFile("Res/folder/inner", "a folder where the file must go");
+    publish("5", entry("Res/folder", "c"));
+    served_["Res/folder"] = {"c"};
+    EXPECT_EQ(update().getStatus(), Status::failed);
+    EXPECT_EQ(manager_->getFault(), VersionManager::Fault::notWritten);
+    EXPECT_TRUE(logged("write file:Res/folder failed"));
 }
 
 // The server, or anyone on the way, could otherwise replace the player's own files or the lists.
@@ -225,6 +236,47 @@ TEST_F(UpdateTest, TheUpdateScreenSaysWhenADownloadDoesNotMatchItsList) {
     tap({320, 700});
     EXPECT_TRUE(comesToShow("开始游戏"));
     EXPECT_EQ(stored("Res/a"), "aaa");
+}
+
+/// While it lives, no file of more than a few bytes can be written, as on a full device.
+class FullDevice {
+public:
+    FullDevice() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit room{4096, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &room);
+    }
+    ~FullDevice() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    FullDevice(const FullDevice&) = delete;
+    FullDevice& operator=(const FullDevice&) = delete;
+
+private:
+    rlimit before_{};
+    decltype(SIG_IGN) signal_ = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(UpdateTest, AFullDeviceIsSaidToBeFullAndTheOldFilesStay) {
+    writeFile("Res/a", "old");
+    const std::string large(64 << 10, 'b');
+    publish("3", entry("Res/a", large));
+    served_["Res/a"] = {large};
+    {
+        const FullDevice full;
+        openTitle(R"({"type":"0"})");
+        ASSERT_TRUE(comesToShow("设备存储空间不足"));
+        EXPECT_TRUE(logged("write file:Res/a failed"));
+    }
+    screenshot("device-full");
+    EXPECT_THAT(shownText(), testing::Not(HasSubstr("网络")));
+    EXPECT_EQ(stored("Res/a"), "old");
+    EXPECT_EQ(stored("Ver.xml"), "none");
+
+    tap({320, 700});
+    EXPECT_TRUE(comesToShow("开始游戏"));
+    EXPECT_EQ(stored("Res/a"), large);
 }
 
 TEST_F(UpdateTest, NotModifiedKeepsTheFileAndABrokenListFails) {

@@ -78,12 +78,20 @@ bool saveVerFile() {
     return !error;
 }
 
-bool store(std::string_view name, std::string_view bytes) {
+/// None when the file is written.
+std::optional<VersionManager::Fault> store(std::string_view name, std::string_view bytes) {
     const std::string path = writablePath(name);
-    if (engine::replaceFile(path, bytes)) return true;
-    if (OCandCppHelper::createFileWithPath(path)) return engine::replaceFile(path, bytes);
-    logInfo("file create failed. {} ", path);
-    return false;
+    std::error_code error = engine::tryReplaceFile(path, bytes);
+    if (error && !engine::isNoRoom(error)) {
+        if (!OCandCppHelper::createFileWithPath(path)) {
+            logWarning("file create failed. {} ", path);
+            return VersionManager::Fault::notWritten;
+        }
+        error = engine::tryReplaceFile(path, bytes);
+    }
+    if (!error) return std::nullopt;
+    logWarning("write file:{} failed: {}", name, error.message());
+    return engine::isNoRoom(error) ? VersionManager::Fault::noRoom : VersionManager::Fault::notWritten;
 }
 
 uint64_t bytesOf(const FileInfo& file) {
@@ -151,8 +159,8 @@ void VersionManager::fetchVersionFile(std::string_view name, Step next) {
     fetchFileFromURL(name, [this, next](const engine::HttpResponse& response) {
         if (response.status != notModified) {
             if (!response.succeeded()) return fail(format("http download fail! reason: %s", response.error));
-            if (!store(response.tag, response.body))
-                return fail(format("write file:%s failed.", response.tag));
+            if (const auto fault = store(response.tag, response.body))
+                return fail("the list stays as it was", *fault);
         }
         (this->*next)();
     });
@@ -222,7 +230,7 @@ void VersionManager::onFileDownloadComplete(const engine::HttpResponse& response
             format("%s does not match the size and checksum of the new list; the old file stays", file->name),
             Fault::damagedFile);
     }
-    if (!store(file->name, response.body)) return fail(format("write file:%s failed.", file->name));
+    if (const auto fault = store(file->name, response.body)) return fail("the old file stays", *fault);
     completeSize_ += bytesOf(*file);
     downloads_.erase(file);
     finishIfComplete();
@@ -231,5 +239,5 @@ void VersionManager::onFileDownloadComplete(const engine::HttpResponse& response
 void VersionManager::finishIfComplete() {
     if (!downloads_.empty()) return;
     done_ = saveVerFile();
-    if (!done_) fail("ver file create failed!");
+    if (!done_) fail("ver file create failed!", Fault::notWritten);
 }

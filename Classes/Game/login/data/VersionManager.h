@@ -8,8 +8,9 @@
 class VersionManager {
 public:
     enum class Status { started, comparing, filesToDownload, failed };
-    /// Why a check failed: the network, or what the server sent.
-    enum class Fault { none, network, refusedName, damagedFile };
+    /// Why a check failed: the network, what the server sent, or the device, which has no room for the
+    /// files or cannot write them.
+    enum class Fault { none, network, refusedName, damagedFile, noRoom, notWritten };
 
     /// Starts the check at the channel's resource server.
     VersionManager();

@@ -18,6 +18,20 @@ float megabytes(uint64_t bytes) {
     return static_cast<float>(bytes) / (1 << 20);
 }
 
+std::string_view failureText(VersionManager::Fault fault) {
+    using enum VersionManager::Fault;
+    switch (fault) {
+        // What the server sent was refused: the old files stay, and the network is not to blame.
+        case refusedName:
+        case damagedFile: return "更新文件校验失败,点击屏幕任意位置可尝试重新检查更新";
+        case noRoom: return "设备存储空间不足,请清理空间后点击屏幕任意位置重新检查更新";
+        case notWritten: return "更新文件无法写入设备,点击屏幕任意位置可尝试重新检查更新";
+        case none:
+        case network: break;
+    }
+    return "请检查您的网络,点击屏幕任意位置可尝试重新连接";
+}
+
 }  // namespace
 
 Zan_LayerVersionCheck::Zan_LayerVersionCheck() {
@@ -54,11 +68,7 @@ void Zan_LayerVersionCheck::updateStatus() {
         case VersionManager::Status::started: return;
         case VersionManager::Status::comparing:
             return showProgress(checkingText, manager.getCheckedCount(), manager.getTotalCount());
-        case VersionManager::Status::failed:
-            // What the server sent was refused: the old files stay, and the network is not to blame.
-            if (manager.getFault() != VersionManager::Fault::network)
-                return offerRetry("更新文件校验失败,点击屏幕任意位置可尝试重新检查更新");
-            return offerRetry("请检查您的网络,点击屏幕任意位置可尝试重新连接");
+        case VersionManager::Status::failed: return offerRetry(failureText(manager.getFault()));
         case VersionManager::Status::filesToDownload: break;
     }
     if (download_ == Download::notAsked) askToDownload(manager.getTotalSize());

@@ -16,6 +16,9 @@ constexpr std::string_view filePattern = R"(<?xml version="1.0" encoding="UTF-8"
 </Signature>
 )";
 
+/// A name and a digest: past this, the file is corrupt.
+constexpr size_t largestAccountFile = 256 << 10;
+
 std::string accountFile() {
     return engine::files().getWritableFolder() + "info.xml";
 }
@@ -40,7 +43,7 @@ std::string loginKey(const Account& account, std::string_view time) {
 }
 
 std::optional<Account> loadStoredAccount() {
-    const std::optional<std::string> text = engine::readFile(accountFile());
+    const std::optional<std::string> text = engine::readFile(accountFile(), largestAccountFile);
     if (!text) return std::nullopt;
     const Zan_XmlNode document = Zan_XmlReader::readFromString(*text);
     const auto entries = document.queryNodesByName("*|AccountInfo");

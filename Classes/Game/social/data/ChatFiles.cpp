@@ -14,12 +14,14 @@ using tinyxml2::XMLDocument, tinyxml2::XMLElement;
 constexpr std::string_view historyFile = "SiLiaoChatlist.xml";
 constexpr std::string_view contactFile = "SiLiaoChaterlist.xml";
 constexpr std::string_view voiceFile = "native_sound_list.xml";
+/// Tens of thousands of lines: past this, a file is corrupt.
+constexpr size_t largestFile = 16 << 20;
 
 // Reading.
 
 /// Null when the file is missing or corrupt.
 const XMLElement* load(XMLDocument& document, const std::string& path) {
-    const std::optional<std::string> bytes = engine::readFile(path);
+    const std::optional<std::string> bytes = engine::readFile(path, largestFile);
     if (!bytes) return nullptr;
     if (document.Parse(bytes->data(), bytes->size()) == tinyxml2::XML_SUCCESS) return document.RootElement();
     logInfo("{} is corrupt: {}", path, document.ErrorName());

@@ -11,6 +11,9 @@
 
 namespace {
 
+/// One conversation of tens of thousands of lines: past this, the file is corrupt.
+constexpr size_t largestTalkFile = 16 << 20;
+
 std::string cacheFolder() {
     return engine::files().getWritableFolder() + "MsgCache";
 }
@@ -62,7 +65,7 @@ Vey_MailMsgFile Vey_MailMsgFile::create(uint32_t selfID, uint32_t targetID) {
 
 /// A file that cannot be read leaves the conversation empty: it is only a cache.
 void Vey_MailMsgFile::init() {
-    const std::optional<std::string> bytes = engine::readFile(pathOf(selfID_, targetID_));
+    const std::optional<std::string> bytes = engine::readFile(pathOf(selfID_, targetID_), largestTalkFile);
     if (!bytes) return;
     const Zan_XmlNode document = Zan_XmlReader::readFromString(Zan_Aescypt::decrypt_stream(*bytes));
     const Zan_XmlNode* root = document.children.empty() ? nullptr : &document.children.front();
