@@ -4,6 +4,7 @@
 #include "Common/xml/Zan_Aescypt.h"
 #include "Common/xml/Zan_XmlReader.h"
 #include "Game/LoadingList.h"
+#include "Game/ui/data/Markup.h"
 #include "Game/ui/view/RichBox.h"
 #include "desktop/Gallery.h"
 #include "engine/layout/Layout.h"
@@ -66,6 +67,21 @@ void richtext(Input input) {
     box->setText(input, {400, 200}, input.size() % 2 == 0);
     box->initWithString(input);
     box->setText(format(input, 7, "七", 7.5), {400, 200});
+}
+
+/// The input is a player's text, which markup around it must show exactly as it was typed: escaped, it holds
+/// no sign of markup, and unescaped it is the input again.
+void typed(Input input) {
+    const std::string escaped = escapeMarkup(input);
+    const auto fails = [&](std::string_view what) {
+        fmt::print(stderr, "escaped text {}\n", what);
+        std::abort();
+    };
+    if (escaped.find_first_of("<>{}/^$%@") != escaped.npos) fails("holds a sign of markup");
+    if (unescapeMarkup(escaped) != input) fails("does not come back as it was typed");
+    sharedInstall();
+    make<RichBox>()->setText(bracesToAngles(format("<prop ffff0000-20>{prop}" + escaped + "/n%s", escaped)),
+                             {400, 200});
 }
 
 }  // namespace fuzz

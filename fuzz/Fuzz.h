@@ -48,6 +48,7 @@ void sdklogin(Input input);
 void tables(Input input);
 void layouts(Input input);
 void richtext(Input input);
+void typed(Input input);
 
 // The game's own files, and the package's that a download replaces.
 void account(Input input);

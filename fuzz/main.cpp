@@ -10,7 +10,7 @@ constexpr std::pair<std::string_view, void (*)(Input)> targets[] = {
     {"versions", versions}, {"tables", tables}, {"layouts", layouts},   {"richtext", richtext},
     {"account", account},   {"chats", chats},   {"pictures", pictures}, {"language", language},
     {"settings", settings}, {"pngs", pngs},     {"fonts", fonts},       {"reslist", reslist},
-    {"sdklogin", sdklogin}};
+    {"sdklogin", sdklogin}, {"typed", typed}};
 constexpr int inputsPerInstall = 100;
 
 void (*target)(Input) = nullptr;

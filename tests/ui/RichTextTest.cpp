@@ -111,8 +111,9 @@ TEST_F(RichTextTest, RowsTakeTheirHeightAndAlignment) {
 }
 
 TEST_F(RichTextTest, APlayersTextIsNeverMarkup) {
-    for (const std::string text : {"<prop ffff0000-99>x", "{prop}x", "a/nb", "nick", "prop 0", "^$Text$=x",
-                                   "$RowSpace$", "100%s", "end/", "岩角羊"}) {
+    for (const std::string text :
+         {"<prop ffff0000-99>x", "{prop}x", "a/nb", "nick", "prop 0", "^$Text$=x", "$RowSpace$", "100%s",
+          "end/", "岩角羊", "a\uFDD0b", "\uFDDA\uFDD9", "\uFDDB\uFDD0", "\uFDDB", "\uFDCF\uFDDC"}) {
         const std::string escaped = escapeMarkup(text);
         const std::string markup = bracesToAngles(format("{prop}/" + escaped + "n <" + escaped + ">", "!"));
         EXPECT_EQ(outline(markup, 2000), "[/" + text + "n <" + text + ">]");
