@@ -1,4 +1,5 @@
 #include "Game/items/view/Zan_NodeItem.h"
+#include "Game/items/view/rows/BagIcons.h"
 #include "Game/player/data/Currency.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "tests/support/game/WidgetTest.h"
@@ -86,6 +87,28 @@ TEST_F(ItemIconTest, EnchantedPiecesShowTheirLevelInTwoDigits) {
     NSGameHelper::setItemIconDetailByUid(ownSword, {bare});
     EXPECT_TRUE(part(place(bare), "m_pTen"));
     screenshot("item-enchants");
+}
+
+// Only a garbled reply sends a rank past the last perfect stage or an enchantment past 99: they draw no mark,
+// and ask for no numeral that the package lacks.
+TEST_F(ItemIconTest, ARankOrEnchantmentPastItsNumeralsDrawsNoMark) {
+    for (const int rank : {0, 4, 10, 15, 20, 21, 62, 72, 99, 117, 127, 128, 245, 255}) {
+        SCOPED_TRACE(rank);
+        const ItemData piece{.itemUID = 70,
+                             .itemID = sword,
+                             .itemRank = static_cast<uint8_t>(rank),
+                             .enchantType = 2,
+                             .enchantLevel = static_cast<uint8_t>(rank)};
+        const auto* icon = place(make<Vey_BagEquipIcon>(piece, Vey_BagNodeIcon::Use::plain));
+        const bool perfectStage = rank > 10 && rank <= 20;
+        EXPECT_EQ(part(icon, "m_pPerfectRank")->isVisible(), perfectStage);
+        if (perfectStage)
+            EXPECT_EQ(pictureOf(icon, "m_pPerfectRank"), "level_" + std::to_string(rank - 10) + ".png");
+        EXPECT_EQ(part(icon, "m_pPerfectFlag")->isVisible(), rank >= 10 && rank <= 20);
+        EXPECT_EQ(part(icon, "m_pRankNode")->isVisible(), rank > 0 && rank < 10);
+        EXPECT_EQ(part(icon, "m_pTen")->isVisible(), rank < 100);
+        EXPECT_EQ(part(icon, "m_pOne")->isVisible(), rank < 100);
+    }
 }
 
 TEST_F(ItemIconTest, OnlySomeIconsOpenDetails) {

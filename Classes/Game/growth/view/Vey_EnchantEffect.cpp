@@ -6,16 +6,13 @@
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/render/Pictures.h"
 
 Vey_EnchantEffect::Vey_EnchantEffect(const ItemData* item) {
     if (!item || item->enchantType == 0) return;
     const std::string file =
         Vey_EnchantManage::getInstance()->getEnchantAttributeEquipEffectfile(item->enchantType);
     if (file.empty() || !loadLayout(format("ccbfiles/%s", file))) return;
-    engine::loadSheet("number_vip.plist");
-    NSGameHelper::setSpriteFrameWithFrameCache(tens_, format("level_%d.png", item->enchantLevel / 10));
-    NSGameHelper::setSpriteFrameWithFrameCache(units_, format("level_%d.png", item->enchantLevel % 10));
+    NSGameHelper::showTwoNumerals(tens_, units_, item->enchantLevel);
 }
 
 void Vey_EnchantEffect::addTo(Node& icon, const ItemData& item) {

@@ -1,5 +1,6 @@
 #include "Game/ui/view/NSGameHelperWidgets.h"
 
+#include "Common/text/Format.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/view/MessageBoxes.h"
 #include "Game/ui/view/RichBox.h"
@@ -44,6 +45,22 @@ void setSpriteFrameWithFrameCache(Sprite* sprite, std::string_view frame) {
     // No name asks for nothing.
     if (!sprite || frame.empty()) return;
     if (engine::SpriteFrame* found = engine::findPicture(frame)) sprite->setFrame(found);
+}
+
+void showNumeral(Sprite* sprite, int64_t number) {
+    if (!sprite) return;
+    const bool shown = number >= 0 && number <= highestNumeral;
+    sprite->setVisible(shown);
+    if (!shown) return;
+    engine::loadSheet("number_vip.plist");
+    setSpriteFrameWithFrameCache(sprite, format("level_%d.png", number));
+}
+
+void showTwoNumerals(Sprite* tens, Sprite* units, int64_t number) {
+    constexpr int64_t most = 99;
+    const bool shown = number >= 0 && number <= most;
+    showNumeral(tens, shown ? number / 10 : -1);
+    showNumeral(units, shown ? number % 10 : -1);
 }
 
 void setMenuItemImage4AllState(MenuItem* item, std::string_view frame) {

@@ -25,6 +25,14 @@ Ref<engine::SpriteFrame> createSpriteFrame(std::string_view picture);
 void setSpriteFrame(Sprite* sprite, std::string_view picture);
 /// By frame name only.
 void setSpriteFrameWithFrameCache(Sprite* sprite, std::string_view frame);
+
+/// The last of the numerals' pictures, "level_0.png" to "level_10.png" of "number_vip.plist".
+inline constexpr int highestNumeral = 10;
+/// The number's picture; a number that has none, which only a garbled reply brings, hides the sprite
+/// and asks for no picture.
+void showNumeral(Sprite* sprite, int64_t number);
+/// The tens and the units of 0 to 99 in two sprites; both hide for any other number.
+void showTwoNumerals(Sprite* tens, Sprite* units, int64_t number);
 void setMenuItemImage4AllState(MenuItem* item, std::string_view frame);
 
 /// From a table's rich text, whose tags are in braces.

@@ -137,8 +137,7 @@ void Vey_NodeHomeLandUpdateNeed::showBuilding(const Vey_HomeLandFunctionData& bu
     if (!row) return;
     if (const Ref<Node> picture = loadResource("ccbfiles/" + row->functionFile))
         addCentered(*build_, picture);
-    NSGameHelper::setSpriteFrameWithFrameCache(tens_, format("level_%d.png", building.level / 10));
-    NSGameHelper::setSpriteFrameWithFrameCache(units_, format("level_%d.png", building.level % 10));
+    NSGameHelper::showTwoNumerals(tens_, units_, building.level);
 }
 
 void Vey_NodeHomeLandUpdateNeed::onLevelUpClick() {

@@ -125,8 +125,7 @@ void HomeBuildingEntry::showBuilding() {
 }
 
 void HomeBuildingEntry::showLevel(int level) {
-    NSGameHelper::setSpriteFrameWithFrameCache(tens_, format("level_%d.png", level / 10));
-    NSGameHelper::setSpriteFrameWithFrameCache(units_, format("level_%d.png", level % 10));
+    NSGameHelper::showTwoNumerals(tens_, units_, level);
 }
 
 void HomeBuildingEntry::refreshLevelUp() {

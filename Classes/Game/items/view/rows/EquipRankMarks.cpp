@@ -5,7 +5,6 @@
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/render/Pictures.h"
 
 void EquipRankMarks::bind(LayoutBinder& layout) {
     layout.member("m_pRankNode", badge_);
@@ -16,12 +15,11 @@ void EquipRankMarks::bind(LayoutBinder& layout) {
 }
 
 void EquipRankMarks::show(int rank) {
+    // Past the last stage's numeral only a garbled reply goes: it has no mark.
+    const bool known = rank >= 0 && rank <= perfectItemRank + NSGameHelper::highestNumeral;
     rank_->setText(format("+%d", rank));
-    badge_->setVisible(rank > 0 && rank < perfectItemRank);
-    perfectMark_->setVisible(rank >= perfectItemRank);
-    plus_->setVisible(rank > perfectItemRank);
-    stage_->setVisible(rank > perfectItemRank);
-    if (rank <= perfectItemRank) return;
-    engine::loadSheet("number_vip.plist");
-    NSGameHelper::setSpriteFrameWithFrameCache(stage_, format("level_%d.png", rank - perfectItemRank));
+    badge_->setVisible(known && rank > 0 && rank < perfectItemRank);
+    perfectMark_->setVisible(known && rank >= perfectItemRank);
+    plus_->setVisible(known && rank > perfectItemRank);
+    NSGameHelper::showNumeral(stage_, known && rank > perfectItemRank ? rank - perfectItemRank : -1);
 }

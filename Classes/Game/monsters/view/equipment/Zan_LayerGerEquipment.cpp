@@ -194,8 +194,7 @@ void Zan_LayerGerEquipment::showAwakening(const GerData* monster) {
     wakeProgress_->setVisible(steps > 0 && steps <= most);
     wakeSteps_->setVisible(steps < most);
     wakeComplete_->setVisible(steps == most);
-    engine::loadSheet("number_vip.plist");
-    NSGameHelper::setSpriteFrameWithFrameCache(wakeCount_, format("level_%d.png", steps));
+    NSGameHelper::showNumeral(wakeCount_, steps);
 }
 
 void Zan_LayerGerEquipment::showStones(const WornItems& worn) {
