@@ -26,6 +26,7 @@
 #include "Game/ui/view/rewards/Zan_LayerKingBoxInfo.h"
 #include "Game/ui/view/rewards/Zan_LayerRewardMore.h"
 #include "Game/ui/view/rewards/Zan_LayerRewardOne.h"
+#include "engine/controls/ScrollView.h"
 #include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/Label.h"
 #include "sandbox/items/Items.h"
@@ -263,13 +264,27 @@ TEST_F(RewardWindows, ThePickerHandsOverItsPickAndCloses) {
 
 using SmallWindows = GameTest;
 
-TEST_F(SmallWindows, ARowOfRewardsIsCentredInTheRoomThatItGets) {
-    const auto row = make<Vey_LayerRewardContainer>(RewardValues{sword, monster, sword},
-                                                    Vey_LayerRewardContainer::Tap::ignored);
-    row->setContentSize({572, 140});
-    EXPECT_EQ(row->getChildren().front()->getPosition(), Point(100 + 62, 70));
-    row->setContentSize({10, 140});
-    EXPECT_EQ(row->getContentSize().width, 3 * 124);
+TEST_F(SmallWindows, ARowOfRewardsIsCentredInTheRoomThatItGetsAndMakesOnlyTheIconsInView) {
+    const std::function<int(const Node&)> iconsIn = [&](const Node& node) {
+        int icons = dynamic_cast<const Vey_NodeRewardItem*>(&node) ? 1 : 0;
+        for (const Ref<Node>& child : node.getChildren()) icons += iconsIn(*child);
+        return icons;
+    };
+    Node* holder = show(make<Node>());
+    holder->setContentSize({572, 140});
+    make<Vey_LayerRewardContainer>(RewardValues{sword, monster, sword},
+                                   Vey_LayerRewardContainer::Tap::ignored)
+        ->scrollIn(*holder);
+    const auto* view = dynamic_cast<const ScrollView*>(holder->getChildren().front().get());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->getContainer()->getChildren().front()->getPosition(), Point(100 + 62, 70));
+    EXPECT_EQ(iconsIn(*holder), 3);
+
+    make<Vey_LayerRewardContainer>(RewardValues(50'000, sword), Vey_LayerRewardContainer::Tap::ignored)
+        ->scrollIn(*holder);
+    runFrames(1);
+    EXPECT_GE(iconsIn(*holder), 4);
+    EXPECT_LE(iconsIn(*holder), 8);
 }
 
 TEST_F(SmallWindows, TheCarouselTurnsOnePlaceForASwipeAndNoneForATwitch) {

@@ -25,40 +25,42 @@ Ref<Node> makeIcon(const Vey_GerView& monster, Tap) {
 
 }  // namespace
 
-Vey_LayerRewardContainer::Vey_LayerRewardContainer(const std::vector<Entry>& rewards, Tap tap) {
-    std::vector<Ref<Node>> icons;
-    for (const Entry& entry : rewards)
-        icons.push_back(std::visit([tap](const auto& reward) { return makeIcon(reward, tap); }, entry));
-    lineUp(icons);
-}
+Vey_LayerRewardContainer::Vey_LayerRewardContainer(std::vector<Entry> rewards, Tap tap)
+    : Vey_LayerRewardContainer(rewards.size(), [rewards = std::move(rewards), tap](size_t index) {
+          return std::visit([tap](const auto& reward) { return makeIcon(reward, tap); }, rewards[index]);
+      }) {}
 
-void Vey_LayerRewardContainer::lineUp(const std::vector<Ref<Node>>& nodes) {
-    if (!nodes.empty()) cell_ = nodes.front()->getContentSize();
-    for (const Ref<Node>& node : nodes) addChild(node);
-    setContentSize({0, cell_.height});
-}
-
-void Vey_LayerRewardContainer::setContentSize(Size size) {
-    const float needed = static_cast<float>(getChildren().size()) * cell_.width;
-    Layer::setContentSize({std::max(size.width, needed), size.height});
-    Point place = cell_.center() + Point{(getContentSize().width - needed) / 2, 0};
-    for (const Ref<Node>& child : getChildren()) {
-        child->setPosition(place);
-        place.x += cell_.width;
-    }
-}
+Vey_LayerRewardContainer::Vey_LayerRewardContainer(size_t count, MakeIcon makeIcon)
+    : count_(count), makeIcon_(std::move(makeIcon)) {}
 
 void Vey_LayerRewardContainer::scrollIn(Node& holder) {
-    const auto view = make<ScrollView>(holder.getContentSize(), engine::ScrollDirection::horizontal);
-    setContentSize(holder.getContentSize());
-    view->setContainer(this);
     holder.removeAllChildren();
+    const Ref<Node> first = count_ > 0 ? makeIcon_(0) : nullptr;
+    const Size cell = first ? first->getContentSize() : Size{};
+    const Size room = holder.getContentSize();
+    const float needed = static_cast<float>(count_) * cell.width;
+    if (needed > room.width) {
+        // This row lives as long as the list that it fills.
+        setVisible(false);
+        holder.addChild(Ref<Node>(this));
+        list_.show(&holder, cell, count_,
+                   [this](int index) { return makeIcon_(static_cast<size_t>(index)); });
+        return;
+    }
+    setContentSize(room);
+    Point place = cell.center() + Point{(room.width - needed) / 2, 0};
+    for (size_t index = 0; index < count_; ++index) {
+        const Ref<Node> icon = index == 0 ? first : makeIcon_(index);
+        icon->setPosition(place);
+        addChild(icon);
+        place.x += cell.width;
+    }
+    const auto view = make<ScrollView>(room, engine::ScrollDirection::horizontal);
+    view->setContainer(this);
     holder.addChild(view);
 }
 
-Vey_LayerRewardCardContainer::Vey_LayerRewardCardContainer(
-    const std::vector<Vey_RewardDataDetail>& products) {
-    std::vector<Ref<Node>> cards;
-    for (const Vey_RewardDataDetail& product : products) cards.push_back(make<Vey_NodeRewardCard>(product));
-    lineUp(cards);
-}
+Vey_LayerRewardCardContainer::Vey_LayerRewardCardContainer(std::vector<Vey_RewardDataDetail> products)
+    : Vey_LayerRewardContainer(products.size(), [products = std::move(products)](size_t index) -> Ref<Node> {
+          return make<Vey_NodeRewardCard>(products[index]);
+      }) {}
