@@ -4,6 +4,7 @@
 #include "Game/items/view/openItemDetail.h"
 #include "Game/monsters/view/openGerDetail.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
+#include "engine/controls/Menu.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
@@ -16,6 +17,8 @@ constexpr std::string_view countedLayout = "ccbfiles/obj_item_mail.ccbi";
 
 Vey_NodeItemBook::Vey_NodeItemBook(uint16_t typeId, uint32_t count) {
     loadLayout(namedLayout);
+    // A piece of a suit shows no detail of its own.
+    listenForTaps(false);
     if (!NSGameHelper::setItemIconDetailByTid(typeId, 0, {picture_, name_, frame_}) || count == 0) return;
     if (count_) {
         count_->setText(format("%d", count));
@@ -29,7 +32,12 @@ void Vey_NodeItemBook::bind(LayoutBinder& layout) {
     layout.member("m_pItemFrame", frame_);
     layout.member("m_pItemName", name_);
     layout.member("ItemNum", count_);
+    layout.member("m_pmenu", menu_);
     layout.button("onIconClick", &Vey_NodeItemBook::onIconClick);
+}
+
+void Vey_NodeItemBook::listenForTaps(bool listens) {
+    if (auto* menu = dynamic_cast<engine::Menu*>(menu_.get())) menu->setTouchEnabled(listens);
 }
 
 void Vey_NodeItemBook::activateSuitEffective() {
@@ -42,6 +50,7 @@ void Vey_NodeItemBook::unActivateSuitEffective() {
 
 Vey_NodeRewardItem::Vey_NodeRewardItem(uint16_t typeId, uint32_t count) : typeId_(typeId) {
     loadLayout(countedLayout);
+    listenForTaps(opensDetail_);
     if (NSGameHelper::setItemIconDetailByTid(typeId, 0, {picture_, name_, frame_}) || count == 0)
         count_->setText(format("%d", std::max(count, 1u)));
 }
@@ -52,6 +61,7 @@ void Vey_NodeRewardItem::onIconClick() {
 
 Vey_NodeRewardGer::Vey_NodeRewardGer(uint16_t typeId, uint32_t count) : Vey_NodeRewardItem(typeId) {
     loadLayout(countedLayout);
+    listenForTaps(opensDetail_);
     NSGameHelper::setMonsterIconDetailByTid(typeId, 0, {picture_, name_, frame_});
     if (count != 0) count_->setText(format("%d", count));
 }

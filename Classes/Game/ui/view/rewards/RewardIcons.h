@@ -18,11 +18,14 @@ protected:
 
     void bind(LayoutBinder& layout) override;
     virtual void onIconClick() {}
+    /// The icon hears a tap only while the tap has something to show.
+    void listenForTaps(bool listens);
 
     Member<Sprite> picture_;
     Member<Sprite> frame_;
     Member<Label> name_;
     Member<Label> count_;
+    Member<Node> menu_;
 };
 
 /// 124x140: an item with its name under it and its count in a corner.
@@ -30,7 +33,10 @@ class Vey_NodeRewardItem : public Vey_NodeItemBook {
 public:
     Vey_NodeRewardItem(uint16_t typeId, uint32_t count);
 
-    void setClickShowDetail(bool opensDetail) { opensDetail_ = opensDetail; }
+    void setClickShowDetail(bool opensDetail) {
+        opensDetail_ = opensDetail;
+        listenForTaps(opensDetail);
+    }
     Size getSize() const { return getContentSize(); }
 
 protected:
