@@ -66,6 +66,9 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
            "Crawl only the K'th of every N of the home page's controls (0/1)")
         ->option_text("K/N")
         ->needs(crawl);
+    add("--as", "PLAYER", options.crawlAs, "Crawl only as the veteran or the new player")
+        ->check(CLI::IsMember({"veteran", "new"}))
+        ->needs(crawl);
     CLI::Option* monkey = add("--monkey", "STEPS", options.monkeySteps, "Tap, drag and type at random");
     monkey->check(CLI::PositiveNumber)->excludes(server, script, "--data-dir", "--veteran");
     add("--seed", "N", options.seed, "The same seed repeats the monkey's run (1)")->needs(monkey);

@@ -24,6 +24,8 @@ struct Options {
     /// The crawls that run side by side take a share of the home page's controls each.
     int crawlShare = 0;
     int crawlShares = 1;
+    /// "veteran" or "new"; both when empty.
+    std::string crawlAs;
     int monkeySteps = 0;
     uint32_t seed = 1;
     bool hostile = false;

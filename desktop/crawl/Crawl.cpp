@@ -31,7 +31,7 @@ struct Opening {
 
 const Opening openings[] = {
     {"veteran", {"start veteran"}},
-    {"new", {"start new", "tap \"点击继续\"", "tap \"跳过引导\""}},
+    {"new", {"start new", "expect text \"第一场冒险吧。\"", "tap \"点击继续\"", "tap \"跳过引导\""}},
 };
 
 /// Deeper than any window lies from the home page.
@@ -61,6 +61,8 @@ struct Act {
     std::string window;
     std::string caption;
     bool isPage = false;
+    /// A tab or switch that is on already, which a tap leaves so.
+    bool isOn = false;
 };
 
 /// What the player can tell of the game at a moment.
@@ -194,7 +196,8 @@ private:
     /// Each window class, with the opening and steps of its shortest path.
     std::map<std::string, std::string> reached_;
     std::map<std::string, std::string> pushed_;
-    std::set<std::tuple<std::string, std::string, std::string>> edges_;
+    /// The map: each window, from the window and by the tap of its shortest path, and its depth.
+    std::map<std::string, std::tuple<std::string, std::string, size_t>> wayIn_;
     std::vector<std::string> controls_;
     std::vector<std::string> findings_;
     int taps_ = 0;
@@ -213,12 +216,10 @@ bool Crawler::reach(const Place& place) {
     known_ = false;
     try {
         for (const std::string& step : place.opening->steps) runStep(*journey_, Line(step));
-        for (const std::string& step : place.path) {
-            runStep(*journey_, Line(step));
-            journey_->waitForReplies();
-            journey_->wait(settleSeconds);
-        }
+        // Each step waits for what it aims at to be there and still, as a journey's does.
+        for (const std::string& step : place.path) runStep(*journey_, Line(step));
         journey_->waitForReplies();
+        journey_->wait(settleSeconds);
     } catch (const Failure& failure) {
         fmt::print(stderr, "crawl: {} {} does not replay: {}\n", place.opening->name,
                    joined(place.path, ", "), failure.what());
@@ -264,6 +265,7 @@ std::vector<Act> Crawler::actsHere() {
         Act act;
         act.window = windowOf(*control);
         act.caption = textsIn(*control);
+        act.isOn = control->isSelected();
         const std::string target = targetOf(screen, *control);
         act.step = "tap " + target;
         // A row of a list is told from the others by its caption, a button elsewhere by its place too.
@@ -306,11 +308,10 @@ std::vector<Act> Crawler::actsHere() {
 
 void Crawler::noteWindows(const Place& place, const std::string& from, const std::string& how) {
     for (const std::string& window : look().windows) {
-        if (!reached_.contains(window)) {
-            reached_[window] = fmt::format("{}: {}", place.opening->name,
-                                           place.path.empty() ? "(home)" : joined(place.path, ", "));
-        }
-        if (!from.empty() && window != from) edges_.insert({from, window, how});
+        if (reached_.contains(window)) continue;
+        reached_[window] = fmt::format("{}: {}", place.opening->name,
+                                       place.path.empty() ? "(home)" : joined(place.path, ", "));
+        if (!from.empty() && window != from) wayIn_[window] = {from, how, place.path.size()};
     }
 }
 
@@ -373,7 +374,7 @@ void Crawler::play(const Place& place, const Act& act) {
     if (!act.isPage) controls_.push_back(fmt::format("{}  {}  ->  {}", act.window, act.step, outcome));
 
     const bool didNothing = opened.empty() && closed.empty() && sent.empty() && !toasted && !drawnChanged;
-    if (!act.isPage && act.step != "back" && didNothing && outcome == "changes nothing drawn")
+    if (!act.isPage && !act.isOn && act.step != "back" && didNothing && outcome == "changes nothing drawn")
         findings_.push_back(fmt::format("dead control: {} {}  ({})", act.window, act.step, where));
     const bool promisesAnAct = std::ranges::any_of(
         promises, [&](std::string_view word) { return act.caption.find(word) != std::string::npos; });
@@ -475,11 +476,12 @@ void Crawler::write(const std::filesystem::path& folder) const {
     map << "digraph game {\n  rankdir=LR;\n  node [shape=box, style=rounded, fontname=\"WenQuanYi Micro "
            "Hei\"];\n"
            "  edge [fontsize=9, fontname=\"WenQuanYi Micro Hei\"];\n";
-    std::set<std::pair<std::string, std::string>> drawn;
-    for (const auto& [from, to, how] : edges_) {
-        // One arrow between two windows, named after the first tap that leads so.
-        if (!drawn.insert({from, to}).second) continue;
-        map << "  " << inQuotes(from) << " -> " << inQuotes(to) << " [label=" << inQuotes(how) << "];\n";
+    // An arrow into each window, named after the tap of its shortest path; the depth lets crawls side by side
+    // keep the shortest of theirs.
+    for (const auto& [to, way] : wayIn_) {
+        const auto& [from, how, depth] = way;
+        map << "  " << inQuotes(from) << " -> " << inQuotes(to) << " [label=" << inQuotes(how) << "];  // "
+            << depth << "\n";
     }
     map << "}\n";
 
@@ -492,8 +494,11 @@ void Crawler::write(const std::filesystem::path& folder) const {
 
 bool playCrawl(const Options& options) {
     Crawler crawler(options);
-    for (const Opening& opening : openings) crawler.crawl(opening);
-    if (options.crawlShare == 0) crawler.push();
+    // Each opening in a program of its own, since a game leaves traces in the process that the guide notices.
+    for (const Opening& opening : openings) {
+        if (options.crawlAs.empty() || options.crawlAs == opening.name) crawler.crawl(opening);
+    }
+    if (options.crawlShare == 0 && options.crawlAs != "new") crawler.push();
     crawler.write(options.crawl);
     return true;
 }
