@@ -26,6 +26,11 @@ Zan_UnionManager& unions() {
 }
 
 /// "--" for an unranked union.
+/// A union that has written no notice yet says so, where its box stood empty.
+std::string noticeText(const std::string& notice) {
+    return notice.empty() ? std::string("暂无公告") : notice;
+}
+
 std::string rankText(int32_t rank) {
     return rank == 0 ? "--" : format("%d", rank);
 }
@@ -44,7 +49,8 @@ Zan_LayerUnionMain::Zan_LayerUnionMain() {
     chatButton->setTag(chatButtonTag);
     chatButton->setZOrder(chatButtonZOrder);
     redrawOn({FamilyUpdate::id});
-    onArrival({FamilyChangeNoticeResult::id}, [this] { notice_->setText(unions().getInfo().notice); });
+    onArrival({FamilyChangeNoticeResult::id},
+              [this] { notice_->setText(noticeText(unions().getInfo().notice)); });
     listen<RoleChgNameResult>([this](const RoleChgNameResult& reply) {
         if (reply.succeeded() && reply.kind == RenameKind::ownUnion) name_->setText(unions().getInfo().name);
     });
@@ -78,7 +84,7 @@ void Zan_LayerUnionMain::updateUioninfo() {
         return Zan_Message::showMessage(getText("20000098"));
     }
     const Vey_FamilyInfo& info = unions().getInfo();
-    notice_->setText(info.notice);
+    notice_->setText(noticeText(info.notice));
     level_->setText(format("Lv.%d", info.level));
     memberNum_->setText(format("%d/%d", info.curNum, info.memberLimit()));
     name_->setText(info.name);
