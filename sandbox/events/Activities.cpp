@@ -104,7 +104,7 @@ struct Activities {
         };
         const uint32_t days = player.isVeteran() ? 3 : 1;
         const uint32_t paid = player.isVeteran() ? 1 : 0;
-        add(common, Page::rewards, "登录有礼", "每天登录，好礼不断。",
+        add(common, Page::rewards, "登录有礼", format("每天登录，好礼不断。已累计登录%d天。", days),
             milestones("累计登录%d天", {ActivityPage::rewards, {1, 2, 3, 5, 7}}, days));
         add(common, Page::exchange, "以物易物", "用多余的物资换取需要的东西。", market());
         add(common, Page::itemExchange, "苹果集市", "收集神秘苹果，兑换稀有奖励。", appleFair());

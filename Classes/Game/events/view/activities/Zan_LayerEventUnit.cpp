@@ -63,6 +63,7 @@ void Zan_LayerEventUnit::bind(LayoutBinder& layout) {
     layout.member("container", container_);
     layout.member("size", size_);
     layout.member("m_pCancollect", drawsLeft_);
+    layout.member("m_pCancollectTitle", drawsTitle_);
     layout.member("m_pMutilCollect", text_);
     layout.member("m_pMutilCollect2", pickText_);
     layout.member("m_pCollectBt", collect_);
@@ -175,7 +176,12 @@ void Zan_LayerEventUnit::showState() {
     } else {
         collect_->setEnabled(unit->canDrawTimes != 0);
     }
-    if (unit->maxDrawTimes >= 0 && unit->alreadyDrawTimes >= unit->maxDrawTimes) collect_->setEnabled(false);
+    const bool drawnOut = unit->maxDrawTimes >= 0 && unit->alreadyDrawTimes >= unit->maxDrawTimes;
+    if (drawnOut) collect_->setEnabled(false);
+    // A goal not reached yet leaves its claims untouched beside a grey button: the caption says why.
+    if (drawsTitle_)
+        drawsTitle_->setText(!isExchangePage(pageType_) && unit->canDrawTimes == 0 && !drawnOut ? "尚未达成"
+                                                                                                  : "剩余次数");
 }
 
 void Zan_LayerEventUnit::showExchangeState(const Zan_MoneyEevntUnit& unit) {

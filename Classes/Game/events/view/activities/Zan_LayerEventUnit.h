@@ -29,7 +29,7 @@ private:
     Zan_MessageDetails gainsOf(const std::vector<ActivityEntry>& gains) const;
 
     Member<Node> container_, size_;
-    Member<Label> drawsLeft_, text_, pickText_;
+    Member<Label> drawsLeft_, drawsTitle_, text_, pickText_;
     Member<MenuItem> collect_;
     std::array<Member<Label>, activitySlotCount> names_;
     std::array<Member<Node>, activitySlotCount> icons_;
