@@ -54,10 +54,15 @@ Zan_LayerChatBoard::Zan_LayerChatBoard(std::string_view roleName, int32_t roleID
     name_->setText(roleName_);
     pk_->setEnabled(Zan_RoleData::getInstance()->getLevel() >=
                     Zan_DataPVPManager::getInstance()->getFreeFightNeedLv());
-    gag_->setEnabled(!Zan_ChatDataManager::getInstance()->isCheckIsInGAG(roleName_));
+    const bool muted = Zan_ChatDataManager::getInstance()->isCheckIsInGAG(roleName_);
+    gag_->setEnabled(!muted);
     setUnionButtonEnable(holdsUnionOffice());
-    setAddFriendButtonEnable(
-        !Zan_FriendManager::getInstance()->queryFriendDataByRoleID(static_cast<uint32_t>(roleID)));
+    const bool friendAlready =
+        Zan_FriendManager::getInstance()->queryFriendDataByRoleID(static_cast<uint32_t>(roleID));
+    setAddFriendButtonEnable(!friendAlready);
+    // A grey button takes no tap: its caption says why it is grey.
+    if (friendAlready) addFriend_->setTitle("已是好友");
+    if (muted) gag_->setTitle("已屏蔽");
 }
 
 void Zan_LayerChatBoard::bind(LayoutBinder& layout) {
