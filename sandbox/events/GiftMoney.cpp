@@ -35,22 +35,23 @@ ActivityRebateInfoReply describe(Player& player) {
     const Status first = state.isCollected ? Status::collected : Status::collectable;
     if (state.closeTime == 0) state.closeTime = player.now() + 3 * secondsPerDay;
     const uint32_t closeTime = state.closeTime;
-    return {.status = static_cast<uint8_t>(player.now() < closeTime ? 1 : 0),
-            .name = "消费返利",
-            .description = "活动期间花费的金币、钻石和徽章将按比例返还。",
-            .icon = "btn_activity_9.png",
-            .startTime = player.now() - secondsPerDay,
-            .closeTime = closeTime,
-            .items = {
-                {.rebateID = firstRound, .name = "第一期", .status = first, .lines = {coinLine, diamondLine}},
-                {.rebateID = 2,
-                 .name = "第二期",
-                 .status = Status::running,
-                 .lines = {{Line::Type::coins, coinLine.ratio, plus(coinsCounted, state.coinsSpent)},
-                           {Line::Type::diamonds, diamondLine.ratio, plus(diamondsCounted, state.diamondsSpent)},
-                           {Line::Type::reputation, 30, plus(badgesCounted, state.badgesSpent)}}},
-                // A round that has not begun has counted nothing yet, so it has no rebate to show.
-                {.rebateID = 3, .name = "第三期", .status = Status::notStarted}}};
+    return {
+        .status = static_cast<uint8_t>(player.now() < closeTime ? 1 : 0),
+        .name = "消费返利",
+        .description = "活动期间花费的金币、钻石和徽章将按比例返还。",
+        .icon = "btn_activity_9.png",
+        .startTime = player.now() - secondsPerDay,
+        .closeTime = closeTime,
+        .items = {
+            {.rebateID = firstRound, .name = "第一期", .status = first, .lines = {coinLine, diamondLine}},
+            {.rebateID = 2,
+             .name = "第二期",
+             .status = Status::running,
+             .lines = {{Line::Type::coins, coinLine.ratio, plus(coinsCounted, state.coinsSpent)},
+                       {Line::Type::diamonds, diamondLine.ratio, plus(diamondsCounted, state.diamondsSpent)},
+                       {Line::Type::reputation, 30, plus(badgesCounted, state.badgesSpent)}}},
+            // A round that has not begun has counted nothing yet, so it has no rebate to show.
+            {.rebateID = 3, .name = "第三期", .status = Status::notStarted}}};
 }
 
 ActivityRebateRewardResult collect(Player& player, const ActivityRebateGetReward& request) {

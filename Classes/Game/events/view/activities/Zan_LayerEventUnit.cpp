@@ -181,7 +181,7 @@ void Zan_LayerEventUnit::showState() {
     // A goal not reached yet leaves its claims untouched beside a grey button: the caption says why.
     if (drawsTitle_)
         drawsTitle_->setText(!isExchangePage(pageType_) && unit->canDrawTimes == 0 && !drawnOut ? "尚未达成"
-                                                                                                  : "剩余次数");
+                                                                                                : "剩余次数");
 }
 
 void Zan_LayerEventUnit::showExchangeState(const Zan_MoneyEevntUnit& unit) {
