@@ -43,8 +43,6 @@ void Vey_LayerMainVIPShop::bind(LayoutBinder& layout) {
     layout.member("m_pVipInfo", vipInfo_);
     layout.member("NowVip", nowVip_);
     layout.button("onCharge", [] { Zan_RoleData::goCharge(); });
-    layout.button("onLeftClick", [] {});
-    layout.button("onRightClick", [] {});
 }
 
 bool Vey_LayerMainVIPShop::changeArrayDataByVIP(uint8_t vip) {
