@@ -237,6 +237,12 @@ Look Crawler::look() {
     Look seen;
     const Screen screen;
     seen.windows = screen.windows();
+    // A class of a file's own is named as the code names it.
+    for (std::string& window : seen.windows) {
+        constexpr std::string_view anonymous = "(anonymous namespace)::";
+        for (size_t at; (at = window.find(anonymous)) != std::string::npos;)
+            window.erase(at, anonymous.size());
+    }
     if (Scene* scene = engine::runningScene()) seen.windows.insert(seen.windows.begin(), classOf(*scene));
     seen.drawn = whatIsDrawn();
     if (Scene* scene = engine::runningScene(); scene && runningSceneHas(Tag::toast)) {
