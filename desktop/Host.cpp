@@ -128,7 +128,7 @@ void Host::runFrame(float seconds) {
     if (window_) window_->pollEvents();
     director().runFrame(seconds);
     if (sandbox_) sandbox_->advance(seconds);
-    if (window_ && !inBackground_) window_->present();
+    if (window_ && !inBackground_ && director().drewNewFrame()) window_->present();
 }
 
 bool Host::settle() {

@@ -168,6 +168,9 @@ void Window::handleWindowEvent(int kind) {
             made_.reset();
             return updateSurface();
         }
+        case SDL_WINDOWEVENT_EXPOSED:
+            // What the window showed may be gone, and the next frame must be drawn though nothing changed.
+            return engine::renderer().forgetKeptFrame();
         case SDL_WINDOWEVENT_MINIMIZED: return setHidden(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: return setHidden(false);
@@ -183,7 +186,10 @@ void Window::handleMouseButton(bool down, Point at) {
 }
 
 void Window::setHidden(bool hidden) {
-    if (std::exchange(hidden_, hidden) != hidden && onHidden_) onHidden_(hidden);
+    if (std::exchange(hidden_, hidden) == hidden) return;
+    // What was drawn while hidden was never shown.
+    if (!hidden) engine::renderer().forgetKeptFrame();
+    if (onHidden_) onHidden_(hidden);
 }
 
 void Window::updateSurface() {

@@ -20,6 +20,8 @@ void play(const Options& options, std::unique_ptr<Window> window) {
     Host host(options, std::move(window));
     options.veteran ? host.startAs(sandbox::Profile::veteran) : host.launch();
 
+    // The window shows the last frame until it is given another, so a still screen is not drawn at all.
+    engine::director().setDrawsOnlyChanges(true);
     FramePacer pacer;
     while (!interrupted && !(host.window() && host.window()->isClosed()))
         host.runFrame(pacer.waitForNextFrame(host.window()));

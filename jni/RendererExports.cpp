@@ -89,13 +89,16 @@ JNI_EXPORT(void, GameRenderer, nativeInit)(JNIEnv* env, jclass, jint width, jint
     engine::setAudio(std::make_unique<JavaAudio>());
     engine::keyboard().setHook(showKeyboard);
     director().setSurfaceSize({static_cast<float>(width), static_cast<float>(height)});
+    director().setDrawsOnlyChanges(true);
     application.emplace().applicationDidFinishLaunching();
 }
 
-JNI_EXPORT(void, GameRenderer, nativeRender)(JNIEnv*, jclass) {
-    if (!application) return;
+/// True when the frame drew something new, which the app then shows; false when the surface still shows it.
+JNI_EXPORT(jboolean, GameRenderer, nativeRender)(JNIEnv*, jclass) {
+    if (!application) return JNI_FALSE;
     const Clock::time_point before = std::exchange(lastFrame, Clock::now());
     director().runFrame(std::chrono::duration<float>(lastFrame - before).count());
+    return director().drewNewFrame() ? JNI_TRUE : JNI_FALSE;
 }
 
 /// The phase is 0 (began), 1 (moved), 2 (ended) or 3 (cancelled); the point is in pixels from the top left.

@@ -68,9 +68,22 @@ void ProgressTimer::setReversed(bool reversed) {
     markChanged();
 }
 
+ProgressTimer::SpriteLook ProgressTimer::lookOf(const Sprite& sprite) {
+    return {sprite.getFrame(), sprite.getContentSize(), sprite.getColor(),  sprite.getOpacity(),
+            sprite.getBlend(), sprite.isFlippedX(),     sprite.isFlippedY()};
+}
+
+void ProgressTimer::followSprite() {
+    drawnLook_ = lookOf(*sprite_);
+    constexpr std::string_view followTimer = "followSprite";
+    if (timers().isScheduled(followTimer)) return;
+    timers().everyFrame(followTimer, [this] {
+        if (sprite_ && lookOf(*sprite_) != drawnLook_) markChanged();
+    });
+}
+
 void ProgressTimer::draw(Renderer& renderer, const Transform& world) {
-    // The sprite may change without a word to this node.
-    if (sprite_) drawsAnewNextFrame();
+    if (sprite_) followSprite();
     if (!sprite_ || !sprite_->getFrame() || percentage_ == 0) return;
     const auto mix = [](uint8_t a, uint8_t b) { return uint8_t(a * b / 255); };
     const Color own = getColor();

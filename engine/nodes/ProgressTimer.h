@@ -36,6 +36,22 @@ protected:
     Rect drawnArea(const Rect&) const override { return everywhere; }
 
 private:
+    /// What the sprite showed when it was last drawn from. It may change without a word to this node, so
+    /// every frame compares it, and only a change draws the bar again.
+    struct SpriteLook {
+        const SpriteFrame* frame = nullptr;
+        Size size;
+        Color color;
+        uint8_t opacity = 0;
+        Blend blend = Blend::normal;
+        bool flippedX = false;
+        bool flippedY = false;
+
+        bool operator==(const SpriteLook&) const = default;
+    };
+    static SpriteLook lookOf(const Sprite& sprite);
+    void followSprite();
+
     void drawBar(Renderer& renderer, const Transform& world, Paint paint) const;
     void drawSweep(Renderer& renderer, const Transform& world, Paint paint) const;
 
@@ -45,6 +61,7 @@ private:
     Point changeRate_{1, 0};
     float percentage_ = 0;
     bool reversed_ = false;
+    SpriteLook drawnLook_;
 };
 
 }  // namespace engine

@@ -44,6 +44,12 @@ void Renderer::beginFrame(Size surface, Rect viewport, Size design) {
     if (isDrawing()) begin({surface, viewport, design, barColor});
 }
 
+const Renderer::KeptFrame* Renderer::keptFrameFor(Size surface, Rect viewport, Size design) const {
+    const bool drawsIt = keepsFrames_ && isDrawing() && !inPass_ && kept_ &&
+                         samePass({surface, viewport, design, barColor}, keptPass_);
+    return drawsIt ? &*kept_ : nullptr;
+}
+
 void Renderer::begin(const Pass& pass) {
     pass_ = pass;
     pixelScale_ = pass.design.empty() ? 1 : pass.viewport.size.width / pass.design.width;

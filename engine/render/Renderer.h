@@ -112,6 +112,10 @@ public:
         uint32_t id = 0;
     };
     const KeptFrame* keptFrame() const;
+    /// The kept frame, between frames, if a frame on the screen of that size and design would draw it
+    /// again as it stands unless something in it changed: the renderer draws, keeps frames and kept this
+    /// one in such a pass.
+    const KeptFrame* keptFrameFor(Size surface, Rect viewport, Size design) const;
     /// The number of the frame being kept or drawn again; 0 when there is none.
     uint32_t keptFrameId() const { return kept_ ? kept_->id : 0; }
     /// Begins a new kept frame, which lets go of the last.

@@ -47,6 +47,8 @@ struct Director::State {
     float timeScale = 1;
     float frameSeconds = 0;
     bool stopped = false;
+    bool drawsOnlyChanges = false;
+    bool drewNewFrame = false;
 
     float pixelsPerPoint() const {
         return std::min(surface.width / design.width, surface.height / design.height);
@@ -116,6 +118,7 @@ Point Director::worldToSurface(Point world) const {
 }
 
 void Director::runFrame(float seconds) {
+    state_->drewNewFrame = false;
     if (state_->stopped) return;
     const auto start = std::chrono::steady_clock::now();
     state_->frameSeconds = std::max(0.f, seconds);
@@ -125,11 +128,28 @@ void Director::runFrame(float seconds) {
     state_->scenes.update(scaled);
     scheduler().tick(scaled);
 
-    renderer().beginFrame(state_->surface, getViewport(), state_->design);
-    state_->scenes.visit(renderer());
-    renderer().endFrame();
+    // Whatever the frame's work changed has marked its node by now, and the drawing marks nothing of its
+    // own but what it draws again next time; so an unmarked tree would be drawn as it was.
+    const Rect viewport = getViewport();
+    const Scene* running = state_->scenes.isSliding() ? nullptr : state_->scenes.running();
+    const bool repeats =
+        running && running->wouldDrawKeptFrameAgain(renderer(), state_->surface, viewport, state_->design);
+    if (!(repeats && state_->drawsOnlyChanges)) {
+        renderer().beginFrame(state_->surface, viewport, state_->design);
+        state_->scenes.visit(renderer());
+        renderer().endFrame();
+    }
+    state_->drewNewFrame = !repeats;
     releaseKeptObjects();
     trimHeapIfQuiet(std::chrono::steady_clock::now() - start);
+}
+
+void Director::setDrawsOnlyChanges(bool onlyChanges) {
+    state_->drawsOnlyChanges = onlyChanges;
+}
+
+bool Director::drewNewFrame() const {
+    return state_->drewNewFrame;
 }
 
 void Director::stop() {
@@ -178,7 +198,8 @@ void Director::reset() {
         releaseKeptObjects();
     } while (state_->scenes.size() > 0);
     postedWork().take();
-    *state_ = {};
+    // How the host shows frames stays.
+    *state_ = {.drawsOnlyChanges = state_->drawsOnlyChanges};
 }
 
 Director& director() {

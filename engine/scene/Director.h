@@ -40,6 +40,15 @@ public:
     /// One frame: posted work, scene changes, timers and actions, the visit of the running scene, and
     /// the release of removed nodes. The scene is visited even when nothing is drawn.
     void runFrame(float seconds);
+    /// For a host whose screen keeps showing what it was last given, as a window does until it is handed
+    /// another frame: a frame that would only draw the last one again draws nothing, and the host shows
+    /// nothing new. Off, every frame is drawn, since tests and shots read back what was drawn. A reset
+    /// keeps it.
+    void setDrawsOnlyChanges(bool onlyChanges);
+    /// Whether the last frame drew something that differs from the frame before: something moved, was
+    /// added, removed or shown, a text changed, an action or a timeline ran, or the screen did. False
+    /// after a frame that drew nothing, and while stopped. A host presents only such frames.
+    bool drewNewFrame() const;
     /// While stopped, runFrame does nothing.
     void stop();
     void resume();
@@ -52,7 +61,8 @@ public:
     void handleTouch(TouchPhase phase, int id, Point pixel);
     void handleWheel(Point pixel, float notches);
 
-    /// Ends every scene and drops posted work, leaving the director as it was made.
+    /// Ends every scene and drops posted work, leaving the director as it was made but for
+    /// setDrawsOnlyChanges.
     void reset();
 
 private:

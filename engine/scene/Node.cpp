@@ -447,6 +447,12 @@ void Node::visitRoot(Renderer& renderer) {
     visitKept(renderer, {});
 }
 
+bool Node::wouldDrawKeptFrameAgain(const Renderer& renderer, Size surface, Rect viewport, Size design) const {
+    const Renderer::KeptFrame* kept = renderer.keptFrameFor(surface, viewport, design);
+    return kept && kept->root == this && kept->changes + 1 == changes && changedIn_ != changes &&
+           changedBelowIn_ != changes;
+}
+
 bool Node::rewriteChanged(Renderer& renderer, uint32_t drawn) {
     if (changedIn_ == drawn) {
         if (!hasKeptPlace(renderer) || keptFrom_ > keptTo_) return false;

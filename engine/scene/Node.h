@@ -140,6 +140,9 @@ public:
     /// frame again when nothing in the tree changed since, rewrites in place the quads of the parts that
     /// changed when they fit where the old ones were, and otherwise visits the tree.
     void visitRoot(Renderer& renderer);
+    /// Whether visitRoot, in a frame on the screen of that size and design, would only draw the renderer's
+    /// kept frame again: it showed this tree, and nothing in the tree has changed since.
+    bool wouldDrawKeptFrameAgain(const Renderer& renderer, Size surface, Rect viewport, Size design) const;
     /// The node and its descendants draw anew in the next frame. Every setter that changes how a node
     /// looks calls it; a kind that draws from anything else, or that does work when it is visited, calls
     /// it when that changes.

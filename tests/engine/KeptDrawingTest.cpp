@@ -2,6 +2,7 @@
 // them, world transforms, nine-patch pieces, glyph places, where each part of a list draws) must follow
 // every change: a scene changed after it was drawn looks exactly as one built changed.
 #include "engine/actions/Actions.h"
+#include "engine/controls/Button.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/Label.h"
@@ -406,6 +407,83 @@ TEST_F(KeptFrameTest, ARunningActionRedrawsItsNodeInEveryFrame) {
     runSeconds(1);
     frame();
     EXPECT_THAT(frame().squaresDrawn, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+/// As the desktop window and the app draw: the device is handed a frame only when it differs from the last.
+class StillFrameTest : public KeptFrameTest {
+protected:
+    StillFrameTest() {
+        // As on a screen, every frame is drawn, not only those of screenshots.
+        renderer().setDrawing(true);
+        director().setDrawsOnlyChanges(true);
+        button_->setBackground(ButtonState::normal, make<ColorLayer>(colors::red, 255, Size{20, 12}));
+        button_->setBackground(ButtonState::highlighted, make<ColorLayer>(colors::yellow, 255, Size{20, 12}));
+        button_->setPosition({100, 100});
+        runFrame();
+    }
+    ~StillFrameTest() override {
+        director().setDrawsOnlyChanges(false);
+        renderer().setDrawing(false);
+    }
+
+    /// Whether the frame drew something new, and so handed it to the device.
+    bool drawsNew() {
+        recording_->takeFrame();
+        runFrame();
+        const bool handed = !recording_->takeFrame().empty();
+        EXPECT_EQ(handed, director().drewNewFrame());
+        return handed;
+    }
+    /// How many of that many frames drew something new.
+    int framesDrawn(int frames) {
+        int drawn = 0;
+        for (; frames > 0; --frames) drawn += drawsNew();
+        return drawn;
+    }
+
+    Button* button_ = show(make<Button>());
+};
+
+TEST_F(StillFrameTest, AStillSceneDrawsNothingFrameAfterFrameThoughItsTimersRun) {
+    int ticks = 0;
+    scene()->timers().every("counts", 0.1f, [&] { ++ticks; });
+    scene()->timers().everyFrame("looks", [&] { label_->setText(label_->getText()); });
+    squares_[4]->runAction(actions::sequence(actions::delay(0.5f), actions::call([&] { ++ticks; })));
+    EXPECT_EQ(framesDrawn(60), 0);
+    EXPECT_EQ(ticks, 11);
+}
+
+TEST_F(StillFrameTest, WhatChangesTheScreenDrawsIt) {
+    const Point onButton = button_->getWorldBounds().center();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a label's text", [&] { label_->setText("Ac"); }},
+        {"a timer that moves a square",
+         [&] { scene()->timers().once("move", 0, [&] { squares_[2]->setPositionY(3); }); }},
+        {"work posted from another thread", [&] { post([&] { squares_[6]->setVisible(false); }); }},
+        {"a touch on a button", [&] { touch(TouchPhase::began, onButton); }},
+        {"the touch's end", [&] { touch(TouchPhase::ended, onButton); }},
+        {"a node added", [&] { show(make<ColorLayer>(colors::green, 255, Size{5, 5})); }},
+        {"a window of another size", [&] { director().setSurfaceSize({100, 120}); }},
+        {"a surface that lost what it showed", [&] { renderer().forgetKeptFrame(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        ASSERT_FALSE(drawsNew()) << name;
+        change();
+        EXPECT_TRUE(drawsNew()) << name;
+        EXPECT_FALSE(drawsNew()) << name;
+    }
+}
+
+TEST_F(StillFrameTest, AnActionDrawsEveryFrameUntilItEnds) {
+    squares_[7]->runAction(actions::moveBy(0.5f, {20, 0}));
+    EXPECT_EQ(framesDrawn(30), 30);
+    EXPECT_EQ(framesDrawn(10), 0);
 }
 
 }  // namespace

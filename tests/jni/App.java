@@ -19,7 +19,7 @@ class App {
 class GameRenderer {
     static native void nativeSetFolders(String appPackage, String writable);
     static native void nativeInit(int width, int height);
-    static native void nativeRender();
+    static native boolean nativeRender();
     static native void nativeTouch(int phase, int finger, float x, float y);
     static native void nativeInsertText(String text);
     static native void nativeDeleteBackward();
