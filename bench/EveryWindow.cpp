@@ -5,7 +5,7 @@
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/player/Vey_FunctionManager.h"
-#include "Game/ui/showRewards.h"
+#include "Game/player/data/showRewards.h"
 #include "bench/WindowOpeners.h"
 #include "engine/scene/Director.h"
 

@@ -23,7 +23,6 @@
 #include "Game/player/Vey_CommandHome.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/WorldEntrance.h"
-#include "Game/player/view/Vey_FunctionRule.h"
 #include "Game/pve/EventEntrances.h"
 #include "Game/pve/Vey_AdventureEntry.h"
 #include "Game/pve/data/Vey_AbsolvedInterface.h"
@@ -45,6 +44,7 @@
 #include "Game/social/SocialEntrances.h"
 #include "Game/social/Vey_FeedBackInterface.h"
 #include "Game/social/data/Vey_SystemDataManager.h"
+#include "Game/ui/view/Vey_FunctionRule.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
 #include "Game/union/Vey_UnionFunctionInterface.h"
 

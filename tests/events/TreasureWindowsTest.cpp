@@ -3,9 +3,9 @@
 #include "Game/events/view/treasure/Vey_LayerTurnTable.h"
 #include "Game/events/view/treasure/Zan_LayerEventKingTreasure.h"
 #include "Game/events/view/treasure/Zan_LayerKingStoreHouseRank.h"
+#include "Game/rewards/view/Vey_Layermultiboxshow.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MessageBoxes.h"
-#include "Game/ui/view/rewards/Vey_Layermultiboxshow.h"
 #include "engine/scene/Director.h"
 #include "tests/support/game/GameTest.h"
 

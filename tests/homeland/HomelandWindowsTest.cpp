@@ -12,7 +12,7 @@
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/ui/showRewards.h"
+#include "Game/player/data/showRewards.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "engine/controls/TableView.h"
 #include "engine/nodes/Label.h"

@@ -2,8 +2,8 @@
 #include "Game/player/data/TalentRules.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_RoleTalentManager.h"
+#include "Game/player/data/showRewards.h"
 #include "Game/player/view/talents/Zan_LayerRoleTalent.h"
-#include "Game/ui/showRewards.h"
 #include "tests/support/game/SandboxTest.h"
 
 namespace {

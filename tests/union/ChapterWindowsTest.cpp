@@ -1,6 +1,6 @@
 // The chapter's rules without a screen, and its windows against the sandbox: the strip, the bosses, a fight,
 // the boxes and the ranking.
-#include "Game/ui/showRewards.h"
+#include "Game/player/data/showRewards.h"
 #include "Game/union/view/chapter/UnionChapterRewards.h"
 #include "Game/union/view/chapter/Zan_LayerUnionChapterMain.h"
 #include "Game/union/view/chapter/Zan_LayerUnionChapterResult.h"

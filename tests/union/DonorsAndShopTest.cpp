@@ -1,6 +1,6 @@
 // The donors' ranking and the union shop against the sandbox.
 #include "Game/player/data/RoleMessages.h"
-#include "Game/ui/showRewards.h"
+#include "Game/player/data/showRewards.h"
 #include "Game/union/view/donation/Vey_LayerUnionTechnologyDonate.h"
 #include "Game/union/view/donation/Vey_NodeUnionTechnologyDonate.h"
 #include "Game/union/view/shop/Vey_UnionShop.h"

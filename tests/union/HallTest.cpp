@@ -1,6 +1,6 @@
 // The union hall against the sandbox.
+#include "Game/player/data/showRewards.h"
 #include "Game/ui/RunningScene.h"
-#include "Game/ui/showRewards.h"
 #include "Game/union/view/hall/Zan_LayerUnionCommand.h"
 #include "Game/union/view/ranking/Zan_LayerUnionRankShow.h"
 #include "engine/nodes/Label.h"

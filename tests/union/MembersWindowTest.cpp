@@ -1,5 +1,5 @@
 // The members window against the sandbox.
-#include "Game/ui/showRewards.h"
+#include "Game/player/data/showRewards.h"
 #include "Game/union/view/members/Zan_LayerMemberManager.h"
 #include "engine/nodes/Label.h"
 #include "tests/support/game/SandboxTest.h"

@@ -1,6 +1,6 @@
 // The technology window against the sandbox: pages, drawers, donations and the notices of a level-up.
 #include "Game/player/data/Currency.h"
-#include "Game/ui/showRewards.h"
+#include "Game/player/data/showRewards.h"
 #include "Game/union/data/TechnologyRules.h"
 #include "Game/union/view/technology/UnionTechnologyNotice.h"
 #include "Game/union/view/technology/Zan_LayerMainUnionTechnology.h"

@@ -1,5 +1,5 @@
 // The union war's orders and looks without a screen.
-#include "Game/ui/showRewards.h"
+#include "Game/player/data/showRewards.h"
 #include "Game/union/view/war/UnionWarRules.h"
 #include "Game/union/view/war/Zan_LayerUnionWarHelp.h"
 #include "Game/union/view/war/Zan_LayerUnionWarMain.h"

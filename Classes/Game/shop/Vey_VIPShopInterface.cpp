@@ -5,9 +5,9 @@
 #include "Common/Lookup.h"
 #include "Common/SortByKey.h"
 #include "Game/events/view/hub/ActivityEntries.h"
+#include "Game/rewards/view/Zan_LayerRewardMore.h"
 #include "Game/shop/view/vip/Vey_LayerMainVIPShop.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/view/rewards/Zan_LayerRewardMore.h"
 
 Vey_VIPShopInterface::Vey_VIPShopInterface() : Vey_CommandActivaty(FunctionType::vipShop) {
     listen(&Vey_VIPShopInterface::sc_activity_vip_shop);

@@ -3,7 +3,7 @@
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
 #include "Game/player/CCFunctionInterface.h"
-#include "Game/ui/showRewards.h"
+#include "Game/player/data/showRewards.h"
 
 std::optional<std::string> Zan_DataRebateInfo::getText() const {
     switch (type) {

@@ -1,6 +1,6 @@
 #include "Game/events/data/Vey_DailyRewardDataManager.h"
 
-#include "Game/ui/gainsList.h"
+#include "Game/rewards/data/gainsList.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Game/growth/data/ComposeMessages.h"
-#include "Game/growth/data/Vey_RewardDataDetail.h"
+#include "Game/rewards/data/Vey_RewardDataDetail.h"
 
 namespace ComposeMaterials {
 

@@ -3,8 +3,8 @@
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/showRewards.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/showRewards.h"
 
 void ItemManager::cs_item_decompose(const std::vector<ResolveChoice>& choices) {
     ItemDecompose request;

@@ -1,7 +1,7 @@
 #include "Game/player/data/Vey_RewardView.h"
 
 #include "Common/Engine.h"
-#include "Game/ui/showRewards.h"
+#include "Game/player/data/showRewards.h"
 
 namespace {
 

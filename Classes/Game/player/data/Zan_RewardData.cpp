@@ -4,7 +4,7 @@
 
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
-#include "Game/ui/showRewards.h"
+#include "Game/player/data/showRewards.h"
 
 namespace {
 

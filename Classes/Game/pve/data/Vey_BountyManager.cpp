@@ -3,8 +3,8 @@
 
 #include "Common/Lookup.h"
 #include "Game/battle/data/startBattle.h"
+#include "Game/rewards/data/gainsList.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/gainsList.h"
 
 namespace {
 

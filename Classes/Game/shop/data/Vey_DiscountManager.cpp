@@ -2,9 +2,9 @@
 
 #include "Common/SortByKey.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/player/data/showRewards.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/showRewards.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 

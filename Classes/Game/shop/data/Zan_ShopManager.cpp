@@ -4,9 +4,9 @@
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/rewards/data/gainsList.h"
 #include "Game/shop/data/Vey_GoldenEggInterface.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/gainsList.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/FunctionType.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/rewards/view/RewardIcons.h"
 #include "Game/shop/data/PayRules.h"
 #include "Game/shop/view/vip/Zan_LayerVipInfo.h"
 #include "Game/ui/view/placement.h"
-#include "Game/ui/view/rewards/RewardIcons.h"
 #include "engine/nodes/Label.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "Common/description/Zan_GameInfo.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/rewards/view/Zan_LayerRewardMore.h"
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/view/rewards/Zan_LayerRewardMore.h"
 
 void offerResolveGoods() {
     std::string text;

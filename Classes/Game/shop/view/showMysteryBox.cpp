@@ -1,5 +1,5 @@
+#include "Game/rewards/view/Vey_LayerMysteryBox.h"
 #include "Game/shop/data/Zan_ShopManager.h"
-#include "Game/ui/view/rewards/Vey_LayerMysteryBox.h"
 
 void Vey_LayerMysteryBox::showWaitingOn(Node& window) {
     constexpr int tag = 10089, zOrder = 20;

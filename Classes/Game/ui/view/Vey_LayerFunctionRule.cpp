@@ -1,6 +1,6 @@
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 
-#include "Game/player/view/Vey_FunctionRule.h"
+#include "Game/ui/view/Vey_FunctionRule.h"
 #include "Game/ui/view/placement.h"
 #include "engine/scene/Director.h"
 

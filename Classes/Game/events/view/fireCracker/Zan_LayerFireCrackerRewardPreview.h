@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Game/player/data/Zan_RewardData.h"
-#include "Game/ui/data/RankedReward.h"
+#include "Game/rewards/data/RankedReward.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 

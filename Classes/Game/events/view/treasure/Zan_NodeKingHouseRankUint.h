@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Game/events/data/TreasureRecords.h"
-#include "Game/ui/view/ranks/Vey_CommonRankLayer.h"
+#include "Game/rewards/view/ranks/Vey_CommonRankLayer.h"
 
 /// What a row of a top list shows.
 struct TopTenEntry {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "Game/growth/data/Vey_MagicBookData.h"
+#include "Game/rewards/view/showChest.h"
 #include "Game/ui/view/Widget.h"
-#include "Game/ui/view/rewards/showChest.h"
 
 /// Looks closed, open or empty, and a tap shows the pop-up in which it is claimed.
 class MagicBookChestNode : public Widget {

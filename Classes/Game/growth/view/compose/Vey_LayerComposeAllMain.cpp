@@ -6,10 +6,10 @@
 #include "Game/growth/data/Vey_ComposeMgr.h"
 #include "Game/growth/view/compose/ComposeUint.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/rewards/view/Zan_LayerRewardMore.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
-#include "Game/ui/view/rewards/Zan_LayerRewardMore.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Game/growth/data/ComposeMessages.h"
-#include "Game/ui/data/RankedReward.h"
+#include "Game/rewards/data/RankedReward.h"
 #include "Game/ui/view/CountStepper.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 

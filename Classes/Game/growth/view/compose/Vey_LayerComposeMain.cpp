@@ -19,12 +19,12 @@
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/rewards/view/Vey_LayerRewardMoreCard.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "Game/ui/view/placement.h"
-#include "Game/ui/view/rewards/Vey_LayerRewardMoreCard.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
 

@@ -2,6 +2,7 @@
 
 #include "Game/growth/data/Vey_EnchantManage.h"
 #include "Game/growth/view/enchant/Vey_EnchantMain.h"
+#include "Game/growth/view/enchant/Zan_LayerCireCleChange.h"
 #include "Game/items/data/ItemMessages.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/monsters/data/Zan_GerManager.h"
@@ -10,7 +11,6 @@
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
-#include "Game/ui/view/pickers/Zan_LayerCireCleChange.h"
 #include "Game/ui/view/placement.h"
 #include "engine/core/Notifications.h"
 #include "engine/nodes/Label.h"

@@ -1,7 +1,7 @@
 // The list from which the player picks the pet of the own homestead, or takes the present one out.
 #pragma once
 
-#include "Game/ui/view/pickers/Vey_LayerSelectMaterial.h"
+#include "Game/growth/view/compose/Vey_LayerSelectMaterial.h"
 
 class Vey_LayerHomelandPetList : public Vey_LayerSelectMaterial {
 public:

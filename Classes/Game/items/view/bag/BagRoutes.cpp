@@ -5,10 +5,9 @@
 #include "Game/items/view/bag/Vey_LayerSale.h"
 #include "Game/monsters/view/handbook/Zan_LayerShowPic.h"
 #include "Game/player/CCFunctionInterface.h"
+#include "Game/player/data/showRewards.h"
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/RunningScene.h"
-#include "Game/ui/showRewards.h"
-#include "Game/ui/view/rewards/Zan_LayerRewardOne.h"
 #include "engine/scene/Director.h"
 
 void openCollection(Zan_LayerWindow& window, Zan_DataShowPic::Page page) {
@@ -29,5 +28,5 @@ void showOpenedBox() {
 void showComposed(RewardKind kind, uint16_t pieceTid) {
     const ItemTemplete* piece = ItemManager::getInstance()->getItemTempleteByID(pieceTid);
     if (Scene* scene = engine::runningScene(); scene && piece)
-        scene->addChild(Zan_LayerRewardOne::createGer({kind, piece->composeItemID, 1}), ZOrder::detail);
+        scene->addChild(summonedMonsterWindow({kind, piece->composeItemID, 1}), ZOrder::detail);
 }

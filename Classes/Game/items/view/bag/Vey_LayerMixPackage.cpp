@@ -17,15 +17,14 @@
 #include "Game/monsters/view/list/Zan_NodeGerUnit.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/StoredSettings.h"
+#include "Game/player/data/showRewards.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/PendingRequest.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/showRewards.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/placement.h"
-#include "Game/ui/view/rewards/Vey_Layermultiboxshow.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/core/Notifications.h"
 #include "engine/nodes/Label.h"
@@ -56,7 +55,7 @@ void showOpenedBoxes() {
     RewardValues merged;
     for (const RewardTempleteValue& reward : Zan_ShopManager::getInstance()->getMultiRewardArray())
         mergeReward(merged, reward);
-    if (!merged.empty()) pushOverMainScene(*make<Vey_Layermultiboxshow>(std::move(merged)));
+    if (!merged.empty()) pushOverMainScene(*openedBoxesWindow(std::move(merged)));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "Game/items/data/BagLists.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/player/data/showRewards.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/view/rewards/Zan_LayerRewardMore.h"
 #include "engine/nodes/Label.h"
 
 namespace {
@@ -70,5 +70,5 @@ void Zan_LayerListItemSale::sc_item_sell(const ItemSellResult& reply) {
     redrawNow();  // After a failure too, since the store has cleared the marks.
     if (!reply.proceeds || reply.proceeds->rewards.empty()) return;
     const RewardValues rewards(reply.proceeds->rewards.begin(), reply.proceeds->rewards.end());
-    pushLayer(make<Zan_LayerRewardMore>(rewards), Push::onTop);
+    pushLayer(rewardsWindow(rewards), Push::onTop);
 }

@@ -7,9 +7,9 @@
 #include "Game/items/view/bag/Vey_NodeSaleUnit.h"
 #include "Game/items/view/rows/Zan_NodeItemUnit.h"
 #include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/showRewards.h"
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/view/rewards/Vey_Layermultiboxshow.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
 
@@ -32,7 +32,7 @@ Zan_LayerListOther::Zan_LayerListOther() : RowListWindow("scrollsize") {
         Zan_Message::removeALLMessage();
         dirty();
         const RewardValues& rewards = Zan_ShopManager::getInstance()->getMultiRewardArray();
-        if (!rewards.empty()) pushLayer(make<Vey_Layermultiboxshow>(rewards), Push::inPlace);
+        if (!rewards.empty()) pushLayer(openedBoxesWindow(rewards), Push::inPlace);
     });
 }
 

@@ -2,9 +2,9 @@
 
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/view/settings/SettingRows.h"
+#include "Game/player/data/showRewards.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MainSceneLayer.h"
-#include "Game/ui/view/rewards/Zan_LayerRewardMore.h"
 
 Zan_LayerSettingMain::Zan_LayerSettingMain() {
     loadLayout("ccbfiles/gui_main_setting.ccbi");
@@ -42,7 +42,7 @@ void Zan_LayerSettingMain::cs_gift_request(const std::string& code) {
 void Zan_LayerSettingMain::sc_gift_request(const GiftRequestResult& reply) {
     Zan_Message::removeALLMessage();
     if (reply.result == GiftRequestResult::granted)
-        return pushLayer(make<Zan_LayerRewardMore>(reply.reward.convert2TemplateValueArray()), Push::onTop);
+        return pushLayer(rewardsWindow(reply.reward.convert2TemplateValueArray()), Push::onTop);
     const bool namesCode = reply.result == GiftRequestResult::alreadyReceived;
     Zan_Message::showMessage(resultText(giftRequestFailures, reply.result) +
                              (namesCode ? lastGiftCode_ : ""));

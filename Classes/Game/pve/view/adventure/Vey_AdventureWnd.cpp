@@ -6,12 +6,12 @@
 #include "Game/player/view/profile/Zan_LayerRoleLevelUp.h"
 #include "Game/pve/data/Zan_ExplorerManager.h"
 #include "Game/pve/view/adventure/Zan_NodeQuickSearch.h"
+#include "Game/rewards/view/Zan_LayerRewardMore.h"
 #include "Game/shop/view/explorer/Zan_NodeItemShop.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
-#include "Game/ui/view/rewards/Zan_LayerRewardMore.h"
 #include "engine/layout/Timelines.h"
 #include "engine/nodes/Label.h"
 

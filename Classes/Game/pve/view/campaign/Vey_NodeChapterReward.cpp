@@ -4,7 +4,7 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/pve/data/Vey_AbsolvedConfigure.h"
 #include "Game/pve/view/StopMap.h"
-#include "Game/ui/view/rewards/showChest.h"
+#include "Game/rewards/view/showChest.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
 

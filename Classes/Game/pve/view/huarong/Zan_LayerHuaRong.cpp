@@ -2,6 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/growth/view/enchant/Zan_LayerCireCleChange.h"
 #include "Game/monsters/data/GerTemplete.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/pve/data/HuaRongRules.h"
@@ -11,7 +12,6 @@
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
-#include "Game/ui/view/pickers/Zan_LayerCireCleChange.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 

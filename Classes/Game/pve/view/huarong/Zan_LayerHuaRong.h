@@ -2,9 +2,9 @@
 #pragma once
 
 #include "Common/audio/Vey_RoleSoundSystem.h"
+#include "Game/growth/view/enchant/Zan_LayerCireCleChange.h"
 #include "Game/pve/view/PhaseCountdown.h"
 #include "Game/pve/view/huarong/HuaRongWindow.h"
-#include "Game/ui/view/pickers/Zan_LayerCireCleChange.h"
 
 class Zan_LayerHuaRong : public HuaRongWindow, public Voiced<Voice::huaRong> {
 public:

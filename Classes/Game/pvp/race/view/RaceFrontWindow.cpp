@@ -3,9 +3,9 @@
 #include "Common/audio/Vey_RoleSoundSystem.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/pvp/race/Vey_PerfectRaceInterface.h"
+#include "Game/rewards/view/ranks/Vey_LayerRankReward.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
-#include "Game/ui/view/ranks/Vey_LayerRankReward.h"
 #include "engine/nodes/Label.h"
 
 namespace {

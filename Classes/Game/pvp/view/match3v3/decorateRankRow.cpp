@@ -1,7 +1,7 @@
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
+#include "Game/rewards/view/ranks/Vey_RankRewardUnit.h"
 #include "Game/ui/view/NSGameHelper.h"
-#include "Game/ui/view/ranks/Vey_RankRewardUnit.h"
 #include "engine/nodes/NinePatch.h"
 
 void decorateRankRow(uint32_t rank, bool ownRow, Sprite& crown, NinePatch& background) {

@@ -3,7 +3,7 @@
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/Zan_NodeItem.h"
-#include "Game/ui/gainsList.h"
+#include "Game/rewards/data/gainsList.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/TableView.h"

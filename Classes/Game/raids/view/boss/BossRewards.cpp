@@ -1,10 +1,10 @@
 #include "Game/raids/view/boss/BossRewards.h"
 
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/rewards/data/gainsList.h"
+#include "Game/rewards/view/Zan_LayerRewardMore.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/gainsList.h"
 #include "Game/ui/view/MainSceneLayer.h"
-#include "Game/ui/view/rewards/Zan_LayerRewardMore.h"
 
 RewardValues rewardValuesOf(const std::vector<Zan_RewardData>& rewards) {
     RewardValues values;

@@ -2,12 +2,12 @@
 
 #include "Common/text/Format.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/showRewards.h"
 #include "Game/raids/data/RaidDamage.h"
 #include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/raids/view/boss/BossRewards.h"
 #include "Game/raids/view/dragon/Vey_NodeDragonDamage.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/showRewards.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/controls/MenuItem.h"

@@ -5,10 +5,10 @@
 #include "Game/raids/data/RaidWindows.h"
 #include "Game/raids/data/Vey_KarosManager.h"
 #include "Game/raids/view/RaidScreens.h"
+#include "Game/rewards/view/ranks/Vey_LayerRankReward.h"
 #include "Game/shop/view/Vey_LayerCommonShop.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
-#include "Game/ui/view/ranks/Vey_LayerRankReward.h"
 #include "engine/nodes/Label.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "Game/events/view/activities/Zan_LayerEventDiscription.h"
 #include "Game/events/view/activities/Zan_LayerEventUnit.h"
 #include "Game/events/view/hub/Vey_ActivatyMainLayer.h"
+#include "Game/rewards/data/gainsList.h"
 #include "Game/shop/data/Vey_DiscountManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/Zan_MessageList.h"
-#include "Game/ui/gainsList.h"
 #include "engine/nodes/Label.h"
 
 namespace {

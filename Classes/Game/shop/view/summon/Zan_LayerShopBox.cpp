@@ -3,11 +3,11 @@
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/Zan_NodeItem.h"
+#include "Game/rewards/view/Zan_LayerRewardOne.h"
 #include "Game/shop/view/summon/Zan_LayerRewardTen.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/placement.h"
-#include "Game/ui/view/rewards/Zan_LayerRewardOne.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
 

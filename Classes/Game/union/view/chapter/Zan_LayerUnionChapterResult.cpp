@@ -1,8 +1,8 @@
 #include "Game/union/view/chapter/Zan_LayerUnionChapterResult.h"
 
 #include "Common/text/Format.h"
+#include "Game/rewards/view/RewardGrid.h"
 #include "Game/ui/view/placement.h"
-#include "Game/ui/view/rewards/RewardGrid.h"
 #include "engine/nodes/Label.h"
 
 Zan_LayerUnionChapterResult::Zan_LayerUnionChapterResult(bool won, const RewardValues& rewards,

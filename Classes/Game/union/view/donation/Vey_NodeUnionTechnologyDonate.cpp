@@ -2,9 +2,9 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/rewards/view/ranks/Vey_RankRewardUnit.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
-#include "Game/ui/view/ranks/Vey_RankRewardUnit.h"
 #include "Game/union/data/Zan_UnionManager.h"
 #include "Game/union/view/donation/Vey_LayerUnionTechnologyDonate.h"
 #include "engine/nodes/Label.h"
