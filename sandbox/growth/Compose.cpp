@@ -2,7 +2,7 @@
 #include <set>
 
 #include "Common/Lookup.h"
-#include "Game/growth/data/ComposeMessages.h"
+#include "Game/items/data/ComposeMessages.h"
 #include "Game/monsters/data/GerRules.h"
 #include "sandbox/items/Items.h"
 #include "sandbox/monsters/Monsters.h"

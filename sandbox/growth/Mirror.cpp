@@ -1,6 +1,6 @@
 // The mirror: for diamonds it offers another kind of the same star, which the player takes or leaves.
 #include "Common/Lookup.h"
-#include "Game/growth/data/ComposeMessages.h"
+#include "Game/items/data/ComposeMessages.h"
 #include "Game/monsters/data/GerRules.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Trainer.h"

@@ -1,7 +1,7 @@
 // The trainer's skins: composed from a material, raised stage by stage, worn and taken off.
 #include "Common/Lookup.h"
-#include "Game/growth/data/SkinMessages.h"
-#include "Game/growth/data/SkinTables.h"
+#include "Game/player/data/SkinMessages.h"
+#include "Game/player/data/SkinTables.h"
 #include "sandbox/items/Items.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Talents.h"

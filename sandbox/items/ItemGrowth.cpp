@@ -1,9 +1,9 @@
 // Levels, ranks, feeding and enchanting. A refusal's number is that of the text beside its message.
 #include "Common/Lookup.h"
-#include "Game/growth/data/Vey_EnchantManage.h"
 #include "Game/growth/data/Vey_PerfectEnhanceManager.h"
 #include "Game/items/data/ItemGrowthMessages.h"
 #include "Game/items/data/ItemRules.h"
+#include "Game/items/data/Vey_EnchantManage.h"
 #include "sandbox/items/Items.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/monsters/Price.h"

@@ -1,5 +1,5 @@
 #include "Game/growth/Vey_ComposeInterface.h"
-#include "Game/growth/data/Vey_ComposeMgr.h"
+#include "Game/items/data/Vey_ComposeMgr.h"
 #include "Game/ui/Zan_Message.h"
 #include "tests/support/game/GameTest.h"
 

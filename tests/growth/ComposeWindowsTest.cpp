@@ -1,9 +1,9 @@
 // What the journeys cannot reach: windows without an opener, and states that the sample players are not in.
-#include "Game/growth/data/Vey_ComposeMgr.h"
 #include "Game/growth/view/compose/ComposeLists.h"
 #include "Game/growth/view/compose/Vey_LayerComposeAllMain.h"
 #include "Game/growth/view/compose/Vey_RandomComposePlatform.h"
 #include "Game/growth/view/enchant/Vey_LayerEnchantSelect.h"
+#include "Game/items/data/Vey_ComposeMgr.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/ui/view/MainSceneLayer.h"

@@ -1,6 +1,6 @@
 #include "Game/growth/Vey_EnchantInterface.h"
-#include "Game/growth/data/Vey_EnchantManage.h"
 #include "Game/growth/data/Vey_PerfectEnhanceManager.h"
+#include "Game/items/data/Vey_EnchantManage.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "Game/growth/data/Vey_ComposeMgr.h"
 #include "Game/growth/view/resolve/Vey_LayerResolveMain.h"
+#include "Game/items/data/Vey_ComposeMgr.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "engine/platform/Settings.h"
 #include "tests/support/game/WidgetTest.h"

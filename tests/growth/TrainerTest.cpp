@@ -1,6 +1,6 @@
-#include "Game/growth/data/Vey_RoleSkinData.h"
 #include "Game/growth/data/Vey_TrainerData.h"
 #include "Game/growth/view/Vey_RoleSkinDataResource.h"
+#include "Game/player/data/Vey_RoleSkinData.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "Game/growth/data/Vey_EnchantManage.h"
 #include "Game/items/data/ItemRules.h"
+#include "Game/items/data/Vey_EnchantManage.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "tests/items/ItemTest.h"
 

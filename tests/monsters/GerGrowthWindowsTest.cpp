@@ -1,7 +1,7 @@
 #include "Game/growth/data/RestoreMessages.h"
-#include "Game/growth/data/Vey_ComposeMgr.h"
 #include "Game/growth/view/restore/Vey_LayerGerRestore.h"
 #include "Game/growth/view/restore/Vey_LayerItemRestore.h"
+#include "Game/items/data/Vey_ComposeMgr.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/awakening/Vey_LayerAwakeMain.h"
 #include "Game/monsters/view/awakening/Vey_LayerResetAwake.h"

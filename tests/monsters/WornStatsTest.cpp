@@ -3,7 +3,6 @@
 // of the line-up also has what the trainer wears, what the magic books grant the team, the partners' bonus
 // and its destinies that are met, as the line-up page shows them. The record, the line-up's power and the
 // sandbox's own figures, which its fights and comparisons use, agree.
-#include "Game/growth/data/SkinMessages.h"
 #include "Game/growth/data/SpecializationRules.h"
 #include "Game/growth/data/TrainerMessages.h"
 #include "Game/growth/data/Vey_MagicBookManager.h"
@@ -20,6 +19,7 @@
 #include "Game/monsters/data/PartnerRules.h"
 #include "Game/monsters/data/Zan_DestinyManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/SkinMessages.h"
 #include "Game/player/data/TalentMessages.h"
 #include "Game/player/data/TeamMessages.h"
 #include "Game/player/data/Zan_TeamData.h"

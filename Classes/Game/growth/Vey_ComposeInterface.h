@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "Game/growth/data/ComposeMessages.h"
+#include "Game/items/data/ComposeMessages.h"
 #include "Game/player/CCFunctionInterface.h"
 
 class Vey_ComposeInterface : public NSGameFunction::CCFunctionInterface {

@@ -1,7 +1,7 @@
 #include "Game/growth/data/ComposeMaterials.h"
 
-#include "Game/growth/data/Vey_ComposeMgr.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/data/Vey_ComposeMgr.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Currency.h"
 #include "Game/player/data/Zan_RoleData.h"

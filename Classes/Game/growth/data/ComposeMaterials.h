@@ -1,7 +1,7 @@
 // Which of the player's monsters and equipment may be composed, and in which order they are offered.
 #pragma once
 
-#include "Game/growth/data/ComposeMessages.h"
+#include "Game/items/data/ComposeMessages.h"
 #include "Game/rewards/data/Vey_RewardDataDetail.h"
 
 namespace ComposeMaterials {

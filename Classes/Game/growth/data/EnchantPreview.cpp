@@ -2,8 +2,8 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
-#include "Game/growth/data/Vey_EnchantManage.h"
 #include "Game/items/data/ItemData.h"
+#include "Game/items/data/Vey_EnchantManage.h"
 
 namespace {
 

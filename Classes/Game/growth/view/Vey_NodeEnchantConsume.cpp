@@ -1,7 +1,7 @@
 #include "Game/growth/view/Vey_NodeEnchantConsume.h"
 
 #include "Common/Lookup.h"
-#include "Game/growth/data/Vey_EnchantManage.h"
+#include "Game/items/data/Vey_EnchantManage.h"
 
 namespace {
 

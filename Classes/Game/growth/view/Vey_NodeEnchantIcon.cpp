@@ -1,7 +1,7 @@
 #include "Game/growth/view/Vey_NodeEnchantIcon.h"
 
 #include "Common/xml/Zan_XmlNode.h"
-#include "Game/growth/data/Vey_EnchantManage.h"
+#include "Game/items/data/Vey_EnchantManage.h"
 #include "engine/controls/Menu.h"
 #include "engine/core/Notifications.h"
 #include "engine/nodes/Sprite.h"

@@ -1,8 +1,8 @@
 #include "Game/growth/view/Vey_NodeRoleCard.h"
 
 #include "Common/Lookup.h"
-#include "Game/growth/data/Vey_RoleSkinData.h"
 #include "Game/growth/data/Vey_TrainerData.h"
+#include "Game/player/data/Vey_RoleSkinData.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/placement.h"

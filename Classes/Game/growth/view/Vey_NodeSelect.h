@@ -2,7 +2,7 @@
 // the nearest Vey_NodeSelectDelegate among its ancestors.
 #pragma once
 
-#include "Game/growth/data/Vey_NodeSelectDelegate.h"
+#include "Game/items/data/Vey_NodeSelectDelegate.h"
 #include "Game/ui/view/StarRow.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 

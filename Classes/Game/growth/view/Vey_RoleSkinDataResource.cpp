@@ -1,6 +1,6 @@
 #include "Game/growth/view/Vey_RoleSkinDataResource.h"
 
-#include "Game/growth/data/Vey_RoleSkinData.h"
+#include "Game/player/data/Vey_RoleSkinData.h"
 #include "engine/nodes/Label.h"
 
 constexpr float fontSize = 22;

@@ -2,9 +2,9 @@
 
 #include <numeric>
 
-#include "Game/growth/data/Vey_ComposeMgr.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/ItemRules.h"
+#include "Game/items/data/Vey_ComposeMgr.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Zan_TeamData.h"
 

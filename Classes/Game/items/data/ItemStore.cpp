@@ -2,8 +2,8 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
-#include "Game/growth/data/Vey_EnchantManage.h"
 #include "Game/items/data/ItemRules.h"
+#include "Game/items/data/Vey_EnchantManage.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Pictures.h"

@@ -1,10 +1,10 @@
 #include "Game/items/data/ViewedLineUp.h"
 
-#include "Game/growth/data/Vey_RoleSkinData.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/Zan_StoneData.h"
 #include "Game/monsters/data/Zan_DestinyManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/Vey_RoleSkinData.h"
 #include "Game/player/data/Zan_RoleData.h"
 
 TeamDataStruct ViewedMonster::records() const {

@@ -2,8 +2,8 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/growth/view/Vey_EnchantEffect.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/view/Vey_EnchantEffect.h"
 #include "Game/items/view/openItemDetail.h"
 #include "Game/player/data/Currency.h"
 #include "Game/ui/view/NSGameHelper.h"

@@ -1,8 +1,8 @@
 #include "Game/monsters/data/GerBonuses.h"
 
 #include "Common/text/Format.h"
-#include "Game/growth/data/Vey_EnchantManage.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/data/Vey_EnchantManage.h"
 #include "Game/monsters/data/GerData.h"
 #include "Game/monsters/data/PartnerRules.h"
 #include "Game/monsters/data/Zan_DestinyManager.h"

@@ -1,8 +1,8 @@
 #include "Game/monsters/view/Zan_NodeGerAid.h"
 
 #include "Common/text/Format.h"
-#include "Game/growth/data/Vey_RoleSkinData.h"
 #include "Game/monsters/data/GerData.h"
+#include "Game/player/data/Vey_RoleSkinData.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/view/NSGameHelper.h"

@@ -1,8 +1,8 @@
 #include "Game/player/data/HeadChoices.h"
 
-#include "Game/growth/data/Vey_RoleSkinData.h"
 #include "Game/monsters/data/Zan_DataShowPic.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/Vey_RoleSkinData.h"
 #include "engine/core/Log.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Common/text/ResultText.h"
-#include "Game/growth/data/p_sell_reward_unit.h"
+#include "Game/items/data/p_sell_reward_unit.h"
 #include "Game/player/data/Vey_RewardView.h"
 
 enum class DiscountType : uint8_t { none, pay, exchange };

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "Game/growth/data/Vey_ComposeMgr.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/data/Vey_ComposeMgr.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/ui/data/NSGameHelperShapes.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "Common/text/Format.h"
-#include "Game/growth/data/Vey_RoleSkinData.h"
-#include "Game/growth/view/Vey_EnchantEffect.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/view/Vey_EnchantEffect.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/Vey_RoleSkinData.h"
 #include "Game/player/data/Zan_TitleManager.h"
 #include "Game/ui/data/qualityColor.h"
 #include "Game/ui/view/NSGameHelper.h"

@@ -1,8 +1,8 @@
 #include "Game/battle/view/figures/Zan_NodeRoleShow.h"
 
 #include "Common/Lookup.h"
-#include "Game/growth/data/Vey_RoleSkinData.h"
 #include "Game/growth/data/Vey_TrainerData.h"
+#include "Game/player/data/Vey_RoleSkinData.h"
 #include "engine/render/Pictures.h"
 
 namespace {

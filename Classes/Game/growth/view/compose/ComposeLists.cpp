@@ -1,10 +1,10 @@
 #include "Game/growth/view/compose/ComposeLists.h"
 
-#include "Game/growth/data/Vey_ComposeMgr.h"
 #include "Game/growth/view/Vey_NodeSelect.h"
 #include "Game/growth/view/compose/Vey_LayerComposeMain.h"
 #include "Game/growth/view/compose/Vey_RandomComposePlatform.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/data/Vey_ComposeMgr.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/controls/MenuItem.h"

@@ -2,7 +2,7 @@
 // grid of the player's formulas.
 #pragma once
 
-#include "Game/growth/data/Vey_NodeSelectDelegate.h"
+#include "Game/items/data/Vey_NodeSelectDelegate.h"
 #include "Game/items/view/rows/RowListWindow.h"
 #include "Game/ui/view/Widget.h"
 

@@ -1,7 +1,7 @@
 // How one slot of a compose table looks: an input, or the product.
 #pragma once
 
-#include "Game/growth/data/ComposeTables.h"
+#include "Game/items/data/ComposeTables.h"
 #include "Game/ui/view/LayoutBinder.h"
 
 struct ComposeUint {

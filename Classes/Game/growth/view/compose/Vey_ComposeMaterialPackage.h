@@ -1,8 +1,8 @@
 // The list from which the player picks the monster that mega compose turns. It is pushed on top of the hub.
 #pragma once
 
-#include "Game/growth/data/Vey_NodeSelectDelegate.h"
-#include "Game/growth/data/p_sell_reward_unit.h"
+#include "Game/items/data/Vey_NodeSelectDelegate.h"
+#include "Game/items/data/p_sell_reward_unit.h"
 #include "Game/items/view/rows/RowHosts.h"
 #include "Game/items/view/rows/RowListWindow.h"
 

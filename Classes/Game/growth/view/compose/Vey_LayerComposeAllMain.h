@@ -1,7 +1,7 @@
 // Batch compose: many random composes of one kind and star at once, from the cheapest materials.
 #pragma once
 
-#include "Game/growth/data/ComposeMessages.h"
+#include "Game/items/data/ComposeMessages.h"
 #include "Game/rewards/data/RankedReward.h"
 #include "Game/ui/view/CountStepper.h"
 #include "Game/ui/view/Zan_LayerWindow.h"

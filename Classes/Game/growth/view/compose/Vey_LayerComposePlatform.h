@@ -3,8 +3,8 @@
 #pragma once
 
 #include "Game/growth/data/ComposeInputs.h"
-#include "Game/growth/data/Vey_NodeSelectDelegate.h"
 #include "Game/growth/view/compose/ComposeUint.h"
+#include "Game/items/data/Vey_NodeSelectDelegate.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 struct GeneralPick;

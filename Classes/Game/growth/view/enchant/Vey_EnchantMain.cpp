@@ -1,10 +1,10 @@
 #include "Game/growth/view/enchant/Vey_EnchantMain.h"
 
-#include "Game/growth/data/Vey_EnchantManage.h"
 #include "Game/growth/view/Vey_NodeEnchantConsume.h"
 #include "Game/growth/view/enchant/Vey_LayerEnchantSelect.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/ItemMessages.h"
+#include "Game/items/data/Vey_EnchantManage.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/ui/Zan_Message.h"

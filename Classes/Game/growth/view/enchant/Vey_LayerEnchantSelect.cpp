@@ -1,9 +1,9 @@
 #include "Game/growth/view/enchant/Vey_LayerEnchantSelect.h"
 
-#include "Game/growth/data/Vey_EnchantManage.h"
 #include "Game/growth/view/enchant/Vey_EnchantMain.h"
 #include "Game/growth/view/enchant/Zan_LayerCireCleChange.h"
 #include "Game/items/data/ItemMessages.h"
+#include "Game/items/data/Vey_EnchantManage.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/Zan_NodeGerCard.h"

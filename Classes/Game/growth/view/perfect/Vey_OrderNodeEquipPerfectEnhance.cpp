@@ -1,8 +1,8 @@
 #include "Game/growth/view/perfect/Vey_OrderNodeEquipPerfectEnhance.h"
 
 #include "Game/growth/data/PerfectRules.h"
-#include "Game/growth/view/Vey_EnchantEffect.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/view/Vey_EnchantEffect.h"
 #include "Game/items/view/openItemDetail.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Label.h"

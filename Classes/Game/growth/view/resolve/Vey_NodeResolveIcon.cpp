@@ -2,8 +2,8 @@
 
 #include "Common/text/Format.h"
 #include "Game/growth/data/ResolveRules.h"
-#include "Game/growth/view/Vey_EnchantEffect.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/view/Vey_EnchantEffect.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "engine/nodes/Label.h"

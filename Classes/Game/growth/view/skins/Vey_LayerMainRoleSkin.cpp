@@ -2,11 +2,11 @@
 
 #include <ranges>
 
-#include "Game/growth/data/Vey_RoleSkinData.h"
 #include "Game/growth/view/skins/Vey_NodeRoleSkinComposeConsume.h"
 #include "Game/growth/view/skins/Vey_NodeRoleSkinGer.h"
 #include "Game/items/data/ItemMessages.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/Vey_RoleSkinData.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/ui/Zan_Message.h"

@@ -1,7 +1,7 @@
 #include "Game/growth/view/skins/Vey_NodeRoleSkinIcon.h"
 
-#include "Game/growth/data/Vey_RoleSkinData.h"
 #include "Game/growth/view/skins/Vey_LayerMainRoleSkin.h"
+#include "Game/player/data/Vey_RoleSkinData.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/Menu.h"
 #include "engine/nodes/Sprite.h"

@@ -1,9 +1,9 @@
 #include "Game/growth/view/skins/Vey_NodeRoleSkinUnit.h"
 
-#include "Game/growth/data/Vey_RoleSkinData.h"
 #include "Game/growth/view/skins/Vey_LayerMainRoleSkin.h"
 #include "Game/growth/view/skins/Vey_NodeRoleSkinComposeConsume.h"
 #include "Game/items/data/ItemMessages.h"
+#include "Game/player/data/Vey_RoleSkinData.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/placement.h"

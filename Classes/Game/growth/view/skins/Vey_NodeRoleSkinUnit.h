@@ -1,7 +1,7 @@
 // One activation stage of a skin: a row, and under it a drawer with the materials and the activate button.
 #pragma once
 
-#include "Game/growth/data/SkinMessages.h"
+#include "Game/player/data/SkinMessages.h"
 #include "Game/ui/view/DrawerList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 

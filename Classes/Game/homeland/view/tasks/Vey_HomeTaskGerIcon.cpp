@@ -1,9 +1,9 @@
 #include "Game/homeland/view/tasks/Vey_HomeTaskGerIcon.h"
 
 #include "Common/text/Format.h"
-#include "Game/growth/data/Vey_EnchantManage.h"
 #include "Game/homeland/view/moteng/Vey_LayerHomeMotengProduce.h"
 #include "Game/homeland/view/tasks/Vey_LayerHomeTaskDetail.h"
+#include "Game/items/data/Vey_EnchantManage.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"

@@ -2,12 +2,12 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
-#include "Game/growth/data/Vey_EnchantManage.h"
 #include "Game/homeland/data/HomeRules.h"
 #include "Game/homeland/data/Vey_HomeLandManager.h"
 #include "Game/homeland/view/tasks/Vey_HomeTaskGerIcon.h"
 #include "Game/homeland/view/tasks/Vey_LayerHomeTastMain.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/data/Vey_EnchantManage.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"

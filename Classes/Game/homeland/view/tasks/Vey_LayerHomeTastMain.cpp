@@ -2,11 +2,11 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
-#include "Game/growth/data/Vey_EnchantManage.h"
 #include "Game/homeland/data/HomeRules.h"
 #include "Game/homeland/data/Vey_HomeLandManager.h"
 #include "Game/homeland/data/openHomeHub.h"
 #include "Game/homeland/view/tasks/Vey_LayerHomeTaskDetail.h"
+#include "Game/items/data/Vey_EnchantManage.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/view/MainSceneLayer.h"

@@ -1,10 +1,10 @@
 #include "Game/items/view/bag/Vey_NodeSaleUnit.h"
 
 #include "Common/text/Format.h"
-#include "Game/growth/data/Vey_ComposeMgr.h"
 #include "Game/growth/view/compose/Vey_LayerComposePlatform.h"
 #include "Game/items/data/BagLists.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/data/Vey_ComposeMgr.h"
 #include "Game/items/view/Zan_NodeItem.h"
 #include "Game/items/view/bag/Vey_LayerMixPackage.h"
 #include "Game/items/view/bag/Zan_LayerListOther.h"

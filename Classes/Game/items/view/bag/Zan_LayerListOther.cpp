@@ -1,7 +1,7 @@
 #include "Game/items/view/bag/Zan_LayerListOther.h"
 
-#include "Game/growth/data/ComposeMessages.h"
 #include "Game/items/data/BagLists.h"
+#include "Game/items/data/ComposeMessages.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/bag/BagRoutes.h"
 #include "Game/items/view/bag/Vey_NodeSaleUnit.h"

@@ -2,7 +2,7 @@
 // whose buttons do the work. It is pushed in place of its opener.
 #pragma once
 
-#include "Game/growth/data/Vey_NodeSelectDelegate.h"
+#include "Game/items/data/Vey_NodeSelectDelegate.h"
 #include "Game/items/view/rows/RowHosts.h"
 #include "Game/items/view/rows/Zan_NodeItemUnit.h"
 #include "Game/monsters/view/list/GerRowHosts.h"

@@ -3,11 +3,11 @@
 #include <charconv>
 
 #include "Common/text/Format.h"
-#include "Game/growth/data/Vey_ComposeMgr.h"
-#include "Game/growth/view/Vey_EnchantEffect.h"
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/items/data/BagLists.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/data/Vey_ComposeMgr.h"
+#include "Game/items/view/Vey_EnchantEffect.h"
 #include "Game/items/view/openItemDetail.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/Vey_FunctionManager.h"

@@ -1,7 +1,6 @@
 // What the equipment page's buttons do, and the replies that they wait for.
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/growth/data/SkinMessages.h"
 #include "Game/growth/view/restore/Vey_LayerGerRestore.h"
 #include "Game/growth/view/skins/Vey_LayerMainRoleSkin.h"
 #include "Game/growth/view/specialization/Vey_LayerTRSpecail.h"
@@ -20,6 +19,7 @@
 #include "Game/monsters/view/lineup/Zan_LayerGerCommand.h"
 #include "Game/monsters/view/openGerDetail.h"
 #include "Game/monsters/view/partners/Zan_LayerGerAid.h"
+#include "Game/player/data/SkinMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_RoleTalentManager.h"
 #include "Game/player/view/talents/Zan_LayerRoleTalent.h"

@@ -4,7 +4,7 @@
 #include "Common/audio/Zan_Audio.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/growth/data/Vey_ComposeMgr.h"
+#include "Game/items/data/Vey_ComposeMgr.h"
 #include "Game/monsters/data/GerDetailRules.h"
 #include "Game/monsters/data/LineUpPlaces.h"
 #include "Game/monsters/data/Zan_GerManager.h"

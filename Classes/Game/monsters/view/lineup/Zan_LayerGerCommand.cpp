@@ -1,9 +1,9 @@
 #include "Game/monsters/view/lineup/Zan_LayerGerCommand.h"
 
 #include "Common/text/Format.h"
-#include "Game/growth/data/Vey_RoleSkinData.h"
 #include "Game/monsters/view/equipment/Zan_LayerGerEquipment.h"
 #include "Game/monsters/view/lineup/Zan_LayerGerTeam.h"
+#include "Game/player/data/Vey_RoleSkinData.h"
 
 Zan_LayerGerCommand::Zan_LayerGerCommand(int page) {
     Zan_TeamData::getInstance()->setNowGer(0);

@@ -2,7 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/growth/data/Vey_ComposeMgr.h"
+#include "Game/items/data/Vey_ComposeMgr.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/Zan_NodeGerCard.h"
 #include "Game/monsters/view/mirror/Vey_LayerMirrorGerlist.h"

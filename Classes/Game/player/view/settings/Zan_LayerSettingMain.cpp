@@ -1,8 +1,8 @@
 #include "Game/player/view/settings/Zan_LayerSettingMain.h"
 
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/player/view/settings/SettingRows.h"
 #include "Game/player/data/showRewards.h"
+#include "Game/player/view/settings/SettingRows.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MainSceneLayer.h"
 

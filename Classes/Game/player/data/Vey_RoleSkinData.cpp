@@ -1,4 +1,4 @@
-#include "Game/growth/data/Vey_RoleSkinData.h"
+#include "Game/player/data/Vey_RoleSkinData.h"
 
 #include "Common/Lookup.h"
 #include "Game/ui/Zan_Message.h"

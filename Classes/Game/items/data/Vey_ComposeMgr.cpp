@@ -1,4 +1,4 @@
-#include "Game/growth/data/Vey_ComposeMgr.h"
+#include "Game/items/data/Vey_ComposeMgr.h"
 
 #include "Common/Lookup.h"
 #include "Game/ui/Zan_Message.h"

@@ -1,8 +1,8 @@
-#include "Game/growth/view/Vey_EnchantEffect.h"
+#include "Game/items/view/Vey_EnchantEffect.h"
 
 #include "Common/text/Format.h"
-#include "Game/growth/data/Vey_EnchantManage.h"
 #include "Game/items/data/ItemData.h"
+#include "Game/items/data/Vey_EnchantManage.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Sprite.h"

@@ -1,7 +1,7 @@
 // What the owner of material cells hears when one is picked.
 #pragma once
 
-#include "Game/growth/data/ComposeTables.h"
+#include "Game/items/data/ComposeTables.h"
 
 class Vey_NodeSelectDelegate {
 public:

@@ -4,7 +4,7 @@
 
 #include "Common/Engine.h"
 #include "Common/Singleton.h"
-#include "Game/growth/data/EnchantTables.h"
+#include "Game/items/data/EnchantTables.h"
 
 namespace engine {
 class SpriteFrame;

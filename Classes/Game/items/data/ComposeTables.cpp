@@ -1,4 +1,4 @@
-#include "Game/growth/data/ComposeTables.h"
+#include "Game/items/data/ComposeTables.h"
 
 #include "Common/Lookup.h"
 #include "Common/text/Strings.h"

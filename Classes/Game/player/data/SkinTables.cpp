@@ -1,4 +1,4 @@
-#include "Game/growth/data/SkinTables.h"
+#include "Game/player/data/SkinTables.h"
 
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"

@@ -1,4 +1,4 @@
-#include "Game/growth/data/Vey_EnchantManage.h"
+#include "Game/items/data/Vey_EnchantManage.h"
 
 #include "Common/Lookup.h"
 #include "Common/text/Zan_TextMgr.h"

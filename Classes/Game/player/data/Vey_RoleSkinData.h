@@ -3,8 +3,8 @@
 
 #include "Common/Singleton.h"
 #include "Common/net/Messaging.h"
-#include "Game/growth/data/SkinMessages.h"
-#include "Game/growth/data/SkinTables.h"
+#include "Game/player/data/SkinMessages.h"
+#include "Game/player/data/SkinTables.h"
 
 class Vey_RoleSkinData : public Singleton<Vey_RoleSkinData>, private MessageListener {
 public:

@@ -4,7 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/net/Messaging.h"
-#include "Game/growth/data/ComposeMessages.h"
+#include "Game/items/data/ComposeMessages.h"
 
 class Vey_ComposeMgr : public Singleton<Vey_ComposeMgr>, private MessageListener {
 public:

@@ -1,4 +1,4 @@
-#include "Game/growth/data/EnchantTables.h"
+#include "Game/items/data/EnchantTables.h"
 
 #include "Common/Lookup.h"
 #include "Common/xml/Table.h"

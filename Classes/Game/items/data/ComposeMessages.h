@@ -2,8 +2,8 @@
 #pragma once
 
 #include "Common/text/ResultText.h"
-#include "Game/growth/data/ComposeTables.h"
-#include "Game/growth/data/p_sell_reward_unit.h"
+#include "Game/items/data/ComposeTables.h"
+#include "Game/items/data/p_sell_reward_unit.h"
 
 enum class ComposeMode : uint8_t { formula = 1, randomOfFive = 2, randomOfThree = 3, batch = 4 };
 
