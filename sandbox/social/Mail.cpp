@@ -1,7 +1,7 @@
 #include "sandbox/social/Mail.h"
 #include "Common/Lookup.h"
+#include "Game/monsters/data/NSGameHelperQueries.h"
 #include "Game/social/data/MailMessages.h"
-#include "Game/ui/data/NSGameHelperQueries.h"
 #include "Game/ui/data/ServerZone.h"
 #include "sandbox/battle/Fight.h"
 #include "sandbox/player/Townsfolk.h"

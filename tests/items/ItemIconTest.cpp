@@ -1,3 +1,4 @@
+#include "Game/items/view/ItemLooks.h"
 #include "Game/items/view/Zan_NodeItem.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/player/data/Currency.h"

@@ -3,8 +3,8 @@
 #include "Common/Lookup.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/bag/Vey_LayerRechargeItemList.h"
+#include "Game/monsters/data/NSGameHelperQueries.h"
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/ui/data/NSGameHelperQueries.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "Game/events/view/taskPictures.h"
 
 #include "Game/events/view/tasks/Vey_TaskRewardNode.h"
+#include "Game/items/view/ItemLooks.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "Game/union/data/Zan_UnionManager.h"
 #include "engine/nodes/Sprite.h"

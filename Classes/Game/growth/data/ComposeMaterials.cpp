@@ -2,11 +2,11 @@
 
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/Vey_ComposeMgr.h"
+#include "Game/monsters/data/NSGameHelperQueries.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Currency.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
-#include "Game/ui/data/NSGameHelperQueries.h"
 
 namespace ComposeMaterials {
 namespace {

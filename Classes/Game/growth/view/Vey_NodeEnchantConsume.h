@@ -1,7 +1,7 @@
 // One material of an enchant level's price.
 #pragma once
 
-#include "Game/ui/view/CostCell.h"
+#include "Game/monsters/view/CostCell.h"
 
 /// 124x160, and its position is its middle.
 class Vey_NodeEnchantConsume : public CostCell {

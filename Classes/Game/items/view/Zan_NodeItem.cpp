@@ -3,6 +3,7 @@
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/view/ItemLooks.h"
 #include "Game/items/view/Vey_EnchantEffect.h"
 #include "Game/items/view/openItemDetail.h"
 #include "Game/player/data/Currency.h"

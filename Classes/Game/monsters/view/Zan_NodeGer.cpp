@@ -2,6 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/monsters/view/openGerDetail.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/controls/Menu.h"

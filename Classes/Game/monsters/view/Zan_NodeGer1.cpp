@@ -1,6 +1,7 @@
 #include "Game/monsters/view/Zan_NodeGer1.h"
 
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/monsters/view/openGerDetail.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/nodes/Sprite.h"

@@ -2,6 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Game/monsters/data/GerData.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Vey_RoleSkinData.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Tutorial.h"

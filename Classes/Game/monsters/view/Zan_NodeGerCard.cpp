@@ -3,6 +3,7 @@
 #include "Common/text/Format.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/CardDressing.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/monsters/view/Vey_AwakeEffect.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"

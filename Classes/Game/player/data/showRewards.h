@@ -1,8 +1,8 @@
 // The reward pop-ups, for code that includes no window. None opens for an empty list.
 #pragma once
 
+#include "Common/Engine.h"
 #include "Game/player/data/RewardTempleteValue.h"
-#include "engine/core/Object.h"
 
 class Zan_LayerWindow;
 

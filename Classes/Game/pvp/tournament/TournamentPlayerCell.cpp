@@ -1,6 +1,7 @@
 #include "Game/pvp/tournament/TournamentPlayerCell.h"
 
 #include "Common/text/Format.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/pvp/tournament/ServerNumber.h"

@@ -1,5 +1,6 @@
 #include "Game/pvp/tournament/Vey_NodePerfectRacePlayerHead.h"
 
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pvp/tournament/ServerNumber.h"
 #include "Game/ui/view/NSGameHelperLooks.h"

@@ -1,7 +1,9 @@
 #include "Game/rewards/view/RewardIcons.h"
 
 #include "Common/text/Format.h"
+#include "Game/items/view/ItemLooks.h"
 #include "Game/items/view/openItemDetail.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/monsters/view/openGerDetail.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/controls/Menu.h"

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "Game/ui/data/NSGameHelperPlatform.h"
-#include "Game/ui/data/NSGameHelperQueries.h"
 #include "Game/ui/data/NSGameHelperShapes.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/view/NSGameHelperLooks.h"

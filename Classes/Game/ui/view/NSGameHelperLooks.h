@@ -1,5 +1,5 @@
-// Dresses widgets as monsters, items and trainers, in the colours and frames of their star and rank. A null
-// widget is skipped, and so is one whose template, frame or picture is missing.
+// Dresses widgets in the colours and frames of a star and rank; monsters, items and trainers are dressed
+// by MonsterLooks.h and ItemLooks.h. A null widget is skipped, and so is a frame or picture that is missing.
 #pragma once
 
 #include <vector>
@@ -45,21 +45,11 @@ struct IconWidgets {
     Sprite* frame = nullptr;
 };
 
-// `setItemIconDetailByTid(id, 0, {icon_, name_, rim_})`. False when the template or the owned record is
-// missing. An owned icon's name also tells its rank.
+/// Replaces the sprite's children by the glow, scaled to its width; by none for null.
+void replaceGlow(Sprite& sprite, const Ref<Node>& glow);
+/// Sets the picture, the name and the frames of a card, the frames by its star and rank.
+void dressCard(const CardWidgets& card, std::string_view picture, std::string_view name, int star, int rank);
 
-bool setMonsterCardDetailByTid(int templateId, int rank, const CardWidgets& card);
-bool setMonsterCardDetailByUid(uint64_t uid, const CardWidgets& card);
-bool setMonsterIconDetailByTid(int templateId, int rank, const IconWidgets& icon);
-bool setMonsterIconDetailByUid(uint64_t uid, const IconWidgets& icon);
-bool setItemCardDetailByTid(int templateId, int rank, const CardWidgets& card);
-bool setItemCardDetailByUid(uint64_t uid, const CardWidgets& card);
-bool setItemIconDetailByTid(int templateId, int rank, const IconWidgets& icon);
-bool setItemIconDetailByUid(uint64_t uid, const IconWidgets& icon);
-
-/// A trainer's portrait: the monster or skin of the head code, or for code 0 the face of the title. False
-/// when there is none such.
-bool setRoleIcon(Sprite* sprite, bool isMale, uint32_t headId, int titleId);
 /// Replaces the node's children by the level's two digits.
 void setVIPNumber(int level, Node* node);
 

@@ -5,6 +5,7 @@
 #include "Game/battle/view/scenes/Vey_LayerFightScene.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/CardDressing.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/monsters/view/Vey_AwakeEffect.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/ui/data/NSGameHelperShapes.h"

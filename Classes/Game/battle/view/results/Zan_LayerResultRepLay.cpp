@@ -3,6 +3,7 @@
 #include "Common/audio/Zan_Audio.h"
 #include "Common/text/Format.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"

@@ -3,6 +3,8 @@
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/events/data/Zan_MoneyEevntManager.h"
+#include "Game/items/view/ItemLooks.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"

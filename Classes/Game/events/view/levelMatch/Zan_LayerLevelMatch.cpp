@@ -2,6 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Game/events/Zan_LevelMatchManager.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/rewards/view/Vey_LayerRewardContainer.h"

@@ -2,7 +2,9 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/items/view/ItemLooks.h"
 #include "Game/items/view/openItemDetail.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/monsters/view/openGerDetail.h"
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/rewards/view/Zan_LayerRewardMore.h"

@@ -5,6 +5,8 @@
 #include "Game/events/data/Vey_TaskConfigure.h"
 #include "Game/events/view/taskPictures.h"
 #include "Game/events/view/tasks/Vey_NodeTaskItem.h"
+#include "Game/items/view/ItemLooks.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/NSGameHelperLooks.h"

@@ -2,6 +2,7 @@
 
 #include "Game/growth/data/Vey_MagicBookManager.h"
 #include "Game/growth/view/book/Vey_LayerMagicBookInside.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/nodes/ProgressTimer.h"
 

@@ -1,7 +1,9 @@
 #include "Game/growth/view/compose/ComposeUint.h"
 
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/view/ItemLooks.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/nodes/Label.h"

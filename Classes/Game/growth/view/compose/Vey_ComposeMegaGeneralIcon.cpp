@@ -1,6 +1,7 @@
 #include "Game/growth/view/compose/Vey_ComposeMegaGeneralIcon.h"
 
 #include "Game/growth/view/compose/Vey_LayerComposeMain.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/nodes/Sprite.h"
 

@@ -12,6 +12,7 @@
 #include "Game/items/view/Zan_NodeItem.h"
 #include "Game/items/view/bag/BagRoutes.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/monsters/view/Zan_NodeGer.h"
 #include "Game/monsters/view/Zan_NodeGerCard.h"
 #include "Game/monsters/view/mirror/Vey_LayerMirrorMain.h"

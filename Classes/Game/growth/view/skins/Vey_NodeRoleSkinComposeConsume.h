@@ -1,7 +1,7 @@
 // One material of a skin or of one of its stages.
 #pragma once
 
-#include "Game/ui/view/CostCell.h"
+#include "Game/monsters/view/CostCell.h"
 
 /// 100x104.
 class Vey_NodeRoleSkinComposeConsume : public CostCell {

@@ -1,5 +1,6 @@
 #include "Game/growth/view/skins/Vey_NodeRoleSkinGer.h"
 
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/monsters/view/openGerDetail.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/controls/Menu.h"

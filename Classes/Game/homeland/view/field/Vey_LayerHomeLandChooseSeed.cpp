@@ -5,6 +5,7 @@
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/homeland/view/field/Vey_LayerHomeLandMain.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/view/ItemLooks.h"
 #include "Game/items/view/detail/Vey_LayerItemDetail.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/shop/view/GoodsLooks.h"

@@ -6,6 +6,8 @@
 #include "Game/homeland/data/Vey_HomeLandManager.h"
 #include "Game/homeland/view/field/Vey_LayerHomeLandMain.h"
 #include "Game/homeland/view/field/Vey_NodeHomeLandMachine.h"
+#include "Game/items/view/ItemLooks.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/social/data/Zan_FriendManager.h"
 #include "Game/ui/Zan_Message.h"

@@ -4,6 +4,7 @@
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/homeland/data/Vey_HomeLandManager.h"
 #include "Game/homeland/data/openHomeHub.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/social/data/Zan_DataFriend.h"

@@ -5,6 +5,7 @@
 #include "Game/homeland/view/tasks/Vey_LayerHomeTaskDetail.h"
 #include "Game/items/data/Vey_EnchantManage.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Label.h"

@@ -7,6 +7,7 @@
 #include "Game/items/data/ItemLines.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/Vey_EnchantManage.h"
+#include "Game/items/view/ItemLooks.h"
 #include "Game/items/view/detail/Vey_LayerSuitDetail.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/view/NSGameHelperLooks.h"

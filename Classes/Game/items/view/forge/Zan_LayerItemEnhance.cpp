@@ -12,6 +12,7 @@
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/ItemTables.h"
 #include "Game/items/data/PickerCandidates.h"
+#include "Game/items/view/ItemLooks.h"
 #include "Game/items/view/Zan_NodeItem.h"
 #include "Game/items/view/forge/ForgeLooks.h"
 #include "Game/items/view/pickers/ItemPickerLists.h"

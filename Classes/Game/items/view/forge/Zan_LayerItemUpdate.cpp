@@ -8,6 +8,7 @@
 #include "Game/items/data/ItemGrowthMessages.h"
 #include "Game/items/data/ItemLines.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/view/ItemLooks.h"
 #include "Game/items/view/Zan_ItemCard.h"
 #include "Game/items/view/forge/ForgeLooks.h"
 #include "Game/player/data/Currency.h"

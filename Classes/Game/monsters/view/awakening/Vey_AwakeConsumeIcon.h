@@ -1,7 +1,7 @@
 // One cost of an awakening, a recast or a perfect refine: items, or monsters of a kind.
 #pragma once
 
-#include "Game/ui/view/CostCell.h"
+#include "Game/monsters/view/CostCell.h"
 
 /// 124x160, and its position is its middle. Type id 0 leaves it empty.
 class Vey_AwakeConsumeIcon : public CostCell {

@@ -1,5 +1,6 @@
 #include "Game/player/view/profile/showOwnHead.h"
 
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/HeadChoices.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/view/NSGameHelperLooks.h"

@@ -3,6 +3,7 @@
 #include "Common/text/Format.h"
 #include "Game/items/view/compare/Zan_LayerEqCompare.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"

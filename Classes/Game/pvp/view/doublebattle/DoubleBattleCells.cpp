@@ -3,6 +3,7 @@
 #include "Common/GameHooks.h"
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/pvp/data/DoubleBattleRules.h"

@@ -1,6 +1,7 @@
 #include "Game/pvp/view/match3v3/Match3v3Cells.h"
 
 #include "Common/text/Format.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"

@@ -2,6 +2,7 @@
 
 #include "Common/description/Zan_GameInfo.h"
 #include "Common/text/Format.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pvp/data/Zan_GroupData.h"
 #include "Game/pvp/view/party/Vey_LayerGroupInvite.h"

@@ -2,6 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/view/ItemLooks.h"
 #include "Game/items/view/rows/Zan_NodeStoneUnit.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/pvp/data/PlunderCountdown.h"

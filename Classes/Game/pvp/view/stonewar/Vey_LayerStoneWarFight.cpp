@@ -3,6 +3,7 @@
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/battle/data/startBattle.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pvp/data/StoneWarPrompts.h"
 #include "Game/pvp/data/StoneWarRules.h"

@@ -1,6 +1,7 @@
 #include "Game/pvp/worldking/view/WorldKingCells.h"
 
 #include "Common/text/Format.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_ServerList.h"
 #include "Game/pvp/data/Vey_WorldKingConfigure.h"

@@ -2,6 +2,7 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"

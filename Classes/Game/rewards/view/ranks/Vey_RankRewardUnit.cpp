@@ -1,6 +1,8 @@
 #include "Game/rewards/view/ranks/Vey_RankRewardUnit.h"
 
 #include "Common/text/Format.h"
+#include "Game/items/view/ItemLooks.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/NinePatch.h"

@@ -2,6 +2,8 @@
 
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/view/ItemLooks.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/shop/data/Vey_GoldenEggInterface.h"
 #include "Game/shop/view/egg/Vey_LayerMainGoldenEgg.h"
 #include "Game/ui/Zan_Message.h"

@@ -1,6 +1,7 @@
 #include "Game/social/view/chat/Zan_NodeChatInformation.h"
 
 #include "Common/text/Format.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TitleManager.h"
 #include "Game/social/data/ChatTimeStamp.h"

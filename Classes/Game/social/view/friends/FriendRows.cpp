@@ -4,6 +4,7 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/FunctionType.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"

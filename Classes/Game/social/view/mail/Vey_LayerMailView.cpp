@@ -2,6 +2,8 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/monsters/data/NSGameHelperQueries.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/rewards/data/gainsList.h"
 #include "Game/rewards/view/Vey_LayerRewardContainer.h"
 #include "Game/social/data/MailTexts.h"
@@ -10,7 +12,6 @@
 #include "Game/social/view/mail/Zan_MailEdit.h"
 #include "Game/social/view/mail/Zan_MailSubItem.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/data/NSGameHelperQueries.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "Game/ui/view/RichBox.h"

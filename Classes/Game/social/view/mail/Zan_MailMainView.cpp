@@ -2,6 +2,7 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
+#include "Game/monsters/data/NSGameHelperQueries.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/rewards/view/Zan_LayerRewardMore.h"
@@ -10,7 +11,6 @@
 #include "Game/social/view/mail/Zan_MailEdit.h"
 #include "Game/social/view/mail/Zan_MailList.h"
 #include "Game/social/view/mail/Zan_MailSubItem.h"
-#include "Game/ui/data/NSGameHelperQueries.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"

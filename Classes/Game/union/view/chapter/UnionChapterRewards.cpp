@@ -1,7 +1,9 @@
 #include "Game/union/view/chapter/UnionChapterRewards.h"
 
 #include "Common/text/Format.h"
+#include "Game/items/view/ItemLooks.h"
 #include "Game/items/view/openItemDetail.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/monsters/view/openGerDetail.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"

@@ -1,6 +1,7 @@
 #include "Common/net/Messaging.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/social/view/board/Zan_LayerChatBoard.h"

@@ -2,7 +2,9 @@
 
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/view/ItemLooks.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/shop/view/GoodsLooks.h"
 #include "Game/ui/view/NSGameHelperLooks.h"

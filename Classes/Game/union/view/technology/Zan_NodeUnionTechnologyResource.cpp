@@ -2,7 +2,9 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/items/view/ItemLooks.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/union/data/TechnologyRules.h"

@@ -6,6 +6,7 @@
 #include "Game/battle/data/startBattle.h"
 #include "Game/events/Vey_TaskSystemInterface.h"
 #include "Game/events/data/Vey_TaskConfigure.h"
+#include "Game/items/view/ItemLooks.h"
 #include "Game/items/view/detail/Vey_LayerItemDetail.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/pve/data/Vey_SynopsisConfig.h"

@@ -1,7 +1,9 @@
-#include "Game/ui/view/CostCell.h"
+#include "Game/monsters/view/CostCell.h"
 
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/view/ItemLooks.h"
 #include "Game/items/view/openItemDetail.h"
+#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "engine/nodes/Label.h"

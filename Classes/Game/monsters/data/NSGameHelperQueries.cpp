@@ -1,4 +1,4 @@
-#include "Game/ui/data/NSGameHelperQueries.h"
+#include "Game/monsters/data/NSGameHelperQueries.h"
 
 #include <set>
 

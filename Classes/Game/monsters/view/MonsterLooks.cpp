@@ -1,0 +1,70 @@
+#include "Game/monsters/view/MonsterLooks.h"
+
+#include "Common/text/Format.h"
+#include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/Vey_RoleSkinData.h"
+#include "Game/player/data/Zan_TitleManager.h"
+#include "Game/ui/view/NSGameHelper.h"
+#include "Game/ui/view/placement.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Pictures.h"
+
+namespace NSGameHelper {
+namespace {
+
+const GerTemplete* monsterKind(int templateId) {
+    return Zan_GerManager::getInstance()->getGerTempleteByID(static_cast<uint16_t>(templateId));
+}
+
+}  // namespace
+
+bool setMonsterCardDetailByTid(int templateId, int rank, const CardWidgets& card) {
+    const GerTemplete* kind = monsterKind(templateId);
+    const int shape = getShapeTypeByRank(rank);
+    if (kind) dressCard(card, kind->getGerCard(shape), kind->getGerName(shape), kind->star, rank);
+    return kind != nullptr;
+}
+
+bool setMonsterCardDetailByUid(uint64_t uid, const CardWidgets& card) {
+    const GerData* monster = Zan_GerManager::getInstance()->getGerDataByUID(uid);
+    return monster && setMonsterCardDetailByTid(monster->typeID, monster->quallity, card);
+}
+
+bool setMonsterIconDetailByTid(int templateId, int rank, const IconWidgets& icon) {
+    const GerTemplete* kind = monsterKind(templateId);
+    if (!kind) return false;
+    const int shape = getShapeTypeByRank(rank);
+    setSpriteFrame(icon.picture, kind->getGerFace(shape));
+    setNameByStar(icon.name, kind->getGerName(shape), kind->star);
+    if (icon.frame) setHeadFrame(icon.frame, kind->star, HeadFrame::monster, rank);
+    return true;
+}
+
+bool setMonsterIconDetailByUid(uint64_t uid, const IconWidgets& icon) {
+    const GerData* monster = Zan_GerManager::getInstance()->getGerDataByUID(uid);
+    if (!monster || !setMonsterIconDetailByTid(monster->typeID, monster->quallity, icon)) return false;
+    if (icon.name) icon.name->setText(nameWithRank(icon.name->getText(), monster->quallity));
+    return true;
+}
+
+bool setRoleIcon(Sprite* sprite, bool isMale, uint32_t headId, int titleId) {
+    if (headId == 0) {
+        engine::loadSheet("pic_2.plist");
+        const auto* title = Zan_TitleManager::getInstance()->getTitleByID(static_cast<uint8_t>(titleId));
+        if (title) setSpriteFrame(sprite, title->faceFrame(isMale));
+        return title != nullptr;
+    }
+    constexpr uint32_t shapeStep = 10'000'000;
+    const auto id = static_cast<uint16_t>(headId % shapeStep);
+    if (const GerTemplete* kind = monsterKind(id)) {
+        setSpriteFrame(sprite, kind->getGerFace(static_cast<int>(headId / shapeStep)));
+        return true;
+    }
+    logInfo("{}", format("此乃皮肤头像 %d", id));
+    const Vey_RoleSkinTemplete* skin = Vey_RoleSkinData::getInstance()->getRoleSkinTempletBySkinID(id);
+    if (skin) setSpriteFrame(sprite, skin->head);
+    return skin != nullptr;
+}
+
+}  // namespace NSGameHelper
