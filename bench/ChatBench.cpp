@@ -1,9 +1,9 @@
 #include <filesystem>
 
 #include "Common/net/SocketClient.h"
+#include "Game/player/data/Zan_FriendManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/social/data/ChatMessages.h"
-#include "Game/social/data/Zan_FriendManager.h"
 #include "Game/social/view/chat/Zan_LayerChatMain.h"
 #include "bench/Bench.h"
 #include "bench/Playing.h"

@@ -1,5 +1,5 @@
 #include "Common/net/SocketClient.h"
-#include "Game/social/data/FriendMessages.h"
+#include "Game/player/data/FriendMessages.h"
 #include "bench/Bench.h"
 #include "bench/Playing.h"
 #include "sandbox/Player.h"

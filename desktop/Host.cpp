@@ -5,7 +5,7 @@
 #include "Common/Deployment.h"
 #include "Common/net/SocketClient.h"
 #include "Common/net/SocketHeartBit.h"
-#include "Game/LoadingList.h"
+#include "Game/login/LoadingList.h"
 #include "Game/login/data/AccountService.h"
 #include "Game/player/data/Zan_ServerList.h"
 #include "Game/player/view/Zan_SceneMain.h"

@@ -3,7 +3,7 @@
 #include "Common/text/Format.h"
 #include "Common/xml/Zan_Aescypt.h"
 #include "Common/xml/Zan_XmlReader.h"
-#include "Game/LoadingList.h"
+#include "Game/login/LoadingList.h"
 #include "Game/ui/data/Markup.h"
 #include "Game/ui/view/RichBox.h"
 #include "desktop/Gallery.h"

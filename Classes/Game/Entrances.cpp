@@ -1,4 +1,4 @@
-#include "Game/Entrances.h"
+#include "Game/player/Entrances.h"
 
 #include "Common/text/Format.h"
 #include "Game/events/ActivityEntrances.h"

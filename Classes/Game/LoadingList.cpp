@@ -1,4 +1,4 @@
-#include "Game/LoadingList.h"
+#include "Game/login/LoadingList.h"
 
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Game/battle/data/Vey_BattleConfigData.h"
@@ -27,6 +27,7 @@
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/data/Vey_RoleSkinData.h"
 #include "Game/player/data/Zan_ChangeNameManager.h"
+#include "Game/player/data/Zan_FriendManager.h"
 #include "Game/player/data/Zan_NotificationManager.h"
 #include "Game/player/data/Zan_PublicNoticeData.h"
 #include "Game/player/data/Zan_RoleData.h"
@@ -51,7 +52,6 @@
 #include "Game/shop/data/Vey_GoldenEggInterface.h"
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/social/data/Zan_ChatDataManager.h"
-#include "Game/social/data/Zan_FriendManager.h"
 #include "Game/social/data/Zan_HornDataManager.h"
 #include "Game/social/data/Zan_MailData.h"
 #include "Game/ui/data/Vey_CardPropertyMgr.h"

@@ -1,8 +1,8 @@
 // The chat channels and the horns, on which the townsfolk have been talking for the last hour.
 #include <utility>
 
+#include "Game/player/data/FriendMessages.h"
 #include "Game/social/data/ChatMessages.h"
-#include "Game/social/data/FriendMessages.h"
 #include "Game/social/data/HornMessages.h"
 #include "Game/ui/data/ServerZone.h"
 #include "sandbox/Server.h"

@@ -1,7 +1,7 @@
 // The player's friends as the friend list tells of them, for the features that change what it says.
 #pragma once
 
-#include "Game/social/data/Zan_DataFriend.h"
+#include "Game/player/data/Zan_DataFriend.h"
 #include "sandbox/Player.h"
 #include "sandbox/player/Townsfolk.h"
 

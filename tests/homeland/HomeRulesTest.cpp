@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/social/data/Zan_DataFriend.h"
+#include "Game/player/data/Zan_DataFriend.h"
 #include "engine/core/Clock.h"
 #include "tests/support/game/GameTest.h"
 

@@ -1,7 +1,7 @@
 // A friend's head in the home hub marks what his field has to offer; the field and the marks tell one story.
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/player/Vey_FunctionManager.h"
-#include "Game/social/data/Zan_FriendManager.h"
+#include "Game/player/data/Zan_FriendManager.h"
 #include "Game/ui/data/ServerZone.h"
 #include "tests/support/game/SandboxTest.h"
 

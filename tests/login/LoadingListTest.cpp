@@ -1,4 +1,4 @@
-#include "Game/LoadingList.h"
+#include "Game/login/LoadingList.h"
 
 #include "Common/net/AccountMessages.h"
 #include "Common/net/SocketClient.h"

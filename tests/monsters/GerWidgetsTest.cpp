@@ -1,12 +1,12 @@
 #include "Common/text/Format.h"
 #include "Game/battle/data/FightRecord.h"
+#include "Game/monsters/data/Vey_DoubleMatch_Team_Member.h"
 #include "Game/monsters/view/CardDressing.h"
 #include "Game/monsters/view/Vey_AwakeEffect.h"
 #include "Game/monsters/view/Vey_NodeGerSkill.h"
 #include "Game/monsters/view/Zan_NodeGer.h"
 #include "Game/monsters/view/Zan_NodeGer1.h"
 #include "Game/monsters/view/Zan_NodeGerCard.h"
-#include "Game/pvp/data/Vey_DoubleMatch_Team_Member.h"
 #include "tests/support/game/WidgetTest.h"
 
 namespace {

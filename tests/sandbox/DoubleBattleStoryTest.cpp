@@ -2,8 +2,8 @@
 // friends' ladder holds the player's friends.
 #include <set>
 
+#include "Game/player/data/FriendMessages.h"
 #include "Game/pvp/data/DoubleBattleMessages.h"
-#include "Game/social/data/FriendMessages.h"
 #include "tests/support/game/SandboxTest.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The sandbox keeps the friend limit that the VIP table gives the player's VIP level (30 at VIP 0): an
 // invitation past it is refused, one accepted after the list has filled up lapses, and the one invited is
 // the one who becomes a friend.
-#include "Game/social/data/FriendMessages.h"
+#include "Game/player/data/FriendMessages.h"
 #include "sandbox/player/Townsfolk.h"
 #include "tests/support/game/SandboxTest.h"
 

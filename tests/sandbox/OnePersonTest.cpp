@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Game/events/data/LevelMatchMessages.h"
+#include "Game/player/data/FriendMessages.h"
 #include "Game/player/data/TeamMessages.h"
 #include "Game/pvp/data/ArenaMessages.h"
 #include "Game/pvp/data/DoubleBattleMessages.h"
@@ -13,7 +14,6 @@
 #include "Game/pvp/data/TeamPkMessages.h"
 #include "Game/pvp/worldking/data/WorldKingMessages.h"
 #include "Game/social/data/ChatMessages.h"
-#include "Game/social/data/FriendMessages.h"
 #include "Game/social/data/HornMessages.h"
 #include "Game/union/data/UnionMessages.h"
 #include "sandbox/player/Townsfolk.h"

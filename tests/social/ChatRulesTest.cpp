@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Common/text/Zan_DirtyWordsCheck.h"
+#include "Game/player/data/TalkText.h"
 #include "Game/social/data/ChatTimeStamp.h"
 #include "Game/social/data/FriendSearch.h"
-#include "Game/social/data/TalkText.h"
 #include "Game/social/view/chat/Vey_TalkDataSource.h"
 #include "Game/social/view/horn/Zan_LayerHornNoticeBorad.h"
 #include "engine/core/Clock.h"

@@ -1,4 +1,4 @@
-#include "Game/social/data/FriendOrders.h"
+#include "Game/player/data/FriendOrders.h"
 #include "Game/social/data/FriendTexts.h"
 #include "Game/social/view/board/BoardHosts.h"
 #include "Game/social/view/friends/FriendRows.h"

@@ -6,8 +6,8 @@
 #include <csignal>
 
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/player/data/Zan_FriendManager.h"
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/social/data/Zan_FriendManager.h"
 #include "tests/support/game/ManagerTest.h"
 
 class SocialTest : public ManagerTest {

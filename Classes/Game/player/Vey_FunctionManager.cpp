@@ -2,7 +2,7 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
-#include "Game/Entrances.h"
+#include "Game/player/Entrances.h"
 #include "Game/ui/data/ServerZone.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/Zan_LayerWindow.h"

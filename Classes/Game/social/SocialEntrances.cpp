@@ -1,6 +1,6 @@
 #include "Game/social/SocialEntrances.h"
 
-#include "Game/social/data/Zan_FriendManager.h"
+#include "Game/player/data/Zan_FriendManager.h"
 #include "Game/social/data/Zan_MailData.h"
 #include "Game/social/view/friends/Vey_LayerFriend.h"
 #include "Game/social/view/mail/Vey_LayerMailView.h"

@@ -2,7 +2,7 @@
 
 #include "Common/net/SocketClient.h"
 #include "Common/net/SocketHeartBit.h"
-#include "Game/LoadingList.h"
+#include "Game/login/LoadingList.h"
 #include "Game/player/view/Zan_SceneMain.h"
 #include "engine/platform/Http.h"
 #include "engine/scene/Director.h"

@@ -1,7 +1,7 @@
 // What a campaign fight paid, and how the trainer stood before it, for the result window to compare.
 #pragma once
 
-#include "Game/battle/data/Vey_RewardInfo.h"
+#include "Game/player/data/Vey_RewardInfo.h"
 
 struct FightGerExp {
     /// The line-up slot plus 1.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Common/text/ResultText.h"
-#include "Game/battle/data/Vey_RewardInfo.h"
+#include "Game/player/data/Vey_RewardInfo.h"
 
 struct Specialization {
     enum : int16_t { none = 0, water = 1001, fire = 1002, grass = 1003, thunder = 1004 };

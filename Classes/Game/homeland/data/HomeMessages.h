@@ -2,8 +2,8 @@
 #pragma once
 
 #include "Game/battle/data/FightRecord.h"
-#include "Game/battle/data/Vey_RewardInfo.h"
 #include "Game/homeland/data/Vey_HomeTaskData.h"
+#include "Game/player/data/Vey_RewardInfo.h"
 
 /// The result of a building, stage, task or production request that went through.
 inline constexpr uint8_t homeSuccess = 1;

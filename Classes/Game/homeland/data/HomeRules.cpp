@@ -6,7 +6,7 @@
 #include "Common/Engine.h"
 #include "Common/text/Format.h"
 #include "Game/homeland/data/HomeTables.h"
-#include "Game/social/data/Zan_DataFriend.h"
+#include "Game/player/data/Zan_DataFriend.h"
 #include "engine/core/Clock.h"
 
 namespace {

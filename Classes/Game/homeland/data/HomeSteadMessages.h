@@ -1,8 +1,8 @@
 // The homestead's messages. A refusal comes as HomeSteadError in place of the reply.
 #pragma once
 
-#include "Game/homeland/data/HomeSteadFriendPushes.h"
 #include "Game/homeland/data/Vey_HomeSteadData.h"
+#include "Game/player/data/HomeSteadFriendPushes.h"
 #include "Game/player/data/Vey_RewardView.h"
 
 using HomeSteadError = ResultMessage<20204>;

@@ -3,7 +3,7 @@
 #include "Common/GameApplication.h"
 #include "Common/audio/Zan_Audio.h"
 #include "Common/net/SocketClient.h"
-#include "Game/LoadingList.h"
+#include "Game/login/LoadingList.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/player/view/Zan_LoginNotice.h"
 #include "Game/pvp/data/Zan_DataPVPManager.h"

@@ -1,6 +1,7 @@
 #include "Game/monsters/view/Zan_NodeGerCard.h"
 
 #include "Common/text/Format.h"
+#include "Game/monsters/data/Vey_DoubleMatch_Team_Member.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/CardDressing.h"
 #include "Game/monsters/view/MonsterLooks.h"
@@ -8,7 +9,6 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/player/data/Zan_TitleManager.h"
-#include "Game/pvp/data/Vey_DoubleMatch_Team_Member.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"

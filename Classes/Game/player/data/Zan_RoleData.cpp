@@ -6,6 +6,7 @@
 #include "Game/player/FeatureHooks.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/StoredSettings.h"
+#include "Game/ui/data/Zan_TutorialManager.h"
 
 namespace {
 
@@ -141,4 +142,8 @@ void Zan_RoleData::sc_invite_info(const Partial<InviteInfoReply>& reply) {
     SerBuffer bytes = reply.bytes;
     readFields(bytes, invitation_);
     if (reply.inviterName.empty()) invitation_.inviterName = " ";
+}
+
+int levelForTutorial() {
+    return Zan_RoleData::getInstance()->getLevel();
 }

@@ -3,7 +3,7 @@
 
 #include "Common/text/ResultText.h"
 #include "Game/battle/data/FightRecord.h"
-#include "Game/battle/data/Vey_RewardInfo.h"
+#include "Game/player/data/Vey_RewardInfo.h"
 
 /// The player's state of one boss. Each flag is set when it is 1.
 struct Vey_BountyUnit {

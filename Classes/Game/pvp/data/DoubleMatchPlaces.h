@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Game/pvp/data/Vey_DoubleMatch_Team_Member.h"
+#include "Game/monsters/data/Vey_DoubleMatch_Team_Member.h"
 
 inline constexpr int doubleMatchPlaces = 12;
 inline constexpr int doubleMatchHalf = 6;

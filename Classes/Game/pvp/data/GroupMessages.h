@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Common/text/ResultText.h"
-#include "Game/pvp/data/Vey_DoubleMatch_Team_Member.h"
+#include "Game/monsters/data/Vey_DoubleMatch_Team_Member.h"
 #include "Game/pvp/data/Zan_GroupMember.h"
 
 // Inviting.

@@ -2,10 +2,10 @@
 
 #include "Common/text/Format.h"
 #include "Game/monsters/view/MonsterLooks.h"
+#include "Game/player/data/Zan_FriendManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/pvp/tournament/ServerNumber.h"
-#include "Game/social/data/Zan_FriendManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/nodes/Label.h"

@@ -1,8 +1,8 @@
 #include "Game/social/data/ChatSenders.h"
 
 #include "Common/bridge/NSDataExchange.h"
+#include "Game/player/data/Zan_FriendManager.h"
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/social/data/Zan_FriendManager.h"
 #include "Game/union/data/Zan_UnionManager.h"
 
 bool describeIfPlayer(Zan_ChatData& line) {

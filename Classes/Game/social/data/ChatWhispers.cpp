@@ -5,11 +5,11 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/player/data/Zan_FriendManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/social/data/ChatSenders.h"
 #include "Game/social/data/TalkLines.h"
 #include "Game/social/data/Zan_ChatDataManager.h"
-#include "Game/social/data/Zan_FriendManager.h"
 #include "Game/ui/Zan_Message.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/social/data/Zan_DataFriend.h"
+#include "Game/player/data/Zan_DataFriend.h"
 
 /// Whether the text is somewhere in the name; never for an empty name or text.
 bool nameContains(std::string_view name, std::string_view text);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Game/social/data/Zan_DataFriend.h"
+#include "Game/player/data/Zan_DataFriend.h"
 
 /// "当前在线" for a logout time of 0, else the whole days, hours or minutes since, at least one minute.
 std::string lastOnlineText(int64_t now, uint32_t logoutTime);

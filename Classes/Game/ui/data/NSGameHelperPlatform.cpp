@@ -6,7 +6,6 @@
 #include "Common/bridge/OCandCppHelper.h"
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Common/text/Format.h"
-#include "Game/player/data/Zan_RoleData.h"
 
 namespace NSGameHelper {
 
@@ -18,10 +17,10 @@ void RequestCityName() {
     callJava(java::activity, "RequestCityName");
 }
 
-std::string getRoleNameWithLocation() {
+std::string getRoleNameWithLocation(std::string_view roleName) {
     const std::string city = NSDataExchange::getLocationName();
     logInfo("{}", format("g_LocationName:%s", city));
-    std::string name = format("%s[%s]", Zan_RoleData::getInstance()->getName(), city.empty() ? "中国" : city);
+    std::string name = format("%s[%s]", roleName, city.empty() ? "中国" : city);
     logInfo("{}", format("getRoleNameWithLocation:%s", name));
     return name;
 }

@@ -10,7 +10,7 @@ int getSrcType();
 /// The Java side answers later, through NSDataExchange.
 void RequestCityName();
 /// The player's name and city: 云雀[中国].
-std::string getRoleNameWithLocation();
+std::string getRoleNameWithLocation(std::string_view roleName);
 void playVideo();
 /// Where the intro video leads.
 void GotoCreateRole();

@@ -3,7 +3,6 @@
 #include "Common/Engine.h"
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
-#include "Game/player/data/Zan_RoleData.h"
 
 namespace {
 
@@ -15,10 +14,6 @@ constexpr int leap = 2;
 
 void logStep(std::string_view pattern, int number) {
     logInfo("{}", format(pattern, number));
-}
-
-int playerLevel() {
-    return Zan_RoleData::getInstance()->getLevel();
 }
 
 }  // namespace
@@ -76,7 +71,7 @@ bool Zan_TutorialManager::markPassed(int stepID) {
 bool Zan_TutorialManager::canTriggerByTypeID(int stepID) {
     if (isOpen_ || isPause_ || isPassed(stepID) || !isPassed(stepID - 1)) return false;
     // Every record was made from a step.
-    if (playerLevel() < getTempleteByID(stepID)->roleLevel) return false;
+    if (levelForTutorial() < getTempleteByID(stepID)->roleLevel) return false;
     curTypeID_ = stepID;
     logStep("tutorial start id:%d", stepID);
     return true;
@@ -155,7 +150,7 @@ bool Zan_TutorialManager::getCompletePveGoHome() const {
 }
 
 bool Zan_TutorialManager::getNextLayerRoleLevelUp() const {
-    return !findBy(table_.steps, &Step::roleLevel, playerLevel());
+    return !findBy(table_.steps, &Step::roleLevel, levelForTutorial());
 }
 
 bool Zan_TutorialManager::checkDialog() const {

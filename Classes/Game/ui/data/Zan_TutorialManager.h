@@ -88,3 +88,6 @@ private:
     bool isPause_ = false;
     bool skipTutorial_ = false;
 };
+
+/// The player's level, by which the steps open. The player's records define it.
+int levelForTutorial();

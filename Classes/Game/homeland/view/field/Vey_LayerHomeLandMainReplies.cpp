@@ -4,8 +4,8 @@
 #include "Game/homeland/view/field/Vey_LayerHomeLandMain.h"
 #include "Game/homeland/view/field/Vey_NodeHomeLandMachine.h"
 #include "Game/player/data/RoleMessages.h"
+#include "Game/player/data/Zan_FriendManager.h"
 #include "Game/rewards/data/gainsList.h"
-#include "Game/social/data/Zan_FriendManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "engine/controls/ScrollView.h"
 

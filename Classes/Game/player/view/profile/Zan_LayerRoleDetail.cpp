@@ -105,7 +105,7 @@ void Zan_LayerRoleDetail::bindButtons(LayoutBinder& layout) {
 void Zan_LayerRoleDetail::onResetWnd() {
     const Zan_TitleTemplete* title = Zan_TitleManager::getInstance()->getTitleByID(role().getTitle());
     showOwnHead(*portrait_);
-    name_->setText(NSGameHelper::getRoleNameWithLocation());
+    name_->setText(NSGameHelper::getRoleNameWithLocation(role().getName()));
     title_->setText(format("头衔：%s", title ? title->titleName : ""));
     level_->setText(format("等级：%d", role().getLevel()));
     exp_->setText(experienceText());

@@ -4,10 +4,10 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/player/data/Zan_FriendManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/view/Vey_LayerCommand.h"
 #include "Game/pvp/data/GroupMessages.h"
-#include "Game/social/data/Zan_FriendManager.h"
 #include "Game/social/view/friends/FriendRows.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"

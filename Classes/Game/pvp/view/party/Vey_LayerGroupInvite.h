@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "Common/StoreChanges.h"
-#include "Game/social/data/FriendOrders.h"
-#include "Game/social/data/Zan_DataFriend.h"
+#include "Game/player/data/FriendOrders.h"
+#include "Game/player/data/Zan_DataFriend.h"
 #include "Game/social/view/board/BoardHosts.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"

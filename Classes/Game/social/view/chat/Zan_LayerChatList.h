@@ -3,8 +3,8 @@
 // the server has taken them.
 #pragma once
 
+#include "Game/player/data/FriendMessages.h"
 #include "Game/social/data/ChatMessages.h"
-#include "Game/social/data/FriendMessages.h"
 #include "Game/social/view/CooldownButton.h"
 #include "Game/social/view/board/BoardHosts.h"
 #include "Game/social/view/chat/ChatChannelViews.h"

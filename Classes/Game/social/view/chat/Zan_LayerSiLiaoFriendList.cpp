@@ -2,11 +2,11 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/player/data/FriendMessages.h"
+#include "Game/player/data/Zan_FriendManager.h"
 #include "Game/player/view/Zan_LayerWarningHeader.h"
-#include "Game/social/data/FriendMessages.h"
 #include "Game/social/data/FriendSearch.h"
 #include "Game/social/data/Zan_ChatDataManager.h"
-#include "Game/social/data/Zan_FriendManager.h"
 #include "Game/social/view/chat/showFriendLooks.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/EditBoxes.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "Game/social/data/Zan_DataFriend.h"
+#include "Game/player/data/Zan_DataFriend.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "Game/union/data/UnionRecords.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Common/audio/Vey_RoleSoundSystem.h"
-#include "Game/social/data/FriendOrders.h"
+#include "Game/player/data/FriendOrders.h"
 #include "Game/social/view/board/BoardHosts.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"

@@ -1,4 +1,4 @@
-// The one place that knows the entrance of every feature.
+// The one place that knows the entrance of every feature: defined in Game/Entrances.cpp, above every feature.
 #pragma once
 
 class Vey_FunctionOperator;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Game/social/data/Zan_DataFriend.h"
+#include "Game/player/data/Zan_DataFriend.h"
 
 using FriendList = std::vector<Zan_DataFriend>;
 /// Places in a list, top row first: a window shows the people where the manager holds them, so that a

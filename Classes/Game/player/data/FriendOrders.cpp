@@ -1,4 +1,4 @@
-#include "Game/social/data/FriendOrders.h"
+#include "Game/player/data/FriendOrders.h"
 
 #include <numeric>
 

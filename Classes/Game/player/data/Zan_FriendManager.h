@@ -6,7 +6,7 @@
 #include "Common/Singleton.h"
 #include "Common/StoreChanges.h"
 #include "Common/net/Messaging.h"
-#include "Game/social/data/FriendMessages.h"
+#include "Game/player/data/FriendMessages.h"
 
 class Zan_FriendManager : public Singleton<Zan_FriendManager>, private MessageListener {
 public:

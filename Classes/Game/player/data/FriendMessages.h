@@ -2,8 +2,8 @@
 #pragma once
 
 #include "Common/text/ResultText.h"
-#include "Game/homeland/data/HomeSteadFriendPushes.h"
-#include "Game/social/data/Zan_DataFriend.h"
+#include "Game/player/data/HomeSteadFriendPushes.h"
+#include "Game/player/data/Zan_DataFriend.h"
 
 enum class FriendListKind : uint8_t { friends = 1, enemies = 2 };
 

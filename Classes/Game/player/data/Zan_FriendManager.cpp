@@ -1,4 +1,4 @@
-#include "Game/social/data/Zan_FriendManager.h"
+#include "Game/player/data/Zan_FriendManager.h"
 
 #include "Common/Lookup.h"
 #include "Common/SortByKey.h"

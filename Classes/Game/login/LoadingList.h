@@ -1,4 +1,5 @@
-// The one place that knows every manager: what a login clears away, and what it asks the server for.
+// The one place that knows every manager, defined in Game/LoadingList.cpp: what a login clears away, and what
+// it asks the server for.
 #pragma once
 
 /// Ends the managers of the previous login. The titles, the description tables and the server list stay.

@@ -1,4 +1,4 @@
-#include "Game/social/data/TalkText.h"
+#include "Game/player/data/TalkText.h"
 
 #include "Common/text/Zan_DirtyWordsCheck.h"
 #include "Game/ui/data/NSGameHelperText.h"

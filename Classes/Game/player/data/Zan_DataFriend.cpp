@@ -1,4 +1,4 @@
-#include "Game/social/data/Zan_DataFriend.h"
+#include "Game/player/data/Zan_DataFriend.h"
 
 #include "Common/net/Messaging.h"
 
