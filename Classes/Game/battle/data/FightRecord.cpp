@@ -25,7 +25,6 @@ void sc_fight::arrangeForPlayback() {
     if (fighters.size() == 1) logInfo("Error: only one fighter in the struct!");
     std::deque<p_fighter> ordered;
     for (p_fighter& fighter : fighters) {
-        logInfo("========typeid:{}, effectType:{}", fighter.typeID, fighter.effectType);
         auto place = ordered.end();
         if (fighter.isTrainer()) {
             const bool second = fighter.position > 0 && !ordered.empty() && ordered.front().isTrainer();

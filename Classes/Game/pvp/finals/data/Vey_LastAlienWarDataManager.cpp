@@ -98,7 +98,6 @@ void Vey_LastAlienWarDataManager::sc_alien_finals_list(const AlienFinalsListRepl
     if (reply.fighters.empty()) return logInfo("return fighter list length is zero");
     const int key = playerListKey(reply.type, reply.group);
     if (players_.contains(key)) {
-        logInfo("--------------------这不科学--------------------");
         logInfo("exist same key playerlist type:{}  groupID:{}", reply.type, reply.group);
     }
     players_[key] = std::make_shared<const std::vector<Vey_RaceFighter>>(reply.fighters);

@@ -217,7 +217,7 @@ bool Vey_LastAlienWar::showGuessWnd() {
 bool Vey_LastAlienWar::setPlayerDataSource(int key) {
     const FinalsPlayers players = finalsData().playerList(key);
     if (!players) {
-        logInfo("------------这个不科学呀------------");
+        logInfo("no finals player list {}", key);
         return false;
     }
     if (players->empty()) {
@@ -231,7 +231,7 @@ bool Vey_LastAlienWar::setPlayerDataSource(int key) {
 bool Vey_LastAlienWar::setRecordDataSource(int key) {
     const FinalsRecords records = finalsData().recordList(key);
     if (!records) {
-        logInfo("------------这个不科学呀------------");
+        logInfo("no finals record list {}", key);
         return false;
     }
     switch (finals::recordOpening(key, *records)) {

@@ -127,7 +127,6 @@ void Vey_LayerDragonFight::toEnd() {
 // Replies
 
 void Vey_LayerDragonFight::onAttack(const CarlosRelicAttackReply& reply) {
-    logInfo("22222attack");
     Zan_Message::removeALLMessage();
     if (!reply.fought()) {
         Zan_Message::showMessage("boss已经被击杀");
@@ -173,7 +172,6 @@ void Vey_LayerDragonFight::onUpdate(bool islandsChanged) {
 }
 
 void Vey_LayerDragonFight::onWarEnd() {
-    logInfo("22222endwar");
     Zan_Message::removeALLMessage();
     if (std::exchange(ended_, true)) return;
     timers().once("end", endDelay, [this] { toEnd(); });

@@ -27,9 +27,7 @@ RaidMapWindow::RaidMapWindow(RaidKind raid) : raid_(raid) {
     setCommandBarVisible(false);
 }
 
-RaidMapWindow::~RaidMapWindow() {
-    logInfo("11111111destroy main layer");
-}
+RaidMapWindow::~RaidMapWindow() = default;
 
 void RaidMapWindow::bind(LayoutBinder& layout) {
     layout.member("m_pNodeMap", mapHolder_);

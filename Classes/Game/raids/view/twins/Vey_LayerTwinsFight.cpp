@@ -82,7 +82,6 @@ Vey_LayerTwinsFight::Vey_LayerTwinsFight(int bossID) : bossID_(bossID) {
         showTwinsMap();
     });
     listen<TwinsWarEnd>([this](const auto&) {
-        logInfo("22222endwar");
         Zan_Message::removeALLMessage();
         if (std::exchange(fightStarted_, true)) return;
         timers().once("end", leaveDelay, [this] { toEnd(); });
