@@ -1,7 +1,7 @@
 #include "sandbox/player/Trainer.h"
 
 #include "Common/Lookup.h"
-#include "Game/growth/data/TrainerMessages.h"
+#include "Game/monsters/data/TrainerMessages.h"
 #include "sandbox/events/Activities.h"
 #include "sandbox/events/Tasks.h"
 #include "sandbox/growth/Specialization.h"

@@ -1,7 +1,7 @@
 #include "Game/growth/Vey_ComposeInterface.h"
 #include "Game/growth/data/Vey_MagicBookManager.h"
-#include "Game/growth/data/Vey_TrainerData.h"
 #include "Game/items/data/Vey_ComposeMgr.h"
+#include "Game/monsters/data/Vey_TrainerData.h"
 #include "Game/player/data/Vey_RoleSkinData.h"
 #include "Game/ui/Zan_Message.h"
 #include "tests/support/game/GameTest.h"

@@ -1,5 +1,5 @@
-#include "Game/growth/data/Vey_TrainerData.h"
 #include "Game/growth/view/Vey_RoleSkinDataResource.h"
+#include "Game/monsters/data/Vey_TrainerData.h"
 #include "Game/player/data/Vey_RoleSkinData.h"
 #include "tests/support/game/GameTest.h"
 

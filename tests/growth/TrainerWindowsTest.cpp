@@ -1,6 +1,6 @@
-#include "Game/growth/data/Vey_TrainerData.h"
 #include "Game/growth/view/skins/Vey_LayerMainRoleSkin.h"
 #include "Game/growth/view/specialization/Vey_LayerTRSpecail.h"
+#include "Game/monsters/data/Vey_TrainerData.h"
 #include "Game/player/data/Vey_RoleSkinData.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/view/MainSceneLayer.h"

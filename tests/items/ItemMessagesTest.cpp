@@ -1,5 +1,5 @@
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/growth/data/Vey_TrainerData.h"
+#include "Game/monsters/data/Vey_TrainerData.h"
 #include "Game/ui/Zan_Message.h"
 #include "tests/items/ItemTest.h"
 

@@ -4,7 +4,6 @@
 // and its destinies that are met, as the line-up page shows them. The record, the line-up's power and the
 // sandbox's own figures, which its fights and comparisons use, agree.
 #include "Game/growth/data/SpecializationRules.h"
-#include "Game/growth/data/TrainerMessages.h"
 #include "Game/growth/data/Vey_MagicBookManager.h"
 #include "Game/items/data/ItemGrowthMessages.h"
 #include "Game/items/data/ItemManager.h"
@@ -17,6 +16,7 @@
 #include "Game/monsters/data/GerMessages.h"
 #include "Game/monsters/data/GerRules.h"
 #include "Game/monsters/data/PartnerRules.h"
+#include "Game/monsters/data/TrainerMessages.h"
 #include "Game/monsters/data/Zan_DestinyManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/SkinMessages.h"

@@ -2,8 +2,8 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
-#include "Game/growth/data/TrainerTables.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/monsters/data/TrainerTables.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Vey_RewardInfo.h"
 #include "Game/player/data/Zan_RoleData.h"

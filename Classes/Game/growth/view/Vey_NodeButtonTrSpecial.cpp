@@ -1,6 +1,6 @@
 #include "Game/growth/view/Vey_NodeButtonTrSpecial.h"
 
-#include "Game/growth/data/TrainerTables.h"
+#include "Game/monsters/data/TrainerTables.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Sprite.h"
 

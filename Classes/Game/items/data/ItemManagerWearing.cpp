@@ -1,6 +1,6 @@
 // Putting items on and taking them off.
-#include "Game/growth/data/Vey_TrainerData.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/monsters/data/Vey_TrainerData.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/ui/Zan_Message.h"
 

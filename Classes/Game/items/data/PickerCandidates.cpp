@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Game/growth/data/Vey_TrainerData.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/monsters/data/Vey_TrainerData.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Zan_TeamData.h"
 

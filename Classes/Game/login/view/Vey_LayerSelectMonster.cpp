@@ -1,10 +1,10 @@
 #include "Game/login/view/Vey_LayerSelectMonster.h"
 
 #include "Common/Lookup.h"
-#include "Game/growth/data/Vey_TrainerData.h"
 #include "Game/login/view/Vey_LayerSelectGerConfirm.h"
 #include "Game/login/view/Zan_SceneLoading.h"
 #include "Game/login/view/Zan_SceneRoleCreate.h"
+#include "Game/monsters/data/Vey_TrainerData.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/Vey_NodeGerSkill.h"
 #include "Game/player/data/Zan_ServerList.h"

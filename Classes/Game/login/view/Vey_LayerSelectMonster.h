@@ -2,9 +2,9 @@
 // or one of the specialization's abilities.
 #pragma once
 
-#include "Game/growth/data/TrainerTables.h"
 #include "Game/growth/view/Vey_NodeButtonTrSpecial.h"
 #include "Game/login/data/Starters.h"
+#include "Game/monsters/data/TrainerTables.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 struct GerTemplete;

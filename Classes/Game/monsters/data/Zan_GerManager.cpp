@@ -3,8 +3,8 @@
 
 #include "Common/Engine.h"
 #include "Common/Lookup.h"
-#include "Game/growth/data/Vey_TrainerData.h"
 #include "Game/monsters/data/GerOrder.h"
+#include "Game/monsters/data/Vey_TrainerData.h"
 #include "Game/player/data/Zan_TeamData.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
-#include "Game/growth/view/Vey_NodeEnchantIcon.h"
 #include "Game/items/data/Vey_EnchantManage.h"
+#include "Game/items/view/Vey_NodeEnchantIcon.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Pictures.h"

@@ -1,7 +1,7 @@
 #include "Game/battle/view/figures/Zan_NodeRoleShow.h"
 
 #include "Common/Lookup.h"
-#include "Game/growth/data/Vey_TrainerData.h"
+#include "Game/monsters/data/Vey_TrainerData.h"
 #include "Game/player/data/Vey_RoleSkinData.h"
 #include "engine/render/Pictures.h"
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "Game/growth/data/EnchantPreview.h"
-#include "Game/growth/view/Vey_NodeEnchantIcon.h"
 #include "Game/items/data/ItemGrowthMessages.h"
+#include "Game/items/view/Vey_NodeEnchantIcon.h"
 #include "Game/items/view/rows/RowHosts.h"
 
 class Vey_EnchantMain : public Zan_LayerWindow, public EnchantIconListener, public EnchantItemTaker {

@@ -2,8 +2,8 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
-#include "Game/growth/data/Vey_TrainerData.h"
 #include "Game/items/view/ItemLooks.h"
+#include "Game/monsters/data/Vey_TrainerData.h"
 #include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"

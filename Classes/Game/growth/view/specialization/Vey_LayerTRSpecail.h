@@ -2,9 +2,9 @@
 #pragma once
 
 #include "Game/growth/data/SpecializationRules.h"
-#include "Game/growth/data/TrainerMessages.h"
-#include "Game/growth/data/TrainerTables.h"
 #include "Game/growth/view/Vey_NodeButtonTrSpecial.h"
+#include "Game/monsters/data/TrainerMessages.h"
+#include "Game/monsters/data/TrainerTables.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 class Vey_LayerTRSpecail : public Zan_LayerWindow {

@@ -1,8 +1,8 @@
 #include "Game/items/view/compare/Zan_LayerEqCompare.h"
 
 #include "Common/text/Format.h"
-#include "Game/growth/view/Vey_NodeRoleCard.h"
 #include "Game/items/data/Zan_StoneData.h"
+#include "Game/monsters/view/Vey_NodeRoleCard.h"
 #include "Game/monsters/view/Zan_NodeGerCard.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/placement.h"

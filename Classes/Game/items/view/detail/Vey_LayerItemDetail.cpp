@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "Common/text/Format.h"
-#include "Game/growth/view/Vey_NodeEnchantIcon.h"
 #include "Game/items/data/ItemLines.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/Vey_EnchantManage.h"
 #include "Game/items/view/ItemLooks.h"
+#include "Game/items/view/Vey_NodeEnchantIcon.h"
 #include "Game/items/view/detail/Vey_LayerSuitDetail.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/view/NSGameHelperLooks.h"

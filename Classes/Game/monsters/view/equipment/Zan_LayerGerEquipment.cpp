@@ -2,10 +2,10 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/growth/data/Vey_TrainerData.h"
-#include "Game/growth/view/Vey_NodeRoleCard.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Vey_AwakeManager.h"
+#include "Game/monsters/data/Vey_TrainerData.h"
+#include "Game/monsters/view/Vey_NodeRoleCard.h"
 #include "Game/monsters/view/Zan_NodeGerCard.h"
 #include "Game/monsters/view/lineup/lineUpHead.h"
 #include "Game/player/data/Zan_RoleData.h"

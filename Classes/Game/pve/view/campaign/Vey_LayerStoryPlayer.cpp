@@ -2,7 +2,7 @@
 
 #include "Common/audio/Zan_Audio.h"
 #include "Common/text/Strings.h"
-#include "Game/growth/data/Vey_TrainerData.h"
+#include "Game/monsters/data/Vey_TrainerData.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"

@@ -1,12 +1,12 @@
 #include "Game/pvp/view/doublebattle/Vey_LayerDoubleMatch.h"
 
 #include "Common/text/Format.h"
-#include "Game/growth/view/Vey_NodeRoleCard.h"
 #include "Game/items/data/ItemTemplete.h"
 #include "Game/items/data/Vey_SuitEquipmentMgr.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/monsters/data/GerTemplete.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/monsters/view/Vey_NodeRoleCard.h"
 #include "Game/monsters/view/Zan_NodeGerCard.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"

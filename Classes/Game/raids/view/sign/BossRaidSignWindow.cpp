@@ -2,7 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/growth/data/Vey_TrainerData.h"
+#include "Game/monsters/data/Vey_TrainerData.h"
 #include "Game/pvp/data/GroupMessages.h"
 #include "Game/pvp/data/Zan_GroupData.h"
 #include "Game/raids/data/RaidManager.h"

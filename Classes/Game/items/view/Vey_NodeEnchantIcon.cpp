@@ -1,4 +1,4 @@
-#include "Game/growth/view/Vey_NodeEnchantIcon.h"
+#include "Game/items/view/Vey_NodeEnchantIcon.h"
 
 #include "Common/xml/Zan_XmlNode.h"
 #include "Game/items/data/Vey_EnchantManage.h"

@@ -1,7 +1,7 @@
-#include "Game/growth/view/Vey_NodeRoleCard.h"
+#include "Game/monsters/view/Vey_NodeRoleCard.h"
 
 #include "Common/Lookup.h"
-#include "Game/growth/data/Vey_TrainerData.h"
+#include "Game/monsters/data/Vey_TrainerData.h"
 #include "Game/player/data/Vey_RoleSkinData.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"

@@ -1,4 +1,4 @@
-#include "Game/growth/data/Vey_TrainerData.h"
+#include "Game/monsters/data/Vey_TrainerData.h"
 
 #include "Common/Lookup.h"
 #include "Common/xml/Table.h"

@@ -3,9 +3,9 @@
 
 #include "Common/Singleton.h"
 #include "Common/net/Messaging.h"
-#include "Game/growth/data/TrainerMessages.h"
-#include "Game/growth/data/TrainerTables.h"
 #include "Game/monsters/data/GerData.h"
+#include "Game/monsters/data/TrainerMessages.h"
+#include "Game/monsters/data/TrainerTables.h"
 
 /// The trainer's equipment positions.
 enum class TrainerSlot : uint8_t {

@@ -1,4 +1,4 @@
-#include "Game/growth/data/TrainerTables.h"
+#include "Game/monsters/data/TrainerTables.h"
 
 #include "Common/xml/Table.h"
 
