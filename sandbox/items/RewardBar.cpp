@@ -67,9 +67,10 @@ bool drawnToday(const RewardBarState& state, Player& player, DailyRewardKind kin
     return kind == DailyRewardKind::daily && state.dailyClaimedOn == player.today();
 }
 
-/// The title's reward is drawn from the arena, whose panel shows what the ladder's place pays, every
-/// place a sum: that is what it pays, once a day, whatever the title.
-DailyDrawResult drawArenaReward(Player& player) {
+/// One claim draws the title's rewards of the day: the arena place's (what the arena's panel shows for
+/// the ladder's place) and the title's own (what the title reward window shows), each as shown. A title
+/// without a reward of its own, a beginner's, is paid for his place alone.
+DailyDrawResult drawTitleRewards(Player& player) {
     RewardBarState& state = player.state<RewardBarState>();
     if (state.titleClaimedOn == player.today()) return {DailyDrawResult::alreadyDrawn};
     state.titleClaimedOn = player.today();
@@ -77,11 +78,14 @@ DailyDrawResult drawArenaReward(Player& player) {
     gain(player, Currency::pvpPoints, reward.points);
     gain(player, Currency::reputation, reward.reputation);
     gain(player, Currency::coins, reward.coin);
-    return {itemResultOk, {DailyRewardKind::title, trainer(player).title, claimed}};
+    const uint8_t title = trainer(player).title;
+    if (const RewardTemplete* own = findBy(itemTables().getTitleRewardTemplete(), &RewardTemplete::id, title))
+        grant(player, own->values);
+    return {itemResultOk, {DailyRewardKind::title, title, claimed}};
 }
 
 DailyDrawResult draw(Player& player, const DailyDraw& request) {
-    if (request.kind == DailyRewardKind::title) return drawArenaReward(player);
+    if (request.kind == DailyRewardKind::title) return drawTitleRewards(player);
     const RewardTemplete* reward = claimableReward(player, request.kind);
     RewardBarState& state = player.state<RewardBarState>();
     if (!reward)
