@@ -148,6 +148,21 @@ TEST_F(TrainerSheet, TheChannelsRowsReachItsSdk) {
     EXPECT_TRUE(shows("Vey_LayerHome") && showsBar());
 }
 
+// A channel that holds no login has none to end and never calls back: the row leaves for the login itself,
+// where a wait that nothing ended was raised again by each tap.
+TEST_F(TrainerSheet, LoggingOutWithoutTheChannelsLoginLeavesForTheLogin) {
+    bridge().answers["isNeedAddLogoutNode"] = true;
+    bridge().answers["getSrcType"] = 27;
+    receive(RoleSettingReply{{9}});
+    openSheet();
+    press("设置");
+    bridge().calls.clear();
+    press("onUNRegistClick");
+    EXPECT_FALSE(shows("Zan_MessageBox3"));
+    EXPECT_THAT(bridge().calls, testing::Not(Contains(HasSubstr("goLogout"))));
+    EXPECT_TRUE(waitUntil([] { return shows("Zan_SceneLoginBackground"); }));
+}
+
 TEST_F(TrainerSheet, ALevelUpLeadsToTheTipOfWhatItUnlocks) {
     levelUpTo(18);
     screenshot("level-up-sheet");

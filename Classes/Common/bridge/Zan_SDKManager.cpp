@@ -110,8 +110,15 @@ void Zan_SDKManager::login(const std::string& path, const std::string& sdkUserId
     if (delegate_) delegate_->onLoginWithPath(path, sdkUserId);
 }
 
+bool Zan_SDKManager::canLogout() const {
+    return hasLogin() || contains(sourcesWithoutSdkUser, getSrcType());
+}
+
 void Zan_SDKManager::logout() {
-    if (!hasLogin() && !contains(sourcesWithoutSdkUser, getSrcType())) return;
+    if (canLogout()) leaveForLogin();
+}
+
+void Zan_SDKManager::leaveForLogin() {
     endServerSession();
     director().popToRootScene();
     GameApplication::goLogin();

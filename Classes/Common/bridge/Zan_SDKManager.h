@@ -76,8 +76,14 @@ public:
     void unregistDelegate(SdkLoginDelegate* delegate);
     /// Goes to the delegate. Without one the player is in the game, and is taken back to the login.
     void login(const std::string& path, const std::string& sdkUserId);
+    /// Nothing while the channel holds no login of a player that it must log out.
     void logout();
     bool hasLogin() const { return !sdkUserId_.empty(); }
+    /// Whether the channel's logout would end the game's session: the game's own accounts need no login of
+    /// the channel's.
+    bool canLogout() const;
+    /// The game's side of the logout, whatever the channel holds: back to the login background.
+    void leaveForLogin();
 
     // Reports to the SDK, each with the player's current facts.
 

@@ -60,6 +60,9 @@ struct Zan_NodeUnitRegist : ServiceRow {
 struct Zan_NodeUnitLogout : ServiceRow {
     Zan_NodeUnitLogout() : ServiceRow("ccbfiles/obj_setting_unit09.ccbi", "onUNRegistClick") {}
     void onClick() override {
+        // A channel that holds no login has none to end and never calls back: a wait for it would be raised
+        // again by every tap, and the row would lead nowhere.
+        if (!sdk().canLogout()) return sdk().leaveForLogin();
         constexpr float waitSeconds = 5;
         Zan_Message::showWait(waitSeconds);
         sdk().goLogout();
