@@ -29,11 +29,14 @@ void Zan_LayerTutorial::tick(float seconds) {
 
 void Zan_LayerTutorial::onResetWnd() {
     constexpr float margin = 10;
+    // Just below the band that the screens' headers take, so that the trainer's portrait, name and purses
+    // stay whole under the skip button.
+    constexpr float headerBand = 110;
     if (anchor_ && anchor_->isRunning()) {
         setPosition(getParent()->toLocal(anchor_->getParent()->toWorld(anchor_->getPosition())));
     }
     if (const Node* holder = skip_->getParent()) {
-        skip_->setPosition(holder->toLocal({margin, engine::windowSize().height - margin}));
+        skip_->setPosition(holder->toLocal({margin, engine::windowSize().height - headerBand}));
     }
     skip_->setVisible(true);
 }
