@@ -40,6 +40,8 @@ void ResultWindow::bindExit(LayoutBinder& layout, std::string_view selector, kSc
 }
 
 void DropStrip::bind(LayoutBinder& layout) {
+    layout.member("dropRow", row_);
+    layout.members("dropSlot{}", slots_);
     layout.members("item{}", holders_);
     layout.members("name{}", names_);
 }
@@ -48,7 +50,7 @@ void DropStrip::show(const p_reward& reward) {
     const auto* monsters = Zan_GerManager::getInstance();
     size_t place = 0;
     for (const FightDrop& drop : reward.dropList()) {
-        if (place == length) return;
+        if (place == length) break;
         if (drop.count < 1) {
             const GerTemplete* kind = monsters->getGerTempleteByID(drop.typeID);
             if (!kind) continue;
@@ -61,4 +63,6 @@ void DropStrip::show(const p_reward& reward) {
             NSGameHelper::setNameByStar(names_[place++], kind->name, kind->itemStar);
         }
     }
+    for (size_t slot = 0; slot < length; ++slot) slots_[slot]->setVisible(slot < place);
+    row_->setVisible(place > 0);
 }

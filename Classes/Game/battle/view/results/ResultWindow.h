@@ -24,7 +24,7 @@ private:
     bool leaving_ = false;
 };
 
-/// The first five drops of a fight, each with its name.
+/// The first five drops of a fight, each with its name; a slot without a drop does not show.
 class DropStrip {
 public:
     void bind(LayoutBinder& layout);
@@ -33,6 +33,8 @@ public:
 private:
     static constexpr size_t length = 5;
 
+    Member<Node> row_;
+    std::array<Member<Node>, length> slots_;
     std::array<Member<Node>, length> holders_;
     std::array<Member<Label>, length> names_;
 };
