@@ -69,13 +69,12 @@ PvpFightResult challenge(Player& player, const PvpFight& request) {
     const Townsperson& opponent = townsperson(rank - 1u);
     const Townsperson self = asTownsperson(player);
     const bool win = opponent.fightPower <= self.fightPower + self.fightPower / 4;
-    PvpFightResult reply{PvpFightResult::fought, 1,
-                         makeFight(ownSide(player), sideOf(teamOf(opponent)), win)};
+    PvpFightResult reply{PvpFightResult::fought, 1};
     if (win) state.rank = reply.newRank = std::min(state.rank, rank);
     countForTasks(player, TaskCount::arenaFights);
     if (win) countForTasks(player, TaskCount::arenaWins);
     const uint8_t flags = ReportFlag::ranked | (win ? ReportFlag::attackerWon : 0);
-    reportLadderFight(player, opponent, flags, state.rank);
+    reply.fight = reportLadderFight(player, opponent, flags, state.rank);
     reply.coin = coinPerFight;
     reply.reputation = reputationPerFight;
     gain(player, Currency::coins, coinPerFight);

@@ -174,23 +174,25 @@ MailNewResult sendMail(Player& player, const MailNew& request) {
     return {Result::done};
 }
 
-/// The fight is played again from the report: the attacker on the own side of the record, whoever
-/// watches it, so that a defence shows the opponent's team under his name and the player's under his.
+/// The fight that a ladder report tells of: the attacker on the own side of the record, whoever watches
+/// it, so that a defence shows the opponent's team under his name and the player's under his. Each
+/// monster stands in its form, and the report's id chooses the blows, so that the fight fought and its
+/// replay are one.
+sc_fight ladderFight(Player& player, const MailReportRecord& report) {
+    const Townsperson* opponent = findTownsperson(report.senderID);
+    const FightSide own = ownSide(player);
+    const FightSide other = opponent ? sideOf(opponent->team) : FightSide{};
+    const bool defended = report.flags & ReportFlag::defended;
+    return makeFight(defended ? other : own, defended ? own : other, report.flags & ReportFlag::attackerWon,
+                     static_cast<uint32_t>(report.mailID));
+}
+
+/// The fight is played again from the report.
 HistReplayResult replay(Player& player, const HistReplay& request) {
     const auto& reports = player.state<MailState>().reports;
     const auto report = std::ranges::find(reports, request.mailID, &MailReportRecord::mailID);
     if (report == reports.end()) return {.result = Result::noSuchMail};
-    const Townsperson* opponent = findTownsperson(report->senderID);
-    std::vector<uint16_t> team;
-    if (opponent) std::ranges::transform(opponent->team, std::back_inserter(team), &Vey_GerView::typeID);
-    const bool attackerWon = report->flags & ReportFlag::attackerWon;
-    const FightSide own = ownSide(player);
-    const FightSide other = sideOf(team);
-    const bool defended = report->flags & ReportFlag::defended;
-    return {.result = Result::done,
-            .fightCount = 1,
-            .fight = makeFight(defended ? other : own, defended ? own : other, attackerWon,
-                               static_cast<uint32_t>(request.mailID))};
+    return {.result = Result::done, .fightCount = 1, .fight = ladderFight(player, *report)};
 }
 
 /// A union's invitation taken up joins the player to the inviter's union; either way the mail goes, as the
@@ -237,10 +239,11 @@ MailAgreeFriendResult agreeFriend(Player& player, const MailAgreeFriend& request
 
 }  // namespace
 
-void reportLadderFight(Player& player, const Townsperson& opponent, uint8_t flags, uint16_t placeAfter) {
+sc_fight reportLadderFight(Player& player, const Townsperson& opponent, uint8_t flags, uint16_t placeAfter) {
     auto& state = player.state<MailState>();
     state.deliver(kmMailsTableBattle, from(opponent, {.flags = flags, .value = placeAfter}), player.now());
     player.push(HistUnreadNum{kmMailsTableBattle, state.unread[kmMailsTableBattle - 1]});
+    return ladderFight(player, state.reports.back());
 }
 
 void mailReward(Player& player, uint16_t templateID, ParamListParser params, sMailReward reward) {
