@@ -5,6 +5,7 @@
 #include "Game/battle/data/Zan_ActionData.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Lineup.h"
+#include "sandbox/player/Talents.h"
 #include "sandbox/player/Trainer.h"
 
 namespace sandbox {
@@ -17,6 +18,8 @@ constexpr int fullSpirit = 100, spiritPerBlow = 50, fullAnger = 4;
 // The sample table's own actions.
 constexpr uint16_t hurt = 2, healed = 3, firstSkill = 20, skillCount = 4, healingRain = 24, cutIn = 30;
 constexpr uint16_t poisoned = 40, trainerSkill = 50, trainerAngers = 51;
+/// A trainer at full anger takes his second figure (a skin's 无双 one) until his skill has spent it.
+constexpr uint16_t trainerTransforms = 52, trainerTransformsBack = 53;
 
 struct Monster : p_fighter {
     bool stunned = false;
@@ -56,8 +59,10 @@ Army lineUp(const FightSide& side, int sign, bool wins) {
     }
     if (army.monsters.empty()) return lineUp(sideOf({smallMonster}), sign, wins);
     if (side.trainer)
-        army.trainer = {
-            .fighterId = *side.trainer, .position = static_cast<int8_t>(sign), .sp = fullAnger / 2};
+        army.trainer = {.fighterId = *side.trainer,
+                        .position = static_cast<int8_t>(sign),
+                        .hpMax = side.trainerSkin,
+                        .sp = fullAnger / 2};
     return army;
 }
 
@@ -111,12 +116,20 @@ private:
 
     void command(Army& attackers, Army& defenders) {
         p_fighter& trainer = *attackers.trainer;
-        if (trainer.sp == fullAnger) return strike(trainer, trainerSkill, -fullAnger, defenders, 2);
+        if (trainer.sp == fullAnger) {
+            strike(trainer, trainerSkill, -fullAnger, defenders, 2);
+            return transform(trainer, trainerTransformsBack);
+        }
         trainer.sp += fullAnger / 2;
         actions_.push_back({.actor = trainer.position,
                             .actionID = trainerAngers,
                             .spDelta = fullAnger / 2,
                             .flags = ActionFlag::trainer});
+        if (trainer.sp == fullAnger) transform(trainer, trainerTransforms);
+    }
+
+    void transform(const p_fighter& trainer, uint16_t action) {
+        actions_.push_back({.actor = trainer.position, .actionID = action, .flags = ActionFlag::trainer});
     }
 
     void strike(p_fighter& attacker, uint16_t action, int8_t spirit, Army& defenders, size_t reach) {
@@ -248,6 +261,7 @@ FightSide ownSide(Player& player) {
     }
     constexpr uint64_t fireTrainer = uint64_t{2} << 32 | 1002;
     if (player.isVeteran()) side.trainer = fireTrainer;
+    side.trainerSkin = wornSkin(player);
     return side;
 }
 

@@ -24,6 +24,8 @@ struct FightSide : std::vector<Combatant> {
 
     /// Its image in the upper half and its element in the lower.
     std::optional<uint64_t> trainer;
+    /// The skin that the trainer wears, whose figures the fight shows him in; 0 for none.
+    int32_t trainerSkin = 0;
 };
 
 FightSide sideOf(const std::vector<uint16_t>& typeIDs, int64_t hp = 1000);

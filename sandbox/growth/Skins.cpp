@@ -87,6 +87,10 @@ std::map<int, int> skinGains(Player& player) {
     return gains;
 }
 
+int32_t wornSkin(Player& player) {
+    return player.state<Wardrobe>().wornSkinID;
+}
+
 void serveSkins(Server& server) {
     server.answer([](Player& player, const SkinInfo&) -> SkinInfoReply { return player.state<Wardrobe>(); });
     server.answer(compose);

@@ -15,6 +15,8 @@ namespace sandbox {
 std::map<int, int> talentGains(Player& player);
 /// The same for the hidden attributes that the skins' activated stages have unlocked.
 std::map<int, int> skinGains(Player& player);
+/// The skin that the trainer wears; 0 for none.
+int32_t wornSkin(Player& player);
 
 /// The attribute type that a description such as "全队生命+600" names after "全队", and its figure, whole
 /// or in hundredths of a per cent for one that ends in "%". Nothing for any other description.
