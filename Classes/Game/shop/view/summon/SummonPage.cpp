@@ -45,6 +45,7 @@ constexpr SummonPageKind monsterPage{
     .needCalls = "NeedCallTimesLabel",
     .drawSelector = "onCallElfClicked",
     .tenDrawSelector = "onCallTenElfClicked",
+    .ticketDraw = "精灵球召唤",
 };
 
 constexpr SummonPageKind equipmentPage{
@@ -64,6 +65,7 @@ constexpr SummonPageKind equipmentPage{
     .needCalls = "NeedCallTimesLabel1",
     .drawSelector = "onCallEquipmentClicked",
     .tenDrawSelector = "onCallTenEquipmentClicked",
+    .ticketDraw = "券召唤",
 };
 
 constexpr SummonPageKind trainerPage = [] {
@@ -137,7 +139,7 @@ void SummonPage::onResetWnd() {
     const int many = ticketsOfManyDraw(owned(kind_.ticket));
     manyButton_->setVisible(many > 0);
     if (many > 0) {
-        manyCaption_->setText(format(getText("30000048"), many));
+        manyCaption_->setText(format(getText("30000048"), kind_.ticketDraw, many));
         manyCount_->setText(format("%d", many));
     }
     tickFresh();

@@ -23,6 +23,9 @@ struct SummonPageKind {
     /// The draw buttons are tagged with their kind of draw by the layout.
     std::string_view costs, page, discountNode, discount, discountTime, ticketsOwned, needCalls;
     std::string_view drawSelector, tenDrawSelector;
+    /// The caption of the ticket's draw, which its draw of several repeats, so that it reads apart from the
+    /// ten draws for diamonds beside it.
+    std::string_view ticketDraw;
 };
 
 class SummonPage : public Zan_LayerWindow {
