@@ -157,7 +157,7 @@ struct WithCellsLayout : Package {
 void openFromLayout(benchmark::State& state) {
     files().setPackage(std::make_unique<WithCellsLayout>());
     dropLayoutCache();
-    // The file is read and expanded once, as it is for every window after its first opening.
+    // The file is read, expanded and built once, as it is for every window after its first opening.
     benchmark::DoNotOptimize(readLayout(cellsLayoutName).root.get());
     for (auto _ : state) benchmark::DoNotOptimize(readLayout(cellsLayoutName).root.get());
     files().setPackage(folderPackage(LARKVANE_PACKAGE));
@@ -244,7 +244,7 @@ const bench::Ratio counting("200 cells: one label changed / a bare loop over the
 const bench::Ratio turning("200 cells: every cell turned / a bare loop over the same quads", runFramesTurning,
                            transformSameQuads, 3.5);
 const bench::Ratio opening("200 cells: opening from a layout file / building in code", openFromLayout,
-                           buildInCode, 2);
+                           buildInCode, 1.2);
 const bench::Ratio scrolling("A scroll view of 5,000 cells: a frame / of 200 cells", scrollingFrames(5'000),
                              scrollingFrames(200), 1.2);
 

@@ -12,6 +12,7 @@
 #include "desktop/MixerAudio.h"
 #include "desktop/PlainBridge.h"
 #include "engine/core/Clock.h"
+#include "engine/layout/Layout.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Settings.h"
@@ -53,6 +54,8 @@ void Host::endGame() {
     destroyAllSingletons();
     engine::settings().flush();
     engine::releaseKeptObjects();
+    // The layouts kept as built hold pictures and glyphs.
+    engine::dropLayoutCache();
     engine::forgetPictures();
 }
 

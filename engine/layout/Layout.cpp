@@ -1,11 +1,14 @@
 #include "engine/layout/Layout.h"
 
+#include <unordered_map>
+
 #include "engine/controls/Menu.h"
 #include "engine/core/Log.h"
 #include "engine/layout/Expansion.h"
 #include "engine/layout/KeptArrangement.h"
 #include "engine/layout/Kinds.h"
 #include "engine/layout/TimelineReader.h"
+#include "engine/layout/Track.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
 
@@ -22,8 +25,24 @@ using Expanded = std::shared_ptr<const Element>;
 /// Bounds what a long run of windows that never closes keeps.
 constexpr size_t mostFiles = 64;
 
+/// A file made only of nodes that copy themselves, as built for one window size before any owner was told
+/// of it. Every later opening copies it, which reads no attribute, arranges nothing and measures no text.
+struct Prototype {
+    Size window;
+    Ref<Node> root;
+    /// By their places in the order in which the tree is copied: the named nodes in the order of the file,
+    /// and the roots of this file and of those it includes.
+    std::vector<std::pair<size_t, std::string>> members;
+    std::vector<size_t> fileRoots;
+    size_t nodeCount = 0;
+};
+
 struct Cached {
     Expanded element;
+    std::shared_ptr<const Prototype> prototype;
+    /// False once the file has been found to hold a node that does not copy, or to need what a copy
+    /// lacks: timelines, a class, a row that closes up.
+    bool copies = true;
     /// The count of reads when it was last read.
     uint64_t lastRead = 0;
 };
@@ -54,11 +73,12 @@ const Definitions& theme() {
     return *stored;
 }
 
-Expanded expanded(std::string_view path) {
+/// A copy, since an owner's callback may drop the cache while the file is being read.
+Cached expanded(std::string_view path) {
     Cache& stored = cache();
     if (const auto found = stored.files.find(path); found != stored.files.end()) {
         found->second.lastRead = ++stored.reads;
-        return found->second.element;
+        return found->second;
     }
     const std::string name(path);
     const auto read = std::make_shared<Element>(expandFile(name, theme()));
@@ -68,8 +88,7 @@ Expanded expanded(std::string_view path) {
         stored.files.erase(std::ranges::min_element(stored.files, {},
                                                     [](const auto& file) { return file.second.lastRead; }));
     }
-    stored.files[name] = {element, ++stored.reads};
-    return element;
+    return stored.files[name] = {.element = element, .copies = compiles, .lastRead = ++stored.reads};
 }
 
 /// A line of the theme or of an included file does not tell which layout was being read.
@@ -218,13 +237,93 @@ void bind(const Box& box, LayoutOwner* owner, bool isRoot) {
     if (LayoutOwner* listener = isRoot && owner ? owner : ownOwner) listener->onNodeLoaded(box.node);
 }
 
+// Copies of a built file.
+
+/// Copies the tree, noting each copy in the order made; null if a node of it does not copy.
+Ref<Node> copyTree(const Node& node, std::vector<Node*>& copies) {
+    Ref<Node> copy = node.copyAlone();
+    if (!copy) return nullptr;
+    copies.push_back(copy.get());
+    for (const Ref<Node>& child : node.getChildren()) {
+        const Ref<Node> childCopy = copyTree(*child, copies);
+        if (!childCopy) return nullptr;
+        copy->addChild(childCopy);
+    }
+    return copy;
+}
+
+/// What binding will take from the boxes, which a copy must give in their place: the named nodes and the
+/// roots of files. False for what a copy cannot give: timelines, or a class, which may own what it holds.
+bool noteBinding(const Box& box, std::vector<std::pair<const Node*, std::string>>& members,
+                 std::vector<const Node*>& fileRoots) {
+    if (!box.element) return true;
+    const Element& element = *box.element;
+    if (element.has("class") || (element.isFileRoot && !element.timelines.empty())) return false;
+    if (element.has("name")) members.emplace_back(box.node.get(), element["name"]);
+    if (element.isFileRoot) fileRoots.push_back(box.node.get());
+    return std::ranges::all_of(box.children,
+                               [&](const Box& child) { return noteBinding(child, members, fileRoots); });
+}
+
+void numberTree(const Node& node, std::unordered_map<const Node*, size_t>& numbers) {
+    numbers.emplace(&node, numbers.size());
+    for (const Ref<Node>& child : node.getChildren()) numberTree(*child, numbers);
+}
+
+/// Null when the file cannot be copied. Called before the owner learns of the nodes, which it may change.
+std::shared_ptr<const Prototype> makePrototype(const Box& root, Size window) {
+    std::vector<std::pair<const Node*, std::string>> members;
+    std::vector<const Node*> fileRoots;
+    if (!noteBinding(root, members, fileRoots)) return nullptr;
+    auto prototype = std::make_shared<Prototype>();
+    std::vector<Node*> copies;
+    prototype->root = copyTree(*root.node, copies);
+    if (!prototype->root) return nullptr;
+    prototype->window = window;
+    prototype->nodeCount = copies.size();
+    std::unordered_map<const Node*, size_t> numbers;
+    numberTree(*root.node, numbers);
+    for (auto& [node, name] : members) {
+        const size_t number = numbers.at(node);
+        copies[number]->setLayoutName(name);
+        prototype->members.emplace_back(number, std::move(name));
+    }
+    for (const Node* node : fileRoots) prototype->fileRoots.push_back(numbers.at(node));
+    return prototype;
+}
+
+/// Binds a copy as a built file binds: the owner learns of the named nodes in the order of the file, then
+/// of the root, and every file root has its (empty) timelines.
+Layout openCopy(const Prototype& prototype, LayoutOwner* owner) {
+    std::vector<Node*> copies;
+    copies.reserve(prototype.nodeCount);
+    const Ref<Node> root = copyTree(*prototype.root, copies);
+    for (const size_t number : prototype.fileRoots)
+        copies[number]->setAttachment(make<Timelines>(copies[number], std::vector<Timeline>{}));
+    if (owner) {
+        for (const auto& [number, name] : prototype.members) owner->assignMember(name, copies[number]);
+        owner->onNodeLoaded(root);
+    }
+    return {root, Timelines::of(root)};
+}
+
+/// Keeps the built file, not yet bound, for the openings to come, unless it cannot be copied.
+void keepPrototype(std::string_view path, const Box& root, Size window) {
+    const auto found = cache().files.find(path);
+    if (found == cache().files.end() || !found->second.copies) return;
+    found->second.prototype = makePrototype(root, window);
+    found->second.copies = found->second.prototype != nullptr;
+}
+
 }  // namespace
 
 Layout readLayout(std::string_view path, LayoutOwner* owner) {
     Expanded element;
     Box root;
     try {
-        element = expanded(path);
+        const Cached file = expanded(path);
+        if (file.prototype && file.prototype->window == windowSize()) return openCopy(*file.prototype, owner);
+        element = file.element;
         root = build(*element, std::nullopt);
         arrange(root, windowSize());
         reportOverflow(root, path);
@@ -236,6 +335,7 @@ Layout readLayout(std::string_view path, LayoutOwner* owner) {
     }
     const Ref<Node> node = root.node;
     if (!KeptArrangement::isWanted(root)) {
+        keepPrototype(path, root, windowSize());
         bind(root, owner, true);
         return {node, Timelines::of(node)};
     }

@@ -14,6 +14,8 @@ public:
     static constexpr float defaultFontSize = 24;
 
     explicit Label(std::string_view text = {}, float fontSize = defaultFontSize);
+    /// With its text laid out and its glyphs placed, which the copy does not do again.
+    Ref<Node> copyAlone() const override { return copyIfExactly(*this); }
 
     const std::string& getText() const { return text_; }
     /// Takes any bytes.

@@ -10,6 +10,7 @@ public:
     explicit NinePatch(Ref<SpriteFrame> frame = nullptr) : Sprite(std::move(frame)) {}
     /// From a frame name or a picture file; null and an error line when there is no such picture.
     static Ref<NinePatch> create(std::string_view picture, std::optional<Size> size = {});
+    Ref<Node> copyAlone() const override { return copyIfExactly(*this); }
 
     /// Keeps the content size, once it has one.
     void setFrame(Ref<SpriteFrame> frame) override;

@@ -13,6 +13,7 @@ public:
     explicit Sprite(Ref<SpriteFrame> frame = nullptr);
     /// From a frame name or a picture file; null and an error line when there is no such picture.
     static Ref<Sprite> create(std::string_view picture);
+    Ref<Node> copyAlone() const override { return copyIfExactly(*this); }
 
     SpriteFrame* getFrame() const { return frame_; }
     /// The sprite takes the frame's size, unless it has a box to fit. Null shows nothing.

@@ -113,6 +113,27 @@ Node::Node() : changedIn_(changes) {
     actionTimer_.setPaused(true);
 }
 
+Node::Node(const Node& other)
+    : Object(),
+      layoutName_(other.layoutName_),
+      position_(other.position_),
+      anchor_(other.anchor_),
+      scale_(other.scale_),
+      size_(other.size_),
+      rotation_(other.rotation_),
+      changedIn_(changes),
+      tag_(other.tag_),
+      zOrder_(other.zOrder_),
+      color_(other.color_),
+      opacity_(other.opacity_),
+      transformStale_(true),
+      ignoresAnchor_(other.ignoresAnchor_),
+      visible_(other.visible_),
+      clipsChildren_(other.clipsChildren_) {
+    timers_.setPaused(true);
+    actionTimer_.setPaused(true);
+}
+
 Node::~Node() {
     if (!childWatchers().empty()) childWatchers().erase(this);
     stopAllActions();

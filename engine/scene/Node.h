@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -21,7 +22,15 @@ enum class Cleanup { no, yes };
 class Node : public Object {
 public:
     Node();
+    /// The place, size, looks, tag, z-order and layout name of the other node; none of its tree, actions,
+    /// timers or attachment. For copyAlone.
+    explicit Node(const Node& other);
     ~Node() override;
+
+    /// A node of the same kind in the same state, but alone: no parent, children, actions, timers or
+    /// attachment. Null for a kind that does not say that it copies so, and for any kind derived from one
+    /// that does: a layout made of such nodes is built once and copied at every later opening.
+    virtual Ref<Node> copyAlone() const { return copyIfExactly(*this); }
 
     // The tree. Children draw by z-order, then in list order. A removed node lives to the end of the
     // frame, so it may remove itself from inside any of its callbacks.
@@ -153,6 +162,13 @@ public:
     const Rect& getDrawnExtent();
 
 protected:
+    /// A copy by T's copy constructor if the node is exactly a T, else null; what copyAlone answers for T.
+    template <class T>
+    static Ref<Node> copyIfExactly(const T& node) {
+        if (typeid(node) != typeid(T)) return nullptr;
+        return make<T>(node);
+    }
+
     /// Draws the node itself, after its children of negative z-order.
     virtual void draw(Renderer&, const Transform& /*world*/) {}
     /// Where the node's own drawing and, as given, its children's may lie, in its coordinates. A kind

@@ -168,6 +168,69 @@ TEST_F(LayoutTest, AKeptFileOpensAgainAsItFirstDid) {
     EXPECT_TRUE(first.pixels == drawn().pixels);
 }
 
+// A file of plain nodes, pictures and text is built once and copied at every later opening: each copy looks
+// and binds as the first opening did, owes nothing to what an owner did with the nodes of another, and a
+// window of another size has the file arranged for it anew.
+TEST_F(LayoutTest, AFileOfPlainNodesPicturesAndTextIsCopiedAtLaterOpenings) {
+    writeFile("test.ccbi", R"(<column name="root" size="100%,90%" padding="4,6" gap="3" align="left">
+      <row name="row" width="fill" gap="2,0"><sprite name="picture" frame="wide.png" size="30%,12" opacity="128"/>
+        <label name="caption" text="右边" width="fill" align="right" fontSize="18" outline="#102030"/></row>
+      <node name="panel" frame="wide.png" insets="4" size="60,30" color="#80c0ff">
+        <label text="一二三" z="-1" pos="10,10"/><sprite frame="wide.png" z="2" flipX="true" scale="0.5"/></node>
+      <label name="long" text="一二三四五六七八九十" wrap="true" width="80" fontSize="16"/>
+      <spot pos="50%-10,20" anchor="top-right" rotation="30"><sprite frame="wide.png" flipY="true"/></spot>
+      <node name="hidden" size="10" visible="false" offset="3,-2" dock="right" tag="7"/>
+    </column>)");
+    struct Owner final : LayoutOwner {
+        void assignMember(std::string_view name, Node* node) override { members.emplace_back(name, node); }
+        void onNodeLoaded(Node* root) override { loaded = root; }
+        std::vector<std::pair<std::string, Ref<Node>>> members;
+        Node* loaded = nullptr;
+    };
+    const auto open = [&](Owner& owner) {
+        const Layout layout = readLayout("test.ccbi", &owner);
+        EXPECT_EQ(owner.loaded, layout.root.get());
+        EXPECT_NE(layout.timelines, nullptr);
+        show(layout.root);
+        const Image image = screenshot();
+        layout.root->removeFromParent();
+        return image;
+    };
+    const auto names = [](const Owner& owner) {
+        std::vector<std::string> names;
+        for (const auto& [name, node] : owner.members) {
+            EXPECT_EQ(node->getLayoutName(), name);
+            names.push_back(name);
+        }
+        return names;
+    };
+    dropLayoutCache();
+    Owner first, second, third;
+    const Image firstImage = open(first);
+    ASSERT_FALSE(firstImage.pixels.empty());
+    EXPECT_THAT(names(first),
+                testing::ElementsAre("root", "row", "picture", "caption", "panel", "long", "hidden"));
+    // What the first owner does with its nodes stays with them.
+    dynamic_cast<Label&>(*first.members[3].second).setText("左边");
+    first.members[4].second->setColor(colors::red);
+
+    EXPECT_TRUE(open(second).pixels == firstImage.pixels);
+    EXPECT_EQ(names(second), names(first));
+    EXPECT_EQ(dynamic_cast<Label&>(*second.members[3].second).getText(), "右边");
+    EXPECT_EQ(second.members[6].second->getTag(), 7);
+    EXPECT_FALSE(second.members[6].second->isVisible());
+    EXPECT_TRUE(open(third).pixels == firstImage.pixels);
+    for (size_t i = 0; i < first.members.size(); ++i) {
+        EXPECT_NE(second.members[i].second, first.members[i].second);
+        EXPECT_NE(third.members[i].second, second.members[i].second);
+    }
+
+    setScreen({320, 480});
+    Owner smaller;
+    readLayout("test.ccbi", &smaller);
+    EXPECT_EQ(smaller.members.front().second->getContentSize(), (Size{320, 432}));
+}
+
 // A window that takes another's place keeps the files read since the window before it came, and drops the
 // others. A file read again from the package shows that it was dropped.
 TEST_F(LayoutTest, TheCacheKeepsTheNewWindowsFilesAndABoundedNumber) {

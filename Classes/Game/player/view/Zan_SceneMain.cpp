@@ -178,8 +178,9 @@ void Zan_SceneMain::putInSlot(Ref<Zan_LayerWindow> window, bool adjustsHeader) {
         addChild(window, featureZOrder);
     }
     pageHolder_->removeAllChildren();
-    engine::purgeUnusedPictures();
+    // The files kept for the windows gone hold their pictures until they are dropped.
     engine::dropUnusedLayouts();
+    engine::purgeUnusedPictures();
     engine::trimHeapSoon();
     if (adjustsHeader) roleHeader_->setVisible(window->getShowRoleInfoPanel());
     Vey_RoleSoundSystem::getInstance()->playRoleSoundByNode(window);
