@@ -1,4 +1,5 @@
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/core/Clock.h"
 #include "tests/support/game/GameTest.h"
 
@@ -47,6 +48,33 @@ TEST_F(HelperTextTest, NumbersTimesAndNamesReadAsPlayersExpect) {
         {itemNameWithRank("剑", 20), "[完美]剑"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+// Only a garbled reply brings them; no screen shows them as they came.
+TEST_F(HelperTextTest, AFigureOutOfItsKindsRangeIsClampedOrReadsADash) {
+    const std::pair<std::string, std::string> cases[] = {
+        {shown::count(-2), "0"},
+        {shown::count(INT64_MIN), "0"},
+        {shown::count(4'294'967'295u), "42.9亿"},
+        {shown::count(UINT64_MAX), "—"},
+        {shown::count(999'999'999'999), "9999亿"},
+        {shown::countOf(-65'490, 45), "0/45"},
+        {shown::price(-1), "—"},
+        {shown::price(30), "30"},
+        {shown::level(65'535), "—"},
+        {shown::level(-1), "—"},
+        {shown::level(80), "80"},
+        {shown::ranking(4'294'967'295), "—"},
+        {shown::ranking(0), "—"},
+        {shown::ranking(18), "18"},
+        {shown::days(2'147'483'647), "—"},
+        {shown::days(-3), "0"},
+        {formatTimeStringDHMS(INT32_MAX), "—"},
+        {formatTimeStringHMS(INT64_MAX), "—"},
+        {convertDeltaTime2Data(INT64_MAX), "—"},
+        {formatTimeStringDHMS(shown::longestSpan), "9999天00时00分00秒"},
+    };
+    for (const auto& [shownText, expected] : cases) EXPECT_EQ(shownText, expected);
 }
 
 TEST_F(HelperTextTest, CommaLists) {

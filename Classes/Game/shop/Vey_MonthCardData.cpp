@@ -10,6 +10,7 @@
 #include "Game/shop/view/Vey_LayerMonthCard.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/Zan_MessageList.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/core/Clock.h"
 
 namespace {
@@ -113,7 +114,8 @@ void Vey_MonthCardData::sc_monthVip_buy(const MonthVipBuyResult& reply) {
     restDays(lastType_) = reply.days;
     // The receipt: which card was bought, for how long, and what came with it.
     Zan_MessageDetails rows{
-        {.title = format("%s购买成功，剩余%d天", monthCardName(lastType_), reply.days), .color = gainColor}};
+        {.title = format("%s购买成功，剩余%s天", monthCardName(lastType_), shown::days(reply.days)),
+         .color = gainColor}};
     for (const p_reward_info2& granted : reply.granted) {
         addGain(rows, itemName(CurrencyItem::reputation), granted.reputation);
         addGain(rows, itemName(CurrencyItem::gerExp), granted.gerExp);

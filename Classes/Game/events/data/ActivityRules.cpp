@@ -2,6 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Game/player/data/Currency.h"
+#include "Game/ui/data/ShownFigures.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ std::vector<ActivitySlot> activitySlots(ActivityPage type, const Zan_MoneyEevntU
 
 std::string drawsLeftText(const Zan_MoneyEevntUnit& unit) {
     if (unit.maxDrawTimes < 0) return "无限";
-    return format("%d/%d", unit.maxDrawTimes - unit.alreadyDrawTimes, unit.maxDrawTimes);
+    return shown::countOf(unit.maxDrawTimes - unit.alreadyDrawTimes, unit.maxDrawTimes);
 }
 
 int64_t exchangeLimit(const Zan_MoneyEevntUnit& unit, const OwnedCount& owned) {

@@ -9,6 +9,7 @@
 #include "Game/player/data/TeamMessages.h"
 #include "Game/pvp/race/Vey_PerfectRaceInterface.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/core/Clock.h"
 #include "engine/nodes/Label.h"
@@ -85,8 +86,8 @@ void Vey_DailyEntry::onResetWnd() {
     }
     // The day that the sign-in counts is the server's.
     const std::tm today = engine::localTime(serverTime());
-    month_->setText(format("%d月", today.tm_mon + 1));
-    day_->setText(format("%d", today.tm_mday));
+    month_->setText(shown::count(today.tm_mon + 1) + "月");
+    day_->setText(shown::count(today.tm_mday));
 }
 
 int Vey_DailyEntry::getCount() const {

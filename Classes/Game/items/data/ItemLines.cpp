@@ -8,6 +8,7 @@
 #include "Game/items/data/Zan_StoneData.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/ui/data/ShownFigures.h"
 
 namespace {
 
@@ -103,8 +104,8 @@ std::string treasureExpText(const ItemData& treasure) {
     if (rank >= ItemTables::lastTreasureRank) return "经验：--/--";
     const auto* items = ItemManager::getInstance();
     const int start = rank == 0 ? 0 : items->getExpByRank(rank - 1, star);
-    return format("经验：%u/%u", std::max(treasure.exp - start, 0),
-                  std::max(items->getExpByRank(rank, star) - start, 0));
+    return std::string("经验：") + shown::countOf(std::max(treasure.exp - start, 0),
+                                                  std::max(items->getExpByRank(rank, star) - start, 0));
 }
 
 std::string runeName(const ItemTemplete& rune, int level) {

@@ -7,6 +7,7 @@
 #include "Game/items/view/Vey_EnchantEffect.h"
 #include "Game/items/view/openItemDetail.h"
 #include "Game/player/data/Currency.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "engine/controls/Menu.h"
 #include "engine/nodes/Sprite.h"
@@ -55,7 +56,7 @@ Ref<Zan_NodeItem> Zan_NodeItem::create(uint16_t typeId) {
 Ref<Zan_NodeItem> Zan_NodeItem::create2(uint16_t typeId, uint32_t count) {
     const auto icon = make<Zan_NodeItem>("ccbfiles/obj_item_icon_4.ccbi");
     if (const ItemTemplete* kind = icon->showKind(typeId)) {
-        icon->name_->setText(format("%s*%d", kind->name, count));
+        icon->name_->setText(format("%s*%s", kind->name, shown::count(count)));
         icon->opensByType_ = true;
     }
     return icon;

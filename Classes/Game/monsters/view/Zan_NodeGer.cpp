@@ -4,6 +4,7 @@
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/MonsterLooks.h"
 #include "Game/monsters/view/openGerDetail.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/controls/Menu.h"
 #include "engine/nodes/Sprite.h"
@@ -79,7 +80,7 @@ void Zan_NodeGer::bind(LayoutBinder& layout) {
 }
 
 void Zan_NodeGer::addCountToName(uint32_t count) {
-    name_->setText(format("%s*%d", name_->getText(), count));
+    name_->setText(format("%s*%s", name_->getText(), shown::count(count)));
 }
 
 void Zan_NodeGer::showSpares(uint32_t needed) {

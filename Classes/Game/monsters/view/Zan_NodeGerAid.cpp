@@ -6,6 +6,7 @@
 #include "Game/player/data/Vey_RoleSkinData.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Tutorial.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "engine/controls/Menu.h"
 #include "engine/nodes/Label.h"
@@ -29,7 +30,7 @@ Ref<Zan_NodeGerAid> Zan_NodeGerAid::createOpen(OnTap onTap, Guided guided) {
 
 Ref<Zan_NodeGerAid> Zan_NodeGerAid::createLocked(int unlockLevel) {
     const auto mark = make<Zan_NodeGerAid>("ccbfiles/obj_gerportrait_locked.ccbi", OnTap{}, Guided::no);
-    mark->info_->setText(format("Lv.%llu\n开启", unlockLevel));
+    mark->info_->setText(std::string("Lv.") + shown::level(unlockLevel) + "\n开启");
     return mark;
 }
 

@@ -10,6 +10,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/player/view/EntranceAnchor.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/placement.h"
 #include "engine/core/Notifications.h"
@@ -65,7 +66,7 @@ Vey_LayerHome::Vey_LayerHome() {
     for (const auto [id, react] : homePage::reactions()) onArrival({id}, react);
     // The header beside it shows the same number, and follows these.
     onArrival({GerUpdate::id, GerRefreshPower::id, SpecialFightPowerUpdate::id},
-              [this] { fightPower_->setText(format("%llu", Zan_TeamData::getInstance()->getFightPower())); });
+              [this] { fightPower_->setText(shown::count(Zan_TeamData::getInstance()->getFightPower())); });
 }
 
 void Vey_LayerHome::bind(LayoutBinder& layout) {
@@ -133,7 +134,7 @@ void Vey_LayerHome::onExit() {
 
 void Vey_LayerHome::onResetWnd() {
     for (const auto& [type, anchor] : anchors_) updateNode(*anchor);
-    fightPower_->setText(format("%llu", Zan_TeamData::getInstance()->getFightPower()));
+    fightPower_->setText(shown::count(Zan_TeamData::getInstance()->getFightPower()));
     const homePage::Marks marks = homePage::marks();
     friendMark_->setVisible(marks.energyFromFriends);
     friendText_->setVisible(!marks.energyFromFriends);

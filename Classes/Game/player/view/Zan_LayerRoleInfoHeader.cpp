@@ -7,6 +7,7 @@
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/player/view/profile/Zan_LayerRoleDetail.h"
 #include "Game/player/view/profile/showOwnHead.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/actions/Actions.h"
@@ -97,11 +98,11 @@ void Zan_LayerRoleInfoHeader::onResetWnd() {
     showLevel();
     name_->setText(role().getName());
     NSGameHelper::setVIPNumber(role().getVipLevel(), vip_);
-    energy_->setText(format("%d/%d", role().getEnergy(), role().getEnergyMax()));
-    diamonds_->setText(format("%d", role().getDiamonds()));
-    NSGameHelper::LabelFormatNumber(coins_, role().getCoin());
-    reputation_->setText(format("%d", role().getReputation()));
-    fightPower_->setText(format("%llu", Zan_TeamData::getInstance()->getFightPower()));
+    energy_->setText(shown::countOf(role().getEnergy(), role().getEnergyMax()));
+    diamonds_->setText(shown::count(role().getDiamonds()));
+    NSGameHelper::LabelFormatNumber(coins_, std::max<int64_t>(role().getCoin(), 0));
+    reputation_->setText(shown::count(role().getReputation()));
+    fightPower_->setText(shown::count(Zan_TeamData::getInstance()->getFightPower()));
 }
 
 void Zan_LayerRoleInfoHeader::updateHead() {
@@ -111,6 +112,8 @@ void Zan_LayerRoleInfoHeader::updateHead() {
 void Zan_LayerRoleInfoHeader::showLevel() {
     engine::loadSheet("number_vip.plist");
     std::string digits = format("%d", role().getLevel());
+    // A level that its digits cannot hold, which only a garbled reply brings, is not cut to them.
+    if (digits.size() > levelDigits_.size() || digits.starts_with('-')) digits.clear();
     if (digits.size() == 1) digits.insert(0, " ");
     digits.resize(levelDigits_.size(), ' ');
     for (size_t i = 0; i < digits.size(); ++i) {

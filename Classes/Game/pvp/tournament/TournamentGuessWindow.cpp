@@ -3,6 +3,7 @@
 #include "Common/text/Format.h"
 #include "Game/pvp/tournament/ServerNumber.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/controls/Button.h"
 
 TournamentGuessWindow::TournamentGuessWindow(const GuessWindowKind& kind) : kind_(kind) {
@@ -48,7 +49,7 @@ void TournamentGuessWindow::updateMoney(int stake) {
         auto made = make<Vey_NodeSelectCoin>(kind_.coinCell);
         made->setTag(stake + stakeTag);
         made->setText("");
-        if (amounts_[stake - 1] != 0) made->setText(format("%d", amounts_[stake - 1]));
+        if (amounts_[stake - 1] != 0) made->setText(shown::count(amounts_[stake - 1]));
         holder.addChild(made);
         cell = made.get();
     }
@@ -60,7 +61,7 @@ void TournamentGuessWindow::setCoinList(std::span<const uint32_t> amounts) {
         amounts_[k] = amounts[k];
         const int tag = static_cast<int>(k) + 1 + stakeTag;
         if (auto* cell = stakeHolders_[k]->getChildByTag<Vey_NodeSelectControl>(tag))
-            cell->setText(format("%d", amounts[k]));
+            cell->setText(shown::count(amounts[k]));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/pvp/tournament/ServerNumber.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -49,8 +50,8 @@ void TournamentPlayerCell::onResetWnd() {
     // The player may have changed his head since the server made the list.
     const uint32_t head = fighter_->roleId == self.getUID() ? self.getHead() : fighter_->head;
     NSGameHelper::setRoleIcon(icon_, fighter_->isMale, head, fighter_->title);
-    power_->setText(format("%llu", static_cast<unsigned long long>(fighter_->fightPower)));
-    level_->setText(format("Lv.%d", fighter_->roleLevel));
+    power_->setText(shown::count(static_cast<unsigned long long>(fighter_->fightPower)));
+    level_->setText(std::string("Lv.") + shown::level(fighter_->roleLevel));
     name_->setText(fighter_->roleName);
     if (kind_.showsServer) return server_->setText(serverTextOf(fighter_->roleId));
     const Zan_FriendManager& people = *Zan_FriendManager::getInstance();

@@ -5,6 +5,7 @@
 #include "Game/items/view/openItemDetail.h"
 #include "Game/monsters/view/MonsterLooks.h"
 #include "Game/monsters/view/openGerDetail.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/controls/Menu.h"
 #include "engine/nodes/Label.h"
@@ -23,9 +24,9 @@ Vey_NodeItemBook::Vey_NodeItemBook(uint16_t typeId, uint32_t count) {
     listenForTaps(false);
     if (!NSGameHelper::setItemIconDetailByTid(typeId, 0, {picture_, name_, frame_}) || count == 0) return;
     if (count_) {
-        count_->setText(format("%d", count));
+        count_->setText(shown::count(count));
     } else {
-        name_->setText(format("%s*%d", name_->getText(), count));
+        name_->setText(format("%s*%s", name_->getText(), shown::count(count)));
     }
 }
 
@@ -54,7 +55,7 @@ Vey_NodeRewardItem::Vey_NodeRewardItem(uint16_t typeId, uint32_t count) : typeId
     loadLayout(countedLayout);
     listenForTaps(opensDetail_);
     if (NSGameHelper::setItemIconDetailByTid(typeId, 0, {picture_, name_, frame_}) || count == 0)
-        count_->setText(format("%d", std::max(count, 1u)));
+        count_->setText(shown::count(std::max(count, 1u)));
 }
 
 void Vey_NodeRewardItem::onIconClick() {
@@ -65,7 +66,7 @@ Vey_NodeRewardGer::Vey_NodeRewardGer(uint16_t typeId, uint32_t count) : Vey_Node
     loadLayout(countedLayout);
     listenForTaps(opensDetail_);
     NSGameHelper::setMonsterIconDetailByTid(typeId, 0, {picture_, name_, frame_});
-    if (count != 0) count_->setText(format("%d", count));
+    if (count != 0) count_->setText(shown::count(count));
 }
 
 void Vey_NodeRewardGer::onIconClick() {

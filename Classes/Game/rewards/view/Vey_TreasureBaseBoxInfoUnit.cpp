@@ -7,6 +7,7 @@
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/MonsterLooks.h"
 #include "Game/monsters/view/openGerDetail.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -14,7 +15,7 @@
 Vey_TreasureBaseBoxInfoUnit::Vey_TreasureBaseBoxInfoUnit(const PropInfo& prop)
     : typeId_(static_cast<uint16_t>(prop.templateId)) {
     loadLayout("ccbfiles/obj_item_unit5.ccbi");
-    count_->setText(format("%d", prop.count));
+    count_->setText(shown::count(prop.count));
     if (const ItemTemplete* item = ItemManager::getInstance()->getItemTempleteByID(typeId_)) {
         NSGameHelper::setItemIconDetailByTid(typeId_, 0, {picture_, name_, frame_});
         description_->setText(item->description);

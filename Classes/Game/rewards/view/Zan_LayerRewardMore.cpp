@@ -6,6 +6,7 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/controls/Button.h"
 
@@ -109,7 +110,7 @@ void Zan_LayerRewardMore::offerResolveAgain(const RewardValues& rewards) {
 void Zan_LayerRewardMore::onResetWnd() {
     const RewardTempleteValue* cost = resolvesAgain_ ? resolveAgainCost() : nullptr;
     if (!cost) return;
-    needed_->setText(format("%d", cost->number));
+    needed_->setText(shown::count(cost->number));
     needed_->setColor(canPay(*cost) ? colors::white : colors::red);
 }
 

@@ -12,6 +12,7 @@
 #include "Game/rewards/view/RewardGrid.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperShapes.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
@@ -204,7 +205,7 @@ void Zan_LayerRewardOne::updateTenCall() {
     const uint32_t count = owned < fewestOfMany ? mostOfMany : std::min(owned, mostOfMany);
     for (const PricePanel& prices : tickets_) {
         if (prices.manyButton) prices.manyButton->setTitle(format(getText("30000049"), count));
-        if (prices.costOfMany) prices.costOfMany->setText(format("x%d", count));
+        if (prices.costOfMany) prices.costOfMany->setText(std::string("x") + shown::count(count));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Game/shop/view/GoodsLooks.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -26,5 +27,5 @@ void GoodsCard::onResetWnd() {
     showGoodsIcon(*iconHolder_, *goods);
     name_->setText(goods->name);
     NSGameHelper::setQualityColor(name_, goods->star);
-    price_->setText(format("%d", goods->price));
+    price_->setText(shown::count(goods->price));
 }

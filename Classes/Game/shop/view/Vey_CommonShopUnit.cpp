@@ -13,6 +13,7 @@
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/controls/Button.h"
 #include "engine/nodes/Label.h"
@@ -104,7 +105,7 @@ void Vey_CommonShopUnit::onResetWnd() {
         const RewardTempleteValue value{reward.isMonster() ? RewardKind::monster : RewardKind::item,
                                         static_cast<uint16_t>(reward.rewardValue),
                                         static_cast<uint32_t>(std::max(reward.buyNumOnce, 1))};
-        name_->setText(format("%s*%d", templateName(value), value.number));
+        name_->setText(format("%s*%s", templateName(value), shown::count(value.number)));
         NSGameHelper::setQualityColor(name_, starOf(reward));
     }
     if (description_ && kind_.showsDescription)
@@ -137,7 +138,7 @@ void Vey_CommonShopUnit::showNeedNum(const Zan_ShopGoodsItem& goods) {
         needNum_->setVisible(true);
     if (!recipe) return;
     const uint32_t owned = ItemManager::getInstance()->getItemEntityCount(typeId);
-    needNum_->setText(format("(%d/%d)", owned, recipe->needNum));
+    needNum_->setText(std::string("(") + shown::countOf(owned, recipe->needNum) + ")");
     needNum_->setColor(owned < recipe->needNum ? colors::red : colors::green);
 }
 

@@ -5,6 +5,7 @@
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/shop/Vey_MonthCardData.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/controls/Button.h"
 #include "engine/nodes/Label.h"
 
@@ -49,8 +50,8 @@ void Vey_LayerMonthCard::onResetWnd() {
     // The claim's shine lasts until its answer.
     nodeGet_->setVisible(false);
     leftLittleDay_->setText(format(getText("20000358"), card->getRestDays(MonthCard::little)));
-    bigPrice_->setText(format("%d", card->getPrice(MonthCard::big)));
-    litPrice_->setText(format("%d", card->getPrice(MonthCard::little)));
+    bigPrice_->setText(shown::count(card->getPrice(MonthCard::big)));
+    litPrice_->setText(shown::count(card->getPrice(MonthCard::little)));
     const auto show = [card](MonthCard which, Node* buy, Node* owned, Button* get) {
         const bool has = card->getRestDays(which) > 0;
         buy->setVisible(!has);

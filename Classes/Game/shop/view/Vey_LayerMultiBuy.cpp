@@ -6,6 +6,7 @@
 #include "Game/shop/view/GoodsLooks.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
@@ -50,7 +51,7 @@ bool Vey_LayerMultiBuy::isAffordable() const {
 }
 
 void Vey_LayerMultiBuy::onResetWnd() {
-    total_->setText(format("%lld", total()));
+    total_->setText(shown::count(total()));
     total_->setColor(isAffordable() ? colors::white : colors::red);
 }
 

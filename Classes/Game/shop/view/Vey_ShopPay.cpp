@@ -13,6 +13,7 @@
 #include "Game/rewards/view/RewardIcons.h"
 #include "Game/shop/data/PayRules.h"
 #include "Game/shop/view/vip/Zan_LayerVipInfo.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
 
@@ -54,7 +55,7 @@ private:
     }
 
     void onResetWnd() override {
-        gold_->setText(format("%d钻石", offer_.gold));
+        gold_->setText(shown::count(offer_.gold) + "钻石");
         firstPay_->setVisible(!offer_.isBought(boughtMask()) && offer_.extreward > 0);
         bonus_->setText(bonusText(offer_, boughtMask()));
         price_->setText(Zan_SDKManager::getInstance()->setPrice(offer_.price));

@@ -19,7 +19,7 @@ Currency currencyOf(int tab) {
 std::string balanceOf(int tab) {
     const Zan_RoleData* role = Zan_RoleData::getInstance();
     if (tab == Vey_ShopPoints::diamondGoods) return format("%lld", role->getDiamonds());
-    return NSGameHelper::FormatNumber(role->getCoin());
+    return NSGameHelper::FormatNumber(std::max<int64_t>(role->getCoin(), 0));
 }
 
 constexpr GoodsPageKind pointsPage{

@@ -1,5 +1,6 @@
 #include "Game/shop/view/Zan_ShopMain.h"
 
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/union/view/shop/Vey_UnionShop.h"
 
 #include "Common/text/Format.h"
@@ -50,7 +51,7 @@ void showDoor(Node& door, Node& lock, Label& lockLevel, int needLevel) {
     const bool locked = playerLevel() < needLevel;
     lock.setVisible(locked);
     door.setVisible(!locked);
-    if (locked) lockLevel.setText(format("%d级开放", needLevel));
+    if (locked) lockLevel.setText(shown::count(needLevel) + "级开放");
 }
 
 }  // namespace

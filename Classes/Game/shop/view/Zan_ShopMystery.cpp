@@ -9,6 +9,7 @@
 #include "Game/shop/view/Vey_CommonShopUnit.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -60,12 +61,12 @@ void Zan_ShopMystery::onResetWnd() {
     GoodsPage::onResetWnd();
     const Zan_RoleData* role = Zan_RoleData::getInstance();
     reputation_->setText(NSGameHelper::FormatNumber(role->getReputation()));
-    gold_->setText(format("%lld", role->getDiamonds()));
+    gold_->setText(shown::count(role->getDiamonds()));
     const bool hasNote = notesOwned() > 0;
     freshCount_->setText(hasNote ? "1" : format("%d", refreshDiamonds));
     NSGameHelper::setSpriteFrameWithFrameCache(refreshCurrency_,
                                                hasNote ? "ico_mystery.png" : "ico_gold_0.png");
-    stoneNum_->setText(format("%d", notesOwned()));
+    stoneNum_->setText(shown::count(notesOwned()));
     countdown_.start(Zan_ShopManager::getInstance()->getMysteryShop().refreshsec, [this](int secondsLeft) {
         refreshTime_->setText(NSGameHelper::formatTimeStringHMS(secondsLeft));
     });

@@ -9,6 +9,7 @@
 #include "Game/ui/data/Markup.h"
 #include "Game/ui/data/NSGameHelperShapes.h"
 #include "Game/ui/data/ServerZone.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/core/Clock.h"
 
 namespace NSGameHelper {
@@ -58,26 +59,31 @@ std::string FormatNumber(int64_t number, std::string_view prefix) {
 }
 
 std::string formatTimeStringDHM(int64_t seconds) {
+    if (!shown::isShownSpan(seconds)) return std::string(shown::unknown);
     const Span span(seconds);
     return format("%d天%02d时%02d分", span.days, span.hoursOfDay(), span.minutes);
 }
 
 std::string formatTimeStringDHMS(int64_t seconds) {
+    if (!shown::isShownSpan(seconds)) return std::string(shown::unknown);
     const Span span(seconds);
     return format("%d天%02d时%02d分%02d秒", span.days, span.hoursOfDay(), span.minutes, span.seconds);
 }
 
 std::string formatTimeStringDDHMS(int64_t seconds) {
+    if (!shown::isShownSpan(seconds)) return std::string(shown::unknown);
     const Span span(seconds);
     return format("%02d天%02d时%02d分%02d秒", span.days, span.hoursOfDay(), span.minutes, span.seconds);
 }
 
 std::string formatTimeStringHMS(int64_t seconds) {
+    if (!shown::isShownSpan(seconds)) return std::string(shown::unknown);
     const Span span(seconds);
     return format("%02d时%02d分%02d秒", span.hours, span.minutes, span.seconds);
 }
 
 std::string formatTimeStringHMS_colon(int64_t seconds) {
+    if (!shown::isShownSpan(seconds)) return std::string(shown::unknown);
     const Span span(seconds);
     return format("%02d:%02d:%02d", span.hours, span.minutes, span.seconds);
 }
@@ -88,6 +94,7 @@ std::string daysAgoText(uint32_t time, uint32_t now) {
 }
 
 std::string convertDeltaTime2Data(int64_t secondsAgo) {
+    if (!shown::isShownSpan(secondsAgo)) return std::string(shown::unknown);
     const Span span(secondsAgo);
     if (span.days > 0) return format("%d天前", span.days);
     if (span.hours > 0) return format("%d小时前", span.hours);
@@ -95,6 +102,7 @@ std::string convertDeltaTime2Data(int64_t secondsAgo) {
 }
 
 std::string convertDeltaTime2String(int64_t seconds) {
+    if (!shown::isShownSpan(seconds)) return std::string(shown::unknown);
     const Span span(seconds);
     std::string text;
     if (span.hours > 0) text += format("%02d小时", span.hours);

@@ -16,7 +16,7 @@ namespace NSGameHelper {
 /// 599610, 123万, 9999万, 1.23亿, 12.3亿, 1234亿; -50000.
 std::string FormatNumber(int64_t number, std::string_view prefix = {});
 
-// Spans of time. A negative span reads as none.
+// Spans of time. A negative span reads as none, and one past shown::longestSpan "—".
 
 /// 1天01时01分
 std::string formatTimeStringDHM(int64_t seconds);

@@ -2,15 +2,16 @@
 
 #include "Common/text/Format.h"
 #include "Game/player/data/StoredSettings.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/Settings.h"
 
 Zan_LayerResultHuLao::Zan_LayerResultHuLao(const FightOutcome& outcome) {
     loadLayout("ccbfiles/gui_result_hulao.ccbi");
     showOutcome(outcome.won());
-    coins_->setText(format("+%d", outcome.battle.rewardNumbers[0]));
-    reputation_->setText(format("%d", outcome.battle.rewardNumbers[1]));
-    damage_->setText(format("%lld", outcome.bossDamage));
+    coins_->setText(std::string("+") + shown::count(outcome.battle.rewardNumbers[0]));
+    reputation_->setText(shown::count(outcome.battle.rewardNumbers[1]));
+    damage_->setText(shown::count(outcome.bossDamage));
     if (outcome.won()) return;
     const std::string_view automatic =
         outcome.kind() == FightKind::huLao ? SettingKey::autoHuLao : SettingKey::autoNanMan;

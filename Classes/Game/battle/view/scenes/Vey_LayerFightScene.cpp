@@ -8,6 +8,7 @@
 #include "Game/battle/data/FightOutcome.h"
 #include "Game/battle/data/PopUpRoom.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/Menu.h"
 #include "engine/nodes/Label.h"
@@ -229,7 +230,7 @@ Zan_NodeCommonShow* Vey_LayerFightScene::actorOf(const p_action& step) const {
 }
 
 void Vey_LayerFightScene::changeTurnNum() {
-    turnLabel_->setText(format("第%d回合", walk_.turn()));
+    turnLabel_->setText(std::string("第") + shown::count(walk_.turn()) + "回合");
 }
 
 void Vey_LayerFightScene::addPopUp(const Ref<BattlePopUp>& popUp, Point place, float scale) {

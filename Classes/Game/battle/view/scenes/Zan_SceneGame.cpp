@@ -6,6 +6,7 @@
 #include "Game/battle/data/BattleOptions.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 
 namespace {
@@ -57,7 +58,7 @@ std::vector<const Node*> Zan_SceneGame::topPanels() const {
 
 void Zan_SceneGame::setDoungeon(int dungeonId) {
     dungeonPanel_->setVisible(dungeonId >= 1);
-    dungeonNumber_->setText(format("%d", dungeonId));
+    dungeonNumber_->setText(shown::count(dungeonId));
 }
 
 void Zan_SceneGame::setResult(const BattleSetup::Names& names) {
@@ -71,9 +72,9 @@ void Zan_SceneGame::setResult(const BattleSetup::Names& names) {
 void Zan_SceneGame::setResult(const p_result_ranking& ranking) {
     const Zan_RoleData* role = Zan_RoleData::getInstance();
     setResult(BattleSetup::Names{ranking.target.name, role->getName()});
-    opponentLevel_->setText(format("Lv.%d", ranking.target.level));
+    opponentLevel_->setText(std::string("Lv.") + shown::level(ranking.target.level));
     opponentLevel_->setVisible(ranking.target.level != 0);
-    ownLevel_->setText(format("Lv.%d", role->getLevel()));
+    ownLevel_->setText(std::string("Lv.") + shown::level(role->getLevel()));
     ownLevel_->setVisible(true);
 }
 

@@ -8,6 +8,7 @@
 #include "Game/items/data/ItemMessages.h"
 #include "Game/player/data/Currency.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 
 namespace {
@@ -96,6 +97,6 @@ void Zan_LayerEventDiscription::showNeed() {
         needHolder_->setVisible(true);
         needName_->setText(
             format(getText("30000073"), ItemManager::getInstance()->getItemNameByTid(cost.typeID)));
-        needNum_->setText(format("%d", ownedOf(cost.typeID)));
+        needNum_->setText(shown::count(ownedOf(cost.typeID)));
     }
 }

@@ -6,6 +6,7 @@
 #include "Game/items/view/ItemLooks.h"
 #include "Game/monsters/view/MonsterLooks.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/MenuItem.h"
@@ -101,7 +102,8 @@ Zan_layerEventMuiltSelectUnit::Zan_layerEventMuiltSelectUnit(uint16_t activityID
     const bool known = option.isGer
                            ? NSGameHelper::setMonsterIconDetailByTid(option.typeID, option.rank, widgets)
                            : NSGameHelper::setItemIconDetailByTid(option.typeID, 0, widgets);
-    if (known) name_->setText(format("%s*%d", name_->getText(), option.isGer ? 1 : option.count));
+    if (known)
+        name_->setText(format("%s*%s", name_->getText(), shown::count(option.isGer ? 1 : option.count)));
 }
 
 void Zan_layerEventMuiltSelectUnit::bind(LayoutBinder& layout) {

@@ -20,6 +20,7 @@
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/player/view/Zan_SceneMain.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Label.h"
 
@@ -130,9 +131,9 @@ uint16_t Zan_LayerAllEvent::activityOfPage(int page) const {
 
 void Zan_LayerAllEvent::showMoney() {
     const Zan_RoleData& role = *Zan_RoleData::getInstance();
-    NSGameHelper::LabelFormatNumber(coin_, role.getCoin(), "金币：");
-    gold_->setText(format("%d", int64_t{role.getGold()} + role.getGoldBoune()));
-    reputation_->setText(format("%d", role.getReputation()));
+    NSGameHelper::LabelFormatNumber(coin_, std::max<int64_t>(role.getCoin(), 0), "金币：");
+    gold_->setText(shown::count(int64_t{role.getGold()} + role.getGoldBoune()));
+    reputation_->setText(shown::count(role.getReputation()));
 }
 
 // A list that gains or loses an activity rebuilds the pages, from the first.

@@ -7,6 +7,7 @@
 #include "Game/events/view/allEvents/Zan_LayerAllEvent.h"
 #include "Game/player/data/RoleMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
@@ -101,7 +102,7 @@ void Zan_LayerEventBtn::showCount() {
         count = Zan_KingTreasuresEventManager::getInstance()->getFreeTimes();
     }
     countNode_->setVisible(count >= 1);
-    if (count >= 1) count_->setText(format("%d", count));
+    if (count >= 1) count_->setText(shown::count(count));
 }
 
 void Zan_LayerEventBtn::showGlow() {

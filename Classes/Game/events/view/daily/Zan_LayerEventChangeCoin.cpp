@@ -5,6 +5,7 @@
 #include "Game/events/data/DailyOffers.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/Button.h"
@@ -66,7 +67,7 @@ Zan_LayerEventChangeCoin::Zan_LayerEventChangeCoin() {
     listen(&Zan_LayerEventChangeCoin::sc_multi);
     onArrival({RoleBuyCoinValueReply::id}, [this] {
         const CoinCatView view = coinCatView(terms(), multi_);
-        coins_->setText(format("%d", view.coins));
+        coins_->setText(shown::count(view.coins));
     });
     onArrival({RoleInfoReply::id}, [this] { onResetWnd(); });
 }
@@ -99,9 +100,9 @@ void Zan_LayerEventChangeCoin::onResetWnd() {
     const CoinCatTerms now = terms();
     const CoinCatView view = coinCatView(now, multi_);
     multi_ = view.multi;
-    coins_->setText(format("%d", view.coins));
-    left_->setText(format("%d/%d", view.left, now.limit));
-    price_->setText(format("%d", view.price));
+    coins_->setText(shown::count(view.coins));
+    left_->setText(shown::countOf(view.left, now.limit));
+    price_->setText(shown::count(view.price));
     if (view.multiCount >= 0)
         multiTimes_->setText(format(getText("50000065"), std::min(view.multiCount, view.left)));
     canBuy_->setVisible(view.left > 0);
@@ -189,7 +190,7 @@ Vey_NodeMultiChangeCoin::Vey_NodeMultiChangeCoin(int coins, int16_t crit) {
     times_->setVisible(false);
     digit_->setVisible(false);
     if (isShownCrit(crit)) showFactor(*times_, *digit_, crit);
-    value_->setText(format("获得金币:%d", coins));
+    value_->setText(std::string("获得金币:") + shown::count(coins));
     Timelines* timeline = timelines();
     timeline->setOnComplete([this] { removeFromParent(); });
     timeline->play("Default Timeline");

@@ -6,6 +6,7 @@
 #include "Game/events/data/DailyOffers.h"
 #include "Game/events/data/Zan_MoneyEevntManager.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/Button.h"
 #include "engine/core/Clock.h"
@@ -78,7 +79,7 @@ void Zan_LayerEventRecoveryEnergy::showTimes(int window) {
     const std::tm start = engine::localTime(shown.startTime);
     const std::tm end = engine::localTime(shown.enTime);
     times_->setText(format(getText("30000023"), start.tm_hour, start.tm_min, end.tm_hour, end.tm_min));
-    energy_->setText(format("%d", shown.energy));
+    energy_->setText(shown::count(shown.energy));
 }
 
 void Zan_LayerEventRecoveryEnergy::tickOfWindows() {

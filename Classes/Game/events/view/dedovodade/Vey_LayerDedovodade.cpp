@@ -8,6 +8,7 @@
 #include "Game/monsters/view/openGerDetail.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/placement.h"
@@ -97,7 +98,7 @@ void Vey_NodeDedovodade::setObject(const Vey_TvCard_Info& card) {
         NSGameHelper::setNameByStar(name_, look->name, look->star);
         NSGameHelper::setSpriteFrame(picture_, look->picture);
     }
-    count_->setText(format("%d", prize->count));
+    count_->setText(shown::count(prize->count));
 }
 
 void Vey_NodeDedovodade::turnFont() {
@@ -220,7 +221,7 @@ void Vey_LayerDedovodade::onResetWnd() {
         NSGameHelper::setSpriteFrame(costIcon_, look->picture);
         NSGameHelper::setColorByStar(costStar_, look->star);
     }
-    costNum_->setText(format("%d", prize->count));
+    costNum_->setText(shown::count(prize->count));
     costNum_->setColor(prize->count > ownedOf(*prize) ? colors::red : colors::white);
 }
 

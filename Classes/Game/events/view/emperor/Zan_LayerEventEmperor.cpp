@@ -15,6 +15,7 @@
 #include "Game/rewards/data/gainsList.h"
 #include "Game/rewards/view/Zan_LayerRewardMore.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/placement.h"
@@ -147,10 +148,10 @@ void Zan_LayerEventEmperor::resetGerDtl(const GerData& monster) {
     NSGameHelper::setSpriteFrame(gerSprite_, kind->getGerCard(monster.quallity / 10 + 1));
     gerName_->setText(Zan_GerManager::getInstance()->getGerRealName(monster.typeID, monster.quallity));
     NSGameHelper::setColorByStar(gerName_, kind->star);
-    gerAttack_->setText(format("%d", monster.attack));
-    gerHp_->setText(format("%llu", monster.hpMax));
-    gerFight_->setText(format("%llu", monster.fightPower));
-    gerLevel_->setText(format("%d", monster.level));
+    gerAttack_->setText(shown::count(monster.attack));
+    gerHp_->setText(shown::count(monster.hpMax));
+    gerFight_->setText(shown::count(monster.fightPower));
+    gerLevel_->setText(shown::level(monster.level));
 }
 
 void Zan_LayerEventEmperor::onGerAnimationOver() {

@@ -12,6 +12,7 @@
 #include "Game/rewards/view/Zan_LayerRewardOne.h"
 #include "Game/rewards/view/ranks/Vey_CommonRankLayer.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "engine/layout/Timelines.h"
 #include "engine/nodes/Label.h"
@@ -149,8 +150,8 @@ void Vey_LayerTemplePrayMain::showPhase() {
 
 void Vey_LayerTemplePrayMain::onResetWnd() {
     logInfo("onResetWnd");
-    ownerPrayTime_->setText(format("%d", manager_.getSetOffNumber()));
-    returnCount_->setText(format("%d", manager_.getReturnGold()));
+    ownerPrayTime_->setText(shown::count(manager_.getSetOffNumber()));
+    returnCount_->setText(shown::count(manager_.getReturnGold()));
     const int marked = manager_.getMarkedPrice();
     const int current = manager_.getCurrentTradedPrice();
     const bool discounted = marked != current;
@@ -168,7 +169,7 @@ void Vey_LayerTemplePrayMain::onResetWnd() {
         originalPrice_->setText(format(getText("40000047"), marked));
         originalPriceTen_->setText(format(getText("20000314"), 10 * marked));
     }
-    totalPrayTime_->setText(format("%d", manager_.getServerSetoffNumber()));
+    totalPrayTime_->setText(shown::count(manager_.getServerSetoffNumber()));
     setDiscountStep();
     updataProgressBar();
 }

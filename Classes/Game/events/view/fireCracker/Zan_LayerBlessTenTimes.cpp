@@ -2,6 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/actions/Actions.h"
 #include "engine/controls/Button.h"
@@ -37,7 +38,7 @@ Size Zan_NodeBlessOnce::getNodeSize() const {
 
 void Zan_NodeBlessOnce::setRewardData(const Zan_RewardData& reward, int number) {
     number_ = number;
-    blessTimes_->setText(format("第%d次祈福", number));
+    blessTimes_->setText(std::string("第") + shown::count(number) + "次祈福");
     const std::vector<p_items> rows = reward.getAllItemsDetail();
     for (size_t slot = 0; slot < slots; ++slot) {
         roots_[slot]->setVisible(slot < rows.size());

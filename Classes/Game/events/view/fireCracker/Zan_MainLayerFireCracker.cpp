@@ -10,6 +10,7 @@
 #include "Game/rewards/view/Zan_LayerRewardMore.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/controls/Button.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -130,9 +131,9 @@ void Zan_MainLayerFireCracker::updateTime() {
 }
 
 void Zan_MainLayerFireCracker::updateSetoffNumber() {
-    serverTimes_->setText(format("%d", manager().getServerSetoffNumber()));
-    selfTimes_->setText(format("%d", manager().getSetOffNumber()));
-    returnGold_->setText(format("%d", manager().getReturnGold()));
+    serverTimes_->setText(shown::count(manager().getServerSetoffNumber()));
+    selfTimes_->setText(shown::count(manager().getSetOffNumber()));
+    returnGold_->setText(shown::count(manager().getReturnGold()));
     const int reached = manager().getNowDiscount();
     for (size_t n = 0; n < tiers; ++n) {
         if (static_cast<int>(n) <= reached) {
@@ -153,8 +154,8 @@ void Zan_MainLayerFireCracker::updatePrice() {
     originalPriceNode_->setVisible(true);
     currentPriceNode_->setVisible(discounted);
     underline_->setVisible(discounted);
-    originalPrice_->setText(format("%d/次", marked));
-    if (discounted) currentPrice_->setText(format("%d/次", current));
+    originalPrice_->setText(shown::count(marked) + "/次");
+    if (discounted) currentPrice_->setText(shown::count(current) + "/次");
 }
 
 // What exists of the three tiers.
@@ -163,7 +164,7 @@ void Zan_MainLayerFireCracker::updateDiscount() {
     for (size_t n = 0; n < tiers; ++n) {
         const bool has = n < list.size();
         discountLabels_[n]->setText(has ? format("%d折", list[n].discount) : std::string());
-        countLabels_[n]->setText(has ? format("%d次", list[n].setoffNumber) : std::string());
+        countLabels_[n]->setText(has ? shown::count(list[n].setoffNumber) + "次" : std::string());
     }
 }
 

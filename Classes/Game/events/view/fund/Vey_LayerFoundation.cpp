@@ -10,6 +10,7 @@
 #include "Game/rewards/data/gainsList.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/Zan_MessageList.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/Button.h"
 #include "engine/nodes/Label.h"
@@ -141,8 +142,8 @@ void Vey_NodeFoundationUnit::onResetWnd() {
     Vey_FoundationInterface* interface = fund();
     const p_growth_fund_state* record = interface ? interface->findLevel(levelOfRow_) : nullptr;
     if (!record) return;
-    amount_->setText(format("%d", record->reward.gold));
-    level_->setText(format("%d", record->level));
+    amount_->setText(shown::count(record->reward.gold));
+    level_->setText(shown::level(record->level));
     get_->setVisible(true);
     using State = p_growth_fund_state::State;
     switch (record->state) {

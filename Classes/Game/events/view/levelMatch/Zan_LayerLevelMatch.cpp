@@ -6,6 +6,7 @@
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/rewards/view/Vey_LayerRewardContainer.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/Menu.h"
@@ -64,7 +65,7 @@ void Zan_LayerLevelMatch::onResetWnd() {
     timeTick();
     list_.show(scroller_, Zan_NodeLevelMatch::getUnitSize(), manager->getArray().size(),
                [](int index) { return make<Zan_NodeLevelMatch>(index); });
-    rankCount_->setText(format("%d", manager->getRankLengh()));
+    rankCount_->setText(shown::ranking(manager->getRankLengh()));
     myRank_->setText(manager->getMyRank() == 0 ? std::string(" 未上榜") : format("%d", manager->getMyRank()));
 }
 
@@ -109,7 +110,7 @@ void Zan_NodeLevelMatch::show(const Zan_LevelMatchUnit& unit) {
     roleID_ = unit.roleID;
     NSGameHelper::setRoleIcon(roleIcon_, unit.isMale(), unit.head, unit.title);
     name_->setText(unit.roleName);
-    level_->setText(format("%d", unit.roleLevel));
+    level_->setText(shown::level(unit.roleLevel));
     const auto rewards =
         make<Vey_LayerRewardContainer>(unit.rewards(), Vey_LayerRewardContainer::Tap::ignored);
     rewards->scrollIn(*rewardNode_);

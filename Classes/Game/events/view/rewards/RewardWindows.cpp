@@ -14,6 +14,7 @@
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/Zan_MessageList.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/Button.h"
@@ -155,7 +156,7 @@ void RewardWindow::onResetWnd() {
             shown && slot < static_cast<int>(shown->values.size()) ? &shown->values[slot] : nullptr;
         showRewardSlot(*icons_[slot], *texts_[slot], reward);
     }
-    if (kind_.kind == DailyRewardKind::level && shown) curLevel_->setText(format("%d", shown->id));
+    if (kind_.kind == DailyRewardKind::level && shown) curLevel_->setText(shown::level(shown->id));
     if (kind_.kind == DailyRewardKind::title)
         showTitle(Zan_RoleData::getInstance()->getTitle(), curName_, curRank_, curLevel_);
     showRows();
@@ -214,7 +215,7 @@ RewardWindowRow::RewardWindowRow(const RewardWindowKind& kind, const RewardTempl
         showRewardSlot(*icons_[slot], *texts_[slot], value);
     }
     if (kind.kind == DailyRewardKind::daily) day_->setText(row == 0 ? "明日" : format("%d日", row + 2));
-    if (kind.kind == DailyRewardKind::level) level_->setText(format("%d", reward.id));
+    if (kind.kind == DailyRewardKind::level) level_->setText(shown::level(reward.id));
     if (kind.kind == DailyRewardKind::title) showTitle(reward.id, name_, rank_, level_);
 }
 

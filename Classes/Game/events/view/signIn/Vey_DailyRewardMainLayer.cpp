@@ -9,6 +9,7 @@
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/rewards/view/Zan_LayerRewardMore.h"
 #include "Game/ui/Tutorial.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
@@ -93,7 +94,7 @@ void Vey_DailyRewardMainLayer::onExit() {
 void Vey_DailyRewardMainLayer::onResetWnd() {
     const std::vector<Vey_SingleSignReward> days = sortedDays();
     const int signedDays = signIn().getSumSignCount();
-    progress_->setText(format("%d/%d", signedDays, days.size()));
+    progress_->setText(shown::countOf(signedDays, days.size()));
     const int percent = signPercent(signedDays, days.size());
     bar_->stopAllActions();
     bar_->runAction(engine::actions::progressFromTo(0.01f, static_cast<float>(percentShown_),
@@ -150,7 +151,7 @@ Vey_NodeDailyReward::Vey_NodeDailyReward(const Vey_SingleSignReward& slot, Daily
     const RewardValues rewards = slot.rewards.values();
     canGet_->setVisible(status == DailyRewardStatus::today);
     taken_->setVisible(status == DailyRewardStatus::taken);
-    day_->setText(format("第%d天", slot.signCount));
+    day_->setText(std::string("第") + shown::count(slot.signCount) + "天");
     // A day that the server sends without a reward shows only its number.
     countNode_->setVisible(!rewards.empty());
     if (rewards.empty()) return;
@@ -227,6 +228,6 @@ void Vey_NodeSumDailyRewardUnit::onResetWnd() {
         addCentered(*icons_[shown++], icon);
     }
     const int signedDays = signIn().getSumSignCount();
-    progress_->setText(format("%d/%d", signedDays, slot->signCount));
+    progress_->setText(shown::countOf(signedDays, slot->signCount));
     commit_->setEnabled(signedDays >= slot->signCount);
 }

@@ -4,6 +4,7 @@
 #include "Game/events/Vey_TaskSystemInterface.h"
 #include "Game/events/data/TaskMessages.h"
 #include "Game/player/Vey_FunctionManager.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 
 Vey_NodeTaskEntranceWnd::Vey_NodeTaskEntranceWnd() : EntryWnd(FunctionType::tasks) {
@@ -24,5 +25,5 @@ void Vey_NodeTaskEntranceWnd::onResetWnd() {
     const auto* tasks = findEntrance<Vey_TaskSystemInterface>();
     const size_t claimable = tasks ? tasks->getComplateTaskCount() : 0;
     flag_->setVisible(claimable > 0);
-    if (claimable > 0) number_->setText(format("%d", claimable));
+    if (claimable > 0) number_->setText(shown::count(claimable));
 }

@@ -6,6 +6,7 @@
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/rewards/data/gainsList.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
@@ -64,7 +65,7 @@ void Vey_LayerAchievementWnd::onResetWnd() {
     interface->sortTask();
     const size_t waiting = interface->getAchievementCompleteCount();
     countBadge_->setVisible(waiting != 0);
-    count_->setText(format("%d", waiting));
+    count_->setText(shown::count(waiting));
     const auto filter = tab_ == Tab::finished ? AchievementFilter::finished : AchievementFilter::unfinished;
     rows_.show(list_, interface->getAchievementArray(filter),
                [](const Vey_TaskServerData& task) { return make<Vey_LayerAchievementItem>(task); });

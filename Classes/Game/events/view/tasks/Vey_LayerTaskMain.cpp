@@ -18,6 +18,7 @@
 #include "Game/rewards/view/Zan_LayerRewardMore.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/Zan_MessageList.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/union/data/UnionMessages.h"
@@ -161,13 +162,13 @@ void Vey_LayerTaskMain::onResetWnd() {
 
 void Vey_LayerTaskMain::showBadge(Node& badge, Label& text, size_t count) {
     badge.setVisible(count != 0);
-    text.setText(format("%d", count));
+    text.setText(shown::count(count));
 }
 
 // A fall is shown at once, and a rise fills the bar at a pace of its own.
 void Vey_LayerTaskMain::showPoints() {
     const int count = static_cast<int>(ItemManager::getInstance()->getItemEntityCount(activityPointItem));
-    points_->setText(format("%d", count));
+    points_->setText(shown::count(count));
     // The window redraws whenever a store changes; a redraw that finds the same count leaves a fill
     // under way to finish, where stopping it would freeze the bar part of the way up.
     if (count == pointsShown_) return;
@@ -189,7 +190,7 @@ void Vey_LayerTaskMain::updateTaskBoxStatus() {
     // Each box is labelled with the points that open it, which its place on the bar stands for.
     for (int box = 1; box <= 4; ++box) {
         if (const Vey_TaskData* task = Vey_TaskConfigure::getInstance()->getTaskDataById(firstBoxTask + box))
-            boxPoints_[box - 1]->setText(format("%d", task->condition.value));
+            boxPoints_[box - 1]->setText(shown::count(task->condition.value));
     }
     std::array<const Vey_TaskServerData*, 4> states{};
     for (int box = 1; box <= 4; ++box) {

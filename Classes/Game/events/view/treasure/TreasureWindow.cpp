@@ -13,6 +13,7 @@
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/MessageBoxes.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
@@ -118,7 +119,7 @@ void TreasureWindow::drawAllCells(bool blink) {
 void TreasureWindow::showLabels() {
     const p_treaHouse_ranker& self = event().querySelfRankInfo();
     currentRank_->setText(self.rank == 0 ? std::string("未入榜") : format("%d", self.rank));
-    searchValue_->setText(format("%d", event().getMark()));
+    searchValue_->setText(shown::count(event().getMark()));
 }
 
 // The countdown runs to the stop of play, then to the end of the event.
@@ -155,7 +156,7 @@ void TreasureWindow::updateProgressNodes() {
                                        : event().isBoxOpened(number) ? "open"
                                                                      : "ready";
         NSGameHelper::setMenuItemImage4AllState(boxes_[index], boxFrame(number, state));
-        thresholds_[index]->setText(format("%d", thresholds[index]));
+        thresholds_[index]->setText(shown::count(thresholds[index]));
     }
     progress_->setPercentage(baseBoxPercent(reached, event().getMark(), thresholds));
 }

@@ -5,6 +5,7 @@
 #include "Game/events/data/Vey_TurnTableManager.h"
 #include "Game/events/data/Zan_KingTreasuresEventManager.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "engine/actions/Actions.h"
 #include "engine/controls/Button.h"
@@ -60,9 +61,9 @@ Vey_LayerTurnTable::Vey_LayerTurnTable() : TreasureWindow(wheelFace) {
     build();
     ring_->setRotation(static_cast<float>(wheel().getRingPos() * 30));
     finger_->setRotation(static_cast<float>(wheel().getPointerPos() * 30));
-    refreshPrice_->setText(format("%d", wheel().getRefreshNeedCoin()));
-    onePrice_->setText(format("%d", wheel().getOneTimeNeedGold()));
-    tenPrice_->setText(format("%d", 10 * wheel().getOneTimeNeedGold()));
+    refreshPrice_->setText(shown::count(wheel().getRefreshNeedCoin()));
+    onePrice_->setText(shown::count(wheel().getOneTimeNeedGold()));
+    tenPrice_->setText(shown::count(10 * wheel().getOneTimeNeedGold()));
     updateUI();
 }
 

@@ -5,6 +5,7 @@
 #include "Game/items/view/openItemDetail.h"
 #include "Game/monsters/view/MonsterLooks.h"
 #include "Game/monsters/view/openGerDetail.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/layout/Timelines.h"
@@ -60,7 +61,7 @@ bool CPropBox::setCard(const p_treaHouse_card& card) {
     }
     const bool currency = !special && card.kind != Kind::monster && card.kind != Kind::item;
     num_->setVisible(currency);
-    if (currency) num_->setText(format("%d", card.value));
+    if (currency) num_->setText(shown::count(card.value));
     setQuality(card);
     openSwap();
     return true;

@@ -3,6 +3,7 @@
 #include "Common/text/Format.h"
 #include "Game/events/data/Zan_KingTreasuresEventManager.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/core/Clock.h"
@@ -118,10 +119,10 @@ void Zan_LayerEventKingTreasure::showStage() {
     const bool free = hunt().getFreeTimes() > 0;
     freeNode_->setVisible(!rewardStage && free && !busy_);
     expendNode_->setVisible(!rewardStage && !free && !busy_);
-    refreshPrice_->setText(format("%d", hunt().getRefreshNeedCoin()));
-    freeTimes_->setText(format("剩余免费次数:%d", hunt().getFreeTimes()));
-    onePrice_->setText(format("%d", hunt().getOneTimeNeedGold()));
-    tenPrice_->setText(format("%d", 10 * hunt().getOneTimeNeedGold()));
+    refreshPrice_->setText(shown::count(hunt().getRefreshNeedCoin()));
+    freeTimes_->setText(std::string("剩余免费次数:") + shown::count(hunt().getFreeTimes()));
+    onePrice_->setText(shown::count(hunt().getOneTimeNeedGold()));
+    tenPrice_->setText(shown::count(10 * hunt().getOneTimeNeedGold()));
 }
 
 void Zan_LayerEventKingTreasure::updateMenuItem() {

@@ -5,6 +5,7 @@
 #include "Game/events/data/Zan_KingTreasuresEventManager.h"
 #include "Game/items/view/Zan_NodeItem.h"
 #include "Game/monsters/view/Zan_NodeGer.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -79,10 +80,10 @@ void TopTenRow::onResetWnd() {
     exploreText_->setVisible(!prayers);
     if (!entry_) return;
     showPlace(entry_->rank);
-    roleRank_->setText(format("%d", entry_->rank));
+    roleRank_->setText(shown::ranking(entry_->rank));
     roleName_->setText(entry_->name.empty() && !prayers ? "???" : entry_->name);
     if (prayers) {
-        prayTime_->setText(format("%d", entry_->mark));
+        prayTime_->setText(shown::count(entry_->mark));
     } else {
         exploreNum_->setText(entry_->mark == 0 ? std::string("???") : format("%d", entry_->mark));
     }

@@ -14,6 +14,7 @@
 #include "Game/monsters/view/openGerDetail.h"
 #include "Game/rewards/view/Vey_LayerRewardMoreCard.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "Game/ui/view/placement.h"
@@ -185,7 +186,7 @@ void Vey_LayerComposePlatform::showForecast(std::string_view name, int star) {
     const bool isKnown = inputs_.getIsInputComplate();
     forecastName_->setText(std::string(name) +
                            (isKnown ? format("+%d", inputs_.calcTargetComposedRank()) : "+?"));
-    forecastStar_->setText(format("%d星", star));
+    forecastStar_->setText(shown::count(star) + "星");
     forecastStar_->setVisible(star > 0);
 }
 

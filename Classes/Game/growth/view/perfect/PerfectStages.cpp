@@ -3,6 +3,7 @@
 #include "Common/text/Format.h"
 #include "Game/growth/data/PerfectRules.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 
 namespace {
@@ -16,7 +17,7 @@ Vey_PerfectEnhanceSkillUnit::Vey_PerfectEnhanceSkillUnit(uint16_t typeId, int st
     loadLayout("ccbfiles/obj_equipment_pevolution.ccbi");
     const std::optional<std::string> bonuses = perfectStageText(typeId, stage);
     if (!bonuses) return;
-    stage_->setText(format("[完美精炼+%d]", stage));
+    stage_->setText(std::string("[完美精炼+") + shown::count(stage) + "]");
     bonuses_->setText(*bonuses);
     for (Label* label : {stage_.get(), bonuses_.get()}) label->setColor(reached ? colors::green : unreached);
 }

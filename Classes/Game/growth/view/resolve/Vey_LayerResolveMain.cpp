@@ -13,6 +13,7 @@
 #include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "engine/layout/Timelines.h"
@@ -90,7 +91,7 @@ void Vey_LayerResolveMain::onStoresChanged() {
 }
 
 void Vey_LayerResolveMain::onResetWnd() {
-    cost_->setText(format("%d", ItemManager::getInstance()->getResolveCost()));
+    cost_->setText(shown::count(ItemManager::getInstance()->getResolveCost()));
     cost_->setColor(canPayInDiamonds() ? colors::white : colors::red);
     if (!std::exchange(keepsChoices_, false)) dropUnresolvableChoices();
     const ResolveChoices shown = inSlotOrder(selection());
@@ -112,9 +113,9 @@ void Vey_LayerResolveMain::showSlot(size_t slot, const ResolveChoice* choice) {
     const uint64_t uid = choice->uid;
     if (choice->isMonster) {
         if (NSGameHelper::setMonsterIconDetailByUid(uid, icon))
-            levels_[slot]->setText(format("%d", Zan_GerManager::getInstance()->getGerDataByUID(uid)->level));
+            levels_[slot]->setText(shown::level(Zan_GerManager::getInstance()->getGerDataByUID(uid)->level));
     } else if (NSGameHelper::setItemIconDetailByUid(uid, icon)) {
-        levels_[slot]->setText(format("%d", ItemManager::getInstance()->getItemDataByUID(uid)->itemLevel));
+        levels_[slot]->setText(shown::level(ItemManager::getInstance()->getItemDataByUID(uid)->itemLevel));
     }
 }
 

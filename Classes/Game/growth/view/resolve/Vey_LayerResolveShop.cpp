@@ -3,6 +3,7 @@
 #include "Common/text/Format.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
 
@@ -38,7 +39,7 @@ void Vey_LayerResolveShop::onExit() {
 
 void Vey_LayerResolveShop::onResetWnd() {
     for (int tab = 0; tab < tabCount; ++tab) tabs_[tab]->setSelected(tab == tab_);
-    balance_->setText(format("%d", Zan_RoleData::getInstance()->getResolveCoin()));
+    balance_->setText(shown::count(Zan_RoleData::getInstance()->getResolveCoin()));
     GoodsIds goods = listGoods([stars = tabStars[tab_]](const Zan_ShopGoodsItem& item) {
         return item.star >= stars.first && item.star <= stars.second;
     });

@@ -5,6 +5,7 @@
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/Vey_EnchantEffect.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -34,7 +35,7 @@ void Vey_NodeResolveIcon::showMonster() {
     NSGameHelper::setHeadFrame(frame_, kind->star, HeadFrame::item);
     name_->setText(monsters->getGerRealName(choice_.uid));
     NSGameHelper::setQualityColor(name_, kind->star);
-    level_->setText(format("%d", monster->level));
+    level_->setText(shown::level(monster->level));
 }
 
 void Vey_NodeResolveIcon::showItem() {
@@ -46,7 +47,7 @@ void Vey_NodeResolveIcon::showItem() {
     Vey_EnchantEffect::addTo(*frame_, *item);
     name_->setText(NSGameHelper::itemNameWithRank(kind->name, item->itemRank));
     NSGameHelper::setQualityColor(name_, kind->itemStar);
-    level_->setText(format("%d", item->itemLevel));
+    level_->setText(shown::level(item->itemLevel));
 }
 
 void Vey_NodeResolveIcon::showTick() {

@@ -7,6 +7,7 @@
 #include "Game/items/view/forge/Zan_LayerItemEnhance.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 
 namespace {
@@ -66,10 +67,10 @@ void Vey_LayerItemRestore::showColumn(StatColumn& column, Label& onlyLine, const
                                       int level, int rank) {
     const int64_t attack = attackOf(kind, level, rank), life = lifeOf(kind, level, rank);
     column.showName(format("%s+%d", kind.name, rank), kind.itemStar);
-    column.level->setText(format("等级:%d", level));
+    column.level->setText(std::string("等级:") + shown::level(level));
     if (attack == 0 && life == 0) return;
-    column.attack->setText(format("攻击:%lld", attack));
-    column.life->setText(format("生命:%lld", life));
+    column.attack->setText(std::string("攻击:") + shown::count(attack));
+    column.life->setText(std::string("生命:") + shown::count(life));
     onlyLine.setText((attack != 0 ? column.attack : column.life)->getText());
 }
 

@@ -7,6 +7,7 @@
 #include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
@@ -139,7 +140,7 @@ void Vey_LayerTRSpecail::showPrice() {
                            ? NSGameHelper::setMonsterIconDetailByTid
                            : NSGameHelper::setItemIconDetailByTid;
     priceIcon_->setVisible(dress(price.costID, 0, {.picture = priceIcon_}));
-    price_->setText(format("%d", price.costNum));
+    price_->setText(shown::count(price.costNum));
     price_->setColor(price.costAffordable() ? colors::white : tooDearColor);
 }
 

@@ -9,6 +9,7 @@
 #include "Game/items/data/ItemManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/placement.h"
@@ -109,24 +110,24 @@ void Vey_NodeHomeLandUpdateNeed::onResetWnd() {
             NSGameHelper::setHeadFrame(frame_, item->itemStar, HeadFrame::item);
         }
         describe_->setVisible(false);
-        hasGold_->setText(format("%d/%d", points, need->num));
+        hasGold_->setText(shown::countOf(points, need->num));
         hasGold_->setColor(view.complete ? enough : short_);
         complete_->setVisible(view.complete);
         return;
     }
 
-    if (!view.building) return description_->setText(format("%d", need->num));
+    if (!view.building) return description_->setText(shown::count(need->num));
     build_->setVisible(true);
     description_->setText(format(getText("20000522"), view.building->functionName, need->num));
     showBuilding(*view.building);
-    process_->setText(format("%d/%d", view.have, need->num));
+    process_->setText(shown::countOf(view.have, need->num));
     process_->setVisible(true);
     process_->setColor(view.complete ? enough : short_);
     if (view.complete) return complete_->setVisible(true);
     button_->setVisible(true);
     gold_->setVisible(true);
     hasGold_->setVisible(true);
-    hasGold_->setText(format("%d/%d", points, view.price.value_or(0)));
+    hasGold_->setText(shown::countOf(points, view.price.value_or(0)));
     canRaise_ = view.canRaise;
     hasGold_->setColor(canRaise_ ? enough : short_);
 }

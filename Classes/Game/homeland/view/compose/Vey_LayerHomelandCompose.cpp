@@ -10,6 +10,7 @@
 #include "Game/items/view/ItemLooks.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/Button.h"
@@ -90,11 +91,11 @@ void Vey_LayerHomelandCompose::onResetWnd() {
         if (auto* button = dynamic_cast<Button*>(action_.get()))
             NSGameHelper::setControlButtonTitleAllState(button, getText("30000090"));
     }
-    owned_->setText(format("%d", owned));
+    owned_->setText(shown::count(owned));
     count_.setMaximum(maximum_);
     count_.setCount(maximum_);
     if (maximum_ == 0) count_.showNone();
-    maximumLabel_->setText(format("%d", maximum_));
+    maximumLabel_->setText(shown::count(maximum_));
     showCovers();
 }
 

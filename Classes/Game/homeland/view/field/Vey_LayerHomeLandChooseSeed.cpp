@@ -11,6 +11,7 @@
 #include "Game/shop/view/GoodsLooks.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -76,7 +77,7 @@ void Vey_NodeHomeLandSeed::bind(LayoutBinder& layout) {
 }
 
 void Vey_NodeHomeLandSeed::setProduct(uint32_t yield) {
-    product_->setText(format("%d", yield));
+    product_->setText(shown::count(yield));
 }
 
 void Vey_NodeHomeLandSeed::onResetWnd() {
@@ -94,9 +95,9 @@ void Vey_NodeHomeLandSeed::onResetWnd() {
         pay_->setVisible(count_ == 0);
         have_->setVisible(count_ > 0);
         if (count_ > 0)
-            count_label_->setText(format("%d", count_));
+            count_label_->setText(shown::count(count_));
         else
-            price_->setText(format("%d", seed_.price));
+            price_->setText(shown::count(seed_.price));
     }
     const ItemTemplete* item = ItemManager::getInstance()->getItemTempleteByID(seed_.typeID);
     if (!item) return;
@@ -141,8 +142,8 @@ void Vey_LayerUnLockMachineRemind::bind(LayoutBinder& layout) {
 void Vey_LayerUnLockMachineRemind::onResetWnd() {
     const Vey_HomeLandMachineCfg* machine = homeland_.getConfigure().queryMchineByNumber(number_);
     if (!machine) return;
-    level_->setText(format("%d", machine->unlockLevel));
-    diamonds_->setText(format("%d", machine->unlockDiamond));
+    level_->setText(shown::level(machine->unlockLevel));
+    diamonds_->setText(shown::count(machine->unlockDiamond));
 }
 
 void Vey_LayerUnLockMachineRemind::onComformClicked() {

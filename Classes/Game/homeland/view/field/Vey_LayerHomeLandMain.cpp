@@ -21,6 +21,7 @@
 #include "Game/rewards/data/gainsList.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
@@ -224,12 +225,12 @@ void Vey_LayerHomeLandMain::redrawPlaces() {
 void Vey_LayerHomeLandMain::redrawCounters() {
     const Vey_HomeSteadInformation& own = homeland_.getSelfHomeLandInfo();
     const Zan_RoleData& role = *Zan_RoleData::getInstance();
-    matingTimes_->setText(format("%d", own.matingTimes));
-    energyTimes_->setText(format("%d", own.energyTimes));
-    NSGameHelper::LabelFormatNumber(coins_, role.getCoin());
+    matingTimes_->setText(shown::count(own.matingTimes));
+    energyTimes_->setText(shown::count(own.energyTimes));
+    NSGameHelper::LabelFormatNumber(coins_, std::max<int64_t>(role.getCoin(), 0));
     // The diamonds in full, as the header shows them: shortened to ten thousands, 52,000 read 5万.
-    diamonds_->setText(format("%lld", static_cast<long long>(role.getDiamonds())));
-    reputation_->setText(format("%d", role.getReputation()));
+    diamonds_->setText(shown::count(static_cast<long long>(role.getDiamonds())));
+    reputation_->setText(shown::count(role.getReputation()));
     homeName_->setText(isOwnField() ? getText("20000277")
                                     : stead_->information.roleName + getText("20000278"));
 }

@@ -2,6 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Game/homeland/view/field/Vey_LayerHomeLandMain.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/Button.h"
 #include "engine/nodes/Label.h"
@@ -42,7 +43,7 @@ void Vey_LayerHomelandPetList::onInputedNodeSelected(uint64_t uid, ComposeKind k
 
 Vey_LayerMatingRemind::Vey_LayerMatingRemind(int matingTimes) : matingTimes_(matingTimes) {
     loadLayout("ccbfiles/gui_homeland_born.ccbi");
-    times_->setText(format("%d", matingTimes_));
+    times_->setText(shown::count(matingTimes_));
 }
 
 void Vey_LayerMatingRemind::bind(LayoutBinder& layout) {

@@ -12,6 +12,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
 #include "Game/union/data/Zan_UniontechnologyDataManager.h"
@@ -107,7 +108,7 @@ void Vey_LayerMachineInformation::showSeed() {
     if (!product) return;
     baseProduct_ = product->getRealProduct(machine->seedItemID,
                                            homeland_.getConfigure().getSeedTypeByTID(machine->seedItemID));
-    itemProduct_->setText(format("%d", baseProduct_));
+    itemProduct_->setText(shown::count(baseProduct_));
 }
 
 void Vey_LayerMachineInformation::showProduct() {
@@ -151,7 +152,7 @@ void Vey_LayerMachineInformation::showProduct() {
     technologyRow_->setVisible(technology > 0);
     technologyPercent_->setText(format("%g%%", technology / 100.0));
     const int64_t total = harvestTotal(baseProduct_, monster, energy, building, technology);
-    totalProduct_->setText(format("%d", total));
+    totalProduct_->setText(shown::count(total));
     technologySum_->setVisible(technology > 0);
     const int64_t beforeTechnology = harvestTotal(baseProduct_, monster, energy, building, 0);
     technologySum_->setText(format("%d + %d%% = %d，%d × %g%% + 1 = %d", baseProduct_,

@@ -8,6 +8,7 @@
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/MenuItem.h"
@@ -204,17 +205,17 @@ void Vey_NodeHomeLandMachine::playAnimation(std::string_view name) {
 
 void Vey_NodeHomeLandMachine::showReward(std::string_view label, uint32_t amount, std::string_view timeline) {
     if (!record()) return;
-    (label == "ttf_coinreward" ? coinReward_ : reputationReward_)->setText(format("%d", amount));
+    (label == "ttf_coinreward" ? coinReward_ : reputationReward_)->setText(shown::count(amount));
     playAnimation(timeline);
 }
 
 void Vey_NodeHomeLandMachine::setCollectCoinCount(uint32_t amount) {
-    collectCoin_->setText(format("+%d", amount));
+    collectCoin_->setText(std::string("+") + shown::count(amount));
     playAnimation("collect_coin");
 }
 
 void Vey_NodeHomeLandMachine::setCollectReputationCount(uint32_t amount) {
-    collectReputation_->setText(format("+%d", amount));
+    collectReputation_->setText(std::string("+") + shown::count(amount));
     playAnimation("collect_reputation");
 }
 

@@ -7,6 +7,7 @@
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/ui/data/NSGameHelperShapes.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Label.h"
@@ -63,7 +64,7 @@ void Vey_NodeHomeLandPet::redraw() {
         bonusStar = owned ? monsters.getGerTemplateStarByUID(owned->gerID) : kind->star;
         name_->setText(format("%s+%d", kind->getGerName(shape), shape == 1 ? rank : rank % 10));
         NSGameHelper::setColorByStar(name_, kind->star);
-        level_->setText(format("%d", owned ? owned->level : information_.monsterLevel));
+        level_->setText(shown::level(owned ? owned->level : information_.monsterLevel));
         setStar(kind->star);
         NSGameHelper::setSpriteFrame(card_, kind->getGerCard(shape));
     }

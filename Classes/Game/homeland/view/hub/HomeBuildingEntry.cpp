@@ -7,6 +7,7 @@
 #include "Game/homeland/view/openHomeWindows.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/layout/Timelines.h"
 #include "engine/nodes/Label.h"
@@ -137,7 +138,7 @@ void HomeBuildingEntry::refreshLevelUp() {
     if (row->functionFile == shownFile_ || !timelines_) return;
     timelines_->setOnComplete(guarded(this, [this] {
         showBuilding();
-        if (const Vey_HomeLandFunctionData* raised = building()) level_->setText(format("%d", raised->level));
+        if (const Vey_HomeLandFunctionData* raised = building()) level_->setText(shown::level(raised->level));
     }));
     timelines_->play("change");
 }

@@ -12,6 +12,7 @@
 #include "Game/player/data/Zan_FriendManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Tutorial.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
@@ -84,7 +85,7 @@ void Vey_LayerHomeMainStruct::showFriends() {
 }
 
 void Vey_LayerHomeMainStruct::onResetWnd() {
-    points_->setText(format("%d", Zan_RoleData::getInstance()->getHomelandPoint()));
+    points_->setText(shown::count(Zan_RoleData::getInstance()->getHomelandPoint()));
     const Zan_FriendManager& friends = *Zan_FriendManager::getInstance();
     if (friends.getGetEnergyLastTimes() == 0) return packageFlag_->setVisible(false);
     if (std::ranges::any_of(friends.getArrayFriend(), &Zan_DataFriend::canGiveEnergy))

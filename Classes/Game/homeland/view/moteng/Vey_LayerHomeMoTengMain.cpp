@@ -8,6 +8,7 @@
 #include "Game/homeland/view/moteng/Vey_LayerHomeMotengProduce.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
@@ -166,7 +167,7 @@ Vey_NodeHomeMotengDetail::Vey_NodeHomeMotengDetail(int position) : position_(pos
             icon->setCantouch(false);
             addCentered(*recommended_[i], icon);
         }
-        recommendedLevel_->setText(format("推荐等级：%d", config->miniLv));
+        recommendedLevel_->setText(std::string("推荐等级：") + shown::level(config->miniLv));
     }
     showMotengList(productList_, *products_, position, MotengList::products);
 }
@@ -190,8 +191,8 @@ void Vey_NodeHomeMotengDetail::onResetWnd() {
     condition_->setVisible(!fightable);
     fightPanel_->setVisible(fightable);
     if (fightable || !level) return;
-    motengLevel_->setText(format("魔藤%d级", level->needCirrusLevel));
-    roleLevel_->setText(format("训练师%d级", level->needRoleLevel));
+    motengLevel_->setText(std::string("魔藤") + shown::count(level->needCirrusLevel) + "级");
+    roleLevel_->setText(std::string("训练师") + shown::count(level->needRoleLevel) + "级");
 }
 
 void Vey_NodeHomeMotengDetail::onFightClick() {

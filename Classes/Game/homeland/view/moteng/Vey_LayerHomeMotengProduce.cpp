@@ -18,6 +18,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/rewards/data/gainsList.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/layout/Layout.h"
@@ -59,7 +60,7 @@ Vey_LayerHomeMotenIcon::Vey_LayerHomeMotenIcon(uint16_t typeID, int count, bool 
     } else {
         NSGameHelper::setItemIconDetailByTid(typeID, 0, {.picture = icon_, .frame = frame_});
     }
-    count_->setText(format("X%d", count));
+    count_->setText(std::string("X") + shown::count(count));
     count_->setVisible(count != 0);
     levelSprite_->setVisible(count != 0);
 }
@@ -232,10 +233,10 @@ void Vey_LayerHomeMotengProduce::onResetWnd() {
         NSGameHelper::setMonsterCardDetailByUid(chosen_, {.picture = chosenCard_});
     } else {
         const Zan_RoleData& role = *Zan_RoleData::getInstance();
-        goldPrice_->setText(format("%d", level->needGold));
+        goldPrice_->setText(shown::count(level->needGold));
         goldPrice_->setColor(int64_t{role.getGold()} + role.getGoldBoune() >= level->needGold ? colors::green
                                                                                               : colors::red);
-        energyPrice_->setText(format("%d", level->needTiLi));
+        energyPrice_->setText(shown::count(level->needTiLi));
         energyPrice_->setColor(role.getEnergy() >= level->needTiLi ? colors::green : colors::red);
     }
     showMonsters();

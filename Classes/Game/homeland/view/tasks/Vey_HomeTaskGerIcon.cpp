@@ -6,6 +6,7 @@
 #include "Game/items/data/Vey_EnchantManage.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/MonsterLooks.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Label.h"
@@ -53,8 +54,8 @@ Vey_HomeTaskGerIcon::Vey_HomeTaskGerIcon(Form form, GerData monster)
     }
     NSGameHelper::setMonsterIconDetailByTid(monster_.typeID, monster_.quallity,
                                             {.picture = icon_, .frame = frame_});
-    level_->setText(format("%d", monster_.level));
-    rank_->setText(format("+%d", monster_.quallity % 10));
+    level_->setText(shown::level(monster_.level));
+    rank_->setText(std::string("+") + shown::count(monster_.quallity % 10));
     rank_->setVisible(monster_.quallity % 10 != 0);
     rankBadge_->setVisible(monster_.quallity % 10 != 0);
 }

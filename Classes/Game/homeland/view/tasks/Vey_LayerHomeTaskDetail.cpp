@@ -13,6 +13,7 @@
 #include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
@@ -39,7 +40,7 @@ Vey_LayerHomeTaskDetail::Vey_LayerHomeTaskDetail(int32_t taskID) : taskID_(taskI
     listen(&Vey_LayerHomeTaskDetail::sc_operate);
     const Vey_HomeTaskData* shown = task();
     if (!shown) return;
-    time_->setText(format("(%d 小时)", shown->finishTime / 3600));
+    time_->setText(std::string("(") + shown::count(shown->finishTime / 3600) + " 小时)");
     if (shown->state != HomeTaskState::notStarted) {
         const bool expires = shown->state == HomeTaskState::posted;
         countdown_.start(shown->timeoutTimeStamp,
@@ -53,9 +54,9 @@ Vey_LayerHomeTaskDetail::Vey_LayerHomeTaskDetail(int32_t taskID) : taskID_(taskI
     }
     showTargets();
     showReward();
-    rewardNum_->setText(format("%d", shown->homeTaskPoint));
+    rewardNum_->setText(shown::count(shown->homeTaskPoint));
     const int cost = shown->homeTaskPoint / 2;
-    cost_->setText(format("%d", cost));
+    cost_->setText(shown::count(cost));
     if (int64_t{Zan_RoleData::getInstance()->getHomelandPoint()} <= cost) cost_->setColor(colors::red);
     taskName_->setText(shown->texts.name);
     description_->setText(shown->texts.description);
@@ -126,12 +127,12 @@ void Vey_LayerHomeTaskDetail::showReward() {
             const ItemTemplete* item = ItemManager::getInstance()->getItemTempleteByID(value.valueID);
             if (!item) continue;
             NSGameHelper::setItemIconDetailByTid(value.valueID, 0, {boxIcon_, rewardName_, boxFrame_});
-            rewardName_->setText(format("%s*%d", item->name, value.number));
+            rewardName_->setText(format("%s*%s", item->name, shown::count(value.number)));
         } else if (value.type == RewardKind::monster) {
             const GerTemplete* kind = monsters.getGerTempleteByID(value.valueID);
             if (!kind) continue;
             NSGameHelper::setMonsterIconDetailByTid(value.valueID, 0, {boxIcon_, rewardName_, boxFrame_});
-            rewardName_->setText(format("%s*%d", kind->getGerName(), value.number));
+            rewardName_->setText(format("%s*%s", kind->getGerName(), shown::count(value.number)));
         }
     }
 }

@@ -9,6 +9,8 @@
 #include "Game/items/data/Vey_EnchantManage.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/ui/data/ServerZone.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "engine/controls/MenuItem.h"
@@ -57,7 +59,7 @@ void Vey_LayerHomeTastMain::bind(LayoutBinder& layout) {
 }
 
 void Vey_LayerHomeTastMain::onResetWnd() {
-    points_->setText(format("%d", Zan_RoleData::getInstance()->getHomelandPoint()));
+    points_->setText(shown::count(Zan_RoleData::getInstance()->getHomelandPoint()));
     const auto& tasks = mergedTasks();
     const auto inState = [&](HomeTaskState state) {
         return std::ranges::any_of(tasks, [state](const auto* task) { return task->state == state; });
@@ -122,7 +124,7 @@ void Vey_LayerHomeTask::onResetWnd() {
     Vey_HomeLandManager& home = *Vey_HomeLandManager::getInstance();
     if (mode_ == Mode::shared) {
         const int left = home.getAcceptMax() - home.getAcceptNum();
-        taskNum_->setText(format("剩余悬赏任务：%d/%d", left, home.getAcceptMax()));
+        taskNum_->setText(std::string("剩余悬赏任务：") + shown::countOf(left, home.getAcceptMax()));
         taskNum_->setColor(home.getAcceptMax() == home.getAcceptNum() ? colors::red : colors::green);
     }
     firstTab_->setSelected(tab_ == 0);
@@ -148,7 +150,7 @@ Vey_HomeTaskUnit::Vey_HomeTaskUnit(int32_t taskID) : taskID_(taskID) {
     loadLayout("ccbfiles/obj_home_task_unit.ccbi");
     const Vey_HomeTaskData* task = findTask(taskID);
     if (!task) return;
-    time_->setText(format("(%d 小时)", task->finishTime / 3600));
+    time_->setText(format("(%s 小时)", shown::count(task->finishTime / secondsPerHour)));
     if (task->state != HomeTaskState::notStarted) {
         countdown_.start(
             task->timeoutTimeStamp, [this](int left) { onSecond(left); }, [this] { onExpired(); });
@@ -185,8 +187,8 @@ void Vey_HomeTaskUnit::bind(LayoutBinder& layout) {
 void Vey_HomeTaskUnit::onResetWnd() {
     const Vey_HomeTaskData* task = findTask(taskID_);
     if (!task) return;
-    points_->setText(format("%d", task->homeTaskPoint));
-    level_->setText(format("%d", task->taskLevel));
+    points_->setText(shown::count(task->homeTaskPoint));
+    level_->setText(shown::level(task->taskLevel));
     name_->setText(task->texts.name);
     if (const auto color = taskQualityColor(task->taskQuality)) {
         name_->setColor(*color);

@@ -10,6 +10,7 @@
 #include "Game/items/view/bag/Zan_LayerListOther.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
@@ -94,7 +95,7 @@ void Vey_NodeSaleUnit::showMaterials(const Vey_ComposeTemplate& formula) {
         if (name.empty()) continue;
         const int have = materials.have.at(id);
         materialNames_[place]->setText(name);
-        materialCounts_[place]->setText(format("%d/%d", have, need));
+        materialCounts_[place]->setText(shown::countOf(have, need));
         materialCounts_[place]->setColor(have < need ? lackingColor : ownedColor);
     }
 }

@@ -9,6 +9,7 @@
 #include "Game/monsters/view/Zan_NodeGer.h"
 #include "Game/monsters/view/openGerDetail.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
 
@@ -27,7 +28,7 @@ Zan_LayerItemUnionUnit::Zan_LayerItemUnionUnit(uint64_t pieceUid) {
     }
     name_->setText(kind->name);
     NSGameHelper::setQualityColor(name_, kind->itemStar);
-    count_->setText(format("%d/%d", piece->itemNumber, kind->composeNum));
+    count_->setText(shown::countOf(piece->itemNumber, kind->composeNum));
     stars_.show(pieceTargetStar(*kind));
     showComposeState(*kind, piece->itemNumber);
 }

@@ -8,6 +8,7 @@
 #include "Game/items/view/bag/Zan_LayerListItemSale.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
 
@@ -58,7 +59,7 @@ void Zan_LayerListEquip::onResetWnd() {
     piecesTab_->setEnabled(!showsPieces);
     sell_->setVisible(!showsPieces);
     universalPanel_->setVisible(showsPieces);
-    count_->setText(format("数量%d", list_.getCount()));
+    count_->setText(std::string("数量") + shown::count(list_.getCount()));
     summary_.show(ItemId::universalEquipmentPiece, ItemManager::getInstance()->getCanComposItemNum());
 }
 

@@ -5,6 +5,7 @@
 #include "Game/items/view/bag/Zan_LayerListItemSale.h"
 #include "Game/player/view/Zan_SceneMain.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
 
@@ -40,7 +41,7 @@ void Zan_LayerListTreasure::showPieces(bool shown) {
 
 void Zan_LayerListTreasure::onResetWnd() {
     RowListWindow::onResetWnd();
-    count_->setText(format("%d/100", list_.getCount()));
+    count_->setText(shown::count(list_.getCount()) + "/100");
 }
 
 std::vector<uint64_t> Zan_LayerListTreasure::listedIds() {

@@ -10,6 +10,7 @@
 #include "Game/items/view/Vey_NodeEnchantIcon.h"
 #include "Game/items/view/detail/Vey_LayerSuitDetail.h"
 #include "Game/ui/RunningScene.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/ScrollView.h"
@@ -108,7 +109,7 @@ void Vey_LayerItemDetail::onResetWnd() {
     const ItemData* item = ItemManager::getInstance()->getItemDataByUID(uid_);
     if (!item) return;
     level_->setVisible(showsLevel(item->itemType));
-    level_->setText(format("Lv.%d", item->itemLevel));
+    level_->setText(std::string("Lv.") + shown::level(item->itemLevel));
     showEnchantment(*item);
     resetByTID(item->itemID, item);
 }

@@ -15,6 +15,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/Button.h"
@@ -99,7 +100,7 @@ void Zan_LayerItemUpdate::onResetWnd() {
         std::accumulate(gains_.begin(), gains_.end(), uint16_t{piece->itemLevel}, std::minus()));
     showName(*piece);
     NSGameHelper::setQualityColor(name_, kind.itemStar);
-    level_->setText(format("%d", level));
+    level_->setText(shown::level(level));
     showAttributeLines(*piece, kind, level);
     // At the trainer's level both buttons only say so.
     for (Button* button : buttons_)
@@ -208,7 +209,7 @@ void Vey_LayerRoleItemUpdate::showName(const ItemData& piece) {
 }
 
 void Vey_LayerRoleItemUpdate::showCost(uint32_t cost, bool affordable) {
-    cost_->setText(format("%d", cost));
+    cost_->setText(shown::count(cost));
     enough_ = affordable;
 }
 

@@ -11,6 +11,7 @@
 #include "Game/items/view/rows/Zan_NodeStoneUnit.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
 #include "engine/actions/Actions.h"
@@ -121,7 +122,7 @@ void Zan_LayerStoneLevelUp::caculateAddExp(const ItemData& main) {
     const int reached = gain > 0 ? growthOf(main).levelAt(main.getTemplateStar(), main.exp + gain) : 0;
     const int levelAfter = std::max<int>(reached, main.itemLevel);
     shownLevel_ = main.itemLevel;
-    level_->setText(format("%d", main.itemLevel));
+    level_->setText(shown::level(main.itemLevel));
     showBlinking(*levelGain_, levelAfter > main.itemLevel ? format(" +%d", levelAfter - main.itemLevel) : "");
     showExperience(main, gain, levelAfter);
     showAttributeRows(main, levelAfter);

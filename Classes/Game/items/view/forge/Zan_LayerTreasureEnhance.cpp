@@ -9,6 +9,7 @@
 #include "Game/items/view/Zan_ItemCard.h"
 #include "Game/items/view/Zan_NodeItem.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/placement.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
@@ -111,7 +112,7 @@ void Zan_LayerTreasureEnhance::showFood() {
         foodIcons_[slot]->removeAllChildren();
         if (slot < food_->size()) addCentered(*foodIcons_[slot], Zan_NodeItem::create((*food_)[slot]));
     }
-    gain_->setText(format("可获经验：%u", treasureFoodExp(*food_)));
+    gain_->setText(std::string("可获经验：") + shown::count(treasureFoodExp(*food_)));
 }
 
 void Zan_LayerTreasureEnhance::showProgress(const ItemData& item) {
@@ -120,14 +121,14 @@ void Zan_LayerTreasureEnhance::showProgress(const ItemData& item) {
     need_->setVisible(rank < lastRank);
     exp_->setText(treasureExpText(item));
     if (rank >= lastRank) {
-        rank_->setText(format("品阶：+%u", rank));
+        rank_->setText(std::string("品阶：+") + shown::count(rank));
         return showAttributeLines(*item.getTemplete(), rank, {});
     }
     const int end = store().getExpByRank(rank, star);
     const auto exp = static_cast<uint16_t>(std::min<int>(item.exp + treasureFoodExp(*food_), UINT16_MAX));
     const uint8_t after = store().getRankByExp(exp, star > 4 ? 5 : 4);
     rank_->setText(format("品阶：+%u -> +%u", rank, after));
-    need_->setText(format("下阶需要:%u", std::max(end - item.exp, 0)));
+    need_->setText(std::string("下阶需要:") + shown::count(std::max(end - item.exp, 0)));
     showAttributeLines(*item.getTemplete(), rank, after);
 }
 
@@ -206,7 +207,7 @@ void Zan_LayerTreasureEnhance::changeRank() {
         rankSparks_->restart();
     }
     if (!item || shownRank_ >= std::min(item->itemRank, lastRank)) return dirty();
-    rank_->setText(format("品阶：+%u", shownRank_));
+    rank_->setText(std::string("品阶：+") + shown::count(shownRank_));
     showAttributeLines(*item->getTemplete(), shownRank_, {});
     bar_->runAction(engine::actions::progressTo(secondsPerRank, barPercent(shownRank_ + 1)));
     timers().once("changeRank", secondsPerRank, [this] { changeRank(); });

@@ -12,6 +12,7 @@
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_TeamData.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "Game/ui/view/placement.h"
 #include "engine/core/Notifications.h"
@@ -190,7 +191,7 @@ Vey_BagSpriteIcon::Vey_BagSpriteIcon(const GerData& monster, Use use) : Vey_BagN
     }
     const int step = gerStepOfRank(monster.quallity);
     level_->setText(std::to_string(monster.level));
-    rank_->setText(format("+%d", step));
+    rank_->setText(std::string("+") + shown::count(step));
     rankBadge_->setVisible(step != 0);
 
     const bool inLineUp = Zan_TeamData::getInstance()->checkInTeam(monster.gerID);

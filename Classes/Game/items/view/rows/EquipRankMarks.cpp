@@ -2,6 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemIds.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -17,7 +18,7 @@ void EquipRankMarks::bind(LayoutBinder& layout) {
 void EquipRankMarks::show(int rank) {
     // Past the last stage's numeral only a garbled reply goes: it has no mark.
     const bool known = rank >= 0 && rank <= perfectItemRank + NSGameHelper::highestNumeral;
-    rank_->setText(format("+%d", rank));
+    rank_->setText(std::string("+") + shown::count(rank));
     badge_->setVisible(known && rank > 0 && rank < perfectItemRank);
     perfectMark_->setVisible(known && rank >= perfectItemRank);
     plus_->setVisible(known && rank > perfectItemRank);

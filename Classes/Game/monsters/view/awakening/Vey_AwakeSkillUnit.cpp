@@ -5,6 +5,7 @@
 #include "Game/monsters/data/Vey_AwakeManager.h"
 #include "Game/monsters/view/awakening/Vey_LayerAwakeMain.h"
 #include "Game/monsters/view/awakening/Vey_LayerResetAwake.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -12,7 +13,7 @@
 Vey_AwakeSkillUnit::Vey_AwakeSkillUnit(AwakeSlotState state, uint8_t slot, uint32_t skillId, int neededRank)
     : slot_(slot) {
     loadLayout("ccbfiles/obj_awake_skill.ccbi");
-    title_->setText(format("觉醒 +%d:", slot));
+    title_->setText(std::string("觉醒 +") + shown::count(slot) + ":");
     unlockText_->setText(format("(解封条件:进阶+%d 完成觉醒+%d)", neededRank, slot - 1));
     awakened_->setVisible(state == AwakeSlotState::awakened);
     next_->setVisible(state == AwakeSlotState::next);

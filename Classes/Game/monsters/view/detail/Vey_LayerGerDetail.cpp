@@ -7,6 +7,7 @@
 #include "Game/monsters/view/detail/Vey_LayerGerIntroduction.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/ScrollView.h"
@@ -86,9 +87,9 @@ void Vey_LayerGerDetail::onResetWnd() {
 void Vey_LayerGerDetail::resetByData(const GerData& monster, const GerTemplete& kind) {
     name_->setText(kind.nameAtRank(monster.quallity));
     NSGameHelper::setQualityColor(name_, kind.star);
-    level_->setText(format("%d", monster.level));
-    attack_->setText(format("%d", monster.attack));
-    hp_->setText(format("%llu", monster.hpMax));
+    level_->setText(shown::level(monster.level));
+    attack_->setText(shown::count(monster.attack));
+    hp_->setText(shown::count(monster.hpMax));
     talents_->setText(talentSummary(kind));
     expBar_->setPercentage(
         gerExpPercent(Zan_GerManager::getInstance()->tables(), monster.level, monster.exp));

@@ -6,6 +6,7 @@
 #include "Game/items/data/Zan_StoneData.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/items/view/rows/Zan_NodeStone.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
@@ -109,5 +110,5 @@ void StonePanel::Slot::show(const ItemData* stone, const Ref<Node>& icon, std::s
 void StonePanel::Slot::setLock(int level, int neededLevel) {
     open->setVisible(level >= neededLevel);
     locked->setVisible(level < neededLevel);
-    lockTip->setText(format("%d级解锁", neededLevel));
+    lockTip->setText(shown::count(neededLevel) + "级解锁");
 }

@@ -17,6 +17,7 @@
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
@@ -163,7 +164,8 @@ void Zan_LayerGerUpdate::showGer(const GerData& target) {
 
 void Zan_LayerGerUpdate::showNextExp(const GerData& target) {
     const uint64_t levelEnd = Zan_GerManager::getInstance()->getExpByLevel(target.level);
-    nextExp_->setText(format("下级需要经验：%lld", levelEnd - std::min(levelEnd, target.exp)));
+    nextExp_->setText(std::string("下级需要经验：") +
+                      shown::count(levelEnd - std::min(levelEnd, target.exp)));
 }
 
 // The food
@@ -183,7 +185,7 @@ void Zan_LayerGerUpdate::reloadData() {
         if (slot < food_->size()) addCentered(*slots_[slot], Zan_NodeGer1::create((*food_)[slot]));
     }
     const int64_t gain = previewFoodExp(*food_);
-    gain_->setText(format("可获取经验：%lld", gain));
+    gain_->setText(std::string("可获取经验：") + shown::count(gain));
 
     const GerData* target = getGerData();
     // At the trainer's level both buttons only say so.
@@ -311,7 +313,7 @@ void Zan_LayerGerUpdate::changeLevel() {
     const GerData* target = getGerData();
     if (!target) return;
     shownLevel_ = std::min<int>(shownLevel_ + 1, target->level);
-    level_->setText(format("等级：%d", shownLevel_));
+    level_->setText(std::string("等级：") + shown::level(shownLevel_));
     levelBurst_->restart();
     playSound(Sound::gerLevelUp);
 }

@@ -6,6 +6,7 @@
 #include "Game/monsters/view/Zan_NodeGerCard.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/actions/Actions.h"
 #include "engine/controls/Menu.h"
@@ -94,7 +95,7 @@ void LineUpWindow::showPlace(Place& place, const GerData* monster) {
     const Zan_GerManager& monsters = *Zan_GerManager::getInstance();
     NSGameHelper::setNameByStar(place.name, monsters.getGerRealNameNoSpace(monster->gerID),
                                 monsters.getGerTemplateStarByUID(monster->gerID));
-    place.level->setText(format("%d", monster->level));
+    place.level->setText(shown::level(monster->level));
     place.card = Zan_NodeGerCard::create(monster->gerID);
     place.card->setScale(cardScale);
     place.card->setPosition(place.spot->getPosition());
@@ -102,7 +103,7 @@ void LineUpWindow::showPlace(Place& place, const GerData* monster) {
 }
 
 void LineUpWindow::showFightPower() {
-    fightPower_->setText(format("%llu", team().getFightPower()));
+    fightPower_->setText(shown::count(team().getFightPower()));
 }
 
 std::optional<int> LineUpWindow::itemForTouch(const Touch& touch) const {

@@ -10,6 +10,7 @@
 #include "Game/player/data/TeamMessages.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
 
@@ -75,10 +76,10 @@ void Zan_NodeGerList::onResetWnd() {
 void Zan_NodeGerList::showTabs() {
     monsterTab_->setEnabled(false);
     pieceTools_->setVisible(false);
-    count_->setText(format("数量%d", list_.getCount()));
+    count_->setText(std::string("数量") + shown::count(list_.getCount()));
     const int composable = ItemManager::getInstance()->getCanComposGerNum();
     pieceBadge_->setVisible(composable != 0);
-    pieceCount_->setText(format("%d", composable));
+    pieceCount_->setText(shown::count(composable));
 }
 
 void Zan_NodeGerList::reloadGer() {

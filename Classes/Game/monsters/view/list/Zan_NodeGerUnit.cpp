@@ -10,6 +10,7 @@
 #include "Game/monsters/view/list/GerRowHosts.h"
 #include "Game/monsters/view/openGerDetail.h"
 #include "Game/player/data/Zan_TeamData.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -80,8 +81,8 @@ void Zan_NodeGerUnit::showMonster(const GerData& monster, Icon icon) {
         partnerMark_->setVisible(lineUpFlag_ && monster.pos == 0);
     }
     name_->setText(Zan_GerManager::getInstance()->getGerRealName(uid_));
-    attack_->setText(format("%d", monster.attack));
-    hp_->setText(format("%llu", monster.hpMax));
+    attack_->setText(shown::count(monster.attack));
+    hp_->setText(shown::count(monster.hpMax));
     const GerTemplete* kind = monster.getTemplete();
     stars_.show(kind ? kind->star : 0);
     if (!kind) return;

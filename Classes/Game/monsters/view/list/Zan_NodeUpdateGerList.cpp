@@ -7,6 +7,7 @@
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 
 Zan_NodeUpdateGerList::Zan_NodeUpdateGerList(Selection selection, uint64_t eaterUid)
@@ -39,7 +40,7 @@ void Zan_NodeUpdateGerList::onResetWnd() {
 }
 
 void Zan_NodeUpdateGerList::showCount() {
-    count_->setText(format("%d/%d", selection_->size(), mostGerFood));
+    count_->setText(shown::countOf(selection_->size(), mostGerFood));
 }
 
 bool Zan_NodeUpdateGerList::changeSelect(uint64_t uid) {

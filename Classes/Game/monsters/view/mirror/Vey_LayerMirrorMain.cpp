@@ -9,6 +9,7 @@
 #include "Game/monsters/view/openGerDetail.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "Game/ui/view/placement.h"
@@ -93,7 +94,7 @@ void Vey_LayerMirrorMain::onResetWnd() {
     decisionPart_->setVisible(offer != 0);
     convertPart_->setVisible(monster && offer == 0);
     changeButton_->setVisible(monster && offer == 0);
-    price_->setText(format("*%d", price()));
+    price_->setText(std::string("*") + shown::count(price()));
     if (offer != 0) showOffer(offer);
     if (!monster) return;
     card_->removeAllChildren();
@@ -104,7 +105,7 @@ void Vey_LayerMirrorMain::onResetWnd() {
 }
 
 void Vey_LayerMirrorMain::showDiamonds() {
-    diamonds_->setText(format("%d", Zan_RoleData::getInstance()->getDiamonds()));
+    diamonds_->setText(shown::count(Zan_RoleData::getInstance()->getDiamonds()));
 }
 
 void Vey_LayerMirrorMain::showOffer(uint16_t typeId) {

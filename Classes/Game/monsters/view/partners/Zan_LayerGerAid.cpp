@@ -15,6 +15,7 @@
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
@@ -124,7 +125,7 @@ void Zan_LayerGerAid::Slot::show(const LieutenantData& place, const GerData* sel
     const bool isOpen = partner || !isLocked(place);
     open->setVisible(isOpen);
     locked->setVisible(!isOpen);
-    lockLevel->setText(format("%d级自动解锁", place.lockLevel));
+    lockLevel->setText(shown::count(place.lockLevel) + "级自动解锁");
     background->setVisible(!partner);
     invitation->setVisible(!partner);
     name->setVisible(partner != nullptr);

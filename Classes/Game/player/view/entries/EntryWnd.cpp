@@ -3,6 +3,7 @@
 #include "Common/text/Format.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 
 bool EntryWnd::setDataSource(NSGameFunction::CCFunctionDataSource* source) {
@@ -26,7 +27,7 @@ void EntryWnd::showNews() {
     const int count = announces ? getCount() : 0;
     badge_->setVisible(count > 0);
     if (count <= 0) return;
-    badgeText_->setText(format("%d", count));
+    badgeText_->setText(shown::count(count));
     fitBadge(*badge_, *badgeText_);
 }
 

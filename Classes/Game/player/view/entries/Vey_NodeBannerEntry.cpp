@@ -2,6 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Game/player/data/RoleMessages.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/layout/Timelines.h"
@@ -39,7 +40,7 @@ void Vey_NodeBannerEntry::onResetWnd() {
                                             isClickable() ? feature->enableFile : feature->disableFile);
     icon_->setEnabled(!isLocked());
     lock_->setVisible(isLocked());
-    lockLevel_->setText(format("%d级开放", feature->needLevel));
+    lockLevel_->setText(shown::count(feature->needLevel) + "级开放");
     description_->setText(feature->des);
     showNews();
 }

@@ -10,6 +10,7 @@
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/player/data/Zan_TitleManager.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "SinaWeibo/WeiboManager.h"
 #include "engine/nodes/Label.h"
 
@@ -73,15 +74,15 @@ void RoleLevelUpPanel::show(RoleBeforeLevelUp before) {
 }
 
 void RoleLevelUpPanel::Change::show(int before, int now) const {
-    from->setText(format("%d", std::max(before, 0)));
-    to->setText(format("%d", now));
+    from->setText(shown::count(std::max(before, 0)));
+    to->setText(shown::count(now));
 }
 
 void RoleLevelUpPanel::showTitleHint() {
     const Zan_TitleTemplete* next = nextTitle();
     if (!titleHint_ || !next) return;
     titleDetail_->setText(format("已经达到升级到[%s(lv.%d)]的等级需求", next->titleName, next->levelNeed));
-    titleNeed_->setText(format("需要精灵榜排名达到：%d以上", next->rankNeed));
+    titleNeed_->setText(std::string("需要精灵榜排名达到：") + shown::count(next->rankNeed) + "以上");
 }
 
 std::string levelUpShareText() {

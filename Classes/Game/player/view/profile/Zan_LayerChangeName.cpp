@@ -6,6 +6,7 @@
 #include "Game/player/data/Zan_ChangeNameManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/controls/EditBox.h"
 #include "engine/nodes/Label.h"
@@ -48,12 +49,12 @@ void Zan_LayerChangeName::onResetWnd() {
     const ChangeNameData& terms = manager().getChangeNameData(kind_);
     freePanel_->setVisible(terms.isFree());
     paidPanel_->setVisible(!terms.isFree());
-    if (terms.isFree()) return freeTimes_->setText(format("%d", terms.freeTimes));
+    if (terms.isFree()) return freeTimes_->setText(shown::count(terms.freeTimes));
 
     NSGameHelper::setItemIconDetailByTid(terms.cardID, 0, {.picture = cardIcon_});
     cardName_->setText(kind_ == RenameKind::trainer ? "角色改名卡" : "公会改名卡");
-    cardsNeeded_->setText(format("%d", terms.cardsNeeded));
-    cardsOwned_->setText(format("%d", terms.cardsOwned()));
+    cardsNeeded_->setText(shown::count(terms.cardsNeeded));
+    cardsOwned_->setText(shown::count(terms.cardsOwned()));
     if (!terms.hasCards()) cardsOwned_->setColor(tooFewColor);
 }
 

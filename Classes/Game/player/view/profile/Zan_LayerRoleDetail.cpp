@@ -15,6 +15,7 @@
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperPlatform.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/Countdown.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Label.h"
@@ -31,7 +32,7 @@ std::string experienceText() {
     const int64_t start = role().getExpByLevel(role().getLevel() - 1);
     const int64_t span = std::max<int64_t>(role().getExpByLevel(role().getLevel()) - start, 0);
     const uint64_t gained = role().getEXP() - std::min(role().getEXP(), static_cast<uint64_t>(start));
-    return format("经验：%lld/%lld", gained, span);
+    return std::string("经验：") + shown::countOf(gained, span);
 }
 
 }  // namespace
@@ -107,16 +108,16 @@ void Zan_LayerRoleDetail::onResetWnd() {
     showOwnHead(*portrait_);
     name_->setText(NSGameHelper::getRoleNameWithLocation(role().getName()));
     title_->setText(format("头衔：%s", title ? title->titleName : ""));
-    level_->setText(format("等级：%d", role().getLevel()));
+    level_->setText(std::string("等级：") + shown::level(role().getLevel()));
     exp_->setText(experienceText());
-    vip_->setText(format("VIP等级：%d", role().getVipLevel()));
-    diamonds_->setText(format("钻石：%d", role().getDiamonds()));
-    diamondsSpent_->setText(format("消费积分：%d", role().getGoldUsed()));
-    NSGameHelper::LabelFormatNumber(coins_, role().getCoin(), "金币：");
-    reputation_->setText(format("徽章：%d", role().getReputation()));
+    vip_->setText(std::string("VIP等级：") + shown::level(role().getVipLevel()));
+    diamonds_->setText(std::string("钻石：") + shown::count(role().getDiamonds()));
+    diamondsSpent_->setText(std::string("消费积分：") + shown::count(role().getGoldUsed()));
+    NSGameHelper::LabelFormatNumber(coins_, std::max<int64_t>(role().getCoin(), 0), "金币：");
+    reputation_->setText(std::string("徽章：") + shown::count(role().getReputation()));
     // No message tells this counter's cap and nothing in the game spends it, so the sheet shows the
     // tries the server gives, alone, and no line at all while it gives none.
-    raids_->setText(format("讨伐次数:%d", role().getRandomPVPTime()));
+    raids_->setText(std::string("讨伐次数:") + shown::count(role().getRandomPVPTime()));
     raids_->setVisible(role().getRandomPVPTime() > 0);
     showCounters();
     switches_.show();

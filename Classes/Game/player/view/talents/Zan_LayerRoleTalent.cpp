@@ -10,6 +10,7 @@
 #include "Game/player/data/Zan_RoleTalentManager.h"
 #include "Game/player/view/talents/Zan_NodeNature.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/ScrollView.h"
@@ -128,9 +129,9 @@ void Zan_LayerRoleTalent::setNowNode(int32_t natureID) {
 }
 
 void Zan_LayerRoleTalent::onResetWnd() {
-    itemsOwned_->setText(format("%d", studyItems()));
-    restPoints_->setText(format("%d", manager().getRestPoint()));
-    spentPoints_->setText(format("%d", manager().getSpentPoint()));
+    itemsOwned_->setText(shown::count(studyItems()));
+    restPoints_->setText(shown::count(manager().getRestPoint()));
+    spentPoints_->setText(shown::count(manager().getSpentPoint()));
     for (const auto& [natureID, icon] : icons_) {
         icon->setProssesVisiable();
         icon->setIsSelect(natureID == selectedID_);
@@ -156,7 +157,7 @@ void Zan_LayerRoleTalent::showSelected(const Zan_NatureTemplete& talent) {
     if (outlook.next) nextText_->setText(getText("20000340") + outlook.next->description);
 
     cost_->setVisible(outlook.hasCost());
-    itemsNeeded_->setText(format("%d", outlook.itemsNeeded()));
+    itemsNeeded_->setText(shown::count(outlook.itemsNeeded()));
     itemsNeeded_->setColor(studyItems() < outlook.itemsNeeded() ? tooFewColor : enoughColor);
     study_->setEnabled(outlook.canStudy());
     study_->setTitle(getText(outlook.stage == studying ? "20000304" : "20000302"));

@@ -5,6 +5,7 @@
 #include "Game/player/data/Zan_RoleTalentManager.h"
 #include "Game/player/view/talents/Zan_LayerRoleTalent.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/Menu.h"
 #include "engine/nodes/Label.h"
@@ -56,7 +57,7 @@ void Zan_NodeNature::setProssesVisiable() {
 
     const Zan_NaturePointData* study = runningStudy(*talent, serverTime());
     const int level = talent->nowActive - (study ? 1 : 0);
-    level_->setText(format("%d", level));
+    level_->setText(shown::level(level));
     level_->setColor(level == talent->max ? topLevelColor : levelColor);
     studyPanel_->setVisible(study != nullptr);
     countdown_.stop();

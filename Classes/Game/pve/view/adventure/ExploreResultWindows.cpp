@@ -12,6 +12,7 @@
 #include "Game/pve/data/Zan_ExplorerManager.h"
 #include "Game/pve/view/adventure/Vey_AdventureWnd.h"
 #include "Game/ui/RunningScene.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
 #include "Game/ui/view/MessageBoxes.h"
 #include "engine/layout/Timelines.h"
@@ -44,9 +45,9 @@ Zan_LayerAdventureReward::Zan_LayerAdventureReward(const ExploreOneResult& resul
     setTouchPriority(TouchPriority::message);
     setTouchEnabled(true);
 
-    roleExp_->setText(format("%d", result.roleExp));
-    gerExp_->setText(format("%d", result.gerExp));
-    coins_->setText(format("%d", result.coin));
+    roleExp_->setText(shown::count(result.roleExp));
+    gerExp_->setText(shown::count(result.gerExp));
+    coins_->setText(shown::count(result.coin));
     setCrit(result.crit);
     full_->setVisible(isOverCapacity(Zan_ExplorerManager::getInstance()->getExplorerArray().size(),
                                      Zan_RoleData::getInstance()->getEnCounterFreeNum(), foundOne));

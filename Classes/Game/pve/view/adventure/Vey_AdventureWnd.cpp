@@ -10,6 +10,7 @@
 #include "Game/shop/view/explorer/Zan_NodeItemShop.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/layout/Timelines.h"
@@ -107,7 +108,7 @@ void Vey_AdventureWnd::showTries() {
     const int64_t wait =
         tries < most ? std::max<int64_t>(int64_t{role().getNextDscvTime()} - serverTime(), 0) : 0;
     recovery_->setText(format("次数恢复:%02d:%02d", wait / 60, wait % 60));
-    tries_->setText(format("探险次数：%d/%d", tries, most));
+    tries_->setText(std::string("探险次数：") + shown::countOf(tries, most));
 }
 
 void Vey_AdventureWnd::onAotuResearchClick() {

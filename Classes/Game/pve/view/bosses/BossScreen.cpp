@@ -11,6 +11,7 @@
 #include "Game/pve/view/bosses/Zan_NodeHulaoDamage.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/MenuItem.h"
@@ -179,7 +180,7 @@ void BossScreen::showStopMessageIn(float seconds) {
 void BossScreen::onResetWnd() {
     const Zan_EventData& boss = record();
     const bool fighting = isFighting();
-    level_->setText(format("%d", boss.bossLevel));
+    level_->setText(shown::level(boss.bossLevel));
     showHp(fighting ? boss.curHp : boss.maxHp);
     showBuffBought();
     showBuffPercent(boss.buffNum);
@@ -211,7 +212,7 @@ bool BossScreen::isVip() {
 
 void BossScreen::showHp(uint64_t hp) {
     const uint64_t maxHp = record().maxHp;
-    hp_->setText(format("%lld/%lld", hp, maxHp));
+    hp_->setText(shown::countOf(hp, maxHp));
     setBloodCorlorByProgress(hp == maxHp ? 100 : shareOfHp(hp, maxHp));
 }
 

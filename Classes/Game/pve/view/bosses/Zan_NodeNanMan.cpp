@@ -9,6 +9,7 @@
 #include "Game/rewards/data/gainsList.h"
 #include "Game/rewards/view/Zan_LayerRewardMore.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
@@ -117,7 +118,8 @@ void Zan_NodeNanMan::showBoss(bool arrived) {
 
 void Zan_NodeNanMan::showFight() {
     const Zan_EventData& boss = record();
-    totalDamage_->setText(format("累计伤害:%lld ", boss.curHarm) + cutShareText(boss.curHarm, boss.maxHp));
+    totalDamage_->setText(format("累计伤害:%s ", shown::count(boss.curHarm)) +
+                          cutShareText(boss.curHarm, boss.maxHp));
     if (!std::exchange(freshFightState_, false) || boss.rebornTime > 0 || !wantsAutoFight()) return;
     Zan_Message::blockTouches(nanMan.autoFightWaitSeconds);
     fight();

@@ -5,6 +5,7 @@
 #include "Game/pve/data/Vey_BountyManager.h"
 #include "Game/pve/view/bounty/BountyCells.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
@@ -84,6 +85,6 @@ void Vey_LayerBounty::onResetWnd() {
 void Vey_LayerBounty::showTimes() {
     constexpr Color noneLeft{231, 27, 14};
     const int left = Vey_BountyManager::getInstance()->getRestTimes();
-    times_->setText(format("%d/10", left));
+    times_->setText(shown::count(left) + "/10");
     times_->setColor(left == 0 ? noneLeft : timesColor_);
 }

@@ -11,6 +11,7 @@
 #include "Game/pve/view/campaign/Vey_LayerAbsolvedTeam.h"
 #include "Game/pve/view/campaign/Vey_LayerDungeonUnit.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "Game/ui/view/placement.h"
 #include "Game/union/data/Zan_UniontechnologyDataManager.h"
@@ -97,8 +98,8 @@ void Vey_LayerDoungenDetail::showRewards() {
     const int32_t bonus =
         Zan_UniontechnologyDataManager::getInstance()->getTecAddValueByTypeNum(campaignTechnology);
     shownExp_ = withUnionBonus(dungeon_.expRole, bonus);
-    exp_->setText(format("%d", shownExp_));
-    coins_->setText(format("%d", withUnionBonus(dungeon_.coin, bonus)));
+    exp_->setText(shown::count(shownExp_));
+    coins_->setText(shown::count(withUnionBonus(dungeon_.coin, bonus)));
 }
 
 void Vey_LayerDoungenDetail::onResetWnd() {
@@ -106,8 +107,8 @@ void Vey_LayerDoungenDetail::onResetWnd() {
     if (const Zan_DungeonData* live = map ? map->queryDungeonDataById(dungeon_.id) : nullptr)
         dungeon_ = *live;
 
-    tries_->setText(format("%d/%d", dungeon_.leftTime, dungeon_.maxTimes));
-    cost_->setText(format("%d", dungeon_.costEnergy));
+    tries_->setText(shown::countOf(dungeon_.leftTime, dungeon_.maxTimes));
+    cost_->setText(shown::count(dungeon_.costEnergy));
     fightButton_->setTitle(getText(dungeon_.leftTime > 0 ? "20000378" : "20000379"));
     for (int index = 0; const Member<Node>& star : stars_) star->setVisible(index++ < dungeon_.bestScore);
     const bool isPerfect = dungeon_.bestScore >= Vey_DungeonInfo::topScore;
@@ -122,9 +123,9 @@ void Vey_LayerDoungenDetail::onResetWnd() {
 }
 
 void Vey_LayerDoungenDetail::showExtraExp(std::optional<int64_t> extra) {
-    worldLevel_->setText(format("%d", role().getWorldMaxLevel()));
+    worldLevel_->setText(shown::level(role().getWorldMaxLevel()));
     extraExp_->setVisible(extra.has_value());
-    if (extra) extraExp_->setText(format("(+%d)", *extra));
+    if (extra) extraExp_->setText(std::string("(+") + shown::count(*extra) + ")");
 }
 
 void Vey_LayerDoungenDetail::onFightClick() {

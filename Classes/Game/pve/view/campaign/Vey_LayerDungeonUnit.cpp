@@ -9,6 +9,7 @@
 #include "Game/pve/view/campaign/Zan_LayerSweep.h"
 #include "Game/rewards/data/gainsList.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/goMessageShow.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
@@ -91,9 +92,9 @@ void Vey_LayerDungeonUnit::onResetWnd() {
 void Vey_LayerDungeonUnit::showHeader() {
     const Zan_RoleData& role = *Zan_RoleData::getInstance();
     roleName_->setText(role.getName());
-    level_->setText(format("%d", role.getLevel()));
-    energy_->setText(format("%d/%d", role.getEnergy(), role.getEnergyMax()));
-    gold_->setText(format("%d", role.getDiamonds()));
+    level_->setText(shown::level(role.getLevel()));
+    energy_->setText(shown::countOf(role.getEnergy(), role.getEnergyMax()));
+    gold_->setText(shown::count(role.getDiamonds()));
 }
 
 void Vey_LayerDungeonUnit::checkLevelUp() {

@@ -4,6 +4,7 @@
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/pve/view/campaign/Vey_LayerDoungenDetail.h"
 #include "Game/pve/view/campaign/Vey_LayerDungeonUnit.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
@@ -51,9 +52,9 @@ void Vey_NodeAbsolveDoungen::setObject(const Zan_DungeonData* dungeon) {
     dungeonId_ = dungeon->id;
     showBoss(*dungeon);
     name_->setText(dungeon->name);
-    number_->setText(format("%d", dungeon->number));
+    number_->setText(shown::count(dungeon->number));
     for (int index = 0; const Member<Node>& star : stars_) star->setVisible(index++ < dungeon->bestScore);
-    tries_->setText(format("%d/%d", dungeon->leftTime, dungeon->maxTimes));
+    tries_->setText(shown::countOf(dungeon->leftTime, dungeon->maxTimes));
     tries_->setColor(dungeon->leftTime == 0 ? colors::red : colors::green);
     markHolder_->removeAllChildren();
     if (isNext) markHolder_->addChild(loadResource("ccbfiles/obj_dungeon_battlewarn.ccbi"));

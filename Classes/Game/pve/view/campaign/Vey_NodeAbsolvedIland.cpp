@@ -5,6 +5,7 @@
 #include "Game/pve/data/CampaignRules.h"
 #include "Game/pve/data/Vey_AbsolvedConfigure.h"
 #include "Game/pve/data/Vey_AbsolvedInterface.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 
 Vey_NodeAbsolvedIland::Vey_NodeAbsolvedIland(int variant) {
@@ -48,7 +49,7 @@ void Vey_NodeAbsolvedIland::showStars() {
     const ChapterStars stars =
         info ? ChapterStars::of(*info)
              : ChapterStars::of(findEntrance<Vey_AbsolvedInterface>()->getChapterRewardState(id));
-    stars_->setText(format("%d/%d", stars.stars, stars.maximum));
+    stars_->setText(shown::countOf(stars.stars, stars.maximum));
     rewardMark_->setVisible(stars.hasBoxToClaim());
 }
 

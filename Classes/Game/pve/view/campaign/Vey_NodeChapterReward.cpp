@@ -5,6 +5,7 @@
 #include "Game/pve/data/Vey_AbsolvedConfigure.h"
 #include "Game/pve/view/StopMap.h"
 #include "Game/rewards/view/showChest.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
 
@@ -24,7 +25,7 @@ void Vey_NodeChapterReward::onResetWnd() {
     const Vey_BattleInfo* info = chapter_->getBattleInfo();
     stars_ = info ? ChapterStars::of(*info) : ChapterStars{};
     bar_->setPercentage(stars_.percent());
-    count_->setText(format("%d/%d", stars_.stars, stars_.maximum));
+    count_->setText(shown::countOf(stars_.stars, stars_.maximum));
     for (int box = 0; box < std::ssize(boxes_); ++box) {
         boxes_[box]->setVisible(rewardsOf(box) != nullptr);
         engine::SpriteFrame* frame =

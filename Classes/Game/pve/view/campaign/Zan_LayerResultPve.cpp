@@ -9,6 +9,7 @@
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/pve/data/Vey_AbsolvedInterface.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
 #include "Game/ui/view/placement.h"
 #include "SinaWeibo/Zan_LayerWeiboShare.h"
@@ -37,10 +38,10 @@ Zan_LayerResultPve::Zan_LayerResultPve(const BattleSetup& battle) {
         fightButton_->setVisible(false);
     showOutcome(won);
     won ? showVictory(reward) : showTips(reward);
-    exp_->setText(format("+%d", int64_t{reward.roleExp} - reward.extraExp));
-    extraExp_->setText(format("(+%d)", reward.extraExp));
+    exp_->setText(std::string("+") + shown::count(int64_t{reward.roleExp} - reward.extraExp));
+    extraExp_->setText(std::string("(+") + shown::count(reward.extraExp) + ")");
     extraExp_->setVisible(reward.extraExp > 0);
-    coins_->setText(format("+%d", won ? reward.coin : 0));
+    coins_->setText(std::string("+") + shown::count(won ? reward.coin : 0));
     drops_.show(reward);
 }
 
@@ -108,7 +109,7 @@ void Zan_LayerResultPve::showMonsterLevelUps(const p_reward& reward) {
         monsterNames_[row]->setText(monsters->getGerRealName(monster->gerID));
         levelsBefore_[row]->setText(
             format("%d", monsters->calLevelByExp(monster->exp - std::min<uint64_t>(monster->exp, exp))));
-        levelsNow_[row++]->setText(format("%d", monster->level));
+        levelsNow_[row++]->setText(shown::level(monster->level));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/controls/Menu.h"
 #include "engine/nodes/Label.h"
@@ -33,11 +34,11 @@ bool showDrop(Label& label, const FightDrop& drop) {
 
 Zan_NodeSweepUnit::Zan_NodeSweepUnit(const p_reward& reward, int index) {
     loadLayout("ccbfiles/obj_sweep_crusadelist.ccbi");
-    run_->setText(format("第%d次冒险", index + 1));
+    run_->setText(std::string("第") + shown::count(index + 1) + "次冒险");
     exp_->setText(reward.extraExp == 0
                       ? format("%d", reward.roleExp)
                       : format("%d(+%d)", int64_t{reward.roleExp} - reward.extraExp, reward.extraExp));
-    coins_->setText(format("%d", reward.coin));
+    coins_->setText(shown::count(reward.coin));
     size_t filled = 0;
     for (const FightDrop& drop : reward.dropList()) {
         if (filled < drops_.size() && showDrop(*drops_[filled], drop)) ++filled;

@@ -6,6 +6,7 @@
 #include "Game/pve/data/Zan_EventManager.h"
 #include "Game/pve/view/huarong/HuaRongRanking.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 
 Zan_EventData2& huaRongRun() {
@@ -23,8 +24,8 @@ void HuaRongWindow::bind(LayoutBinder& layout) {
 }
 
 void HuaRongWindow::showStanding() {
-    floorsPassed_->setText(format("%d关", floorsPassed(huaRongRun())));
-    lives_->setText(format("%d", huaRongRun().challengeTimes));
+    floorsPassed_->setText(shown::count(floorsPassed(huaRongRun())) + "关");
+    lives_->setText(shown::count(huaRongRun().challengeTimes));
 }
 
 void HuaRongWindow::askForRanking() {

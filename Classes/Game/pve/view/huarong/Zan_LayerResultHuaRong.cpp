@@ -7,6 +7,7 @@
 #include "Game/player/data/StoredSettings.h"
 #include "Game/pve/data/Zan_EventData2.h"
 #include "Game/pve/data/Zan_EventManager.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
@@ -40,10 +41,10 @@ void Zan_LayerResultHuaRong::showRun() {
     const Zan_EventData2& run = Zan_EventManager::getInstance()->getEvenlist().huaRong;
     loadLayout("ccbfiles/gui_result_huarong2.ccbi");
     showOutcome(false);
-    floor_->setText(format("%d", std::max(run.curDungeonNum - 1, 0)));
-    bestScore_->setText(format("%d", run.bestScore));
+    floor_->setText(shown::count(std::max(run.curDungeonNum - 1, 0)));
+    bestScore_->setText(shown::count(run.bestScore));
     rank_->setText(run.bestScore > 0 ? format("%d", run.rank) : "未上榜");
-    lives_->setText(format("%d", run.challengeTimes));
+    lives_->setText(shown::count(run.challengeTimes));
 }
 
 bool Zan_LayerResultHuaRong::isInBattle() const {

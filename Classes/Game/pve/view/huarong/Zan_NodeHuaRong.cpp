@@ -17,6 +17,7 @@
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/Zan_MessageList.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/data/qualityColor.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
@@ -164,11 +165,11 @@ void Zan_NodeHuaRong::onResetWnd() {
 
 void Zan_NodeHuaRong::showNumbers() {
     const Zan_EventData2& run = huaRongRun();
-    floor_->setText(format("%d", run.curDungeonNum));
-    morale_->setText(format("%d", run.morale));
+    floor_->setText(shown::count(run.curDungeonNum));
+    morale_->setText(shown::count(run.morale));
     attackBonus_->setText(format("+%d%%", run.attackAdd));
     lifeBonus_->setText(format("+%d%%", run.hpAdd));
-    if (targetLabel_) targetLabel_->setText(format("%d", courageTarget_));
+    if (targetLabel_) targetLabel_->setText(shown::count(courageTarget_));
     if (autoLives_) autoLives_->setText(lives_->getText());
     if (autoMorale_) autoMorale_->setText(morale_->getText());
     if (autoFloor_) autoFloor_->setText(floor_->getText());
@@ -177,7 +178,7 @@ void Zan_NodeHuaRong::showNumbers() {
 void Zan_NodeHuaRong::showRoute(size_t route) {
     const Zan_DungeonData* dungeon = huaRongRun().getDungeonByID(huaRongRun().dungeonIDs[route]);
     if (!dungeon) return;
-    routeMorale_[route]->setText(format("勇气+%d", dungeon->addMorale));
+    routeMorale_[route]->setText(std::string("勇气+") + shown::count(dungeon->addMorale));
     if (const ItemTemplete* drop = ItemManager::getInstance()->getItemTempleteByID(dungeon->dropItem1))
         NSGameHelper::setNameByStar(routeDrop_[route], drop->name, drop->itemStar);
     if (const auto boss = Zan_NodeGer::create(static_cast<uint16_t>(dungeon->dungeonIcon), 0, 0)) {

@@ -10,6 +10,7 @@
 #include "Game/pvp/compare/data/TeamDetail.h"
 #include "Game/pvp/compare/view/Zan_SceneTeamCompare.h"
 #include "Game/pvp/worldking/data/Vey_WorldKingInterface.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/enclosingWindow.h"
 #include "engine/nodes/Label.h"
@@ -21,7 +22,7 @@ Zan_NodeTeamCompare::Zan_NodeTeamCompare(const Vey_GerView& monster, uint32_t ro
     NSGameHelper::setMonsterIconDetailByTid(monster.typeID, monster.rank,
                                             {.picture = face_, .name = name_, .frame = quality_});
     name_->setText(Zan_GerManager::getInstance()->getGerRealName(monster.typeID, monster.rank));
-    level_->setText(format("Lv.%d", monster.level));
+    level_->setText(std::string("Lv.") + shown::level(monster.level));
     elite_->setVisible(isElite(monster.rank));
 }
 

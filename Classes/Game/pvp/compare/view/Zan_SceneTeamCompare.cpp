@@ -6,6 +6,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/pvp/compare/view/Zan_NodeTeamCompare.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/sceneWith.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
@@ -73,15 +74,15 @@ void Zan_SceneTeamCompare::bind(LayoutBinder& layout) {
 
 void Zan_SceneTeamCompare::showColumns(const Columns& columns) {
     enemyName_->setText(shown_.name);
-    enemyLevel_->setText(format("Lv.%d", shown_.roleLevel));
-    enemyPower_->setText(format("%llu", shown_.roleFightPower));
+    enemyLevel_->setText(std::string("Lv.") + shown::level(shown_.roleLevel));
+    enemyPower_->setText(shown::count(shown_.roleFightPower));
     fillColumn(*enemyColumn_, shown_, columns.shownCard);
 
     // The labels are the local player's, whichever team the column shows.
     const Zan_DataTeamCompare local = ownLineUp();
     ownName_->setText(local.name);
-    ownLevel_->setText(format("Lv.%d", local.roleLevel));
-    ownPower_->setText(format("%llu", local.roleFightPower));
+    ownLevel_->setText(std::string("Lv.") + shown::level(local.roleLevel));
+    ownPower_->setText(shown::count(local.roleFightPower));
     fillColumn(*ownColumn_, columns.own.value_or(local), columns.ownCard);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Game/pvp/tournament/TournamentReplay.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 
 namespace {
@@ -122,8 +123,8 @@ void Vey_NodeFinalRecordLive::bind(LayoutBinder& layout) {
 void Vey_NodeFinalRecordLive::onResetWnd() {
     atkName_->setText(round_.atkName);
     defName_->setText(round_.defName);
-    atkScore_->setText(format("%d", round_.atkScore));
-    defScore_->setText(format("%d", round_.defScore));
+    atkScore_->setText(shown::count(round_.atkScore));
+    defScore_->setText(shown::count(round_.defScore));
     win_->setText("恭喜" + round_.winnerName() + "获胜");
     replay_->setVisible(round_.recordUID != 0);
 }

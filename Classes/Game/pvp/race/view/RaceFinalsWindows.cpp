@@ -4,6 +4,7 @@
 #include "Game/pvp/race/Vey_PerfectRaceInterface.h"
 #include "Game/pvp/race/data/RaceRules.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 
 namespace {
@@ -33,8 +34,8 @@ void Vey_LayerFinalHistoryRecord::bind(LayoutBinder& layout) {
 
 void Vey_LayerFinalHistoryRecord::onResetWnd() {
     const RaceResult result = getResult(fight_);
-    atkScore_->setText(format("%d", result.winnerWins));
-    defScore_->setText(format("%d", result.loserWins));
+    atkScore_->setText(shown::count(result.winnerWins));
+    defScore_->setText(shown::count(result.loserWins));
     atkName_->setText(result.winnerName);
     defName_->setText(result.loserName);
     showItems(*container_);

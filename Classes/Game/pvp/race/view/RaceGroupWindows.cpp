@@ -5,6 +5,7 @@
 #include "Game/pvp/race/data/RaceRules.h"
 #include "Game/pvp/race/view/RaceCells.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 
 namespace {
@@ -19,7 +20,7 @@ uint8_t lastRound = 0;
 
 Vey_LayerGroupPlayerList::Vey_LayerGroupPlayerList(int group) : group_(group) {
     loadLayout("ccbfiles/gui_kingrace_team.ccbi");
-    title_->setText(format("第%d组", group));
+    title_->setText(std::string("第") + shown::count(group) + "组");
 }
 
 bool Vey_LayerGroupPlayerList::setDataSource(NSGameFunction::CCFunctionDataSource* source) {

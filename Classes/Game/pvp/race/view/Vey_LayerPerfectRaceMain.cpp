@@ -7,6 +7,7 @@
 #include "Game/pvp/race/view/Vey_LayerRaceGuess.h"
 #include "Game/pvp/tournament/Vey_NodePerfectRacePlayerHead.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "engine/nodes/Label.h"
 
@@ -73,7 +74,7 @@ void Vey_LayerPerfectRaceMain::updateTime() {
 
 void Vey_LayerPerfectRaceMain::updateSelfDetail() {
     const uint8_t group = race()->getGroupId();
-    ownGroup_->setText(format("您被分到第%d组", group));
+    ownGroup_->setText(std::string("您被分到第") + shown::count(group) + "组");
     for (Node* node : std::initializer_list<Node*>{ownGroup_, viewSelfRecord_, selfInfo_})
         node->setVisible(group != 0);
 }

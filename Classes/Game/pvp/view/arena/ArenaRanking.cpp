@@ -13,6 +13,7 @@
 #include "Game/pvp/data/Zan_DataPVPManager.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/controls/Menu.h"
 #include "engine/nodes/Label.h"
@@ -117,9 +118,9 @@ void Zan_NodePVPInfo::refreshData(const Zan_DataPVPRank* record) {
     const Zan_TitleTemplete* title = Zan_TitleManager::getInstance()->getTitleByID(record_.roleTitle);
     title_->setText(title ? title->titleName : "");
     setReward(*reward_);
-    power_->setText(format("%llu", record_.roleFightPower));
-    level_->setText(format("Lv.%d", record_.roleLevel));
-    rank_->setText(format("%d", record_.roleRank));
+    power_->setText(shown::count(record_.roleFightPower));
+    level_->setText(std::string("Lv.") + shown::level(record_.roleLevel));
+    rank_->setText(shown::ranking(record_.roleRank));
     name_->setText(record_.name);
     const Zan_FriendManager* friends = Zan_FriendManager::getInstance();
     if (friends->queryFriendDataByRoleID(record_.roleID)) {

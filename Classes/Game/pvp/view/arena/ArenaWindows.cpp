@@ -22,6 +22,7 @@
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/Countdown.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "engine/controls/MenuItem.h"
@@ -124,8 +125,8 @@ void ArenaWindow::onEnter() {
 }
 
 void ArenaWindow::showRestCount() {
-    restCount_->setText(
-        format("剩余次数:%d/%d", Zan_RoleData::getInstance()->getPVPTimes(), arenaChallengeCap));
+    restCount_->setText(std::string("剩余次数:") +
+                        shown::countOf(Zan_RoleData::getInstance()->getPVPTimes(), arenaChallengeCap));
 }
 
 void ArenaWindow::timeTick() {
@@ -158,15 +159,15 @@ void ArenaWindow::onResetWnd() {
     setTabLook(*rankingTab_, tab_ == ranking, false);
     const int unread = Zan_MailData::getInstance()->queryMailUnRead(kmMailsTableBattle);
     mailBadge_->setVisible(unread >= 1 && (kind_.full || tab_ != reports));
-    if (unread >= 1) mailNum_->setText(format("%d", std::min(unread, mostUnreadShown)));
+    if (unread >= 1) mailNum_->setText(shown::count(std::min(unread, mostUnreadShown)));
     showRestCount();
     if (!kind_.full) return;
     const uint16_t rank = Zan_DataPVPManager::getInstance()->getRoleRank();
-    rank_->setText(format("%d", rank));
+    rank_->setText(shown::ranking(rank));
     const ArenaRankReward reward = arenaRankReward(rank);
-    points_->setText(format("%d", reward.points));
-    reputation_->setText(format("%d", reward.reputation));
-    coin_->setText(format("%d", reward.coin));
+    points_->setText(shown::count(reward.points));
+    reputation_->setText(shown::count(reward.reputation));
+    coin_->setText(shown::count(reward.coin));
 }
 
 void ArenaWindow::showList(const Ref<Node>& list, Node& container) {

@@ -7,6 +7,7 @@
 #include "Game/pvp/data/Zan_DataPVPManager.h"
 #include "Game/pvp/worldking/data/Vey_WorldKingInterface.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
 #include "engine/nodes/Label.h"
 
@@ -20,8 +21,8 @@ Zan_LayerResultPVPRanking::Zan_LayerResultPVPRanking(const BattleSetup& battle)
     if (!won()) newRank_->setText("不变");
     // A victory gives no advice, and its board closes up over the row.
     if (won()) shopTip_->getParent()->setVisible(false);
-    coins_->setText(format("+%d", battle.rewardNumbers[0]));
-    reputation_->setText(format("+%d", battle.rewardNumbers[1]));
+    coins_->setText(std::string("+") + shown::count(battle.rewardNumbers[0]));
+    reputation_->setText(std::string("+") + shown::count(battle.rewardNumbers[1]));
     if (Zan_TutorialManager::getInstance()->getCurTypeID() != guidedArenaFight) return;
     fightButton_->setVisible(false);
     compareButton_->setVisible(false);
@@ -46,8 +47,8 @@ void Zan_LayerResultPVPRanking::bind(LayoutBinder& layout) {
 
 void Zan_LayerResultPVPRanking::showRanks() {
     showOutcome(won());
-    oldRank_->setText(format("%d", ranking_.oldRank));
-    newRank_->setText(format("%d", ranking_.newRank));
+    oldRank_->setText(shown::ranking(ranking_.oldRank));
+    newRank_->setText(shown::ranking(ranking_.newRank));
     fightButton_->setVisible(!won());
 }
 
@@ -68,7 +69,7 @@ Vey_LayerResultWorldKingRanking::Vey_LayerResultWorldKingRanking(const BattleSet
     isEnterResultWorldKing = true;
     loadLayout("ccbfiles/gui_result_pvp4.ccbi");
     showRanks();
-    reputation_->setText(format("%d", ranking_.reputation));
+    reputation_->setText(shown::count(ranking_.reputation));
     if (won()) showStreaks();
 }
 
@@ -96,7 +97,7 @@ void Vey_LayerResultWorldKingRanking::showStreaks() {
     if (broken) (reached ? bothBrokenTitle_ : brokenTitle_)->setText(broken->title);
     if (reached) (broken ? bothReachedTitle_ : reachedTitle_)->setText(reached->title);
     for (Label* label : {brokenCoins_.get(), reachedCoins_.get(), bothCoins_.get()})
-        label->setText(format("%d", coins));
+        label->setText(shown::count(coins));
     onlyBroken_->setVisible(broken && !reached);
     onlyReached_->setVisible(reached && !broken);
     both_->setVisible(broken && reached);

@@ -9,6 +9,7 @@
 #include "Game/pvp/data/DoubleBattleRules.h"
 #include "Game/pvp/data/Vey_DoubleBattleManager.h"
 #include "Game/pvp/view/doublebattle/Vey_NodeDoubleBattleRankIcon.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/core/Clock.h"
@@ -46,8 +47,8 @@ Vey_NodeDoubleBattleRank::Vey_NodeDoubleBattleRank(const Vey_DoubleBattleRole& r
     const bool hasLevel = engine::hasPicture(level) && tierHasLevels(role.rankType);
     if (engine::hasPicture(level)) tierLevel_->setPicture(level);
     tierLevel_->setVisible(hasLevel);
-    level_->setText(format("Lv.%d", role.level));
-    score_->setText(format("%d", role.score));
+    level_->setText(std::string("Lv.") + shown::level(role.level));
+    score_->setText(shown::count(role.score));
 
     if (row == Row::own) {
         const Zan_RoleData& player = *Zan_RoleData::getInstance();
@@ -56,12 +57,13 @@ Vey_NodeDoubleBattleRank::Vey_NodeDoubleBattleRank(const Vey_DoubleBattleRole& r
         showPosition(role.rankNum != 0 && role.rankNum != -1);
         tier_->setVisible(role.rankType != 0);
         noTier_->setVisible(role.rankType == 0);
-        server_->setText(format("[%d区]", currentServer()));
+        server_->setText(format("[%s区]", shown::level(currentServer())));
         return;
     }
     NSGameHelper::setRoleIcon(head_, role.sex == 1, static_cast<uint32_t>(role.head), role.title);
     name_->setText(role.name);
-    server_->setText(format("[%d区]", server == Server::current ? currentServer() : role.serverID));
+    server_->setText(
+        format("[%s区]", shown::level(server == Server::current ? currentServer() : role.serverID)));
     // The first three rows carry their place in their own layout.
     if (role.rankNum == 0) showPosition(false);
     if (role.rankNum >= 4) showPosition(true);
@@ -88,7 +90,7 @@ void Vey_NodeDoubleBattleRank::showPosition(bool onLadder) {
     noPosition_->setVisible(!onLadder);
     numberPlate_->setVisible(onLadder);
     number_->setVisible(onLadder);
-    if (onLadder) number_->setText(format("%d", role_.rankNum));
+    if (onLadder) number_->setText(shown::count(role_.rankNum));
 }
 
 void Vey_NodeDoubleBattleRank::onCheckRoleClick() const {
@@ -118,9 +120,9 @@ Vey_NodeDoubleBattleReport::Vey_NodeDoubleBattleReport(const Vey_DoubleBattleMac
         NSGameHelper::setRoleIcon(heads_[index], player.sex == 1, static_cast<uint32_t>(player.head),
                                   player.title);
         names_[index]->setText(player.name);
-        servers_[index]->setText(format("[%d区]", player.serverID));
-        levels_[index]->setText(format("Lv.%d", player.level));
-        scores_[index]->setText(format("%d", player.rankNum));
+        servers_[index]->setText(format("[%s区]", shown::level(player.serverID)));
+        levels_[index]->setText(std::string("Lv.") + shown::level(player.level));
+        scores_[index]->setText(shown::count(player.rankNum));
     }
     const int64_t now = serverTime();
     time_->setText(recordAgeText(now, record.timestamp, engine::localTime(now).tm_hour));

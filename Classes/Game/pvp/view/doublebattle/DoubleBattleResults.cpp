@@ -4,6 +4,7 @@
 #include "Game/monsters/view/MonsterLooks.h"
 #include "Game/pvp/data/Vey_DoubleBattleManager.h"
 #include "Game/pvp/view/doublebattle/Vey_NodeDoubleBattleRankIcon.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Label.h"
@@ -18,9 +19,9 @@ Vey_LayerResultDoubelBattle::Vey_LayerResultDoubelBattle(int32_t scoreChange) {
     if (gained) {
         toyShop_->setVisible(false);
         powerUp_->setVisible(false);
-        gain_->setText(format("+%d", scoreChange));
+        gain_->setText(std::string("+") + shown::count(scoreChange));
     } else {
-        loss_->setText(format("%d", scoreChange));
+        loss_->setText(shown::count(scoreChange));
     }
 }
 

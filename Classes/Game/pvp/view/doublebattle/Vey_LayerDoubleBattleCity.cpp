@@ -12,6 +12,7 @@
 #include "Game/rewards/view/Zan_LayerRewardMore.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/Vey_GlobelModalDlgMsgQueue.h"
@@ -117,7 +118,7 @@ void Vey_LayerDoubleBattleCity::showTier() {
 }
 
 void Vey_LayerDoubleBattleCity::showTries() {
-    count_->setText(format("%d/%d", manager().getCanBattleTime(), manager().getMaxTime()));
+    count_->setText(shown::countOf(manager().getCanBattleTime(), manager().getMaxTime()));
 }
 
 void Vey_LayerDoubleBattleCity::onResetWnd() {
@@ -139,8 +140,8 @@ void Vey_LayerDoubleBattleCity::onResetWnd() {
     }
     bar_->setVisible(progress->hasLevels);
     barBack_->setVisible(progress->hasLevels);
-    if (!progress->hasLevels) return score_->setText(format("%d", self().score));
-    score_->setText(format("%lld/%lld", progress->gained, progress->span));
+    if (!progress->hasLevels) return score_->setText(shown::count(self().score));
+    score_->setText(shown::countOf(progress->gained, progress->span));
     bar_->setPercentage(static_cast<float>(progress->percent));
     levelEffect_->setVisible(progress->isFull());
 }

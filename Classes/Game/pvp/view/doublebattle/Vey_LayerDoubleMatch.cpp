@@ -12,6 +12,7 @@
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/pvp/data/Zan_GroupData.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "Game/ui/view/placement.h"
@@ -234,10 +235,10 @@ void Vey_LayerDoubleMatch::showDetails(const Vey_DoubleMatch_Team_Ger_Info& mons
     name_->setText(doubleMatchMonsterName(ger.typeID, ger.quallity));
     if (const GerTemplete* kind = Zan_GerManager::getInstance()->getGerTempleteByID(ger.typeID))
         NSGameHelper::setColorByStar(name_, kind->star);
-    attack_->setText(format("攻击:%u", ger.attack));
-    blood_->setText(format("血量:%lld", ger.hpMax));
-    level_->setText(format("LV.%d", ger.level));
-    aoyi_->setText(format("奥义:%lld", ger.proMean));
+    attack_->setText(std::string("攻击:") + shown::count(ger.attack));
+    blood_->setText(std::string("血量:") + shown::count(ger.hpMax));
+    level_->setText(std::string("LV.") + shown::level(ger.level));
+    aoyi_->setText(std::string("奥义:") + shown::count(ger.proMean));
 
     std::vector<const ItemData*> worn;
     for (uint8_t position = 1; position <= equipment; ++position) {

@@ -12,6 +12,7 @@
 #include "Game/ui/data/Markup.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/data/ServerZone.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/RichBox.h"
@@ -79,7 +80,7 @@ Vey_3v3MatchTeamMemberUnit::Vey_3v3MatchTeamMemberUnit(const Vey_3v3MatchMember&
     name_->setText(member.roleName);
     if (member.roleName == Zan_RoleData::getInstance()->getName()) name_->setColor(ownNameColor);
     setFightPower(member.fightPower);
-    level_->setText(format("%d", member.level));
+    level_->setText(shown::level(member.level));
     showHead(*head_, member);
 }
 
@@ -102,7 +103,7 @@ void Vey_3v3MatchTeamMemberUnit::setOrder(int order) {
 }
 
 void Vey_3v3MatchTeamMemberUnit::setFightPower(uint64_t power) {
-    power_->setText(format("%llu", power));
+    power_->setText(shown::count(power));
 }
 
 void Vey_3v3MatchTeamMemberUnit::setDead(bool dead) {
@@ -122,10 +123,10 @@ Vey_3v3RankUnit::Vey_3v3RankUnit(const Vey_3v3RankMember& member) : roleId_(memb
     loadLayout("ccbfiles/obj_3v3_rankunit.ccbi");
     showHead(*head_, member);
     name_->setText(member.roleName);
-    rank_->setText(format("%d", member.rank));
-    power_->setText(format("%llu", member.fightPower));
-    score_->setText(format("%d", member.score));
-    level_->setText(format("%d", member.level));
+    rank_->setText(shown::ranking(member.rank));
+    power_->setText(shown::count(member.fightPower));
+    score_->setText(shown::count(member.score));
+    level_->setText(shown::level(member.level));
     decorateRankRow(member.rank, isPlayer(member.roleID), *crown_, *background_);
 }
 
@@ -189,9 +190,9 @@ Vey_3v3RoleIconUnit::Vey_3v3RoleIconUnit(ShowModel model, const Vey_3v3MatchMemb
     : model_(model), roleId_(member.roleID) {
     loadLayout("ccbfiles/obj_3v3_roleicon.ccbi");
     showHead(*head_, member);
-    level_->setText(format("%d", member.level));
+    level_->setText(shown::level(member.level));
     name_->setText(member.roleName);
-    order_->setText(format("%d", order));
+    order_->setText(shown::ranking(order));
     namePlate_->setVisible(model == ShowModel::info);
     orderBadge_->setVisible(model == ShowModel::battle);
 }

@@ -15,6 +15,7 @@
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "Game/ui/view/placement.h"
@@ -167,8 +168,8 @@ void Vey_3v3MatchMain::onResetWnd() {
     for (size_t tab = 0; tab < tabs_.size(); ++tab)
         tabs_[tab]->setEnabled(!page_ || static_cast<size_t>(*page_) != tab);
     const Vey_3v3MatchData& data = match().getMatchData();
-    selfRank_->setText(format("%d", data.selfRank));
-    selfScore_->setText(format("%d", data.selfScore));
+    selfRank_->setText(shown::ranking(data.selfRank));
+    selfScore_->setText(shown::count(data.selfScore));
 
     openView_->setVisible(false);
     closedView_->setVisible(false);
@@ -188,7 +189,7 @@ void Vey_3v3MatchMain::onResetWnd() {
 void Vey_3v3MatchMain::showTimes() {
     const int left = role().getTeamPkTimes();
     const int limit = role().getTeamPkLimit();
-    fightTimes_->setText(format("%d/%d", left, limit));
+    fightTimes_->setText(shown::countOf(left, limit));
     countDownNode_->setVisible(recoveryRuns(left, limit, role().getNextTeamPkTime()));
     triesCountdown_.start(role().getNextTeamPkTime(), [this](int seconds) {
         timesCountDown_->setText(format("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60));
@@ -218,7 +219,7 @@ void Vey_3v3MatchMain::showOpen() {
         addCentered(*otherSlots_[slot], cell);
         otherPower += others[slot].fightPower;
     }
-    otherPower_->setText(format("%llu", otherPower));
+    otherPower_->setText(shown::count(otherPower));
 
     timelines()->setOnComplete(guarded(this, [this] { onOpened(); }));
     timelines()->play(std::exchange(animation_, "normal"));
@@ -245,7 +246,7 @@ void Vey_3v3MatchMain::showOwnTeam() {
         ownCells_[slot] = cell;
         power += memberPower;
     }
-    selfPower_->setText(format("%llu", power));
+    selfPower_->setText(shown::count(power));
 }
 
 void Vey_3v3MatchMain::onOpened() {

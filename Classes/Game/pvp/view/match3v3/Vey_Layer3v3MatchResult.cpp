@@ -2,6 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Game/pvp/view/match3v3/Match3v3Cells.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
 
@@ -14,7 +15,7 @@ void Vey_Layer3v3MatchResult::Team::show(const std::vector<Vey_3v3MatchMember2>&
         addCentered(*holders[i], cell);
         total += members[i].fightPower;
     }
-    power->setText(format("%llu", total));
+    power->setText(shown::count(total));
 }
 
 Vey_Layer3v3MatchResult::Vey_Layer3v3MatchResult(const GroupBattleSetup& match,
@@ -58,10 +59,10 @@ void Vey_Layer3v3MatchResult::showGain(const Vey_3v3GainResult& gain) {
     rankKept_->setVisible(!moved);
     rankChanged_->setVisible(moved);
     // A kept rank leaves the number as the layout drew it.
-    if (moved) rank_->setText(format("%d", gain.newRank));
-    exp_->setText(format("经验x%d", gain.addExp));
-    coins_->setText(format("金币x%d", gain.addCoin));
-    score_->setText(format("积分x%d", gain.addScore));
+    if (moved) rank_->setText(shown::ranking(gain.newRank));
+    exp_->setText(std::string("经验x") + shown::count(gain.addExp));
+    coins_->setText(std::string("金币x") + shown::count(gain.addCoin));
+    score_->setText(std::string("积分x") + shown::count(gain.addScore));
 }
 
 Vey_Layer3v3MatchReportResult::Vey_Layer3v3MatchReportResult(const GroupBattleSetup& match,

@@ -11,6 +11,7 @@
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/Markup.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/RichBox.h"
 #include "engine/controls/Menu.h"
@@ -260,7 +261,7 @@ void Vey_NodeInvitedGroupUnit::tick(float seconds) {
         expired_->setVisible(false);
         timeNode_->setVisible(true);
         buttons_->setVisible(true);
-        time_->setText(format("%d秒后失效", remaining));
+        time_->setText(shown::count(remaining) + "秒后失效");
     } else if (!done_) {
         done_ = true;
         expired_->setVisible(true);

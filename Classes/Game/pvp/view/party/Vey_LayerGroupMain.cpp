@@ -18,6 +18,7 @@
 #include "Game/raids/data/TwinsMessages.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/EditBoxes.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
@@ -211,8 +212,8 @@ void Vey_LayerGroupMain::showDetail() {
     detailHead_->addChild(
         Zan_GroupTrainerHead::create(&selectMember_, true, Zan_GroupTrainerHead::detailIndex));
     name_->setText(selectMember_.roleName);
-    level_->setText(format("%d", selectMember_.roleLevel));
-    power_->setText(format("%llu", selectMember_.roleFightPower));
+    level_->setText(shown::level(selectMember_.roleLevel));
+    power_->setText(shown::count(selectMember_.roleFightPower));
     selectedIsVice_ = party().isViceLeader(selectMember_.roleID);
 }
 

@@ -3,6 +3,7 @@
 #include "Common/text/Format.h"
 #include "Game/battle/data/BattleOptions.h"
 #include "Game/pvp/view/scenes/TeamBattleResults.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/Files.h"
@@ -19,7 +20,7 @@ void Vey_LayerDoubleBattle::init() {
     for (size_t i = 0; i < match_.trainers.size(); ++i) {
         const Side& side = sides_[i / pair];
         side.names[i % pair]->setText(match_.trainers[i].name);
-        side.levels[i % pair]->setText(format("Lv.%d", match_.trainers[i].level));
+        side.levels[i % pair]->setText(std::string("Lv.") + shown::level(match_.trainers[i].level));
     }
     // A replay of a match whose record the client never had names nobody: no empty plates then.
     showNamePanels(!match_.trainers.empty());

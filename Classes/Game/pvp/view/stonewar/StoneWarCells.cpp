@@ -8,6 +8,7 @@
 #include "Game/pvp/data/PlunderCountdown.h"
 #include "Game/pvp/data/StoneWarRules.h"
 #include "Game/pvp/view/stonewar/Vey_LayerStoneWarMain.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -78,7 +79,7 @@ void Vey_LayerStoneInformation::onResetWnd() {
         description_->setText(chip->description);
         NSGameHelper::setItemIconDetailByTid(chipID_, 0, {.picture = icon_, .name = name_, .frame = frame_});
     }
-    number_->setText(format("%d", count_));
+    number_->setText(shown::count(count_));
     rob_->setVisible(count_ < 1);
     noRob_->setVisible(count_ > 0);
 }

@@ -4,6 +4,7 @@
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/Zan_NodeItem.h"
 #include "Game/rewards/data/gainsList.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/TableView.h"
@@ -37,7 +38,7 @@ void Vey_NodeStoneWarFightSweep::bind(LayoutBinder& layout) {
 
 void Vey_NodeStoneWarFightSweep::onResetWnd() {
     if (index_ < 0) return;
-    fightNumber_->setText(format("第%d次抢夺", index_ + 1));
+    fightNumber_->setText(std::string("第") + shown::count(index_ + 1) + "次抢夺");
     reward_->setVisible(chipID_ != 0);
     failTip_->setVisible(chipID_ == 0);
     if (chipID_ != 0) {

@@ -12,6 +12,7 @@
 #include "Game/pvp/view/stonewar/StoneWarSweep.h"
 #include "Game/rewards/view/Vey_LayerMysteryBox.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Label.h"
@@ -48,9 +49,9 @@ void Vey_NodeStoneWarFight::bind(LayoutBinder& layout) {
 
 void Vey_NodeStoneWarFight::update() {
     name_->setText(target_.roleName);
-    power_->setText(format("%lld", target_.fightPower));
+    power_->setText(shown::count(target_.fightPower));
     NSGameHelper::setRoleIcon(head_, target_.isMale, target_.head, target_.title);
-    level_->setText(format("%d", target_.level));
+    level_->setText(shown::level(target_.level));
     tenFight_->setVisible(
         offersTenFights(target_, war().getTenFightUnlockLv(), Zan_RoleData::getInstance()->getLevel()));
     if (const std::optional<ChanceLook> look = chanceLook(target_.probabilityType)) {

@@ -20,6 +20,7 @@
 #include "Game/shop/view/Vey_ShopPoints.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/placement.h"
@@ -154,10 +155,10 @@ void Vey_LayerStoneWarMain::update() {
     const ItemManager& items = *ItemManager::getInstance();
     const size_t owned =
         items.getItems(ItemList::runes).size() + items.getItems(ItemList::experienceRunes).size();
-    stoneNum_->setText(format("%d", owned));
+    stoneNum_->setText(shown::count(owned));
     ownedTip_->setVisible(owned != 0);
-    restAttacks_->setText(format("%d/%d", war().getRestAttackTimes(), war().getMaxAttackTimes()));
-    restProtects_->setText(format("x %d", war().getRestProtectTimes()));
+    restAttacks_->setText(shown::countOf(war().getRestAttackTimes(), war().getMaxAttackTimes()));
+    restProtects_->setText(std::string("x ") + shown::count(war().getRestProtectTimes()));
 
     const auto showProtection = [this](int left) {
         endTime_->setText(NSGameHelper::formatTimeStringHMS_colon(left));

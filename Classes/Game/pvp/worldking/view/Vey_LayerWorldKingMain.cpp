@@ -17,6 +17,7 @@
 #include "Game/rewards/view/ranks/Vey_LayerRankReward.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "engine/controls/Button.h"
@@ -303,9 +304,9 @@ void Vey_LayerWorldKingMain::onResetWnd() {
         selfStreak_->setText(ownPlaceText(source_->getContinuousRank()));
     }
     showGroupCaption(info.groupID == 0 ? 1 : info.groupID);
-    leftTimes_->setText(format("%d/%d", info.leftTimes, info.totalTimes));
+    leftTimes_->setText(shown::countOf(info.leftTimes, info.totalTimes));
     lastWar_->setVisible(info.isOpen == WorldKingStage::closed || info.isOpen == WorldKingStage::finals);
-    mailNum_->setText(format("%d", info.newSelfRecord));
+    mailNum_->setText(shown::count(info.newSelfRecord));
     mailBadge_->setVisible(info.newSelfRecord > 0);
     for (Node* node : {static_cast<Node*>(buyButton_.get()), static_cast<Node*>(leftTimes_.get()),
                        static_cast<Node*>(leftTitle_.get())})

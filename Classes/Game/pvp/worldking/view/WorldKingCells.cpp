@@ -10,6 +10,7 @@
 #include "Game/pvp/worldking/view/Vey_LayerWorldKingMain.h"
 #include "Game/pvp/worldking/view/WorldKingLists.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/RichBox.h"
 #include "engine/nodes/Label.h"
@@ -22,7 +23,7 @@ constexpr float compareWaitSeconds = 60;
 constexpr int titledStreak = 9;
 
 std::string playerName(const WorldKingPlayer& player) {
-    return format("[%d区]%s", player.serverID, player.roleName);
+    return format("[%s区]%s", shown::level(player.serverID), player.roleName);
 }
 
 bool isOwn(const WorldKingPlayer& player) {
@@ -71,10 +72,10 @@ void Vey_NodeWorldKingFighter::onResetWnd() {
     if (!fighter_) return;
     const Vey_WorldKingFighter& fighter = *fighter_;
     name_->setText(playerName(fighter));
-    rank_->setText(format("NO:%d", fighter.rank));
-    level_->setText(format("%d", fighter.level));
-    power_->setText(format("战斗力：%lld", fighter.fightPower));
-    streak_->setText(format("连杀：%d", fighter.killContinuousNum));
+    rank_->setText("NO:" + shown::ranking(fighter.rank));
+    level_->setText(shown::level(fighter.level));
+    power_->setText("战斗力：" + shown::count(fighter.fightPower));
+    streak_->setText("连杀：" + shown::count(fighter.killContinuousNum));
     streakMark_->setVisible(fighter.killContinuousNum > titledStreak);
     const Vey_WorldKingTitle* title = Vey_WorldKingConfigure::getInstance()->queryTitleByNumber(
         static_cast<uint16_t>(std::max<int16_t>(fighter.killContinuousNum, 0)));
@@ -90,7 +91,7 @@ void Vey_NodeWorldKingFighter::tick(float seconds) {
     const int64_t remaining = int64_t{fighter_->canBeAtkTime} - serverTime();
     countdown_->setVisible(remaining > 0);
     cd_->setVisible(remaining > 0);
-    if (remaining > 0) countdown_->setText(format("%d", remaining));
+    if (remaining > 0) countdown_->setText(shown::count(remaining));
 }
 
 void Vey_NodeWorldKingFighter::onFightClick() {
@@ -140,10 +141,10 @@ Size WorldKingRankRow::getSize() const {
 
 void WorldKingRankRow::showPlayer() {
     if (!player_) return;
-    rank_->setText(format("%d", player_->rank));
+    rank_->setText(shown::ranking(player_->rank));
     name_->setText(playerName(*player_));
-    level_->setText(format("%d", player_->level));
-    power_->setText(format("%lld", player_->fightPower));
+    level_->setText(shown::level(player_->level));
+    power_->setText(shown::count(player_->fightPower));
     NSGameHelper::setRoleIcon(head_, player_->isMale != 0, player_->head, player_->title);
 }
 
@@ -167,7 +168,7 @@ void Vey_NodeWorldKingKill::bind(LayoutBinder& layout) {
 void Vey_NodeWorldKingKill::onResetWnd() {
     if (!record_) return;
     showPlayer();
-    kills_->setText(format("%d", record_->killCount));
+    kills_->setText(shown::count(record_->killCount));
 }
 
 Vey_NodeWorldKingMultiKill::Vey_NodeWorldKingMultiKill(std::optional<Vey_WorldKingFighter3> record)
@@ -193,7 +194,7 @@ void Vey_NodeWorldKingMultiKill::onResetWnd() {
     broken_->setVisible(false);
     if (!record_) return;
     showPlayer();
-    streak_->setText(format("%d", record_->muiltKillCount));
+    streak_->setText(shown::count(record_->muiltKillCount));
     const bool runs = record_->isInContinuous != 0;
     running_->setVisible(runs);
     broken_->setVisible(!runs);
@@ -205,9 +206,9 @@ void Vey_NodeWorldKingMultiKill::onResetWnd() {
     if (!title) return;
     if (runs) {
         reward_->setVisible(true);
-        rewardCoins_->setText(format("%d", title->killReward));
+        rewardCoins_->setText(shown::count(title->killReward));
     } else {
-        stopCoins_->setText(format("%d", title->stopReward));
+        stopCoins_->setText(shown::count(title->stopReward));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "Game/rewards/view/ranks/Vey_LayerRankReward.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/MenuItem.h"
@@ -68,8 +69,8 @@ void Vey_LayerWorldKingJoin::onResetWnd() {
     if (!source_) return;
     const Vey_WorldKingSignInfo& info = source_->getSignInfo();
     signed_->setText(info.isSign ? "已报名" : "未报名");
-    vipLimit_->setText(format("Vip%d", info.needVipLevel));
-    levelLimit_->setText(format("%d", info.needLevel));
+    vipLimit_->setText(std::string("Vip") + shown::count(info.needVipLevel));
+    levelLimit_->setText(shown::level(info.needLevel));
     sign_->setEnabled(!info.isSign);
     sign_->setTitle(info.isSign ? "已报名" : "报名");
 }
@@ -112,7 +113,7 @@ void Vey_LayerWorldKingBuyTimes::bind(LayoutBinder& layout) {
 }
 
 void Vey_LayerWorldKingBuyTimes::onResetWnd() {
-    price_->setText(format("%d", findEntrance<Vey_WorldKingInterface>()->getInfo().price));
+    price_->setText(shown::count(findEntrance<Vey_WorldKingInterface>()->getInfo().price));
 }
 
 void Vey_LayerWorldKingBuyTimes::choosed(int index) {
@@ -196,14 +197,14 @@ void Vey_LayerWorldKingGuess::disableAll() {
 void Vey_LayerWorldKingGuess::onResetWnd() {
     if (!source_) return;
     const Vey_WorldKingGuessInfo& guess = source_->getGuessInfo();
-    oddCount_->setText(format("%d", guess.guessOddNum));
-    evenCount_->setText(format("%d", guess.guessEvenNum));
+    oddCount_->setText(shown::count(guess.guessOddNum));
+    evenCount_->setText(shown::count(guess.guessEvenNum));
     const auto [odd, even] = guessShares(guess.guessOddNum, guess.guessEvenNum);
     oddBar_->setPercentage(odd);
     evenBar_->setPercentage(even);
     const std::array<uint32_t, 6>& stakes = source_->getStakes();
     for (size_t index = 0; index < stakes.size(); ++index)
-        amounts_[index]->setText(format("%d", stakes[index]));
+        amounts_[index]->setText(shown::count(stakes[index]));
     const std::array<bool, 6> enabled =
         guessButtons(guess.guessCoin, guess.guessType, stakes, source_->getInfo().isOpen);
     for (size_t index = 0; index < enabled.size(); ++index) buttons_[index]->setEnabled(enabled[index]);

@@ -11,6 +11,7 @@
 #include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/raids/view/RaidScreens.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "engine/nodes/Label.h"
 
@@ -75,7 +76,7 @@ void Vey_FlyMain::onEnter() {
 void Vey_FlyMain::onResetWnd() {
     for (const RaidKind kind : raidKinds) {
         locks_[slot(kind)]->setVisible(isLocked(kind));
-        lockLevels_[slot(kind)]->setText(format("%d级开放", raidUnlockLevel(kind)));
+        lockLevels_[slot(kind)]->setText(shown::count(raidUnlockLevel(kind)) + "级开放");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Common/text/Format.h"
 #include "Game/raids/data/RaidFlight.h"
 #include "Game/raids/data/Vey_DragonManager.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -50,7 +51,7 @@ void BossFightPanel::show(const Vey_DragonIslandTemplete* look, int nature, bool
         effectHolder_->removeChildByTag(effectTag);
         if (look) NSGameHelper::setSpriteFrame(boss_, look->deadResource);
     }
-    blood_->setText(format("%lld/%lld", static_cast<long long>(nowHp), static_cast<long long>(maxHp)));
+    blood_->setText(shown::countOf(static_cast<long long>(nowHp), static_cast<long long>(maxHp)));
     bar_->setPercentage(raidflight::hpPercent(nowHp, maxHp));
     active_->setVisible(false);
     fight_->setVisible(nowHp > 0);

@@ -12,6 +12,7 @@
 #include "Game/raids/data/Vey_KarosManager.h"
 #include "Game/ui/data/Markup.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/RichBox.h"
 #include "engine/nodes/Label.h"
 
@@ -132,9 +133,9 @@ void Vey_NodeKarosReport::fill(std::string_view name, int level, int kills, std:
                                int type, int score, int serverID) {
     constexpr int withoutScore = 1;
     name_->setText(std::string(name));
-    level_->setText(format("%d", level));
-    kill_->setText(format("%d", kills));
-    if (gathered) res_->setText(format("%d", *gathered));
+    level_->setText(shown::level(level));
+    kill_->setText(shown::count(kills));
+    if (gathered) res_->setText(shown::count(*gathered));
     owe_->setText(type == withoutScore ? getText("20000453") : format("%d", score));
     const auto* server = Zan_ServerList::getInstance()->getServerListByID(serverID);
     server_->setText(server ? format(getText("20000436"), serverID, server->name) : std::string());

@@ -18,6 +18,7 @@
 #include "Game/raids/view/chat/RaidChatCells.h"
 #include "Game/raids/view/karos/KarosScoreLines.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/EditBoxes.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
@@ -355,8 +356,8 @@ void Vey_LayerGalaticaChat::onTimeTick(int /*secondsLeft*/) {
     const int win = galactica.getWinGas();
     const int ours = attacker ? galactica.getAttackerGas() : galactica.getDefinederGas();
     const int theirs = attacker ? galactica.getDefinederGas() : galactica.getAttackerGas();
-    ourResCount_->setText(format("%d/%d", ours, win));
-    enResCount_->setText(format("%d/%d", theirs, win));
+    ourResCount_->setText(shown::countOf(ours, win));
+    enResCount_->setText(shown::countOf(theirs, win));
 }
 
 void Vey_LayerGalaticaChat::onCloseClick() {

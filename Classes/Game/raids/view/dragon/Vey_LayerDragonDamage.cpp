@@ -8,6 +8,7 @@
 #include "Game/raids/view/boss/BossRewards.h"
 #include "Game/raids/view/dragon/Vey_NodeDragonDamage.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/controls/MenuItem.h"
@@ -91,7 +92,7 @@ void Vey_LayerDragonReward::onResetWnd() {
         if (!box) continue;
         NSGameHelper::setNameByStar(names_[i], box->text, box->rank);
         images_[i]->setColor(box->isOpen ? Color{} : Color{120, 120, 120});
-        if (i > 0) costs_[i - 1]->setText(format("%d", box->cost));
+        if (i > 0) costs_[i - 1]->setText(shown::count(box->cost));
     }
     list_.show(content_, true);
 }

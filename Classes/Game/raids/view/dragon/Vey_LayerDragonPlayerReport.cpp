@@ -7,6 +7,7 @@
 #include "Game/raids/data/Vey_KarosManager.h"
 #include "Game/raids/data/Vey_TwinsManager.h"
 #include "Game/raids/view/map/RaidMonsterIcon.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
 
@@ -32,7 +33,7 @@ void Vey_LayerDragonPlayerReport::setGerArrayAddReport(const std::vector<Vey_Car
         const Vey_Twins_Player* player = Vey_TwinsManager::getInstance()->getLastLookPlayer();
         if (!player) return;
         name_->setText(player->name);
-        power_->setText(format("%lld", static_cast<long long>(player->fightPower)));
+        power_->setText(shown::count(static_cast<long long>(player->fightPower)));
         serverID = player->serverID;
         addAircraftFigure(*aircraft_, player->fly, player->blood);
         // A Twins player's record has no level: its caption goes with it.
@@ -43,8 +44,8 @@ void Vey_LayerDragonPlayerReport::setGerArrayAddReport(const std::vector<Vey_Car
         const Vey_Carlos_Player* player = Vey_DragonManager::getInstance()->getLastLookPlayer();
         if (!player) return;
         name_->setText(player->name);
-        level_->setText(format("%d", player->level));
-        power_->setText(format("%lld", static_cast<long long>(player->power)));
+        level_->setText(shown::level(player->level));
+        power_->setText(shown::count(static_cast<long long>(player->power)));
         serverID = player->serverID;
         addAircraftFigure(*aircraft_, player->fly, player->blood);
     }

@@ -7,6 +7,7 @@
 #include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/raids/data/Vey_TwinsManager.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 
 Vey_NodeDragonDamage::Vey_NodeDragonDamage(Kind kind) {
@@ -29,7 +30,7 @@ void Vey_NodeDragonDamage::showServer(const std::string& name, int32_t serverID)
 }
 
 void Vey_NodeDragonDamage::showDamage(int level, int64_t damage, double share) {
-    level_->setText(format("%d", level));
+    level_->setText(shown::level(level));
     result_->setText(format("%s (%.f%%)", NSGameHelper::FormatNumber(damage), share));
 }
 

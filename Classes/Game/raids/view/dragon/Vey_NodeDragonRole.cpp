@@ -4,6 +4,7 @@
 #include "Common/text/Format.h"
 #include "Game/monsters/view/MonsterLooks.h"
 #include "Game/raids/data/Vey_DragonManager.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Label.h"
@@ -29,7 +30,7 @@ void Vey_NodeDragonRole::onResetWnd() {
     if (!player) return;
     name_->setText(player->name);
     if (const Vey_Dragon_Role* role = dragon.getDragonRoleBy(player->roleID, player->serverID)) {
-        level_->setText(format("%d", role->level));
+        level_->setText(shown::level(role->level));
         NSGameHelper::setRoleIcon(icon_, role->isMale, static_cast<uint32_t>(role->head), role->title);
     }
     for (size_t sheet = 0; sheet < 2; ++sheet) engine::loadSheet(dragon.tables().islandSheets[sheet]);

@@ -11,6 +11,7 @@
 #include "Game/raids/view/map/RaidAircrafts.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
@@ -192,9 +193,9 @@ void Vey_LayerGalacticaMain::tikctime() {
     const bool attacker = !secondCamp();
     const int win = galactica().getWinGas();
     ourRes_->setText(
-        format("%d/%d", attacker ? galactica().getAttackerGas() : galactica().getDefinederGas(), win));
+        shown::countOf(attacker ? galactica().getAttackerGas() : galactica().getDefinederGas(), win));
     enemyRes_->setText(
-        format("%d/%d", attacker ? galactica().getDefinederGas() : galactica().getAttackerGas(), win));
+        shown::countOf(attacker ? galactica().getDefinederGas() : galactica().getAttackerGas(), win));
 }
 
 void Vey_LayerGalacticaMain::toGoInRes(const Seats& list, int shipID) {

@@ -4,14 +4,15 @@
 #include "Common/text/Format.h"
 #include "Game/raids/data/KarosRules.h"
 #include "Game/raids/data/Vey_KarosManager.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 
 void showKarosScore(Label& ourMines, Label& ourGas, Label& enemyMines, Label& enemyGas) {
     Vey_KarosManager& karos = *Vey_KarosManager::getInstance();
     const KarosScore score = karosScore(karos.mines(), karos.getMyPlayer().type, serverTime());
     const int win = karos.getWinNeedRes();
-    ourMines.setText(format("%d", score.ourMines));
-    ourGas.setText(format("%d/%d", score.ourGas, win));
-    enemyMines.setText(format("%d", score.enemyMines));
-    enemyGas.setText(format("%d/%d", score.enemyGas, win));
+    ourMines.setText(shown::count(score.ourMines));
+    ourGas.setText(shown::countOf(score.ourGas, win));
+    enemyMines.setText(shown::count(score.enemyMines));
+    enemyGas.setText(shown::countOf(score.enemyGas, win));
 }

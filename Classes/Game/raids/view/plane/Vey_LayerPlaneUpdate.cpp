@@ -16,6 +16,7 @@
 #include "Game/raids/data/Vey_KarosManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/placement.h"
@@ -238,7 +239,7 @@ void Vey_LayerPlaneUpdate::showActivationCost() {
     const Vey_KarosAirCraftTemplete* plane = templateOf(picked_);
     if (!plane || plane->upgradeCost.empty()) return;
     const RewardTempleteValue& cost = plane->upgradeCost.front();
-    costName_->setText(format("X%d", cost.number));
+    costName_->setText(std::string("X") + shown::count(cost.number));
     if (const ItemTemplete* item = ItemManager::getInstance()->getItemTempleteByID(cost.valueID)) {
         if (engine::hasPicture(item->icon)) costIcon_->setPicture(item->icon);
     }

@@ -10,6 +10,7 @@
 #include "Game/raids/view/map/RaidMonsterIcon.h"
 #include "Game/rewards/view/ranks/Vey_RankRewardUnit.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
@@ -51,7 +52,7 @@ void Vey_NodeKarosRank::setData(const Vey_Carlos_RankData& row) {
     name_->setText(row.name);
     const ServerEntry* server = Zan_ServerList::getInstance()->getServerListByID(row.serverID);
     server_->setText(server ? format(getText("20000436"), server->id, server->name) : std::string());
-    score_->setText(format("%lld", static_cast<long long>(row.score)));
+    score_->setText(shown::count(static_cast<long long>(row.score)));
     wins_->setText(format(getText("20000439"), row.winCount));
     losses_->setText(format(getText("20000440"), row.failCount));
     // Draws do not count.

@@ -13,6 +13,7 @@
 #include "Game/raids/view/map/RaidMapWindow.h"
 #include "Game/raids/view/plane/Vey_LayerPlaneUpdate.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
@@ -93,7 +94,7 @@ void RaidSignWindow::onResetWnd() {
 }
 
 void RaidSignWindow::showBattles() {
-    count_->setText(format("%d", raid().getCanBattleTime()));
+    count_->setText(shown::count(raid().getCanBattleTime()));
 }
 
 void RaidSignWindow::showStage() {

@@ -8,6 +8,7 @@
 #include "Game/raids/view/boss/BossRewards.h"
 #include "Game/raids/view/dragon/Vey_NodeDragonDamage.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/controls/MenuItem.h"
@@ -88,7 +89,7 @@ void Vey_LayerTwinsReward::onResetWnd() {
     // Out of the war no aircraft is known: the own row is the one that the rank counts, by role.
     const auto myRole = static_cast<int32_t>(Zan_RoleData::getInstance()->getUID());
     const auto mine = std::ranges::find(ranks, myRole, &Vey_Twins_Rank_Del::roleID);
-    rank_->setText(format("%d", mine == ranks.end() ? 0 : static_cast<int>(mine - ranks.begin()) + 1));
+    rank_->setText(shown::ranking(mine == ranks.end() ? 0 : static_cast<int>(mine - ranks.begin()) + 1));
     showTwinsRanks(rows_, content_, ranks,
                    [myRole](const Vey_Twins_Rank_Del& row) { return row.roleID == myRole; });
     if (boxes_.empty()) return;

@@ -3,6 +3,7 @@
 #include "Common/text/Format.h"
 #include "Game/items/view/ItemLooks.h"
 #include "Game/monsters/view/MonsterLooks.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/NinePatch.h"
@@ -32,5 +33,5 @@ void Vey_RankRewardUnit::showItem(size_t slot, const PropInfo& item) {
     const int typeId = static_cast<int>(item.templateId);
     if (!NSGameHelper::setItemIconDetailByTid(typeId, 0, icon))
         NSGameHelper::setMonsterIconDetailByTid(typeId, 0, icon);
-    icon.name->setText(format("%s*%d", icon.name->getText(), item.count));
+    icon.name->setText(format("%s*%s", icon.name->getText(), shown::count(item.count)));
 }

@@ -8,6 +8,7 @@
 #include "Game/shop/data/DiscountRules.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/MenuItem.h"
@@ -137,12 +138,12 @@ void Vey_LayerDiscount::showPayPage() {
     title_->setText(pay.text);
     if (pay.offers.empty()) return;
     const p_pay_config_unit& reward = pay.offers.front();
-    number_->setText(format("%d/%d", activity_.payInThisActivity, reward.payRank));
+    number_->setText(shown::countOf(activity_.payInThisActivity, reward.payRank));
     const bool reached = activity_.payInThisActivity >= reward.payRank;
     timesNode_->setVisible(reached);
     pay_->setTitle(reached ? "兑换" : "充值");
     if (reached)
-        times_->setText(format("%d/%d", int64_t{reward.totalTimes} - reward.times, reward.totalTimes));
+        times_->setText(shown::countOf(int64_t{reward.totalTimes} - reward.times, reward.totalTimes));
     showEntries(*gainArea_, gains_, *menu1_, saleEntries(reward.reward), gainIcon);
 }
 
@@ -152,7 +153,7 @@ void Vey_LayerDiscount::showExchangePage() {
     if (exchange.offers.empty()) return;
     const p_exchange_config_unit& offer = exchange.offers.front();
     timesNode_->setVisible(true);
-    times_->setText(format("%d/%d", int64_t{offer.totalTimes} - offer.times, offer.totalTimes));
+    times_->setText(shown::countOf(int64_t{offer.totalTimes} - offer.times, offer.totalTimes));
     showEntries(*costArea_, costs_, *menu1_, saleEntries(offer.cost), costIcon);
     showEntries(*gainArea_, gains_, *menu2_, saleEntries(offer.gain), gainIcon);
 }

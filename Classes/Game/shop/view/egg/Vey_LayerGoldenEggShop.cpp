@@ -6,6 +6,7 @@
 #include "Game/shop/view/Vey_CommonShopUnit.h"
 #include "Game/shop/view/Vey_LayerMultiBuy.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "engine/nodes/Label.h"
 
@@ -72,7 +73,7 @@ void Vey_LayerGoldenEggShop::onResetWnd() {
 }
 
 void Vey_LayerGoldenEggShop::showBalances() {
-    gold_->setText(format("%lld", Zan_RoleData::getInstance()->getDiamonds()));
+    gold_->setText(shown::count(Zan_RoleData::getInstance()->getDiamonds()));
 }
 
 void Vey_LayerGoldenEggShop::startCountdown() {

@@ -9,6 +9,7 @@
 #include "Game/shop/view/egg/Vey_NodeGoldenEggTool.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "Game/ui/view/placement.h"
@@ -88,7 +89,7 @@ void Vey_LayerMainGoldenEgg::onResetWnd() {
 }
 
 void Vey_LayerMainGoldenEgg::toChangeScore() {
-    score_->setText(format("%d", egg().getScore()));
+    score_->setText(shown::count(egg().getScore()));
 }
 
 void Vey_LayerMainGoldenEgg::tikctime() {

@@ -7,6 +7,7 @@
 #include "Game/shop/data/Vey_GoldenEggInterface.h"
 #include "Game/shop/view/egg/Vey_LayerMainGoldenEgg.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/actions/Actions.h"
 #include "engine/layout/Timelines.h"
@@ -104,7 +105,7 @@ void Vey_NodeGoldenEgg::sc_goldenegg_smash(const GoldenEggSmashResult& reply) {
             break;
         case GoldenEggSmashResult::gavePoints:
             score_->setVisible(true);
-            scoreText_->setText(format("积分+%d", egg().getLastGain()));
+            scoreText_->setText(std::string("积分+") + shown::count(egg().getLastGain()));
             reward_->setVisible(false);
             gavePoints_ = true;
             break;

@@ -6,6 +6,7 @@
 #include "Game/shop/data/ShopMessages.h"
 #include "Game/shop/data/Vey_GoldenEggInterface.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/core/Notifications.h"
 #include "engine/nodes/Label.h"
@@ -74,7 +75,7 @@ void Vey_NodeGoldenEggTool::onResetWnd() {
     const uint32_t count = ItemManager::getInstance()->getItemEntityCount(typeId);
     NSGameHelper::setItemIconDetailByTid(typeId, 0, {icon_, nullptr, frame_});
     if (const ItemTemplete* item = ItemManager::getInstance()->getItemTempleteByID(typeId)) {
-        name_->setText(format("%s*%d", item->name, count));
+        name_->setText(format("%s*%s", item->name, shown::count(count)));
         if (count > 0)
             NSGameHelper::setColorByStar(name_, item->itemStar);
         else
@@ -95,7 +96,7 @@ void Vey_NodeGoldenEggTool::onResetWnd() {
     useIcon1_->setVisible(first);
     nature2_->setVisible(!first);
     useIcon2_->setVisible(!first);
-    itemNum_->setText(format("*%d", count));
+    itemNum_->setText(std::string("*") + shown::count(count));
 }
 
 void Vey_NodeGoldenEggTool::setUseNodeVisible() {

@@ -10,6 +10,7 @@
 #include "Game/shop/view/explorer/Zan_NodeItemShop.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -53,7 +54,7 @@ void Zan_NodeItemForShop::onResetWnd() {
     count_->setText(reward.buyNumOnce < 1 ? "  " : format("%d", reward.buyNumOnce));
     description_->setText(goods->description);
     showCurrencyIcon(currency_, goods->coinType);
-    price_->setText(format("%d", goods->price));
+    price_->setText(shown::count(goods->price));
     price_->setColor(Zan_ExplorerManager::isEngouCost(goods->coinType, goods->price) ? moneyColor_
                                                                                      : shortColor);
     const bool unlimited = goods->buyNum == Zan_ShopGoodsItem::unlimited;

@@ -10,6 +10,7 @@
 #include "Game/shop/view/explorer/Zan_NodeItemForShop.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 
 namespace {
@@ -56,7 +57,7 @@ void Zan_NodeItemShop::bind(LayoutBinder& layout) {
 }
 
 void Zan_NodeItemShop::onResetWnd() {
-    freshCount_->setText(format("%lld", notesOwned()));
+    freshCount_->setText(shown::count(notesOwned()));
     const Zan_ExplorerShop* shop = getChapterData();
     std::vector<uint16_t> sellIds;
     if (shop) {

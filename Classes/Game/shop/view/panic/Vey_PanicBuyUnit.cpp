@@ -11,6 +11,7 @@
 #include "Game/shop/view/panic/Vey_LayerPanicBuy.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/MenuItem.h"
@@ -64,8 +65,8 @@ void Vey_PanicBuyUnit::bind(LayoutBinder& layout) {
 void Vey_PanicBuyUnit::onResetWnd() {
     const p_panic_buy_config* offer = offerOf(offerId_);
     if (!offer) return;
-    left_->setText(format("%d", offer->totaltime));
-    everyone_->setText(format("%d/%d", int64_t{offer->personbuytime} - offer->buytime, offer->personbuytime));
+    left_->setText(shown::count(offer->totaltime));
+    everyone_->setText(shown::countOf(int64_t{offer->personbuytime} - offer->buytime, offer->personbuytime));
     collect_->setEnabled(offer->buytime != offer->personbuytime);
     showPrices(*offer);
     showGoods(*offer);
@@ -92,7 +93,7 @@ void Vey_PanicBuyUnit::showPrices(const p_panic_buy_config& offer) {
         NSGameHelper::setQualityColor(priceNames_[slot], star);
         priceNumbers_[slot]->setText(isCurrency(price) ? NSGameHelper::FormatNumber(have) + " / " +
                                                              NSGameHelper::FormatNumber(price.count)
-                                                       : format("%d/%d", have, price.count));
+                                                       : shown::countOf(have, price.count));
         priceNumbers_[slot]->setColor(have < price.count ? colors::red : colors::green);
     }
 }
@@ -115,7 +116,7 @@ void Vey_PanicBuyUnit::showGoods(const p_panic_buy_config& offer) {
     addCentered(*goodsIcon_, iconOf(*shown));
     const auto [name, star] = nameAndStar(*shown);
     goodsName_->setText(isCurrency(*shown) ? format("%s*%s", name, NSGameHelper::FormatNumber(shown->count))
-                                           : format("%s*%d", name, shown->count));
+                                           : format("%s*%s", name, shown::count(shown->count)));
     NSGameHelper::setQualityColor(goodsName_, star);
 }
 

@@ -12,6 +12,7 @@
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
 
@@ -127,20 +128,20 @@ void SummonPage::bind(LayoutBinder& layout) {
 
 void SummonPage::onResetWnd() {
     for (int row = 0; row < 3; ++row)
-        buyValues_[row]->setText(format("%d", shops()->getShopBuyValue(kind_.firstBuyValue + row)));
+        buyValues_[row]->setText(shown::count(shops()->getShopBuyValue(kind_.firstBuyValue + row)));
     const Zan_ShopBoxTemplete& terms = box();
     discountNode_->setVisible(terms.isOpenActivity);
-    if (terms.isOpenActivity) discount_->setText(format("%d", terms.discount / 10));
-    costs_[0]->setText(format("%d", terms.itemCount));
-    costs_[1]->setText(format("%d", terms.cost1));
-    costs_[2]->setText(format("%d", terms.cost10));
-    needCalls_->setText(format("%d", terms.needCallTimes));
-    ticketsOwned_->setText(format("%d", owned(static_cast<uint32_t>(terms.itemID))));
+    if (terms.isOpenActivity) discount_->setText(shown::count(terms.discount / 10));
+    costs_[0]->setText(shown::count(terms.itemCount));
+    costs_[1]->setText(shown::count(terms.cost1));
+    costs_[2]->setText(shown::count(terms.cost10));
+    needCalls_->setText(shown::count(terms.needCallTimes));
+    ticketsOwned_->setText(shown::count(owned(static_cast<uint32_t>(terms.itemID))));
     const int many = ticketsOfManyDraw(owned(kind_.ticket));
     manyButton_->setVisible(many > 0);
     if (many > 0) {
         manyCaption_->setText(format(getText("30000048"), kind_.ticketDraw, many));
-        manyCount_->setText(format("%d", many));
+        manyCount_->setText(shown::count(many));
     }
     tickFresh();
 }

@@ -14,6 +14,7 @@
 #include "Game/raids/data/TwinsMessages.h"
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/placement.h"
@@ -130,11 +131,11 @@ void Zan_LayerRewardTen::showPayment() {
     const BoxLooks& look = looks[static_cast<size_t>(box())];
     uint32_t tickets = 0;
     if (paidWithDiamonds(Zan_ShopManager::getInstance()->getLastBoxType())) {
-        gold_->setText(format("当前拥有：%lld", Zan_RoleData::getInstance()->getDiamonds()));
-        cost_->setText(format("%d", Zan_ShopManager::getInstance()->getBoxTemplete(box()).cost10));
+        gold_->setText(std::string("当前拥有：") + shown::count(Zan_RoleData::getInstance()->getDiamonds()));
+        cost_->setText(shown::count(Zan_ShopManager::getInstance()->getBoxTemplete(box()).cost10));
     } else {
         tickets = owned(look.ticket);
-        count_->setText(format("当前拥有：%d", tickets));
+        count_->setText(std::string("当前拥有：") + shown::count(tickets));
         NSGameHelper::setSpriteFrameWithFrameCache(ticket1_, look.picture);
         NSGameHelper::setSpriteFrameWithFrameCache(ticket2_, look.picture);
     }
@@ -143,7 +144,7 @@ void Zan_LayerRewardTen::showPayment() {
         tickets <= 1 ? mostTicketsAtOnce : static_cast<int>(std::min<uint32_t>(tickets, mostTicketsAtOnce));
     if (tickets > 1) manyButton_->setVisible(true);
     manyButton_->setTitle(format(getText("30000049"), many));
-    cost_->setText(format("x%d", many));
+    cost_->setText(std::string("x") + shown::count(many));
 }
 
 // The price is that of the draw that is sent again: a free draw leaves the kind of one paid draw.

@@ -7,6 +7,7 @@
 #include "Game/shop/view/summon/Zan_LayerRewardTen.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
@@ -41,8 +42,8 @@ void Zan_NodeShopBoxUnit::onResetWnd() {
         name_->setText(item->name);
         description_->setText(item->description);
     }
-    price1_->setText(format("%d", box.cost1));
-    price10_->setText(format("%d", box.cost10));
+    price1_->setText(shown::count(box.cost1));
+    price10_->setText(shown::count(box.cost10));
 }
 
 void Zan_NodeShopBoxUnit::drawOf(DrawKind kind) {

@@ -7,6 +7,7 @@
 #include "Game/shop/Vey_VIPShopInterface.h"
 #include "Game/shop/data/PayRules.h"
 #include "Game/shop/view/vip/Vey_NodeVIPShop.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/controls/TableView.h"
 #include "engine/nodes/Label.h"
 
@@ -32,7 +33,7 @@ Vey_LayerMainVIPShop::Vey_LayerMainVIPShop() {
     });
     const Zan_RoleData& role = *Zan_RoleData::getInstance();
     vipInfo_->setText(vipDistanceText(role.getVipLevel(), role.getVipLevelUpPay()));
-    nowVip_->setText(format("当前vip等级：%d", role.getVipLevel()));
+    nowVip_->setText(std::string("当前vip等级：") + shown::level(role.getVipLevel()));
     updataTableview(vip_);
     timers().every("updateEndTime", 1.0f, [this] { updateEndTime(); });
 }

@@ -12,6 +12,7 @@
 #include "Game/shop/Vey_VIPShopInterface.h"
 #include "Game/shop/view/vip/Vey_LayerMainVIPShop.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/Button.h"
@@ -102,7 +103,7 @@ void Vey_NodeVIPShop::updateEndTime() {
 void Vey_NodeVIPShop::onResetWnd() {
     const p_activity_vip_shop* goods = vipShop() ? vipShop()->getDetailByVipAndShell(vip_, shell_) : nullptr;
     if (!goods) return;
-    vipNeeded_->setText(format("仅限vip%d以上购买", goods->vip));
+    vipNeeded_->setText(std::string("仅限vip") + shown::count(goods->vip) + "以上购买");
     icons_ = 0;
     for (const auto& slot : slots_) slot->removeAllChildren();
     const Zan_RewardData& reward = goods->reward;
@@ -129,8 +130,8 @@ void Vey_NodeVIPShop::onResetWnd() {
         NSGameHelper::setSpriteFrameWithFrameCache(priceIcon_, picture);
         NSGameHelper::setSpriteFrameWithFrameCache(nowPriceIcon_, picture);
     }
-    price_->setText(format("%d", goods->money));
-    nowPrice_->setText(format("%d", goods->now));
+    price_->setText(shown::count(goods->money));
+    nowPrice_->setText(shown::count(goods->now));
     const bool affordable = has >= goods->now;
     nowPrice_->setColor(affordable ? enoughColor : shortColor);
     buyTimes_->setText(format("%s%d/%d", "剩余购买次数:", int64_t{goods->total} - goods->used, goods->total));

@@ -18,6 +18,7 @@
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperShapes.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
@@ -72,7 +73,7 @@ void Vey_ShopIngots::onExit() {
 
 // The table stays where it was scrolled to.
 void Vey_ShopIngots::onResetWnd() {
-    gold_->setText(format("%lld", diamonds()));
+    gold_->setText(shown::count(diamonds()));
     const uint16_t shopId = getShopID();
     showGoods(listGoods(), [shopId](uint16_t goodsId) { return make<Vey_ShopVipUnit>(shopId, goodsId); });
 }
@@ -120,8 +121,8 @@ void Vey_ShopVipUnit::onResetWnd() {
                                               static_cast<uint32_t>(std::max(gift.buyNumOnce, 0)),
                                               gift.isMonster() ? gift.ranking : 0, gift.isMonster()));
     }
-    oldPrice_->setText(format("%d", pack->oldPrice));
-    newPrice_->setText(format("%d", pack->price));
+    oldPrice_->setText(shown::count(pack->oldPrice));
+    newPrice_->setText(shown::count(pack->price));
     newPrice_->setColor(diamonds() < pack->price ? colors::red : colors::green);
     showVipLimit(pack->vipLimit);
 

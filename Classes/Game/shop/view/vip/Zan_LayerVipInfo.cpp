@@ -4,6 +4,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/shop/data/PayRules.h"
 #include "Game/shop/data/VipRules.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/RichBox.h"
 #include "engine/nodes/Label.h"
 
@@ -31,7 +32,7 @@ void Zan_LayerVipInfo::onResetWnd() {
     left_->setVisible(detailExist(page_ - 1));
     right_->setVisible(detailExist(page_ + 1));
     RichBox::showIn(*container_, texts_[static_cast<size_t>(page_)]);
-    title_->setText(format("vip %d", page_ + 1));
+    title_->setText(std::string("vip ") + shown::count(page_ + 1));
     const Zan_RoleData* role = Zan_RoleData::getInstance();
     nextVipDistance_->setText(vipDistanceText(role->getVipLevel(), role->getVipLevelUpPay()));
 }

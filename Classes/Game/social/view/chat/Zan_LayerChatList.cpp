@@ -20,6 +20,7 @@
 #include "Game/social/view/chat/Zan_NodeGagUnit.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/EditBoxes.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
@@ -346,7 +347,7 @@ void Zan_LayerChatList::showUnread(ChatChannel tab, int count) {
     const size_t index = tabIndex(tab);
     notices_[index]->setVisible(count > 0);
     if (count <= 0) return;
-    unread_[index]->setText(format("%d", count));
+    unread_[index]->setText(shown::count(count));
     fitBadge(*notices_[index], *unread_[index]);
 }
 

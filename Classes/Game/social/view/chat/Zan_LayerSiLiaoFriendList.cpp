@@ -9,6 +9,7 @@
 #include "Game/social/data/Zan_ChatDataManager.h"
 #include "Game/social/view/chat/showFriendLooks.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/EditBoxes.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/EditBox.h"
@@ -89,8 +90,8 @@ Zan_NodeSiLiaoFriendUnit::Zan_NodeSiLiaoFriendUnit(std::optional<Zan_DataFriend>
     loadLayout("ccbfiles/obj_chat_friendunit.ccbi");
     if (!person_) return;
     name_->setText(person_->roleName);
-    level_->setText(format("%d", person_->level));
-    fightPower_->setText(format("%llu", person_->fightPower));
+    level_->setText(shown::level(person_->level));
+    fightPower_->setText(shown::count(person_->fightPower));
     const Zan_ChatData looks{.title = person_->title, .isMale = person_->isMale, .head = person_->head};
     showFriendLooks({*head_, *online_, *status_}, looks, person_->logoutTime);
 }

@@ -7,6 +7,7 @@
 #include "Game/social/data/ChatTimeStamp.h"
 #include "Game/social/view/chat/Zan_LayerChatList.h"
 #include "Game/social/view/openChatBoard.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/NinePatch.h"
@@ -52,7 +53,7 @@ void Zan_NodeChatInformation::showLine(const Zan_ChatData& line) {
     const auto* title = Zan_TitleManager::getInstance()->getTitleByID(line.title);
     title_->setText(title ? title->titleName : "");
     name_->setText(line.roleName);
-    vip_->setText(format("%d", line.vip));
+    vip_->setText(shown::count(line.vip));
     vip_->setVisible(vipKnown_);
     vipMark_->setVisible(vipKnown_);
     updateTIme(line.time);

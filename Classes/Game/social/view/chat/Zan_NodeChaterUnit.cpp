@@ -6,6 +6,7 @@
 #include "Game/social/data/Zan_ChatDataManager.h"
 #include "Game/social/view/chat/Zan_LayerChatList.h"
 #include "Game/social/view/chat/showFriendLooks.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/core/Notifications.h"
 #include "engine/nodes/Label.h"
@@ -84,9 +85,9 @@ void Zan_NodeChaterUnit::onResetWnd() {
     name_->setText(contact_->roleName);
     lastMessage_->setText(previewOf(*contact_));
     voiceMark_->setVisible(contact_->msgType != ChatMessageType::text);
-    unread_->setText(format("%d", contact_->messageCount));
+    unread_->setText(shown::count(contact_->messageCount));
     unreadMark_->setVisible(contact_->messageCount > 0);
-    level_->setText(format("%d", contact_->level));
+    level_->setText(shown::level(contact_->level));
     showFriendLooks({*head_, *online_, *status_}, *contact_, contact_->logoutTime);
 }
 

@@ -18,6 +18,7 @@
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperShapes.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/Button.h"
@@ -119,7 +120,7 @@ void FriendRow::bindPerson(LayoutBinder& layout, std::string_view sizeNode) {
 void FriendRow::showPerson(std::string_view levelPattern) {
     if (!person_) return;
     showHead(*roleIcon_, *person_);
-    power_->setText(format("%llu", person_->fightPower));
+    power_->setText(shown::count(person_->fightPower));
     level_->setText(format(levelPattern, person_->level));
     name_->setText(nameWithLocation(*person_));
 }
@@ -352,8 +353,8 @@ void Vey_NodeFriendInvite::onResetWnd() {
             showOffline(person_->logoutTime);
         }
     } else if (member_) {
-        power_->setText(format("%lld", member_->fightPower));
-        level_->setText(format("Lv.%d", member_->roleLevel));
+        power_->setText(shown::count(member_->fightPower));
+        level_->setText(std::string("Lv.") + shown::level(member_->roleLevel));
         name_->setText(member_->roleName);
         NSGameHelper::setRoleIcon(roleIcon_, member_->isMale, member_->headID, member_->title);
         if (member_->online) {

@@ -10,6 +10,7 @@
 #include "Game/social/view/friends/FriendRows.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/EditBoxes.h"
 #include "engine/controls/EditBox.h"
 #include "engine/controls/MenuItem.h"
@@ -118,11 +119,11 @@ void Vey_LayerFriend::onResetWnd() {
 
 void Vey_LayerFriend::showCounts() {
     const auto waiting = std::ranges::count_if(manager().getArrayFriend(), &Zan_DataFriend::canGiveEnergy);
-    if (waiting != 0) giftCount_->setText(format("%d", waiting));
+    if (waiting != 0) giftCount_->setText(shown::count(waiting));
     giftBadge_->setVisible(waiting != 0 && !mailMode_);
     collectAll_->setVisible(waiting != 0);
-    collectsLeft_->setText(format("%d", manager().getGetEnergyLastTimes()));
-    itemCount_->setText(format("%d/%d", manager().getArrayFriend().size(), friendLimit()));
+    collectsLeft_->setText(shown::count(manager().getGetEnergyLastTimes()));
+    itemCount_->setText(shown::countOf(manager().getArrayFriend().size(), friendLimit()));
 }
 
 void Vey_LayerFriend::showList() {

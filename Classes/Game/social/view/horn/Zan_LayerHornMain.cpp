@@ -17,6 +17,7 @@
 #include "Game/social/view/horn/Zan_NodeHornMessage.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/EditBoxes.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "engine/controls/Button.h"
@@ -129,7 +130,7 @@ uint16_t Zan_LayerHornMain::hornItem() const {
 }
 
 void Zan_LayerHornMain::showOwned() {
-    owned_->setText(format("%d", ItemManager::getInstance()->getItemEntityCount(hornItem())));
+    owned_->setText(shown::count(ItemManager::getInstance()->getItemEntityCount(hornItem())));
 }
 
 // A redraw makes the rows anew, from the end of the list: what the bag holds shows in the count of horns.
@@ -172,7 +173,7 @@ void Zan_LayerHornMain::showTabs() {
     tab_ == big ? horns().setBigHornCount(0) : horns().setLittleHornCount(0);
     const auto badge = [](Node& node, Label& label, int count) {
         node.setVisible(count > 0);
-        label.setText(format("%d", std::min(count, unseenShownLimit)));
+        label.setText(shown::count(std::min(count, unseenShownLimit)));
     };
     badge(*littleBadge_, *littleCount_, horns().getLittleHornCount());
     badge(*bigBadge_, *bigCount_, horns().getBigHornCount());

@@ -9,6 +9,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/social/data/Zan_HornDataManager.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/EditBoxes.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
@@ -82,7 +83,7 @@ uint16_t Zan_LayerRedPaper::paperItem() const {
 void Zan_LayerRedPaper::showItem() {
     const ItemManager& items = *ItemManager::getInstance();
     name_->setText(items.getItemNameByTid(paperItem()));
-    num_->setText(format("%d", items.getItemEntityCount(paperItem())));
+    num_->setText(shown::count(items.getItemEntityCount(paperItem())));
     if (mode_ == RedPaperMode::itemView) {
         smallPaper_->setVisible(kind_ == HornKind::little);
         bigPaper_->setVisible(kind_ != HornKind::little);
@@ -95,7 +96,7 @@ void Zan_LayerRedPaper::showItem() {
 }
 
 void Zan_LayerRedPaper::showReceivers() {
-    haveGot_->setText(format("%d/%d", paper_.totalAmount - paper_.leftAmount, paper_.totalAmount));
+    haveGot_->setText(shown::countOf(paper_.totalAmount - paper_.leftAmount, paper_.totalAmount));
     if (const auto* horns = Zan_HornDataManager::getInstance()->getChatListByType(kind_)) {
         const auto carrier =
             std::ranges::find(horns->rbegin(), horns->rend(), paper_.paperId, &Zan_HornData::paperID);
@@ -103,7 +104,7 @@ void Zan_LayerRedPaper::showReceivers() {
             roleName_->setText(carrier->roleName);
             text_->setText(carrier->content);
             NSGameHelper::setRoleIcon(roleIcon_, carrier->isMale, carrier->head, carrier->title);
-            serverID_->setText(format("%d 区", carrier->serverId));
+            serverID_->setText(shown::count(carrier->serverId) + " 区");
         }
     }
     constexpr uint8_t ownShareKnown = 4;
@@ -114,11 +115,11 @@ void Zan_LayerRedPaper::showReceivers() {
         const uint32_t own = Zan_RoleData::getInstance()->getUID();
         const auto entry =
             std::ranges::find(paper_.receivers.rbegin(), paper_.receivers.rend(), own, &PaperInfo::roleId);
-        amountLabel_->setText(format("%d", entry != paper_.receivers.rend() ? entry->amount : amount_));
+        amountLabel_->setText(shown::count(entry != paper_.receivers.rend() ? entry->amount : amount_));
     } else {
         tips_->setVisible(false);
         amountNode_->setVisible(true);
-        amountLabel_->setText(format("%d", amount_));
+        amountLabel_->setText(shown::count(amount_));
     }
     cellSize_ = make<Zan_NodeRedPaperPlayerUnit>()->getNodeSize();
     receivers_.show(table_, cellSize_, paper_.receivers,
@@ -147,7 +148,7 @@ Zan_NodeRedPaperPlayerUnit::Zan_NodeRedPaperPlayerUnit(const PaperInfo& receiver
     loadLayout("ccbfiles/obj_horn_gift_player.ccbi");
     serverID_->setText(format(getText("10000007"), receiver.serverId));
     roleName_->setText(receiver.roleName);
-    amount_->setText(format("%d", receiver.amount));
+    amount_->setText(shown::count(receiver.amount));
 }
 
 void Zan_NodeRedPaperPlayerUnit::bind(LayoutBinder& layout) {

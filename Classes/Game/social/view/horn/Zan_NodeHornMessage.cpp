@@ -10,6 +10,7 @@
 #include "Game/social/view/horn/Zan_LayerHornMain.h"
 #include "Game/social/view/horn/Zan_NodeHornNotice.h"
 #include "Game/social/view/openChatBoard.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/Button.h"
@@ -64,7 +65,7 @@ void Zan_NodeHornMessage::showHorn(const Zan_HornData& horn) {
     }
     NSGameHelper::setRoleIcon(face_, horn.isMale, horn.head, horn.title);
     name_->setText(horn.roleName);
-    level_->setText(format("%d", horn.level));
+    level_->setText(shown::level(horn.level));
     const auto* title = Zan_TitleManager::getInstance()->getTitleByID(horn.title);
     const std::string titleName = title ? title->titleName : "";
     title_->setText(horn.type == HornKind::big

@@ -7,6 +7,7 @@
 #include "Game/social/view/horn/Zan_LayerHornMain.h"
 #include "Game/social/view/horn/Zan_LayerHornNoticeBorad.h"
 #include "Game/ui/RunningScene.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/layout/Timelines.h"
@@ -37,7 +38,7 @@ Zan_NodeHornNotice::Zan_NodeHornNotice(Zan_HornData horn) : horn_(std::move(horn
     name_->setText(
         big ? format(getText("20000237"), horn_.roleName, horn_.serverId, hornServerName(horn_.serverId))
             : format(getText("20000238"), horn_.roleName));
-    level_->setText(format("%d", horn_.level));
+    level_->setText(shown::level(horn_.level));
     redPaper_->setVisible(horn_.paperID != 0);
     if (horn_.paperID != 0) redPaper_->setText(getText("20000347"));
     content_->setText(horn_.paperID != 0 ? std::string(paperRoom) + horn_.content : horn_.content);

@@ -6,6 +6,7 @@
 #include "Game/player/data/Zan_TitleManager.h"
 #include "Game/social/view/mail/Zan_MailEdit.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/placement.h"
 #include "SinaWeibo/WeiboManager.h"
@@ -77,7 +78,7 @@ void Zan_LayerInviteHelp::onResetWnd() {
 }
 
 void Zan_LayerInviteHelp::showInvitedCount() {
-    invitedCount_->setText(format("已邀请好友：%d人", role().getInvireNum()));
+    invitedCount_->setText(std::string("已邀请好友：") + shown::count(role().getInvireNum()) + "人");
 }
 
 // Entering the inviter's code.
@@ -189,7 +190,7 @@ Size Zan_LayerInviteUnite::getUnitSize() {
 
 void Zan_LayerInviteUnite::setViteData(const inviteData& player) {
     player_ = player;
-    level_->setText(format("Lv.%d", player.level));
+    level_->setText(std::string("Lv.") + shown::level(player.level));
     name_->setText(player.name);
     if (const Zan_TitleTemplete* title = Zan_TitleManager::getInstance()->getTitleByID(player.title)) {
         NSGameHelper::setSpriteFrame(icon_, title->faceFrame(player.isMale.yes()));

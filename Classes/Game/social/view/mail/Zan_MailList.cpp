@@ -6,6 +6,7 @@
 #include "Game/social/view/mail/Zan_MailMainView.h"
 #include "Game/social/view/mail/Zan_MailSubItem.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 
 namespace {
@@ -73,7 +74,7 @@ void Zan_MailEnter::onResetWnd() {
     const int unread = mail.queryMailTotalUnRead() - mail.queryMailUnRead(kmMailsTableBattle) -
                        mail.queryMailUnRead(kmMailsTableBattle2);
     badge_->setVisible(unread > 0);
-    if (unread > 0) count_->setText(format("%d", unread));
+    if (unread > 0) count_->setText(shown::count(unread));
 }
 
 void Zan_MailEnter::OnClickOpenMail() {

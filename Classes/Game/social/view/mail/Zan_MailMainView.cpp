@@ -11,6 +11,7 @@
 #include "Game/social/view/mail/Zan_MailEdit.h"
 #include "Game/social/view/mail/Zan_MailList.h"
 #include "Game/social/view/mail/Zan_MailSubItem.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
@@ -69,7 +70,7 @@ void Zan_MailMainView::showBadges() {
     for (size_t tab = 0; tab < tabs_.size(); ++tab) {
         const int count = mailbox().queryMailUnRead(tabTables[tab]);
         tabs_[tab].badge->setVisible(count > 0);
-        if (count > 0) tabs_[tab].count->setText(format("%d", count));
+        if (count > 0) tabs_[tab].count->setText(shown::count(count));
     }
 }
 

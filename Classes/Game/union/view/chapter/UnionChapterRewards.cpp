@@ -7,6 +7,7 @@
 #include "Game/monsters/view/openGerDetail.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/union/data/Zan_UnionChapterData.h"
@@ -68,7 +69,7 @@ void Zan_NodeUnionChapterReward::setObject(const family_instance_reward& box) {
             NSGameHelper::setMonsterIconDetailByTid(content->valueID, 0, icon);
         if (content->type == RewardKind::item)
             NSGameHelper::setItemIconDetailByTid(content->valueID, 0, icon);
-        number_->setText(format("%d", content->number));
+        number_->setText(shown::count(content->number));
     }
     roleName_->setText(box.roleName);
 }
@@ -142,7 +143,7 @@ void Zan_LayerUnionChapterReward::onResetWnd() {
     for (size_t k = 0; k < boxes.size() && k < boxes_.size(); ++k) boxes_[k]->setObject(boxes[k]);
     const RewardValues extra = chapters().getExreward().convert2TemplateValueArray();
     if (!extra.empty()) {
-        extraNumber_->setText(format("%d", extra.front().number));
+        extraNumber_->setText(shown::count(extra.front().number));
         const NSGameHelper::IconWidgets icon{.picture = extraIcon_};
         if (extra.front().type == RewardKind::monster)
             NSGameHelper::setMonsterIconDetailByTid(extra.front().valueID, 0, icon);
@@ -181,8 +182,8 @@ void Zan_NodeUnionChapterDamageRank::bind(LayoutBinder& layout) {
 void Zan_NodeUnionChapterDamageRank::onResetWnd() {
     name_->setText(line_.roleName);
     damage_->setText(NSGameHelper::FormatNumber(line_.damage));
-    kills_->setText(format("%d", line_.killNum));
-    number_->setText(format("%d", rank_));
+    kills_->setText(shown::count(line_.killNum));
+    number_->setText(shown::count(rank_));
 }
 
 Vey_LayerUnionChapterDamageRank::Vey_LayerUnionChapterDamageRank() {

@@ -4,6 +4,7 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "Game/union/data/Zan_UnionChapterData.h"
 #include "Game/union/view/chapter/Zan_NodeUnionChapterDungen.h"
@@ -85,7 +86,7 @@ void Zan_LayerUnionChapterMain::onResetWnd() {
 }
 
 void Zan_LayerUnionChapterMain::showAttackTimes() {
-    attackTimes_->setText(format("%d", chapters().getAttackTimes()));
+    attackTimes_->setText(shown::count(chapters().getAttackTimes()));
 }
 
 void Zan_LayerUnionChapterMain::canselChapterDundeon(uint32_t chapterID) {

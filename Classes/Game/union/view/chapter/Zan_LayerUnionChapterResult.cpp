@@ -2,6 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Game/rewards/view/RewardGrid.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
 
@@ -17,7 +18,7 @@ Zan_LayerUnionChapterResult::Zan_LayerUnionChapterResult(bool won, const RewardV
     }
     // The places left empty give up their room, so the rewards stand in the middle of the row.
     for (const Member<Node>& place : places_) place->setVisible(!place->getChildren().empty());
-    left_->setText(format("%u", attacksLeft));
+    left_->setText(shown::count(attacksLeft));
 }
 
 void Zan_LayerUnionChapterResult::bind(LayoutBinder& layout) {

@@ -4,6 +4,7 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/battle/data/startBattle.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/placement.h"
 #include "Game/union/data/Zan_UnionChapterData.h"
 #include "Game/union/view/chapter/UnionChapterRewards.h"
@@ -84,7 +85,7 @@ void Zan_LayerUnionDundeonBoss::onResetWnd() {
 }
 
 void Zan_LayerUnionDundeonBoss::showState() {
-    attackTimes_->setText(format("%d", chapters().getAttackTimes()));
+    attackTimes_->setText(shown::count(chapters().getAttackTimes()));
     rewardEffect_->setVisible(chapters().getHaveReward());
 }
 

@@ -5,6 +5,7 @@
 #include "Game/monsters/view/MonsterLooks.h"
 #include "Game/rewards/view/ranks/Vey_RankRewardUnit.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/union/data/Zan_UnionManager.h"
 #include "Game/union/view/donation/Vey_LayerUnionTechnologyDonate.h"
@@ -73,11 +74,11 @@ void Vey_NodeUnionTechnologyDonate::onResetWnd() {
     name_->setText(member_.roleName);
     if (const std::string_view title = titleTextOf(member_.familyTitle); !title.empty())
         title_->setText(getText(title));
-    contribution_->setText(format("%lld", member_.donateComtribution));
-    level_->setText(format("%d", member_.level));
+    contribution_->setText(shown::count(member_.donateComtribution));
+    level_->setText(shown::level(member_.level));
     NSGameHelper::setRoleIcon(icon_, member_.isMale, member_.head, member_.title);
     donateName_->setText(format(getText("50000058"), member_.roleName));
-    order_->setText(format("%d", rank_));
+    order_->setText(shown::ranking(rank_));
     decorateRankRow(static_cast<uint32_t>(rank_), false, *crown_, *plate_);
 }
 
@@ -121,11 +122,11 @@ void Vey_NodeUnionTechnologyDonate::openDrawer() {
         open_ = false;
         return;
     }
-    gold_->setText(format("%lld", detail->gold));
-    coin_->setText(format("%lld", detail->coin));
-    reputation_->setText(format("%lld", detail->reputation));
-    for (auto& label : monsterStars_) label->setText(format("%d只", 0));
-    for (auto& label : itemStars_) label->setText(format("%d件", 0));
+    gold_->setText(shown::count(detail->gold));
+    coin_->setText(shown::count(detail->coin));
+    reputation_->setText(shown::count(detail->reputation));
+    for (auto& label : monsterStars_) label->setText(shown::count(0) + "只");
+    for (auto& label : itemStars_) label->setText(shown::count(0) + "件");
     const auto show = [](auto& labels, const auto& units, std::string_view pattern) {
         for (size_t i = 0; i < units.size() && i < starsShown; ++i) {
             const int place = units[i].star - lowestStarShown;

@@ -10,6 +10,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/view/entries/EntryWnd.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/union/data/UnionChapterMessages.h"
 #include "Game/union/data/Zan_UnionManager.h"
@@ -143,7 +144,7 @@ void UnionEntry::onResetWnd() {
     const int count = description_.count ? description_.count() : 0;
     badge_->setVisible(count > 0);
     if (count <= 0) return;
-    badgeText_->setText(format("%d", count));
+    badgeText_->setText(shown::count(count));
     fitBadge(*badge_, *badgeText_);
 }
 

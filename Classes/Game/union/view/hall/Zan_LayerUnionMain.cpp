@@ -5,6 +5,7 @@
 #include "Game/player/data/ProfileMessages.h"
 #include "Game/social/view/chat/Zan_LayerChatMain.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/placement.h"
 #include "Game/union/data/Zan_UnionManager.h"
@@ -85,15 +86,15 @@ void Zan_LayerUnionMain::updateUioninfo() {
     }
     const Vey_FamilyInfo& info = unions().getInfo();
     notice_->setText(noticeText(info.notice));
-    level_->setText(format("Lv.%d", info.level));
-    memberNum_->setText(format("%d/%d", info.curNum, info.memberLimit()));
+    level_->setText(std::string("Lv.") + shown::level(info.level));
+    memberNum_->setText(shown::countOf(info.curNum, info.memberLimit()));
     name_->setText(info.name);
     changeNotice_->setVisible(unions().hasPower(UnionPower::changeNotice));
     const UnionLevelTable::Progress progress = unions().levelProgress();
-    exp_->setText(format("(%lld/%lld)", progress.gained, progress.needed));
+    exp_->setText(std::string("(") + shown::countOf(progress.gained, progress.needed) + ")");
     allRank_->setText(rankText(info.crossRank));
     serverRank_->setText(rankText(info.rank));
-    score_->setText(format("%d", info.familyScore));
+    score_->setText(shown::count(info.familyScore));
 }
 
 bool Zan_LayerUnionMain::onBackKey() {

@@ -6,6 +6,7 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/union/data/Zan_UnionManager.h"
 #include "Game/union/view/hall/Zan_LayerUnionCommand.h"
@@ -177,13 +178,13 @@ void Zan_NodeUnionSummary::bind(LayoutBinder& layout) {
 }
 
 void Zan_NodeUnionSummary::onResetWnd() {
-    rank_->setText(format("%d", summary_.rank));
+    rank_->setText(shown::ranking(summary_.rank));
     name_->setText(summary_.name);
     ownerName_->setText(summary_.ownerRoleName);
-    level_->setText(format("Lv.%d", summary_.level));
+    level_->setText(std::string("Lv.") + shown::level(summary_.level));
     slogan_->setText(summary_.slogan);
-    number_->setText(format("%d/%d", summary_.curNum, 2 * summary_.level + 18));
-    fightPower_->setText(format("%lld", summary_.fightPower));
+    number_->setText(shown::countOf(summary_.curNum, 2 * summary_.level + 18));
+    fightPower_->setText(shown::count(summary_.fightPower));
     notApply_->setVisible(!summary_.isRequest);
     applied_->setVisible(summary_.isRequest);
 }

@@ -4,6 +4,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/union/data/Zan_UnionManager.h"
 #include "Game/union/view/hall/Zan_LayerUnionCommand.h"
@@ -41,7 +42,7 @@ void Zan_LayerUnionCreate::bind(LayoutBinder& layout) {
 }
 
 void Zan_LayerUnionCreate::onResetWnd() {
-    needGold_->setText(format("%d", unions().getNeedGold()));
+    needGold_->setText(shown::count(unions().getNeedGold()));
 }
 
 void Zan_LayerUnionCreate::onCreateClick() {

@@ -5,6 +5,7 @@
 #include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/RichBox.h"
 #include "Game/union/data/UnionRules.h"
@@ -51,7 +52,7 @@ void Vey_NodeUnionLog::bind(LayoutBinder& layout) {
 
 void Vey_NodeUnionLog::onResetWnd() {
     NSGameHelper::setRoleIcon(icon_, entry_.isMale, entry_.head, entry_.title);
-    level_->setText(format("%d", entry_.roleLevel));
+    level_->setText(shown::level(entry_.roleLevel));
     const std::tm local = engine::localTime(entry_.timeStamp);
     const std::string date = format(getText("20000119"), local.tm_year + 1900, local.tm_mon + 1,
                                     local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);

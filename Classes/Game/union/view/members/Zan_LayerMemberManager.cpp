@@ -3,6 +3,7 @@
 #include "Common/text/Format.h"
 #include "Game/player/view/entries/EntryWnd.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/union/data/Zan_UnionManager.h"
 #include "Game/union/view/hall/Zan_LayerUnionCommand.h"
@@ -72,7 +73,7 @@ void Zan_LayerMemberManager::onResetWnd() {
     checkCommand_->setVisible(onRequests);
     const size_t waiting = unions().getRequestList().size();
     checkNum_->setVisible(!onRequests && waiting > 0);
-    checkCount_->setText(format("%d", waiting));
+    checkCount_->setText(shown::count(waiting));
     fitBadge(*checkNum_, *checkCount_);
     check_->setVisible(unions().hasPower(UnionPower::addMember));
     showLooks();

@@ -6,6 +6,7 @@
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/social/view/board/Zan_LayerChatBoard.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/union/data/Zan_UnionManager.h"
@@ -68,12 +69,12 @@ void Zan_NodeUnionMember::bind(LayoutBinder& layout) {
 }
 
 void Zan_NodeUnionMember::onResetWnd() {
-    level_->setText(format("%d", member_.roleLevel));
+    level_->setText(shown::level(member_.roleLevel));
     name_->setText(member_.roleName);
-    power_->setText(format("%lld", member_.fightPower));
+    power_->setText(shown::count(member_.fightPower));
     title_->setText(titleText(member_.familyTitle));
-    activePoint_->setText(format("%d", member_.leftContributionTime));
-    activeHistory_->setText(format("%d", member_.contribution));
+    activePoint_->setText(shown::count(member_.leftContributionTime));
+    activeHistory_->setText(shown::count(member_.contribution));
     NSGameHelper::setRoleIcon(icon_, member_.isMale, member_.headID, member_.title);
     showOnline(*online_, *status_, member_.online, member_.offlineTime);
     const Vey_FamilyMember* own = unions().getMyFamilyInfo();
@@ -209,9 +210,9 @@ void Zan_NodeUnionRequest::bind(LayoutBinder& layout) {
 }
 
 void Zan_NodeUnionRequest::onResetWnd() {
-    level_->setText(format("%d", request_.level));
+    level_->setText(shown::level(request_.level));
     name_->setText(request_.roleName);
-    power_->setText(format("%lld", request_.fightPower));
+    power_->setText(shown::count(request_.fightPower));
     NSGameHelper::setRoleIcon(icon_, request_.isMale, request_.head, request_.title);
     showOnline(*online_, *status_, request_.isOnLine, request_.offLineTime);
 }

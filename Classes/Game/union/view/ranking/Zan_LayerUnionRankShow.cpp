@@ -5,6 +5,7 @@
 #include "Game/player/data/Zan_ServerList.h"
 #include "Game/rewards/view/ranks/Vey_RankRewardUnit.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/union/data/UnionRules.h"
 #include "Game/union/data/Zan_UnionManager.h"
 #include "Game/union/view/members/Zan_LayerMemberManager.h"
@@ -97,10 +98,10 @@ void Zan_NodeUnionRank::bind(LayoutBinder& layout) {
 void Zan_NodeUnionRank::onResetWnd() {
     const int32_t rank = kind_ == UnionListKind::allServers ? summary_.crossRank : summary_.rank;
     name_->setText(summary_.name);
-    level_->setText(format("%d", summary_.level));
-    fightPower_->setText(format("%lld", summary_.fightPower));
-    score_->setText(format("%d", summary_.score));
-    number_->setText(format("%d", rank));
+    level_->setText(shown::level(summary_.level));
+    fightPower_->setText(shown::count(summary_.fightPower));
+    score_->setText(shown::count(summary_.score));
+    number_->setText(shown::count(rank));
     const ServerEntry* server = Zan_ServerList::getInstance()->getServerListByID(summary_.serverID);
     serverName_->setText(server ? format(getText("20000215"), summary_.serverID, server->name) : "");
     const auto shownRank = static_cast<uint32_t>(std::max(rank, 0));

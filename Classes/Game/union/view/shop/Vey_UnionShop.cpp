@@ -7,6 +7,7 @@
 #include "Game/shop/view/GoodsLooks.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/union/view/shop/Vey_UnionShopCells.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -68,7 +69,7 @@ void Vey_UnionShop::onResetWnd() {
     GoodsPage::onResetWnd();
     refreshNode_->setVisible(getTab() == rolled);
     showCurrencyIcon(unionCoin_, Currency::unionCoins);
-    refreshPrice_->setText(format("%d", shops().getUnionCoinRefresh()));
+    refreshPrice_->setText(shown::count(shops().getUnionCoinRefresh()));
     countdown_.start(shops().getUnionShop().refreshsec, [this](int secondsLeft) {
         refreshTime_->setText(NSGameHelper::formatTimeStringHMS(std::max(secondsLeft, 0)));
     });

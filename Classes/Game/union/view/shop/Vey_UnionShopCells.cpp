@@ -7,6 +7,7 @@
 #include "Game/monsters/view/MonsterLooks.h"
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/shop/view/GoodsLooks.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/union/view/shop/Vey_UnionShop.h"
@@ -70,7 +71,7 @@ void Vey_UnionShopUnit::onResetWnd() {
         goodsName_->setText(format("%s * %d", goodsName_->getText(), reward.buyNumOnce));
         NSGameHelper::setColorByStar(goodsName_, star);
     }
-    price_->setText(format("%d", goods->price));
+    price_->setText(shown::count(goods->price));
     const std::string sheet = shops().getUnionShopGoodsResource(goods->goodsType);
     if (!sheet.empty()) engine::loadSheet(sheet);
     for (const auto& [sprite, frame] :

@@ -1,6 +1,7 @@
 #include "Game/union/view/technology/UnionTechnologyNotice.h"
 
 #include "Common/text/Format.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/union/data/TechnologyRules.h"
 #include "Game/union/view/technology/Zan_NodeUnionTechnologyIcon.h"
@@ -55,8 +56,8 @@ void Zan_LayerUnionTechnologyUpLevel::onResetWnd() {
     // Without its row the notice keeps the layout's look, and waits for its button.
     if (!row) return;
     showTechnology(*row);
-    before_->setText(format("%d", level_ - 1));
-    now_->setText(format("%d", level_));
+    before_->setText(shown::count(level_ - 1));
+    now_->setText(shown::count(level_));
     if (const Technology* previous = rowOf(tekID_ - 1)) {
         if (const std::optional<BonusTexts> bonus = bonusTexts(*previous)) {
             beforeValue_->setText(bonus->now);

@@ -5,6 +5,7 @@
 #include "Game/player/data/Currency.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/placement.h"
 #include "Game/union/data/TechnologyRules.h"
@@ -62,7 +63,7 @@ void Zan_LayerUnionTechnologyResource::onResetWnd() {
     for (int step = 0; step < stepCount; ++step) {
         NSGameHelper::setControlButtonTitleAllState(
             buttons_[step], format("%s:%s", getText("10000173"), amountText(material_, amounts_[step])));
-        coinLabels_[step]->setText(format("%d", coins_[step]));
+        coinLabels_[step]->setText(shown::count(coins_[step]));
     }
 }
 

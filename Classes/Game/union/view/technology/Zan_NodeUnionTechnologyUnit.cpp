@@ -2,6 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/union/data/TechnologyRules.h"
 #include "Game/union/data/Zan_UnionManager.h"
 #include "Game/union/data/Zan_UniontechnologyDataManager.h"
@@ -71,7 +72,7 @@ void Zan_NodeUnionTechnologyUnit::onResetWnd() {
     materials_.clear();
     const Technology* row = Vey_UnionTechnologyConfig::getInstance()->getTechnologyByID(tekID_);
     if (!row) return;
-    level_->setText(format("%d", row->level));
+    level_->setText(shown::level(row->level));
     name_->setText(row->techname);
     description_->setText(row->techdescription);
     showBonus(*row);
@@ -113,7 +114,7 @@ void Zan_NodeUnionTechnologyUnit::showLock(const Technology& row) {
         nextAdd_->setVisible(false);
         unlock_->setVisible(true);
         unlockLevel_->setVisible(true);
-        unlockLevel_->setText(format("%d", row.union_level));
+        unlockLevel_->setText(shown::level(row.union_level));
         return;
     }
     nextAdd_->setVisible(true);

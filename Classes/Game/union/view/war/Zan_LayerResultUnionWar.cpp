@@ -2,6 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Game/player/data/Zan_TeamData.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/union/data/UnionWarRecords.h"
 #include "Game/union/data/Zan_UnionWarDataManager.h"
 #include "engine/nodes/Label.h"
@@ -12,7 +13,7 @@ Zan_LayerResultUnionWar::Zan_LayerResultUnionWar(bool won, int score) {
     // A victory gives no advice, and its board closes up over the rows.
     failTip_->setVisible(!won);
     failButtons_->setVisible(!won);
-    score_->setText(format("%d", score));
+    score_->setText(shown::count(score));
 }
 
 void Zan_LayerResultUnionWar::bind(LayoutBinder& layout) {

@@ -8,6 +8,7 @@
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/rewards/view/ranks/Vey_LayerRankReward.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
@@ -239,9 +240,9 @@ void Zan_LayerUnionWar::showResult() {
         unionName2_->setText("--");
         showStarDigits(enemyScore_, 0);
     }
-    score_->setText(format("%d", info.winScore));
-    rank_->setText(format("%d", outcome.now_Rank));
-    nowScore_->setText(format("%d", info.scoreCount));
+    score_->setText(shown::count(info.winScore));
+    rank_->setText(shown::ranking(outcome.now_Rank));
+    nowScore_->setText(shown::count(info.scoreCount));
     if (enemy) {
         win_->setVisible(outcome.win_Star > outcome.em_Star);
         equal_->setVisible(outcome.win_Star == outcome.em_Star);
@@ -392,11 +393,11 @@ void Zan_NodeUnionWarResultMember::onResetWnd() {
     const Zan_UnionFighter* fighter = war().findFighter(roleID_, isOur_);
     if (!fighter) return;
     name_->setText(fighter->roleName);
-    level_->setText(format("%d", fighter->level));
+    level_->setText(shown::level(fighter->level));
     NSGameHelper::setRoleIcon(face_, fighter->isMale, fighter->head, fighter->title);
     showFirst(fights_, fighter->attackTimes);
     showFirst(stars_, fighter->defineTimes);
-    score_->setText(format("%d", fighter->roleStar));
+    score_->setText(shown::count(fighter->roleStar));
 }
 
 void Zan_NodeUnionWarResultMember::onRoleInfoClicked() {

@@ -7,6 +7,7 @@
 #include "Game/player/data/Zan_ServerList.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/ui/Zan_Message.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "Game/ui/view/placement.h"
@@ -74,7 +75,7 @@ void Zan_NodeUnionFightUnite::onResetWnd() {
     name_->setText(fighter->roleName);
     showFirst(fights_, fighter->attackTimes);
     showFirst(stars_, fighter->defineTimes);
-    score_->setText(format("%d", fighter->roleStar));
+    score_->setText(shown::count(fighter->roleStar));
     const std::string_view look = figureLookOf(fighter->defineTimes);
     NSGameHelper::setSpriteFrameWithFrameCache(
         face_, format("pic_union_%s_%s.png", isOur_ ? "team" : "enemy", look));
@@ -273,7 +274,7 @@ void Zan_LayerUnionFightDetail::onResetWnd() {
     if (!fighter) return;
     showFirst(fights_, fighter->attackTimes);
     showFirst(stars_, fighter->defineTimes);
-    score_->setText(format("%d", fighter->roleStar));
+    score_->setText(shown::count(fighter->roleStar));
     if (auto* figure = figureHolder_->getChildByTag<Zan_NodeUnionFightUnite>(Node::noTag)) figure->dirty();
 }
 

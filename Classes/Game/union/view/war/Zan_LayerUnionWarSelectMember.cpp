@@ -5,6 +5,7 @@
 #include "Game/monsters/view/MonsterLooks.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/union/data/Zan_UnionManager.h"
 #include "Game/union/data/Zan_UnionWarDataManager.h"
@@ -116,7 +117,7 @@ void Zan_LayerUnionWarSelectMember::tick(float seconds) {
                            : now < calendar.randomEndTime && war().getInfo().isSign ? calendar.randomEndTime
                                                                                     : calendar.resultTime;
     time_->setText(Zan_UnionWarDataManager::countdownText(until));
-    showNum_->setText(format("%d/%d", war().getFighterNum(), shown_.size()));
+    showNum_->setText(shown::countOf(war().getFighterNum(), shown_.size()));
 }
 
 void Zan_LayerUnionWarSelectMember::onConfirmClick() {
@@ -157,7 +158,7 @@ void Zan_NodeUnionWarSelectMember::bind(LayoutBinder& layout) {
 void Zan_NodeUnionWarSelectMember::onResetWnd() {
     const Vey_FamilyMember* member = memberOf(roleID_);
     if (!member) return;
-    level_->setText(format("%d", member->roleLevel));
+    level_->setText(shown::level(member->roleLevel));
     name_->setText(member->roleName);
     fightPower_->setText(NSGameHelper::FormatNumber(member->fightPower));
     NSGameHelper::setRoleIcon(icon_, member->isMale, member->headID, member->title);

@@ -14,6 +14,7 @@
 #include "Game/rewards/data/gainsList.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "Game/union/data/UnionRules.h"
@@ -118,18 +119,18 @@ void Zan_LayerUnionOrz::onResetWnd() {
 
 void Zan_LayerUnionOrz::showFigures() {
     const Vey_FamilyInfo& info = unions().getInfo();
-    level_->setText(format("Lv.%d", info.level));
-    memberNum_->setText(format("%d/%d", info.curNum, info.memberLimit()));
+    level_->setText(std::string("Lv.") + shown::level(info.level));
+    memberNum_->setText(shown::countOf(info.curNum, info.memberLimit()));
     name_->setText(info.name);
-    unionTimes_->setText(format("%d/%d", unions().getTWorshipTimes(), unionLimit_));
+    unionTimes_->setText(shown::countOf(unions().getTWorshipTimes(), unionLimit_));
     const uint32_t times = unions().getPWorshipTimes();
     personalTimes_->setText(
-        format("%d/%d", times < personalLimit_ ? personalLimit_ - times : 0, personalLimit_));
+        shown::countOf(times < personalLimit_ ? personalLimit_ - times : 0, personalLimit_));
     personalTimes_->setColor(times >= personalLimit_ ? allUsed : timesLeft);
     const UnionLevelTable::Progress progress = unions().levelProgress();
-    activePoints_->setText(format("(%lld/%lld)", progress.gained, progress.needed));
-    updateCost_->setText(format("%d", unions().getOrzUpdateCost()));
-    worshipRewards_->setText(format("%d", unions().getOrzRewords()));
+    activePoints_->setText(std::string("(") + shown::countOf(progress.gained, progress.needed) + ")");
+    updateCost_->setText(shown::count(unions().getOrzUpdateCost()));
+    worshipRewards_->setText(shown::count(unions().getOrzRewords()));
 }
 
 void Zan_LayerUnionOrz::showTask(const Vey_TaskData& task) {
@@ -149,7 +150,7 @@ void Zan_LayerUnionOrz::showTask(const Vey_TaskData& task) {
         NSGameHelper::setItemIconDetailByTid(reward.typeID, 0, {icon_, rewardNum_, iconFrame_});
         // Until a challenge has been fought, its task promises what the table gives.
         const bool fought = task.condition.type == challengeKind && rewardNumber_ != 0;
-        rewardNum_->setText(format("* %d", fought ? rewardNumber_ : reward.value));
+        rewardNum_->setText(std::string("* ") + shown::count(fought ? rewardNumber_ : reward.value));
     }
     const auto buttons = worshipTaskButtons(task.condition.type, static_cast<uint8_t>(status_), progress_,
                                             task.condition.value);
