@@ -25,7 +25,7 @@ using engine::director;
 using engine::http;
 
 Host::Host(const Options& options, std::unique_ptr<Window> window)
-    : window_(std::move(window)), wireLog_(options.wireLog) {
+    : window_(std::move(window)), wireLog_(options.wireLog), late_(options.late) {
     PlainBridge::install();
     PlainBridge::reportCity();
     if (window_) {
@@ -62,7 +62,8 @@ void Host::endGame() {
 void Host::startSandbox() {
     sandbox_.emplace(sandbox::Options{.dataFolder = engine::files().getWritableFolder() + "sandbox",
                                       .wireLog = wireLog_,
-                                      .startTime = static_cast<uint32_t>(engine::now())});
+                                      .startTime = static_cast<uint32_t>(engine::now()),
+                                      .late = late_});
     Deployment& services = deployment();
     services.useHost(sandbox::Sandbox::host);
     services.loginPort = services.downloadPort = services.checkPort = sandbox_->httpPort();

@@ -42,6 +42,7 @@ private:
 
     std::unique_ptr<Window> window_;
     std::filesystem::path wireLog_;
+    std::vector<MessageId> late_;
     std::optional<sandbox::Sandbox> sandbox_;
     GameApplication application_;
     bool inBackground_ = false;

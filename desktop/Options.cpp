@@ -46,6 +46,9 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
     CLI::Option* server = add("--server", "HOST", options.server, "Talk to real services, not the sandbox");
     add("--wire-log", "FILE", options.wireLog, "Have the sandbox write every game frame there")
         ->excludes(server);
+    add("--late", "ID", options.late,
+        "Have the sandbox answer requests with this id half a minute late, after the wait for them")
+        ->excludes(server);
 
     CLI::Option* script = add("--script", "FILE", options.script, "Play a journey")->check(CLI::ExistingFile);
     add("--shots", "DIR", options.shots, "Save the journey's shots there");

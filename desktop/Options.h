@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 
@@ -18,6 +19,8 @@ struct Options {
     std::filesystem::path dataDir;
     std::string server;
     std::filesystem::path wireLog;
+    /// Message ids of the requests that the sandbox answers late.
+    std::vector<uint16_t> late;
     std::filesystem::path script;
     std::filesystem::path shots;
     std::filesystem::path crawl;

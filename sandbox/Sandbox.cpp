@@ -43,6 +43,7 @@ struct Sandbox::State {
     void acceptSessions();
     void takeIn(const std::shared_ptr<SocketSession>& session, SeenRequest request);
     void answerOldest();
+    void ask(Question question);
     std::optional<int> takeRefusal(MessageId request);
     HttpAnswer answerHttp(const HttpCall& call);
     bool isLevelWith(const LinkProgress& client) const;
@@ -56,6 +57,10 @@ struct Sandbox::State {
     Player* directPlayer = nullptr;
     std::vector<Refusal> refusals;
     bool silent = false;
+    bool holding = false;
+    std::deque<Question> held;
+    std::vector<MessageId> late;
+    double lateSeconds = 0;
     std::optional<std::string> outage;
     std::deque<Question> unanswered;
     double stalledUntil = 0;
@@ -86,7 +91,16 @@ void Sandbox::State::acceptSessions() {
 void Sandbox::State::takeIn(const std::shared_ptr<SocketSession>& session, SeenRequest request) {
     requests.push_back(request);
     if (silent) return;
-    unanswered.push_back({session, request, takeRefusal(request.id)});
+    Question question{session, request, takeRefusal(request.id)};
+    if (request.id == AccountHeart::id) return ask(std::move(question));
+    if (holding) return held.push_back(std::move(question));
+    // A late answer is not under way until it is due, so that the game's clock runs on meanwhile.
+    if (contains(late, request.id)) return server.after(lateSeconds, [this, question] { ask(question); });
+    ask(std::move(question));
+}
+
+void Sandbox::State::ask(Question question) {
+    unanswered.push_back(std::move(question));
     server.after(std::max<double>(answerDelaySeconds, stalledUntil - server.elapsed()),
                  [this] { answerOldest(); });
 }
@@ -132,6 +146,8 @@ void Sandbox::State::report(std::string problem) {
 }
 
 Sandbox::Sandbox(const Options& options) : state_(std::make_unique<State>(options)) {
+    state_->late = options.late;
+    state_->lateSeconds = options.lateSeconds;
     engine::verify(static_cast<bool>(state_->listener), "the sandbox found no port for the game");
     if (!options.wireLog.empty()) {
         state_->wireLog.open(options.wireLog, std::ios::app);
@@ -228,6 +244,12 @@ void Sandbox::setSilent(bool silent) {
 
 void Sandbox::stall(double seconds) {
     state_->stalledUntil = server().elapsed() + seconds;
+}
+
+void Sandbox::holdReplies(bool hold) {
+    state_->holding = hold;
+    if (hold) return;
+    for (Question& question : std::exchange(state_->held, {})) state_->ask(std::move(question));
 }
 
 void Sandbox::setTampering(Tampering tampering) {

@@ -24,6 +24,9 @@ struct Options {
     /// The game clock's start, in seconds since 1970. The default is a Wednesday, 12:00 on the server.
     uint32_t startTime = 1'718'164'800;
     uint32_t seed = 1;
+    /// Requests with these ids are answered `lateSeconds` late, after the game has given up waiting.
+    std::vector<MessageId> late;
+    double lateSeconds = 30;
 };
 
 struct SeenRequest {
@@ -78,6 +81,9 @@ public:
     void setSilent(bool silent);
     /// Requests of the coming seconds are answered when those are over, in their order.
     void stall(double seconds);
+    /// While holding, requests but the heartbeats are seen and kept; letting go answers those kept, in
+    /// their order, as if they had just come.
+    void holdReplies(bool hold);
     /// Sees, and may change, the fields of every frame that goes out.
     void setTampering(Tampering tampering);
     /// HTTP calls whose path starts so are answered with status 503, until this is called with none.

@@ -23,10 +23,10 @@ sandbox::Sandbox& Journey::sandbox() {
     return *host_.sandbox();
 }
 
-void Journey::runFrame() {
+void Journey::runFrame(int length) {
     if (pacer_) pacer_->waitForNextFrame();
-    clock_.advanceFrame();
-    host_.runFrame(VirtualClock::frameSeconds);
+    for (int frame = 0; frame < length; ++frame) clock_.advanceFrame();
+    host_.runFrame(VirtualClock::frameSeconds * static_cast<float>(length));
     if (host_.window() && host_.window()->isClosed()) throw Failure("the window was closed");
     if (!host_.settle()) throw Failure("what the game and the sandbox sent each other does not arrive");
     if (sandbox::Sandbox* box = host_.sandbox()) {

@@ -30,7 +30,8 @@ public:
     const Finger& finger() const { return finger_; }
     LogWatch& log() { return log_; }
 
-    void runFrame();
+    /// A frame that lasts as long as so many: waits in which nothing is looked at go faster in long ones.
+    void runFrame(int length = 1);
     /// Called at the end of every frame.
     void setOnFrame(std::function<void()> observer) { onFrame_ = std::move(observer); }
     void wait(float seconds);

@@ -442,6 +442,12 @@ void endNextPurchase(StoreOutcome outcome) {
     store->nextPurchase = outcome;
 }
 
+/// The replies come in their order, and the step waits until they have been heard.
+void releaseReplies(Journey& journey, Line&) {
+    journey.sandbox().holdReplies(false);
+    journey.waitForReplies();
+}
+
 /// `expect sent` looks back as far as the last step that acts.
 enum class Kind { acts, observes };
 using enum Kind;
@@ -463,6 +469,7 @@ constexpr Step steps[] = {
     {"foreground", acts, [](Journey& journey, Line&) { journey.host().setInBackground(false); }},
 
     {"tap", acts, tap},
+    {"hold replies", acts, [](Journey& journey, Line&) { journey.sandbox().holdReplies(true); }},
     {"hold", acts, hold},
     {"drag", acts, [](Journey& journey, Line& line) { moveFinger(journey, line, restFrames); }},
     {"swipe", acts, [](Journey& journey, Line& line) { moveFinger(journey, line, 0); }},
@@ -479,6 +486,7 @@ constexpr Step steps[] = {
     {"store update", acts, storeUpdate},
     {"silence on", acts, [](Journey& journey, Line&) { journey.sandbox().setSilent(true); }},
     {"silence off", acts, [](Journey& journey, Line&) { journey.sandbox().setSilent(false); }},
+    {"release replies", acts, releaseReplies},
     {"store fails", acts, [](Journey&, Line&) { endNextPurchase(StoreOutcome::failed); }},
     {"store cancels", acts, [](Journey&, Line&) { endNextPurchase(StoreOutcome::cancelled); }},
 
