@@ -3,14 +3,10 @@
 // the same button sends again or tells the player why it cannot, instead of lying dead until the next login.
 #include <fmt/ranges.h>
 
-#include "Common/net/SocketHeartBit.h"
-#include "Game/battle/view/results/ResultWindow.h"
 #include "Game/ui/RunningScene.h"
-#include "Game/ui/Zan_Message.h"
-#include "Game/ui/view/MessageBoxes.h"
-#include "Game/ui/view/Zan_LayerWindow.h"
 #include "desktop/journey/Screen.h"
 #include "desktop/journey/WhatIsDrawn.h"
+#include "tests/windows/AwaitedRequests.h"
 #include "tests/windows/HostileServer.h"
 
 namespace hostile {
@@ -40,28 +36,6 @@ std::vector<std::string> whatTheWindowsDraw() {
     return whatIsDrawn(aroundTheWindows);
 }
 
-std::string nameOf(const Tappable& control) {
-    const auto* window = control.findAncestor<Zan_LayerWindow>();
-    return fmt::format("{} {}", window ? desktop::classOf(*window) : "-",
-                       control.getSelector().empty() ? desktop::classOf(control) : control.getSelector());
-}
-
-/// A window and one of its parts: the controls whose index is the part's number, modulo the parts. A window
-/// with many buttons is tried in several shares, so that none of them takes long.
-struct Part {
-    bench::WindowOpener window;
-    size_t number = 0;
-};
-constexpr size_t parts = 6;
-
-std::vector<Part> everyPart() {
-    std::vector<Part> all;
-    for (const bench::WindowOpener& window : bench::everyWindow()) {
-        for (size_t number = 0; number < parts; ++number) all.push_back({window, number});
-    }
-    return all;
-}
-
 class UnansweredRequests : public HostileServer, public testing::WithParamInterface<int> {
 public:
     static constexpr int shares = 240;
@@ -77,7 +51,7 @@ protected:
     void tryPart(const Part& part) {
         const bool isHome = desktop::Screen().windows() == homeWindows_;
         const size_t controls = desktop::Screen().controls().size();
-        for (size_t index = part.number; index < controls; index += parts)
+        for (size_t index = part.number; index < controls; index += Part::parts)
             tryControl(part.window, index, isHome);
     }
 
@@ -133,22 +107,10 @@ protected:
         journey_.waitForReplies();
     }
 
-    /// The index'th control that the screen shows, while it takes a tap.
-    static Ref<Tappable> controlAt(size_t index) {
-        const std::vector<Tappable*> shown = desktop::Screen().controls();
-        // A fight's result leaves the fight, which its opener shows on the main scene instead.
-        if (index >= shown.size() || shown[index]->findAncestor<ResultWindow>()) return nullptr;
-        return shown[index];
-    }
-
     /// Taps it with the server silent: what it asked, if it waits for the reply with the wait box up.
     std::vector<MessageId> tapUnanswered(Tappable& control) {
-        takeRequests();
         journey_.sandbox().setSilent(true);
-        journey_.finger().tap(desktop::Screen().pointOf(&control));
-        constexpr float untilSent = 0.1f;
-        journey_.wait(untilSent);
-        std::vector<MessageId> asked = takeRequests();
+        std::vector<MessageId> asked = tapAndTake(journey_, control);
         // Only a request that awaits its reply shows the wait box.
         if (asked.empty() || !isWaiting()) {
             journey_.sandbox().setSilent(false);
@@ -160,23 +122,13 @@ protected:
     /// Waits until the wait box has gone, and lets the server answer again. False when the box outlasts the
     /// longest wait.
     bool lapse() {
-        const auto gone = [] { return !isWaiting(); };
-        bool lapsed = true;
-        try {
-            journey_.waitUntil(gone, "", Zan_Message::waitLasts(Zan_Message::longestWaitSeconds));
-        } catch (const desktop::Failure&) {
-            lapsed = false;
-        }
-        // What the request held lets go with its box, in the same frame or the next.
-        constexpr float afterTheLapse = 0.1f;
-        journey_.wait(afterTheLapse);
+        const bool lapsed = hostile::lapse(journey_);
         journey_.sandbox().setSilent(false);
-        // The heartbeats, kept back with the rest, are answered again: the silences of many buttons must not
-        // add up to a lost connection.
-        SocketClient::getInstance()->getHeartBit().setHeartBitCount(0);
         takeRequests();
         return lapsed;
     }
+
+    std::vector<MessageId> takeRequests() { return hostile::takeRequests(journey_); }
 
     /// The server changes what the player has, or undoes it.
     void change(bool forth) {
@@ -210,20 +162,6 @@ protected:
                desktop::Screen().windows() != windowsBefore;
     }
 
-    /// The requests since the last call, but the heartbeats.
-    std::vector<MessageId> takeRequests() {
-        std::vector<MessageId> ids;
-        for (const sandbox::SeenRequest& request : journey_.requests()) {
-            if (request.id != AccountHeart::id) ids.push_back(request.id);
-        }
-        journey_.forgetRequests();
-        return ids;
-    }
-
-    static bool isWaiting() {
-        return dynamic_cast<const Zan_MessageBox3*>(engine::runningScene()->getChildByTag(Tag::messageBox));
-    }
-
     std::set<std::string> homeControls_;
     std::vector<std::string> homeWindows_;
     std::vector<std::string> faults_;
@@ -236,10 +174,8 @@ protected:
 
 TEST_P(UnansweredRequests, AButtonWhoseReplyNeverComesSendsAgainAndItsWindowFollowsTheStores) {
     const std::vector<Part> some = shareOf(everyPart(), GetParam(), shares);
-    std::vector<bench::WindowOpener> windows;
-    for (const Part& part : some) windows.push_back(part.window);
     size_t next = 0;
-    forEachWindow(windows, [&](const bench::WindowOpener&) { tryPart(some[next++]); });
+    forEachWindow(windowsOf(some), [&](const bench::WindowOpener&) { tryPart(some[next++]); });
     EXPECT_THAT(faults_, testing::IsEmpty())
         << tried_ << " buttons tried, " << repeated_ << " of them twice, " << uncompared_ << " not compared";
 }
