@@ -58,17 +58,22 @@ void Zan_DataPVPManager::sc_pvp_get_list(const Partial<PvpGetListReply>& reply) 
 }
 
 void Zan_DataPVPManager::cs_pvp_fight(uint32_t roleID, uint16_t rank) {
-    Zan_Message::showWait();
+    fighting_.await(Zan_Message::usualWaitSeconds);
     send(PvpFight{roleID, rank});
 }
 
+// A reply that comes after the player has stopped waiting moves his rank, and shows nothing.
 void Zan_DataPVPManager::sc_pvp_fight(const PvpFightResult& reply) {
-    Zan_Message::removeALLMessage();
+    const bool awaited = fighting_.end();
+    if (awaited) Zan_Message::removeALLMessage();
     switch (reply.result) {
         case PvpFightResult::fought:
-            if (reply.fightCount != 0) playRankedFight(reply);
+            if (reply.fightCount == 0) break;
+            if (awaited) playRankedFight(reply);
+            if (reply.fight.won()) roleRank_ = reply.newRank;
             break;
         case PvpFightResult::rankChanged:
+            if (!awaited) break;
             Zan_Message::showConfirm({.text = "发起决斗失败，对方训练师的排位已经变化，请重新选择。"});
             break;
         case PvpFightResult::noTriesLeft: break;  // The arena's windows offer more.
@@ -78,7 +83,7 @@ void Zan_DataPVPManager::sc_pvp_fight(const PvpFightResult& reply) {
 
 void Zan_DataPVPManager::playRankedFight(const PvpFightResult& reply) {
     p_result_ranking ranking{.result = reply.fight.result, .target = target_, .oldRank = roleRank_};
-    if (reply.fight.won()) roleRank_ = ranking.newRank = reply.newRank;
+    if (reply.fight.won()) ranking.newRank = reply.newRank;
     startBattle(FightKind::arena,
                 {.fight = reply.fight, .ranking = ranking, .rewardNumbers = {reply.coin, reply.reputation}});
 }

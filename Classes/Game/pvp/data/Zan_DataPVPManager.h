@@ -5,6 +5,7 @@
 #include "Common/net/Messaging.h"
 #include "Game/battle/data/startBattle.h"
 #include "Game/pvp/data/ArenaMessages.h"
+#include "Game/ui/PendingRequest.h"
 
 class Zan_DataPVPManager : public Singleton<Zan_DataPVPManager>, private MessageListener {
 public:
@@ -41,6 +42,8 @@ private:
 
     void playRankedFight(const PvpFightResult& reply);
 
+    /// A ranked fight starts only while the player waits for it.
+    PendingRequest fighting_;
     uint16_t roleRank_ = 0;
     std::vector<Zan_DataPVPRank> rankList_;
     p_result_ranking::Opponent target_;
