@@ -84,18 +84,24 @@ void Vey_BountyManager::sc_bounty_self_info(const BountySelfInfoReply& reply) {
 }
 
 void Vey_BountyManager::cs_bounty_changllenge(int16_t chapterId) {
-    Zan_Message::showWait(waitSeconds);
+    challenging_.await(waitSeconds);
     challengedBoss_ = chapterId;
     send(BountyChallenge{chapterId});
 }
 
+// A reply that comes after the player has stopped waiting counts the fight, and shows nothing.
 void Vey_BountyManager::sc_bounty_changllenge(const BountyChallengeResult& reply) {
-    Zan_Message::removeALLMessage();
-    if (reply.result != 1) return Zan_Message::showResult(bountyChallengeFailures, reply.result);
+    const bool awaited = challenging_.end();
+    if (awaited) Zan_Message::removeALLMessage();
+    if (reply.result != 1) {
+        if (awaited) Zan_Message::showResult(bountyChallengeFailures, reply.result);
+        return;
+    }
     step(state_.restTimes, -1);
+    if (reply.fight.won()) markDefeated(challengedBoss_);
+    if (!awaited) return;
     BattleSetup battle{.fight = reply.fight};
     if (reply.fight.won()) {
-        markDefeated(challengedBoss_);
         // The victory names the boss's box that it opened, which the bounty window pays.
         const Vey_BountyUnitInfo* boss = getBountyUnitInfo(challengedBoss_);
         if (const RewardValues* box = boss ? getChapterRewardByID(boss->rewardID) : nullptr)

@@ -5,6 +5,7 @@
 #include "Common/net/Messaging.h"
 #include "Game/pve/data/BountyMessages.h"
 #include "Game/pve/data/BountyTables.h"
+#include "Game/ui/PendingRequest.h"
 
 class Vey_BountyManager : public Singleton<Vey_BountyManager>, public MessageListener {
 public:
@@ -49,6 +50,8 @@ private:
     const BountyTables tables_ = BountyTables::load();
     BountySelfInfoReply state_;
     int16_t challengedBoss_ = 0;
+    /// The fight starts only while the player waits for it.
+    PendingRequest challenging_;
     int16_t claimedReward_ = 0;
     bool opensOnState_ = false;
 };
