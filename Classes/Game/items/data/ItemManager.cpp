@@ -52,7 +52,9 @@ void ItemManager::cs_item_bag() {
 void ItemManager::sc_item_bag(const ItemBagPage& page) {
     if (page.page > page.totalPages) return;
     if (page.page == 1) {
+        // A new bag after a new login: the sales that were under way were answered in the old one.
         bag_.clear();
+        sales_.clear();
         updateResolveCoin(Zan_RoleData::getInstance()->getResolveCoin(), true);
     }
     for (const ItemData& record : page.items) bag_.put(record);
@@ -130,14 +132,15 @@ void ItemManager::sc_item_use(const ItemUseResult& reply) {
 
 void ItemManager::cs_item_sell() {
     const ItemSell request{getItemsForSell()};
-    if (!request.itemUids.empty()) return send(request);
-    Zan_Message::removeALLMessage();
-    Zan_Message::showMessage("未选择出售道具.");
+    if (request.itemUids.empty()) return Zan_Message::showMessage("未选择出售道具.");
+    sales_.push_back(request.itemUids);
+    send(request);
 }
 
 void ItemManager::sc_item_sell(const ItemSellResult& reply) {
-    Zan_Message::removeALLMessage();
-    if (reply.result == itemResultOk) return removeItemAfterSell();
+    const std::vector<uint64_t> sold = sales_.empty() ? std::vector<uint64_t>{} : std::move(sales_.front());
+    if (!sales_.empty()) sales_.pop_front();
+    if (reply.result == itemResultOk) return removeItemsByUID(sold);
     clearItemForSell();
     Zan_GameInfo::ShowWndTip("item_sell_result.xml", reply.result, "关闭");
 }

@@ -2,6 +2,8 @@
 // ItemTables, those of the owned items in ItemStore.
 #pragma once
 
+#include <deque>
+
 #include "Common/Singleton.h"
 #include "Common/net/Messaging.h"
 #include "Game/items/data/DailyRewardMessages.h"
@@ -24,6 +26,7 @@ public:
     void cs_item_use_info();
     /// After a success the registered windows get the local message ItemUseResult::id.
     void cs_item_use(uint64_t itemUid, uint8_t count);
+    /// Sells what is marked. The reply takes out what the request named, whatever is marked by then.
     void cs_item_sell();
     void cs_item_compound(uint16_t pieceTid);
     void cs_item_x_get(uint16_t targetTid, std::vector<uint64_t> materials);
@@ -121,6 +124,8 @@ private:
 
     /// Sent with the last eat or exchange request, whose reply does not name them.
     std::vector<uint64_t> consumedItems_;
+    /// What each sale under way sells, oldest first.
+    std::deque<std::vector<uint64_t>> sales_;
     uint64_t enhanceItemUid_ = 0;
     std::vector<uint16_t> enhanceLevels_;
     bool quietMaxReinforce_ = false;

@@ -113,8 +113,8 @@ public:
     bool addItemForSell(uint64_t uid);
     void removeItemForSell(uint64_t uid);
     void clearItemForSell();
-    void removeItemAfterSell() {
-        bag_.remove(getItemsForSell());
+    void removeItemsByUID(std::span<const uint64_t> uids) {
+        bag_.remove(uids);
         changes_.changed();
     }
     std::vector<uint64_t> getItemsForSell() const;

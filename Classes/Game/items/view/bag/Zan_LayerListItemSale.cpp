@@ -62,12 +62,17 @@ void Zan_LayerListItemSale::onAutoClicked() {
 }
 
 void Zan_LayerListItemSale::onSaleClicked() {
-    Zan_Message::showWait();
+    if (ItemManager::getInstance()->getItemsForSell().empty())
+        return ItemManager::getInstance()->cs_item_sell();
+    selling_.await(Zan_Message::usualWaitSeconds);
     ItemManager::getInstance()->cs_item_sell();
 }
 
+// What was sold has left the store; what it brought shows only while the player waits for it.
 void Zan_LayerListItemSale::sc_item_sell(const ItemSellResult& reply) {
     redrawNow();  // After a failure too, since the store has cleared the marks.
+    if (!selling_.end()) return;
+    Zan_Message::removeALLMessage();
     if (!reply.proceeds || reply.proceeds->rewards.empty()) return;
     const RewardValues rewards(reply.proceeds->rewards.begin(), reply.proceeds->rewards.end());
     pushLayer(rewardsWindow(rewards), Push::onTop);

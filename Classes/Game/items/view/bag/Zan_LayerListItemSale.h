@@ -4,6 +4,7 @@
 #include "Game/items/view/rows/RowHosts.h"
 #include "Game/items/view/rows/RowListWindow.h"
 #include "Game/items/view/rows/Zan_NodeItemUnit.h"
+#include "Game/ui/PendingRequest.h"
 
 struct ItemSellResult;
 
@@ -26,4 +27,5 @@ private:
 
     Member<Label> count_;
     ItemRowType subType_;
+    PendingRequest selling_;
 };
