@@ -2,6 +2,8 @@
 // shown. It tells no window of a change: they listen to the same replies, after it.
 #pragma once
 
+#include <deque>
+
 #include "Common/Singleton.h"
 #include "Common/net/Messaging.h"
 #include "Game/shop/data/ShopMessages.h"
@@ -160,6 +162,8 @@ private:
 
     std::array<Zan_ShopBoxTemplete, summonBoxCount> boxTempletes_;
     BoxFreeInfoReply freeDraws_;
+    /// The kinds of the free draws under way, oldest first.
+    std::deque<FreeDrawKind> freeDrawsAsked_;
     BoxShop lastDraw_;
     PendingRequest opening_;
     uint8_t openBoxNum_ = 0;

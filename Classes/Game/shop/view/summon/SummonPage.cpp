@@ -175,8 +175,10 @@ void SummonPage::onDrawClicked(Node* sender) {
     switch (kind) {
         case DrawKind::oneByTicket: return summon(kind);
         case DrawKind::oneByDiamonds:
-            if (shops()->isFreeDrawReady(kind_.box))
+            if (shops()->isFreeDrawReady(kind_.box)) {
+                drawing_.hold(drawWaitSeconds);
                 return shops()->cs_box_free_open(freeDrawKindOf(kind_.box));
+            }
             price = terms.cost1;
             break;
         case DrawKind::tenByDiamonds: price = terms.cost10; break;
@@ -200,7 +202,7 @@ void SummonPage::onDrawClicked(Node* sender) {
 }
 
 void SummonPage::summon(DrawKind kind) {
-    Zan_Message::showWait(drawWaitSeconds);
+    drawing_.await(drawWaitSeconds);
     // Last of those that hear the reply, after the manager has kept its rewards.
     stopListening(BoxShopResult::id);
     listen(&SummonPage::sc_box_shop);
@@ -212,20 +214,21 @@ void SummonPage::goCharge() {
     if (auto* window = findAncestor<Vey_CallShop>()) window->onPage2MenuClicked();
 }
 
+// A draw's result shows only while the player waits for it; the store has what it drew either way.
 void SummonPage::sc_box_shop(const BoxShopResult& reply) {
     stopListening(BoxShopResult::id);
+    dirty();
+    if (!drawing_.end()) return;
     Zan_Message::removeALLMessage();
     if (!page_->isVisible()) return;
     if (reply.result != 1) return Zan_Message::showResult(kind_.failures, reply.result);
     showResult(shops()->takeRewardArray(), false);
-    dirty();
 }
 
 void SummonPage::sc_box_free_open(const BoxFreeOpenResult& reply) {
-    if (reply.result != 1 || !page_->isVisible()) return;
-    shops()->setFreeTime(kind_.box, serverTime());
-    showResult(shops()->takeRewardArray(), true);
     dirty();
+    if (!drawing_.end() || reply.result != 1 || !page_->isVisible()) return;
+    showResult(shops()->takeRewardArray(), true);
 }
 
 // A free draw gives its coins as a second reward, which the pop-up leaves out.

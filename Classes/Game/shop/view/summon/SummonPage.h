@@ -5,6 +5,7 @@
 
 #include "Game/shop/data/SummonMessages.h"
 #include "Game/shop/data/Zan_ShopManager.h"
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 struct SummonPageKind {
@@ -60,6 +61,8 @@ private:
     Member<Label> discount_, discountTime_, ticketsOwned_, needCalls_, freeTimeCount_, manyCaption_,
         manyCount_;
     Member<Node> discountNode_, page_, freeTimeNode_, freeReadyNode_, manyButton_;
+    /// A draw's result shows only while the player waits for it.
+    PendingRequest drawing_;
 };
 
 class Vey_ShopCallElf : public SummonPage {
