@@ -137,6 +137,8 @@ Ref<Vey_NodeFriendInformation> Vey_NodeFriendInformation::create(const Zan_DataF
 
 Vey_NodeFriendInformation::Vey_NodeFriendInformation() {
     loadLayout("ccbfiles/obj_friend_information.ccbi");
+    // A gift whose answer never came may be sent again, as the friend's state still says.
+    sending_.onLetGo([this] { dirty(); });
 }
 
 void Vey_NodeFriendInformation::bind(LayoutBinder& layout) {
@@ -248,7 +250,7 @@ void Vey_NodeFriendInformation::showPet(const Zan_DataFriend& person) {
 void Vey_NodeFriendInformation::onSendEnergyClicked() {
     if (!person_ || person_->canSendEnergy == FriendGiftState::mayNotSend)
         return Zan_Message::showMessage("当前不可赠送体力");
-    Zan_Message::showWait();
+    sending_.await(Zan_Message::usualWaitSeconds);
     Zan_FriendManager::getInstance()->cs_friend_send_energy(person_->roleID);
     send_->setEnabled(false);
 }

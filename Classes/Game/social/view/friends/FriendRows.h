@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Game/player/data/Zan_DataFriend.h"
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "Game/union/data/UnionRecords.h"
 
@@ -60,6 +61,7 @@ private:
     Member<Label> sendText_;
     Member<MenuItem> headInfo_, send_, goHome_;
     Member<Button> mailButton_;
+    PendingRequest sending_;
 };
 
 /// A person with one action: add (mode 1), delete (mode 2) or mail (mode 3); in the invite-to-party variant
