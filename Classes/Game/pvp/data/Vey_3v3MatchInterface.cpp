@@ -35,7 +35,7 @@ Vey_3v3MatchInterface::Vey_3v3MatchInterface() : CCFunctionInterface(FunctionTyp
     listen(&Vey_3v3MatchInterface::sc_team_fight_replay);
     listen(TeamPkFightReplayResult::selfId, &Vey_3v3MatchInterface::sc_team_fight_replay);
     listen(&Vey_3v3MatchInterface::sc_team_new_status);
-    onArrival({TeamPkMoveResult::id}, &Zan_Message::removeALLMessage);
+    listen(&Vey_3v3MatchInterface::sc_team_move);
 }
 
 // The standing.
@@ -92,7 +92,15 @@ void Vey_3v3MatchInterface::sc_team_refresh(const TeamPkRefreshResult& reply) {
 }
 
 void Vey_3v3MatchInterface::cs_team_move(uint8_t from, uint8_t to) {
-    sendAndWait(TeamPkMove{from, to});
+    moves_.push_back({from, to});
+    send(moves_.back());
+}
+
+void Vey_3v3MatchInterface::sc_team_move(const TeamPkMoveResult& reply) {
+    if (moves_.empty()) return;
+    const TeamPkMove move = moves_.front();
+    moves_.pop_front();
+    if (reply.result == 0) swapSelfTeam(move.from, move.to);
 }
 
 void Vey_3v3MatchInterface::swapSelfTeam(int from, int to) {

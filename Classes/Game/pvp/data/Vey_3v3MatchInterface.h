@@ -2,6 +2,8 @@
 // ranking and the records. Outside a fight, a list that arrives empty leaves the old one in place.
 #pragma once
 
+#include <deque>
+
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/pvp/data/TeamPkMessages.h"
 #include "Game/pvp/data/Vey_3v3MatchConfig.h"
@@ -37,6 +39,7 @@ public:
     void cs_team_rank();
     void cs_team_record();
     void cs_team_self_record();
+    /// The reply swaps the two in the own team, however late it comes.
     void cs_team_move(uint8_t from, uint8_t to);
     void cs_team_fight_replay(std::vector<uint64_t> replayIDs);
     void cs_team_self_fight_replay(std::vector<uint64_t> replayIDs);
@@ -47,6 +50,7 @@ private:
     void sc_team_pk_close(const TeamPkClose& reply);
     void sc_team_pk_not_open(const TeamPkNotOpen& reply);
     void sc_team_refresh(const TeamPkRefreshResult& reply);
+    void sc_team_move(const TeamPkMoveResult& reply);
     void sc_team_fight_result(const TeamPkFightResult& reply);
     void sc_team_fight_error(const TeamPkFightError& reply);
     void sc_team_rank(const TeamPkRankReply& reply);
@@ -59,6 +63,8 @@ private:
     Vey_3v3MatchData data_;
     std::vector<Vey_3v3MatchMember> selfTeam_;
     std::vector<Vey_3v3MatchMember> otherTeam_;
+    /// The moves under way, oldest first.
+    std::deque<TeamPkMove> moves_;
     std::vector<Vey_3v3RankMember> rankList_;
     std::vector<Vey_3v3Record> selfRecords_;
     std::vector<Vey_1v3Record> highlights_;

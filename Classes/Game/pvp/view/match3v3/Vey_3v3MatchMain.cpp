@@ -102,6 +102,12 @@ Vey_3v3MatchMain::Vey_3v3MatchMain() {
     onArrival({TeamPkSelfRecordReply::id}, redrawOnPage(Match3v3Page::ownRecords));
     onArrival({TeamPkRecordReply::id}, redrawOnPage(Match3v3Page::highlights));
     listen(&Vey_3v3MatchMain::sc_team_move);
+    // A move whose answer never came lets the next drag start, from the team as the store has it.
+    moving_.onLetGo([this] {
+        dragSource_.reset();
+        dragTarget_.reset();
+        if (page_ == Match3v3Page::match && match().isOpen()) showOwnTeam();
+    });
     onArrival({TeamPkNewStatusReply::id}, [] { match().cs_team_pk_info(); });
     onArrival({SpecialFightPowerUpdate::id}, [this] {
         if (page_ == Match3v3Page::match && match().isOpen()) showOwnTeam();
@@ -416,6 +422,7 @@ void Vey_3v3MatchMain::onTouchEnded(const Touch& touch) {
         cell->setTag(slot);
         cell->setOrder(slot + 1);
     }
+    moving_.await(Zan_Message::usualWaitSeconds);
     match().cs_team_move(static_cast<uint8_t>(source + 1), static_cast<uint8_t>(target + 1));
     touchesOn_ = true;
 }
@@ -432,11 +439,16 @@ void Vey_3v3MatchMain::slideCell(int cell, int toSlot) {
         node->runAction(engine::actions::moveTo(slideSeconds, slotCentre(toSlot)));
 }
 
+// The manager has swapped the two in the team if the server did. The cells were moved ahead of the answer:
+// a refusal puts them back, and a reply that comes after the wait shows the team as it stands.
 void Vey_3v3MatchMain::sc_team_move(const TeamPkMoveResult& reply) {
-    const std::optional<int> source = std::exchange(dragSource_, std::nullopt);
-    const std::optional<int> target = std::exchange(dragTarget_, std::nullopt);
-    if (reply.result == 0 && source && target) return match().swapSelfTeam(*source + 1, *target + 1);
-    Zan_Message::showResult(teamPkMoveFailures, reply.result);
-    // The cells were moved ahead of the answer: put them back as the team still stands.
-    if (page_ == Match3v3Page::match && match().isOpen()) showOwnTeam();
+    const bool awaited = moving_.end();
+    if (awaited) {
+        dragSource_.reset();
+        dragTarget_.reset();
+        Zan_Message::removeALLMessage();
+        if (reply.result == 0) return;
+        Zan_Message::showResult(teamPkMoveFailures, reply.result);
+    }
+    if (page_ == Match3v3Page::match && match().isOpen() && !dragSource_) showOwnTeam();
 }

@@ -52,6 +52,7 @@ private:
     Match3v3ListTimes listTimes_;
     /// A list page asked for: it shows with its reply, and the page on show stays if none comes.
     PendingRequest pageAsked_;
+    PendingRequest moving_;
     std::optional<Match3v3Page> pageShown_;
     std::string animation_ = "normal";
     bool touchesOn_ = false;
