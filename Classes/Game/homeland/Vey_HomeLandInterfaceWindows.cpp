@@ -28,17 +28,19 @@ void Vey_HomeLandInterface::goHomeStead() {
 }
 
 void Vey_HomeLandInterface::goFriendStead(uint32_t roleID) {
-    setCommandBarVisible(false);
-    Zan_Message::showWait();
+    visiting_.await(Zan_Message::usualWaitSeconds);
     listen(&Vey_HomeLandInterface::sc_homestead_get_friend_info);
     cs_homestead_get_friend_info(roleID);
 }
 
+// The friend's field opens only while the player waits for it: a late reply leaves him where he went.
 void Vey_HomeLandInterface::sc_homestead_get_friend_info(const HomeSteadFriendInfoReply& reply) {
-    Zan_Message::removeALLMessage();
     stopListening(HomeSteadFriendInfoReply::id);
+    if (!visiting_.end()) return;
+    Zan_Message::removeALLMessage();
     if (reply.machines.empty()) logInfo("debug here");
     visited_ = reply;
+    setCommandBarVisible(false);
     replaceMainSceneLayer(createHomeStead(visited_));
 }
 

@@ -5,6 +5,7 @@
 #include "Game/homeland/data/HomeSteadMessages.h"
 #include "Game/homeland/data/Vey_HomeLandConfigure.h"
 #include "Game/player/CCFunctionInterface.h"
+#include "Game/ui/PendingRequest.h"
 
 class Vey_NodeHomeLandMachine;
 
@@ -90,6 +91,7 @@ private:
     Vey_HomeLandConfigure configure_;
     Vey_HomeSteadData own_;
     Vey_HomeSteadFriendData visited_;
+    PendingRequest visiting_;
     std::vector<Vey_HomeSteadLog> logs_;
     std::vector<Vey_HomeSteadComposeData> recipes_;
     uint32_t lastTime_ = 0;
