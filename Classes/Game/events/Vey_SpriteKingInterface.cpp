@@ -85,6 +85,8 @@ void Vey_SpriteKingInterface::sc_ger_view_other_dtl(const TeamDetail& team) {
         return;
     }
     const int start = startIndexOf(lineUp, std::exchange(viewedType_, 0));
+    // The monster's page opens only while the player waits for it.
+    if (!viewing_.end()) return;
     if (Scene* scene = engine::runningScene())
         scene->addChild(make<Zan_LayerEqCompare>(std::move(lineUp), start), 1);
 }

@@ -6,6 +6,7 @@
 #include "Game/events/data/EmperorRules.h"
 #include "Game/monsters/data/GerData.h"
 #include "Game/player/CCFunctionInterface.h"
+#include "Game/ui/PendingRequest.h"
 
 struct TeamDetail;
 namespace engine {
@@ -34,7 +35,11 @@ public:
     const std::string& getKingBoxResource() const { return boxSheet_; }
     /// The template whose monster the next reply opens the line-up window at; 0 for the showcase.
     uint16_t getGerType() const { return viewedType_; }
-    void setGerType(uint16_t typeID) { viewedType_ = typeID; }
+    /// Asks for the king's team to show one monster's page, for as long as the seconds.
+    void viewMonster(uint16_t typeID, float seconds) {
+        viewedType_ = typeID;
+        viewing_.hold(seconds);
+    }
     /// The trainer whose team was read last.
     uint32_t getKingID() const { return kingID_; }
 
@@ -50,6 +55,7 @@ private:
     void sc_ger_view_other_dtl(const TeamDetail& team);
 
     std::vector<GerData> monsters_;
+    PendingRequest viewing_;
     bool isMale_ = true;
     std::string boxSheet_;
     std::vector<Vey_Kingbox> boxes_;

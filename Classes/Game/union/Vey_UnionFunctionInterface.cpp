@@ -46,8 +46,9 @@ void Vey_UnionFunctionInterface::onEnterThisFunction(Node* /*sender*/) {
 
 // The manager hears both replies first. A player without a union gets the first page of the ranking, which
 // the manager asks for by itself.
+// The union's windows open only while the player waits for them: late replies leave him where he went.
 void Vey_UnionFunctionInterface::openUnion() {
-    Zan_Message::showWait(waitSeconds);
+    opening_.await(waitSeconds);
     listen(&Vey_UnionFunctionInterface::sc_family_get_info);
     onArrival({FamilyGetListReply::id}, [this] { onUnionList(); });
     Zan_UnionManager::getInstance()->cs_family_get_info();
@@ -55,10 +56,12 @@ void Vey_UnionFunctionInterface::openUnion() {
 
 void Vey_UnionFunctionInterface::sc_family_get_info(const FamilyGetInfoReply& /*reply*/) {
     stopListening(FamilyGetInfoReply::id);
-    Zan_Message::removeALLMessage();
     Zan_UnionManager& unions = *Zan_UnionManager::getInstance();
-    if (!unions.hasUnion()) return Zan_Message::showWait(waitSeconds);
-    stopListening(FamilyGetListReply::id);
+    if (!opening_ || unions.hasUnion()) stopListening(FamilyGetListReply::id);
+    if (!opening_) return;
+    if (!unions.hasUnion()) return opening_.await(waitSeconds);
+    opening_.end();
+    Zan_Message::removeALLMessage();
     Zan_LayerUnionCommand::open();
     unions.cs_family_worship_limit();
     unions.cs_family_worship_info();
@@ -67,6 +70,7 @@ void Vey_UnionFunctionInterface::sc_family_get_info(const FamilyGetInfoReply& /*
 
 void Vey_UnionFunctionInterface::onUnionList() {
     stopListening(FamilyGetListReply::id);
+    if (!opening_.end()) return;
     Zan_Message::removeALLMessage();
     showUnionList();
 }

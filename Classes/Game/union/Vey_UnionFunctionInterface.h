@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Game/player/CCFunctionInterface.h"
+#include "Game/ui/PendingRequest.h"
 
 struct FamilyGetInfoReply;
 
@@ -22,4 +23,6 @@ public:
 private:
     void sc_family_get_info(const FamilyGetInfoReply& reply);
     void onUnionList();
+
+    PendingRequest opening_;
 };

@@ -135,8 +135,13 @@ Zan_TeamData::Zan_TeamData() {
     listen(&Zan_TeamData::sc_ger_lieu_refresh_clo);
     listen<GerLieuRefreshFreeTimesReply>([this](const auto& reply) { freeTimes_ = reply.value; });
 
-    listen<GerViewOtherReply>([](const auto& team) { openTeamCompare(team, false); });
-    listen<TeamViewOtherReply>([](const auto& team) { openTeamCompare(team, true); });
+    // Another player's team opens only while the player waits for it.
+    listen<GerViewOtherReply>([this](const auto& team) {
+        if (viewingOther_.end()) openTeamCompare(team, false);
+    });
+    listen<TeamViewOtherReply>([this](const auto& team) {
+        if (viewingOther_.end()) openTeamCompare(team, true);
+    });
     onArrival({gerViewOtherDtlReplyId, teamViewOtherDtlReplyId}, &Zan_Message::removeALLMessage);
 }
 
@@ -386,13 +391,13 @@ void Zan_TeamData::sc_ger_lieu_refresh_clo(const GerLieuRefreshCloResult& reply)
 // Other players.
 
 void Zan_TeamData::cs_ger_view_other(uint32_t roleID, uint16_t serverID) {
-    Zan_Message::showWait(otherTeamWaitSeconds);
+    viewingOther_.await(otherTeamWaitSeconds);
     lastServerID_ = serverID;
     send(GerViewOther{{roleID, serverID}});
 }
 
 void Zan_TeamData::cs_team_view_other(uint32_t roleID) {
-    Zan_Message::showWait(otherTeamWaitSeconds);
+    viewingOther_.await(otherTeamWaitSeconds);
     send(TeamViewOther{roleID});
 }
 

@@ -6,6 +6,7 @@
 #include "Common/StoreChanges.h"
 #include "Common/net/Messaging.h"
 #include "Game/player/data/TeamTables.h"
+#include "Game/ui/PendingRequest.h"
 
 struct Zan_DestinyData;
 
@@ -179,5 +180,6 @@ private:
     int curIndex_ = noIndex;
     uint64_t nowGer_ = 0;
     uint16_t lastServerID_ = 0;
+    PendingRequest viewingOther_;
     StoreChanges changes_;
 };

@@ -106,14 +106,14 @@ void Vey_DoubleBattleManager::sc_doublematch_times_buy(const DoubleMatchTimesBuy
 }
 
 void Vey_DoubleBattleManager::enterHub() {
-    enteringHub_ = true;
-    Zan_Message::showWait();
+    enteringHub_.await(Zan_Message::usualWaitSeconds);
     cs_doublematch_roleinfo();
 }
 
+// The hub opens only while the player waits for it to.
 void Vey_DoubleBattleManager::sc_doublematch_roleinfo(const DoubleMatchRoleInfoReply& reply) {
-    Zan_Message::removeALLMessage();
-    const bool entering = std::exchange(enteringHub_, false);
+    const bool entering = enteringHub_.end();
+    if (entering) Zan_Message::removeALLMessage();
     if (reply.result != 1) {
         if (entering) Zan_Message::showMessage("未开放");
         return;

@@ -7,6 +7,7 @@
 #include "Game/pvp/data/DoubleBattleMessages.h"
 #include "Game/pvp/data/DoubleBattleTables.h"
 #include "Game/pvp/data/startTeamBattle.h"
+#include "Game/ui/PendingRequest.h"
 
 /// What the scene shows of a match, and of a replay. Trainers who are not known stay blank.
 DoubleBattleSetup doubleBattleOf(const DoubleMatchFight& match);
@@ -78,7 +79,7 @@ private:
 
     const DoubleBattleTables tables_ = DoubleBattleTables::load();
     Vey_DoubleBattleRole selfRank_;
-    bool enteringHub_ = false;
+    PendingRequest enteringHub_;
     int32_t canBattleTime_ = 0;
     int32_t maxTime_ = 0;
     int32_t nextBuyCost_ = 0;

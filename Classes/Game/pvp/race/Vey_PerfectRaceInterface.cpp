@@ -28,6 +28,7 @@ T* selfOrAbove(Node* node) {
 Vey_PerfectRaceInterface::Vey_PerfectRaceInterface() : CCFunctionInterface(FunctionType::kingRace) {
     // Before any window, which hears the same replies after this has stored them.
     listen(&Vey_PerfectRaceInterface::sc_race_info);
+    listen(&Vey_PerfectRaceInterface::sc_race_sign);
     listen(&Vey_PerfectRaceInterface::sc_race_fight_list);
     listen(&Vey_PerfectRaceInterface::sc_race_pos_history);
     listen(&Vey_PerfectRaceInterface::sc_race_new_pos);
@@ -52,10 +53,12 @@ bool Vey_PerfectRaceInterface::checkEnableFunction() const {
 }
 
 void Vey_PerfectRaceInterface::onEntryClicked(Node* sender) {
+    entryLate_ = false;
     if (!checkEnableFunction()) return;
     if (sender && returnsToRace(*sender)) return goNormalLayer();
     if (dynamic_cast<Vey_PerfectRaceEntrance*>(sender)) openNewWnd_ = true;
-    Zan_Message::showWait();
+    entering_.await(Zan_Message::usualWaitSeconds);
+    entryAsked_ = true;
     if (auto* world = selfOrAbove<Vey_LayerWorld>(sender)) {
         world->regestRaceInfo();
     } else if (auto* rule = selfOrAbove<Zan_Layerkingrule>(sender)) {
@@ -77,6 +80,8 @@ bool Vey_PerfectRaceInterface::putIn(const Ref<Zan_LayerWindow>& window, std::st
 }
 
 void Vey_PerfectRaceInterface::goNormalLayer() {
+    // A way in whose reply came after the player stopped waiting opens nothing.
+    if (std::exchange(entryLate_, false)) return;
     const bool signUp = info_.step == race::signUpStep;
     const bool putInSlot = signUp ? putIn(createApplyDialog(), "enter apply window error")
                                   : putIn(createFunctionDialog(), "enter main window error");
@@ -157,6 +162,7 @@ void Vey_PerfectRaceInterface::sc_race_info(const RaceInfoReply& reply) {
     if (infoLoaded_ && reply.sessionId != info_.sessionId) forgetRace();
     info_ = reply;
     infoLoaded_ = true;
+    if (std::exchange(entryAsked_, false)) entryLate_ = !entering_.end();
 }
 
 // Else the next race's bracket would open the last one's fights, and its groups list their players.

@@ -7,6 +7,7 @@
 
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/pvp/race/data/RaceMessages.h"
+#include "Game/ui/PendingRequest.h"
 
 class Zan_LayerWindow;
 
@@ -98,6 +99,10 @@ public:
 
 private:
     void sc_race_info(const RaceInfoReply& reply);
+    /// However late it comes, so that the sign-up window opened after it knows.
+    void sc_race_sign(const RaceSignReply& reply) {
+        if (reply.result == 0) setIsSign(true);
+    }
     void sc_race_fight_list(const RaceFightListReply& reply);
     void sc_race_pos_history(const RacePosHistoryReply& reply);
     void sc_race_new_pos(const RaceNewPos& push);
@@ -118,6 +123,10 @@ private:
     RaceInfoReply info_;
     bool openNewWnd_ = false;
     bool openRaceMainOrRaceApply_ = false;
+    /// A way in waits for the race's step; its reply may come after the wait.
+    PendingRequest entering_;
+    bool entryAsked_ = false;
+    bool entryLate_ = false;
     bool infoLoaded_ = false;
     int pendingFinalPos_ = 0;
     std::array<std::optional<std::vector<Vey_RaceFighter>>, 8> fighters_;

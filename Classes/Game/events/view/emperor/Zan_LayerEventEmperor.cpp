@@ -185,7 +185,7 @@ void Zan_LayerEventEmperor::onGerClicked() {
     if (shown_ >= monsters_.size()) return;
     Vey_SpriteKingInterface* king = emperor();
     king->SocketRegist();
-    king->setGerType(monsters_[shown_].typeID);
+    king->viewMonster(monsters_[shown_].typeID, compareWaitSeconds);
     Zan_Message::blockTouches(compareWaitSeconds);
     king->cs_ger_view_other_dtl(king->getKingID(), 0);
 }
