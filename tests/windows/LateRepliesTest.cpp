@@ -23,10 +23,19 @@ using engine::Tappable;
 /// the time, and the gains that fly up the screen for a while, which a late reply may show too.
 const std::set<std::string> aroundTheWindows = {"Zan_LayerRoleInfoHeader", "Vey_LayerCommand",
                                                 "Zan_MessageListWnd"};
-/// The same and the lines of the gains, as the screen names their windows.
+/// The same and the lines of the gains, as the screen names their windows, and a toast: a word of what came,
+/// which takes no touch.
 const std::set<std::string> aroundThePlayer = {"Zan_LayerRoleInfoHeader", "Vey_LayerCommand",
                                                "(anonymous namespace)::Zan_MessageListWnd",
-                                               "(anonymous namespace)::Zan_MessageUnit"};
+                                               "(anonymous namespace)::Zan_MessageUnit", "Zan_MessageBox4"};
+
+/// What the window draws, but the chat button's unread mark, which the world channel sets at its own times.
+std::vector<std::string> whatTheWindowDraws() {
+    std::vector<std::string> lines = whatIsDrawn(aroundTheWindows);
+    std::erase_if(lines,
+                  [](const std::string& line) { return line.find("/m_pNodeChatButton/") != line.npos; });
+    return lines;
+}
 
 /// Windows that ask the server anew whenever they open, for what it chooses afresh each time. The friend
 /// search offers other players to add at each asking.
@@ -140,9 +149,9 @@ private:
 
         openAgain(window);
         if (late_) {
-            trials[key] = {controlName, asked, true, whatIsDrawn(aroundTheWindows)};
+            trials[key] = {controlName, asked, true, whatTheWindowDraws()};
         } else if (asked == trial->second.asked && !askAnewOnOpening.contains(window.name)) {
-            const std::vector<std::string> reopened = whatIsDrawn(aroundTheWindows);
+            const std::vector<std::string> reopened = whatTheWindowDraws();
             if (reopened != trial->second.reopened) {
                 faults.push_back(
                     fmt::format("{}, and after its late reply the window draws otherwise:\n{}", sent,
