@@ -112,21 +112,25 @@ void Vey_3v3MatchInterface::swapSelfTeam(int from, int to) {
 // Fighting.
 
 void Vey_3v3MatchInterface::cs_team_fight() {
-    sendAndWait(TeamPkFight{});
+    fighting_.await(Zan_Message::usualWaitSeconds);
+    send(TeamPkFight{});
 }
 
+// A fight or a replay starts only while the player waits for it; what a fight changed is kept either way.
 void Vey_3v3MatchInterface::sc_team_fight_result(const TeamPkFightResult& reply) {
-    Zan_Message::removeALLMessage();
+    const bool awaited = fighting_.end();
+    if (awaited) Zan_Message::removeALLMessage();
     data_.selfRank = reply.gain.newRank;
     data_.selfScore += reply.gain.addScore;
     data_.refreshSelf = reply.gain.refreshSelf;
     data_.refreshOther = reply.gain.refreshOther;
     selfTeam_ = reply.newSelfTeam;
     otherTeam_ = reply.newOtherTeam;
-    startGroupBattle({reply.fights, reply.gain, reply.selfSide, reply.otherSide});
+    if (awaited) startGroupBattle({reply.fights, reply.gain, reply.selfSide, reply.otherSide});
 }
 
 void Vey_3v3MatchInterface::sc_team_fight_error(const TeamPkFightError& reply) {
+    if (!fighting_.end()) return;
     Zan_Message::removeALLMessage();
     Zan_Message::showResult(teamPkFightFailures, reply.result);
 }
@@ -162,14 +166,17 @@ void Vey_3v3MatchInterface::sc_team_self_record(const TeamPkSelfRecordReply& rep
 }
 
 void Vey_3v3MatchInterface::cs_team_fight_replay(std::vector<uint64_t> replayIDs) {
-    sendAndWait(TeamPkFightReplay{std::move(replayIDs)});
+    fighting_.await(Zan_Message::usualWaitSeconds);
+    send(TeamPkFightReplay{std::move(replayIDs)});
 }
 
 void Vey_3v3MatchInterface::cs_team_self_fight_replay(std::vector<uint64_t> replayIDs) {
-    sendAndWait(TeamPkFightReplay{std::move(replayIDs)}, TeamPkFightReplay::selfId);
+    fighting_.await(Zan_Message::usualWaitSeconds);
+    send(TeamPkFightReplay::selfId, TeamPkFightReplay{std::move(replayIDs)});
 }
 
 void Vey_3v3MatchInterface::sc_team_fight_replay(const TeamPkFightReplayResult& reply) {
+    if (!fighting_.end()) return;
     Zan_Message::removeALLMessage();
     if (reply.result != 1) return Zan_Message::showResult(teamPkReplayFailures, reply.result);
     startGroupBattle({.fights = reply.fights, .selfSide = reply.selfSide, .otherSide = reply.otherSide});

@@ -7,6 +7,7 @@
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/pvp/data/TeamPkMessages.h"
 #include "Game/pvp/data/Vey_3v3MatchConfig.h"
+#include "Game/ui/PendingRequest.h"
 
 class Vey_3v3MatchInterface : public NSGameFunction::CCFunctionInterface {
 public:
@@ -63,6 +64,8 @@ private:
     Vey_3v3MatchData data_;
     std::vector<Vey_3v3MatchMember> selfTeam_;
     std::vector<Vey_3v3MatchMember> otherTeam_;
+    /// A fight or a replay under way.
+    PendingRequest fighting_;
     /// The moves under way, oldest first.
     std::deque<TeamPkMove> moves_;
     std::vector<Vey_3v3RankMember> rankList_;

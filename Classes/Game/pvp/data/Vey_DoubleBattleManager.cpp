@@ -163,7 +163,8 @@ void Vey_DoubleBattleManager::sc_doublematch_record_list(const DoubleMatchRecord
         // The last match is the newest record, which names the four; without one, the server says why there
         // is nothing to watch. A match played later in this login takes its place.
         if (!records_.empty()) lastMatch_ = records_.back();
-        Zan_Message::showWait();
+        if (!replaying_) return;
+        replaying_.await(Zan_Message::usualWaitSeconds);
         return send(DoubleMatchReplay{0});
     }
     if (reply.result != 1) Zan_Message::showMessage("暂无战报");
@@ -176,13 +177,16 @@ void Vey_DoubleBattleManager::cs_doublematch_replay(const Vey_DoubleBattleMacthU
     if (!record && !getReplayedMatch()) {
         cs_doublematch_record_list();
         replaysNewestRecord_ = true;
+        replaying_.hold(Zan_Message::usualWaitSeconds);
         return;
     }
-    Zan_Message::showWait();
+    replaying_.await(Zan_Message::usualWaitSeconds);
     send(DoubleMatchReplay{lastReplay_ ? lastReplay_->recordID : 0});
 }
 
+// A replay starts only while the player waits for it.
 void Vey_DoubleBattleManager::sc_doublematch_replay(const DoubleMatchReplayResult& reply) {
+    if (!replaying_.end()) return;
     Zan_Message::removeALLMessage();
     if (reply.result != 1) return Zan_Message::showResult(doubleMatchReplayFailures, reply.result);
     startDoubleBattle(FightKind::doubleBattleReplay, doubleBattleOf(reply, getReplayedMatch()));

@@ -80,6 +80,7 @@ private:
     const DoubleBattleTables tables_ = DoubleBattleTables::load();
     Vey_DoubleBattleRole selfRank_;
     PendingRequest enteringHub_;
+    PendingRequest replaying_;
     int32_t canBattleTime_ = 0;
     int32_t maxTime_ = 0;
     int32_t nextBuyCost_ = 0;

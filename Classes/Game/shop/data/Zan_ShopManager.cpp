@@ -65,19 +65,27 @@ void Zan_ShopManager::cs_shop_buy(uint16_t shopId, uint16_t goodsId, uint8_t cou
         return Zan_Message::showMessage("购买次数已达到上限.");
     isBuyInUnionShop_ = shopId == ShopId::unionRolled;
     purchase_ = {shopId, goodsId, count};
+    purchases_.push_back(purchase_);
     buying_.await(Zan_Message::usualWaitSeconds);
     send(purchase_);
 }
 
+// What was bought counts however late the reply comes; only an awaited one says so.
 void Zan_ShopManager::sc_shop_buy(const ShopBuyResult& reply) {
     // The adventure's stalls sell through the same message, and tell their own refusals in a box
     // that a toast from here would take away.
-    if (!buying_.end()) return;
-    const ShopBuy purchase = std::exchange(purchase_, {});
-    if (reply.result != 1) return Zan_Message::showResult(shopBuyFailures, reply.result);
+    const bool awaited = buying_.end();
+    if (purchases_.empty()) return;
+    const ShopBuy purchase = purchases_.front();
+    purchases_.pop_front();
+    if (awaited) purchase_ = {};
+    if (reply.result != 1) {
+        if (awaited) Zan_Message::showResult(shopBuyFailures, reply.result);
+        return;
+    }
     autoAddShopGoodsRealNum(purchase);
     // The union shop's window says what was bought.
-    if (!isBuyInUnionShop_) Zan_Message::showMessage("购买成功");
+    if (awaited && !isBuyInUnionShop_) Zan_Message::showMessage("购买成功");
 }
 
 void Zan_ShopManager::autoAddShopGoodsRealNum(const ShopBuy& purchase) {

@@ -152,6 +152,8 @@ private:
     Zan_MysterShopInfo mysteryShop_{{ShopId::mystery, "神秘商店"}};
     Zan_MysterShopInfo unionShop_{{ShopId::unionRolled, "公会商店"}};
     ShopBuy purchase_;
+    /// Those of ours under way, oldest first.
+    std::deque<ShopBuy> purchases_;
     /// A purchase of ours is out.
     PendingRequest buying_;
     bool isBuyInUnionShop_ = false;

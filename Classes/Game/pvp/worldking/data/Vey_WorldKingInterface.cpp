@@ -103,6 +103,7 @@ void Vey_WorldKingInterface::sc_alien_stage(const WorldKingStageReply& reply) {
 }
 
 void Vey_WorldKingInterface::sc_alien_view_other(const WorldKingViewOtherReply& reply) {
+    if (!viewing_.end()) return;
     Zan_Message::removeALLMessage();
     // With the team that the battlefield holds for the player beside the other's while he is signed up.
     if (info_.isSign()) return showWorldKingCompare(reply.other, reply.own);

@@ -5,6 +5,8 @@
 
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/pvp/worldking/data/WorldKingMessages.h"
+#include "Game/ui/PendingRequest.h"
+#include "Game/ui/Zan_Message.h"
 
 /// What the next info reply does.
 enum class WorldKingDirection : uint8_t { refresh = 0, open = 2 };
@@ -65,7 +67,11 @@ public:
     void cs_alien_self_fight_replay(uint64_t replayID) { send(WorldKingSelfReplay{replayID}); }
     void cs_alien_fight_replay(uint64_t replayID) { send(WorldKingReplay{replayID}); }
     void cs_alien_leave() { send(WorldKingLeave{}); }
-    void cs_alien_view_other(uint32_t roleID) { send(WorldKingViewOther{roleID}); }
+    /// The comparison opens only while the player waits for it.
+    void cs_alien_view_other(uint32_t roleID) {
+        viewing_.hold(Zan_Message::usualWaitSeconds);
+        send(WorldKingViewOther{roleID});
+    }
     void cs_alien_view_other_dtl(uint32_t roleID) { send(WorldKingViewOtherDetail{roleID}); }
     void cs_alien_buy_times(uint8_t count) { send(WorldKingBuyTimes{count}); }
     void cs_alien_active() { send(WorldKingActive{}); }
@@ -95,6 +101,7 @@ private:
     std::array<uint32_t, 6> stakes_{};
     std::vector<Vey_WorldKingRecordData> selfRecord_;
     std::vector<Vey_WorldKingRecord2Data> record_;
+    PendingRequest viewing_;
     WorldKingDirection direction_ = WorldKingDirection::open;
     uint64_t nowReplayID_ = 0;
     int selfKillNumRank_ = 0;
