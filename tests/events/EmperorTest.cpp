@@ -8,6 +8,7 @@
 #include "Game/player/data/RoleMessages.h"
 #include "Game/pvp/compare/data/TeamDetail.h"
 #include "Game/pvp/race/data/RaceMessages.h"
+#include "Game/ui/Zan_Message.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -115,7 +116,7 @@ TEST_F(EmperorTest, TheKingsTeamFillsTheShowcaseInItsPlaces) {
 
 TEST_F(EmperorTest, AMonsterAskedForOpensTheLineUpAtIt) {
     reply(team(king, 3));
-    emperor.setGerType(4020);
+    emperor.viewMonster(4020, Zan_Message::usualWaitSeconds);
     // A reply for someone else leaves the request standing.
     reply(team(king + 1, 3));
     EXPECT_EQ(emperor.getGerType(), 4020);

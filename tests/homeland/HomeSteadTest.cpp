@@ -162,9 +162,11 @@ TEST_F(HomeSteadTest, AVisitTakesOneReply) {
     const Node* commandBar = scene()->addChild(make<Node>(), 0, Tag::commandBar);
     homeland->goFriendStead(friendID);
     EXPECT_TRUE(isWaiting());
-    EXPECT_FALSE(commandBar->isVisible());
+    // The bar goes with the field's coming, so that a visit whose reply never comes leaves it.
+    EXPECT_TRUE(commandBar->isVisible());
     visitFriend();
     EXPECT_FALSE(isWaiting());
+    EXPECT_FALSE(commandBar->isVisible());
     receive(HomeSteadFriendInfoReply{Vey_HomeSteadFriendData(99)});
     EXPECT_EQ(visited.getRoleID(), friendID);
     EXPECT_FALSE(visited.isOwenData());

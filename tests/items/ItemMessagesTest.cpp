@@ -137,6 +137,10 @@ TEST_F(ItemMessagesTest, OnlyWhatIsMarkedIsSold) {
 
     EXPECT_TRUE(items().addItemForSell(11));
     EXPECT_FALSE(items().addItemForSell(11));
+    items().cs_item_sell();
+    // What the sale named goes, whatever is marked when its reply comes.
+    items().setReadyForSell(10, true);
+    items().setReadyForSell(11, false);
     receiveHex(10608, "01 0001 01 4E27 00000064 00000064");
     EXPECT_EQ(listed(), Uids{10});
 }

@@ -42,6 +42,7 @@ TEST_F(BountyTest, EveryFightCostsAChallengeAndOnlyAWinOpensTheNextBoss) {
     bounty_->cs_bounty_changllenge(2);
     receiveHex(15307, "01 0001" + lostFight);
     EXPECT_THAT(*bounty_->getUnitByID(3), FieldsAre(3, 0, 0, 0));
+    bounty_->cs_bounty_changllenge(2);
     receiveHex(15307, "01 0001" + wonFight);
     EXPECT_THAT(*bounty_->getUnitByID(2), FieldsAre(2, 1, 1, 0));
     EXPECT_THAT(*bounty_->getUnitByID(3), FieldsAre(3, 1, 0, 0));
@@ -97,6 +98,8 @@ TEST_F(BountyTest, RefusalsEndTheWaitAndChangeNothing) {
         {15311, "04", "没有关卡信息"},
     };
     for (const auto& [id, result, text] : refusals) {
+        // A fight's refusal is told while the player waits for the fight.
+        if (id == 15307) bounty_->cs_bounty_changllenge(2);
         Zan_Message::showWait();
         receiveHex(id, result);
         EXPECT_EQ(toastText(), text);

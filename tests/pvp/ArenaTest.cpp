@@ -58,19 +58,26 @@ TEST_F(ArenaTest, AShortLadderKeepsItsWholeRows) {
 
 TEST_F(ArenaTest, OnlyAVictoryChangesTheRank) {
     receive(PvpGetListReply{20});
+    arena->cs_pvp_fight(7, 12);
     receiveHex(10805, "01 0001" + lostFight + "000C 00000064 0000000A");
     EXPECT_TRUE(logged("battle of kind 2, lost"));
     EXPECT_EQ(arena->getRoleRank(), 20);
+    arena->cs_pvp_fight(7, 12);
     receiveHex(10805, "01 0001" + wonFight + "000C 00000064 0000000A");
     EXPECT_EQ(arena->getRoleRank(), 12);
 }
 
 TEST_F(ArenaTest, ARefusedFightShowsABoxOnlyWhenTheRankHasMoved) {
-    expectToasts({{10805, "01 0000"}, {10805, "03"}, {10805, "06"}, {10805, "09"}});
+    const auto fight = [&] { arena->cs_pvp_fight(7, 12); };
+    expectToasts({{10805, "01 0000", "", fight},
+                  {10805, "03", "", fight},
+                  {10805, "06", "", fight},
+                  {10805, "09", "", fight}});
     EXPECT_FALSE(logged("battle of kind"));
     EXPECT_TRUE(logged("不能决斗自己"));
     EXPECT_TRUE(logged("errcode:9"));
     EXPECT_EQ(boxText(), "");
+    arena->cs_pvp_fight(7, 12);
     receiveHex(10805, "02");
     EXPECT_THAT(boxText(), HasSubstr("排位已经变化"));
 }

@@ -97,6 +97,7 @@ TEST_F(DoubleBattleTest, FriendsRunFromTheWorstToTheBest) {
 
 TEST_F(DoubleBattleTest, AReplayOutlivesItsRecordListAndNeedsNoRecord) {
     const std::string replay = "01" + wonFight + "02 03";
+    manager->cs_doublematch_replay(nullptr);
     receiveHex(21226, replay);
     EXPECT_TRUE(logged("double battle of kind 21, won"));
 
@@ -129,11 +130,11 @@ TEST_F(DoubleBattleTest, RefusalsShowTheirText) {
         {21214, "01", "排位赛报名取消"},
         {21216, "02", "钻石不足"},
         {21216, "00", "已达到购买上限"},
-        {21218, "02"},
+        {21218, "02", "未开放", [&] { manager->enterHub(); }},
         {21220, "02"},
         {21224, "02", "暂无战报"},
-        {21226, "03", "您尚未参加排位赛"},
-        {21226, "02", "请求失败"},
+        {21226, "03", "您尚未参加排位赛", [&] { manager->cs_doublematch_replay(nullptr); }},
+        {21226, "02", "请求失败", [&] { manager->cs_doublematch_replay(nullptr); }},
     });
 }
 

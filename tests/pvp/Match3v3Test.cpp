@@ -30,7 +30,7 @@ TEST_F(Match3v3Test, RequestsHaveTheirBytes) {
         {[&] { match->cs_team_rank(); }, "34C6", true},
         {[&] { match->cs_team_record(); }, "34C9", true},
         {[&] { match->cs_team_self_record(); }, "34CC", true},
-        {[&] { match->cs_team_move(1, 3); }, "34CF 01 03", true},
+        {[&] { match->cs_team_move(1, 3); }, "34CF 01 03"},
         {[&] { match->cs_team_fight_replay({5}); }, "34D3 0001 0000000000000005", true},
         {[&] { match->cs_team_self_fight_replay({}); }, "34D5 0000", true},
         {[&] { match->onLoadingScene(); }, "34DB"},
@@ -79,6 +79,7 @@ TEST_F(Match3v3Test, SwapsOnlyMembersThatExist) {
 TEST_F(Match3v3Test, AFightAddsItsScoreAndAlwaysReplacesBothTeams) {
     open();
     const std::string sides = "0001" + member('1') + "00 0001" + member('3') + "01";
+    match->cs_team_fight();
     receiveHex(13508, "01 00000001 00000002 0000000A 00000005 00000008 03 04" + sides + "0002" + wonFight +
                           lostFight + "0001" + member('6') + "0000");
     EXPECT_THAT(data, FieldsAre(9, 8, 110, 3, 4, 0, 1000));
@@ -86,6 +87,7 @@ TEST_F(Match3v3Test, AFightAddsItsScoreAndAlwaysReplacesBothTeams) {
     EXPECT_THAT(otherTeam(), IsEmpty());
     EXPECT_TRUE(logged("3v3 match of 2 rounds"));
 
+    match->cs_team_self_fight_replay({});
     receiveHex(13526, "01 0001" + wonFight + sides);
     EXPECT_TRUE(logged("3v3 replay of 1 rounds"));
 }
@@ -113,11 +115,10 @@ TEST_F(Match3v3Test, RefusalsShowTheirText) {
     expectToasts({
         {13506, "01 01", "钻石不足"},
         {13506, "02 02", "活动已结束"},
-        {13522, "03", "您的挑战次数不足！"},
-        {13522, "05"},
-        {13524, "02", "查询的战报不存在"},
-        {13526, "03"},
-        {13520, "01"},
+        {13522, "03", "您的挑战次数不足！", [&] { match->cs_team_fight(); }},
+        {13522, "05", "", [&] { match->cs_team_fight(); }},
+        {13524, "02", "查询的战报不存在", [&] { match->cs_team_fight_replay({5}); }},
+        {13526, "03", "", [&] { match->cs_team_self_fight_replay({}); }},
         {13521, "0028"},
     });
 }

@@ -40,8 +40,8 @@ void Vey_HomeLandInterface::sc_homestead_get_friend_info(const HomeSteadFriendIn
     Zan_Message::removeALLMessage();
     if (reply.machines.empty()) logInfo("debug here");
     visited_ = reply;
-    setCommandBarVisible(false);
     replaceMainSceneLayer(createHomeStead(visited_));
+    setCommandBarVisible(false);
 }
 
 Ref<Zan_LayerWindow> Vey_HomeLandInterface::createEntryDialog() {

@@ -1,6 +1,8 @@
 // A game test that checks a manager's requests and refusals as tables.
 #pragma once
 
+#include <functional>
+
 #include "Game/ui/Zan_Message.h"
 #include "tests/support/game/GameTest.h"
 
@@ -23,6 +25,8 @@ protected:
         const char* hex;
         /// Empty for none.
         std::string toast;
+        /// The request that the refusal answers, for a reply that speaks only while it is awaited.
+        std::function<void()> ask = {};
     };
 
     void expectRequests(std::initializer_list<Request> requests) {
@@ -40,6 +44,7 @@ protected:
         for (const Refusal& reply : replies) {
             SCOPED_TRACE(testing::Message() << reply.id << " " << reply.hex);
             Zan_Message::showMessage(earlier);
+            if (reply.ask) reply.ask();
             Zan_Message::showWait();
             receiveHex(reply.id, reply.hex);
             EXPECT_EQ(toastText(), reply.toast.empty() ? earlier : reply.toast);

@@ -73,11 +73,13 @@ void Zan_ShopManager::cs_box_free_open(FreeDrawKind kind) {
 // The free time moves with the reply, however late it comes, so that every page opened after it knows.
 void Zan_ShopManager::sc_box_free_open(const BoxFreeOpenResult& reply) {
     Zan_Message::removeALLMessage();
-    if (freeDrawsAsked_.empty()) return logInfo("a free draw that nobody asked for");
-    const FreeDrawKind kind = freeDrawsAsked_.front();
-    freeDrawsAsked_.pop_front();
-    for (size_t box = 0; reply.result == 1 && box < summonBoxCount; ++box) {
-        if (freeDrawKindOf(static_cast<SummonBox>(box)) == kind)
+    std::optional<FreeDrawKind> kind;
+    if (!freeDrawsAsked_.empty()) {
+        kind = freeDrawsAsked_.front();
+        freeDrawsAsked_.pop_front();
+    }
+    for (size_t box = 0; reply.result == 1 && kind && box < summonBoxCount; ++box) {
+        if (freeDrawKindOf(static_cast<SummonBox>(box)) == *kind)
             setFreeTime(static_cast<SummonBox>(box), serverTime());
     }
     if (reply.result == 1) return keepDrawn(reply.rewards);
