@@ -94,7 +94,10 @@ void Vey_LayerTwinsReward::onResetWnd() {
                    [myRole](const Vey_Twins_Rank_Del& row) { return row.roleID == myRole; });
     if (boxes_.empty()) return;
     const Vey_Twins_Box_info& box = boxes_.front();
-    boxName_->setText(getText(format("2100000%d", box.level)));
+    // Only the levels that the texts name have a name: a server's other level shows none.
+    constexpr int8_t firstNamedLevel = 1, lastNamedLevel = 4;
+    const bool named = box.level >= firstNamedLevel && box.level <= lastNamedLevel;
+    boxName_->setText(named ? getText(format("2100000%d", box.level)) : std::string());
     NSGameHelper::setColorByStar(boxName_, topStar - box.level);
     box_->setColor(box.status == 1 ? Color{120, 120, 120} : Color{});
 }
