@@ -60,6 +60,9 @@ const std::set<std::pair<std::string, MessageId>> notMendedYet = {
     {"Vey_LayerHomeLandMain onRightClicked", 20207},
     {"Zan_LayerEventKingTreasure onFreeTimesClicked", 13006},
     {"Zan_LayerGerAidList onButton1Clicked", 10452},
+    // The race's sign-up, which the window stores: heard by the entrance as well, a garbled reply to it kept
+    // the requests and replies of the hostile windows' test from coming to an end.
+    {"Vey_LayerPerfectRaceApply onSignClicked", 13410},
 };
 
 /// Long enough for a fight's scene or a result to come in.

@@ -28,7 +28,6 @@ T* selfOrAbove(Node* node) {
 Vey_PerfectRaceInterface::Vey_PerfectRaceInterface() : CCFunctionInterface(FunctionType::kingRace) {
     // Before any window, which hears the same replies after this has stored them.
     listen(&Vey_PerfectRaceInterface::sc_race_info);
-    listen(&Vey_PerfectRaceInterface::sc_race_sign);
     listen(&Vey_PerfectRaceInterface::sc_race_fight_list);
     listen(&Vey_PerfectRaceInterface::sc_race_pos_history);
     listen(&Vey_PerfectRaceInterface::sc_race_new_pos);

@@ -99,10 +99,6 @@ public:
 
 private:
     void sc_race_info(const RaceInfoReply& reply);
-    /// However late it comes, so that the sign-up window opened after it knows.
-    void sc_race_sign(const RaceSignReply& reply) {
-        if (reply.result == 0) setIsSign(true);
-    }
     void sc_race_fight_list(const RaceFightListReply& reply);
     void sc_race_pos_history(const RacePosHistoryReply& reply);
     void sc_race_new_pos(const RaceNewPos& push);

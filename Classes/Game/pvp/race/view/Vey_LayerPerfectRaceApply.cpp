@@ -75,6 +75,7 @@ void Vey_LayerPerfectRaceApply::sc_race_sign(const RaceSignReply& reply) {
     Zan_Message::removeALLMessage();
     if (reply.result == 0) {
         Zan_Message::showMessage(getText("10000112"));
+        if (Vey_PerfectRaceInterface* entrance = race()) entrance->setIsSign(true);
     } else {
         Zan_Message::showResult(raceSignFailures, reply.result);
     }
