@@ -209,7 +209,6 @@ bool spend(Player& player, Currency currency, int64_t amount) {
     if (amount < 0 || balance(player, currency) < amount) return false;
     change(player, currency, -amount);
     if (currency == Currency::diamonds) countSpendingForActivities(player, amount);
-    countSpendingForGiftMoney(player, currency, amount);
     return true;
 }
 

@@ -1,4 +1,3 @@
-#include "Game/events/data/RebateMessages.h"
 #include "Game/growth/data/RestoreMessages.h"
 #include "Game/growth/view/restore/Vey_LayerGerRestore.h"
 #include "Game/growth/view/restore/Vey_LayerItemRestore.h"
@@ -138,8 +137,7 @@ TEST_F(GerGrowthWindowsTest, AwakensRollsAgainAndTakesOver) {
     tapAndWait("取消");
     monster(awakenedLion).resetAwakeMap[4] = 103;
     tapAndWait("OnCancelClick", 1);
-    // The coins spent move the gift money's rebates, which the game then asks for again.
-    EXPECT_THAT(sentIds(), testing::ElementsAre(AwakeRecastGer::id, ActivityRebateInfo::id));
+    EXPECT_THAT(sentIds(), testing::ElementsAre(AwakeRecastGer::id));
 
     const uint32_t rolled = monster(awakenedLion).resetAwakeMap.at(4);
     tapAndWait("OnOKClick", 1);
