@@ -67,6 +67,11 @@ TEST_F(HelperTextTest, AFigureOutOfItsKindsRangeIsClampedOrReadsADash) {
         {shown::ranking(4'294'967'295), "—"},
         {shown::ranking(0), "—"},
         {shown::ranking(18), "18"},
+        {shown::amount(-1), "0"},
+        {shown::amount(88'639'999), "8863万"},
+        {shown::amount(INT64_MAX), "—"},
+        {shown::amountPrice(-1), "—"},
+        {shown::amountPrice(52'000), "52000"},
         {shown::days(2'147'483'647), "—"},
         {shown::days(-3), "0"},
         {formatTimeStringDHMS(INT32_MAX), "—"},
@@ -75,6 +80,10 @@ TEST_F(HelperTextTest, AFigureOutOfItsKindsRangeIsClampedOrReadsADash) {
         {formatTimeStringDHMS(shown::longestSpan), "9999天00时00分00秒"},
     };
     for (const auto& [shownText, expected] : cases) EXPECT_EQ(shownText, expected);
+    EXPECT_TRUE(shown::isShownShare(50, 100));
+    EXPECT_TRUE(shown::isShownShare(0, 0));
+    EXPECT_FALSE(shown::isShownShare(101, 100));
+    EXPECT_FALSE(shown::isShownShare(UINT64_MAX, UINT64_MAX));
 }
 
 TEST_F(HelperTextTest, CommaLists) {

@@ -29,6 +29,28 @@ void HostileServer::forEachWindow(const std::vector<bench::WindowOpener>& window
     }
 }
 
+void HostileServer::forEachWindowId(
+    const std::vector<bench::WindowOpener>& windows,
+    const std::function<void(const bench::WindowOpener&, MessageId)>& attack) {
+    forEachWindow(windows, [&](const bench::WindowOpener& window) {
+        // What answered the window's requests may be heard by the managers alone.
+        std::set<MessageId> ids = heard_;
+        std::erase_if(ids, [](MessageId id) {
+            return id == AccountKick::id || SocketClient::getInstance()->handlerCount(id) == 0;
+        });
+        for (const MessageId id : screenIds()) ids.insert(id);
+        for (const MessageId id : ids) {
+            if (SocketClient::getInstance()->handlerCount(id) == 0) {
+                goHome();
+                window.open();
+                journey_.waitForReplies();
+            }
+            attack(window, id);
+            if (!SocketClient::isAlive()) return;
+        }
+    });
+}
+
 void HostileServer::goHome() {
     journey_.waitForReplies();
     home_->restore();

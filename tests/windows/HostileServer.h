@@ -41,6 +41,11 @@ protected:
     /// cannot be done, since the game does not come back, ends the test.
     void forEachWindow(const std::vector<bench::WindowOpener>& windows,
                        const std::function<void(const bench::WindowOpener&)>& attack);
+    /// The same, with each id that the window heard a reply to, or that its screen listens to, in turn. An
+    /// earlier reply may have closed the window or put another in its place, as a boss's report does with
+    /// the boss: then the window opens again, in the state that hears the id.
+    void forEachWindowId(const std::vector<bench::WindowOpener>& windows,
+                         const std::function<void(const bench::WindowOpener&, MessageId)>& attack);
     /// Closes whatever is open, and waits for the home page's replies.
     void goHome();
     /// Takes the home page as it is now as the one to come back to.

@@ -253,28 +253,8 @@ private:
 };
 
 TEST_P(LongLists, NoReplyToAnOpenWindowHoldsTheGame) {
-    forEachWindow(shareOf(bench::everyWindow(), GetParam(), shares),
-                  [this](const bench::WindowOpener& window) {
-                      // What the window listens to, and what answered its requests, which may be the
-                      // managers' alone.
-                      std::set<MessageId> ids = heard_;
-                      std::erase_if(ids, [](MessageId id) {
-                          return id == AccountKick::id || SocketClient::getInstance()->handlerCount(id) == 0;
-                      });
-                      for (const MessageId id : screenIds()) ids.insert(id);
-                      for (const MessageId id : ids) {
-                          // An earlier reply may have closed the window or put another in its place, as a
-                          // boss's report does with the boss: then the window opens again, in the state that
-                          // hears the id.
-                          if (SocketClient::getInstance()->handlerCount(id) == 0) {
-                              goHome();
-                              window.open();
-                              journey_.waitForReplies();
-                          }
-                          lengthen(id);
-                          if (!SocketClient::isAlive()) return;
-                      }
-                  });
+    forEachWindowId(shareOf(bench::everyWindow(), GetParam(), shares),
+                    [this](const bench::WindowOpener&, MessageId id) { lengthen(id); });
 }
 
 TEST_P(LongLists, NoReplyToTheHomePageHoldsTheGame) {

@@ -3,8 +3,6 @@
 // of its width and to 1: first the fields of two bytes or more, then those of one. No screen may then show a
 // figure that no count, price, level, time or ranking of the game takes: a negative one, or one of ten
 // digits, which is past what a count shows before it goes over to 亿.
-#include <iostream>
-
 #include "desktop/journey/Screen.h"
 #include "tests/windows/HostileServer.h"
 
@@ -61,22 +59,6 @@ std::optional<std::string> figureOutOfRange(std::string_view text) {
     return std::nullopt;
 }
 
-/// Windows whose figures do not yet all go through the policy of Game/ui/data/ShownFigures.h: their findings
-/// are printed, not failed. The list only shrinks.
-const std::set<std::string, std::less<>> windowsLeft = {
-    "function 202",
-    "function 505",
-    "function 508",
-    "function 509",
-    "function 511",
-    "Vey_LayerMainVIPShop",
-    "Vey_LayerMonthCard",
-    "Vey_LayerPanicBuy",
-    "Vey_LayerTemplePrayMain",
-    "Zan_LayerCreateUnionList",
-    "Zan_MainLayerGiftMoney",
-};
-
 class NumbersAtLimits : public HostileServer, public testing::WithParamInterface<int> {
 public:
     static constexpr int shares = 12;
@@ -105,10 +87,6 @@ private:
         for (const std::string& text : desktop::Screen().texts()) {
             const std::optional<std::string> figure = figureOutOfRange(text);
             if (!figure || !reported_.emplace(id, text).second) continue;
-            if (windowsLeft.contains(where)) {
-                std::cout << "left: " << where << ", reply " << id << ": " << *figure << "\n";
-                continue;
-            }
             ADD_FAILURE() << where << ", reply " << id << " with its " << (oneByte ? "one-byte" : "longer")
                           << " numbers at " << nameOf(limit) << ": " << *figure << " in \"" << text << "\"";
         }
@@ -127,23 +105,8 @@ TEST(FiguresOutOfRange, AreNegativeOrOfTenDigits) {
 }
 
 TEST_P(NumbersAtLimits, NoWindowShowsAFigureOutOfRange) {
-    forEachWindow(shareOf(bench::everyWindow(), GetParam(), shares),
-                  [this](const bench::WindowOpener& window) {
-                      std::set<MessageId> ids = heard_;
-                      std::erase_if(ids, [](MessageId id) {
-                          return id == AccountKick::id || SocketClient::getInstance()->handlerCount(id) == 0;
-                      });
-                      for (const MessageId id : screenIds()) ids.insert(id);
-                      for (const MessageId id : ids) {
-                          if (SocketClient::getInstance()->handlerCount(id) == 0) {
-                              goHome();
-                              window.open();
-                              journey_.waitForReplies();
-                          }
-                          tryLimits(id, window.name);
-                          if (!SocketClient::isAlive()) return;
-                      }
-                  });
+    forEachWindowId(shareOf(bench::everyWindow(), GetParam(), shares),
+                    [this](const bench::WindowOpener& window, MessageId id) { tryLimits(id, window.name); });
 }
 
 TEST_P(NumbersAtLimits, TheHomePageShowsNoFigureOutOfRange) {

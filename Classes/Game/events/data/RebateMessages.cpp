@@ -4,12 +4,13 @@
 #include "Common/text/Format.h"
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/player/data/showRewards.h"
+#include "Game/ui/data/ShownFigures.h"
 
 std::optional<std::string> Zan_DataRebateInfo::getText() const {
     switch (type) {
-        case Type::coins: return format("金币*%d", getRebate());
-        case Type::diamonds: return format("钻石*%d", getRebate());
-        case Type::reputation: return format("徽章*%d", getRebate());
+        case Type::coins: return "金币*" + shown::count(getRebate());
+        case Type::diamonds: return "钻石*" + shown::count(getRebate());
+        case Type::reputation: return "徽章*" + shown::count(getRebate());
     }
     return std::nullopt;
 }

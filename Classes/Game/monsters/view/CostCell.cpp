@@ -5,6 +5,7 @@
 #include "Game/items/view/openItemDetail.h"
 #include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -40,9 +41,8 @@ bool CostCell::setFilled(bool filled) {
 }
 
 void CostCell::showCounts(int64_t owned, int64_t needed) {
-    using NSGameHelper::FormatNumber;
     constexpr Color lacking{231, 27, 14}, enough{0, 250, 124};
-    counts_->setText(FormatNumber(owned) + "/" + FormatNumber(needed));
+    counts_->setText(shown::amount(owned) + "/" + shown::amountPrice(needed));
     counts_->setColor(owned < needed ? lacking : enough);
 }
 

@@ -49,7 +49,7 @@ void Vey_LayerMonthCard::onResetWnd() {
     if (!card) return;
     // The claim's shine lasts until its answer.
     nodeGet_->setVisible(false);
-    leftLittleDay_->setText(format(getText("20000358"), card->getRestDays(MonthCard::little)));
+    leftLittleDay_->setText(format(getText("20000358"), shown::days(card->getRestDays(MonthCard::little))));
     bigPrice_->setText(shown::count(card->getPrice(MonthCard::big)));
     litPrice_->setText(shown::count(card->getPrice(MonthCard::little)));
     const auto show = [card](MonthCard which, Node* buy, Node* owned, Button* get) {

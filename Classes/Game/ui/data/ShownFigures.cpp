@@ -41,4 +41,13 @@ std::string countOf(int64_t part, int64_t whole) {
     return count(part) + "/" + count(whole);
 }
 
+std::string amount(int64_t value) {
+    if (value < 0) return "0";
+    return value > highestCount ? std::string(unknown) : NSGameHelper::FormatNumber(value);
+}
+
+std::string amountPrice(int64_t value) {
+    return value < 0 ? std::string(unknown) : amount(value);
+}
+
 }  // namespace shown

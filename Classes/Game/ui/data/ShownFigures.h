@@ -10,7 +10,9 @@
 // | a span of time, or of whole days      | 0 to 9,999 days   | below 0 none, above "—"        |
 //
 // In range, a count or a price reads as each screen writes it up to nine digits, and above in 亿 as every
-// amount does (NSGameHelper::FormatNumber).
+// amount does (NSGameHelper::FormatNumber); an amount, a count that its screen writes in 万 and 亿 at any
+// size, reads so whole. A share of a whole, in per cent, lies from 0 to the whole; past it, or of a part out
+// of range, it reads "—".
 #pragma once
 
 #include <algorithm>
@@ -38,6 +40,13 @@ std::string ranking(int64_t value);
 std::string days(int64_t value);
 /// A count over another, as "3/5".
 std::string countOf(int64_t part, int64_t whole);
+/// A count in 万 and 亿, as currencies read ("8800万"), and a price so.
+std::string amount(int64_t value);
+std::string amountPrice(int64_t value);
+/// Whether a part of a whole can be shown as its share in per cent.
+constexpr bool isShownShare(uint64_t part, uint64_t whole) {
+    return part <= whole && part <= static_cast<uint64_t>(highestCount);
+}
 
 /// Whether a span of seconds can be shown; one out of range reads `unknown`.
 constexpr bool isShownSpan(int64_t seconds) {

@@ -115,7 +115,8 @@ void Vey_LayerTemplePrayMain::setDiscountStep() {
     if (tiers.empty()) logInfo("the Length of Array is zero");
     for (size_t n = 0; n < steps; ++n) {
         const bool has = n < tiers.size();
-        stepCounts_[n]->setText(has ? format(getText("40000069"), tiers[n].setoffNumber) : std::string());
+        stepCounts_[n]->setText(has ? format(getText("40000069"), shown::count(tiers[n].setoffNumber))
+                                    : std::string());
         discounts_[n]->setText(has ? format(getText("40000049"), tiers[n].discount) : std::string());
     }
 }

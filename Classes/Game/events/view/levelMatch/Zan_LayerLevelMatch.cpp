@@ -66,7 +66,8 @@ void Zan_LayerLevelMatch::onResetWnd() {
     list_.show(scroller_, Zan_NodeLevelMatch::getUnitSize(), manager->getArray().size(),
                [](int index) { return make<Zan_NodeLevelMatch>(index); });
     rankCount_->setText(shown::ranking(manager->getRankLengh()));
-    myRank_->setText(manager->getMyRank() == 0 ? std::string(" 未上榜") : format("%d", manager->getMyRank()));
+    myRank_->setText(manager->getMyRank() == 0 ? std::string(" 未上榜")
+                                               : shown::ranking(manager->getMyRank()));
 }
 
 // A row

@@ -4,6 +4,7 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/player/data/StoredSettings.h"
 #include "Game/pve/data/BossRules.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 
 namespace {
@@ -34,5 +35,8 @@ void Zan_NodeHuLao::showPhase() {
     notActive_->setVisible(!boss.isOpen);
     if (!boss.isOpen) return countToNextPhase();
     phaseCountdown_.stop();
-    totalDamage_->setText(format(getText("10000104"), boss.curHarm, shareOfHp(boss.curHarm, boss.maxHp)));
+    const FormatArgument share = shown::isShownShare(boss.curHarm, boss.maxHp)
+                                     ? FormatArgument(shareOfHp(boss.curHarm, boss.maxHp))
+                                     : FormatArgument(shown::unknown);
+    totalDamage_->setText(format(getText("10000104"), shown::count(boss.curHarm), share));
 }

@@ -118,8 +118,10 @@ void Zan_NodeNanMan::showBoss(bool arrived) {
 
 void Zan_NodeNanMan::showFight() {
     const Zan_EventData& boss = record();
-    totalDamage_->setText(format("累计伤害:%s ", shown::count(boss.curHarm)) +
-                          cutShareText(boss.curHarm, boss.maxHp));
+    const bool shareShown = shown::isShownShare(boss.curHarm, boss.maxHp);
+    totalDamage_->setText(
+        format("累计伤害:%s ", shown::count(boss.curHarm)) +
+        (shareShown ? cutShareText(boss.curHarm, boss.maxHp) : std::string(shown::unknown)));
     if (!std::exchange(freshFightState_, false) || boss.rebornTime > 0 || !wantsAutoFight()) return;
     Zan_Message::blockTouches(nanMan.autoFightWaitSeconds);
     fight();

@@ -91,9 +91,9 @@ void Vey_PanicBuyUnit::showPrices(const p_panic_buy_config& offer) {
         const auto [name, star] = nameAndStar(price);
         priceNames_[slot]->setText(name);
         NSGameHelper::setQualityColor(priceNames_[slot], star);
-        priceNumbers_[slot]->setText(isCurrency(price) ? NSGameHelper::FormatNumber(have) + " / " +
-                                                             NSGameHelper::FormatNumber(price.count)
-                                                       : shown::countOf(have, price.count));
+        priceNumbers_[slot]->setText(isCurrency(price)
+                                         ? shown::amount(have) + " / " + shown::amountPrice(price.count)
+                                         : shown::countOf(have, price.count));
         priceNumbers_[slot]->setColor(have < price.count ? colors::red : colors::green);
     }
 }
@@ -115,8 +115,8 @@ void Vey_PanicBuyUnit::showGoods(const p_panic_buy_config& offer) {
     if (!shown) return;
     addCentered(*goodsIcon_, iconOf(*shown));
     const auto [name, star] = nameAndStar(*shown);
-    goodsName_->setText(isCurrency(*shown) ? format("%s*%s", name, NSGameHelper::FormatNumber(shown->count))
-                                           : format("%s*%s", name, shown::count(shown->count)));
+    goodsName_->setText(
+        format("%s*%s", name, isCurrency(*shown) ? shown::amount(shown->count) : shown::count(shown->count)));
     NSGameHelper::setQualityColor(goodsName_, star);
 }
 

@@ -134,7 +134,7 @@ void Vey_NodeVIPShop::onResetWnd() {
     nowPrice_->setText(shown::count(goods->now));
     const bool affordable = has >= goods->now;
     nowPrice_->setColor(affordable ? enoughColor : shortColor);
-    buyTimes_->setText(format("%s%d/%d", "剩余购买次数:", int64_t{goods->total} - goods->used, goods->total));
+    buyTimes_->setText("剩余购买次数:" + shown::countOf(int64_t{goods->total} - goods->used, goods->total));
     const bool vipReached = Zan_RoleData::getInstance()->getVipLevel() >= goods->vip;
     buy_->setEnabled(affordable && goods->used < goods->total && vipReached);
 }

@@ -33,7 +33,7 @@ std::string noticeText(const std::string& notice) {
 }
 
 std::string rankText(int32_t rank) {
-    return rank == 0 ? "--" : format("%d", rank);
+    return rank == 0 ? "--" : shown::ranking(rank);
 }
 
 }  // namespace
