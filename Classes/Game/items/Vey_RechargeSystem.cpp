@@ -2,8 +2,8 @@
 
 #include "Common/Lookup.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/data/ItemQueries.h"
 #include "Game/items/view/bag/Vey_LayerRechargeItemList.h"
-#include "Game/monsters/data/NSGameHelperQueries.h"
 #include "Game/player/data/Zan_RoleData.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Game/items/data/ItemTemplete.h"
+#include "Game/player/data/RankBonus.h"
 #include "Game/player/data/RewardTempleteValue.h"
 
 /// What raising an item from a rank costs.
@@ -32,13 +33,6 @@ struct Vey_UseItemRule {
     /// The uses left today.
     int lastTime = 0;
     ItemUseType type = ItemUseType::none;
-};
-
-/// The bonus of a rank, in hundredths of a percent.
-struct RankAddTempLete {
-    uint8_t rank = 0;
-    int hpAdd = 0;
-    int attackAdd = 0;
 };
 
 /// A daily, level or title reward.

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "Common/xml/Zan_XmlNode.h"
-#include "Game/items/data/ItemTables.h"
+#include "Game/player/data/RankBonus.h"
 #include "Game/player/data/TeamSlots.h"
 
 /// What an attribute cell can hold.

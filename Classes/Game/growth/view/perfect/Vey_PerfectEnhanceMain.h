@@ -2,13 +2,13 @@
 #pragma once
 
 #include "Game/items/data/ItemGrowthMessages.h"
+#include "Game/items/view/growthWindows.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 class Vey_PerfectEnhanceMain : public Zan_LayerWindow {
 public:
-    /// Where closing leads back to.
-    enum class From { refineWindow, list };
+    using From = PerfectEnhanceFrom;
 
     Vey_PerfectEnhanceMain(uint64_t itemUid, From from);
 

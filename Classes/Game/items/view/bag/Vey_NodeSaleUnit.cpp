@@ -1,13 +1,13 @@
 #include "Game/items/view/bag/Vey_NodeSaleUnit.h"
 
 #include "Common/text/Format.h"
-#include "Game/growth/view/compose/Vey_LayerComposePlatform.h"
 #include "Game/items/data/BagLists.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/Vey_ComposeMgr.h"
 #include "Game/items/view/Zan_NodeItem.h"
 #include "Game/items/view/bag/Vey_LayerMixPackage.h"
 #include "Game/items/view/bag/Zan_LayerListOther.h"
+#include "Game/items/view/growthWindows.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/ui/data/ShownFigures.h"
@@ -120,8 +120,8 @@ void Vey_NodeSaleUnit::onCheck_Clicked() {
 void Vey_NodeSaleUnit::onFormulaClicked() {
     if (!Vey_ComposeMgr::getInstance()->getComposeTemplateByID(typeId_)) return;
     if (auto* list = findAncestor<Zan_LayerListOther>()) {
-        list->pushLayer(Vey_LayerComposePlatform::create(typeId_), Push::onTop);
+        list->pushLayer(composeWindow(typeId_), Push::onTop);
     } else if (auto* bag = findAncestor<Vey_LayerMixPackage>()) {
-        bag->pushLayer(Vey_LayerComposePlatform::create(typeId_), Push::inPlace);
+        bag->pushLayer(composeWindow(typeId_), Push::inPlace);
     }
 }

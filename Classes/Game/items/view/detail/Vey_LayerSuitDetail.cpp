@@ -2,8 +2,8 @@
 
 #include "Game/growth/view/perfect/PerfectStages.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/data/ItemQueries.h"
 #include "Game/items/view/detail/SuitPanels.h"
-#include "Game/monsters/data/NSGameHelperQueries.h"
 #include "Game/rewards/view/RewardIcons.h"
 
 Ref<Vey_LayerSuitDetail> Vey_LayerSuitDetail::create(uint64_t uid) {

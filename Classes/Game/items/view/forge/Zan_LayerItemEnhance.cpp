@@ -4,8 +4,6 @@
 #include "Common/audio/Vey_RoleSoundSystem.h"
 #include "Common/audio/Zan_Audio.h"
 #include "Common/text/Format.h"
-#include "Game/growth/view/perfect/Vey_PerfectEnhanceMain.h"
-#include "Game/growth/view/restore/Vey_LayerItemRestore.h"
 #include "Game/items/data/ForgeRules.h"
 #include "Game/items/data/ItemGrowthMessages.h"
 #include "Game/items/data/ItemIds.h"
@@ -15,6 +13,7 @@
 #include "Game/items/view/ItemLooks.h"
 #include "Game/items/view/Zan_NodeItem.h"
 #include "Game/items/view/forge/ForgeLooks.h"
+#include "Game/items/view/growthWindows.h"
 #include "Game/items/view/pickers/ItemPickerLists.h"
 #include "Game/items/view/pickers/Vey_LayerGeneralItemList.h"
 #include "Game/items/view/rows/BagIcons.h"
@@ -254,12 +253,11 @@ void Zan_LayerItemEnhance::bind(LayoutBinder& layout) {
     layout.member("m_pRestoreButton", restoreButton_);
     layout.member("m_pPerfectEnhanceNode", perfectBlock_);
     layout.button("onItemRestoreClicked", [this] {
-        if (!getSubLayer()) replaceLayer(make<Vey_LayerItemRestore>(uid_), BackStack::keep);
+        if (!getSubLayer()) replaceLayer(itemRestoreWindow(uid_), BackStack::keep);
     });
     layout.button("OnPerfectEnhanceClick", [this] {
         if (getSubLayer()) return;
-        replaceLayer(make<Vey_PerfectEnhanceMain>(uid_, Vey_PerfectEnhanceMain::From::refineWindow),
-                     BackStack::keep);
+        replaceLayer(perfectEnhanceWindow(uid_, PerfectEnhanceFrom::refineWindow), BackStack::keep);
     });
 }
 

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/growth/view/perfect/Vey_PerfectEnhanceMain.h"
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/homeland/view/compose/Vey_LayerHomelandCompose.h"
 #include "Game/items/data/ItemManager.h"
@@ -10,6 +9,7 @@
 #include "Game/items/view/forge/Zan_LayerItemEnhance.h"
 #include "Game/items/view/forge/Zan_LayerItemUpdate.h"
 #include "Game/items/view/forge/Zan_LayerTreasureEnhance.h"
+#include "Game/items/view/growthWindows.h"
 #include "Game/items/view/openItemDetail.h"
 #include "Game/items/view/rows/RowHosts.h"
 #include "Game/items/view/rows/Zan_NodeItemUnit.h"
@@ -59,8 +59,7 @@ void Zan_NodeItemUnit::onEnhanceClicked() {
     if (isTrainerEquipment(item->itemType)) {
         host->pushLayer(make<Vey_LayerRoleItemEnhance>(uid_), Push::inPlace);
     } else if (item->itemRank >= perfectItemRank && hasPerfectRefine(item->itemID)) {
-        host->pushLayer(make<Vey_PerfectEnhanceMain>(uid_, Vey_PerfectEnhanceMain::From::list),
-                        Push::inPlace);
+        host->pushLayer(perfectEnhanceWindow(uid_, PerfectEnhanceFrom::list), Push::inPlace);
     } else if (item->itemRank <= perfectItemRank) {
         host->pushLayer(make<Zan_LayerItemEnhance>(uid_), Push::inPlace);
     }

@@ -1,13 +1,11 @@
 // What the equipment page's buttons do, and the replies that they wait for.
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/growth/view/restore/Vey_LayerGerRestore.h"
-#include "Game/growth/view/skins/Vey_LayerMainRoleSkin.h"
-#include "Game/growth/view/specialization/Vey_LayerTRSpecail.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/Zan_StoneData.h"
 #include "Game/items/view/forge/Vey_LayerAllItemEnhance.h"
 #include "Game/items/view/forge/Zan_LayerStoneList.h"
+#include "Game/items/view/growthWindows.h"
 #include "Game/items/view/pickers/ItemPickerLists.h"
 #include "Game/items/view/pickers/Vey_LayerGeneralItemList.h"
 #include "Game/monsters/data/GerMessages.h"
@@ -60,8 +58,8 @@ void Zan_LayerGerEquipment::bindButtons(LayoutBinder& layout) {
     layout.button("onChangeAllEquip", &Zan_LayerGerEquipment::onChangeAllEquip);
     layout.button("onParterClick", &Zan_LayerGerEquipment::onParterClick);
     layout.button("onTalentClick", &Zan_LayerGerEquipment::onTalentClick);
-    layout.button("onTRSpecialClick", [this] { open(make<Vey_LayerTRSpecail>()); });
-    layout.button("onWearSkinClick", [this] { open(make<Vey_LayerMainRoleSkin>()); });
+    layout.button("onTRSpecialClick", [this] { open(trainerSpecializationWindow()); });
+    layout.button("onWearSkinClick", [this] { open(trainerSkinWindow()); });
     layout.button("onAllEnhanceClick",
                   [this] { open(make<Vey_LayerAllItemEnhance>(showsTrainer() ? 0 : getCurrentUid())); });
     layout.button("onTeamClick", [this] {
@@ -89,7 +87,7 @@ void Zan_LayerGerEquipment::bindMonsterButtons(LayoutBinder& layout) {
     button("onQualityUpClick",
            [this](const GerData& monster) { open(make<Zan_LayerGerEnhance>(monster.gerID)); });
     button("onGerRestoreClicked",
-           [this](const GerData& monster) { open(make<Vey_LayerGerRestore>(monster.gerID)); });
+           [this](const GerData& monster) { open(monsterRestoreWindow(monster.gerID)); });
     button("onChangeClick", std::bind_front(&Zan_LayerGerEquipment::onChangeClick, this));
     button("onWakeClick", std::bind_front(&Zan_LayerGerEquipment::onWakeClick, this));
 }

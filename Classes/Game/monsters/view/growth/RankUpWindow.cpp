@@ -1,6 +1,6 @@
 #include "Game/monsters/view/growth/RankUpWindow.h"
 
-#include "Game/growth/view/restore/Vey_LayerGerRestore.h"
+#include "Game/items/view/growthWindows.h"
 #include "Game/monsters/data/GerMessages.h"
 
 RankUpWindow::RankUpWindow(uint64_t uid) : GerGrowthWindow(uid) {
@@ -31,5 +31,5 @@ bool RankUpWindow::showPartOfRank(int rank) {
 }
 
 void RankUpWindow::onGerRestoreClicked() {
-    if (!getSubLayer()) replaceLayer(make<Vey_LayerGerRestore>(uid_), BackStack::keep);
+    if (!getSubLayer()) replaceLayer(monsterRestoreWindow(uid_), BackStack::keep);
 }
