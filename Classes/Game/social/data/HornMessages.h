@@ -2,9 +2,7 @@
 #pragma once
 
 #include "Common/net/Wire.h"
-
-/// A little horn is heard on the sender's server, a big one on all.
-enum class HornKind : uint8_t { little = 1, big = 2 };
+#include "Game/items/data/HornKind.h"
 
 struct Zan_HornData {
     HornKind type{};

@@ -2,14 +2,14 @@
 // mega stone, how many to resolve. The server's answer closes it.
 #pragma once
 
+#include "Game/items/view/bagFeatures.h"
 #include "Game/ui/PendingRequest.h"
 #include "Game/ui/view/CountStepper.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 class Vey_LayerHomelandCompose : public Zan_LayerWindow {
 public:
-    /// The bag gives it this tag, and opens no second one.
-    static constexpr int bagTag = 30;
+    static constexpr int bagTag = homelandComposeTag;
 
     explicit Vey_LayerHomelandCompose(uint64_t itemUID);
 

@@ -3,14 +3,13 @@
 #include <charconv>
 
 #include "Common/text/Format.h"
-#include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/items/data/BagLists.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/Vey_ComposeMgr.h"
 #include "Game/items/view/Vey_EnchantEffect.h"
+#include "Game/items/view/bagFeatures.h"
 #include "Game/items/view/openItemDetail.h"
 #include "Game/monsters/data/Zan_GerManager.h"
-#include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelper.h"
@@ -177,8 +176,7 @@ bool Vey_BagItemIcon::canBeComposed(const ItemData& item) {
             Vey_ComposeMgr::getInstance()->getComposeTemplateByID(item.itemID);
         return formula && checkMaterial(*formula);
     }
-    const auto* homeland = findEntrance<Vey_HomeLandInterface>();
-    return homeland && homeland->canCompose(item.itemID);
+    return canComposeInHomeland(item.itemID);
 }
 
 // Monsters

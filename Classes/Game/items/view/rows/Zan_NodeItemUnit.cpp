@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "Common/text/Format.h"
-#include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/Zan_NodeItem.h"
+#include "Game/items/view/bagFeatures.h"
 #include "Game/items/view/rows/BagIcons.h"
-#include "Game/player/Vey_FunctionManager.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
@@ -129,11 +128,10 @@ void Zan_NodeItemUnit::showConsumableActions(const ItemData& item) {
 void Zan_NodeItemUnit::showComposeActions(uint16_t typeId) {
     resolve_->setVisible(isMegaStone(typeId));
     compose_->setVisible(isMegaFragment(typeId));
-    const auto* homeland = findEntrance<Vey_HomeLandInterface>();
-    if (!homeland || !homeland->getConfigure().querySeedByTypeID(typeId)) return;
+    if (!isHomelandSeed(typeId)) return;
     if (ItemManager::getInstance()->getItemQualityByTid(typeId) > highestComposableSeedStar)
         return compose_->setVisible(false);
-    const bool enough = homeland->canCompose(typeId);
+    const bool enough = canComposeInHomeland(typeId);
     compose_->setVisible(enough);
     materialMissing_->setVisible(!enough);
 }

@@ -2,8 +2,8 @@
 // need of the windows around the row is in RowHosts.h.
 #pragma once
 
+#include "Game/items/data/HornKind.h"
 #include "Game/items/view/rows/AttributeSlot.h"
-#include "Game/social/data/HornMessages.h"
 #include "Game/ui/view/StarRow.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 

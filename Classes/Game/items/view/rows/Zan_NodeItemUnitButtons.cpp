@@ -2,10 +2,9 @@
 #include <algorithm>
 
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/homeland/data/Vey_HomeLandInterface.h"
-#include "Game/homeland/view/compose/Vey_LayerHomelandCompose.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/bag/Vey_LayerMutilUseRecharge.h"
+#include "Game/items/view/bagFeatures.h"
 #include "Game/items/view/forge/Zan_LayerItemEnhance.h"
 #include "Game/items/view/forge/Zan_LayerItemUpdate.h"
 #include "Game/items/view/forge/Zan_LayerTreasureEnhance.h"
@@ -13,9 +12,7 @@
 #include "Game/items/view/openItemDetail.h"
 #include "Game/items/view/rows/RowHosts.h"
 #include "Game/items/view/rows/Zan_NodeItemUnit.h"
-#include "Game/player/Vey_FunctionManager.h"
 #include "Game/shop/data/Zan_ShopManager.h"
-#include "Game/social/view/horn/Zan_LayerHornMain.h"
 #include "Game/ui/Zan_Message.h"
 
 namespace {
@@ -195,15 +192,14 @@ void Zan_NodeItemUnit::openHorn(HornKind kind) {
 void Zan_NodeItemUnit::onComposeClicked() {
     const ItemData* item = findItem();
     if (!item) return;
-    const auto* homeland = findEntrance<Vey_HomeLandInterface>();
-    if (homeland && homeland->canCompose(item->itemID)) return onResolveClicked();
+    if (canComposeInHomeland(item->itemID)) return onResolveClicked();
     Zan_Message::showMessage(isMegaFragment(item->itemID) ? getText("30000046") : getText("50000033"));
 }
 
 void Zan_NodeItemUnit::onResolveClicked() {
     Zan_LayerWindow* bag = enclosingWindow<BagRowHost>(*this);
-    if (!bag || bag->getChildByTag(Vey_LayerHomelandCompose::bagTag)) return;
-    const auto compose = make<Vey_LayerHomelandCompose>(uid_);
+    if (!bag || bag->getChildByTag(homelandComposeTag)) return;
+    const Ref<Zan_LayerWindow> compose = homelandComposeWindow(uid_);
     bag->pushLayer(compose, Push::onTop);
-    compose->setTag(Vey_LayerHomelandCompose::bagTag);
+    compose->setTag(homelandComposeTag);
 }

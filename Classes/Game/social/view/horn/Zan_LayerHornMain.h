@@ -4,6 +4,7 @@
 
 #include <variant>
 
+#include "Game/items/view/bagFeatures.h"
 #include "Game/social/data/HornMessages.h"
 #include "Game/social/view/CooldownButton.h"
 #include "Game/social/view/board/BoardHosts.h"
@@ -67,6 +68,3 @@ private:
     Member<Button> send_;
     Member<EditBox> edit_;
 };
-
-/// Opens the window on the running scene, unless one is open.
-void openHornWindow(HornKind tab);

@@ -1,0 +1,19 @@
+// What the bag's rows ask of the homeland about its seeds and recipes.
+#include "Game/homeland/data/Vey_HomeLandInterface.h"
+#include "Game/homeland/view/compose/Vey_LayerHomelandCompose.h"
+#include "Game/items/view/bagFeatures.h"
+#include "Game/player/Vey_FunctionManager.h"
+
+bool isHomelandSeed(uint16_t typeId) {
+    const auto* homeland = findEntrance<Vey_HomeLandInterface>();
+    return homeland && homeland->getConfigure().querySeedByTypeID(typeId);
+}
+
+bool canComposeInHomeland(uint16_t typeId) {
+    const auto* homeland = findEntrance<Vey_HomeLandInterface>();
+    return homeland && homeland->canCompose(typeId);
+}
+
+Ref<Zan_LayerWindow> homelandComposeWindow(uint64_t itemUid) {
+    return make<Vey_LayerHomelandCompose>(itemUid);
+}
