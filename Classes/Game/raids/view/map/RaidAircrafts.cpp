@@ -11,7 +11,9 @@ namespace {
 
 using enum DragonIslandState;
 
-RaidFlyer flyerOf(const Vey_Carlos_Player& player) {
+/// The Karos and Dragon players and the Galactica's carry the same fields but for where a course ends.
+template <class Player>
+RaidFlyer flyerOf(const Player& player, Point end) {
     return {.key = player.key(),
             .roleID = player.roleID,
             .serverID = player.serverID,
@@ -20,10 +22,24 @@ RaidFlyer flyerOf(const Vey_Carlos_Player& player) {
             .camp = player.type,
             .blood = player.blood,
             .start = player.startPos,
-            .end = player.endPos,
+            .end = end,
             .goal = player.targetID,
             .startSec = player.startSec,
             .rebornSec = player.rebornSec};
+}
+
+RaidFlyer flyerOf(const Vey_Carlos_Player& player) {
+    return flyerOf(player, player.endPos);
+}
+
+/// The Karos and Dragon wars keep the player apart from the others.
+template <class Raid>
+std::optional<RaidFlyer> findCarlos(Raid& raid, RaidPlayerKey key) {
+    const auto& players = raid.players();
+    const auto player = players.find(key);
+    if (player != players.end()) return flyerOf(player->second);
+    if (key == raid.getMyPlayer().key()) return flyerOf(raid.getMyPlayer());
+    return std::nullopt;
 }
 
 template <class Player>
@@ -36,14 +52,6 @@ std::optional<RaidFlyer> found(const Player* player, auto convert) {
 
 Vey_KarosManager& karos() {
     return *Vey_KarosManager::getInstance();
-}
-
-std::optional<RaidFlyer> findKaros(RaidPlayerKey key) {
-    const auto& players = karos().players();
-    const auto player = players.find(key);
-    if (player != players.end()) return flyerOf(player->second);
-    if (key == karos().getMyPlayer().key()) return flyerOf(karos().getMyPlayer());
-    return std::nullopt;
 }
 
 RaidPlayerKey myKarosKey() {
@@ -91,14 +99,6 @@ Vey_DragonManager& dragon() {
     return *Vey_DragonManager::getInstance();
 }
 
-std::optional<RaidFlyer> findDragon(RaidPlayerKey key) {
-    const auto& players = dragon().players();
-    const auto player = players.find(key);
-    if (player != players.end()) return flyerOf(player->second);
-    if (key == dragon().getMyPlayer().key()) return flyerOf(dragon().getMyPlayer());
-    return std::nullopt;
-}
-
 /// An aircraft waits inside an island whose boss it can fight.
 bool insideIsland(const RaidFlyer& flyer) {
     const Vey_Dragon_island* island = dragon().getDragonIslandBy(flyer.goal);
@@ -125,18 +125,7 @@ Vey_GalacticaManager& galactica() {
 }
 
 RaidFlyer flyerOf(const Vey_Galactica_Player& player) {
-    return {.key = player.key(),
-            .roleID = player.roleID,
-            .serverID = player.serverID,
-            .name = player.name,
-            .fly = player.fly,
-            .camp = player.type,
-            .blood = player.blood,
-            .start = player.startPos,
-            .end = player.startPos,
-            .goal = player.targetID,
-            .startSec = player.startSec,
-            .rebornSec = player.rebornSec};
+    return flyerOf(player, player.startPos);
 }
 
 void galacticaFight(const RaidAircraft&, const RaidFlyer& target) {
@@ -179,7 +168,7 @@ const RaidAircraftLook karosAircraft{
     .className = "Vey_NodeKarosAirCraft",
     .panelFile = "ccbfiles/obj_megawar_aircraftopen.ccbi",
     .hasCamps = true,
-    .find = findKaros,
+    .find = [](RaidPlayerKey key) { return findCarlos(karos(), key); },
     .myKey = myKarosKey,
     .stopAt = [](Point here) { stopOwnCarlos(karos().getMyPlayer(), here); },
     .fight = karosFight,
@@ -191,7 +180,7 @@ const RaidAircraftLook dragonAircraft{
     .raid = RaidKind::dragon,
     .className = "Vey_NodeDragonAirCraft",
     .panelFile = "ccbfiles/obj_dragon_aircraftopen.ccbi",
-    .find = findDragon,
+    .find = [](RaidPlayerKey key) { return findCarlos(dragon(), key); },
     .myKey = [] { return dragon().getMyPlayer().key(); },
     .stopAt = [](Point here) { stopOwnCarlos(dragon().getMyPlayer(), here); },
     .insideGoal = insideIsland,
