@@ -73,6 +73,21 @@ TEST_F(MailTest, ReadsMailsAndReports) {
     EXPECT_FALSE(mail().hasUnreadMail());
 }
 
+// A reward's entries are kept by id, a repeated id with its first amount, whether a few came or tens of
+// thousands, as a garbled count brings in each of many mails.
+TEST(MailAmountsTest, AreKeptByIdWithTheFirstAmountOfARepeatedId) {
+    EXPECT_THAT(MailAmounts({{9, 1}, {3, 2}, {9, 3}, {1, 4}, {3, 5}}).entries(),
+                ElementsAre(testing::Pair(1, 4), testing::Pair(3, 2), testing::Pair(9, 1)));
+    std::vector<MailAmounts::Entry> many;
+    for (uint32_t n = 0; n < 3 * 40'000; ++n)
+        many.emplace_back(static_cast<uint16_t>(40'000 - n % 40'000), n);
+    const MailAmounts amounts(std::move(many));
+    ASSERT_EQ(amounts.size(), 40'000);
+    EXPECT_TRUE(std::ranges::is_sorted(amounts.entries(), {}, &MailAmounts::Entry::first));
+    EXPECT_EQ(amounts.entries().front(), MailAmounts::Entry(1, 39'999));
+    EXPECT_EQ(amounts.entries().back(), MailAmounts::Entry(40'000, 0));
+}
+
 TEST_F(MailTest, MergesPagesNewestFirst) {
     hold(kmMailsTableSystem, {{.mailID = 2}, {.mailID = UINT64_MAX}});
     hold(kmMailsTableSystem, {{.mailID = 2, .content = "a"}, {.mailID = 5}, {.mailID = 2, .content = "b"}});

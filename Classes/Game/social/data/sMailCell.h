@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -37,8 +38,7 @@ public:
     MailAmounts(std::initializer_list<Entry> entries) : MailAmounts(std::vector<Entry>(entries)) {}
     /// A repeated id keeps its first amount.
     explicit MailAmounts(std::vector<Entry> entries) : entries_(std::move(entries)) {
-        if (!std::ranges::is_sorted(entries_, {}, &Entry::first))
-            std::ranges::stable_sort(entries_, {}, &Entry::first);
+        if (!std::ranges::is_sorted(entries_, {}, &Entry::first)) order();
         const auto repeated = std::ranges::unique(entries_, {}, &Entry::first);
         entries_.erase(repeated.begin(), repeated.end());
     }
@@ -58,6 +58,29 @@ public:
     bool empty() const { return entries_.empty(); }
 
 private:
+    /// By id, a repeated id's first entry first. A mail's few entries are moved into place, where a sort
+    /// would take a buffer from the heap for each of a list's thousands of mails; many, as a garbled count
+    /// asks for in each of many mails, are taken in one pass over the ids, their repeats dropped.
+    void order() {
+        constexpr size_t fewEntries = 32;
+        if (entries_.size() <= fewEntries) {
+            for (auto next = entries_.begin() + 1; next != entries_.end(); ++next) {
+                const auto place =
+                    std::ranges::upper_bound(entries_.begin(), next, next->first, {}, &Entry::first);
+                std::rotate(place, next, next + 1);
+            }
+            return;
+        }
+        constexpr uint32_t none = UINT32_MAX;
+        std::vector<uint32_t> firstOfId(size_t{UINT16_MAX} + 1, none);
+        for (auto at = static_cast<uint32_t>(entries_.size()); at-- > 0;) firstOfId[entries_[at].first] = at;
+        std::vector<Entry> ordered;
+        for (const uint32_t at : firstOfId) {
+            if (at != none) ordered.push_back(entries_[at]);
+        }
+        entries_ = std::move(ordered);
+    }
+
     std::vector<Entry> entries_;
 };
 
