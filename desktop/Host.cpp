@@ -9,6 +9,7 @@
 #include "Game/login/data/AccountService.h"
 #include "Game/player/data/Zan_ServerList.h"
 #include "Game/player/view/Zan_SceneMain.h"
+#include "SinaWeibo/Zan_WeChatManager.h"
 #include "desktop/MixerAudio.h"
 #include "desktop/PlainBridge.h"
 #include "engine/core/Clock.h"
@@ -136,12 +137,16 @@ void Host::runFrame(float seconds) {
 }
 
 bool Host::settle() {
+    // As a share's file takes real time to write, and a frame here may take none.
+    if (Zan_WeChatManager::isAlive()) Zan_WeChatManager::getInstance()->waitForTheFile();
     return !sandbox_ || sandbox_->settle(SocketClient::progress, [] { return http().waitForReplies({}); });
 }
 
 bool Host::isAwaitingReplies() const {
+    // A WeChat card that is still being written is as good as a reply on its way: the share's word follows.
     return (sandbox_ && sandbox_->isBusy()) || http().isBusy() ||
-           (SocketClient::isAlive() && SocketClient::getInstance()->hasResponses());
+           (SocketClient::isAlive() && SocketClient::getInstance()->hasResponses()) ||
+           (Zan_WeChatManager::isAlive() && Zan_WeChatManager::getInstance()->isSharing());
 }
 
 }  // namespace desktop

@@ -3,6 +3,7 @@
 #include "Common/Engine.h"
 #include "Common/GameHooks.h"
 #include "Common/Lookup.h"
+#include "Common/bridge/JavaBridge.h"
 #include "Common/bridge/JniDataExchangeHelp.h"
 #include "Common/bridge/NSDataExchange.h"
 #include "Common/bridge/Zan_SDKManager.h"
@@ -108,5 +109,8 @@ JavaValue PlainBridge::call(const JavaCall& call) {
         JniDataExchangeHelp::handOver([] { Zan_SDKManager::getInstance()->logout(); });
     if (const WeiboEvent* event = valueAt(weiboOutcomes, call.method))
         JniDataExchangeHelp::handOver([event] { hooks::onWeiboEvent(*event); });
+    // Nor a WeChat: the card goes.
+    if (call.target.name == java::weChatManager.name && call.method == "sendText")
+        JniDataExchangeHelp::handOver([] { hooks::onWeChatShared(); });
     return call.fallback;
 }

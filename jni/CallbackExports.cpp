@@ -39,6 +39,10 @@ JNI_EXPORT(void, WeiboManager, shareFailRepeate)(JNIEnv*, jobject) {
     report(WeiboEvent::shareRepeated);
 }
 
+JNI_EXPORT(void, WeChatSDkManager, sendSuccess)(JNIEnv*, jobject) {
+    JniDataExchangeHelp::handOver([] { hooks::onWeChatShared(); });
+}
+
 JNI_EXPORT(jstring, WeiboManager, sinaAppKey)(JNIEnv* env, jobject) {
     return stoJstring(env, hooks::weiboApp(WeiboService::sina).key);
 }

@@ -75,6 +75,8 @@ void scheduleLocalNotifications();
 
 void loadWeiboApps();
 void onWeiboEvent(WeiboEvent event);
+/// WeChat has sent the invitation card that the game handed it.
+void onWeChatShared();
 /// Called on Java threads.
 WeiboApp weiboApp(WeiboService service);
 

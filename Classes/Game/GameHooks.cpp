@@ -14,6 +14,7 @@
 #include "Game/union/data/Zan_UnionManager.h"
 #include "SinaWeibo/WeiboApps.h"
 #include "SinaWeibo/WeiboManager.h"
+#include "SinaWeibo/Zan_WeChatManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
@@ -124,6 +125,10 @@ void onWeiboEvent(WeiboEvent event) {
         case WeiboEvent::shareFail: return weibo.onShareFail();
         case WeiboEvent::shareRepeated: return weibo.onShareFail2();
     }
+}
+
+void onWeChatShared() {
+    Zan_WeChatManager::getInstance()->onSendSuccess();
 }
 
 WeiboApp weiboApp(WeiboService service) {

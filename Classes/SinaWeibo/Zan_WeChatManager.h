@@ -20,6 +20,12 @@ public:
     /// asked for before the last one went takes its place.
     void sendTextAndImage(std::string_view inviteCode, WeChatScene scene);
     void onSendSuccess();
+    /// Whether a card is still being painted or written, before it goes to the Java side.
+    bool isSharing() const { return timers_.isScheduled("share"); }
+    /// Until the card being written is in its file: for hosts whose frames take no time.
+    void waitForTheFile() const {
+        if (saving_.valid()) saving_.wait();
+    }
 
 private:
     void readBack();

@@ -4,6 +4,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_ServerList.h"
 #include "Game/social/view/Zan_LayerWebChatInvite.h"
+#include "Game/ui/RunningScene.h"
 #include "SinaWeibo/WeiboManager.h"
 #include "SinaWeibo/Zan_LayerWeiboShare.h"
 #include "SinaWeibo/Zan_WeChatManager.h"
@@ -88,7 +89,9 @@ TEST_F(Sharing, TheWeChatPictureIsTheCardWithTheCodeAndTheServer) {
     EXPECT_EQ(std::ranges::count(bridge().calls, sent), 1);
     runFrames(3);
     EXPECT_EQ(std::ranges::count(bridge().calls, sent), 1) << "handed over once";
-    EXPECT_EQ(shownText(), "");
+    EXPECT_EQ(shownText(), "分享成功") << "the stand-in WeChat sends whatever it is given";
+    while (Node* toast = engine::runningScene()->getChildByTag(Tag::toast)) toast->removeFromParent();
+    runFrame();
 
     Zan_LayerWebChatInvite* card = show(make<Zan_LayerWebChatInvite>());
     card->setInviteCode("K7Q2M9");

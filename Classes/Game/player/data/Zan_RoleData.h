@@ -170,7 +170,7 @@ public:
     uint16_t getGetFirstPayRewardNum() const { return invitation_.firstPayRewardNum; }
     uint8_t getWeiboCount() const { return role_.weiboCount; }
     uint32_t getLastWeiXinShareSec() const { return role_.lastWeiXinShareSec; }
-    void setLastWeiXinShareSec(uint32_t time) { role_.lastWeiXinShareSec = time; }
+    void setLastWeiXinShareSec(uint32_t time) { change(role_.lastWeiXinShareSec, time); }
 
     // Requests.
 

@@ -11,6 +11,7 @@
 #include "Game/ui/view/placement.h"
 #include "SinaWeibo/WeiboManager.h"
 #include "SinaWeibo/Zan_LayerWeiboBand.h"
+#include "SinaWeibo/Zan_WeChatManager.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
@@ -29,9 +30,7 @@ Zan_RoleData& role() {
 
 Zan_LayerInviteHelp::Zan_LayerInviteHelp() {
     loadLayout("ccbfiles/gui_invent_help.ccbi");
-    const uint32_t shared = role().getLastWeiXinShareSec();
-    if (weChatShared_ && shared >= 1 && serverTime() - shared <= weekSeconds)
-        weChatShared_->setText("本周已经分享");
+    if (weChatShared_) weekPrompt_ = weChatShared_->getText();
     code_->setText(getSelfCode());
     listen(&Zan_LayerInviteHelp::sc_invite_input_invite_code);
     listen(&Zan_LayerInviteHelp::sc_invite_list);
@@ -57,10 +56,16 @@ void Zan_LayerInviteHelp::bind(LayoutBinder& layout) {
         WeiboManager::getInstance()->postSMS(shareText_);
     });
     layout.button("onWeiBoSendClick", &Zan_LayerInviteHelp::onWeiBoSendClick);
-    // The picture for WeChat is made where the text is sent; here it is only composed.
-    for (const std::string_view selector :
-         {"onWeiChatClicked", "onWebChatFriendClick", "onWebChatGroupClick"})
-        layout.button(selector, [this] { composeShareText(0); });
+    // WeChat gets the invitation card, with the code on it: 微信 and 微信好友 to a chat, 朋友圈 to the
+    // timeline.
+    for (const auto& [selector, scene] : {std::pair{"onWeiChatClicked", WeChatScene::chat},
+                                          {"onWebChatFriendClick", WeChatScene::chat},
+                                          {"onWebChatGroupClick", WeChatScene::timeline}}) {
+        layout.button(selector, [this, scene] {
+            composeShareText(0);
+            Zan_WeChatManager::getInstance()->sendTextAndImage(getSelfCode(), scene);
+        });
+    }
     layout.button("onCloseClicked", [this] { popLayer(Reset::no); });
 }
 
@@ -75,6 +80,10 @@ void Zan_LayerInviteHelp::onResetWnd() {
     codeEntered_->setVisible(entered);
     if (entered) inviter_->setText(role().getInviterName());
     showInvitedCount();
+    const uint32_t shared = role().getLastWeiXinShareSec();
+    if (weChatShared_)
+        weChatShared_->setText(shared >= 1 && serverTime() - shared <= weekSeconds ? "本周已经分享"
+                                                                                   : weekPrompt_);
 }
 
 void Zan_LayerInviteHelp::showInvitedCount() {

@@ -34,6 +34,8 @@ private:
     Member<Node> afterCode_;
     Member<Node> codeEntered_;
     Member<Label> weChatShared_;
+    /// What the layout says of the week's WeChat share before there is one.
+    std::string weekPrompt_;
     std::string shareText_;
 };
 
