@@ -67,6 +67,15 @@ TEST(RaidRulesTest, OnlyAnAircraftThatThePlayerMayFlyAndDoesNotFlyYetIsSent) {
     EXPECT_EQ(aircraftPickToSend(2, 3, 3, 0), std::nullopt);
 }
 
+TEST(RaidRulesTest, TheRowOfAircraftSpreadsOverThePanelOnAWideScreenAndScrollsWhenTooLong) {
+    // Seven icons of 74: on a wide panel each takes its seventh, where they used to keep 1.1 widths apart in
+    // the middle; on a narrow one they close up to the panel; past that they stand 1.1 widths apart.
+    EXPECT_FLOAT_EQ(aircraftRowPitch(688, 7, 74), 688.f / 7);
+    EXPECT_FLOAT_EQ(aircraftRowPitch(560, 7, 74), 80);
+    EXPECT_FLOAT_EQ(aircraftRowPitch(500, 7, 74), 74 * 1.1f);
+    EXPECT_FLOAT_EQ(aircraftRowPitch(500, 0, 74), 74 * 1.1f);
+}
+
 TEST(RaidRulesTest, TheRowOfAircraftTurnsByAFifthOnTheMoveAndByHalfAtRest) {
     constexpr float page = 200;
     EXPECT_EQ(aircraftPageAfterRelease(-0.3f * page, page, 0, 12, 5), 1);

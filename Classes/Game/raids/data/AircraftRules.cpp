@@ -22,6 +22,12 @@ int aircraftPageAfterRelease(float x, float pageWidth, int current, float lastSt
     return std::clamp(page, 0, std::max(0, pages - 1));
 }
 
+float aircraftRowPitch(float room, int count, float iconWidth) {
+    constexpr float apart = 1.1f;
+    const float each = count > 0 ? room / static_cast<float>(count) : 0;
+    return each >= iconWidth ? each : iconWidth * apart;
+}
+
 int aircraftNameStar(int aircraftID) {
     constexpr int highestStar = 7;
     return std::min(aircraftID + 1, highestStar);

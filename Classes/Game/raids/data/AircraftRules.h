@@ -11,6 +11,11 @@ std::optional<int> aircraftPickToSend(int picked, int level, int specialOffset, 
 /// fifth of a page moves on when the row still moves, half a page when it is let go at rest.
 int aircraftPageAfterRelease(float x, float pageWidth, int current, float lastStep, int pages);
 
+/// How far apart the icons of the row of aircraft stand: they share the panel's width out among them, on a
+/// wide screen as on a narrow one, while each still has room for itself; a row too long for that stands a
+/// little apart and scrolls.
+float aircraftRowPitch(float room, int count, float iconWidth);
+
 /// The star whose colour an aircraft's name takes.
 int aircraftNameStar(int aircraftID);
 

@@ -30,7 +30,6 @@ namespace {
 
 /// The figures in the holders.
 constexpr int figureTag = 0;
-constexpr float iconGap = 1.1f;
 /// Of a Zan_NodeItem, which the material holders shrink.
 constexpr float itemWidth = 104;
 constexpr float slideSeconds = 0.1f;
@@ -139,11 +138,8 @@ void Vey_LayerPlaneUpdate::buildRow() {
     }
     const auto count = static_cast<float>(row_.size());
     const Size icon = row.empty() ? Size{} : row.front()->getContentSize();
-    // The icons close up to the panel's width on a narrow screen while they still stand apart; only a row
-    // too long for that scrolls.
-    const float roomEach = count > 0 ? otherCard_->getContentSize().width / count : 0;
     const float pitch =
-        roomEach >= icon.width ? std::min(roomEach, icon.width * iconGap) : icon.width * iconGap;
+        aircraftRowPitch(otherCard_->getContentSize().width, static_cast<int>(row_.size()), icon.width);
     for (size_t k = 0; k < row.size(); ++k) {
         const float place = static_cast<float>(k) + 0.5f;
         icons->addChild(row[k], {}, row_[k])->setPosition({pitch * place - icon.width / 2, 0});
