@@ -26,6 +26,7 @@ struct NullBackend : RenderBackend {
     void updateTexture(TextureId, const Image&, int, int) override {}
     void deleteTexture(TextureId) override {}
     void beginPass(const Pass&) override {}
+    void clear(Rect) override {}
     void endPass() override {}
     TextureId keepTarget() override { return 0; }
     Image readPixels() override { return {}; }

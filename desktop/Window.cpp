@@ -1,5 +1,6 @@
 #include "desktop/Window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include <thread>
@@ -26,6 +27,18 @@ Size fitToDisplay(Size size) {
     SDL_Rect room;
     if (SDL_GetDisplayUsableBounds(0, &room) != 0) return size;
     return size * std::min({1.f, room.w / size.width, (room.h - titleBarHeight) / size.height});
+}
+
+/// Asks that the window's buffer keep what it shows across swaps, so that a frame needs to draw only what
+/// changed; answers whether it does.
+bool keepPixelsAcrossSwaps() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    EGLint behaviour = 0;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+           behaviour == EGL_BUFFER_PRESERVED;
 }
 
 bool startVideo() {
@@ -99,12 +112,14 @@ Window::Window(SDL_Window* window, void* context) : window_(window), context_(co
     SDL_StopTextInput();
     updateSurface();
     engine::renderer().setBackend(engine::makeGlBackend());
+    engine::renderer().setScreenKeepsPixels(keepPixelsAcrossSwaps());
     keyboard().setHook(
         [this](const engine::KeyboardRequest& request) { showKeyboard(request.open, request.area); });
 }
 
 Window::~Window() {
     keyboard().setHook({});
+    engine::renderer().setScreenKeepsPixels(false);
     engine::renderer().setBackend(nullptr);
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);

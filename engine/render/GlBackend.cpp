@@ -179,6 +179,7 @@ public:
 
     void beginPass(const Pass& pass) override;
     void draw(const Batch& batch) override;
+    void clear(Rect area) override;
     void endPass() override;
     TextureId keepTarget() override;
     void reserveTarget(Size size) override;
@@ -407,11 +408,15 @@ void GlBackend::beginPass(const Pass& pass) {
     }
     bindTarget();
 
-    const Pixel background = pass.background.premultiplied();
-    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    if (!pass.keepsPixels) clear({{}, pass.surface});
+}
+
+void GlBackend::clear(Rect area) {
+    const Pixel background = target().pass.background.premultiplied();
+    setPixelBox(glScissor, target().pass, area);
     glClearColor(background.r / 255.f, background.g / 255.f, background.b / 255.f, background.a / 255.f);
     glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
 }
 
 void GlBackend::bindTarget() const {

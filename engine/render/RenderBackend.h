@@ -45,6 +45,8 @@ struct Pass {
     Size design;
     Pixel background;
     bool offscreen = false;
+    /// The target keeps what it shows, and only what clear() clears is drawn over.
+    bool keepsPixels = false;
 };
 
 class RenderBackend {
@@ -62,6 +64,8 @@ public:
     /// An offscreen pass may lie inside another pass, which goes on after it.
     virtual void beginPass(const Pass& pass) = 0;
     virtual void draw(const Batch& batch) = 0;
+    /// Fills that part of the target, in pixels from its bottom left, with the pass's background.
+    virtual void clear(Rect area) = 0;
     virtual void endPass() = 0;
     /// Ends an offscreen pass and keeps what it drew as a texture, which stays on the device. 0 when the
     /// pass is not offscreen.

@@ -57,22 +57,36 @@ void Renderer::begin(const Pass& pass) {
     offscreen_ = pass.offscreen;
     scissors_.assign(1, pass.viewport);
     clipAreas_.clear();
+    passStarted_ = false;
     if (keepsFrame()) {
         state_ = State::undecided;
         if (kept_ && !samePass(pass, keptPass_)) kept_.reset();
+        damage_.reset(pass.viewport);
+        // Over what the screen shows, the kept frame may be drawn only where it changed; that is known
+        // when it is drawn.
+        if (screenKeepsPixels_) return;
     } else {
         state_ = State::drawing;
         forgetKeptFrame();
         vertexCount_ = 0;
         batchStart_ = 0;
     }
-    backend_->beginPass(pass);
+    startPass();
+}
+
+void Renderer::startPass() {
+    if (!std::exchange(passStarted_, true)) backend_->beginPass(pass_);
 }
 
 void Renderer::endFrame() {
     if (!inPass_) return;
+    startPass();
     if (state_ == State::keeping || state_ == State::drawing) flush();
     backend_->endPass();
+    if (!offscreen_) {
+        const bool showsKept = kept_ && (state_ == State::keeping || state_ == State::drawnAgain);
+        shownFrame_ = showsKept ? kept_->id : 0;
+    }
     inPass_ = false;
 }
 
@@ -86,7 +100,6 @@ void Renderer::startKeptFrame(const void* root, uint32_t changes) {
     batches_.clear();
     vertexCount_ = 0;
     batchStart_ = 0;
-    breaks_ = 0;
     kept_ = KeptFrame{root, changes, nextKeptFrameId()};
     keptPass_ = pass_;
 }
@@ -98,7 +111,20 @@ void Renderer::ensureDrawing() {
 bool Renderer::drawKeptFrame(uint32_t changes) {
     if (!keptFrame()) return false;
     kept_->changes = changes;
-    for (const KeptBatch& batch : batches_) drawKept(batch);
+    if (screenKeepsPixels_ && shownFrame_ == kept_->id && !damage_.isWhole()) {
+        // The screen shows the kept frame as it was: each part that changed is cleared and drawn anew.
+        Pass over = pass_;
+        over.keepsPixels = true;
+        passStarted_ = true;
+        backend_->beginPass(over);
+        for (const Rect& area : damage_.boxes()) {
+            backend_->clear(area);
+            for (const KeptBatch& batch : batches_) drawKept(batch, area);
+        }
+    } else {
+        startPass();
+        for (const KeptBatch& batch : batches_) drawKept(batch, batch.scissor);
+    }
     state_ = State::drawnAgain;
     return true;
 }
@@ -117,14 +143,15 @@ void Renderer::releaseKeptFrame() {
     batchStart_ = 0;
 }
 
-void Renderer::drawKept(const KeptBatch& batch) {
-    if (batch.scissor.empty()) return;
+void Renderer::drawKept(const KeptBatch& batch, const Rect& area) {
+    const Rect scissor = batch.scissor.intersection(area);
+    if (scissor.empty()) return;
     std::array<TextureId, Batch::maxTextures> ids{};
     for (size_t slot = 0; slot < batch.textureCount; ++slot)
         ids[slot] = batch.textures[slot]->upload(backend_);
     backend_->draw({{&vertices_[batch.from], batch.to - batch.from},
                     {ids.data(), batch.textureCount},
-                    batch.scissor,
+                    scissor,
                     batch.erases});
     ++drawCalls_;
 }
@@ -132,16 +159,25 @@ void Renderer::drawKept(const KeptBatch& batch) {
 void Renderer::beginRewrite(uint32_t from, uint32_t to) {
     state_ = State::rewriting;
     vertexCount_ = from;
+    rewriteStart_ = from;
     rewriteEnd_ = to;
     rewriteFits_ = to <= vertices_.size();
-    // The batch that holds the place; none is needed for a place that holds nothing.
-    const auto batch = std::ranges::upper_bound(batches_, from, {}, &KeptBatch::to);
-    rewritten_ = batch != batches_.end() && batch->from <= from && to <= batch->to ? &*batch : nullptr;
-    if (from != to && !rewritten_) rewriteFits_ = false;
+    // The batch where the place begins; none is needed for a place that holds nothing. The batches follow
+    // each other without a gap.
+    rewritten_ = batchHolding(from);
+    if (from != to && (!rewritten_ || to > batches_.back().to)) rewriteFits_ = false;
+    if (rewriteFits_ && rewritten_) damage(from, to, *rewritten_);
+}
+
+Renderer::KeptBatch* Renderer::batchHolding(size_t vertex) {
+    const auto batch = std::ranges::upper_bound(batches_, vertex, {}, &KeptBatch::to);
+    return batch != batches_.end() && batch->from <= vertex ? &*batch : nullptr;
 }
 
 bool Renderer::endRewrite() {
     const bool filled = kept_ && rewriteFits_ && vertexCount_ == rewriteEnd_;
+    if (filled && rewriteStart_ != rewriteEnd_)
+        damage(uint32_t(rewriteStart_), uint32_t(rewriteEnd_), *batchHolding(rewriteStart_));
     state_ = State::undecided;
     rewritten_ = nullptr;
     if (!filled) kept_.reset();
@@ -151,7 +187,10 @@ bool Renderer::endRewrite() {
 Renderer::QuadSpace Renderer::rewriteQuads(size_t count, Texture* texture, Blend blend) {
     const size_t end = vertexCount_ + count * quadCorners;
     uint8_t slot = Vertex::untextured;
-    if (rewriteFits_ && (end > rewriteEnd_ || !rewritten_ || rewritten_->erases != (blend == Blend::erase)))
+    // Quads that began a batch when the frame was kept begin the same one again.
+    if (rewriteFits_ && rewritten_ && vertexCount_ == rewritten_->to) rewritten_ = batchHolding(vertexCount_);
+    if (rewriteFits_ && (end > rewriteEnd_ || !rewritten_ || end > rewritten_->to ||
+                         rewritten_->erases != (blend == Blend::erase)))
         rewriteFits_ = false;
     if (rewriteFits_ && texture) {
         KeptBatch& batch = *rewritten_;
@@ -172,6 +211,19 @@ Renderer::QuadSpace Renderer::rewriteQuads(size_t count, Texture* texture, Blend
         return {scratch_.data(), slot};
     }
     return {&vertices_[std::exchange(vertexCount_, end)], slot};
+}
+
+void Renderer::damage(uint32_t from, uint32_t to, const KeptBatch& batch) {
+    if (!screenKeepsPixels_ || from == to) return;
+    Point low = vertices_[from].position;
+    Point high = low;
+    for (const Vertex& vertex : std::span(vertices_).subspan(from, to - from)) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    const Rect pixels{pass_.viewport.origin + low * pixelScale_,
+                      Size{high.x - low.x, high.y - low.y} * pixelScale_};
+    damage_.add(pixels.intersection(batch.scissor));
 }
 
 void Renderer::pushClip(Rect world) {
@@ -257,6 +309,7 @@ inline uint8_t Renderer::slotFor(Texture* texture) {
 void Renderer::flush() {
     const size_t count = vertexCount_ - batchStart_;
     if (count > 0 && !scissors_.back().empty()) {
+        startPass();
         std::array<TextureId, Batch::maxTextures> ids{};
         for (size_t slot = 0; slot < textureCount_; ++slot) ids[slot] = textures_[slot]->upload(backend_);
         backend_->draw(
@@ -275,7 +328,6 @@ void Renderer::flush() {
     } else {
         std::fill_n(textures_.begin(), textureCount_, nullptr);
     }
-    ++breaks_;
     if (state_ != State::keeping) vertexCount_ = 0;
     batchStart_ = vertexCount_;
     textureCount_ = 0;

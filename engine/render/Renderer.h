@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/Damage.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture.h"
 
@@ -102,6 +103,13 @@ public:
         keepsFrames_ = keeps;
         forgetKeptFrame();
     }
+    /// Whether the screen still shows the last frame drawn when the next one begins, as a window whose
+    /// buffer is kept across swaps does. A frame that only rewrites a few quads of the kept frame then
+    /// draws the screen again only around them, where they were and where they are.
+    void setScreenKeepsPixels(bool keeps) {
+        screenKeepsPixels_ = keeps;
+        forgetKeptFrame();
+    }
     /// Whether this frame may be kept: the renderer keeps frames and is in a pass.
     bool keepsFrame() const { return keepsFrames_ && inPass_ && !offscreen_; }
     /// What the kept frame showed, as its drawer calls it, and a number for it that its quads' places
@@ -129,20 +137,19 @@ public:
     /// The same, between frames, and gives back the memory that the largest frame's quads took.
     void releaseKeptFrame();
 
-    /// Where the next quad goes in the kept frame, and how many batches ended before it. `vertex` is
-    /// meaningless when the frame is not kept.
+    /// Where the next quad goes in the kept frame. `vertex` is meaningless when the frame is not kept.
     struct Place {
         uint32_t vertex = 0;
-        uint32_t breaks = 0;
         bool kept = false;
     };
     Place place() const {
-        return {uint32_t(vertexCount_), breaks_,
-                inPass_ && (state_ == State::keeping || state_ == State::rewriting)};
+        return {uint32_t(vertexCount_), inPass_ && (state_ == State::keeping || state_ == State::rewriting)};
     }
     /// The quads drawn from now until endRewrite take the place of the kept frame's from vertex `from` to
-    /// `to`, which lie in one batch. endRewrite answers whether they filled exactly that place in that
-    /// batch, with no clip pushed or popped; if not, the kept frame is spoilt and must be drawn anew.
+    /// `to`, which may run over several batches. endRewrite answers whether they filled exactly that
+    /// place, each group of quads in the batch that held the one it replaces and with a picture that batch
+    /// has or has room for, with no clip pushed or popped; if not, the kept frame is spoilt and must be
+    /// drawn anew.
     void beginRewrite(uint32_t from, uint32_t to);
     bool endRewrite();
 
@@ -189,9 +196,16 @@ private:
     };
 
     void begin(const Pass& pass);
+    /// Hands the device the pass, which clears its target; a screen pass waits until the frame knows
+    /// whether it draws all of it.
+    void startPass();
+    /// The places of those vertices on the screen, where the batch shows them, are drawn again.
+    void damage(uint32_t from, uint32_t to, const KeptBatch& batch);
+    /// The kept batch that holds the vertex; null past the last.
+    KeptBatch* batchHolding(size_t vertex);
     /// Starts a kept frame unless one is being drawn.
     void ensureDrawing();
-    void drawKept(const KeptBatch& batch);
+    void drawKept(const KeptBatch& batch, const Rect& area);
     /// Where the rewritten quads go; in scratch space once they no longer fit.
     QuadSpace rewriteQuads(size_t count, Texture* texture, Blend blend);
     /// `count` is at most a batch's worth.
@@ -218,16 +232,22 @@ private:
     bool drawing_ = true;
     bool inPass_ = false;
     bool offscreen_ = false;
+    bool passStarted_ = false;
 
     bool keepsFrames_ = false;
+    bool screenKeepsPixels_ = false;
+    /// The kept frame that the screen shows now, if any; 0 when it shows another or it is unknown.
+    uint32_t shownFrame_ = 0;
+    /// What the rewrites of this frame changed on the screen.
+    Damage damage_;
     State state_ = State::drawing;
-    /// How many batches have ended, or clips begun or ended, in this frame.
-    uint32_t breaks_ = 0;
     std::vector<KeptBatch> batches_;
     /// What the kept frame showed, and the pass that it was drawn in.
     std::optional<KeptFrame> kept_;
     Pass keptPass_;
-    /// While rewriting: the place being filled, the batch that holds it, and whether the quads still fit.
+    /// While rewriting: the place being filled, the batch that holds its next quad, and whether the quads
+    /// still fit.
+    size_t rewriteStart_ = 0;
     size_t rewriteEnd_ = 0;
     KeptBatch* rewritten_ = nullptr;
     bool rewriteFits_ = false;

@@ -509,9 +509,8 @@ void Node::visitKept(Renderer& renderer, const Transform& parent) {
     keptParent_ = parent;
     visit(renderer, parent);
     const Renderer::Place end = renderer.place();
-    const bool oneBatch = end.kept && end.breaks == start.breaks;
-    keptFrom_ = oneBatch ? start.vertex : 1;
-    keptTo_ = oneBatch ? end.vertex : 0;
+    keptFrom_ = end.kept ? start.vertex : 1;
+    keptTo_ = end.kept ? end.vertex : 0;
 }
 
 const Transform& Node::worldUnder(const Transform& parent) {

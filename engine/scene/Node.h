@@ -201,8 +201,8 @@ private:
     /// Whether the place kept for the node still holds its quads: it was noted in the kept frame, and
     /// again under each ancestor's last visit there.
     bool hasKeptPlace(const Renderer& renderer) const;
-    /// Visits the node as a child or root of a kept frame, and notes where its quads lie there when they
-    /// lie in one batch, and the transform that it was visited under.
+    /// Visits the node as a child or root of a kept frame, and notes where its quads lie there and the
+    /// transform that it was visited under.
     void visitKept(Renderer& renderer, const Transform& parent);
     /// Those from `index` on that lie in the world rectangle, or all if the extents changed meanwhile.
     size_t nextChildShown(size_t index, const std::optional<Rect>& shown) const;
@@ -234,7 +234,7 @@ private:
     struct ChildExtents;
     std::unique_ptr<ChildExtents> childExtents_;
     /// The transform that the node was last visited under in a kept frame, and where its quads lie there;
-    /// from after to when they do not lie in one batch.
+    /// from after to when they were not kept.
     Transform keptParent_;
     uint32_t keptFrom_ = 1;
     uint32_t keptTo_ = 0;

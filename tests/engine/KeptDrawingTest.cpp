@@ -41,6 +41,7 @@ protected:
     static constexpr Size screen{120, 120};
 
     KeptDrawingTest() { setScreen(screen); }
+    ~KeptDrawingTest() override { renderer().setScreenKeepsPixels(false); }
 
     void restart() {
         director().reset();
@@ -124,16 +125,22 @@ TEST_F(KeptDrawingTest, ASceneChangedAfterItsFramesLooksAsOneBuiltChanged) {
     };
     build();
     const Image unchanged = screenshot();
-    for (const auto& [name, change] : changes) {
-        restart();
-        Scenery scenery = build();
-        screenshot();
-        screenshot();
-        change(scenery);
-        const Image changed = screenshot();
-        const Image expected = builtChanged(change);
-        EXPECT_TRUE(changed.pixels == expected.pixels) << name;
-        if (expected.width == unchanged.width) EXPECT_FALSE(changed.pixels == unchanged.pixels) << name;
+    // Where the screen keeps what it showed, the change is drawn over the frame before, around itself.
+    for (const bool keepsPixels : {false, true}) {
+        renderer().setScreenKeepsPixels(keepsPixels);
+        const char* const how = keepsPixels ? ", over the frame before" : "";
+        for (const auto& [name, change] : changes) {
+            restart();
+            Scenery scenery = build();
+            screenshot();
+            screenshot();
+            change(scenery);
+            const Image changed = screenshot();
+            const Image expected = builtChanged(change);
+            EXPECT_TRUE(changed.pixels == expected.pixels) << name << how;
+            if (expected.width == unchanged.width)
+                EXPECT_FALSE(changed.pixels == unchanged.pixels) << name << how;
+        }
     }
 }
 
@@ -188,6 +195,8 @@ public:
     explicit RecordingBackend(std::shared_ptr<RenderBackend> device) : device_(std::move(device)) {}
 
     std::vector<Drawn> takeFrame() { return std::exchange(frame_, {}); }
+    /// What the frame cleared over what the screen kept; empty when it began with the whole screen cleared.
+    std::vector<Rect> takeCleared() { return std::exchange(cleared_, {}); }
 
     TextureId createTexture(const Image& image) override { return device_->createTexture(image); }
     TextureId createWhiteTexture(const Image& image) override { return device_->createWhiteTexture(image); }
@@ -196,6 +205,10 @@ public:
     }
     void deleteTexture(TextureId texture) override { device_->deleteTexture(texture); }
     void beginPass(const Pass& pass) override { device_->beginPass(pass); }
+    void clear(Rect area) override {
+        cleared_.push_back(area);
+        device_->clear(area);
+    }
     void draw(const Batch& batch) override {
         Drawn& drawn = frame_.emplace_back();
         drawn.scissor = batch.scissor;
@@ -215,6 +228,7 @@ public:
 private:
     std::shared_ptr<RenderBackend> device_;
     std::vector<Drawn> frame_;
+    std::vector<Rect> cleared_;
 };
 
 /// A square that counts how often it is drawn.
@@ -254,21 +268,27 @@ protected:
         label_->setPosition({60, 90});
     }
 
-    ~KeptFrameTest() override { renderer().setBackend(nullptr); }
+    ~KeptFrameTest() override {
+        renderer().setScreenKeepsPixels(false);
+        renderer().setBackend(nullptr);
+    }
 
     /// A frame, what it asked the device to draw, and which squares it drew.
     struct Frame {
         std::vector<RecordingBackend::Drawn> drawn;
         std::vector<size_t> squaresDrawn;
         Image pixels;
+        std::vector<Rect> cleared;
     };
 
     Frame frame() {
         for (CountedSquare* square : squares_) square->draws = 0;
         recording_->takeFrame();
+        recording_->takeCleared();
         Frame frame;
         frame.pixels = screenshot();
         frame.drawn = recording_->takeFrame();
+        frame.cleared = recording_->takeCleared();
         for (size_t i = 0; i < squares_.size(); ++i) {
             if (squares_[i]->draws > 0) frame.squaresDrawn.push_back(i);
         }
@@ -407,6 +427,53 @@ TEST_F(KeptFrameTest, ARunningActionRedrawsItsNodeInEveryFrame) {
     runSeconds(1);
     frame();
     EXPECT_THAT(frame().squaresDrawn, testing::IsEmpty());
+}
+
+// As a window whose buffer is kept across swaps: a few changed quads are drawn again only where they were
+// and where they are, in whole pixels and one more around, and the frame looks as one drawn whole.
+TEST_F(KeptFrameTest, OverWhatTheScreenKeptAChangeIsDrawnOnlyAroundIt) {
+    renderer().setScreenKeepsPixels(true);
+    // Nine pictures of their own, more than a batch holds, so that the strip's quads run over two batches.
+    Node* strip = show(make<Node>());
+    strip->setPosition({10, 104});
+    for (int i = 0; i < 9; ++i) {
+        const Pixel pixel{uint8_t(i * 28), 90, 200, 255};
+        Node* picture = strip->addChild(
+            make<Sprite>(make<SpriteFrame>(make<Texture>(Image(4, 4, pixel)), Rect{{}, {4, 4}})));
+        picture->setAnchor({0, 0});
+        picture->setPosition({float(i) * 5, 0});
+    }
+    const std::tuple<const char*, std::function<void()>, std::vector<Rect>> changes[] = {
+        {"a square's colour", [&] { squares_[3]->setColor(colors::yellow); }, {{{39, 19}, {10, 10}}}},
+        {"two squares far apart",
+         [&] {
+             squares_[0]->setColor(colors::yellow);
+             squares_[19]->setOpacity(100);
+         },
+         {{{9, 19}, {10, 10}}, {{99, 49}, {10, 10}}}},
+        {"a square moves by a fraction", [&] { squares_[12]->setPositionY(3.5f); }, {{{29, 49}, {10, 14}}}},
+        {"a row moves", [&] { rows_[0]->setPositionX(14); }, {{{9, 19}, {104, 10}}}},
+        {"a strip over two batches moves", [&] { strip->setPositionX(12); }, {{{9, 103}, {48, 6}}}},
+    };
+    for (const auto& [name, change, areas] : changes) {
+        const Frame before = frame();
+        change();
+        const Frame after = frame();
+        EXPECT_EQ(after.cleared, areas) << name;
+        for (const RecordingBackend::Drawn& drawn : after.drawn) {
+            EXPECT_TRUE(std::ranges::any_of(areas, [&](const Rect& area) {
+                return area.intersection(drawn.scissor) == drawn.scissor;
+            })) << name;
+        }
+        EXPECT_FALSE(after.pixels.pixels == before.pixels.pixels) << name;
+        renderer().forgetKeptFrame();
+        const Frame whole = frame();
+        EXPECT_THAT(whole.cleared, testing::IsEmpty()) << name;
+        EXPECT_TRUE(after.pixels.pixels == whole.pixels.pixels) << name;
+        const Frame still = frame();
+        EXPECT_THAT(still.drawn, testing::IsEmpty()) << name;
+        EXPECT_TRUE(still.pixels.pixels == whole.pixels.pixels) << name;
+    }
 }
 
 }  // namespace

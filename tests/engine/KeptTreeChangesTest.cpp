@@ -35,6 +35,7 @@ Ref<Sprite> strip(Pixel colour) {
 class KeptTreeChangesTest : public EngineTest {
 protected:
     KeptTreeChangesTest() { setScreen(screen); }
+    ~KeptTreeChangesTest() override { renderer().setScreenKeepsPixels(false); }
 
     /// Each of its own texture, so that the frame takes several batches.
     Node* square(Node& parent, Color colour, Point at, int zOrder = 0) {
@@ -145,20 +146,25 @@ protected:
 };
 
 TEST_F(KeptTreeChangesTest, AFrameKeptThroughAnyRunOfChangesLooksAsOneDrawnAnew) {
-    for (uint32_t seed = 1; seed <= 80; ++seed) {
-        director().reset();
-        setScreen(screen);
-        build();
-        screenshot();
-        std::mt19937 random(seed);
-        std::string trace;
-        for (int step = 0; step < 6; ++step) {
-            for (int i = int(random() % 3); i >= 0; --i) change(random, trace);
-            trace += " |";
-            const Image kept = screenshot();
-            renderer().forgetKeptFrame();
-            const Image fresh = screenshot();
-            ASSERT_TRUE(kept.pixels == fresh.pixels) << "seed " << seed << ":" << trace;
+    // Where the screen keeps what it showed, the kept frame is drawn over it around what changed.
+    for (const bool keepsPixels : {false, true}) {
+        renderer().setScreenKeepsPixels(keepsPixels);
+        for (uint32_t seed = 1; seed <= 80; ++seed) {
+            director().reset();
+            setScreen(screen);
+            build();
+            screenshot();
+            std::mt19937 random(seed);
+            std::string trace;
+            for (int step = 0; step < 6; ++step) {
+                for (int i = int(random() % 3); i >= 0; --i) change(random, trace);
+                trace += " |";
+                const Image kept = screenshot();
+                renderer().forgetKeptFrame();
+                const Image fresh = screenshot();
+                ASSERT_TRUE(kept.pixels == fresh.pixels)
+                    << "seed " << seed << (keepsPixels ? ", over the frame before" : "") << ":" << trace;
+            }
         }
     }
 }

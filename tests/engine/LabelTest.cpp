@@ -150,6 +150,7 @@ public:
     void updateTexture(TextureId, const Image&, int, int) override { ++uploads; }
     void deleteTexture(TextureId) override {}
     void beginPass(const Pass&) override {}
+    void clear(Rect) override {}
     void draw(const Batch&) override {}
     void endPass() override {}
     TextureId keepTarget() override { return 0; }
