@@ -9,6 +9,7 @@
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "desktop/BackKey.h"
 #include "desktop/headless/Folders.h"
+#include "desktop/headless/Screenshot.h"
 #include "desktop/journey/Screen.h"
 #include "desktop/journey/Steps.h"
 #include "desktop/journey/WhatIsDrawn.h"
@@ -69,7 +70,9 @@ struct Act {
 struct Look {
     std::vector<std::string> windows;
     std::vector<std::string> drawn;
-    const void* toast = nullptr;
+    /// A toast is no window: it goes by itself, whatever was tapped.
+    Weak<Node> toast;
+    std::string toastClass;
     std::string toastText;
 };
 
@@ -189,6 +192,7 @@ private:
     Look placeLook_;
     std::string placePlayer_;
     size_t errorsSeen_ = 0;
+    bool drawing_ = false;
 
     std::deque<Place> queue_;
     std::set<std::string> promised_;
@@ -211,6 +215,8 @@ bool Crawler::reach(const Place& place) {
     journey_ = std::make_unique<Journey>(options_, nullptr);
     // A toast takes the lost-connection box away for a moment, as the monkey finds.
     journey_->log().expectError("came before the login");
+    // What the game paints for itself, such as the WeChat card, needs the renderer that a shot brings.
+    if (!drawing_) drawing_ = takeScreenshot().size().width > 0;
     errorsSeen_ = 0;
     ++starts_;
     known_ = false;
@@ -246,9 +252,12 @@ Look Crawler::look() {
     if (Scene* scene = engine::runningScene()) seen.windows.insert(seen.windows.begin(), classOf(*scene));
     seen.drawn = whatIsDrawn();
     if (Scene* scene = engine::runningScene(); scene && runningSceneHas(Tag::toast)) {
-        const Node* toast = scene->getChildByTag(Tag::toast);
+        Node* toast = scene->getChildByTag(Tag::toast);
         seen.toast = toast;
         seen.toastText = textsIn(*toast);
+        seen.toastClass = classOf(*toast);
+        if (const auto shown = std::ranges::find(seen.windows, seen.toastClass); shown != seen.windows.end())
+            seen.windows.erase(shown);
     }
     return seen;
 }
@@ -313,7 +322,9 @@ std::vector<Act> Crawler::actsHere() {
 }
 
 void Crawler::noteWindows(const Place& place, const std::string& from, const std::string& how) {
-    for (const std::string& window : look().windows) {
+    Look seen = look();
+    if (!seen.toastClass.empty()) seen.windows.push_back(seen.toastClass);
+    for (const std::string& window : seen.windows) {
         if (reached_.contains(window)) continue;
         reached_[window] = fmt::format("{}: {}", place.opening->name,
                                        place.path.empty() ? "(home)" : joined(place.path, ", "));
@@ -349,7 +360,8 @@ void Crawler::play(const Place& place, const Act& act) {
     const Look after = look();
     const std::vector<std::string> opened = without(after.windows, still.windows);
     const std::vector<std::string> closed = without(still.windows, after.windows);
-    const bool toasted = after.toast && (after.toast != still.toast || after.toastText != still.toastText);
+    const bool toasted =
+        after.toast && (after.toast.get() != still.toast.get() || after.toastText != still.toastText);
     bool drawnChanged = false;
     if (opened.empty() && closed.empty() && !toasted && journey_) {
         // What changes on the screen by itself in that time does not count for the tap.
@@ -416,11 +428,18 @@ void Crawler::comeBack(const Place& place, const Look& there) {
     Look now = there;
     constexpr int backKeys = 3;
     journey_->forgetRequests();
-    for (int press = 0; press < backKeys && now.windows != placeLook_.windows; ++press) {
-        if (!pressBackKey().taken) break;
-        journey_->waitForReplies();
-        journey_->wait(settleSeconds);
-        now = look();
+    try {
+        for (int press = 0; press < backKeys && now.windows != placeLook_.windows; ++press) {
+            if (!pressBackKey().taken) break;
+            journey_->waitForReplies();
+            journey_->wait(settleSeconds);
+            now = look();
+        }
+    } catch (const Failure& failure) {
+        // The next tap starts afresh.
+        fmt::print(stderr, "crawl: {} {}: the back key: {}\n", place.opening->name, joined(place.path, ", "),
+                   failure.what());
+        return;
     }
     if (now.windows != placeLook_.windows || hasChangedPlayer()) return;
     known_ = true;
@@ -428,6 +447,9 @@ void Crawler::comeBack(const Place& place, const Look& there) {
 }
 
 void Crawler::crawl(const Opening& opening) {
+    // Each player has the whole game to see: what the last one tapped counts for nothing here.
+    done_.clear();
+    promised_.clear();
     queue_.push_back({&opening, {}});
     bool first = true;
     while (!queue_.empty()) {
