@@ -2,10 +2,13 @@
 
 #include "Common/Lookup.h"
 #include "Common/bridge/NSDataExchange.h"
+#include "Game/events/data/Zan_MoneyEevntManager.h"
+#include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/login/data/Zan_PushMessageMananger.h"
 #include "Game/login/view/Zan_SceneLoginBackground.h"
 #include "Game/login/view/Zan_SceneRegist.h"
 #include "Game/login/view/Zan_SceneStart.h"
+#include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_ServerList.h"
 #include "Game/pve/data/Zan_EventManager.h"
@@ -17,6 +20,35 @@
 #include "SinaWeibo/Zan_WeChatManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+
+namespace {
+
+std::vector<int64_t> machineEnds() {
+    const Vey_HomeSteadData& stead = findEntrance<Vey_HomeLandInterface>()->getSelfHomeStead();
+    std::vector<int64_t> ends;
+    for (int number = 1; number <= Vey_HomeSteadData::machineCount; ++number) {
+        const Vey_HomeSteadMachine* machine = stead.queryHomeSteadMachineByNumber(number);
+        ends.push_back(machine ? machine->endSecond : 0);
+    }
+    return ends;
+}
+
+}  // namespace
+
+AwayFacts gatherAwayFacts() {
+    const Zan_RoleData* role = Zan_RoleData::getInstance();
+    AwayFacts facts;
+    facts.level = role->getLevel();
+    facts.energy = {role->getEnergy(), role->getEnergyMax(), role->getNextEnergyTime()};
+    facts.explorations = {role->getDiscoveryTimes(), role->getDiscoveryTimesMax(), role->getNextDscvTime()};
+    for (int index = 0; auto& start : facts.giveawayStarts) {
+        const Zan_MoneyEventEnergy* window =
+            Zan_MoneyEevntManager::getInstance()->getEventEnergyByIndex(index++);
+        if (window->startTime != 0) start = window->startTime;
+    }
+    facts.machineEnds = machineEnds();
+    return facts;
+}
 
 namespace hooks {
 

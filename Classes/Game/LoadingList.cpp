@@ -243,3 +243,7 @@ void requestInitialData() {
     requestFeatures();
     requestRaidsAndHomeland();
 }
+
+void requestAfterRoleInfo() {
+    Zan_DataPVPManager::getInstance()->cs_pvp_get_list();
+}

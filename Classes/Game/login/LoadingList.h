@@ -7,3 +7,6 @@ void releaseManagers();
 
 /// Sends every manager's first requests, and makes those that only wait for pushes.
 void requestInitialData();
+
+/// What is asked once the role's records have come.
+void requestAfterRoleInfo();

@@ -5,11 +5,7 @@
 #include "Common/bridge/OCandCppHelper.h"
 #include "Common/net/Messaging.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/events/data/Zan_MoneyEevntManager.h"
-#include "Game/homeland/data/Vey_HomeLandInterface.h"
-#include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_NotificationManager.h"
-#include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/data/ServerZone.h"
 #include "engine/core/Clock.h"
 
@@ -72,35 +68,10 @@ void storeExplorations(const AwayFacts::Refill& explorations) {
         stored->setLocalTips(getText(explorationsFull.textId), delay, explorationsFull.name);
 }
 
-std::vector<int64_t> machineEnds() {
-    const Vey_HomeSteadData& stead = findEntrance<Vey_HomeLandInterface>()->getSelfHomeStead();
-    std::vector<int64_t> ends;
-    for (int number = 1; number <= Vey_HomeSteadData::machineCount; ++number) {
-        const Vey_HomeSteadMachine* machine = stead.queryHomeSteadMachineByNumber(number);
-        ends.push_back(machine ? machine->endSecond : 0);
-    }
-    return ends;
-}
-
-AwayFacts gatherFacts() {
-    const Zan_RoleData* role = Zan_RoleData::getInstance();
-    AwayFacts facts;
-    facts.level = role->getLevel();
-    facts.energy = {role->getEnergy(), role->getEnergyMax(), role->getNextEnergyTime()};
-    facts.explorations = {role->getDiscoveryTimes(), role->getDiscoveryTimesMax(), role->getNextDscvTime()};
-    for (int index = 0; auto& start : facts.giveawayStarts) {
-        const Zan_MoneyEventEnergy* window =
-            Zan_MoneyEevntManager::getInstance()->getEventEnergyByIndex(index++);
-        if (window->startTime != 0) start = window->startTime;
-    }
-    facts.machineEnds = machineEnds();
-    return facts;
-}
-
 }  // namespace
 
 void Zan_PushMessageMananger::onPushMessage() {
-    if (GameApplication::isGameInitOver()) schedule(gatherFacts());
+    if (GameApplication::isGameInitOver()) schedule(gatherAwayFacts());
 }
 
 void Zan_PushMessageMananger::schedule(const AwayFacts& facts) {

@@ -24,6 +24,10 @@ struct AwayFacts {
     std::vector<int64_t> machineEnds;
 };
 
+/// What the player's records and the features tell now. Defined in Game/GameHooks.cpp, which knows every
+/// feature.
+AwayFacts gatherAwayFacts();
+
 class Zan_PushMessageMananger : public Singleton<Zan_PushMessageMananger> {
 public:
     /// Does nothing before the game has loaded.

@@ -6,7 +6,6 @@
 #include "Game/login/LoadingList.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/player/view/Zan_LoginNotice.h"
-#include "Game/pvp/data/Zan_DataPVPManager.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/view/MessageBoxes.h"
 #include "Game/ui/view/sceneWith.h"
@@ -78,7 +77,7 @@ void Zan_SceneLoading::countReplies() {
         });
     }
     onArrival({roleInfo}, [this] {
-        Zan_DataPVPManager::getInstance()->cs_pvp_get_list();
+        requestAfterRoleInfo();
         ++replies_;
     });
     listen<SpecialFightPowerUpdate>([this](const SpecialFightPowerUpdate& power) {
