@@ -1,19 +1,7 @@
 // The entrance of the activity hub, and those of three activities whose button and window sit inside the hub.
 #pragma once
 
-#include "Game/player/CCFunctionInterface.h"
-
-/// Also the base of the activities' entrances.
-class Vey_CommandActivaty : public NSGameFunction::CCFunctionInterface {
-public:
-    explicit Vey_CommandActivaty(int type = FunctionType::activityHub) : CCFunctionInterface(type) {}
-
-    Ref<Zan_LayerWindow> createEntryDialog() override;
-    /// The hub; for an activity, its page, which the hub shows.
-    Ref<Zan_LayerWindow> createFunctionDialog() override;
-    /// Opens the hub, showing the activity's page.
-    void onEntryClicked(Node* sender) override;
-};
+#include "Game/player/Vey_CommandActivaty.h"
 
 class Vey_RecoveryEnergyInterface : public Vey_CommandActivaty {
 public:

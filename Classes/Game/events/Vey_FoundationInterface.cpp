@@ -2,7 +2,7 @@
 
 #include "Common/Lookup.h"
 #include "Game/events/view/fund/Vey_LayerFoundation.h"
-#include "Game/events/view/hub/Vey_NodeSubActivatyEntry.h"
+#include "Game/player/view/entries/Vey_NodeSubActivatyEntry.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "Game/events/data/showAllEvents.h"
 
 #include "Game/player/CCFunctionInterface.h"
+#include "Game/player/Vey_CommandActivaty.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/view/Zan_SceneMain.h"
 

@@ -2,7 +2,6 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/events/view/hub/ActivityEntries.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Currency.h"
@@ -12,6 +11,7 @@
 #include "Game/ui/Zan_MessageList.h"
 #include "Game/ui/data/ShownFigures.h"
 #include "engine/core/Clock.h"
+#include "engine/render/Pictures.h"
 
 namespace {
 
@@ -47,6 +47,11 @@ Vey_MonthCardData::Vey_MonthCardData() : CCFunctionInterface(FunctionType::month
     listen(&Vey_MonthCardData::sc_monthVip_success);
     listen(&Vey_MonthCardData::sc_monthVip_get_reward);
     listen(&Vey_MonthCardData::sc_monthVip_buy);
+}
+
+Vey_NodeMonthCardEntry::Vey_NodeMonthCardEntry() : Vey_NodeSubActivatyEntry(FunctionType::monthCard) {
+    engine::loadSheet("btn_2.plist");
+    showFace("btn_event_014.png", getText("20000359"));
 }
 
 Ref<Zan_LayerWindow> Vey_MonthCardData::createEntryDialog() {

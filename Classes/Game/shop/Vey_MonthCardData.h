@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Game/player/CCFunctionInterface.h"
+#include "Game/player/view/entries/Vey_NodeSubActivatyEntry.h"
 #include "Game/shop/data/MonthCardMessages.h"
 
 /// "至尊月卡" or "月卡", as the page names them.
@@ -9,6 +10,14 @@ std::string_view monthCardName(MonthCard card);
 
 /// Whether two moments fall on the same local date, year included.
 bool isSameLocalDay(int64_t first, int64_t second);
+
+/// The month cards' button in the activity hub. Opens at any level.
+class Vey_NodeMonthCardEntry : public Vey_NodeSubActivatyEntry {
+public:
+    Vey_NodeMonthCardEntry();
+
+    void onEntranceClicked() override { open(); }
+};
 
 class Vey_MonthCardData : public NSGameFunction::CCFunctionInterface {
 public:

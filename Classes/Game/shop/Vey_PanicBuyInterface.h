@@ -1,8 +1,8 @@
 // The entrance of the panic buy, whose button and window sit inside the activity hub.
 #pragma once
 
-#include "Game/events/ActivityEntrances.h"
-#include "Game/events/view/hub/Vey_NodeSubActivatyEntry.h"
+#include "Game/player/Vey_CommandActivaty.h"
+#include "Game/player/view/entries/Vey_NodeSubActivatyEntry.h"
 
 class Vey_NodePanicBuyInterface : public Vey_CommandActivaty {
 public:

@@ -4,7 +4,6 @@
 
 #include "Common/Lookup.h"
 #include "Common/SortByKey.h"
-#include "Game/events/view/hub/ActivityEntries.h"
 #include "Game/rewards/view/Zan_LayerRewardMore.h"
 #include "Game/shop/view/vip/Vey_LayerMainVIPShop.h"
 #include "Game/ui/Zan_Message.h"

@@ -2,8 +2,14 @@
 // server lists until the activity ends.
 #pragma once
 
-#include "Game/events/ActivityEntrances.h"
+#include "Game/player/Vey_CommandActivaty.h"
+#include "Game/player/view/entries/Vey_NodeSubActivatyEntry.h"
 #include "Game/shop/data/VipShopMessages.h"
+
+class Vey_NodeVIPShopEntry : public Vey_NodeSubActivatyEntry {
+public:
+    Vey_NodeVIPShopEntry() : Vey_NodeSubActivatyEntry(FunctionType::vipShop) {}
+};
 
 class Vey_VIPShopInterface : public Vey_CommandActivaty {
 public:

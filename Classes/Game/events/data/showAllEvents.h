@@ -7,7 +7,3 @@ inline constexpr int rebuiltEventsSubLayer = 6;
 /// Builds the all-events screen anew on the main scene, on the page of that kind; nothing while another
 /// scene runs.
 void showAllEvents(int subLayerType);
-
-/// Puts the activity hub in the main scene's feature slot: where an event's window goes once the event is
-/// over.
-void showActivityHub();

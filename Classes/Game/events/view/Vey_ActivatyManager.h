@@ -3,7 +3,7 @@
 
 #include "Common/Engine.h"
 #include "Common/Singleton.h"
-#include "Game/events/view/hub/Vey_NodeSubActivatyEntry.h"
+#include "Game/player/view/entries/Vey_NodeSubActivatyEntry.h"
 #include "engine/controls/ScrollView.h"
 
 class Vey_ActivatyManager : public Singleton<Vey_ActivatyManager> {

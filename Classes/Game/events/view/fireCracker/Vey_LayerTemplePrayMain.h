@@ -5,8 +5,8 @@
 
 #include "Common/Singleton.h"
 #include "Game/events/data/FireCrackerMessages.h"
-#include "Game/events/view/hub/Vey_NodeSubActivatyEntry.h"
 #include "Game/events/view/treasure/Zan_NodeKingHouseRankUint.h"
+#include "Game/player/view/entries/Vey_NodeSubActivatyEntry.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 

@@ -45,11 +45,6 @@ bool Vey_NodeRecoveryEnergyEntry::hasNews() const {
     return false;
 }
 
-Vey_NodeMonthCardEntry::Vey_NodeMonthCardEntry() : Vey_NodeSubActivatyEntry(FunctionType::monthCard) {
-    engine::loadSheet(activityIconSheet);
-    showFace("btn_event_014.png", getText("20000359"));
-}
-
 Vey_NodeDedovodadeEntry::Vey_NodeDedovodadeEntry()
     : Vey_NodeSubActivatyEntry(FunctionType::dedovodade, "ccbfiles/obj_event_btn_16.ccbi") {
     timers().every("watchEnd", 1, [this] {

@@ -1,16 +1,11 @@
 // The buttons in the strip of the activity hub.
 #pragma once
 
-#include "Game/events/view/hub/Vey_NodeSubActivatyEntry.h"
+#include "Game/player/view/entries/Vey_NodeSubActivatyEntry.h"
 
 class Vey_NodeLevelMatchEntry : public Vey_NodeSubActivatyEntry {
 public:
     Vey_NodeLevelMatchEntry() : Vey_NodeSubActivatyEntry(FunctionType::levelMatch) {}
-};
-
-class Vey_NodeVIPShopEntry : public Vey_NodeSubActivatyEntry {
-public:
-    Vey_NodeVIPShopEntry() : Vey_NodeSubActivatyEntry(FunctionType::vipShop) {}
 };
 
 class Vey_TurnTableEntry : public Vey_NodeSubActivatyEntry {
@@ -43,14 +38,6 @@ public:
 
 private:
     bool hasNews() const override;
-};
-
-/// Opens at any level.
-class Vey_NodeMonthCardEntry : public Vey_NodeSubActivatyEntry {
-public:
-    Vey_NodeMonthCardEntry();
-
-    void onEntranceClicked() override { open(); }
 };
 
 /// Opens at any level, and has the hub drop it once its event has ended.

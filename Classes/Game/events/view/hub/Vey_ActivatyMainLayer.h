@@ -3,8 +3,8 @@
 #pragma once
 
 #include "Game/events/view/activities/Zan_LayerEventDiscription.h"
-#include "Game/events/view/hub/ActivityHub.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
+#include "Game/player/view/entries/ActivityHub.h"
 
 enum class ActivityTab : uint16_t;
 

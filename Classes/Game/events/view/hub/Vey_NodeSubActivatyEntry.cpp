@@ -1,4 +1,4 @@
-#include "Game/events/view/hub/Vey_NodeSubActivatyEntry.h"
+#include "Game/player/view/entries/Vey_NodeSubActivatyEntry.h"
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"

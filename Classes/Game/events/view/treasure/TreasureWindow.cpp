@@ -2,8 +2,8 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/events/data/showAllEvents.h"
 #include "Game/events/view/allEvents/Zan_LayerAllEvent.h"
+#include "Game/player/Vey_CommandActivaty.h"
 #include "Game/player/data/FunctionType.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/view/Vey_LayerCommand.h"

@@ -1,7 +1,8 @@
-// A button in the strip of the activity hub, which shows its activity's window inside the hub.
+// A button in the strip of the activity hub, which shows its activity's window inside the hub, whichever
+// feature owns the activity. The hub defines it, in events/view/hub.
 #pragma once
 
-#include "Game/events/view/hub/ActivityHub.h"
+#include "Game/player/view/entries/ActivityHub.h"
 #include "Game/player/view/entries/EntryWnd.h"
 
 class Vey_NodeSubActivatyEntry : public EntryWnd {

@@ -1,7 +1,7 @@
 #include "Game/shop/view/vip/Vey_LayerMainVIPShop.h"
 
 #include "Common/text/Format.h"
-#include "Game/events/data/showAllEvents.h"
+#include "Game/player/Vey_CommandActivaty.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/shop/Vey_VIPShopInterface.h"
