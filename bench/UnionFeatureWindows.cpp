@@ -1,11 +1,11 @@
 // Opens the windows of the union's technologies, donors, shop, chapters and war.
 #include "Game/player/data/Currency.h"
+#include "Game/shop/view/union/Vey_UnionShop.h"
 #include "Game/union/view/chapter/UnionChapterRewards.h"
 #include "Game/union/view/chapter/Zan_LayerUnionChapterMain.h"
 #include "Game/union/view/chapter/Zan_LayerUnionChapterResult.h"
 #include "Game/union/view/chapter/Zan_LayerUnionDundeonBoss.h"
 #include "Game/union/view/donation/Vey_LayerUnionTechnologyDonate.h"
-#include "Game/union/view/shop/Vey_UnionShop.h"
 #include "Game/union/view/technology/UnionTechnologyNotice.h"
 #include "Game/union/view/technology/Zan_LayerMainUnionTechnology.h"
 #include "Game/union/view/technology/Zan_LayerUnionTechnologyResource.h"

@@ -1,4 +1,5 @@
 #include "Game/player/FeatureHooks.h"
+#include "Game/player/FeatureWindows.h"
 
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
@@ -42,6 +43,7 @@
 #include "Game/shop/data/discountToOffer.h"
 #include "Game/shop/view/discount/Vey_LayerLimitDiscountBtn.h"
 #include "Game/shop/view/egg/Vey_LayerMainGoldenEgg.h"
+#include "Game/shop/view/union/Vey_UnionShop.h"
 #include "Game/social/data/MailMessages.h"
 #include "Game/social/data/Zan_MailData.h"
 #include "Game/social/view/chat/Zan_LayerChatMain.h"
@@ -359,3 +361,7 @@ void openRaceWindow() {
 }
 
 }  // namespace mainScene
+
+Ref<Zan_LayerWindow> unionShopWindow() {
+    return make<Vey_UnionShop>();
+}

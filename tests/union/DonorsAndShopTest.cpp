@@ -1,9 +1,9 @@
 // The donors' ranking and the union shop against the sandbox.
 #include "Game/player/data/RoleMessages.h"
 #include "Game/player/data/showRewards.h"
+#include "Game/shop/view/union/Vey_UnionShop.h"
 #include "Game/union/view/donation/Vey_LayerUnionTechnologyDonate.h"
 #include "Game/union/view/donation/Vey_NodeUnionTechnologyDonate.h"
-#include "Game/union/view/shop/Vey_UnionShop.h"
 #include "tests/support/game/SandboxTest.h"
 #include "tests/union/UnionTest.h"
 

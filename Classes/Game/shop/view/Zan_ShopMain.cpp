@@ -1,7 +1,7 @@
 #include "Game/shop/view/Zan_ShopMain.h"
 
+#include "Game/shop/view/union/Vey_UnionShop.h"
 #include "Game/ui/data/ShownFigures.h"
-#include "Game/union/view/shop/Vey_UnionShop.h"
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"

@@ -1,5 +1,6 @@
 // The hall's entrances to the technologies, the shop and the chapters.
 #include "Common/text/Format.h"
+#include "Game/player/FeatureWindows.h"
 #include "Game/player/data/FunctionType.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/ui/Zan_Message.h"
@@ -10,7 +11,6 @@
 #include "Game/union/view/chapter/Zan_LayerUnionChapterMain.h"
 #include "Game/union/view/hall/Zan_LayerUnionCommand.h"
 #include "Game/union/view/hall/Zan_LayerUnionMain.h"
-#include "Game/union/view/shop/Vey_UnionShop.h"
 #include "Game/union/view/technology/Zan_LayerMainUnionTechnology.h"
 #include "Game/union/view/unionWindows.h"
 
@@ -43,7 +43,7 @@ void openTechnology(Node& entrance) {
 
 void openUnionShop(Node& entrance) {
     if (auto* hall = entrance.findAncestor<Zan_LayerUnionMain>())
-        hall->replaceLayer(make<Vey_UnionShop>(), BackStack::keep);
+        hall->replaceLayer(unionShopWindow(), BackStack::keep);
 }
 
 bool chapterRewardsWait() {

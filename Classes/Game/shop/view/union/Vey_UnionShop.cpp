@@ -1,14 +1,14 @@
-#include "Game/union/view/shop/Vey_UnionShop.h"
+#include "Game/shop/view/union/Vey_UnionShop.h"
 
 #include "Common/text/Format.h"
 #include "Game/player/data/RoleMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/shop/view/GoodsLooks.h"
+#include "Game/shop/view/union/Vey_UnionShopCells.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/data/ShownFigures.h"
-#include "Game/union/view/shop/Vey_UnionShopCells.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 

@@ -1,4 +1,4 @@
-#include "Game/union/view/shop/Vey_UnionShopCells.h"
+#include "Game/shop/view/union/Vey_UnionShopCells.h"
 
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemManager.h"
@@ -7,10 +7,10 @@
 #include "Game/monsters/view/MonsterLooks.h"
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/shop/view/GoodsLooks.h"
+#include "Game/shop/view/union/Vey_UnionShop.h"
 #include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
-#include "Game/union/view/shop/Vey_UnionShop.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Pictures.h"
