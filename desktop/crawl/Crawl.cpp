@@ -41,6 +41,8 @@ constexpr size_t deepest = 12;
 constexpr int pagesOfAList = 8;
 /// Game time for a window to open, or a toast to show, once the replies are in.
 constexpr float settleSeconds = 0.4f;
+/// Game time for what a push opens: an achievement's pop-up waits two seconds for others that come with it.
+constexpr float pushSettleSeconds = 3;
 /// Words of a caption that promise an act of its own.
 constexpr std::string_view promises[] = {"召唤", "领取", "购买", "前往", "兑换", "出售", "挑战",
                                          "使用", "升级", "进化", "合成", "报名", "参加", "进入"};
@@ -480,7 +482,7 @@ void Crawler::push() {
         try {
             journey_->sandbox().push(name);
             journey_->waitForReplies();
-            journey_->wait(settleSeconds);
+            journey_->wait(pushSettleSeconds);
         } catch (const Failure&) {
             continue;
         }
