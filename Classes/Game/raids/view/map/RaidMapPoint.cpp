@@ -163,6 +163,12 @@ void RaidMapPoint::keepPanelInSight(bool mayScroll) {
 
 void RaidMapPoint::holdPanel() {
     if (!panelShown()) return;
+    // The panel of the point that the player sits in, with its 进入, opens as he lands, not at a tap that a
+    // finger would follow: it goes with the point, so that it never comes to stand over another.
+    if (enter_->isVisible()) {
+        panelOnMap_ = toParentTransform()(panel_->getPosition());
+        return;
+    }
     const Point held = toParentTransform().inverse()(panelOnMap_);
     panelShift_ = panelShift_ + (held - panel_->getPosition());
     panel_->setPosition(held);
