@@ -77,12 +77,15 @@ TEST_F(HomeTest, RefusalsAreExplained) {
         {20804, "00", getText("20000521")},
         {20814, "05", "成功率大于60才能接受悬赏任务!"},
         {20806, "02", getText("20000521")},
-        {20821, "02", "发生错误"},
     };
     for (const auto& [id, result, text] : refusals) {
         receiveHex(id, result);
         EXPECT_EQ(toastText(), text) << id;
     }
+    // A fight's refusal is told while the player waits for the fight.
+    home->cs_home_cirrus_fight(1);
+    receiveHex(20821, "02");
+    EXPECT_EQ(toastText(), "发生错误");
 }
 
 TEST_F(HomeTest, ATaskKeepsThreeOfEachListAndStaysAligned) {

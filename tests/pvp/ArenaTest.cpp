@@ -13,7 +13,7 @@ TEST_F(ArenaTest, RequestsHaveTheirBytes) {
     expectRequests({
         {[&] { arena->cs_pvp_get_list(); }, "2A31"},
         {[&] { arena->cs_pvp_fight(9, PvpFight::unknownRank); }, "2A34 00000009 FFFF", true},
-        {[&] { arena->cs_pvp_free_fight(9, "a"); }, "2A3B 00000009"},
+        {[&] { arena->cs_pvp_free_fight(9, "a"); }, "2A3B 00000009", true},
         {[&] { arena->cs_pvp_free_fight(0, "a"); }, ""},
         {[&] { arena->cs_pvp_free_fight(-1, "a"); }, ""},
         {[&] { arena->cs_pvp_get_free_fight_level(); }, "2A3D"},

@@ -116,13 +116,16 @@ TEST_F(ArenaWindowsTest, TheTopEightShowsAtMostTenReplays) {
     EXPECT_EQ(list->getCount(), 0u);
 }
 
-TEST_F(ArenaWindowsTest, TheFreeFightResultLeavesOnce) {
-    auto* result = show(make<Vey_LayerResultPVPFree>(true, 9));
+// Asked for again, the fight is awaited where the result was, which goes with its battle or by itself.
+TEST_F(ArenaWindowsTest, TheFreeFightResultLeavesOnceAndAsksAgainOnce) {
+    const Ref<Vey_LayerResultPVPFree> result = make<Vey_LayerResultPVPFree>(true, 9);
+    show(result);
     runFrames(2);
     tapButton("onFightClicked");
-    tapButton("onFightClicked");
+    runFrames(1);
+    EXPECT_EQ(result->getParent(), nullptr);
     EXPECT_THAT(sentIds(), ElementsAre(PvpFreeFight::id));
-    (void)result;
+    EXPECT_TRUE(isWaiting());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ TEST_F(RaidTest, RequestsHaveTheirIdsFieldsAndWaitBoxes) {
         bool wait;
     } cases[] = {
         {[&] { karos.cs_carlos_sign(); }, 14801, "", waits},
-        {[&] { karos.cs_carlos_plane_uplevel(); }, 14803, "", waits},
+        {[&] { karos.cs_carlos_plane_uplevel(); }, 14803, "", goesOn},
         {[&] { karos.cs_carlos_buy(); }, 14805, "", waits},
         {[&] { karos.cs_carlos_info(); }, 14807, "", goesOn},
         {[&] { karos.cs_carlos_war_base_info(); }, 14815, "", waits},

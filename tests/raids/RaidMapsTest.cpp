@@ -130,10 +130,10 @@ TEST_F(KarosTest, ReadsRankingsAndReports) {
 
 TEST_F(RaidTest, TheAircraftRisesToItsHighestLevel) {
     karos.setPlaneLevel(4);
-    EXPECT_FALSE(karos.applyPlaneUplevel({2}));
-    EXPECT_EQ(toastText(), getText("20000395"));
-    EXPECT_TRUE(karos.applyPlaneUplevel({0}));
-    EXPECT_FALSE(karos.applyPlaneUplevel({0}));
+    receive(CarlosPlaneUplevelResult{2});
+    EXPECT_EQ(karos.getPlaneLevel(), 4);
+    receive(CarlosPlaneUplevelResult{0});
+    receive(CarlosPlaneUplevelResult{0});
     EXPECT_EQ(karos.getPlaneLevel(), 5);
     EXPECT_EQ(dragon.getPlaneLevel(), 5);
 }

@@ -45,15 +45,7 @@ const std::set<std::string> askAnewOnOpening = {"Zan_LayerFriendAdd"};
 /// a timely one moves, by the control and the request. Each is a fault still to mend; they are excused here
 /// so that every other control is held to the rule, and counted in the test's message.
 const std::set<std::pair<std::string, MessageId>> notMendedYet = {
-    // Fights, chapters and another player's home that still open over where the player went.
-    {"Vey_LayerHomeMainStruct onClick", 20809},
-    {"Vey_NodeAbsolvedIland onNodeClick", 10203},
-    {"Vey_NodeAbssyEntry onChapterClicked", 11301},
-    {"Vey_LayerResultPVPFree onFightClicked", 10811},
-    {"Vey_NodeHomeMoTengMission onFunctionClick", 20820},
-    {"Vey_NodeHomeMoTengMission onFightClick", 20820},
     // Figures that the window, not the store, takes from the reply.
-    {"Vey_LayerPlaneUpdate onLevelUpClick", 14803},
     {"Vey_LayerItemRestore onCommitClicked", 10660},
     {"Vey_NodeHomeLandMachine onMachineClikced", 20213},
     {"Vey_LayerHomeLandMain onOnekeyClick", 20213},

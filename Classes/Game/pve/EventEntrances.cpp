@@ -33,11 +33,13 @@ void Vey_AbssyInterface::onEntryClicked(Node* /*sender*/) {
     if (!passFunctionLevelGate(getFunctionType())) return;
     Zan_EventManager::getInstance()->cs_hron_info();
     onArrival({HronOpenInfo::id, HronClosedInfo::id, HronRunState::id}, [this] { onInfo(); });
-    Zan_Message::showWait();
+    opening_.await(Zan_Message::usualWaitSeconds);
 }
 
+// The event's manager has stored what came, however late.
 void Vey_AbssyInterface::onInfo() {
     stopListening();
+    if (!opening_.end()) return;
     Zan_Message::removeALLMessage();
     if (Zan_EventManager::getInstance()->getEvenlist().huaRong.curDungeonNum == 0) {
         openFunctionDialog();

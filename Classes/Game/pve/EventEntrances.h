@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Game/player/CCFunctionInterface.h"
+#include "Game/ui/PendingRequest.h"
 
 class Vey_ResearchInstituteInterface : public NSGameFunction::CCFunctionInterface {
 public:
@@ -20,11 +21,14 @@ public:
     Ref<Zan_LayerWindow> createEntryDialog() override;
     /// The choice of the difficulty.
     Ref<Zan_LayerWindow> createFunctionDialog() override;
-    /// Asks the server first, and goes straight to the stage screen of a run that is under way.
+    /// Asks the server first, and goes straight to the stage screen of a run that is under way. Either opens
+    /// only while the player waits for it.
     void onEntryClicked(Node* sender) override;
 
 private:
     void onInfo();
+
+    PendingRequest opening_;
 };
 
 class Vey_LLTowerInterface : public NSGameFunction::CCFunctionInterface {

@@ -79,16 +79,17 @@ void Vey_HomeLandManager::sc_home_up_stage(const HomeUpStageResult& reply) {
 }
 
 void Vey_HomeLandManager::cs_home_get_friend(uint32_t roleID) {
-    Zan_Message::showWait();
+    visiting_.await(Zan_Message::usualWaitSeconds);
     friend_.roleID = roleID;
     send(HomeGetFriend{roleID});
 }
 
 void Vey_HomeLandManager::sc_home_get_friend(const HomeFriendReply& reply) {
-    Zan_Message::removeALLMessage();
     friend_.stage = reply.stage;
     friend_.answeredRoleID = friend_.roleID;
     applyLevels(getFriendState(), reply.buildings);
+    if (!visiting_.end()) return;
+    Zan_Message::removeALLMessage();
     openHomeHub(friend_.roleID);
 }
 
@@ -205,12 +206,14 @@ void Vey_HomeLandManager::sc_home_cirrus_info(HomeCirrusInfoReply&& reply) {
 }
 
 void Vey_HomeLandManager::cs_home_cirrus_fight(int index) {
-    Zan_Message::showWait();
+    fighting_.await(Zan_Message::usualWaitSeconds);
     foughtLayer_ = index;
     send(HomeCirrusFight{index});
 }
 
+// A fight fought after the player has stopped waiting shows in the levels that the Moteng asks for next.
 void Vey_HomeLandManager::sc_home_cirrus_fight(const HomeCirrusFightResult& reply) {
+    if (!fighting_.end()) return;
     Zan_Message::removeALLMessage();
     if (!reply.wasFought()) return Zan_Message::showMessage("发生错误");
     startBattle(FightKind::homeland, {.fight = Zan_NetStructFight().sc_fight_request(reply.fight)});

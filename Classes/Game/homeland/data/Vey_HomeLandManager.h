@@ -8,6 +8,7 @@
 #include "Common/StoreChanges.h"
 #include "Common/net/Messaging.h"
 #include "Game/homeland/data/HomeMessages.h"
+#include "Game/ui/PendingRequest.h"
 
 struct GerData;
 
@@ -81,8 +82,10 @@ public:
 
     // Requests that show the wait box.
 
+    /// The friend's hub opens only while the player waits for it; a late reply updates the friend's home.
     void cs_home_get_friend(uint32_t roleID);
     void cs_home_cirrus_info2(int index);
+    /// The fight starts only while the player waits for it.
     void cs_home_cirrus_fight(int index);
     /// Its reply is the production screen's to handle.
     void cs_home_cirrus_operate(MotengOperation operation, int index, uint64_t gerID);
@@ -104,6 +107,7 @@ private:
     /// Its stages also hold the levels of the player's buildings.
     HomeTables tables_ = HomeTables::load();
     Vey_HomeLandFriendInfo friend_{.stages = tables_.stages};
+    PendingRequest visiting_;
     int stage_ = 1;
     int lastStage_ = 1;
 
@@ -121,5 +125,6 @@ private:
     std::vector<Vey_HomeCirrusData> cirrusList_;
     int motengLayer_ = 0;
     int foughtLayer_ = 0;
+    PendingRequest fighting_;
     StoreChanges changes_;
 };

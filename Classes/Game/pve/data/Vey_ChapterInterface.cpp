@@ -39,7 +39,7 @@ void Vey_ChapterInterface::onEntryClicked(Node*) {
         enterChapter();
         return;
     }
-    Zan_Message::showWait();
+    entering_.await(Zan_Message::usualWaitSeconds);
     listen(&Vey_ChapterInterface::sc_battle_info);
     Vey_AbsolvedInterface::cs_battle_info(static_cast<uint8_t>(type_), static_cast<uint16_t>(chapterId_));
 }
@@ -47,10 +47,11 @@ void Vey_ChapterInterface::onEntryClicked(Node*) {
 void Vey_ChapterInterface::sc_battle_info(const BattleInfoReply& reply) {
     // After a lost reply, this chapter still listens when another one asks.
     if (reply.type != type_ || reply.chapterId != chapterId_) return;
-    Zan_Message::removeALLMessage();
     stopListening(BattleInfoReply::id);
     battleInfo_ = reply;
     battleInfo_->lastRequestTime = serverTime();
+    if (!entering_.end()) return;
+    Zan_Message::removeALLMessage();
     enterChapter();
 }
 

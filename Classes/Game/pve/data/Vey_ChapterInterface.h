@@ -5,6 +5,7 @@
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/pve/data/CampaignMessages.h"
 #include "Game/pve/data/CampaignTables.h"
+#include "Game/ui/PendingRequest.h"
 
 class Vey_ChapterInterface : public NSGameFunction::CCFunctionInterface {
 public:
@@ -12,7 +13,7 @@ public:
         : type_(type), chapterId_(chapterId), pageId_(pageId) {}
 
     Ref<Zan_LayerWindow> createFunctionDialog() override;
-    /// Does nothing while the chapter is locked.
+    /// Does nothing while the chapter is locked. The map opens only while the player waits for it.
     void onEntryClicked(Node* sender) override;
     /// Opens the dungeon map with the state that is there; answers whether it did.
     bool enterChapter();
@@ -44,4 +45,5 @@ private:
     int chapterId_;
     int pageId_;
     std::optional<Vey_BattleInfo> battleInfo_;
+    PendingRequest entering_;
 };

@@ -13,6 +13,7 @@ constexpr int lastSummitRank = 6;
 constexpr int lastClimberRank = 15;
 constexpr int climberReach = 5;
 constexpr int topTen = 10;
+constexpr float freeFightWaitSeconds = 10;
 
 bool needsOwnRow(uint16_t rank) {
     return rank == topTen + 1 || rank > lastClimberRank;
@@ -92,10 +93,19 @@ void Zan_DataPVPManager::cs_pvp_free_fight(int32_t roleID, std::string name) {
     if (roleID < 1) return;
     freeOpponentID_ = static_cast<uint32_t>(roleID);
     if (!name.empty()) freeOpponentName_ = std::move(name);
+    freeFighting_.await(freeFightWaitSeconds);
+    ++freeFightsAsked_;
     send(PvpFreeFight{freeOpponentID_});
 }
 
+// A friendly fight changes nothing that is kept: one that answers a request after the player has stopped
+// waiting for it is let go. One that answers none is the server's own, and starts.
 void Zan_DataPVPManager::sc_pvp_free_fight(const PvpFreeFightResult& reply) {
+    const bool answers = freeFightsAsked_ > 0;
+    if (answers) --freeFightsAsked_;
+    const bool awaited = freeFighting_.end();
+    if (answers && !awaited) return;
+    if (awaited) Zan_Message::removeALLMessage();
     if (reply.result != 1) return;
     const BattleSetup::Names names{freeOpponentName_, Zan_RoleData::getInstance()->getName()};
     startBattle(FightKind::freePvp, {.fight = reply.fight, .names = names, .roleId = freeOpponentID_});

@@ -28,7 +28,7 @@ public:
 
     void cs_pvp_get_list() { send(PvpGetList{}); }
     void cs_pvp_fight(uint32_t roleID, uint16_t rank);
-    /// An empty name keeps that of the last free fight.
+    /// An empty name keeps that of the last free fight. The fight starts only while the player waits for it.
     void cs_pvp_free_fight(int32_t roleID, std::string name);
     void cs_pvp_get_free_fight_level() { send(PvpGetFreeFightLevel{}); }
 
@@ -44,6 +44,9 @@ private:
 
     /// A ranked fight starts only while the player waits for it.
     PendingRequest fighting_;
+    PendingRequest freeFighting_;
+    /// The free fights asked for whose reply has not come.
+    int freeFightsAsked_ = 0;
     uint16_t roleRank_ = 0;
     std::vector<Zan_DataPVPRank> rankList_;
     p_result_ranking::Opponent target_;

@@ -14,6 +14,7 @@ Vey_KarosManager::Vey_KarosManager() : CampRaidManager(karosRaid, ReplayType::ka
     listen(&Vey_KarosManager::sc_carlos_update);
     listen(&Vey_KarosManager::sc_carlos_season_info);
     listen(&Vey_KarosManager::sc_carlos_plane_change_plane);
+    listen(&Vey_KarosManager::sc_carlos_plane_uplevel);
     listen<CarlosSpecialPlane>([this](const auto& push) { specialPlane_ = push; });
 }
 
@@ -101,17 +102,12 @@ bool Vey_KarosManager::isSpecialPlaneOn() const {
     return !canSwitchOnSpecial(specialPlane_.validUntil, serverTime());
 }
 
-bool Vey_KarosManager::applyPlaneUplevel(const CarlosPlaneUplevelResult& reply) {
-    Zan_Message::removeALLMessage();
-    if (reply.result != 0) {
-        Zan_Message::showNumberedResult(planeUplevelTextBase, reply.result);
-        return false;
-    }
+void Vey_KarosManager::sc_carlos_plane_uplevel(const CarlosPlaneUplevelResult& reply) {
+    if (reply.result != 0) return;
     const Vey_KarosAirCraftTemplete* current = getAirCraftTempleteByID(getPlaneLevel());
-    if (!current || !getAirCraftTempleteByID(current->nextID)) return false;
+    if (!current || !getAirCraftTempleteByID(current->nextID)) return;
     setPlaneLevel(current->nextID);
     Vey_DragonManager::getInstance()->setPlaneLevel(current->nextID);
-    return true;
 }
 
 void Vey_KarosManager::activateSpecialPlane(uint64_t itemUID) {

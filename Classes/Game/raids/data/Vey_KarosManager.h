@@ -70,7 +70,8 @@ public:
 
     // The player's aircraft
 
-    void cs_carlos_plane_uplevel() { sendAndWait(CarlosPlaneUplevel{}); }
+    /// The reply raises the aircraft's level; the panel that asked shows it.
+    void cs_carlos_plane_uplevel() { send(CarlosPlaneUplevel{}); }
     void cs_carlos_plane_select(int aircraftID);
     void cs_carlos_plane_change_plane(uint64_t itemUID);
 
@@ -79,8 +80,6 @@ public:
     int32_t getTimeValidTime() const { return specialPlane_.validUntil; }
     bool isSpecialPlaneOn() const;
 
-    /// For the panel that shows the upgrade: raises the level or tells why not. True when raised.
-    bool applyPlaneUplevel(const CarlosPlaneUplevelResult& reply);
     /// Uses the item unless a special aircraft is on already.
     void activateSpecialPlane(uint64_t itemUID);
     /// Tells the server only of an aircraft that the player may fly and does not fly yet.
@@ -96,6 +95,7 @@ private:
     void sc_carlos_update(const CarlosUpdate& push);
     void sc_carlos_season_info(const CarlosSeasonInfoReply& reply);
     void sc_carlos_plane_change_plane(const CarlosPlaneChangePlaneResult& reply);
+    void sc_carlos_plane_uplevel(const CarlosPlaneUplevelResult& reply);
     Vey_Carlos_Mine* updateMine(Vey_Carlos_Mine change);
 
     KarosTables tables_ = KarosTables::load();

@@ -55,10 +55,8 @@ Vey_LayerHomeMoTengMain::Vey_LayerHomeMoTengMain() {
         home.setMotengLayer(0);
     });
     // The battle has begun; the levels are asked for again so that they are current when it ends.
-    listen<HomeCirrusFightResult>([](const HomeCirrusFightResult&) {
-        Zan_Message::removeALLMessage();
-        Vey_HomeLandManager::getInstance()->cs_home_cirrus_info();
-    });
+    listen<HomeCirrusFightResult>(
+        [](const HomeCirrusFightResult&) { Vey_HomeLandManager::getInstance()->cs_home_cirrus_info(); });
 }
 
 void Vey_LayerHomeMoTengMain::bind(LayoutBinder& layout) {

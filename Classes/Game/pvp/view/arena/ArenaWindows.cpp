@@ -299,8 +299,6 @@ Vey_LayerResultPVPFree::Vey_LayerResultPVPFree(bool won, uint32_t opponentID) : 
 void Vey_LayerResultPVPFree::bind(LayoutBinder& layout) {
     layout.button("onBackClicked", [this] { leave(); });
     layout.button("onFightClicked", [this] {
-        constexpr float waitSeconds = 10;
-        Zan_Message::showWait(waitSeconds);
         if (done_) return;
         leave();
         Zan_DataPVPManager::getInstance()->cs_pvp_free_fight(static_cast<int32_t>(opponentID_), "");
@@ -309,7 +307,9 @@ void Vey_LayerResultPVPFree::bind(LayoutBinder& layout) {
                   [this] { Zan_TeamData::getInstance()->cs_ger_view_other(opponentID_, 0); });
 }
 
+// The window goes with the battle, and by itself where none lies under it.
 void Vey_LayerResultPVPFree::leave() {
     if (std::exchange(done_, true)) return;
     leaveBattle();
+    removeFromParent();
 }

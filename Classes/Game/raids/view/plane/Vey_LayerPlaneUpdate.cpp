@@ -335,6 +335,8 @@ void Vey_LayerPlaneUpdate::toSendSelectPlane() {
 }
 
 void Vey_LayerPlaneUpdate::onLevelUpClick() {
+    upgradedFrom_ = level();
+    upgrading_.await(Zan_Message::usualWaitSeconds);
     karos().cs_carlos_plane_uplevel();
 }
 
@@ -343,8 +345,16 @@ void Vey_LayerPlaneUpdate::onActiveClick() {
     karos().activateSpecialPlane(ItemManager::getInstance()->getItemEntityUID(activationItem_, 1));
 }
 
+// The store has raised the aircraft, however late the reply came; the upgrade plays only while the player
+// waits for it.
 void Vey_LayerPlaneUpdate::onUpgraded(uint8_t result) {
-    if (!karos().applyPlaneUplevel({result})) return;
+    if (!upgrading_.end()) {
+        if (!unlocking_) updataePlaneInfo();
+        return;
+    }
+    Zan_Message::removeALLMessage();
+    if (result != 0) return Zan_Message::showNumberedResult(planeUplevelTextBase, result);
+    if (level() == upgradedFrom_) return;
     materialsShown_ = false;
     animation_->setVisible(true);
     timelines()->play("rank");

@@ -3,6 +3,7 @@
 // aircraft of the row is switched on for a time with an item. The pick goes to the server at a sign-up.
 #pragma once
 
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 class Vey_LayerPlaneUpdate : public Zan_LayerWindow {
@@ -45,6 +46,9 @@ private:
     uint16_t activationItem_ = 0;
     bool haveEnough_ = false;
     bool unlocking_ = false;
+    PendingRequest upgrading_;
+    /// The level that the upgrade under way raises.
+    int upgradedFrom_ = 0;
     /// The materials are on show, and follow the bag and the purse.
     bool materialsShown_ = false;
     bool settling_ = false;
