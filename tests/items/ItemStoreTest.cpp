@@ -73,13 +73,15 @@ TEST_F(ItemStoreTest, WornItemsComeFirst) {
     EXPECT_EQ(items().getWornItem(2001, 1), nullptr);
 }
 
-TEST_F(ItemStoreTest, AnItemWithoutATemplateIsToldOnceAndFiledNowhere) {
-    // A list of thousands of such items logs a line for each: one line, and not a second one for its kind.
-    wear({{30, 9, 1, 0, 0, 2001, 1}});
+TEST_F(ItemStoreTest, ItemsWithoutATemplateAreToldInOneLineAndFiledNowhere) {
+    // A list of tens of thousands of such items is told in one line, and not a second one for its kind.
+    wear({{30, 9, 1, 0, 0, 2001, 1}, {32, 8, 1, 0, 0, 2001, 2}, {33, 7, 1, 0, 0, 2001, 3}});
+    EXPECT_TRUE(logged("ID:9 item not exist. (3 items without a template)"));
+    EXPECT_FALSE(logged("ID:8"));
     gain({{31, 9}});
     EXPECT_TRUE(logged("ID:9 item not exist."));
     EXPECT_FALSE(logged("unkown item type id"));
-    EXPECT_EQ(listed(), (Uids{30, 31}));
+    EXPECT_EQ(listed(), (Uids{30, 32, 33, 31}));
     EXPECT_EQ(listed(ItemList::equipment), Uids{});
     EXPECT_EQ(listed(ItemList::consumables), Uids{});
 }

@@ -95,9 +95,13 @@ ItemData& ItemBag::put(const ItemData& record) {
     if (added) at(lists_, ItemList::all).push_back(&item);
     if (item.itemType != ItemType::none) return item;
 
-    // An item without a template is told once, by the look-up: its kind, none, is no news.
-    const ItemTemplete* kind = tables_.getItemTempleteByID(item.itemID);
-    if (!kind) return item;
+    // Items without a template are told once for the whole reply, at its filing: a list of thousands of them
+    // would otherwise write a line for each. Their kind, none, is no news.
+    const ItemTemplete* kind = tables_.findTemplete(item.itemID);
+    if (!kind) {
+        if (untemplated_++ == 0) firstUntemplated_ = item.itemID;
+        return item;
+    }
     item.itemType = kind->itemType;
     if (homeListOf(item) == ItemList::all && item.itemType != ItemType::goods) {
         logInfo("error:unkown item type id:{}", static_cast<int>(item.itemType));
@@ -105,7 +109,18 @@ ItemData& ItemBag::put(const ItemData& record) {
     return item;
 }
 
+void ItemBag::tellUntemplated() {
+    if (untemplated_ == 0) return;
+    if (untemplated_ == 1) {
+        logInfo("ID:{} item not exist.", firstUntemplated_);
+    } else {
+        logInfo("ID:{} item not exist. ({} items without a template)", firstUntemplated_, untemplated_);
+    }
+    untemplated_ = 0;
+}
+
 void ItemBag::file(ItemRefs items) {
+    tellUntemplated();
     sortIfDue();
     const ItemRefs leaving = inPlaceOrder(items);
     removeDataByArray(leaving, filedLists(lists_));

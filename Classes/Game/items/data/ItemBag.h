@@ -56,7 +56,10 @@ public:
     /// Moves the items to their places in the lists, and leaves the others as they stand.
     void file(ItemRefs items);
     /// Orders everything afresh. The work is done at the next look at a list, so once for many pages.
-    void sortAll() { sortIsDue_ = true; }
+    void sortAll() {
+        tellUntemplated();
+        sortIsDue_ = true;
+    }
     /// Boxes, then potions, then the rest; each by falling star.
     void sortConsumables();
 
@@ -74,9 +77,13 @@ private:
     /// Fills the other lists afresh from the one of all items.
     void updateSubArray() const;
     void sortRuleItem(ItemRefs& list, const ItemRefs& sortedArrivals) const;
+    /// Logs the items put without a template since the last time, in one line.
+    void tellUntemplated();
 
     const ItemTables& tables_;
     std::unordered_map<uint64_t, ItemData> items_;
     mutable Lists lists_;
     mutable bool sortIsDue_ = false;
+    size_t untemplated_ = 0;
+    uint32_t firstUntemplated_ = 0;
 };
