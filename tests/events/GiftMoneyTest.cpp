@@ -3,6 +3,7 @@
 #include "Game/events/view/giftMoney/Zan_GiftMoneyActivityUint.h"
 #include "Game/events/view/giftMoney/Zan_MainLayerGiftMoney.h"
 #include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/controls/MenuItem.h"
 #include "tests/support/game/GameTest.h"
 
@@ -42,7 +43,8 @@ TEST(GiftMoneyRules, TheRebateIsTakenInSixtyFourBits) {
     // 200 % of four thousand million would wrap in 32 bits.
     EXPECT_EQ((Line{Line::Type::coins, 200, 4'000'000'000u}.getRebate()), 8'000'000'000u);
     EXPECT_EQ((Line{Line::Type::coins, 33, 10}.getRebate()), 3u);
-    EXPECT_EQ((Line{Line::Type::coins, 200, 4'000'000'000u}.getText()), "金币*8000000000");
+    EXPECT_EQ((Line{Line::Type::coins, 200, 4'000'000'000u}.getText()),
+              "金币*" + shown::count(8'000'000'000u));
     EXPECT_EQ((Line{Line::Type::reputation, 50, 30}.getText()), "徽章*15");
     EXPECT_FALSE((Line{Line::Type{4}, 50, 30}.getText()));
     EXPECT_EQ((Line{Line::Type{4}, 50, 30}.getIconTemplate()), 20007);
