@@ -118,7 +118,9 @@ void Vey_HomeLandInterface::sc_homestead_energy_from_friend(const HomeSteadEnerg
 }
 
 void Vey_HomeLandInterface::sc_homestead_get_log(const HomeSteadLogReply& reply) {
-    for (const Vey_HomeSteadLog& log : reply.value) pushLog(log);
+    // Only the newest stay, so the older ones of a long reply are not copied in to be dropped again.
+    const std::vector<Vey_HomeSteadLog>& logs = reply.value;
+    for (size_t i = logs.size() - std::min(logs.size(), logsKept); i < logs.size(); ++i) pushLog(logs[i]);
 }
 
 void Vey_HomeLandInterface::sc_homestead_compose_list(const HomeSteadComposeListReply& reply) {
