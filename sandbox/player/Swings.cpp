@@ -54,7 +54,8 @@ void serveSwings(Server& server) {
         const std::string name = format("swing-%s", swing.name);
         server.offerPush(name, [swing, name](Player& player) {
             const int64_t amount = std::max<int64_t>(balance(player, swing.currency) - swing.left, 0);
-            if (spend(player, swing.currency, amount)) taken(player, name) += amount;
+            // Taken, not spent: its undoing leaves the events' counts of spending as they were.
+            if (take(player, swing.currency, amount)) taken(player, name) += amount;
         });
         server.offerPush(name + "-back", [swing, name](Player& player) {
             gain(player, swing.currency, std::exchange(taken(player, name), 0));

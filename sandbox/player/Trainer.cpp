@@ -205,10 +205,16 @@ int64_t balance(Player& player, Currency currency) {
     return currency == Currency::diamonds ? role.diamonds() : role.amountOf(currency);
 }
 
-bool spend(Player& player, Currency currency, int64_t amount) {
+bool take(Player& player, Currency currency, int64_t amount) {
     if (amount < 0 || balance(player, currency) < amount) return false;
     change(player, currency, -amount);
+    return true;
+}
+
+bool spend(Player& player, Currency currency, int64_t amount) {
+    if (!take(player, currency, amount)) return false;
     if (currency == Currency::diamonds) countSpendingForActivities(player, amount);
+    countSpendingForGiftMoney(player, currency, amount);
     return true;
 }
 

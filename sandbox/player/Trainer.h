@@ -25,6 +25,8 @@ BattleWorldReply worldLevel();
 int64_t balance(Player& player, Currency currency);
 /// False, and nothing is spent, when the balance does not suffice.
 bool spend(Player& player, Currency currency, int64_t amount);
+/// As `spend`, for what leaves the purse without the player buying anything, which no event counts.
+bool take(Player& player, Currency currency, int64_t amount);
 void gain(Player& player, Currency currency, int64_t amount);
 /// A negative amount spends; false when the points do not suffice.
 bool addHomelandPoints(Player& player, int64_t amount);

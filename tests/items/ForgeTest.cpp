@@ -1,3 +1,4 @@
+#include "Game/events/data/RebateMessages.h"
 #include "Game/items/data/ForgeRules.h"
 #include "Game/items/data/ItemData.h"
 #include "Game/items/data/ItemGrowthMessages.h"
@@ -76,7 +77,8 @@ TEST_F(Forge, GainsShowStepByStepAndLockTheButtonsMeanwhile) {
     EXPECT_EQ(sentHex(), "");
     runSeconds(1);
     press("onUpdateClick");
-    EXPECT_THAT(sentIds(), ElementsAre(ItemReinforce::id));
+    // The coins spent move the gift money's rebates, which the game then asks for again.
+    EXPECT_THAT(sentIds(), ElementsAre(ItemReinforce::id, ActivityRebateInfo::id));
 }
 
 TEST_F(Forge, AtTheTrainersLevelBothButtonsAreGreyedAndSaySo) {

@@ -1,3 +1,4 @@
+#include "Game/events/data/RebateMessages.h"
 #include "Game/growth/data/RestoreMessages.h"
 #include "Game/growth/view/restore/Vey_LayerGerRestore.h"
 #include "Game/growth/view/restore/Vey_LayerItemRestore.h"
@@ -137,7 +138,8 @@ TEST_F(GerGrowthWindowsTest, AwakensRollsAgainAndTakesOver) {
     tapAndWait("取消");
     monster(awakenedLion).resetAwakeMap[4] = 103;
     tapAndWait("OnCancelClick", 1);
-    EXPECT_THAT(sentIds(), testing::ElementsAre(AwakeRecastGer::id));
+    // The coins spent move the gift money's rebates, which the game then asks for again.
+    EXPECT_THAT(sentIds(), testing::ElementsAre(AwakeRecastGer::id, ActivityRebateInfo::id));
 
     const uint32_t rolled = monster(awakenedLion).resetAwakeMap.at(4);
     tapAndWait("OnOKClick", 1);
