@@ -26,7 +26,10 @@ using engine::director;
 using engine::http;
 
 Host::Host(const Options& options, std::unique_ptr<Window> window)
-    : window_(std::move(window)), wireLog_(options.wireLog), late_(options.late) {
+    : window_(std::move(window)),
+      wireLog_(options.wireLog),
+      late_(options.late),
+      salesRunning_(options.salesRunning) {
     PlainBridge::install();
     PlainBridge::reportCity();
     if (window_) {
@@ -64,7 +67,8 @@ void Host::startSandbox() {
     sandbox_.emplace(sandbox::Options{.dataFolder = engine::files().getWritableFolder() + "sandbox",
                                       .wireLog = wireLog_,
                                       .startTime = static_cast<uint32_t>(engine::now()),
-                                      .late = late_});
+                                      .late = late_,
+                                      .salesRunning = salesRunning_});
     Deployment& services = deployment();
     services.useHost(sandbox::Sandbox::host);
     services.loginPort = services.downloadPort = services.checkPort = sandbox_->httpPort();

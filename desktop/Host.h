@@ -43,6 +43,7 @@ private:
     std::unique_ptr<Window> window_;
     std::filesystem::path wireLog_;
     std::vector<MessageId> late_;
+    bool salesRunning_ = false;
     std::optional<sandbox::Sandbox> sandbox_;
     GameApplication application_;
     bool inBackground_ = false;

@@ -32,6 +32,9 @@ struct Options {
     int monkeySteps = 0;
     uint32_t seed = 1;
     bool hostile = false;
+    /// Whether the sandbox's limited-time sales run from the start, as for a player of the game; a journey
+    /// starts them with a push.
+    bool salesRunning = false;
     std::filesystem::path gallery;
     std::string only;
 };

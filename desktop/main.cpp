@@ -15,8 +15,10 @@ namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
 
-void play(const Options& options, std::unique_ptr<Window> window) {
+void play(Options options, std::unique_ptr<Window> window) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
+    // The player meets the sales that a server in service runs.
+    options.salesRunning = true;
     Host host(options, std::move(window));
     options.veteran ? host.startAs(sandbox::Profile::veteran) : host.launch();
 

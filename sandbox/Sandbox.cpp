@@ -155,6 +155,7 @@ Sandbox::Sandbox(const Options& options) : state_(std::make_unique<State>(option
     }
     server().gamePort_ = portOf(state_->listener);
     server().httpUrl_ = fmt::format("http://{}:{}/", host, httpPort());
+    server().salesRunning_ = options.salesRunning;
     serveAllFeatures(server());
 }
 

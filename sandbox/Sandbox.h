@@ -27,6 +27,9 @@ struct Options {
     /// Requests with these ids are answered `lateSeconds` late, after the game has given up waiting.
     std::vector<MessageId> late;
     double lateSeconds = 30;
+    /// Whether the limited-time sales already run when a player first comes, as on a server in service.
+    /// Without it none runs until the push "discounts", so that no sale's window opens over a journey.
+    bool salesRunning = false;
 };
 
 struct SeenRequest {

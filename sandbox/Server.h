@@ -83,6 +83,8 @@ public:
     // Time and chance.
 
     uint32_t now() const { return startTime_ + static_cast<uint32_t>(elapsed_); }
+    /// Whether the limited-time sales run from the start (the sandbox's option).
+    bool salesRunning() const { return salesRunning_; }
     /// Seconds of game time since the start.
     double elapsed() const { return elapsed_; }
     /// Runs what falls due on the way.
@@ -129,6 +131,7 @@ private:
     std::multimap<double, std::function<void()>> agenda_;
     std::filesystem::path dataFolder_;
     uint32_t startTime_;
+    bool salesRunning_ = false;
     double elapsed_ = 0;
     std::mt19937 dice_;
     uint16_t gamePort_ = 0;

@@ -25,8 +25,11 @@ struct DiscountState {
     int32_t paidBefore = 0;
     uint32_t claimed = 0;
     uint32_t exchanged = 0;
-    // A running activity opens its window over the main scene, so none runs at the first login.
-    void start(Player& player) { beginAt(player, player.now() + hour / 4); }
+    // A running activity opens its window over the main scene at every login. Where the sales run from the
+    // start they began an hour before the player came; otherwise none runs at the first login.
+    void start(Player& player) {
+        beginAt(player, player.server().salesRunning() ? player.now() - hour : player.now() + hour / 4);
+    }
     void beginAt(Player& player, uint32_t time) {
         begin = time;
         paidBefore = trainer(player).goldPay;
