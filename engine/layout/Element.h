@@ -68,11 +68,11 @@ inline constexpr std::string_view knownNames[] = {
     // Kinds'.
     "frame", "insets", "class", "tap", "text", "fontSize", "bold", "outline", "outlineWidth", "textColor",
     "disabledTextColor", "icon", "iconSize", "pressedFrame", "disabledFrame", "enabled", "selected", "zoom",
-    "swallow", "sound", "fit", "flipX", "flipY", "blend", "wrap", "lines", "cell", "first", "percent", "from",
-    "count", "life", "speed", "angle", "arc", "gravity", "area", "startSize", "endSize", "endColor",
-    "duration", "placeholder", "placeholderColor", "maxLength", "password", "input", "on", "MaskFrame",
-    "onFrame", "offFrame", "thumbFrame", "onLabelstring", "offstring", "onfontSize", "offfontSize",
-    "onfontName", "offfontName", "oncolor", "zoomOnTouchDown", "direction", "bounce",
+    "swallow", "sound", "fit", "flipX", "flipY", "blend", "wrap", "lines", "maxLines", "cell", "first",
+    "percent", "from", "count", "life", "speed", "angle", "arc", "gravity", "area", "startSize", "endSize",
+    "endColor", "duration", "placeholder", "placeholderColor", "maxLength", "password", "input", "on",
+    "MaskFrame", "onFrame", "offFrame", "thumbFrame", "onLabelstring", "offstring", "onfontSize",
+    "offfontSize", "onfontName", "offfontName", "oncolor", "zoomOnTouchDown", "direction", "bounce",
     // The reader's own, and timelines'.
     "slot", "style", "each", "index", "if", "unless", "file", "node", "at", "ease", "loop", "next", "length",
     "autoplay", "element", "value"};

@@ -77,7 +77,7 @@ constexpr Kind kinds[] = {
     {"rect", buildRect, "cover"},
     {"menu", buildPlain<Menu>, "swallow"},
     {"sprite", buildSprite, "frame fit flipX flipY blend"},
-    {"label", buildLabel, "text fontSize bold outline outlineWidth wrap lines"},
+    {"label", buildLabel, "text fontSize bold outline outlineWidth wrap lines maxLines"},
     {"digits", buildDigits, "frame cell first text"},
     {"progress", buildProgress, "frame insets percent from"},
     {"particles", buildParticles,

@@ -96,6 +96,12 @@ void buildLabel(Box& box, const Element& element) {
     styleText(*label, element);
     const int lines = read(element, "lines", 0);
     const bool wraps = read(element, "wrap", lines > 1);
+    // A text that does not wrap and passes its width takes so many lines before it is set smaller.
+    if (const int most = read(element, "maxLines", 1); most < 1) {
+        element.require("maxLines").reject("1 or more");
+    } else if (!wraps) {
+        label->setMaxLines(static_cast<size_t>(most));
+    }
 
     box.node = label;
     box.wantsWidth = wraps && !element.has("width");

@@ -235,6 +235,7 @@ constexpr std::pair<std::string_view, ReadAhead> types[] = {
     {"flipY", keep<bool>},
     {"wrap", keep<bool>},
     {"lines", keep<int>},
+    {"maxLines", keep<int>},
     {"cell", keep<Size>},
     {"percent", keep<float>},
     {"maxLength", keep<int>},

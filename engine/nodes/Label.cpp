@@ -79,6 +79,10 @@ void Label::setMaxWidth(float width) {
     change(maxWidth_, width);
 }
 
+void Label::setMaxLines(size_t lines) {
+    change(maxLines_, std::max<size_t>(lines, 1));
+}
+
 void Label::layOut() {
     // The largest of the sizes a point apart, down from the font's, whose lines are no wider than the most
     // allowed, or the first below 2. No text grows narrower at a larger size, so the sizes are halved rather
@@ -86,8 +90,12 @@ void Label::layOut() {
     // nowhere is measured whole once, when its lines are made.
     const auto sizeAfter = [this](int steps) { return fontSize_ - float(steps); };
     const std::u32string characters = maxWidth_ > 0 ? decodeUtf8(text_) : std::u32string();
+    const bool wrapsToFit = maxWidth_ > 0 && maxLines_ > 1;
     const auto fits = [&](float size) {
-        return maxWidth_ <= 0 || size < 2 || fitsWidth(characters, size, maxWidth_);
+        if (maxWidth_ <= 0 || size < 2) return true;
+        // A line that a word alone fills is cut, so no line passes the width: only their count tells.
+        if (wrapsToFit) return breakLines(text_, size, maxWidth_, maxLines_ + 1).size() <= maxLines_;
+        return fitsWidth(characters, size, maxWidth_);
     };
     int steps = 0;
     if (!fits(fontSize_)) {
@@ -104,8 +112,8 @@ void Label::layOut() {
     const size_t room = size_t(std::max(1.f, dimensions_.height / Font::lineHeight(fittedFontSize_) + 0.2f));
     // Lines below the height are made only where the label's width is its own, not its widest line's.
     const bool boxed = dimensions_.width > 0 && dimensions_.height > 0;
-    lines_ =
-        breakLines(text_, fittedFontSize_, maxWidth_ > 0 ? 0 : dimensions_.width, boxed ? room : SIZE_MAX);
+    const float wrapWidth = wrapsToFit ? maxWidth_ : maxWidth_ > 0 ? 0 : dimensions_.width;
+    lines_ = breakLines(text_, fittedFontSize_, wrapWidth, wrapsToFit ? maxLines_ : boxed ? room : SIZE_MAX);
     Size size = measureLines(lines_, fittedFontSize_);
     if (dimensions_.width > 0) size.width = dimensions_.width;
     if (dimensions_.height > 0) {

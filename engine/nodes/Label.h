@@ -35,6 +35,9 @@ public:
     Size getDimensions() const { return dimensions_; }
     /// A text that would be wider is set in a smaller font, and never wrapped; 0 for no limit.
     void setMaxWidth(float width);
+    /// With a maximum width, a text that would be wider first takes up to this many lines at its own font,
+    /// and only then a smaller one. 1 to begin with.
+    void setMaxLines(size_t lines);
     /// Places the glyphs now, as the next draw would, so that the frame that first shows the label
     /// brings no new glyph to the atlas.
     void prepareGlyphs(const Renderer& renderer);
@@ -70,6 +73,7 @@ private:
     float fontSize_;
     float fittedFontSize_ = 0;
     float maxWidth_ = 0;
+    size_t maxLines_ = 1;
     float outlineWidth_ = 0;
     /// The pixel scale that the quads were made for; 0 when they are stale.
     float quadScale_ = 0;

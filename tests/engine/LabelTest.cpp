@@ -84,6 +84,25 @@ TEST_F(LabelTest, ShrinksToItsMaximumWidthAndGrowsBack) {
     EXPECT_EQ(label->getContentSize(), (Size{40, 24}));
 }
 
+// A name that passes its width takes a second line at its own size before it shrinks, and only one that
+// passes two lines is set smaller, in two.
+TEST_F(LabelTest, TakesItsLinesBeforeItShrinks) {
+    const Ref<Label> label = make<Label>("", 20);
+    label->setMaxWidth(60);
+    label->setMaxLines(2);
+    const std::pair<const char*, Size> cases[] = {
+        {"一二三", {60, 24}},
+        {"一二三四五", {60, 48}},
+        {"一二三四五六七八", {60, 36}},
+    };
+    for (const auto& [text, size] : cases) {
+        label->setText(text);
+        EXPECT_EQ(label->getContentSize(), size) << text;
+    }
+    label->setMaxLines(1);
+    EXPECT_EQ(label->getContentSize(), (Size{56, 8})) << "one line again";
+}
+
 // A long text is walked only as far as its room goes, and the lines it shows are those of the whole walk.
 TEST_F(LabelTest, ALongTextIsWalkedOnlyAsFarAsItsRoomGoes) {
     const auto lines = [](std::string_view text, size_t mostLines) {
