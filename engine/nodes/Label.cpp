@@ -89,25 +89,30 @@ void Label::layOut() {
     // than tried one by one, and each try stops where a line passes the width: a long text that fits
     // nowhere is measured whole once, when its lines are made.
     const auto sizeAfter = [this](int steps) { return fontSize_ - float(steps); };
-    const std::u32string characters = maxWidth_ > 0 ? decodeUtf8(text_) : std::u32string();
-    const bool wrapsToFit = maxWidth_ > 0 && maxLines_ > 1;
-    const auto fits = [&](float size) {
-        if (maxWidth_ <= 0 || size < 2) return true;
-        // A line that a word alone fills is cut, so no line passes the width: only their count tells.
-        if (wrapsToFit) return breakLines(text_, size, maxWidth_, maxLines_ + 1).size() <= maxLines_;
-        return fitsWidth(characters, size, maxWidth_);
-    };
-    int steps = 0;
-    if (!fits(fontSize_)) {
+    const auto largestFitting = [&](auto fits) {
+        if (maxWidth_ <= 0 || fits(fontSize_)) return fontSize_;
         int tooLarge = 0;
-        steps = 1;
+        int steps = 1;
         while (sizeAfter(steps) >= 2) ++steps;
         while (steps - tooLarge > 1) {
             const int middle = tooLarge + (steps - tooLarge) / 2;
             (fits(sizeAfter(middle)) ? steps : tooLarge) = middle;
         }
+        return sizeAfter(steps);
+    };
+    const std::u32string characters = maxWidth_ > 0 ? decodeUtf8(text_) : std::u32string();
+    fittedFontSize_ =
+        largestFitting([&](float size) { return size < 2 || fitsWidth(characters, size, maxWidth_); });
+    // A text a little too wide reads better a little smaller on its line than broken; one much too wide
+    // takes more lines at a larger size. A line that a word alone fills is cut, so no line passes the
+    // width: only their count tells.
+    constexpr float leastShrinking = 0.8f;
+    const bool wrapsToFit = maxWidth_ > 0 && maxLines_ > 1 && fittedFontSize_ < fontSize_ * leastShrinking;
+    if (wrapsToFit) {
+        fittedFontSize_ = largestFitting([&](float size) {
+            return size < 2 || breakLines(text_, size, maxWidth_, maxLines_ + 1).size() <= maxLines_;
+        });
     }
-    fittedFontSize_ = sizeAfter(steps);
     // A line's glyphs are shorter than the line, so the last one may overhang a little.
     const size_t room = size_t(std::max(1.f, dimensions_.height / Font::lineHeight(fittedFontSize_) + 0.2f));
     // Lines below the height are made only where the label's width is its own, not its widest line's.

@@ -84,18 +84,19 @@ TEST_F(LabelTest, ShrinksToItsMaximumWidthAndGrowsBack) {
     EXPECT_EQ(label->getContentSize(), (Size{40, 24}));
 }
 
-// A name that passes its width takes a second line at its own size before it shrinks, and only one that
-// passes two lines is set smaller, in two.
-TEST_F(LabelTest, TakesItsLinesBeforeItShrinks) {
+// A text a little too wide is set a little smaller on its line; one much too wide takes a second line at its
+// own size, and only one that passes two lines is set smaller, in two.
+TEST_F(LabelTest, TakesItsLinesBeforeItShrinksMuch) {
     const Ref<Label> label = make<Label>("", 20);
-    label->setMaxWidth(60);
     label->setMaxLines(2);
-    const std::pair<const char*, Size> cases[] = {
-        {"一二三", {60, 24}},
-        {"一二三四五", {60, 48}},
-        {"一二三四五六七八", {60, 36}},
+    const std::tuple<const char*, float, Size> cases[] = {
+        {"一二三", 60, {60, 24}},
+        {"一二三四", 70, {68, 20}},
+        {"一二三四五", 60, {60, 48}},
+        {"一二三四五六七八", 60, {60, 36}},
     };
-    for (const auto& [text, size] : cases) {
+    for (const auto& [text, width, size] : cases) {
+        label->setMaxWidth(width);
         label->setText(text);
         EXPECT_EQ(label->getContentSize(), size) << text;
     }

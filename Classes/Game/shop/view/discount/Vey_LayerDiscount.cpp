@@ -18,7 +18,9 @@
 
 namespace {
 
-constexpr Size iconSize{120, 150};
+constexpr Size iconSize{120, 176};
+/// What a name needs below an icon beyond its first line, when it takes a second.
+constexpr float secondNameLine = 24;
 /// The row that stands in the middle of a list area in place of its list.
 constexpr int centredTag = 12001;
 
@@ -49,6 +51,16 @@ Ref<Node> costIcon(const ActivityEntry& entry) {
     return Zan_NodeItem::create(entry.typeID, static_cast<uint64_t>(entry.count),
                                 static_cast<uint64_t>(std::max<int64_t>(ownedOf(entry), 0)),
                                 Zan_NodeItem::Tap::opensDetail);
+}
+
+/// The icon in a holder of its list, raised so that a name of two lines stays inside the list's area.
+Ref<Node> inHolder(const Ref<Node>& icon) {
+    if (!icon) return nullptr;
+    const auto holder = make<Node>();
+    holder->setContentSize(iconSize);
+    addCentered(*holder, icon);
+    icon->setPosition(icon->getPosition() + Point{0, secondNameLine / 2});
+    return holder;
 }
 
 }  // namespace
@@ -120,17 +132,17 @@ void Vey_LayerDiscount::showEntries(Node& area, RowList& list, Node& menu, std::
         const auto row = make<Node>();
         row->setContentSize({iconSize.width * static_cast<float>(count), iconSize.height});
         for (size_t index = 0; index < count; ++index) {
-            const auto holder = make<Node>();
-            holder->setContentSize(iconSize);
-            holder->setPosition({iconSize.width * static_cast<float>(index), 0});
-            if (const Ref<Node> icon = makeIcon(entries[index])) addCentered(*holder, icon);
-            row->addChild(holder);
+            if (const Ref<Node> holder = inHolder(makeIcon(entries[index]))) {
+                holder->setPosition({iconSize.width * static_cast<float>(index), 0});
+                row->addChild(holder);
+            }
         }
         row->setTag(centredTag);
         addCentered(area, row);
         return;
     }
-    list.show(&area, iconSize, std::move(entries), makeIcon);
+    list.show(&area, iconSize, std::move(entries),
+              [makeIcon](const ActivityEntry& entry) { return inHolder(makeIcon(entry)); });
 }
 
 void Vey_LayerDiscount::showPayPage() {
