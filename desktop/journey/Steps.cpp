@@ -266,6 +266,27 @@ void expectOn(Journey& journey, Line& line) {
     expectOverlap(journey, line, true, "one of them is not there, or the first is drawn clear of the second");
 }
 
+/// Whether the first target is drawn wholly within the second, as a button within the place that its row
+/// keeps for it.
+void expectInside(Journey& journey, Line& line) {
+    journey.waitForReplies();
+    const Target first = line.target();
+    const Target second = line.target();
+    journey.waitUntil(
+        [&] {
+            const Screen screen;
+            const Node* one = screen.find(first);
+            const Node* other = screen.find(second);
+            if (!one || !other) return false;
+            const engine::Rect inner = one->getWorldBounds(), outer = other->getWorldBounds();
+            constexpr float slack = 0.5f;
+            return !inner.empty() && inner.left() >= outer.left() - slack &&
+                   inner.right() <= outer.right() + slack && inner.bottom() >= outer.bottom() - slack &&
+                   inner.top() <= outer.top() + slack;
+        },
+        "one of them is not there, or the first reaches out of the second");
+}
+
 /// Whether a pop-up's shield is drawn over the target, which then looks covered and takes no touch.
 template <bool wanted>
 void expectCovered(Journey& journey, Line& line) {
@@ -500,6 +521,7 @@ constexpr Step steps[] = {
     {"expect whole", observes, expectWhole},
     {"expect apart", observes, expectApart},
     {"expect on", observes, expectOn},
+    {"expect inside", observes, expectInside},
     {"expect covered", observes, expectCovered<true>},
     {"expect not covered", observes, expectCovered<false>},
     {"expect enabled", observes, expectEnabled<true>},
