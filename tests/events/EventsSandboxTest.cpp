@@ -104,6 +104,7 @@ TEST_F(EventsSandbox, AVeteranSpendsAndCollects) {
     EXPECT_EQ(activities.findUnit(2, 0)->alreadyDrawTimes, 1);
     EXPECT_EQ(balance(player, Currency::coins), coins - 50000);
 
+    const uint32_t mark = hunt.getMark();
     activities.cs_activity_sign_up();
     month.cs_sign_reward(SignRewardKind::today, 10);
     giftMoney.cs_activity_rebate_get_reward(1);
@@ -118,7 +119,7 @@ TEST_F(EventsSandbox, AVeteranSpendsAndCollects) {
     EXPECT_EQ(giftMoney.getRebateItemByActivityID(1)->status, Zan_DataRebateItem::Status::collected);
     EXPECT_EQ(tasks->getTaskServerDataById(20001)->status, TaskStatus::finished);
     EXPECT_EQ(tasks->getTaskServerDataById(70001)->status, TaskStatus::claimable);
-    EXPECT_EQ(hunt.getSearchTentimesListSize(), 10u);
+    EXPECT_GT(hunt.getMark(), mark);
     EXPECT_TRUE(hunt.getIsBoxOpened(2) && wheel.isBaseBoxOpen(1) && wheel.isInRankList());
     EXPECT_EQ(wheel.getFreeTimes(), 2);
 }

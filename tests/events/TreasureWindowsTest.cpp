@@ -40,6 +40,7 @@ TEST_F(TreasureWindows, ARefusedExploreOffersRechargeAndLeavesTheBoardAsItWas) {
                                .cards = {coins(4, 100)}});
     const auto window = show(make<Zan_LayerEventKingTreasure>());
     runFrame();
+    tapButton("onSearchOneTimeClicked");
     receive(TreaHouseExploreOneResult{{.result = 3, .mark = 40}});
     EXPECT_THAT(textIn(engine::runningScene()->getChildByTag(TreasureWindow::rechargeBoxTag)),
                 HasSubstr("钻石不足，是否充值？"));
@@ -86,6 +87,7 @@ TEST_F(TreasureWindows, TheLightStopsOnTheCellHit) {
     for (const uint8_t pos : {4, 11}) {
         TreaHouseExploreOneResult one{{.result = 1}};
         one.explores = {{{coins(pos, 10)}, {coins(pos, 11)}}};
+        hunt.awaitExplore(*window);
         receive(one);
         ASSERT_TRUE(runUntil([&] { return !window->isBusy(); }, 120));
         EXPECT_EQ(window->getLastStop(), pos - 1);

@@ -80,10 +80,12 @@ TEST_F(Treasures, OnlyAnExploreThatSucceedsUsesFreeTimes) {
     EXPECT_EQ(hunt.getFreeTimes(), 13);
     EXPECT_EQ(hunt.getMark(), 20u);
 
+    const Ref<Node> window = make<Node>();
+    hunt.awaitExplore(*window);
     receiveHex(13010, "01 0000001E FF 03 0001 0001 10 01 04 00 00000009 0001 10 01 03 00 00000008");
     EXPECT_EQ(hunt.getFreeTimes(), 3);
     EXPECT_EQ(hunt.getBoxProgress(), 3);
-    EXPECT_EQ(hunt.queryCardByPos(16)->value, 9u) << "until the result is played";
+    EXPECT_EQ(hunt.queryCardByPos(16)->value, 9u) << "until the window that waits plays the result";
     EXPECT_EQ(hunt.getFrontOneTimeExplore().value().at(0).value, 9u);
     EXPECT_EQ(hunt.queryCardByPos(16)->value, 8u);
     EXPECT_FALSE(hunt.getFrontOneTimeExplore());
@@ -92,6 +94,28 @@ TEST_F(Treasures, OnlyAnExploreThatSucceedsUsesFreeTimes) {
     EXPECT_EQ(hunt.getFreeTimes(), 2);
     receiveHex(13010, "01 00000028 00 03 0000");
     EXPECT_EQ(hunt.getFreeTimes(), 0);
+}
+
+// A reply that no window waits for, such as one that came after its wait had gone, leaves the board and the
+// multiplier as the window would have left them after playing it.
+TEST_F(Treasures, AnExploreThatNoWindowWaitsForGoesOntoTheBoardAtOnce) {
+    receiveHunt();
+    receiveHex(13007,
+               "01 0000001E 03 0002 0001 05 03 00 00 00000000 0001 05 01 03 00 00000007"
+               " 0001 10 01 04 00 00000009 0001 10 01 03 00 00000008");
+    EXPECT_EQ(hunt.getSearchTentimesListSize(), 0u);
+    EXPECT_EQ(hunt.queryCardByPos(5)->value, 7u);
+    EXPECT_EQ(hunt.queryCardByPos(16)->value, 8u);
+    EXPECT_EQ(hunt.getMutiply(), 1) << "the double was spent on the next prize";
+
+    const Ref<Node> window = make<Node>();
+    hunt.awaitExplore(*window);
+    receiveHex(13007, "01 0000001E 03 0001 0001 05 03 00 00 00000000 0001 05 01 03 00 00000006");
+    EXPECT_EQ(hunt.queryCardByPos(5)->value, 7u) << "the window plays it";
+    EXPECT_TRUE(hunt.isExploreWatched());
+    hunt.settleExplores();
+    EXPECT_EQ(hunt.queryCardByPos(5)->value, 6u) << "the window has gone without playing it";
+    EXPECT_EQ(hunt.getMutiply(), 2);
 }
 
 TEST_F(Treasures, ListsBeyondTheirRoomAreRefusedOrCut) {

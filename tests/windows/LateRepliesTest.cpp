@@ -46,11 +46,6 @@ const std::set<std::string> askAnewOnOpening = {"Zan_LayerFriendAdd"};
 /// so that every other control is held to the rule, and counted in the test's message.
 const std::set<std::pair<std::string, MessageId>> notMendedYet = {
     // Figures that the window, not the store, takes from the reply.
-    {"Vey_LayerItemRestore onCommitClicked", 10660},
-    {"Vey_NodeHomeLandMachine onMachineClikced", 20213},
-    {"Vey_LayerHomeLandMain onOnekeyClick", 20213},
-    {"Vey_LayerHomeLandMain onRightClicked", 20207},
-    {"Zan_LayerEventKingTreasure onFreeTimesClicked", 13006},
     {"Zan_LayerGerAidList onButton1Clicked", 10452},
     // The race's sign-up, which the window stores: heard by the entrance as well, a garbled reply to it kept
     // the requests and replies of the hostile windows' test from coming to an end.

@@ -4,6 +4,7 @@
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/qualityColor.h"
 
 namespace {
@@ -90,6 +91,11 @@ void Zan_KingTreasuresEventManager::sc_treaHouse_refresh(const TreaHouseRefreshR
 
 // Exploring.
 
+void Zan_KingTreasuresEventManager::awaitExplore(Node& window) {
+    watching_.await(Zan_Message::usualWaitSeconds);
+    watching_.tieTo(window);
+}
+
 void Zan_KingTreasuresEventManager::cs_treaHouse_explore_one() {
     send(TreaHouseExploreOne{});
 }
@@ -98,12 +104,15 @@ void Zan_KingTreasuresEventManager::cs_treaHouse_explore_ten() {
     send(TreaHouseExploreTen{});
 }
 
+// However late it comes, the board ends as the window would leave it after playing the results.
 void Zan_KingTreasuresEventManager::sc_treaHouse_explore(const TreaHouseExploreResult& reply, uint8_t times) {
+    exploreWatched_ = watching_.end();
     selfRank_.mark = reply.mark;
     if (reply.result != 1) return;
     boxProgress_ = reply.boxProgress;
     exploreQueue_.insert(exploreQueue_.end(), reply.explores.begin(), reply.explores.end());
     useFreeTimes(times);
+    if (!exploreWatched_) settleExplores();
 }
 
 std::optional<std::vector<p_treaHouse_card>> Zan_KingTreasuresEventManager::getFrontOneTimeExplore() {
@@ -112,6 +121,11 @@ std::optional<std::vector<p_treaHouse_card>> Zan_KingTreasuresEventManager::getF
     exploreQueue_.pop_front();
     for (const p_treaHouse_card& card : explore.refills) replaceNewCard(card);
     return std::move(explore.hits);
+}
+
+void Zan_KingTreasuresEventManager::settleExplores() {
+    while (const std::optional<std::vector<p_treaHouse_card>> hits = getFrontOneTimeExplore())
+        huntPrizes(*hits, mutiply_);
 }
 
 Zan_MessageTitleWithDetail Zan_KingTreasuresEventManager::getSampleInfo(const p_treaHouse_card& card,

@@ -7,6 +7,7 @@
 #include "Common/Singleton.h"
 #include "Game/events/data/TreaHouseMessages.h"
 #include "Game/events/data/TreasureEvent.h"
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/Zan_MessageList.h"
 
 class Zan_KingTreasuresEventManager : public Singleton<Zan_KingTreasuresEventManager>, public TreasureEvent {
@@ -19,6 +20,11 @@ public:
     /// If it is, the list, the ranking and the base boxes are fetched too.
     void cs_treaHouse_is_open();
     void cs_treaHouse_get_list();
+    /// For the window that plays the explores back: shows the wait box. The results of the reply wait for
+    /// the window only while the player waits for them; otherwise they go onto the board at once.
+    void awaitExplore(Node& window);
+    /// Whether the last explore reply came while its window waited for it.
+    bool isExploreWatched() const { return exploreWatched_; }
     /// The server decides whether an explore is free.
     void cs_treaHouse_explore_one();
     void cs_treaHouse_explore_ten();
@@ -56,7 +62,9 @@ public:
     /// Takes the oldest result and answers its hits. Only now do its refills reach the board, which so
     /// changes in step with the playback.
     std::optional<std::vector<p_treaHouse_card>> getFrontOneTimeExplore();
-    void releaseAllTurnInfo() { exploreQueue_.clear(); }
+    /// The results that no window will play go onto the board: their refills, and the multiplier that their
+    /// hits leave.
+    void settleExplores();
 
     /// A row of a gains list, without its title.
     static Zan_MessageTitleWithDetail getSampleInfo(const p_treaHouse_card& card, uint16_t multiplier);
@@ -76,6 +84,8 @@ private:
     uint16_t mutiply_ = 0;
     std::array<p_treaHouse_card, cellCount> cards_;
     std::deque<p_treaHouse_card_oneTime> exploreQueue_;
+    PendingRequest watching_;
+    bool exploreWatched_ = false;
     uint8_t boxProgress_ = 0;
     std::vector<TreasureBaseBox> boxTable_;
     /// By box number.

@@ -1,8 +1,10 @@
-// The messages of the down-rank, which takes a monster or a piece of equipment back by one rank.
+// The messages of the down-rank, which takes a monster or a piece of equipment back by one rank. The
+// equipment's are the item store's, which sets the rank that its reply names.
 #pragma once
 
 #include "Common/net/Wire.h"
 #include "Common/text/ResultText.h"
+#include "Game/items/data/ItemGrowthMessages.h"
 #include "Game/player/data/Vey_RewardView.h"
 
 struct GerDownRank {
@@ -27,32 +29,4 @@ struct GerDownRankResult {
 inline constexpr ResultText gerDownRankFailures[] = {
     {1, "卡牌不存在"}, {2, "经验卡牌不能退化"},     {3, "品阶为0，无法退化"},
     {4, "钻石不足"},   {5, "魔镜中的精灵不能退化"},
-};
-
-struct ItemDownRank {
-    static constexpr MessageId id = 10660;
-    uint64_t uid = 0;
-    /// 0 for a piece in the bag.
-    uint64_t wearer = 0;
-    void fields(auto& io) { io(uid, wearer); }
-};
-
-struct ItemDownRankResult {
-    static constexpr MessageId id = 10661;
-    static constexpr uint8_t done = 1;
-    uint8_t result = 0;
-    Vey_RewardView refund;
-    uint64_t uid = 0;
-    uint8_t rank = 0;
-    void fields(auto& io) {
-        io(result);
-        if (result == done) io(refund, uid, rank);
-    }
-};
-
-inline constexpr ResultText itemDownRankFailures[] = {
-    {2, "装备品阶为0"},
-    {3, "没有这个装备"},
-    {4, "消耗品不足"},
-    {5, "道具类型不符合"},
 };

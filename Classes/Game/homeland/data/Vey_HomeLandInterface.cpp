@@ -40,7 +40,10 @@ Vey_HomeLandInterface::Vey_HomeLandInterface() : CCFunctionInterface(FunctionTyp
     listen(&Vey_HomeLandInterface::sc_homestead_get_log);
     listen(&Vey_HomeLandInterface::sc_homestead_change_ger);
     listen(&Vey_HomeLandInterface::sc_homestead_unlock_machine);
-    listen(&Vey_HomeLandInterface::sc_homestead_update_machine);
+    listen<HomeSteadUpdateMachine>([this](const HomeSteadUpdateMachine& push) { keepMachine(push); });
+    listen<HomeSteadSeedingReply>([this](const HomeSteadSeedingReply& machine) { keepMachine(machine); });
+    listen<HomeSteadHarvestReply>([this](const HomeSteadHarvestReply& reply) { keepMachine(reply.machine); });
+    listen(&Vey_HomeLandInterface::sc_homestead_uproot_seed);
     listen(&Vey_HomeLandInterface::sc_homestead_compose_list);
 }
 
@@ -86,8 +89,12 @@ void Vey_HomeLandInterface::sc_homestead_unlock_machine(const HomeSteadUnlockMac
     own_.machines.push_back(reply);
 }
 
-void Vey_HomeLandInterface::sc_homestead_update_machine(const HomeSteadUpdateMachine& push) {
-    if (Vey_HomeSteadMachine* machine = own_.queryHomeSteadMachineByNumber(push.number)) *machine = push;
+void Vey_HomeLandInterface::keepMachine(const Vey_HomeSteadMachine& machine) {
+    if (Vey_HomeSteadMachine* held = own_.queryHomeSteadMachineByNumber(machine.number)) *held = machine;
+}
+
+void Vey_HomeLandInterface::sc_homestead_uproot_seed(const HomeSteadUprootSeedReply& reply) {
+    if (Vey_HomeSteadMachine* machine = own_.queryHomeSteadMachineByNumber(reply.value)) machine->reset();
 }
 
 void Vey_HomeLandInterface::sc_homestead_change_ger(const HomeSteadChangeGerReply& reply) {

@@ -18,8 +18,8 @@ public:
     const Vey_HomeLandConfigure& getConfigure() const { return configure_; }
     bool isOpened() const;
 
-    // The two homesteads stay where they are for as long as the entrance lives. The field screen applies
-    // sowing, uprooting and harvesting to them.
+    // The two homesteads stay where they are for as long as the entrance lives. What the own field's
+    // machines become lands here, however late its reply comes; the field screen redraws after.
     Vey_HomeSteadData& getSelfHomeStead() { return own_; }
     Vey_HomeSteadFriendData& getFriendHomeStead() { return visited_; }
     Vey_HomeSteadInformation& getSelfHomeLandInfo() { return own_.information; }
@@ -79,7 +79,9 @@ private:
     void sc_homestead_get_info(const HomeSteadInfoReply& reply);
     void sc_homestead_get_friend_info(const HomeSteadFriendInfoReply& reply);
     void sc_homestead_unlock_machine(const HomeSteadUnlockMachineReply& reply);
-    void sc_homestead_update_machine(const HomeSteadUpdateMachine& push);
+    /// A machine of the own field as a reply or push gives it whole.
+    void keepMachine(const Vey_HomeSteadMachine& machine);
+    void sc_homestead_uproot_seed(const HomeSteadUprootSeedReply& reply);
     void sc_homestead_change_ger(const HomeSteadChangeGerReply& reply);
     void sc_homestead_mating(const HomeSteadMatingReply& reply);
     void sc_homestead_mated_by_friend(const HomeSteadMatedByFriend& push);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Game/items/data/ItemMessages.h"
+#include "Game/player/data/Vey_RewardView.h"
 
 // Levels.
 
@@ -89,6 +90,35 @@ inline constexpr ResultText itemUpRankFailures[] = {
     {8, "升品失败,未知错误."},
     {9, "升品失败,徽章不足."},
     {10, "升品失败,完美精炼过的装备不能当作材料."},
+};
+
+/// Takes a piece back by one rank.
+struct ItemDownRank {
+    static constexpr MessageId id = 10660;
+    uint64_t uid = 0;
+    /// 0 for a piece in the bag.
+    uint64_t wearer = 0;
+    void fields(auto& io) { io(uid, wearer); }
+};
+
+struct ItemDownRankResult {
+    static constexpr MessageId id = 10661;
+    static constexpr uint8_t done = 1;
+    uint8_t result = 0;
+    Vey_RewardView refund;
+    uint64_t uid = 0;
+    uint8_t rank = 0;
+    void fields(auto& io) {
+        io(result);
+        if (result == done) io(refund, uid, rank);
+    }
+};
+
+inline constexpr ResultText itemDownRankFailures[] = {
+    {2, "装备品阶为0"},
+    {3, "没有这个装备"},
+    {4, "消耗品不足"},
+    {5, "道具类型不符合"},
 };
 
 // Feeding one item with others.

@@ -29,6 +29,7 @@ ItemManager::ItemManager() {
     listen(&ItemManager::sc_item_update_rank);
     listen(&ItemManager::sc_item_up_rank);
     listen(&ItemManager::sc_item_pft_uprank);
+    listen(&ItemManager::sc_item_down_rank);
     listen(&ItemManager::sc_item_eat);
     listen(&ItemManager::sc_stone_eat);
     listen(&ItemManager::sc_item_enchant);

@@ -104,6 +104,7 @@ private:
     void sc_item_update_rank(const ItemUpdateRank& push);
     void sc_item_up_rank(const ItemUpRankResult& reply);
     void sc_item_pft_uprank(const ItemPftUprankResult& reply);
+    void sc_item_down_rank(const ItemDownRankResult& reply);
     void sc_item_eat(const ItemEatResult& reply);
     void sc_stone_eat(const StoneEatResult& reply);
     void sc_item_enchant(const ItemEnchantResult& reply);

@@ -93,6 +93,11 @@ void ItemManager::sc_item_pft_uprank(const ItemPftUprankResult& reply) {
     sendTheDataToArray(reply.itemUid);
 }
 
+// However late it comes, so that a window opened after it shows the lower rank.
+void ItemManager::sc_item_down_rank(const ItemDownRankResult& reply) {
+    if (reply.result == ItemDownRankResult::done) setItemRank(reply.uid, reply.rank);
+}
+
 void ItemManager::consumeMaterial(uint64_t uid) {
     const ItemData* material = bag_.find(uid);
     if (material && material->getUsed()) takeOff(*material);

@@ -74,8 +74,9 @@ Zan_LayerEventKingTreasure::Zan_LayerEventKingTreasure() : TreasureWindow(huntFa
     hunt().cs_treaHouse_get_baseBoxRewardInfo();
 }
 
+// What is left to play goes onto the board, so that the next window shows what the explores left there.
 Zan_LayerEventKingTreasure::~Zan_LayerEventKingTreasure() {
-    hunt().releaseAllTurnInfo();
+    hunt().settleExplores();
 }
 
 void Zan_LayerEventKingTreasure::bind(LayoutBinder& layout) {
@@ -135,13 +136,17 @@ void Zan_LayerEventKingTreasure::updateMenuItem() {
 
 void Zan_LayerEventKingTreasure::explore(bool ten) {
     tenMode_ = ten;
-    Zan_Message::showWait();
+    hunt().awaitExplore(*this);
     if (ten) return hunt().cs_treaHouse_explore_ten();
     hunt().cs_treaHouse_explore_one();
 }
 
-// The manager has queued the results before this runs.
+// The manager has queued the results before this runs, or put them on the board when nobody waited.
 void Zan_LayerEventKingTreasure::onExplored(const TreaHouseExploreResult& reply) {
+    if (!hunt().isExploreWatched()) {
+        if (!busy_) drawAllCells(false);
+        return dirty();
+    }
     Zan_Message::removeALLMessage();
     if (reply.result == 3) return offerRecharge();
     if (reply.result != 1) return Zan_Message::showResult(exploreFailures, reply.result);

@@ -1,7 +1,6 @@
 #include "Game/growth/view/restore/Vey_LayerItemRestore.h"
 
 #include "Common/text/Format.h"
-#include "Game/growth/data/RestoreMessages.h"
 #include "Game/items/data/ItemGrowthMessages.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/forge/Zan_LayerItemEnhance.h"
@@ -88,15 +87,16 @@ void Vey_LayerItemRestore::showLines(bool hasAttack, bool hasLife) {
 void Vey_LayerItemRestore::onCommitClicked() {
     const ItemData* piece = ItemManager::getInstance()->getItemDataByUID(uid_);
     if (!piece) return dirty();
-    Zan_Message::showWait();
+    restoring_.await(Zan_Message::usualWaitSeconds);
     send(ItemDownRank{uid_, piece->itemGerID});
 }
 
+// The store has the lower rank by now; the animation and the refund show only while the player waits.
 void Vey_LayerItemRestore::sc_item_down_rank(const ItemDownRankResult& reply) {
+    if (!restoring_.end()) return dirty();
     Zan_Message::removeALLMessage();
     if (reply.result != ItemDownRankResult::done)
         return Zan_Message::showResult(itemDownRankFailures, reply.result);
-    ItemManager::getInstance()->setItemRank(reply.uid, reply.rank);
     celebrate(reply.refund.values());
     if (auto* refine = findAncestor<Zan_LayerItemEnhance>()) refine->dirty();
 }

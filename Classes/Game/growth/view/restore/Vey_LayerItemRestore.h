@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Game/growth/view/restore/RestoreWindow.h"
+#include "Game/ui/PendingRequest.h"
 
 struct ItemDownRankResult;
 struct ItemTemplete;
@@ -23,4 +24,5 @@ private:
     Member<Node> attackArrow_, lifeArrow_;
     /// In place of both lines, for a piece that has only attack or only HP.
     Member<Label> onlySource_, onlyResult_;
+    PendingRequest restoring_;
 };

@@ -50,15 +50,12 @@ void Vey_LayerHomeLandMain::listenToServer() {
     listen<HomeSteadUprootSeedReply>([this](const HomeSteadUprootSeedReply& reply) {
         Zan_Message::removeALLMessage();
         if (!isOwnField()) return;
-        if (Vey_HomeSteadMachine* machine = stead_->queryHomeSteadMachineByNumber(reply.value))
-            machine->reset();
         redrawPlace(reply.value);
     });
     listen<HomeSteadHarvestReply>([this](const HomeSteadHarvestReply& reply) {
         harvest_.end();
         Zan_Message::removeALLMessage();
         if (!isOwnField()) return;
-        copyMachine(*stead_, reply.machine);
         redrawPlace(reply.machine.number);
         Vey_NodeHomeLandMachine* place = machineAt(reply.machine.number);
         if (const auto reward = reply.reward.readRewardTemplateValue(); reward && place) {
@@ -70,14 +67,12 @@ void Vey_LayerHomeLandMain::listenToServer() {
     listen<HomeSteadSeedingReply>([this](const HomeSteadSeedingReply& machine) {
         Zan_Message::removeALLMessage();
         if (!isOwnField()) return;
-        copyMachine(*stead_, machine);
         redrawPlace(machine.number);
         redrawCounters();
     });
     listen<HomeSteadUpdateMachine>([this](const HomeSteadUpdateMachine& machine) {
         Zan_Message::removeALLMessage();
         if (!isOwnField()) return;
-        copyMachine(*stead_, machine);
         redrawPlace(machine.number);
     });
     listen<HomeSteadMatingReply>([this](const HomeSteadMatingReply& reply) {
