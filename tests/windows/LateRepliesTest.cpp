@@ -20,9 +20,10 @@ using desktop::whatIsDrawn;
 using engine::Tappable;
 
 /// What the main scene shows around every window: the header and the command bar, whose counts grow with
-/// the time, and the gains that fly up the screen for a while, which a late reply may show too.
+/// the time, the gains that fly up the screen for a while, which a late reply may show too, and the team's
+/// power counting up to its new figure, which shows a few seconds after the last change and then goes.
 const std::set<std::string> aroundTheWindows = {"Zan_LayerRoleInfoHeader", "Vey_LayerCommand",
-                                                "Zan_MessageListWnd"};
+                                                "Zan_MessageListWnd", "Vey_NodeFightPowerChange"};
 /// The same and the lines of the gains, as the screen names their windows, and a toast: a word of what came,
 /// which takes no touch.
 const std::set<std::string> aroundThePlayer = {"Zan_LayerRoleInfoHeader", "Vey_LayerCommand",
@@ -43,14 +44,8 @@ const std::set<std::string> askAnewOnOpening = {"Zan_LayerFriendAdd"};
 
 /// Controls whose late reply still opens a window over where the player went, or leaves a figure behind that
 /// a timely one moves, by the control and the request. Each is a fault still to mend; they are excused here
-/// so that every other control is held to the rule, and counted in the test's message.
-const std::set<std::pair<std::string, MessageId>> notMendedYet = {
-    // Figures that the window, not the store, takes from the reply.
-    {"Zan_LayerGerAidList onButton1Clicked", 10452},
-    // The race's sign-up, which the window stores: heard by the entrance as well, a garbled reply to it kept
-    // the requests and replies of the hostile windows' test from coming to an end.
-    {"Vey_LayerPerfectRaceApply onSignClicked", 13410},
-};
+/// so that every other control is held to the rule, and counted in the test's message. None is left.
+const std::set<std::pair<std::string, MessageId>> notMendedYet = {};
 
 /// Long enough for a fight's scene or a result to come in.
 constexpr float afterTheReply = 1;

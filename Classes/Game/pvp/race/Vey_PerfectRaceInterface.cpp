@@ -202,6 +202,19 @@ void Vey_PerfectRaceInterface::sc_race_is_open(const RaceIsOpenReply& reply) {
     canEnter_ = reply.value;
 }
 
+void Vey_PerfectRaceInterface::cs_race_sign() {
+    if (signUpsAsked_++ == 0) listen(&Vey_PerfectRaceInterface::sc_race_sign);
+    send(RaceSign{});
+}
+
+void Vey_PerfectRaceInterface::sc_race_sign(const RaceSignReply& reply) {
+    if (--signUpsAsked_ <= 0) {
+        signUpsAsked_ = 0;
+        stopListening(RaceSignReply::id);
+    }
+    if (reply.result == 0) setIsSign(true);
+}
+
 void Vey_PerfectRaceInterface::sc_race_auto_sign(const RaceAutoSignReply& reply) {
     if (reply.result == 0) info_.autoSign = true;
 }

@@ -54,7 +54,8 @@ public:
     void cs_race_history(uint8_t kind, uint8_t group, uint16_t firstIndex, uint16_t count);
     void cs_race_replay(uint64_t replayId) { send(RaceReplay{replayId}); }
     void cs_race_fight_list(uint8_t group) { send(RaceFightList{group}); }
-    void cs_race_sign() { send(RaceSign{}); }
+    /// The reply signs the player up in the store, however late it comes; one that nobody asked for does not.
+    void cs_race_sign();
     void cs_race_info() { send(RaceInfo{}); }
     void cs_race_enter() { send(RaceEnter{}); }
     void cs_race_leave() { send(RaceLeave{}); }
@@ -104,6 +105,7 @@ private:
     void sc_race_new_pos(const RaceNewPos& push);
     void sc_race_new_status(const RaceNewStatus& push);
     void sc_race_is_open(const RaceIsOpenReply& reply);
+    void sc_race_sign(const RaceSignReply& reply);
     void sc_race_auto_sign(const RaceAutoSignReply& reply);
     void sc_race_auto_unsign(const RaceAutoUnsignReply& reply);
     void sc_race_self_record(const RaceSelfRecordReply& reply);
@@ -121,6 +123,8 @@ private:
     bool openRaceMainOrRaceApply_ = false;
     /// A way in waits for the race's step; its reply may come after the wait.
     PendingRequest entering_;
+    /// The sign-ups under way, which the entrance listens to.
+    int signUpsAsked_ = 0;
     bool entryAsked_ = false;
     bool entryLate_ = false;
     bool infoLoaded_ = false;

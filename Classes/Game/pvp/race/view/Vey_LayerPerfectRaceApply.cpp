@@ -55,10 +55,13 @@ void Vey_LayerPerfectRaceApply::updateTime() {
 }
 
 void Vey_LayerPerfectRaceApply::onSignClicked() {
-    if (Vey_PerfectRaceInterface* entrance = race()) {
-        Zan_Message::showWait();
-        entrance->cs_race_sign();
-    }
+    Vey_PerfectRaceInterface* entrance = race();
+    if (!entrance) return;
+    signing_.await(Zan_Message::usualWaitSeconds);
+    entrance->cs_race_sign();
+    // After the entrance, which stores the sign-up by then.
+    stopListening(RaceSignReply::id);
+    listen(&Vey_LayerPerfectRaceApply::sc_race_sign);
 }
 
 void Vey_LayerPerfectRaceApply::onAutoSignClicked() {
@@ -71,15 +74,13 @@ void Vey_LayerPerfectRaceApply::onAutoSignClicked() {
         entrance->cs_race_auto_sign();
 }
 
+// What the reply says is told only while the player waits for it.
 void Vey_LayerPerfectRaceApply::sc_race_sign(const RaceSignReply& reply) {
-    Zan_Message::removeALLMessage();
-    if (reply.result == 0) {
-        Zan_Message::showMessage(getText("10000112"));
-        if (Vey_PerfectRaceInterface* entrance = race()) entrance->setIsSign(true);
-    } else {
-        Zan_Message::showResult(raceSignFailures, reply.result);
-    }
     dirty();
+    if (!signing_.end()) return;
+    Zan_Message::removeALLMessage();
+    if (reply.result == 0) return Zan_Message::showMessage(getText("10000112"));
+    Zan_Message::showResult(raceSignFailures, reply.result);
 }
 
 void Vey_LayerPerfectRaceApply::onAutoSignReply(uint8_t result) {

@@ -4,6 +4,7 @@
 
 #include "Game/pvp/race/data/RaceMessages.h"
 #include "Game/pvp/race/view/RaceFrontWindow.h"
+#include "Game/ui/PendingRequest.h"
 
 class Vey_LayerPerfectRaceApply : public RaceFrontWindow {
 public:
@@ -23,4 +24,5 @@ private:
     Member<MenuItem> auto_;
     Member<Label> timeTitle_, time_, signed_, lastKingName_;
     Member<Node> sign_, lastKing_;
+    PendingRequest signing_;
 };
