@@ -241,8 +241,10 @@ void expectWhole(Journey& journey, Line& line) {
         "it is not on the screen, or not whole");
 }
 
-/// Waits until both of the line's two targets are drawn and their bounds overlap, or do not.
-void expectOverlap(Journey& journey, Line& line, bool overlapping, const char* otherwise) {
+/// Waits until both of the line's two targets are drawn and `holds` says yes of their bounds, the first's
+/// and then the second's.
+template <typename Holds>
+void expectOfPair(Journey& journey, Line& line, Holds holds, const char* otherwise) {
     journey.waitForReplies();
     const Target first = line.target();
     const Target second = line.target();
@@ -251,7 +253,17 @@ void expectOverlap(Journey& journey, Line& line, bool overlapping, const char* o
             const Screen screen;
             const Node* one = screen.find(first);
             const Node* other = screen.find(second);
-            return one && other && one->getWorldBounds().overlaps(other->getWorldBounds()) == overlapping;
+            return one && other && holds(one->getWorldBounds(), other->getWorldBounds());
+        },
+        otherwise);
+}
+
+/// Waits until both of the line's two targets are drawn and their bounds overlap, or do not.
+void expectOverlap(Journey& journey, Line& line, bool overlapping, const char* otherwise) {
+    expectOfPair(
+        journey, line,
+        [overlapping](const engine::Rect& one, const engine::Rect& other) {
+            return one.overlaps(other) == overlapping;
         },
         otherwise);
 }
@@ -269,16 +281,9 @@ void expectOn(Journey& journey, Line& line) {
 /// Whether the first target is drawn wholly within the second, as a button within the place that its row
 /// keeps for it.
 void expectInside(Journey& journey, Line& line) {
-    journey.waitForReplies();
-    const Target first = line.target();
-    const Target second = line.target();
-    journey.waitUntil(
-        [&] {
-            const Screen screen;
-            const Node* one = screen.find(first);
-            const Node* other = screen.find(second);
-            if (!one || !other) return false;
-            const engine::Rect inner = one->getWorldBounds(), outer = other->getWorldBounds();
+    expectOfPair(
+        journey, line,
+        [](const engine::Rect& inner, const engine::Rect& outer) {
             constexpr float slack = 0.5f;
             return !inner.empty() && inner.left() >= outer.left() - slack &&
                    inner.right() <= outer.right() + slack && inner.bottom() >= outer.bottom() - slack &&
