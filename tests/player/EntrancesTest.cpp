@@ -39,6 +39,7 @@ Vey_FunctionManager* functions() {
 struct Hub : Zan_LayerWindow, ActivityHub {
     void setCurActivaty(Ref<Zan_LayerWindow>) override { ++shown; }
     void initFunctions() override { ++rebuilt; }
+    void onActivityEnded() override {}
     int shown = 0;
     int rebuilt = 0;
 };

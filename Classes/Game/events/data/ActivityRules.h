@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Game/events/data/Zan_MoneyEevntData.h"
+#include "Game/rewards/data/ActivityEntry.h"
 
 /// A row has four icon slots.
 inline constexpr int activitySlotCount = 4;
@@ -15,16 +16,6 @@ std::string activityRowLayout(ActivityPage type);
 bool isExchangePage(ActivityPage type);
 /// The header's running total; none for a page type that has none.
 std::optional<std::string> activityTotalText(ActivityPage type, uint32_t typeValue);
-
-/// One thing in a row: a cost or a gain, an item, a currency's item or a monster.
-struct ActivityEntry {
-    uint16_t typeID = 0;
-    /// For a monster gain, 0.
-    int64_t count = 0;
-    bool isGer = false;
-    uint16_t level = 0;
-    uint16_t rank = 0;
-};
 
 /// Coins, trainer experience, monster experience, diamonds and badges, each when not 0, then the options.
 std::vector<ActivityEntry> activityGains(const Zan_MoneyEevntUnit& unit);

@@ -2,7 +2,7 @@
 // activity the limited-discount button opens.
 #pragma once
 
-#include "Game/events/data/ActivityRules.h"
+#include "Game/rewards/data/ActivityEntry.h"
 #include "Game/shop/data/Vey_DiscountManager.h"
 
 /// Coins, diamonds and reputation, each when not 0, then the monsters, then the items.

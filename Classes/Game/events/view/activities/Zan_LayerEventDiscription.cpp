@@ -8,6 +8,7 @@
 #include "Game/items/data/ItemMessages.h"
 #include "Game/player/data/Currency.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/view/entries/ActivityHub.h"
 #include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 
@@ -99,4 +100,11 @@ void Zan_LayerEventDiscription::showNeed() {
             format(getText("30000073"), ItemManager::getInstance()->getItemNameByTid(cost.typeID)));
         needNum_->setText(shown::count(ownedOf(cost.typeID)));
     }
+}
+
+Ref<Zan_LayerWindow> activityPageHeader(int closeTime, std::string_view description) {
+    const auto header = make<Zan_LayerEventDiscription>();
+    header->setClostTime(closeTime);
+    header->setDiscription(description);
+    return header;
 }

@@ -11,6 +11,7 @@
 #include "Game/monsters/view/Zan_NodeGer.h"
 #include "Game/player/data/Currency.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/view/entries/ActivityHub.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/qualityColor.h"
@@ -75,6 +76,10 @@ void Zan_LayerEventUnit::bind(LayoutBinder& layout) {
 
 Size Zan_LayerEventUnit::getUnitSize() const {
     return size_ ? size_->getContentSize() : getContentSize();
+}
+
+Size activityRowSize(int pageType) {
+    return make<Zan_LayerEventUnit>(pageType, false)->getUnitSize();
 }
 
 void Zan_LayerEventUnit::setActivityAndUnit(int activityID, int drawID) {

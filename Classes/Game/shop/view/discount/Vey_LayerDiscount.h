@@ -2,7 +2,7 @@
 // exchange, what it costs and what it gives. Both count down and can be told not to open again.
 #pragma once
 
-#include "Game/events/data/ActivityRules.h"
+#include "Game/rewards/data/ActivityEntry.h"
 #include "Game/shop/data/DiscountMessages.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"

@@ -3,9 +3,7 @@
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/events/view/activities/Zan_LayerEventDiscription.h"
-#include "Game/events/view/activities/Zan_LayerEventUnit.h"
-#include "Game/events/view/hub/Vey_ActivatyMainLayer.h"
+#include "Game/player/view/entries/ActivityHub.h"
 #include "Game/rewards/data/gainsList.h"
 #include "Game/shop/data/Vey_DiscountManager.h"
 #include "Game/ui/Zan_Message.h"
@@ -26,7 +24,7 @@ const Vey_DiscountManager& discounts() {
 Vey_LayerPanicBuy::Vey_LayerPanicBuy() {
     loadLayout("ccbfiles/obj_event_1.ccbi");
     name_->setText(getText("30000030"));
-    rowSize_ = make<Zan_LayerEventUnit>(exchangeRows, false)->getUnitSize();
+    rowSize_ = activityRowSize(exchangeRows);
     onArrival({PanicBuyInfoReply::id}, [this] { dirty(); });
     listen(&Vey_LayerPanicBuy::sc_panicbuy_once);
     timers().every("checkEnd", 1.0f, [this] { checkEnd(); });
@@ -47,12 +45,7 @@ Ref<Node> Vey_LayerPanicBuy::makeRow(int index) const {
     const auto& offers = discounts().getPanicOffers();
     const uint64_t end = offers.empty() ? 0 : offers.front().endtime;
     if (end != 0 && end < serverTime()) return nullptr;
-    if (index == 0) {
-        const auto header = make<Zan_LayerEventDiscription>();
-        header->setClostTime(static_cast<int>(end));
-        header->setDiscription(discounts().getPanicText());
-        return header;
-    }
+    if (index == 0) return activityPageHeader(static_cast<int>(end), discounts().getPanicText());
     if (static_cast<size_t>(index) > offers.size()) return nullptr;
     return make<Vey_PanicBuyUnit>(offers[static_cast<size_t>(index - 1)].ID);
 }
@@ -60,7 +53,7 @@ Ref<Node> Vey_LayerPanicBuy::makeRow(int index) const {
 void Vey_LayerPanicBuy::checkEnd() {
     const auto& offers = discounts().getPanicOffers();
     if (offers.empty() || static_cast<int64_t>(offers.front().endtime) - serverTime() >= 1) return;
-    if (auto* hub = findAncestor<Vey_ActivatyMainLayer>()) hub->dirty();
+    if (auto* hub = findAncestor<ActivityHub>()) hub->onActivityEnded();
     timers().cancel("checkEnd");
 }
 
