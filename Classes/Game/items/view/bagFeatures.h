@@ -1,11 +1,12 @@
 // What the bag's rows ask of the features above the items: the homeland composes seeds, the chat sends
-// horns. The features define these, beside the windows that they open.
+// horns, the shop's manager opens boxes. The features define these, beside the windows that they open.
 #pragma once
 
 #include <cstdint>
 
 #include "Common/Engine.h"
 #include "Game/items/data/HornKind.h"
+#include "Game/player/data/RewardTempleteValue.h"
 
 class Zan_LayerWindow;
 
@@ -20,3 +21,19 @@ inline constexpr int homelandComposeTag = 30;
 
 /// Opens the horn window on the running scene, unless one is open.
 void openHornWindow(HornKind tab);
+
+/// The bag's boxes are opened by the shop's manager, which shares what they give with the summons' draws.
+namespace bagBoxes {
+
+/// Makes the manager, so that it hears a box's reply before the window that asks for it.
+void listenFirst();
+/// From a request until its reply, or until it lets go.
+bool opening();
+void open(uint16_t itemType);
+void openMany(uint16_t itemType, uint8_t count);
+/// What the single boxes opened gave, gathered until now; they are taken.
+RewardValues takeOpened();
+/// What the last opening of several boxes gave.
+const RewardValues& openedMany();
+
+}  // namespace bagBoxes

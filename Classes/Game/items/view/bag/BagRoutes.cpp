@@ -3,10 +3,10 @@
 #include "Common/Engine.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/bag/Vey_LayerSale.h"
+#include "Game/items/view/bagFeatures.h"
 #include "Game/monsters/view/handbook/Zan_LayerShowPic.h"
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/player/data/showRewards.h"
-#include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/RunningScene.h"
 #include "engine/scene/Director.h"
 
@@ -20,7 +20,7 @@ void openFormulaSale(std::function<void()> wayBack) {
 }
 
 void showOpenedBox() {
-    const RewardValues rewards = Zan_ShopManager::getInstance()->takeRewardArray();
+    const RewardValues rewards = bagBoxes::takeOpened();
     if (rewards.empty()) return logInfo("rewardValue is null");
     if (showRewards(rewards)) completeOpenTutorialStep();
 }

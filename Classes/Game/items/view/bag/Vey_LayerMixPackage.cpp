@@ -5,11 +5,13 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/items/Vey_PackageInterface.h"
 #include "Game/items/data/BagLists.h"
+#include "Game/items/data/BoxMessages.h"
 #include "Game/items/data/ComposeMessages.h"
 #include "Game/items/data/ItemGrowthMessages.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/bag/BagRoutes.h"
 #include "Game/items/view/bag/Vey_NodeSaleUnit.h"
+#include "Game/items/view/bagFeatures.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/items/view/rows/Zan_NodeItemUnit.h"
 #include "Game/monsters/data/GerMessages.h"
@@ -19,7 +21,6 @@
 #include "Game/player/data/StoredSettings.h"
 #include "Game/player/data/showRewards.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
-#include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/PendingRequest.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
@@ -53,7 +54,7 @@ constexpr TabKind tabKinds[] = {
 
 void showOpenedBoxes() {
     RewardValues merged;
-    for (const RewardTempleteValue& reward : Zan_ShopManager::getInstance()->getMultiRewardArray())
+    for (const RewardTempleteValue& reward : bagBoxes::openedMany())
         mergeReward(merged, reward);
     if (!merged.empty()) pushOverMainScene(*openedBoxesWindow(std::move(merged)));
 }
@@ -102,7 +103,7 @@ void Vey_LayerMixPackage::listenToStore() {
         if (reply.result == itemResultOk) Zan_Message::removeALLMessage();
     });
 
-    Zan_ShopManager::getInstance();  // It must hear a box's reply first.
+    bagBoxes::listenFirst();
     const auto showing = [this](void (*showContents)()) {
         return [this, showContents] {
             Zan_Message::removeALLMessage();
@@ -122,7 +123,7 @@ void Vey_LayerMixPackage::onStoresChanged() {
 }
 
 void Vey_LayerMixPackage::tick(float seconds) {
-    if (storesChanged_ && !Zan_ShopManager::getInstance()->getIsInOpenItem()) {
+    if (storesChanged_ && !bagBoxes::opening()) {
         storesChanged_ = false;
         dirty();
     }

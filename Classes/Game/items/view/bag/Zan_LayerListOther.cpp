@@ -1,14 +1,15 @@
 #include "Game/items/view/bag/Zan_LayerListOther.h"
 
 #include "Game/items/data/BagLists.h"
+#include "Game/items/data/BoxMessages.h"
 #include "Game/items/data/ComposeMessages.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/bag/BagRoutes.h"
 #include "Game/items/view/bag/Vey_NodeSaleUnit.h"
+#include "Game/items/view/bagFeatures.h"
 #include "Game/items/view/rows/Zan_NodeItemUnit.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/showRewards.h"
-#include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
@@ -23,7 +24,7 @@ Zan_LayerListOther::Zan_LayerListOther() : RowListWindow("scrollsize") {
         dirty();
     });
 
-    Zan_ShopManager::getInstance();  // It must hear a box's reply first.
+    bagBoxes::listenFirst();
     onArrival({BoxItemResult::id}, [this] {
         redrawNow();
         showOpenedBox();
@@ -31,7 +32,7 @@ Zan_LayerListOther::Zan_LayerListOther() : RowListWindow("scrollsize") {
     onArrival({BoxItemMultiResult::id}, [this] {
         Zan_Message::removeALLMessage();
         dirty();
-        const RewardValues& rewards = Zan_ShopManager::getInstance()->getMultiRewardArray();
+        const RewardValues& rewards = bagBoxes::openedMany();
         if (!rewards.empty()) pushLayer(openedBoxesWindow(rewards), Push::inPlace);
     });
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/items/data/BoxMessages.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/bag/Vey_LayerMutilUseRecharge.h"
 #include "Game/items/view/bagFeatures.h"
@@ -12,7 +13,6 @@
 #include "Game/items/view/openItemDetail.h"
 #include "Game/items/view/rows/RowHosts.h"
 #include "Game/items/view/rows/Zan_NodeItemUnit.h"
-#include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/Zan_Message.h"
 
 namespace {
@@ -112,19 +112,17 @@ void Zan_NodeItemUnit::onTreChooseClicked() {
 // Boxes
 
 void Zan_NodeItemUnit::onOpenClicked() {
-    auto* shop = Zan_ShopManager::getInstance();
     const ItemData* box = findItem();
-    if (!box || shop->getIsClick()) return;
+    if (!box || bagBoxes::opening()) return;
     redrawOnce(BoxItemResult::id);
-    shop->cs_box_item(box->itemID);
+    bagBoxes::open(box->itemID);
 }
 
 void Zan_NodeItemUnit::onUse10Clicked() {
-    auto* shop = Zan_ShopManager::getInstance();
     const ItemData* box = findItem();
-    if (!box || shop->getIsClick()) return;
+    if (!box || bagBoxes::opening()) return;
     redrawOnce(BoxItemMultiResult::id);
-    shop->cs_box_item_multi(box->itemID, static_cast<uint8_t>(std::min(box->itemNumber, mostBoxesAtOnce)));
+    bagBoxes::openMany(box->itemID, static_cast<uint8_t>(std::min(box->itemNumber, mostBoxesAtOnce)));
 }
 
 void Zan_NodeItemUnit::redrawOnce(MessageId reply) {
