@@ -54,8 +54,7 @@ constexpr TabKind tabKinds[] = {
 
 void showOpenedBoxes() {
     RewardValues merged;
-    for (const RewardTempleteValue& reward : bagBoxes::openedMany())
-        mergeReward(merged, reward);
+    for (const RewardTempleteValue& reward : bagBoxes::openedMany()) mergeReward(merged, reward);
     if (!merged.empty()) pushOverMainScene(*openedBoxesWindow(std::move(merged)));
 }
 
