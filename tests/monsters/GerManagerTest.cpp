@@ -210,6 +210,19 @@ TEST_F(GerManagerTest, DisplayOrder) {
     EXPECT_THAT(order(), ElementsAre(1, 2, 6, 4, 5, 8, 7, 10, 11));
 }
 
+// A list of tens of thousands of them would write a line for each, each time a window lists them.
+TEST_F(GerManagerTest, MonstersWithoutATemplateAreToldInOneLineForAWholeOrder) {
+    own({ger(1, noKind), ger(3)});
+    EXPECT_THAT(order(), ElementsAre(3, 1));
+    EXPECT_TRUE(logged("[Error]:ivalid gerID 9999"));
+    EXPECT_FALSE(logged("without a template"));
+
+    own({ger(1, noKind), ger(2, noKind + 1), ger(3), ger(4, noKind + 2)});
+    EXPECT_THAT(order(), ElementsAre(3, 1, 2, 4));
+    EXPECT_TRUE(logged("[Error]:ivalid gerID 9999 (3 monsters without a template)"));
+    EXPECT_FALSE(logged("gerID 10000"));
+}
+
 TEST_F(GerManagerTest, AnUpdateRemembersTheTeamsEarlierPower) {
     own({ger(1), ger(2)});
     formTeam();

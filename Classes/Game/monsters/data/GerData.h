@@ -49,6 +49,11 @@ public:
     const Value& at(const Key& key) const { return const_cast<SmallMap*>(this)->at(key); }
 
     Value& operator[](const Key& key) {
+        // Entries come from the wire in their order: one past the last is added without a search.
+        if (spill_.empty() && used_ < Room && (used_ == 0 || room_[used_ - 1].first < key)) {
+            room_[used_] = {key, Value{}};
+            return room_[used_++].second;
+        }
         iterator found = lowerBound(key);
         if (found != end() && found->first == key) return found->second;
         const auto at = found - begin();

@@ -97,12 +97,19 @@ const std::vector<const GerData*>& Zan_GerManager::getGerDataArray() const {
 
     std::vector<Place> places;
     places.reserve(owned_.size());
+    // Monsters without a template are told in one line for the whole order: a list of thousands of them
+    // would otherwise write a line for each, each time that a window lists them.
+    size_t untemplated = 0;
+    uint16_t firstUntemplated = 0;
     for (const GerStore::Owned& owned : owned_) {
         const GerData& monster = owned.monster;
         const GerTemplete* kind = valueAt(tables_.templates, monster.typeID);
-        if (!kind) logInfo("[Error]:ivalid gerID {}", monster.typeID);
+        if (!kind && untemplated++ == 0) firstUntemplated = monster.typeID;
         places.push_back({gerOrderKey(monster, kind, isInTeam(monster)), owned.turn, &monster});
     }
+    if (untemplated == 1) logInfo("[Error]:ivalid gerID {}", firstUntemplated);
+    if (untemplated > 1)
+        logInfo("[Error]:ivalid gerID {} ({} monsters without a template)", firstUntemplated, untemplated);
     sortPlaces(places);
 
     sorted_.clear();
