@@ -3,7 +3,7 @@
 #include "Game/events/data/EmperorRules.h"
 #include "Game/events/data/Zan_MoneyEevntManager.h"
 #include "Game/events/view/emperor/Zan_LayerEventEmperor.h"
-#include "Game/items/view/compare/Zan_LayerEqCompare.h"
+#include "Game/monsters/view/equipment/Zan_LayerEqCompare.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/RoleMessages.h"
 #include "Game/pvp/compare/data/TeamDetail.h"

@@ -4,7 +4,7 @@
 #include "Common/xml/Table.h"
 #include "Game/events/view/EventEntries.h"
 #include "Game/events/view/emperor/Zan_LayerEventEmperor.h"
-#include "Game/items/view/compare/Zan_LayerEqCompare.h"
+#include "Game/monsters/view/equipment/Zan_LayerEqCompare.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/RoleRecord.h"
 #include "Game/player/data/TeamMessages.h"

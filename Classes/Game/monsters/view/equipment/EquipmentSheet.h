@@ -1,8 +1,8 @@
 // What a page of a line-up tells of one monster or of the trainer: the name, the six pieces and the numbers.
 #pragma once
 
-#include "Game/items/data/ViewedLineUp.h"
 #include "Game/monsters/data/GerBonuses.h"
+#include "Game/monsters/data/ViewedLineUp.h"
 #include "Game/ui/view/StarRow.h"
 
 class EquipmentSheet {

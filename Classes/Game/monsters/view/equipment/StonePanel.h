@@ -1,8 +1,8 @@
 // The sub-page of a line-up page: a monster's four runes or the trainer's three gems, and their sum.
 #pragma once
 
-#include "Game/items/data/ViewedLineUp.h"
 #include "Game/items/view/rows/AttributeSlot.h"
+#include "Game/monsters/data/ViewedLineUp.h"
 
 class StonePanel {
 public:

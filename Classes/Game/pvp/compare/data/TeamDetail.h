@@ -2,7 +2,7 @@
 // places, the lieutenants and the trainer. The team comparison's cards and the emperor's showcase read it.
 #pragma once
 
-#include "Game/items/data/ViewedLineUp.h"
+#include "Game/monsters/data/ViewedLineUp.h"
 
 struct TeamDetailPlace {
     uint64_t gerID = 0;

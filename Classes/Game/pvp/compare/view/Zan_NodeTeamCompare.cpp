@@ -1,9 +1,9 @@
 #include "Game/pvp/compare/view/Zan_NodeTeamCompare.h"
 
 #include "Common/text/Format.h"
-#include "Game/items/view/compare/Zan_LayerEqCompare.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/MonsterLooks.h"
+#include "Game/monsters/view/equipment/Zan_LayerEqCompare.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"

@@ -1,4 +1,4 @@
-#include "Game/items/view/bag/Zan_LayerGerUnion.h"
+#include "Game/monsters/view/list/Zan_LayerGerUnion.h"
 
 #include "Game/items/data/BagLists.h"
 #include "Game/items/data/ItemManager.h"

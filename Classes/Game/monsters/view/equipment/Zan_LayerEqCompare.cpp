@@ -1,4 +1,4 @@
-#include "Game/items/view/compare/Zan_LayerEqCompare.h"
+#include "Game/monsters/view/equipment/Zan_LayerEqCompare.h"
 
 #include "Common/text/Format.h"
 #include "Game/items/data/Zan_StoneData.h"

@@ -1,4 +1,4 @@
-#include "Game/items/data/ViewedLineUp.h"
+#include "Game/monsters/data/ViewedLineUp.h"
 
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/Zan_StoneData.h"
