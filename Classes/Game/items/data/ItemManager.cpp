@@ -4,6 +4,7 @@
 #include "Common/Lookup.h"
 #include "Common/description/Zan_GameInfo.h"
 #include "Game/items/data/ItemRules.h"
+#include "Game/items/data/Wearers.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
 
@@ -72,7 +73,7 @@ void ItemManager::sc_item_equip(const ItemEquipReply& reply) {
     bag_.file(worn);
     // The line-up learns what its monsters wear from a list of its own.
     for (const ItemData* item : worn) {
-        if (item->itemGerID == ItemPosition::trainerOwner) tellOwner(*item);
+        if (item->itemGerID == ItemPosition::trainerOwner) putOnWearer(*item);
     }
 }
 

@@ -94,9 +94,7 @@ private:
 
     void sc_item_up_equip(const ItemUpEquipResult& reply);
     void sc_item_down_equip(const ItemDownEquipResult& reply);
-    /// Puts a worn item into the slot of its monster or of the trainer.
-    void tellOwner(const ItemData& item);
-    /// Out of that slot and back into the bag.
+    /// Out of the slot of its monster or of the trainer, and back into the bag.
     void takeOff(const ItemData& item);
 
     void sc_item_reinforce(const ItemReinforceResult& reply);

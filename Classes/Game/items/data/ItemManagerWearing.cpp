@@ -1,7 +1,6 @@
 // Putting items on and taking them off.
 #include "Game/items/data/ItemManager.h"
-#include "Game/monsters/data/Vey_TrainerData.h"
-#include "Game/player/data/Zan_TeamData.h"
+#include "Game/items/data/Wearers.h"
 #include "Game/ui/Zan_Message.h"
 
 void ItemManager::cs_item_up_equip(uint64_t ownerUid, uint8_t position, uint64_t itemUid,
@@ -23,7 +22,7 @@ void ItemManager::sc_item_up_equip(const ItemUpEquipResult& reply) {
     if (item->getUsed()) takeOff(*item);
     setOwner(reply.itemUid, reply.ownerUid, reply.position);
     if (replaced) logInfo("换装成功");
-    tellOwner(*item);
+    putOnWearer(*item);
 }
 
 void ItemManager::cs_item_down_equip(uint64_t uid, uint8_t position) {
@@ -43,26 +42,7 @@ void ItemManager::cs_item_auto_up_equip(uint64_t ownerUid, AutoEquipMode mode) {
     send(ItemAutoUpEquip{ownerUid, mode});
 }
 
-void ItemManager::tellOwner(const ItemData& item) {
-    if (item.itemGerID == ItemPosition::trainerOwner) {
-        return Vey_TrainerData::getInstance()->setEquipment(item.itemPos, item.itemUID);
-    }
-    Zan_TeamData& team = *Zan_TeamData::getInstance();
-    if (const size_t index = team.getGerPosByGerID(item.itemGerID); index < teamSize) {
-        team.equipUpByItemUID(index, item.itemUID);
-    } else {
-        team.equipUpLiByItemUID(team.getLiPosByGerID(item.itemGerID), item.itemUID);
-    }
-}
-
 void ItemManager::takeOff(const ItemData& item) {
-    Zan_TeamData& team = *Zan_TeamData::getInstance();
-    if (item.itemGerID == ItemPosition::trainerOwner) {
-        Vey_TrainerData::getInstance()->setEquipment(item.itemPos, 0);
-    } else if (const size_t index = team.getGerPosByGerID(item.itemGerID); index < teamSize) {
-        team.equipDownByItemUID(index, item.itemUID);
-    } else {
-        team.equipDownLiByItemUID(team.getLiPosByGerID(item.itemGerID), item.itemUID);
-    }
+    takeOffWearer(item);
     returnToBag(item.itemUID);
 }
