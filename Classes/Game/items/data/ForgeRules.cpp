@@ -8,8 +8,8 @@
 #include "Game/items/data/ItemRules.h"
 #include "Game/items/data/ItemTables.h"
 #include "Game/items/data/PickerCandidates.h"
+#include "Game/items/data/Wearers.h"
 #include "Game/items/data/Zan_StoneData.h"
-#include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Currency.h"
 #include "Game/player/data/Zan_RoleData.h"
 
@@ -86,8 +86,7 @@ std::string refineWarning(const ItemData& material) {
     if (material.itemLevel > 1) return "训练师,消耗的材料等级大于1级,您是否需要继续?";
     if (material.itemRank > 0) return "训练师,消耗的材料品阶大于0级,您是否需要继续?";
     if (!material.getUsed()) return {};
-    return format("训练师,消耗的材料已经被%s装备,您是否需要继续?",
-                  Zan_GerManager::getInstance()->getGerRealName(material.itemGerID));
+    return format("训练师,消耗的材料已经被%s装备,您是否需要继续?", wearerName(material.itemGerID));
 }
 
 uint16_t treasureFoodExp(std::span<const uint64_t> food) {

@@ -5,8 +5,8 @@
 #include "Common/description/Zan_GameInfo.h"
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/data/Wearers.h"
 #include "Game/items/data/Zan_StoneData.h"
-#include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/data/ShownFigures.h"
 
@@ -114,7 +114,6 @@ std::string runeName(const ItemTemplete& rune, int level) {
 
 std::string wornByText(const ItemData& item) {
     const bool onTrainer = item.itemGerID == ItemPosition::trainerOwner;
-    return format("已被\"%s\"装备", onTrainer
-                                        ? Zan_RoleData::getInstance()->getName()
-                                        : Zan_GerManager::getInstance()->getGerRealName(item.itemGerID));
+    return format("已被\"%s\"装备",
+                  onTrainer ? Zan_RoleData::getInstance()->getName() : wearerName(item.itemGerID));
 }

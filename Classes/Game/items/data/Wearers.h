@@ -1,7 +1,10 @@
-// What wearing an item changes outside the bag: the slots of the trainer or of the monster that wears it.
-// The bag keeps who wears what; the trainer's record and the line-up keep their own slots, and
-// monsters/data/Wearers.cpp, which knows both, writes them.
+// What the items need of those who wear them. The bag keeps who wears what; the trainer's record and the
+// line-up keep their own slots, and the monsters own the names. monsters/data/Wearers.cpp, which knows
+// them all, defines these.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 struct ItemData;
 
@@ -9,3 +12,5 @@ struct ItemData;
 void putOnWearer(const ItemData& item);
 /// Takes it out of that slot.
 void takeOffWearer(const ItemData& item);
+/// The name of the monster that wears an item, "岩角羊 +3"; one blank for one that the player does not own.
+std::string wearerName(uint64_t gerID);

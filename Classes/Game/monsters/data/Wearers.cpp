@@ -2,6 +2,7 @@
 
 #include "Game/items/data/ItemData.h"
 #include "Game/monsters/data/Vey_TrainerData.h"
+#include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Zan_TeamData.h"
 
 void putOnWearer(const ItemData& item) {
@@ -25,4 +26,8 @@ void takeOffWearer(const ItemData& item) {
     } else {
         team.equipDownLiByItemUID(team.getLiPosByGerID(item.itemGerID), item.itemUID);
     }
+}
+
+std::string wearerName(uint64_t gerID) {
+    return Zan_GerManager::getInstance()->getGerRealName(gerID);
 }
