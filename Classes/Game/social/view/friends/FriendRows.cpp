@@ -55,15 +55,17 @@ void showHead(Sprite& icon, const Zan_DataFriend& person) {
     NSGameHelper::setRoleIcon(&icon, person.isMale, person.head, person.title);
 }
 
-/// The board for the person, pushed onto the friend window that holds the row.
-void openBoard(const Node& row, const Zan_DataFriend& person) {
-    if (isPlayer(person.roleID)) return;
+/// The board for the person, pushed onto the friend window that holds the row, where everyone listed is a
+/// friend, or onto the party's invitation window, whose board tells a friend from a stranger itself.
+Zan_LayerChatBoard* openBoard(const Node& row, const std::string& name, uint32_t roleID) {
+    if (isPlayer(roleID)) return nullptr;
     Zan_LayerWindow* friendWindow = enclosingWindow<FriendRowHost>(row);
-    if (!friendWindow) return;
-    const Ref<Zan_LayerChatBoard> board =
-        Zan_LayerChatBoard::create(person.roleName, static_cast<int32_t>(person.roleID));
-    friendWindow->pushLayer(board, Push::onTop);
-    board->setAddFriendButtonEnable(false);
+    Zan_LayerWindow* host = friendWindow ? friendWindow : enclosingWindow<PartyInviteHost>(row);
+    if (!host) return nullptr;
+    const Ref<Zan_LayerChatBoard> board = Zan_LayerChatBoard::create(name, static_cast<int32_t>(roleID));
+    host->pushLayer(board, Push::onTop);
+    if (friendWindow) board->setAddFriendButtonEnable(false);
+    return board.get();
 }
 
 template <class Row>
@@ -126,7 +128,7 @@ void FriendRow::showPerson(std::string_view levelPattern) {
 }
 
 void FriendRow::onRoleInfoClicked() {
-    if (person_) openBoard(*this, *person_);
+    if (person_) openBoard(*this, person_->roleName, person_->roleID);
 }
 
 // A friend
@@ -320,6 +322,13 @@ void Vey_NodeFriendInvite::setFamilyData(const Vey_FamilyMember* member) {
     member_ = *member;
     person_.reset();
     onResetWnd();
+}
+
+void Vey_NodeFriendInvite::onRoleInfoClicked() {
+    if (!member_) return FriendRow::onRoleInfoClicked();
+    // A member of the player's own union, as in the union's member list.
+    if (Zan_LayerChatBoard* board = openBoard(*this, member_->roleName, member_->roleID))
+        board->setUnionButtonEnable(false);
 }
 
 void Vey_NodeFriendInvite::setMode(int mode) {

@@ -22,7 +22,7 @@ protected:
     void bindPerson(LayoutBinder& layout, std::string_view sizeNode);
     /// The level by its pattern ("%d", "Lv.%d").
     void showPerson(std::string_view levelPattern);
-    void onRoleInfoClicked();
+    virtual void onRoleInfoClicked();
 
     std::optional<Zan_DataFriend> person_;
     Member<Node> size_;
@@ -93,6 +93,7 @@ private:
     void onAddClicked();
     void onDelClicked();
     void onMailClicked() {}
+    void onRoleInfoClicked() override;
 
     std::optional<Vey_FamilyMember> member_;
     int mode_ = add;
