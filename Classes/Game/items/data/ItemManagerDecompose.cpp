@@ -1,7 +1,7 @@
 // Resolving items and monsters. What was resolved leaves the stores by pushes.
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/items/data/ItemManager.h"
-#include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/items/data/MonsterFacts.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/showRewards.h"
 #include "Game/ui/Zan_Message.h"
@@ -10,7 +10,7 @@ void ItemManager::cs_item_decompose(const std::vector<ResolveChoice>& choices) {
     ItemDecompose request;
     for (const auto& [isMonster, uid] : choices) {
         if (isMonster) {
-            if (!Zan_GerManager::getInstance()->getGerDataByUID(uid)) continue;
+            if (!ownedMonsterGrade(uid)) continue;
             request.choices.emplace_back(ResolveKind::monster, uid);
         } else if (const ItemData* item = getItemDataByUID(uid)) {
             request.choices.emplace_back(resolveKindOf(item->itemType), uid);

@@ -3,8 +3,8 @@
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemRules.h"
+#include "Game/items/data/MonsterFacts.h"
 #include "Game/items/data/Vey_EnchantManage.h"
-#include "Game/monsters/data/Zan_GerManager.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Pictures.h"
 
@@ -204,8 +204,7 @@ uint16_t ItemStore::getCanComposItemNumByType(const ItemData& piece) const {
 uint16_t ItemStore::getCanComposGerNumByType(const ItemData& piece) const {
     const ItemTemplete* kind = getItemTempleteByID(piece.itemID);
     if (!kind) return 0;
-    const GerTemplete* monster = Zan_GerManager::getInstance()->getGerTempleteByID(kind->composeItemID);
-    const int star = monster ? monster->star : 0;
+    const int star = monsterKindStar(kind->composeItemID);
     const uint16_t universal = ItemId::universalPieceOfStar(ItemId::universalMonsterPiece, star);
     return composableCount(*kind, piece.itemNumber, getItemEntityCount(universal));
 }
@@ -301,10 +300,9 @@ float ItemStore::calculateResolveValue() const {
     float total = 0;
     for (const ResolveChoice& choice : resolveSelection_) {
         if (choice.isMonster) {
-            const GerData* monster = Zan_GerManager::getInstance()->getGerDataByUID(choice.uid);
+            const std::optional<MonsterGrade> monster = ownedMonsterGrade(choice.uid);
             if (!monster) continue;
-            const auto rank = static_cast<uint8_t>(monster->quallity);
-            total += calculateItemValue(ResolveKind::monster, monster->getTemplateStar(), rank);
+            total += calculateItemValue(ResolveKind::monster, monster->star, monster->rank);
         } else if (const ItemData* item = bag_.find(choice.uid)) {
             const ResolveKind kind = resolveKindOf(item->itemType);
             total += calculateItemValue(kind, getItemQualityByTid(item->itemID), item->itemRank);
