@@ -29,7 +29,8 @@ Host::Host(const Options& options, std::unique_ptr<Window> window)
     : window_(std::move(window)),
       wireLog_(options.wireLog),
       late_(options.late),
-      salesRunning_(options.salesRunning) {
+      salesRunning_(options.salesRunning),
+      goldenEggEnds_(options.goldenEggEnds) {
     PlainBridge::install();
     PlainBridge::reportCity();
     if (window_) {
@@ -68,7 +69,8 @@ void Host::startSandbox() {
                                       .wireLog = wireLog_,
                                       .startTime = static_cast<uint32_t>(engine::now()),
                                       .late = late_,
-                                      .salesRunning = salesRunning_});
+                                      .salesRunning = salesRunning_,
+                                      .goldenEggEnds = goldenEggEnds_});
     Deployment& services = deployment();
     services.useHost(sandbox::Sandbox::host);
     services.loginPort = services.downloadPort = services.checkPort = sandbox_->httpPort();

@@ -44,6 +44,7 @@ private:
     std::filesystem::path wireLog_;
     std::vector<MessageId> late_;
     bool salesRunning_ = false;
+    double goldenEggEnds_ = 0;
     std::optional<sandbox::Sandbox> sandbox_;
     GameApplication application_;
     bool inBackground_ = false;

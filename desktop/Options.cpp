@@ -49,6 +49,9 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
     add("--late", "ID", options.late,
         "Have the sandbox answer requests with this id half a minute late, after the wait for them")
         ->excludes(server);
+    add("--egg-ends", "SECONDS", options.goldenEggEnds,
+        "Have the golden egg's smashing end that long after the start, without the server's word")
+        ->excludes(server);
 
     CLI::Option* script = add("--script", "FILE", options.script, "Play a journey")->check(CLI::ExistingFile);
     add("--shots", "DIR", options.shots, "Save the journey's shots there");

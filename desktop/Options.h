@@ -35,6 +35,9 @@ struct Options {
     /// Whether the sandbox's limited-time sales run from the start, as for a player of the game; a journey
     /// starts them with a push.
     bool salesRunning = false;
+    /// Seconds after the start at which the golden egg's smashing ends with no word of the server; 0 for
+    /// the sandbox's own rounds.
+    double goldenEggEnds = 0;
     std::filesystem::path gallery;
     std::string only;
 };

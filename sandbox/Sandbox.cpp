@@ -156,6 +156,8 @@ Sandbox::Sandbox(const Options& options) : state_(std::make_unique<State>(option
     server().gamePort_ = portOf(state_->listener);
     server().httpUrl_ = fmt::format("http://{}:{}/", host, httpPort());
     server().salesRunning_ = options.salesRunning;
+    if (options.goldenEggEnds > 0)
+        server().goldenEggEnds_ = options.startTime + static_cast<uint32_t>(options.goldenEggEnds);
     serveAllFeatures(server());
 }
 

@@ -30,6 +30,9 @@ struct Options {
     /// Whether the limited-time sales already run when a player first comes, as on a server in service.
     /// Without it none runs until the push "discounts", so that no sale's window opens over a journey.
     bool salesRunning = false;
+    /// When not 0, the golden egg's smashing ends that many seconds after the start and the server says
+    /// nothing when it does, as a server that has lost the phase's push: for trying the game's own end of it.
+    double goldenEggEnds = 0;
 };
 
 struct SeenRequest {

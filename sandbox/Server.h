@@ -85,6 +85,8 @@ public:
     uint32_t now() const { return startTime_ + static_cast<uint32_t>(elapsed_); }
     /// Whether the limited-time sales run from the start (the sandbox's option).
     bool salesRunning() const { return salesRunning_; }
+    /// When the golden egg's smashing ends unsaid (the sandbox's option); 0 for its own rounds.
+    uint32_t goldenEggEnds() const { return goldenEggEnds_; }
     /// Seconds of game time since the start.
     double elapsed() const { return elapsed_; }
     /// Runs what falls due on the way.
@@ -132,6 +134,7 @@ private:
     std::filesystem::path dataFolder_;
     uint32_t startTime_;
     bool salesRunning_ = false;
+    uint32_t goldenEggEnds_ = 0;
     double elapsed_ = 0;
     std::mt19937 dice_;
     uint16_t gamePort_ = 0;

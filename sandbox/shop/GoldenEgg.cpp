@@ -68,6 +68,11 @@ Phase phaseOf(Player& player) {
     const uint32_t days = player.today() - state.firstDay, round = days / roundDays;
     const uint32_t roundStart = state.firstDay + round * roundDays, dayOfRound = days % roundDays;
     const uint32_t pointsEnd = startOf(roundStart + smashingDays + exchangeDays);
+    if (const uint32_t smashingEnd = player.server().goldenEggEnds()) {
+        const uint32_t exchangeEnd = smashingEnd + exchangeDays * day;
+        if (player.now() < smashingEnd) return {GoldenEggStatus::smashing, smashingEnd, round, exchangeEnd};
+        return {GoldenEggStatus::exchanging, exchangeEnd, round, exchangeEnd};
+    }
     if (dayOfRound < smashingDays)
         return {GoldenEggStatus::smashing, startOf(roundStart + smashingDays), round, pointsEnd};
     if (dayOfRound < smashingDays + exchangeDays)
@@ -95,6 +100,8 @@ GoldenEggOpenReply openState(Player& player) {
 
 /// Each phase tells the game when it begins: the panel and the home page's entrance follow it.
 void awaitNextPhase(Player& player) {
+    // A phase set to end early ends unsaid.
+    if (player.server().goldenEggEnds()) return;
     if (std::exchange(player.state<EggState>().awaitsPhase, true)) return;
     player.after(static_cast<float>(phaseOf(player).end - player.now()), [](Player& later) {
         later.state<EggState>().awaitsPhase = false;
