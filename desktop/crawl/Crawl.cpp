@@ -13,8 +13,12 @@
 #include "desktop/journey/Screen.h"
 #include "desktop/journey/Steps.h"
 #include "desktop/journey/WhatIsDrawn.h"
+#include "engine/controls/Menu.h"
 #include "engine/controls/ScrollView.h"
+#include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "sandbox/Player.h"
 
@@ -49,10 +53,26 @@ constexpr std::string_view promises[] = {"召唤", "领取", "购买", "前往",
 /// Words of a toast that say a feature is not open.
 constexpr std::string_view notOpen[] = {"未开放", "敬请期待"};
 
+/// Caption-less rows or icons of one list that the crawl tells apart, each kind by its pictures: the others
+/// are taken as more of the same.
+constexpr size_t kindsOfAList = 30;
+
+/// Words of a caption that act on the row or icon chosen before, besides those that promise an act.
+constexpr std::string_view actsOnAChoice[] = {"觉醒", "强化", "升阶", "一转", "二转"};
+
+/// A caption-less row or icon that the last step chose, on which the controls that promise an act in its
+/// window and those that hold it act: what they do differs from one choice to the next, as the bag's 使用
+/// does with the item chosen, or the line-up's 觉醒 with the monster.
+struct Choice {
+    std::string row;
+    std::vector<std::string> windows;
+};
+
 /// A screen that the crawl has reached: the steps after the opening that lead there.
 struct Place {
     const Opening* opening = nullptr;
     std::vector<std::string> path;
+    Choice choice;
 };
 
 /// What the crawl can do on a screen once for the whole crawl.
@@ -66,6 +86,10 @@ struct Act {
     bool isPage = false;
     /// A tab or switch that is on already, which a tap leaves so.
     bool isOn = false;
+    /// A row or icon of a list with no caption, told from the others by its pictures.
+    bool isPlainRow = false;
+    /// Its window and those that hold it.
+    std::vector<std::string> windows;
 };
 
 /// What the player can tell of the game at a moment.
@@ -77,6 +101,17 @@ struct Look {
     std::string toastClass;
     std::string toastText;
 };
+
+bool promisesAnAct(std::string_view caption) {
+    return std::ranges::any_of(promises,
+                               [&](std::string_view word) { return caption.find(word) != caption.npos; });
+}
+
+bool actsOnTheChoice(std::string_view caption) {
+    return promisesAnAct(caption) || std::ranges::any_of(actsOnAChoice, [&](std::string_view word) {
+               return caption.find(word) != caption.npos;
+           });
+}
 
 std::string inQuotes(std::string_view text) {
     std::string out = "\"";
@@ -99,6 +134,16 @@ std::string textsIn(const Node& node) {
     return text;
 }
 
+/// The windows that hold it, the nearest first.
+std::vector<std::string> windowsOf(const Node& node) {
+    std::vector<std::string> windows;
+    for (const Node* at = &node; at; at = at->getParent()) {
+        if (const auto* window = dynamic_cast<const Zan_LayerWindow*>(at))
+            windows.push_back(classOf(*window));
+    }
+    return windows;
+}
+
 std::string windowOf(const Node& node) {
     const auto* window = node.findAncestor<Zan_LayerWindow>();
     if (const auto* itself = dynamic_cast<const Zan_LayerWindow*>(&node)) window = itself;
@@ -108,6 +153,20 @@ std::string windowOf(const Node& node) {
 bool isInside(const Node* node, const Node* ancestor) {
     while (node && node != ancestor) node = node->getParent();
     return node != nullptr;
+}
+
+/// The pictures that it draws, by their file names.
+std::string picturesIn(const Node& node) {
+    std::string names;
+    if (!node.isVisible()) return names;
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->getFrame())
+        names += sprite->getFrame()->getName();
+    for (const Ref<Node>& child : node.getChildren()) {
+        const std::string inner = picturesIn(*child);
+        if (!inner.empty() && !names.empty()) names += ' ';
+        names += inner;
+    }
+    return names;
 }
 
 /// The words that a journey would use for the control: its name, its caption or at last its place.
@@ -147,6 +206,36 @@ std::vector<std::string> without(const std::vector<std::string>& some,
     return left;
 }
 
+/// What the shown node and those inside it draw, a line for each by its path: each text and its colour,
+/// each picture and coloured box, and whether each control can be tapped. A selection drawn as a box, as the
+/// bag icons' frame, changes what is drawn as much as a picture does.
+void describe(const Node& node, const std::string& path, std::vector<std::string>& lines) {
+    if (!node.isVisible()) return;
+    std::string line = path;
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
+        const engine::Color color = label->getColor();
+        line += fmt::format(" \"{}\" {:02x}{:02x}{:02x}", withoutTime(label->getText()), color.r, color.g,
+                            color.b);
+    }
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->getFrame())
+        line += " " + sprite->getFrame()->getName();
+    if (const auto* box = dynamic_cast<const engine::ColorLayer*>(&node)) {
+        const engine::Color color = box->getColor();
+        line += fmt::format(" box {:02x}{:02x}{:02x}", color.r, color.g, color.b);
+    }
+    if (const auto* control = dynamic_cast<const Tappable*>(&node))
+        line += control->isEnabled() ? " enabled" : " disabled";
+    if (const auto* menu = dynamic_cast<const engine::Menu*>(&node))
+        line += menu->isEnabled() ? " enabled" : " disabled";
+    if (line.size() > path.size()) lines.push_back(line);
+    const std::vector<Ref<Node>> children = node.getChildren();
+    for (size_t index = 0; index < children.size(); ++index) {
+        const Node& child = *children[index];
+        const std::string& name = child.getLayoutName();
+        describe(child, fmt::format("{}/{}", path, name.empty() ? std::to_string(index) : name), lines);
+    }
+}
+
 /// The nodes whose lines differ.
 std::set<std::string> changedParts(const std::vector<std::string>& first,
                                    const std::vector<std::string>& second) {
@@ -162,7 +251,8 @@ public:
     ~Crawler() { end(); }
 
     void crawl(const Opening& opening);
-    /// Each push that the sandbox offers, from the home page: the windows that it opens have a way in.
+    /// Each push that the sandbox offers, from the home page: the windows that it opens have a way in, and
+    /// are crawled as the others are.
     void push();
     void write(const std::filesystem::path& folder) const;
 
@@ -179,11 +269,13 @@ private:
     std::string player();
     /// Whether the requests since the last step changed what the player has since the place was reached.
     bool hasChangedPlayer();
-    std::vector<Act> actsHere();
+    std::vector<Act> actsHere(const Choice& choice);
     void play(const Place& place, const Act& act);
     /// Back at the place with the back key, where it leads there.
     void comeBack(const Place& place, const Look& there);
     void noteWindows(const Place& place, const std::string& from, const std::string& how);
+    /// The places still to go, breadth first.
+    void goOn(bool fromHome);
 
     const Options& options_;
     std::unique_ptr<TemporaryFolder> data_;
@@ -199,6 +291,8 @@ private:
     std::deque<Place> queue_;
     std::set<std::string> promised_;
     std::set<std::string> done_;
+    /// The kinds of caption-less rows told apart, by list.
+    std::map<std::string, std::set<std::string>> kinds_;
     /// Each window class, with the opening and steps of its shortest path.
     std::map<std::string, std::string> reached_;
     std::map<std::string, std::string> pushed_;
@@ -225,7 +319,10 @@ bool Crawler::reach(const Place& place) {
     try {
         for (const std::string& step : place.opening->steps) runStep(*journey_, Line(step));
         // Each step waits for what it aims at to be there and still, as a journey's does.
-        for (const std::string& step : place.path) runStep(*journey_, Line(step));
+        for (const std::string& step : place.path) {
+            runStep(*journey_, Line(step));
+            if (step.starts_with("push ")) journey_->wait(pushSettleSeconds);
+        }
         journey_->waitForReplies();
         journey_->wait(settleSeconds);
     } catch (const Failure& failure) {
@@ -252,7 +349,7 @@ Look Crawler::look() {
             window.erase(at, anonymous.size());
     }
     if (Scene* scene = engine::runningScene()) seen.windows.insert(seen.windows.begin(), classOf(*scene));
-    seen.drawn = whatIsDrawn();
+    if (const Scene* scene = engine::runningScene()) describe(*scene, classOf(*scene), seen.drawn);
     if (Scene* scene = engine::runningScene(); scene && runningSceneHas(Tag::toast)) {
         Node* toast = scene->getChildByTag(Tag::toast);
         seen.toast = toast;
@@ -275,7 +372,7 @@ bool Crawler::hasChangedPlayer() {
     return asked && player() != placePlayer_;
 }
 
-std::vector<Act> Crawler::actsHere() {
+std::vector<Act> Crawler::actsHere(const Choice& choice) {
     std::vector<Act> acts;
     const Screen screen;
     for (const Tappable* control : screen.controls()) {
@@ -285,10 +382,31 @@ std::vector<Act> Crawler::actsHere() {
         act.isOn = control->isSelected();
         const std::string target = targetOf(screen, *control);
         act.step = "tap " + target;
-        // A row of a list is told from the others by its caption, a button elsewhere by its place too.
+        // A row of a list is told from the others by its caption, or by its pictures where it has none; a
+        // button elsewhere by its place, and by the row chosen before where it acts on that.
         const std::string name = !control->getSelector().empty() ? control->getSelector() : classOf(*control);
-        act.key = control->findAncestor<ScrollView>() ? fmt::format("{} {} {}", act.window, name, act.caption)
-                                                      : fmt::format("{} {}", act.window, target);
+        // The rows of one kind do otherwise in another window's list, as an item row's 强化 does for the
+        // trainer's equipment.
+        const ScrollView* inList = control->findAncestor<ScrollView>();
+        const std::string listWindow = inList ? windowOf(*inList) : std::string();
+        const std::string row = listWindow == act.window ? act.window : listWindow + " " + act.window;
+        act.isPlainRow = inList && act.caption.empty();
+        if (act.isPlainRow) {
+            act.windows = windowsOf(*control);
+            const std::string list = fmt::format("{} {}", row, name);
+            std::string kind = picturesIn(*control);
+            if (kind.empty()) kind = target;
+            std::set<std::string>& kinds = kinds_[list];
+            if (kinds.size() < kindsOfAList) kinds.insert(kind);
+            act.key = kinds.contains(kind) ? fmt::format("{} {}", list, kind) : list;
+        } else if (inList) {
+            act.key = fmt::format("{} {} {}", row, name, act.caption);
+        } else {
+            act.key = fmt::format("{} {}", act.window, target);
+            if (std::ranges::find(choice.windows, act.window) != choice.windows.end() &&
+                actsOnTheChoice(act.caption))
+                act.key += " with " + choice.row;
+        }
         acts.push_back(std::move(act));
     }
     // A page further down or along each list that goes on.
@@ -396,9 +514,7 @@ void Crawler::play(const Place& place, const Act& act) {
     const bool didNothing = opened.empty() && closed.empty() && sent.empty() && !toasted && !drawnChanged;
     if (!act.isPage && !act.isOn && act.step != "back" && didNothing && outcome == "changes nothing drawn")
         findings_.push_back(fmt::format("dead control: {} {}  ({})", act.window, act.step, where));
-    const bool promisesAnAct = std::ranges::any_of(
-        promises, [&](std::string_view word) { return act.caption.find(word) != std::string::npos; });
-    if (promisesAnAct && opened.empty() && !closed.empty() && sent.empty() && !toasted)
+    if (promisesAnAct(act.caption) && opened.empty() && !closed.empty() && sent.empty() && !toasted)
         findings_.push_back(
             fmt::format("only closes: {} {} {}  ({})", act.window, act.step, inQuotes(act.caption), where));
     if (toasted && std::ranges::any_of(notOpen, [&](std::string_view word) {
@@ -411,19 +527,24 @@ void Crawler::play(const Place& place, const Act& act) {
         findings_.push_back(fmt::format("error: {}  ({})", errors[index], where));
     errorsSeen_ = errors.size();
 
-    Place next{place.opening, place.path};
+    Place next{place.opening, place.path, {}};
     next.path.push_back(act.step);
+    // The row just chosen, for its window's controls; a row that opens a window of its own chooses nothing
+    // there.
+    if (act.isPlainRow && opened.empty()) next.choice = {.row = act.key, .windows = act.windows};
     noteWindows(next, act.window, act.step.substr(act.step.find(' ') + 1));
 
     // A screen that offers what the crawl has not done yet is crawled later, from a fresh start.
     if (next.path.size() <= deepest) {
         bool offersMore = false;
-        for (const Act& more : actsHere()) {
+        for (const Act& more : actsHere(next.choice)) {
             if (!done_.contains(more.key) && promised_.insert(more.key).second) offersMore = true;
         }
         if (offersMore) queue_.push_back(next);
     }
-    if (!changedPlayer) comeBack(place, after);
+    // A tap that only changed what is drawn may have turned a switch, a mode or a tab that the place's other
+    // controls depend on, as the exploration's one-key mode: those are tapped in a fresh game.
+    if (!changedPlayer && !(said.empty() && drawnChanged)) comeBack(place, after);
 }
 
 void Crawler::comeBack(const Place& place, const Look& there) {
@@ -452,15 +573,20 @@ void Crawler::crawl(const Opening& opening) {
     // Each player has the whole game to see: what the last one tapped counts for nothing here.
     done_.clear();
     promised_.clear();
+    kinds_.clear();
     queue_.push_back({&opening, {}});
-    bool first = true;
+    goOn(true);
+}
+
+void Crawler::goOn(bool fromHome) {
+    bool first = fromHome;
     while (!queue_.empty()) {
         const Place place = queue_.front();
         queue_.pop_front();
         if (!isAt(place) && !reach(place)) continue;
         if (first) noteWindows(place, {}, {});
         first = false;
-        const std::vector<Act> acts = actsHere();
+        const std::vector<Act> acts = actsHere(place.choice);
         for (size_t index = 0; index < acts.size(); ++index) {
             const Act& act = acts[index];
             // The crawls that run side by side share out the home page's controls.
@@ -475,6 +601,8 @@ void Crawler::crawl(const Opening& opening) {
 void Crawler::push() {
     const Place home{&openings[0], {}};
     if (!reach(home)) return;
+    // The home page's own controls are the other crawls' share as much as this one's.
+    for (const Act& act : actsHere({})) done_.insert(act.key);
     for (const std::string& name : journey_->sandbox().pushNames()) {
         if (!isAt(home) && !reach(home)) return;
         const std::vector<std::string> before = look().windows;
@@ -486,8 +614,19 @@ void Crawler::push() {
         } catch (const Failure&) {
             continue;
         }
-        for (const std::string& window : without(look().windows, before)) pushed_.try_emplace(window, name);
+        const std::vector<std::string> opened = without(look().windows, before);
+        for (const std::string& window : opened) pushed_.try_emplace(window, name);
+        // What the push opened is tapped as what a tap opens.
+        if (opened.empty()) continue;
+        const Place pushed{home.opening, {"push " + name}, {}};
+        for (const Act& more : actsHere({})) {
+            if (!done_.contains(more.key) && promised_.insert(more.key).second) {
+                queue_.push_back(pushed);
+                break;
+            }
+        }
     }
+    goOn(false);
 }
 
 void Crawler::write(const std::filesystem::path& folder) const {
