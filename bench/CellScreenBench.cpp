@@ -30,6 +30,7 @@ struct NullBackend : RenderBackend {
     void endPass() override {}
     TextureId keepTarget() override { return 0; }
     Image readPixels() override { return {}; }
+    Image readArea(Rect) override { return {}; }
     void draw(const Batch& batch) override {
         if (recording) recording->insert(recording->end(), batch.vertices.begin(), batch.vertices.end());
     }

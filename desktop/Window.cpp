@@ -3,7 +3,10 @@
 #include <EGL/egl.h>
 #include <SDL.h>
 
+#include <cmath>
+#include <span>
 #include <thread>
+#include <vector>
 
 #include "desktop/BackKey.h"
 #include "engine/controls/Keyboard.h"
@@ -29,6 +32,15 @@ Size fitToDisplay(Size size) {
     return size * std::min({1.f, room.w / size.width, (room.h - titleBarHeight) / size.height});
 }
 
+/// Whether the window can show frames by having the parts that changed copied into it: its pixels are as
+/// many as the drawing's.
+bool canPutParts(SDL_Window* window) {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    return shown && shown->w == width && shown->h == height && shown->format->BytesPerPixel == 4;
+}
+
 /// Asks that the window's buffer keep what it shows across swaps, so that a frame needs to draw only what
 /// changed; answers whether it does.
 bool keepPixelsAcrossSwaps() {
@@ -47,6 +59,9 @@ bool startVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The window's own pixels, which the frames are copied into, part by part, rather than a second GL
+    // context of SDL's that would draw them.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
 
     // Without a display SDL falls back on drivers that show nothing.
@@ -112,7 +127,9 @@ Window::Window(SDL_Window* window, void* context) : window_(window), context_(co
     SDL_StopTextInput();
     updateSurface();
     engine::renderer().setBackend(engine::makeGlBackend());
-    engine::renderer().setScreenKeepsPixels(keepPixelsAcrossSwaps());
+    // Swapping copies the whole window to the display in every frame, however little changed.
+    putsParts_ = canPutParts(window_);
+    engine::renderer().setScreenKeepsPixels(putsParts_ || keepPixelsAcrossSwaps());
     keyboard().setHook(
         [this](const engine::KeyboardRequest& request) { showKeyboard(request.open, request.area); });
 }
@@ -145,7 +162,35 @@ void Window::handleInputUntil(std::chrono::steady_clock::time_point until) {
 void Window::present() {
     // What came while the frame was drawn is read now; the next frame hands it on.
     SDL_PumpEvents();
-    if (!hidden_) SDL_GL_SwapWindow(window_);
+    if (hidden_) return;
+    if (putsParts_) return putChangedParts();
+    SDL_GL_SwapWindow(window_);
+}
+
+void Window::putChangedParts() {
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (!shown) return;
+    const engine::Renderer& renderer = engine::renderer();
+    const engine::Rect whole{{}, {float(shown->w), float(shown->h)}};
+    std::vector<SDL_Rect> parts;
+    for (const engine::Rect& area :
+         renderer.redrewWholeScreen() ? std::span(&whole, 1) : std::span(renderer.redrawnBoxes())) {
+        // In whole pixels, from the top left of the window.
+        const int left = std::max(0, int(std::floor(area.left())));
+        const int bottom = std::max(0, int(std::floor(area.bottom())));
+        const int right = std::min(shown->w, int(std::ceil(area.right())));
+        const int top = std::min(shown->h, int(std::ceil(area.top())));
+        if (right <= left || top <= bottom) continue;
+        const SDL_Rect part{left, shown->h - top, right - left, top - bottom};
+        const engine::Image pixels =
+            renderer.readPixels({{float(left), float(bottom)}, {float(part.w), float(part.h)}});
+        if (pixels.width != part.w || pixels.height != part.h) continue;
+        SDL_ConvertPixels(
+            part.w, part.h, SDL_PIXELFORMAT_RGBA32, pixels.pixels.data(), part.w * 4, shown->format->format,
+            static_cast<uint8_t*>(shown->pixels) + part.y * shown->pitch + part.x * 4, shown->pitch);
+        parts.push_back(part);
+    }
+    if (!parts.empty()) SDL_UpdateWindowSurfaceRects(window_, parts.data(), int(parts.size()));
 }
 
 void Window::handle(const SDL_Event& event) {

@@ -42,6 +42,7 @@ private:
     void setHidden(bool hidden);
     void updateSurface();
     void showKeyboard(bool open, engine::Rect field);
+    void putChangedParts();
 
     SDL_Window* window_;
     void* context_;
@@ -52,6 +53,9 @@ private:
     bool touching_ = false;
     bool hidden_ = false;
     bool closed_ = false;
+    /// The window shows what is drawn by copying the parts that changed out of the drawing's buffer, which
+    /// is then never swapped; otherwise by swapping buffers.
+    bool putsParts_ = false;
     /// The size of the window as it was made, until the window manager first changes it.
     std::optional<engine::Size> made_;
 };

@@ -190,6 +190,7 @@ public:
     void warmUp() override;
     size_t kindsDrawn() const override { return kindsDrawn_.size(); }
     Image readPixels() override;
+    Image readArea(Rect area) override;
 
 private:
     /// An offscreen target's texture and the framebuffer that draws into it.
@@ -228,10 +229,11 @@ private:
 
     Target screen_;
     std::vector<Target> offscreen_;
-    /// By texture count, of which only none and all are used: a software driver holds a tenth of a megabyte
-    /// or more for each kind of drawing, and with a program for each count every count and every mix of
-    /// shapes in it was a kind of its own. One program for every unit costs a device that samples in every
-    /// branch the units that a batch leaves free; on the home screen's frame that did not show.
+    /// By texture count, of which only none, one and all are used: a software driver holds a tenth of a
+    /// megabyte or more for each kind of drawing, and with a program for each count every count and every
+    /// mix of shapes in it was a kind of its own. One program for every unit costs a device that samples in
+    /// every branch the units that a batch leaves free; a batch of one picture, as a part of the screen
+    /// drawn again mostly holds, samples it alone.
     std::array<Program, Batch::maxTextures + 1> programs_;
     std::vector<GLuint> unwanted_;
     /// The textures that offscreen passes drew and that are still in use, by texture.
@@ -437,8 +439,13 @@ void GlBackend::useProgram(size_t textureCount) {
     glUniform4f(program.unit, 2 / design.width, up * 2 / design.height, -1, -up);
 }
 
+/// The program that a batch of that many textures draws with.
+size_t unitsFor(size_t textureCount) {
+    return textureCount <= 1 ? textureCount : Batch::maxTextures;
+}
+
 void GlBackend::draw(const Batch& batch) {
-    useProgram(batch.textures.empty() ? 0 : Batch::maxTextures);
+    useProgram(unitsFor(batch.textures.size()));
     const std::span<const Vertex> vertices = bindInShapeOrder(batch);
     setPixelBox(glScissor, target().pass, batch.scissor);
     glBlendFunc(batch.erases ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -458,8 +465,8 @@ std::span<const Vertex> GlBackend::bindInShapeOrder(const Batch& batch) {
     uint32_t kind = (target().pass.offscreen ? 2 : 0) | (batch.erases ? 1 : 0);
     // The units that the batch leaves free hold a white picture, whose shape sorts last, so that a kind of
     // drawing is known by how many pictures of each other shape the batch holds: glyph pages, and how many
-    // textures there are, add none.
-    const size_t unitCount = bound.empty() ? 0 : Batch::maxTextures;
+    // textures there are past one, add none.
+    const size_t unitCount = unitsFor(bound.size());
     for (size_t unit = 0; unit < unitCount; ++unit) {
         const GLuint texture = unit < bound.size() ? batch.textures[bound[unit]] : filler_;
         glActiveTexture(GL_TEXTURE0 + GLenum(unit));
@@ -500,13 +507,23 @@ TextureId GlBackend::keepTarget() {
 
 Image GlBackend::readPixels() {
     const Size size = target().pass.surface;
+    if (!target().pass.offscreen) return readArea({{}, size});
     if (size.empty()) return {};
     Image image(int(size.width), int(size.height));
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    if (target().pass.offscreen) {
-        std::ranges::for_each(image.pixels, unpremultiply);
-        return image;
-    }
+    std::ranges::for_each(image.pixels, unpremultiply);
+    return image;
+}
+
+Image GlBackend::readArea(Rect area) {
+    const Size size = screen_.pass.surface;
+    const int left = std::max(0, int(std::floor(area.left())));
+    const int bottom = std::max(0, int(std::floor(area.bottom())));
+    const int right = std::min(int(size.width), int(std::ceil(area.right())));
+    const int top = std::min(int(size.height), int(std::ceil(area.top())));
+    if (right <= left || top <= bottom) return {};
+    Image image(right - left, top - bottom);
+    glReadPixels(left, bottom, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     for (int y = 0; y < image.height / 2; ++y) {
         std::swap_ranges(&image.at(0, y), &image.at(0, y + 1), &image.at(0, image.height - 1 - y));
     }

@@ -83,6 +83,8 @@ public:
     virtual size_t kindsDrawn() const { return 0; }
     /// The target of the current pass or, between passes, the screen.
     virtual Image readPixels() = 0;
+    /// That part of the screen, between passes, in whole pixels from its bottom left.
+    virtual Image readArea(Rect area) = 0;
 };
 
 /// Draws through the OpenGL ES 2 context that is current on this thread. What it allocates there ends

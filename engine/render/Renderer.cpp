@@ -58,6 +58,7 @@ void Renderer::begin(const Pass& pass) {
     scissors_.assign(1, pass.viewport);
     clipAreas_.clear();
     passStarted_ = false;
+    if (!pass.offscreen) redrewWhole_ = true;
     if (keepsFrame()) {
         state_ = State::undecided;
         if (kept_ && !samePass(pass, keptPass_)) kept_.reset();
@@ -115,11 +116,12 @@ bool Renderer::drawKeptFrame(uint32_t changes) {
         // The screen shows the kept frame as it was: each part that changed is cleared and drawn anew.
         Pass over = pass_;
         over.keepsPixels = true;
+        redrewWhole_ = false;
         passStarted_ = true;
         backend_->beginPass(over);
         for (const Rect& area : damage_.boxes()) {
             backend_->clear(area);
-            for (const KeptBatch& batch : batches_) drawKept(batch, area);
+            for (const KeptBatch& batch : batches_) drawKeptWithin(batch, area);
         }
     } else {
         startPass();
@@ -154,6 +156,44 @@ void Renderer::drawKept(const KeptBatch& batch, const Rect& area) {
                     scissor,
                     batch.erases});
     ++drawCalls_;
+}
+
+void Renderer::drawKeptWithin(const KeptBatch& batch, const Rect& area) {
+    const Rect scissor = batch.scissor.intersection(area);
+    if (scissor.empty()) return;
+    // The box in the world's units, a pixel wider all round against rounding.
+    const Rect world{(scissor.origin - pass_.viewport.origin - Point{1, 1}) * (1 / pixelScale_),
+                     Size{scissor.size.width + 2, scissor.size.height + 2} * (1 / pixelScale_)};
+    within_.clear();
+    uint8_t shown = Vertex::untextured;
+    const auto drawRun = [&] {
+        if (within_.empty()) return;
+        TextureId id = 0;
+        if (shown != Vertex::untextured) id = batch.textures[shown]->upload(backend_);
+        backend_->draw({within_, {&id, shown == Vertex::untextured ? 0u : 1u}, scissor, batch.erases});
+        ++drawCalls_;
+        within_.clear();
+        shown = Vertex::untextured;
+    };
+    for (size_t quad = batch.from; quad < batch.to; quad += quadCorners) {
+        const std::span corners = std::span(vertices_).subspan(quad, quadCorners);
+        Point low = corners[0].position;
+        Point high = low;
+        for (const Vertex& corner : corners.subspan(1)) {
+            low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+            high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+        }
+        if (!world.overlaps({low, {high.x - low.x, high.y - low.y}})) continue;
+        // Runs of quads that show one picture, in their order, each drawn on its own; plain quads join any.
+        const uint8_t slot = corners[0].slot < batch.textureCount ? corners[0].slot : Vertex::untextured;
+        if (slot != Vertex::untextured && shown != Vertex::untextured && slot != shown) drawRun();
+        if (slot != Vertex::untextured) shown = slot;
+        for (Vertex corner : corners) {
+            corner.slot = slot == Vertex::untextured ? Vertex::untextured : 0;
+            within_.push_back(corner);
+        }
+    }
+    drawRun();
 }
 
 void Renderer::beginRewrite(uint32_t from, uint32_t to) {
@@ -335,6 +375,10 @@ void Renderer::flush() {
 
 Image Renderer::readPixels() const {
     return backend_ ? backend_->readPixels() : Image();
+}
+
+Image Renderer::readPixels(Rect area) const {
+    return backend_ ? backend_->readArea(area) : Image();
 }
 
 Image Renderer::capture(Size size, Pixel background, const std::function<void(Renderer&)>& draw) const {

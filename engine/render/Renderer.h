@@ -161,6 +161,13 @@ public:
 
     /// The last frame drawn; ask before the buffers are swapped. Empty without a back end.
     Image readPixels() const;
+    /// That part of the last frame drawn on the screen, in whole pixels from its bottom left.
+    Image readPixels(Rect area) const;
+    /// Whether the last frame on the screen may have changed any of its pixels; if not, it changed only
+    /// those of redrawnBoxes(), which are none when it drew the kept frame again as it stood.
+    bool redrewWholeScreen() const { return redrewWhole_; }
+    /// In pixels from the bottom left of the screen.
+    const std::vector<Rect>& redrawnBoxes() const { return damage_.boxes(); }
     /// Draws into a picture instead of the screen, at any time. Empty without a back end.
     Image capture(Size size, Pixel background, const std::function<void(Renderer&)>& draw) const;
     /// The same into a texture that stays on the device, which is far cheaper than reading the pixels
@@ -206,6 +213,9 @@ private:
     /// Starts a kept frame unless one is being drawn.
     void ensureDrawing();
     void drawKept(const KeptBatch& batch, const Rect& area);
+    /// Only the batch's quads that reach into the area, in runs that show one picture each, so that the
+    /// device neither sets up the rest nor samples, for each pixel, every picture of the batch.
+    void drawKeptWithin(const KeptBatch& batch, const Rect& area);
     /// Where the rewritten quads go; in scratch space once they no longer fit.
     QuadSpace rewriteQuads(size_t count, Texture* texture, Blend blend);
     /// `count` is at most a batch's worth.
@@ -240,6 +250,8 @@ private:
     uint32_t shownFrame_ = 0;
     /// What the rewrites of this frame changed on the screen.
     Damage damage_;
+    /// The last frame on the screen was drawn from a cleared screen.
+    bool redrewWhole_ = true;
     State state_ = State::drawing;
     std::vector<KeptBatch> batches_;
     /// What the kept frame showed, and the pass that it was drawn in.
@@ -252,6 +264,8 @@ private:
     KeptBatch* rewritten_ = nullptr;
     bool rewriteFits_ = false;
     std::vector<Vertex> scratch_;
+    /// The quads of a kept batch that reach into a box drawn again.
+    std::vector<Vertex> within_;
 };
 
 Renderer& renderer();

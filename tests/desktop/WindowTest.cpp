@@ -140,6 +140,39 @@ TEST_F(WindowTest, ClicksTypesScrollsAndResizes) {
     EXPECT_EQ(picture.at(100, 20).r, 0) << "a bar beside the design area";
 }
 
+// The window is handed only the boxes of a frame that changed, copied out of the drawing, and shows every
+// frame as drawn.
+TEST_F(WindowTest, ShowsEachFrameAsDrawnThoughOnlyWhatChangedIsHandedToIt) {
+    renderer().setDrawing(true);
+    show(make<ColorLayer>(colors::red));
+    Node* square = show(make<ColorLayer>(colors::green, 255, Size{40, 40}));
+    square->setPosition({300, 400});
+    const auto shown = [&] {
+        const Outcome grabbed =
+            shell("import -window \"$(xdotool search --name Larkvane | head -n 1)\" png:-");
+        return Image::decode(grabbed.output, "the window").value_or(Image());
+    };
+    const auto at = [&](const Image& picture, Point world) {
+        const Point pixel = director().worldToSurface(world);
+        return picture.at(int(pixel.x), int(pixel.y));
+    };
+    runFrame();
+    EXPECT_TRUE(renderer().redrewWholeScreen());
+    square->setColor({0, 0, 255});
+    square->setPositionX(320);
+    runFrame();
+    EXPECT_FALSE(renderer().redrewWholeScreen());
+    EXPECT_FALSE(renderer().redrawnBoxes().empty());
+    const Image picture = shown();
+    ASSERT_GT(picture.width, 0);
+    const Image drawn = screenshot();
+    EXPECT_EQ(at(picture, {340, 420}), at(drawn, {340, 420}));
+    EXPECT_EQ(at(picture, {340, 420}).b, 255);
+    EXPECT_EQ(at(picture, {310, 420}).r, 255) << "where the square was";
+    EXPECT_EQ(at(picture, {100, 100}).r, 255);
+    renderer().setDrawing(false);
+}
+
 // A character that a keyboard map holds only for the moment of its press is lost unless it is read at
 // once, so the window reads its input while the frame is waited out, and the field has it by the frame.
 TEST_F(WindowTest, TextAndKeysReachTheFieldThatHasTheKeyboardWhileTheFrameIsWaitedOut) {

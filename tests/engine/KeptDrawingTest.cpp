@@ -1,6 +1,9 @@
 // What the engine keeps from one frame to the next (the frame's batches and where each node's quads lie in
 // them, world transforms, nine-patch pieces, glyph places, where each part of a list draws) must follow
 // every change: a scene changed after it was drawn looks exactly as one built changed.
+#include <ranges>
+#include <set>
+
 #include "engine/actions/Actions.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/ScrollView.h"
@@ -224,6 +227,7 @@ public:
     void endPass() override { device_->endPass(); }
     TextureId keepTarget() override { return device_->keepTarget(); }
     Image readPixels() override { return device_->readPixels(); }
+    Image readArea(Rect area) override { return device_->readArea(area); }
 
 private:
     std::shared_ptr<RenderBackend> device_;
@@ -464,15 +468,36 @@ TEST_F(KeptFrameTest, OverWhatTheScreenKeptAChangeIsDrawnOnlyAroundIt) {
             EXPECT_TRUE(std::ranges::any_of(areas, [&](const Rect& area) {
                 return area.intersection(drawn.scissor) == drawn.scissor;
             })) << name;
+            // Only the quads that reach into the box, showing one picture.
+            std::set<TextureId> pictures;
+            for (size_t quad = 0; quad < drawn.vertices.size(); quad += 4) {
+                const auto [left, right] =
+                    std::ranges::minmax(std::span(drawn.vertices).subspan(quad, 4) |
+                                        std::views::transform([](auto& v) { return std::get<0>(v); }));
+                const auto [bottom, top] =
+                    std::ranges::minmax(std::span(drawn.vertices).subspan(quad, 4) |
+                                        std::views::transform([](auto& v) { return std::get<1>(v); }));
+                const Rect reach{{drawn.scissor.left() - 1, drawn.scissor.bottom() - 1},
+                                 {drawn.scissor.size.width + 2, drawn.scissor.size.height + 2}};
+                EXPECT_TRUE(reach.overlaps({{left, bottom}, {right - left, top - bottom}})) << name;
+                if (const TextureId texture = std::get<5>(drawn.vertices[quad])) pictures.insert(texture);
+            }
+            EXPECT_LE(pictures.size(), 1u) << name;
         }
         EXPECT_FALSE(after.pixels.pixels == before.pixels.pixels) << name;
+        // What the window is given to show.
+        EXPECT_FALSE(renderer().redrewWholeScreen()) << name;
+        EXPECT_EQ(renderer().redrawnBoxes(), areas) << name;
         renderer().forgetKeptFrame();
         const Frame whole = frame();
         EXPECT_THAT(whole.cleared, testing::IsEmpty()) << name;
         EXPECT_TRUE(after.pixels.pixels == whole.pixels.pixels) << name;
+        EXPECT_TRUE(renderer().redrewWholeScreen()) << name;
         const Frame still = frame();
         EXPECT_THAT(still.drawn, testing::IsEmpty()) << name;
         EXPECT_TRUE(still.pixels.pixels == whole.pixels.pixels) << name;
+        EXPECT_FALSE(renderer().redrewWholeScreen()) << name;
+        EXPECT_THAT(renderer().redrawnBoxes(), testing::IsEmpty()) << name;
     }
 }
 

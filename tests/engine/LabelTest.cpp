@@ -175,6 +175,7 @@ public:
     void endPass() override {}
     TextureId keepTarget() override { return 0; }
     Image readPixels() override { return {}; }
+    Image readArea(Rect) override { return {}; }
 };
 
 // As a fight's loading prepares its hidden texts: the frame that first shows one sends no glyph up.

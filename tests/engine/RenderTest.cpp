@@ -124,9 +124,10 @@ TEST_F(RenderTest, BatchesSplitOnlyWhenTexturesOrQuadsRunOut) {
 }
 
 // A software driver holds each kind of drawing it has built, so glyph pages, which most batches hold, make
-// none of their own.
+// none of their own. (A batch of one picture is drawn as a kind of its own.)
 TEST_F(RenderTest, TextAddsNoKindOfDrawingToABatchOfPictures) {
     place(make<Sprite>(frameOf(Image(10, 10, red))));
+    place(make<Sprite>(frameOf(Image(10, 10, red))), {20, 0});
     screenshot();
     const size_t kinds = renderer().kindsDrawn();
     place(make<Label>("岩角羊"), {0, 50});
