@@ -47,10 +47,8 @@
 #include "Game/social/data/MailMessages.h"
 #include "Game/social/data/Zan_MailData.h"
 #include "Game/social/view/chat/Zan_LayerChatMain.h"
-#include "Game/social/view/friends/Vey_LayerFriend.h"
 #include "Game/social/view/horn/Zan_LayerHornNoticeBorad.h"
 #include "Game/social/view/invite/Zan_LayerInviteHelp.h"
-#include "Game/social/view/mail/Vey_LayerMailView.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/Vey_GlobelAchievementMsgQueue.h"
@@ -149,20 +147,10 @@ void openMagicBook() {
         Vey_LayerMagicBook::open();
 }
 
-// These two go into the sub-layer slot; the friends' window becomes the page.
-
+/// The exchange has no entrance: its window goes into the sub-layer slot.
 void openExchange() {
     MainSceneLayer::openScreen(
         "exchange", [] { Entrance::replaceMainSceneSubLayer(make<Vey_LayerExchangeEquipMain>()); });
-}
-
-void openMail() {
-    MainSceneLayer::openScreen("mail",
-                               [] { Entrance::replaceMainSceneSubLayer(Vey_LayerMailView::create()); });
-}
-
-void openFriends() {
-    MainSceneLayer::openScreen("friends", [] { Entrance::replaceMainSceneLayer(Vey_LayerFriend::create()); });
 }
 
 struct Opener {
@@ -170,7 +158,8 @@ struct Opener {
     void (*open)();
 };
 
-/// The buttons of the page that open their feature otherwise than its entrance would.
+/// The buttons of the page that ask their feature for something first, or open a window that no entrance
+/// has.
 constexpr Opener openers[] = {
     {FunctionType::karos, openKaros},
     {FunctionType::dragon, openDragon},
@@ -180,8 +169,6 @@ constexpr Opener openers[] = {
     {FunctionType::goldenEgg, openGoldenEgg},
     {FunctionType::magicBook, openMagicBook},
     {FunctionType::exchange, openExchange},
-    {FunctionType::mail, openMail},
-    {FunctionType::friends, openFriends},
 };
 
 constexpr MessageId newsIds[] = {MailUnreadNumReply::id, GoldenEggOpenReply::id};

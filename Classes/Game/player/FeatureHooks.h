@@ -40,8 +40,9 @@ Ref<Zan_LayerWindow> inviteHelpWindow();
 
 namespace homePage {
 
-/// Opens the feature behind a button of the home page, by its function id: what the feature gives for
-/// that button, or else its entrance. False when no feature has the id.
+/// Opens the feature behind a button of the home page that asks the feature for something first or opens a
+/// window that no entrance has, by its function id; the page opens its other buttons itself. Another id
+/// goes to its entrance; false when no feature has the id.
 bool open(int type);
 
 /// The level from which the feature behind a button opens; 0 when the tables give none.

@@ -46,9 +46,63 @@ void onActiveClick() {
     engine::notify(pageChangeNotification, std::to_string(FunctionType::activityHub));
 }
 
-/// A button of the page that opens the feature of that function id.
-auto opens(int type) {
-    return [type] { homePage::open(type); };
+using Entrance = NSGameFunction::CCFunctionInterface;
+
+/// How a button of the page opens its feature.
+enum class Opens {
+    /// As the feature's entrance does for any button of it.
+    entrance,
+    /// The entrance's window in the sub-layer slot, or as the page, as a screen of the page's own that the
+    /// player can come back to, whatever the entrance's level gate.
+    window,
+    page,
+    /// Through `homePage::open` of the features, which ask for something first (a sign-up, the player's
+    /// state, a wait box) or open a window that no entrance has.
+    feature,
+};
+
+struct HomeButton {
+    const char* tap;
+    int type;
+    Opens opens;
+    /// The screen's name, for `window` and `page`.
+    const char* screen = "";
+};
+
+constexpr HomeButton buttons[] = {
+    {"onEnchantClick", FunctionType::enchant, Opens::entrance},
+    {"onEmailClick", FunctionType::mail, Opens::window, "mail"},
+    {"onOpenPackageClicked", FunctionType::friends, Opens::page, "friends"},
+    {"onKarosClick", FunctionType::karos, Opens::feature},
+    {"onDragonClick", FunctionType::dragon, Opens::feature},
+    {"onGalacticaClick", FunctionType::galactica, Opens::feature},
+    {"onMagicBookClick", FunctionType::magicBook, Opens::feature},
+    {"onBountyClick", FunctionType::bounty, Opens::feature},
+    {"onDoubleBattleClick", FunctionType::doubleBattle, Opens::feature},
+    {"onGoldenEggClick", FunctionType::goldenEgg, Opens::feature},
+    {"onExchangeClick", FunctionType::exchange, Opens::feature},
+};
+
+void openEntranceWindow(const HomeButton& button) {
+    MainSceneLayer::openScreen(button.screen, [type = button.type, page = button.opens == Opens::page] {
+        const Ref<Zan_LayerWindow> window =
+            Vey_FunctionManager::getInstance()->getFunctionMainWndByType(type);
+        if (!window) return;
+        if (page) {
+            Entrance::replaceMainSceneLayer(window);
+        } else {
+            Entrance::replaceMainSceneSubLayer(window);
+        }
+    });
+}
+
+void onButton(const HomeButton& button) {
+    switch (button.opens) {
+        case Opens::entrance: Vey_FunctionManager::getInstance()->goFunction(button.type); return;
+        case Opens::window:
+        case Opens::page: return openEntranceWindow(button);
+        case Opens::feature: homePage::open(button.type); return;
+    }
 }
 
 }  // namespace
@@ -91,17 +145,7 @@ void Vey_LayerHome::bind(LayoutBinder& layout) {
     layout.member("m_pLockGalactica", locks_.galactica);
 
     layout.button("onActiveClick", onActiveClick);
-    layout.button("onEnchantClick", opens(FunctionType::enchant));
-    layout.button("onKarosClick", opens(FunctionType::karos));
-    layout.button("onDragonClick", opens(FunctionType::dragon));
-    layout.button("onGalacticaClick", opens(FunctionType::galactica));
-    layout.button("onMagicBookClick", opens(FunctionType::magicBook));
-    layout.button("onBountyClick", opens(FunctionType::bounty));
-    layout.button("onDoubleBattleClick", opens(FunctionType::doubleBattle));
-    layout.button("onGoldenEggClick", opens(FunctionType::goldenEgg));
-    layout.button("onExchangeClick", opens(FunctionType::exchange));
-    layout.button("onEmailClick", opens(FunctionType::mail));
-    layout.button("onOpenPackageClicked", opens(FunctionType::friends));
+    for (const HomeButton& button : buttons) layout.button(button.tap, [&button] { onButton(button); });
 }
 
 void Vey_LayerHome::initFunctions() {
