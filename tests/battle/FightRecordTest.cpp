@@ -3,7 +3,7 @@
 #include "Game/battle/data/FightReward.h"
 #include "Game/battle/data/Vey_BattleConfigData.h"
 #include "Game/battle/data/Zan_ActionData.h"
-#include "Game/union/data/p_reward_info2.h"
+#include "Game/player/data/p_reward_info2.h"
 #include "sandbox/battle/Fight.h"
 #include "tests/support/game/GameTest.h"
 

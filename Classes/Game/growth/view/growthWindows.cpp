@@ -1,6 +1,7 @@
 #include "Game/items/view/growthWindows.h"
 
 #include "Game/growth/view/compose/Vey_LayerComposePlatform.h"
+#include "Game/growth/view/perfect/PerfectStages.h"
 #include "Game/growth/view/perfect/Vey_PerfectEnhanceMain.h"
 #include "Game/growth/view/restore/Vey_LayerGerRestore.h"
 #include "Game/growth/view/restore/Vey_LayerItemRestore.h"
@@ -29,4 +30,8 @@ Ref<Zan_LayerWindow> trainerSpecializationWindow() {
 
 Ref<Zan_LayerWindow> trainerSkinWindow() {
     return make<Vey_LayerMainRoleSkin>();
+}
+
+Ref<Node> perfectStagesSection(uint64_t itemUid, uint16_t typeId) {
+    return make<Vey_NodePerfectEnhanceItemDetail>(itemUid, typeId);
 }

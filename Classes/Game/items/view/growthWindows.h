@@ -1,5 +1,6 @@
-// The growth windows that the buttons of the equipment's and the monsters' windows open, for those
-// windows, which stand below growth. growth/view/growthWindows.cpp makes them.
+// The growth windows that the buttons of the equipment's and the monsters' windows open, and the growth
+// sections that their details show, for those windows, which stand below growth.
+// growth/view/growthWindows.cpp makes them.
 #pragma once
 
 #include <cstdint>
@@ -23,3 +24,6 @@ Ref<Zan_LayerWindow> composeWindow(uint16_t formulaId);
 Ref<Zan_LayerWindow> trainerSpecializationWindow();
 /// The trainer's skins.
 Ref<Zan_LayerWindow> trainerSkinWindow();
+/// The first five perfect stages of a piece, as a section of its details. Either may be 0; the template
+/// id wins over the item's own.
+Ref<Node> perfectStagesSection(uint64_t itemUid, uint16_t typeId);

@@ -1,4 +1,4 @@
-#include "Game/union/data/p_reward_info2.h"
+#include "Game/player/data/p_reward_info2.h"
 
 void p_reward_info2::setInfo(const std::vector<TecMaterial>& materials) {
     itemArray.clear();

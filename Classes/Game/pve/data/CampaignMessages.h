@@ -4,7 +4,7 @@
 #include "Common/text/ResultText.h"
 #include "Game/battle/data/ChallengeMessages.h"
 #include "Game/player/data/Vey_BattleInfo.h"
-#include "Game/union/data/p_reward_info2.h"
+#include "Game/player/data/p_reward_info2.h"
 
 struct Vey_ChapterRewardState {
     uint16_t chapterID = 0;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Common/net/Wire.h"
-#include "Game/union/data/p_reward_info2.h"
+#include "Game/player/data/p_reward_info2.h"
 
 enum class MonthCard : uint8_t { big = 1, little = 2 };
 

@@ -3,7 +3,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/xml/Zan_XmlNode.h"
-#include "Game/union/data/p_reward_info2.h"
+#include "Game/player/data/p_reward_info2.h"
 
 /// The levels of one technology have consecutive ids from its number times this.
 inline constexpr uint32_t technologyIdsPerNumber = 1000;

@@ -1,4 +1,5 @@
 #include "Game/union/data/Zan_UniontechnologyDataManager.h"
+#include "Game/player/data/unionTechnologyBonus.h"
 
 #include <tuple>
 
@@ -79,6 +80,10 @@ int32_t Zan_UniontechnologyDataManager::getTecAddValueByTypeNum(uint32_t number)
         if (const Technology* row = rowOf(technology.tekID)) return row->attribute.value;
     }
     return noBonus;
+}
+
+int32_t unionTechnologyBonus(uint32_t number) {
+    return Zan_UniontechnologyDataManager::getInstance()->getTecAddValueByTypeNum(number);
 }
 
 void Zan_UniontechnologyDataManager::cs_familyTek_donate(uint32_t tekID, uint32_t materialID,

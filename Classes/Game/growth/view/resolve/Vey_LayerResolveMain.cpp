@@ -6,7 +6,7 @@
 #include "Game/growth/Vey_ResolveInterface.h"
 #include "Game/growth/view/resolve/Vey_LayerResolveAutoSelect.h"
 #include "Game/growth/view/resolve/Vey_LayerResolvePackage.h"
-#include "Game/growth/view/resolve/Vey_LayerResolveShop.h"
+#include "Game/growth/view/resolve/resolveShopWindow.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/ItemLooks.h"
 #include "Game/monsters/data/Zan_GerManager.h"
@@ -61,7 +61,7 @@ void Vey_LayerResolveMain::bind(LayoutBinder& layout) {
     layout.buttons("onItemClicked{}", resolveSlotCount, [this](int) { enterResolvePackage(); });
     layout.button("onAutoSelectClicked",
                   [this] { pushLayer(make<Vey_LayerResolveAutoSelect>(), Push::onTop); });
-    layout.button("onBuyMaterialClicked", [this] { pushLayer(make<Vey_LayerResolveShop>(), Push::onTop); });
+    layout.button("onBuyMaterialClicked", [this] { pushLayer(resolveShopWindow(), Push::onTop); });
     layout.button("onRuleClicked", [] { showFunctionRule(FunctionType::resolve); });
     layout.button("onAutoInsertClicked", &Vey_LayerResolveMain::onAutoInsertClicked);
     layout.button("onCleanClicked", &Vey_LayerResolveMain::onCleanClicked);

@@ -10,12 +10,12 @@
 #include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_FriendManager.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/unionTechnologyBonus.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
-#include "Game/union/data/Zan_UniontechnologyDataManager.h"
 #include "engine/controls/Button.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -144,8 +144,7 @@ void Vey_LayerMachineInformation::showProduct() {
     const SeedType kind = machine ? configure.getSeedTypeByTID(machine->seedItemID) : SeedType::none;
     int technology = 0;
     if (kind == SeedType::coin || kind == SeedType::reputation) {
-        technology = Zan_UniontechnologyDataManager::getInstance()->getTecAddValueByTypeNum(
-            kind == SeedType::coin ? coinTechnology : reputationTechnology);
+        technology = unionTechnologyBonus(kind == SeedType::coin ? coinTechnology : reputationTechnology);
     }
     // The union's technology raises the total of the other bonuses, and one more is added: the line under the
     // total shows that sum, since 100 with 5%, 8% and 8% makes 123 and not 121.

@@ -1,9 +1,9 @@
 #include "Game/items/view/detail/Vey_LayerSuitDetail.h"
 
-#include "Game/growth/view/perfect/PerfectStages.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/ItemQueries.h"
 #include "Game/items/view/detail/SuitPanels.h"
+#include "Game/items/view/growthWindows.h"
 #include "Game/rewards/view/RewardIcons.h"
 
 Ref<Vey_LayerSuitDetail> Vey_LayerSuitDetail::create(uint64_t uid) {
@@ -45,7 +45,7 @@ bool Vey_LayerSuitDetail::resetByTID(uint16_t typeId) {
     if (!suit) return false;
 
     removeAllChildren();
-    if (hasPerfectRefine(typeId)) addChild(make<Vey_NodePerfectEnhanceItemDetail>(uid_, typeId));
+    if (hasPerfectRefine(typeId)) addChild(perfectStagesSection(uid_, typeId));
     addChild(make<Vey_NodeSuitName>())->setName(suit->suitName, suit->getSuitStar());
 
     int lit = 0;

@@ -7,6 +7,7 @@
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
+#include "Game/player/data/unionTechnologyBonus.h"
 #include "Game/pve/data/CampaignRules.h"
 #include "Game/pve/view/campaign/Vey_LayerAbsolvedTeam.h"
 #include "Game/pve/view/campaign/Vey_LayerDungeonUnit.h"
@@ -14,7 +15,6 @@
 #include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "Game/ui/view/placement.h"
-#include "Game/union/data/Zan_UniontechnologyDataManager.h"
 #include "engine/controls/Button.h"
 #include "engine/nodes/Sprite.h"
 
@@ -95,8 +95,7 @@ void Vey_LayerDoungenDetail::showRewards() {
     if (const ItemTemplete* exp = items.getItemTempleteByID(CurrencyItem::roleExp))
         NSGameHelper::setSpriteFrame(expIcon_, exp->icon);
 
-    const int32_t bonus =
-        Zan_UniontechnologyDataManager::getInstance()->getTecAddValueByTypeNum(campaignTechnology);
+    const int32_t bonus = unionTechnologyBonus(campaignTechnology);
     shownExp_ = withUnionBonus(dungeon_.expRole, bonus);
     exp_->setText(shown::count(shownExp_));
     coins_->setText(shown::count(withUnionBonus(dungeon_.coin, bonus)));

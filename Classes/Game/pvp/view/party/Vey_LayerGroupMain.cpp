@@ -8,14 +8,11 @@
 #include "Game/player/data/TalkText.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/raidMapReplies.h"
 #include "Game/pvp/data/Vey_DoubleBattleManager.h"
 #include "Game/pvp/data/Zan_GroupData.h"
 #include "Game/pvp/data/openPartyWindow.h"
 #include "Game/pvp/view/party/PartyCells.h"
-#include "Game/raids/data/DragonMessages.h"
-#include "Game/raids/data/GalacticaMessages.h"
-#include "Game/raids/data/KarosMessages.h"
-#include "Game/raids/data/TwinsMessages.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/data/ShownFigures.h"
@@ -101,9 +98,7 @@ Vey_LayerGroupMain::Vey_LayerGroupMain() {
         if (reply.result == 1) openDoubleMatchLineup();
     });
     // A raid is starting for the party.
-    onArrival({CarlosWarBaseInfoReply::id, CarlosRelicWarBaseInfoReply::id, TwinsWarBaseInfoReply::id,
-               GalaticaWarBaseInfoReply::id},
-              [this] { removeFromParent(); });
+    for (const MessageId id : raidMapReplies()) onArrival({id}, [this] { removeFromParent(); });
 }
 
 Vey_LayerGroupMain::~Vey_LayerGroupMain() {

@@ -1,4 +1,5 @@
-#include "Game/growth/view/resolve/Vey_LayerResolveShop.h"
+#include "Game/shop/view/resolve/Vey_LayerResolveShop.h"
+#include "Game/growth/view/resolve/resolveShopWindow.h"
 
 #include "Common/text/Format.h"
 #include "Game/player/data/Zan_RoleData.h"
@@ -51,4 +52,8 @@ void Vey_LayerResolveShop::onTab(int tab) {
     tab_ = tab;
     getTableView().setScroll(0);
     dirty();
+}
+
+Ref<Zan_LayerWindow> resolveShopWindow() {
+    return make<Vey_LayerResolveShop>();
 }

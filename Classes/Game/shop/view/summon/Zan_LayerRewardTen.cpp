@@ -8,10 +8,7 @@
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/Zan_NodeGerCard.h"
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/raids/data/DragonMessages.h"
-#include "Game/raids/data/GalacticaMessages.h"
-#include "Game/raids/data/KarosMessages.h"
-#include "Game/raids/data/TwinsMessages.h"
+#include "Game/player/data/raidMapReplies.h"
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/ShownFigures.h"
@@ -60,9 +57,7 @@ std::string_view Zan_LayerRewardTen::layoutOf(uint8_t kind, DrawKind lastDraw) {
 Zan_LayerRewardTen::Zan_LayerRewardTen(RewardValues rewards, uint8_t kind)
     : rewards_(std::move(rewards)), kind_(kind) {
     loadLayout(layoutOf(kind_, Zan_ShopManager::getInstance()->getLastBoxType()));
-    onArrival({twinsRaid.warBaseInfo.reply, galacticaRaid.warBaseInfo.reply, karosRaid.warBaseInfo.reply,
-               dragonRaid.warBaseInfo.reply},
-              [this] { close(); });
+    for (const MessageId id : raidMapReplies()) onArrival({id}, [this] { close(); });
 }
 
 void Zan_LayerRewardTen::setFlage(bool showsCount) {
