@@ -542,9 +542,7 @@ void Crawler::play(const Place& place, const Act& act) {
         }
         if (offersMore) queue_.push_back(next);
     }
-    // A tap that only changed what is drawn may have turned a switch, a mode or a tab that the place's other
-    // controls depend on, as the exploration's one-key mode: those are tapped in a fresh game.
-    if (!changedPlayer && !(said.empty() && drawnChanged)) comeBack(place, after);
+    if (!changedPlayer) comeBack(place, after);
 }
 
 void Crawler::comeBack(const Place& place, const Look& there) {
