@@ -3,6 +3,7 @@
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/homeland/data/HomeRules.h"
+#include "Game/homeland/data/HomeSteadMessages.h"
 #include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/homeland/data/Vey_HomeLandManager.h"
 #include "Game/homeland/view/hub/HomeBuildingEntry.h"
@@ -27,6 +28,8 @@ Vey_LayerHomeMainStruct::Vey_LayerHomeMainStruct(uint32_t roleID) : roleID_(role
     addCentered(*task_, make<Vey_NodeHomeTaskEntry>(roleID_));
     addCentered(*moteng_, make<Vey_NodeHomeMoTengEntry>(roleID_));
     showFriends();
+    redrawOn({HomeSteadHarvestReply::id, HomeSteadSeedingReply::id, HomeSteadUpdateMachine::id,
+              HomeSteadUprootSeedReply::id});
 }
 
 void Vey_LayerHomeMainStruct::bind(LayoutBinder& layout) {
@@ -73,18 +76,21 @@ void Vey_LayerHomeMainStruct::showFriends() {
     const auto visited = std::ranges::find(friends_, roleID_, &Zan_DataFriend::roleID);
     visitedIndex_ = visited == friends_.end() ? 0 : static_cast<int>(visited - friends_.begin());
 
-    const auto own = make<Vey_NodeHomeLandRoleHead>(roleID_);
-    own->setObject(nullptr);
-    addCentered(*self_, own);
-    strip_.show(friendHolder_, own->getSize(), friends_, [roleID = roleID_](const Zan_DataFriend& person) {
-        const auto head = make<Vey_NodeHomeLandRoleHead>(roleID);
-        head->setObject(&person);
-        return head;
-    });
+    ownHead_ = make<Vey_NodeHomeLandRoleHead>(roleID_);
+    ownHead_->setObject(nullptr);
+    addCentered(*self_, ownHead_);
+    strip_.show(friendHolder_, ownHead_->getSize(), friends_,
+                [roleID = roleID_](const Zan_DataFriend& person) {
+                    const auto head = make<Vey_NodeHomeLandRoleHead>(roleID);
+                    head->setObject(&person);
+                    return head;
+                });
     if (roleID_ != 0) strip_.scrollToRow(visitedIndex_);
 }
 
 void Vey_LayerHomeMainStruct::onResetWnd() {
+    // The field's replies may come while the hub is open, after the field has gone.
+    ownHead_->setObject(nullptr);
     points_->setText(shown::count(Zan_RoleData::getInstance()->getHomelandPoint()));
     const Zan_FriendManager& friends = *Zan_FriendManager::getInstance();
     if (friends.getGetEnergyLastTimes() == 0) return packageFlag_->setVisible(false);

@@ -3,6 +3,7 @@
 // for.
 #pragma once
 
+#include "Game/homeland/view/hub/Vey_NodeHomeLandRoleHead.h"
 #include "Game/player/data/Zan_DataFriend.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
@@ -30,6 +31,8 @@ private:
     std::vector<Zan_DataFriend> friends_;
     int visitedIndex_ = 0;
     RowList strip_ = RowList::horizontal();
+    /// Its crop and pet marks follow the homestead.
+    Ref<Vey_NodeHomeLandRoleHead> ownHead_;
     Member<Node> map_, moteng_, task_, mine_, factory_, self_, friendHolder_, update_, packageFlag_;
     Member<Label> title_, points_;
 };
