@@ -189,7 +189,8 @@ TEST_F(HomelandWindowsTest, TasksGoToTheTabsOfTheirStateAndOwner) {
     };
     receive(HomeTaskInfoReply{{task(1, notStarted, me, 3, 10), task(2, notStarted, me, 5, 20),
                                task(3, notStarted, me, 5, 30), task(4, running, me), task(5, taken, friendID),
-                               task(6, posted, me), task(7, taken, me)}});
+                               task(6, posted, me), task(7, taken, me), task(9, notStarted, me, 3, -4),
+                               task(10, notStarted, me, 3, 10)}});
     receive(HomeBountyTaskInfoReply{{task(6, posted, me), task(8, posted, friendID)}, 0, 5});
     const auto listed = [](Mode mode, int tab) {
         std::vector<int> ids;
@@ -197,7 +198,7 @@ TEST_F(HomelandWindowsTest, TasksGoToTheTabsOfTheirStateAndOwner) {
             ids.push_back(shown->taskTemplateID);
         return ids;
     };
-    EXPECT_THAT(listed(Mode::own, 0), testing::ElementsAre(3, 2, 1));
+    EXPECT_THAT(listed(Mode::own, 0), testing::ElementsAre(3, 2, 1, 10, 9));
     EXPECT_THAT(listed(Mode::own, 1), testing::ElementsAre(4, 5));
     EXPECT_THAT(listed(Mode::shared, 0), testing::ElementsAre(6, 8));
     EXPECT_THAT(listed(Mode::shared, 1), testing::ElementsAre(6, 7));

@@ -62,16 +62,23 @@ struct Vey_HomeTaskData {
     }
 
 private:
-    /// Slots travel as a list: the first `written` go out, and of those that come in, three are kept.
-    /// Answers how many slots the list filled.
+    /// Slots travel as a list: the first `written` go out, and of those that come in, three are kept, read
+    /// straight into their slots. Answers how many slots the list filled.
     template <class Width, class T, class Io>
     static size_t slotList(Io& io, Slots<T>& slots, size_t written) {
-        std::vector<Width> list;
-        if constexpr (!Io::reading) list.assign(slots.begin(), slots.begin() + std::min(written, slotCount));
-        io(list);
         if constexpr (Io::reading) {
-            for (size_t i = 0; i < slotCount; ++i) slots[i] = i < list.size() ? static_cast<T>(list[i]) : T{};
+            slots = {};
+            size_t arrived = 0;
+            io(wire::each<Width>([&](Width value) {
+                if (arrived < slotCount) slots[arrived] = static_cast<T>(value);
+                ++arrived;
+            }));
+            return std::min(arrived, slotCount);
+        } else {
+            const size_t count = std::min(written, slotCount);
+            std::vector<Width> list(slots.begin(), slots.begin() + static_cast<ptrdiff_t>(count));
+            io(list);
+            return count;
         }
-        return std::min(list.size(), slotCount);
     }
 };

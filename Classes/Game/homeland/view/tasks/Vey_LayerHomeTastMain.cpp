@@ -35,6 +35,25 @@ const Vey_HomeTaskData* findTask(int32_t taskID) {
     return Vey_HomeLandManager::getInstance()->findTask(taskID);
 }
 
+// Highest quality first, then highest level, and otherwise in the list's order. Each task's place is one
+// number, its key over its index (the two lists hold up to 65,535 tasks each), so that a list of thousands
+// sorts plain numbers.
+std::vector<const Vey_HomeTaskData*> byQualityAndLevel(const std::vector<const Vey_HomeTaskData*>& tasks) {
+    constexpr int indexBits = 24;
+    std::vector<uint64_t> places;
+    places.reserve(tasks.size());
+    for (size_t index = 0; index < tasks.size(); ++index) {
+        const uint64_t lowerQuality = UINT8_MAX - tasks[index]->taskQuality;
+        const uint64_t lowerLevel = ~(static_cast<uint32_t>(tasks[index]->taskLevel) ^ 0x8000'0000u);
+        places.push_back(lowerQuality << 56 | lowerLevel << indexBits | index);
+    }
+    std::ranges::sort(places);
+    std::vector<const Vey_HomeTaskData*> sorted;
+    sorted.reserve(tasks.size());
+    for (const uint64_t place : places) sorted.push_back(tasks[place & ((uint64_t{1} << indexBits) - 1)]);
+    return sorted;
+}
+
 }  // namespace
 
 // The hall.
@@ -114,10 +133,7 @@ std::vector<const Vey_HomeTaskData*> Vey_LayerHomeTask::tasksOfTab(Mode mode, in
         }
         if (wanted) shown.push_back(task);
     }
-    std::ranges::stable_sort(shown, [](const auto* a, const auto* b) {
-        return std::tie(a->taskQuality, a->taskLevel) > std::tie(b->taskQuality, b->taskLevel);
-    });
-    return shown;
+    return byQualityAndLevel(shown);
 }
 
 void Vey_LayerHomeTask::onResetWnd() {
