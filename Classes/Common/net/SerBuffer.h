@@ -76,9 +76,11 @@ public:
 
     template <std::unsigned_integral T>
     bool read(T& target) {
-        if (remaining() < sizeof(T)) return false;
+        // Every number of a reply comes through here: the bytes are looked at once.
+        const std::vector<uint8_t>* bytes = bytes_.get();
+        if (!bytes || position_ > bytes->size() || bytes->size() - position_ < sizeof(T)) return false;
         T value;
-        std::memcpy(&value, bytes_->data() + position_, sizeof(T));
+        std::memcpy(&value, bytes->data() + position_, sizeof(T));
         target = ByteOrder::swap(value);
         position_ += sizeof(T);
         return true;

@@ -113,16 +113,19 @@ void Vey_HomeLandManager::replaceTasks(std::vector<Vey_HomeTaskData>& list,
     taskGerUIDs_.clear();
     for (const auto* held : {&tasks_, &bountyTasks_}) {
         for (const Vey_HomeTaskData& task : *held) {
-            taskGerUIDs_.insert(taskGerUIDs_.end(), task.gerUIDs.begin(), task.gerUIDs.end());
+            for (const uint64_t uid : task.gerUIDs) {
+                if (uid != 0) taskGerUIDs_.push_back(uid);
+            }
         }
     }
-    std::erase(taskGerUIDs_, 0);
     mergeTasks();
 }
 
 void Vey_HomeLandManager::mergeTasks() {
     merged_.clear();
     mergedByID_.clear();
+    merged_.reserve(tasks_.size() + bountyTasks_.size());
+    mergedByID_.reserve(tasks_.size() + bountyTasks_.size());
     for (const Vey_HomeTaskData& task : tasks_) {
         merged_.push_back(&task);
         mergedByID_.try_emplace(task.taskTemplateID, &task);
