@@ -223,6 +223,14 @@ TEST_F(GerManagerTest, MonstersWithoutATemplateAreToldInOneLineForAWholeOrder) {
     EXPECT_FALSE(logged("gerID 10000"));
 }
 
+TEST_F(GerManagerTest, IdsThatARemovalFindsNotAreToldInOneLine) {
+    own({ger(1), ger(2)});
+    receive(GerDel{{7, 1, 8, 7}});
+    EXPECT_THAT(order(), ElementsAre(2));
+    EXPECT_TRUE(logged("error:removeGerByUID UID:7 ger not exist. (3 ids not held)"));
+    EXPECT_FALSE(logged("UID:8"));
+}
+
 TEST_F(GerManagerTest, AnUpdateRemembersTheTeamsEarlierPower) {
     own({ger(1), ger(2)});
     formTeam();

@@ -113,8 +113,21 @@ void Zan_GerManager::sc_ger_update_exp(const GerUpdateExp& push) {
     if (GerData* monster = editGerData(push.gerID)) monster->exp = push.exp;
 }
 
+// The ids that the store lacks are told in one line for the whole push: a list of thousands of them would
+// otherwise write a line for each.
 void Zan_GerManager::sc_ger_del(const GerDel& push) {
-    for (uint64_t gerID : push.gerIDs) removeGerByUID(gerID);
+    size_t missing = 0;
+    uint64_t firstMissing = 0;
+    for (const uint64_t gerID : push.gerIDs) {
+        if (isGerExist(gerID)) {
+            erase(gerID);
+        } else if (missing++ == 0) {
+            firstMissing = gerID;
+        }
+    }
+    if (missing == 1) logInfo("error:removeGerByUID UID:{} ger not exist.", firstMissing);
+    if (missing > 1)
+        logInfo("error:removeGerByUID UID:{} ger not exist. ({} ids not held)", firstMissing, missing);
 }
 
 // Eating, rank-up and selling. The new level or rank comes in an update ahead of the reply.
