@@ -208,6 +208,13 @@ TEST_F(Tasks, AnAchievementWaitsTwoSecondsAndForTheMainScene) {
     EXPECT_EQ(tasks->waitingAchievementCount(), 0u);
 }
 
+// A count of a task is the server's to send whole; one past what a count takes reads "—".
+TEST(TaskProgress, ReadsAsTheOtherAmounts) {
+    EXPECT_EQ(taskProgressText(3, 5), "3/5");
+    EXPECT_EQ(taskProgressText(UINT64_MAX, 5), "—/5");
+    EXPECT_EQ(taskProgressText(1, uint64_t{1} << 63), "1/—");
+}
+
 TEST_F(Tasks, TheTablesKeepTheirOddities) {
     writeTable("xml/task.xml", R"(<task>
         <task id="1" type="2" name="first"><condition type="9" value="-1" showType="2"/>

@@ -1,10 +1,12 @@
 // The Twins raid's boss window and box against the replies that drive them.
+#include "Game/raids/view/dragon/Vey_NodeDragonDamage.h"
 #include "Game/raids/view/map/RaidAircraft.h"
 #include "Game/raids/view/map/Vey_NodeTwinsSmallBoss.h"
 #include "Game/raids/view/twins/Vey_LayerTwinsDamage.h"
 #include "Game/raids/view/twins/Vey_LayerTwinsFight.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/layout/Timelines.h"
+#include "engine/nodes/Label.h"
 #include "tests/raids/RaidTest.h"
 #include "tests/support/game/BareMainScene.h"
 
@@ -65,6 +67,20 @@ protected:
 };
 
 // The player's own aircraft stays, tagged as leaving, until the window goes; another's goes at once.
+// The boss has 3000 hit points: a damage reads as the other amounts, and its share only from 0 to the whole.
+TEST_F(TwinsWindowTest, ADamageOutOfRangeInTheRankingReadsAsTheOtherAmounts) {
+    const std::pair<int64_t, std::string> cases[] = {
+        {750, "750 (25%)"}, {-1, "0 (—%)"}, {6000, "6000 (—%)"}, {INT64_MAX, "— (—%)"}};
+    for (const auto& [damage, shown] : cases) {
+        auto* row = show(make<Vey_NodeDragonDamage>(Vey_NodeDragonDamage::other));
+        Vey_Twins_Rank_Del rank;
+        rank.score = damage;
+        row->setData(rank);
+        EXPECT_EQ(part<Label>(row, "m_pRes")->getText(), shown);
+        row->removeFromParent();
+    }
+}
+
 TEST_F(TwinsWindowTest, TheOwnAircraftThatLeftTheBossStaysUntilTheWindowGoes) {
     main->replaceSubLayer(make<Vey_LayerTwinsFight>(bossID), true);
     runSeconds(0.1f);

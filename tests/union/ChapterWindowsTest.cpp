@@ -7,6 +7,7 @@
 #include "Game/union/view/chapter/Zan_LayerUnionDundeonBoss.h"
 #include "Game/union/view/chapter/Zan_NodeUnionChapterDungen.h"
 #include "Game/union/view/chapter/Zan_NodeUnionDundeonBossUnit.h"
+#include "engine/nodes/Label.h"
 #include "tests/support/game/SandboxTest.h"
 #include "tests/union/UnionTest.h"
 
@@ -95,6 +96,17 @@ TEST_F(ChapterWindowsTest, AnAttackWearsTheBossDownAndTheBoxesOpenOnce) {
 }
 
 }  // namespace
+
+TEST_F(ChapterWindowsTest, ADamageOutOfRangeInTheRankingReadsAsTheOtherAmounts) {
+    const std::pair<int64_t, std::string> cases[] = {{12'345'678, "1234万"}, {-1, "0"}, {INT64_MAX, "—"}};
+    for (const auto& [damage, shownDamage] : cases) {
+        auto* row = show(make<Zan_NodeUnionChapterDamageRank>(
+            instance_damage_info{.roleName = "青岚", .damage = damage}, 1));
+        runFrames(1);
+        EXPECT_EQ(part<Label>(row, "m_pDamageScore")->getText(), shownDamage);
+        row->removeFromParent();
+    }
+}
 
 // A chapter fight's result of fewer rewards than its row has places stands in the middle of the row, where
 // the empty places kept their room and the rewards stood at its left.

@@ -40,6 +40,13 @@ TEST_F(TechnologyRulesTest, NothingNeededIsNoProgress) {
     EXPECT_EQ(donationProgress({18001, 40, TecMaterial::item}, 12), "12/40");
 }
 
+TEST_F(TechnologyRulesTest, CoinsDonatedOutOfRangeReadAsTheOtherAmounts) {
+    const TecMaterial coins{CurrencyItem::coins, 2'000'000, TecMaterial::item};
+    EXPECT_EQ(donationProgress(coins, 250'000), "250000/200万");
+    EXPECT_EQ(donationProgress(coins, -1), "0/200万");
+    EXPECT_EQ(donationProgress(coins, INT64_MAX), "—/200万");
+}
+
 class TechnologyWindowsTest : public SandboxTest {
 protected:
     Ref<Zan_LayerMainUnionTechnology> open() {

@@ -42,6 +42,9 @@ std::string days(int64_t value);
 std::string countOf(int64_t part, int64_t whole);
 /// A count in 万 and 亿, as currencies read ("8800万"), and a price so.
 std::string amount(int64_t value);
+inline std::string amount(std::unsigned_integral auto value) {
+    return amount(static_cast<int64_t>(std::min<uint64_t>(value, INT64_MAX)));
+}
 std::string amountPrice(int64_t value);
 /// Whether a part of a whole can be shown as its share in per cent.
 constexpr bool isShownShare(uint64_t part, uint64_t whole) {

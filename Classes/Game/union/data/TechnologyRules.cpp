@@ -5,7 +5,6 @@
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Currency.h"
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/data/ShownFigures.h"
 
 namespace {
@@ -79,6 +78,6 @@ bool canDonateNow(const TecMaterial& material) {
 
 std::string donationProgress(const TecMaterial& material, int64_t donated) {
     if (material.typeID == CurrencyItem::coins)
-        return format("%s/%s", NSGameHelper::FormatNumber(donated), NSGameHelper::FormatNumber(material.num));
+        return shown::amount(donated) + "/" + shown::amount(material.num);
     return shown::countOf(donated, material.num);
 }

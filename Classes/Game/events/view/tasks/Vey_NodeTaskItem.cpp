@@ -12,7 +12,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pve/data/Vey_AbsolvedInterface.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/data/NSGameHelperText.h"
+#include "Game/ui/data/ShownFigures.h"
 #include "engine/controls/Button.h"
 #include "engine/core/Notifications.h"
 #include "engine/nodes/Label.h"
@@ -50,8 +50,7 @@ void openBag(bool monsters) {
 }  // namespace
 
 std::string taskProgressText(uint64_t value, uint64_t target) {
-    return NSGameHelper::FormatNumber(static_cast<int64_t>(value)) + "/" +
-           NSGameHelper::FormatNumber(static_cast<int64_t>(target));
+    return shown::amount(value) + "/" + shown::amount(target);
 }
 
 Vey_NodeTaskItem::Vey_NodeTaskItem(const Vey_TaskServerData& task) : task_(task) {

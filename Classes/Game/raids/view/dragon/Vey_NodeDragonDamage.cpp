@@ -6,7 +6,6 @@
 #include "Game/raids/data/RaidDamage.h"
 #include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/raids/data/Vey_TwinsManager.h"
-#include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 
@@ -31,7 +30,10 @@ void Vey_NodeDragonDamage::showServer(const std::string& name, int32_t serverID)
 
 void Vey_NodeDragonDamage::showDamage(int level, int64_t damage, double share) {
     level_->setText(shown::level(level));
-    result_->setText(format("%s (%.f%%)", NSGameHelper::FormatNumber(damage), share));
+    // A share of the whole lies from 0 to 100 per cent; past it, the figures came garbled.
+    const std::string shownShare =
+        share >= 0 && share <= 100 ? format("%.f", share) : std::string(shown::unknown);
+    result_->setText(format("%s (%s%%)", shown::amount(damage), shownShare));
 }
 
 void Vey_NodeDragonDamage::setData(const Vey_Carlos_Player& player) {

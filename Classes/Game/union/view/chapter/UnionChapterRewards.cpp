@@ -181,7 +181,7 @@ void Zan_NodeUnionChapterDamageRank::bind(LayoutBinder& layout) {
 
 void Zan_NodeUnionChapterDamageRank::onResetWnd() {
     name_->setText(line_.roleName);
-    damage_->setText(NSGameHelper::FormatNumber(line_.damage));
+    damage_->setText(shown::amount(line_.damage));
     kills_->setText(shown::count(line_.killNum));
     number_->setText(shown::count(rank_));
 }
