@@ -28,10 +28,9 @@ constexpr size_t longestCount = 65'535;
 /// Elements of up to this many bytes fill a longest count; a list of larger ones gets as many as fit.
 constexpr size_t roomPerElement = 16;
 /// What the handler and the next frame may take in the game as it ships. Unoptimised and under the sanitizers
-/// the same work takes 10 to 20 times as long (the monster list in its list window: 64 ms against 0.63 s), so
-/// there the bound is ten times as long: the slowest kinds take 0.6 to 0.8 s there on a machine with twice as
-/// many jobs as cores, where a card or a node for each element, or a look-up for each entry among all the
-/// others, takes many seconds.
+/// the same work takes 10 to 50 times as long, and there the bound is ten times as long: the slowest kinds
+/// take 0.6 to 0.8 s there on a machine with twice as many jobs as cores, where a card or a node for each
+/// element, or a look-up for each entry among all the others, takes many seconds.
 #if defined(__OPTIMIZE__)
 constexpr auto mostTime = std::chrono::milliseconds(100);
 #else
