@@ -1,20 +1,10 @@
 #include "Game/shop/view/GoodsLooks.h"
 
-#include "Common/description/Zan_GameInfo.h"
 #include "Game/items/view/Zan_NodeItem.h"
 #include "Game/items/view/openItemDetail.h"
 #include "Game/monsters/view/Zan_NodeGer.h"
 #include "Game/monsters/view/openGerDetail.h"
-#include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/ui/view/placement.h"
-
-namespace {
-
-const std::string& currencyValue(Currency currency, std::string_view key) {
-    return Zan_GameInfo::GetConfigValue("currency.xml", static_cast<uint16_t>(currency), key);
-}
-
-}  // namespace
 
 void showGoodsIcon(Node& holder, const Zan_ShopGoodsItem& goods, GoodsIconTap tap) {
     holder.removeAllChildren();
@@ -30,12 +20,4 @@ void openGoodsDetail(const Zan_ShopGoodsItem& goods) {
     if (goods.rewards.empty()) return;
     const auto typeId = static_cast<uint16_t>(goods.rewards.front().rewardValue);
     goods.rewards.front().isMonster() ? openGerDetailByType(typeId) : openItemDetailByType(typeId);
-}
-
-void showCurrencyIcon(Sprite* sprite, Currency currency) {
-    NSGameHelper::setSpriteFrameWithFrameCache(sprite, currencyValue(currency, "Icon"));
-}
-
-const std::string& currencyName(Currency currency) {
-    return currencyValue(currency, "Name");
 }

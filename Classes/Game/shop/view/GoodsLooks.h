@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Common/Engine.h"
+#include "Game/player/view/CurrencyLooks.h"
 #include "Game/shop/data/ShopTables.h"
 
 enum class GoodsIconTap { ignored, opensDetail };
@@ -11,7 +12,3 @@ void showGoodsIcon(Node& holder, const Zan_ShopGoodsItem& goods,
                    GoodsIconTap tap = GoodsIconTap::opensDetail);
 /// Of the first reward.
 void openGoodsDetail(const Zan_ShopGoodsItem& goods);
-
-/// A currency without a picture changes nothing.
-void showCurrencyIcon(Sprite* sprite, Currency currency);
-const std::string& currencyName(Currency currency);

@@ -8,7 +8,7 @@
 #include "Game/items/view/ItemLooks.h"
 #include "Game/items/view/detail/Vey_LayerItemDetail.h"
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/shop/view/GoodsLooks.h"
+#include "Game/player/view/CurrencyLooks.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/ShownFigures.h"
