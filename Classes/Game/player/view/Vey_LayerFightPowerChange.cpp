@@ -1,9 +1,9 @@
 #include "Game/player/view/Vey_LayerFightPowerChange.h"
 
 #include "Common/text/Format.h"
-#include "Game/monsters/data/GerMessages.h"
 #include "Game/player/data/LevelBreak.h"
 #include "Game/player/data/PowerCount.h"
+#include "Game/player/data/TeamMessages.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/player/view/Vey_LayerLevelUpEffect.h"
 #include "Game/ui/RunningScene.h"
@@ -81,12 +81,11 @@ private:
 };
 
 Vey_LayerFightPowerChange::Vey_LayerFightPowerChange()
-    : shownPower_(Zan_TeamData::getInstance()->getFightPower()) {
+    : shownPower_(Zan_TeamData::getInstance()->getFightPower()), records_([this](uint64_t gerID) {
+          if (Zan_TeamData::getInstance()->checkInTeam(gerID)) awaitLastChange();
+      }) {
     setContentSize(engine::windowSize());
     onArrival({GerRefreshPower::id, SpecialFightPowerUpdate::id}, [this] { awaitLastChange(); });
-    listen<GerUpdate>([this](const GerUpdate& update) {
-        if (Zan_TeamData::getInstance()->checkInTeam(update.gerID)) awaitLastChange();
-    });
     listen(&Vey_LayerFightPowerChange::queueEffect);
 }
 

@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "Game/player/data/MonsterNews.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 struct LevelBreak;
@@ -20,4 +21,5 @@ private:
 
     uint64_t shownPower_;
     std::deque<Ref<Node>> effects_;
+    MonsterRecordNews records_;
 };

@@ -1,10 +1,10 @@
 #include "Game/player/view/Vey_LayerHome.h"
 
 #include "Common/text/Format.h"
-#include "Game/monsters/data/GerMessages.h"
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/player/FeatureHooks.h"
 #include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/MonsterNews.h"
 #include "Game/player/data/TeamMessages.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/data/Zan_RoleData.h"
@@ -119,7 +119,7 @@ Vey_LayerHome::Vey_LayerHome() {
         onArrival({id}, [this, type] { updateNode(*anchors_[type]); });
     for (const auto [id, react] : homePage::reactions()) onArrival({id}, react);
     // The header beside it shows the same number, and follows these.
-    onArrival({GerUpdate::id, GerRefreshPower::id, SpecialFightPowerUpdate::id},
+    onArrival({monsterRecordReply(), GerRefreshPower::id, SpecialFightPowerUpdate::id},
               [this] { fightPower_->setText(shown::count(Zan_TeamData::getInstance()->getFightPower())); });
 }
 

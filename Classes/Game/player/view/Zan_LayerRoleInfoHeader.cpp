@@ -1,8 +1,9 @@
 #include "Game/player/view/Zan_LayerRoleInfoHeader.h"
 
 #include "Common/text/Format.h"
-#include "Game/monsters/data/GerMessages.h"
+#include "Game/player/data/MonsterNews.h"
 #include "Game/player/data/ProfileMessages.h"
+#include "Game/player/data/TeamMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/player/view/profile/Zan_LayerRoleDetail.h"
@@ -45,7 +46,7 @@ Zan_LayerRoleInfoHeader::Zan_LayerRoleInfoHeader() {
     onAnimatonout();
 
     redrawOn({RoleUpdateCoin::id, RoleUpdateReputation::id, RoleUpdateGold::id, RoleUpdateGoldBonus::id,
-              RoleUpdateVipLevel::id, GerUpdate::id, GerRefreshPower::id, SpecialFightPowerUpdate::id,
+              RoleUpdateVipLevel::id, monsterRecordReply(), GerRefreshPower::id, SpecialFightPowerUpdate::id,
               RoleChgNameResult::id});
     onArrival({RoleBuyEnergyResult::id, RoleBaseConfig::id, RoleUpdateEnergy::id},
               [this] { held_.run([this] { moveEnergyBar(); }); });
