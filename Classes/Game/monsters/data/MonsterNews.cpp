@@ -1,6 +1,7 @@
 #include "Game/player/data/MonsterNews.h"
 
 #include "Game/monsters/data/GerMessages.h"
+#include "Game/monsters/data/Zan_GerManager.h"
 
 MessageId monsterRecordReply() {
     return GerUpdate::id;
@@ -8,4 +9,8 @@ MessageId monsterRecordReply() {
 
 MonsterRecordNews::MonsterRecordNews(std::function<void(uint64_t gerID)> changed) {
     listen<GerUpdate>([changed = std::move(changed)](const GerUpdate& update) { changed(update.gerID); });
+}
+
+std::string ownedMonsterName(uint64_t gerID) {
+    return Zan_GerManager::getInstance()->getGerRealName(gerID);
 }

@@ -2,8 +2,8 @@
 
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Common/text/Format.h"
-#include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/FunctionType.h"
+#include "Game/player/data/MonsterNews.h"
 #include "Game/player/data/TeamSlots.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/data/Zan_RoleData.h"
@@ -89,7 +89,7 @@ std::string levelUpShareText() {
     const std::string pattern = WeiboManager::getInstance()->getRandmessage(ShareText::levelUp);
     std::string message = format(pattern, role().getName(), role().getLevel());
     for (const TeamSlot& slot : Zan_TeamData::getInstance()->getTeam()) {
-        if (slot.gerID != 0) message += "," + Zan_GerManager::getInstance()->getGerRealName(slot.gerID);
+        if (slot.gerID != 0) message += "," + ownedMonsterName(slot.gerID);
     }
     return message + ",是本训练师的得利干将，谁来与我决一死战？";
 }
