@@ -496,7 +496,10 @@ void Crawler::play(const Place& place, const Act& act) {
     if (!closed.empty()) said.push_back("closes " + joined(closed, ", "));
     if (!sent.empty()) said.push_back("sends " + joined(sent, ","));
     if (toasted) said.push_back("toast " + inQuotes(after.toastText));
-    if (said.empty() && drawnChanged) said.push_back("changes what is drawn");
+    // A tap that only changed what is drawn (a switch, a mode, a tab) leaves the game in another state than
+    // its path names: the next control is tapped in a fresh game.
+    const bool onlyDrawn = said.empty() && drawnChanged;
+    if (onlyDrawn) said.push_back("changes what is drawn");
     const bool changedPlayer = journey_ && hasChangedPlayer();
     if (changedPlayer) said.push_back("changes what the player has");
     if (outcome.empty()) outcome = said.empty() ? "changes nothing drawn" : joined(said, "; ");
@@ -542,7 +545,7 @@ void Crawler::play(const Place& place, const Act& act) {
         }
         if (offersMore) queue_.push_back(next);
     }
-    if (!changedPlayer) comeBack(place, after);
+    if (!changedPlayer && !onlyDrawn) comeBack(place, after);
 }
 
 void Crawler::comeBack(const Place& place, const Look& there) {
