@@ -13,9 +13,7 @@
 #include "desktop/journey/Screen.h"
 #include "desktop/journey/Steps.h"
 #include "desktop/journey/WhatIsDrawn.h"
-#include "engine/controls/Menu.h"
 #include "engine/controls/ScrollView.h"
-#include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -206,36 +204,6 @@ std::vector<std::string> without(const std::vector<std::string>& some,
     return left;
 }
 
-/// What the shown node and those inside it draw, a line for each by its path: each text and its colour,
-/// each picture and coloured box, and whether each control can be tapped. A selection drawn as a box, as the
-/// bag icons' frame, changes what is drawn as much as a picture does.
-void describe(const Node& node, const std::string& path, std::vector<std::string>& lines) {
-    if (!node.isVisible()) return;
-    std::string line = path;
-    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
-        const engine::Color color = label->getColor();
-        line += fmt::format(" \"{}\" {:02x}{:02x}{:02x}", withoutTime(label->getText()), color.r, color.g,
-                            color.b);
-    }
-    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->getFrame())
-        line += " " + sprite->getFrame()->getName();
-    if (const auto* box = dynamic_cast<const engine::ColorLayer*>(&node)) {
-        const engine::Color color = box->getColor();
-        line += fmt::format(" box {:02x}{:02x}{:02x}", color.r, color.g, color.b);
-    }
-    if (const auto* control = dynamic_cast<const Tappable*>(&node))
-        line += control->isEnabled() ? " enabled" : " disabled";
-    if (const auto* menu = dynamic_cast<const engine::Menu*>(&node))
-        line += menu->isEnabled() ? " enabled" : " disabled";
-    if (line.size() > path.size()) lines.push_back(line);
-    const std::vector<Ref<Node>> children = node.getChildren();
-    for (size_t index = 0; index < children.size(); ++index) {
-        const Node& child = *children[index];
-        const std::string& name = child.getLayoutName();
-        describe(child, fmt::format("{}/{}", path, name.empty() ? std::to_string(index) : name), lines);
-    }
-}
-
 /// The nodes whose lines differ.
 std::set<std::string> changedParts(const std::vector<std::string>& first,
                                    const std::vector<std::string>& second) {
@@ -349,7 +317,8 @@ Look Crawler::look() {
             window.erase(at, anonymous.size());
     }
     if (Scene* scene = engine::runningScene()) seen.windows.insert(seen.windows.begin(), classOf(*scene));
-    if (const Scene* scene = engine::runningScene()) describe(*scene, classOf(*scene), seen.drawn);
+    // A selection drawn as a box, as the bag icons' frame, changes what is drawn as much as a picture does.
+    seen.drawn = whatIsDrawn({}, Boxes::drawn);
     if (Scene* scene = engine::runningScene(); scene && runningSceneHas(Tag::toast)) {
         Node* toast = scene->getChildByTag(Tag::toast);
         seen.toast = toast;

@@ -8,6 +8,7 @@
 #include "desktop/journey/Screen.h"
 #include "engine/controls/Menu.h"
 #include "engine/controls/Tappable.h"
+#include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -18,7 +19,7 @@ namespace {
 
 using engine::Node;
 
-void describe(const Node& node, const std::string& path, const std::set<std::string>& leftOut,
+void describe(const Node& node, const std::string& path, const std::set<std::string>& leftOut, Boxes boxes,
               std::vector<std::string>& lines) {
     if (!node.isVisible() || (!leftOut.empty() && leftOut.contains(classOf(node)))) return;
     std::string line = path;
@@ -29,6 +30,10 @@ void describe(const Node& node, const std::string& path, const std::set<std::str
     }
     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->getFrame())
         line += " " + sprite->getFrame()->getName();
+    if (const auto* box = dynamic_cast<const engine::ColorLayer*>(&node); box && boxes == Boxes::drawn) {
+        const engine::Color color = box->getColor();
+        line += fmt::format(" box {:02x}{:02x}{:02x}", color.r, color.g, color.b);
+    }
     if (const auto* control = dynamic_cast<const engine::Tappable*>(&node))
         line += control->isEnabled() ? " enabled" : " disabled";
     if (const auto* menu = dynamic_cast<const engine::Menu*>(&node))
@@ -39,7 +44,7 @@ void describe(const Node& node, const std::string& path, const std::set<std::str
         const Node& child = *children[index];
         const std::string& name = child.getLayoutName();
         describe(child, fmt::format("{}/{}", path, name.empty() ? std::to_string(index) : name), leftOut,
-                 lines);
+                 boxes, lines);
     }
 }
 
@@ -52,10 +57,10 @@ std::string withoutTime(std::string text) {
     return text;
 }
 
-std::vector<std::string> whatIsDrawn(const std::set<std::string>& leftOut) {
+std::vector<std::string> whatIsDrawn(const std::set<std::string>& leftOut, Boxes boxes) {
     std::vector<std::string> lines;
     if (const engine::Scene* scene = engine::runningScene())
-        describe(*scene, classOf(*scene), leftOut, lines);
+        describe(*scene, classOf(*scene), leftOut, boxes, lines);
     return lines;
 }
 
