@@ -101,8 +101,8 @@ std::pair<Ref<Sprite>, Ref<Sprite>> CPropBox::copyPropSprite() const {
     return {copy(*face_), copy(*quality_)};
 }
 
-// The lamp burst and the double have no template of their own: their value names an item, as the Part of
-// the board has it.
+// The lamp burst and the double have no template of their own: their value names an item, as the board
+// has it.
 void CPropBox::onCheckClicked() const {
     if (card_.type != Type::prize || card_.kind == Kind::item)
         return openItemDetailByType(static_cast<uint16_t>(card_.value));
