@@ -2,11 +2,11 @@
 
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
+#include "Game/player/openUnion.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/union/data/Zan_UnionChapterData.h"
 #include "Game/union/data/Zan_UnionManager.h"
-#include "Game/union/openUnion.h"
 #include "Game/union/view/hall/Zan_LayerUnionCommand.h"
 #include "Game/union/view/unionWindows.h"
 #include "engine/scene/Director.h"

@@ -3,8 +3,8 @@
 #include "Game/events/view/tasks/Vey_TaskRewardNode.h"
 #include "Game/items/view/ItemLooks.h"
 #include "Game/monsters/view/MonsterLooks.h"
+#include "Game/player/data/unionMembership.h"
 #include "Game/ui/view/NSGameHelper.h"
-#include "Game/union/data/Zan_UnionManager.h"
 #include "engine/nodes/Sprite.h"
 
 namespace {
@@ -36,9 +36,8 @@ void setRewardIcon(const Vey_TaskData& task, Sprite* sprite) {
 
 Ref<Node> createRewardNode(const Vey_TaskData& task) {
     const Ref<Node> strip = make<Node>();
-    const bool isInUnion = Zan_UnionManager::getInstance()->getInfo().isHasUnion;
     float x = 0;
-    for (const Vey_TaskReward& reward : task.shownRewards(isInUnion)) {
+    for (const Vey_TaskReward& reward : task.shownRewards(inUnion())) {
         const Ref<Node> widget = createRewardNode(reward);
         widget->setPosition({x + widget->getContentSize().width / 2, widget->getContentSize().height / 2});
         strip->addChild(widget);

@@ -10,6 +10,7 @@
 #include "Game/player/data/RoleMessages.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/unionMembership.h"
 #include "Game/shop/Vey_ChargeInterface.h"
 #include "Game/shop/Vey_NormalShopInterface.h"
 #include "Game/shop/data/ShopMessages.h"
@@ -21,7 +22,6 @@
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MainSceneLayer.h"
-#include "Game/union/data/Zan_UnionManager.h"
 #include "engine/nodes/Label.h"
 
 namespace {
@@ -149,8 +149,7 @@ void Zan_ShopMain::onClick(Node* sender) {
         case unionButton:
             if (level < unionShopLevel())
                 return Zan_Message::showMessage(format(getText("30000100"), unionShopLevel()));
-            if (!Zan_UnionManager::getInstance()->hasUnion())
-                return Zan_Message::showMessage(getText("20000059"));
+            if (!inUnion()) return Zan_Message::showMessage(getText("20000059"));
             return openShop(make<Vey_UnionShop>());
         default: return;
     }

@@ -13,6 +13,7 @@
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/openUnion.h"
 #include "Game/player/view/Vey_LayerHome.h"
 #include "Game/rewards/data/gainsList.h"
 #include "Game/rewards/view/Zan_LayerRewardMore.h"
@@ -21,9 +22,6 @@
 #include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
-#include "Game/union/data/UnionMessages.h"
-#include "Game/union/data/Zan_UnionManager.h"
-#include "Game/union/openUnion.h"
 #include "engine/actions/Actions.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
@@ -44,10 +42,6 @@ TaskType typeOf(Vey_LayerTaskMain::Tab tab) {
     using enum Vey_LayerTaskMain::Tab;
     if (tab == achievements) return TaskType::achievement;
     return tab == unionTasks ? TaskType::unionTask : TaskType::daily;
-}
-
-bool isInUnion() {
-    return Zan_UnionManager::getInstance()->hasUnion();
 }
 
 }  // namespace
@@ -79,7 +73,6 @@ Vey_LayerTaskMain::Vey_LayerTaskMain() {
         for (const uint32_t taskId : change.removed) others |= !isBox(taskId);
         others ? onResetWnd() : updateTaskBoxStatus();
     });
-    listen<FamilyKickResult>([this](const auto& push) { onKicked(static_cast<uint8_t>(push.result)); });
 }
 
 void Vey_LayerTaskMain::bind(LayoutBinder& layout) {
@@ -140,7 +133,7 @@ void Vey_LayerTaskMain::onResetWnd() {
     setRoleInfoPanelVisable(false);
     interface->sortTask();
     const bool achievementsShown = tab_ == Tab::achievements;
-    const bool joinShown = tab_ == Tab::unionTasks && !isInUnion();
+    const bool joinShown = tab_ == Tab::unionTasks && !inUnion();
     notInUnion_->setVisible(joinShown);
     taskList_->setVisible(!achievementsShown && !joinShown);
     achievementList_->setVisible(achievementsShown);
@@ -155,7 +148,7 @@ void Vey_LayerTaskMain::onResetWnd() {
                     [](const Vey_TaskServerData& task) { return make<Vey_NodeTaskItem>(task); });
     }
     showBadge(*dailyBadge_, *dailyCount_, interface->getDailyTaskComplateCount());
-    showBadge(*unionBadge_, *unionCount_, isInUnion() ? interface->getUnionTaskComplateCount() : 0);
+    showBadge(*unionBadge_, *unionCount_, inUnion() ? interface->getUnionTaskComplateCount() : 0);
     showBadge(*achievementBadge_, *achievementCount_, interface->getAchievementCompleteCount());
     updateTaskBoxStatus();
 }
@@ -234,8 +227,7 @@ void Vey_LayerTaskMain::onTaskOperated(const TaskOperateReply& reply) {
     Zan_MessageList::showMessageDetail(gainsList("获得%s*%d ", reply.rewards.values()));
 }
 
-void Vey_LayerTaskMain::onKicked(uint8_t kind) {
-    if (kind != 0 || isInUnion()) return;
+void Vey_LayerTaskMain::onKicked() {
     if (tab_ == Tab::unionTasks) {
         Zan_Message::showMessage("你被踢出了公会");
         notInUnion_->setVisible(true);

@@ -4,6 +4,7 @@
 
 #include "Common/audio/Vey_RoleSoundSystem.h"
 #include "Game/events/data/TaskMessages.h"
+#include "Game/player/data/unionMembership.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/ui/view/RowList.h"
 
@@ -31,7 +32,7 @@ private:
     void openBox(int box);
     void onJoinClick();
     void onTaskOperated(const TaskOperateReply& reply);
-    void onKicked(uint8_t kind);
+    void onKicked();
 
     Member<Node> taskList_, achievementList_, notInUnion_, boxes_;
     Member<MenuItem> dailyTab_, unionTab_, achievementTab_;
@@ -44,4 +45,5 @@ private:
     RowList achievements_;
     std::optional<Tab> tab_;
     int pointsShown_ = 0;
+    UnionKickNews kicks_{[this] { onKicked(); }};
 };

@@ -1,12 +1,12 @@
 #include "Game/union/view/hall/Zan_LayerUnionCommand.h"
 
 #include "Game/player/CCFunctionInterface.h"
+#include "Game/player/openUnion.h"
 #include "Game/player/view/Zan_LayerWarningHeader.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "Game/union/data/Zan_UnionManager.h"
-#include "Game/union/openUnion.h"
 #include "Game/union/view/hall/UnionEntry.h"
 #include "Game/union/view/hall/Zan_LayerUnionMain.h"
 #include "Game/union/view/unionWindows.h"

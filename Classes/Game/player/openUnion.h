@@ -1,4 +1,5 @@
-// The ways into and out of the union screens, for the features that lead there. No window header is needed.
+// The ways into and out of the union screens, for the features that lead there. The union defines them;
+// no window header is needed.
 #pragma once
 
 /// Asks for the player's union and opens its hall, or the list of unions to join for a player who has none.
