@@ -12,8 +12,11 @@
 #include "Game/shop/data/discountToOffer.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/ServerZone.h"
+#include "desktop/headless/Screenshot.h"
 #include "desktop/journey/Screen.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 #include "tests/support/game/SandboxTest.h"
 
 namespace {
@@ -202,6 +205,27 @@ TEST_F(MainScene, TheTownSaysWhenTheDoubleBattleIsClosed) {
     receive(DoubleMatchRoleInfoReply{.result = 2});
     EXPECT_EQ(toastText(), "未开放");
     EXPECT_FALSE(isWaiting());
+}
+
+// The command bar stands under most windows, and a glow of its own that pulsed drew the screen again in every
+// frame, so that a window where nothing moves cost the host a frame sixty times a second.
+TEST_F(MainScene, AWindowWhereNothingMovesDrawsNoFrameAfterItsFirst) {
+    engine::director().setSurfaceSize({160, 240});
+    ASSERT_TRUE(desktop::drawOffscreen());
+    engine::director().setDrawsOnlyChanges(true);
+    for (const int type : {FunctionType::mail, FunctionType::shop}) {
+        Vey_FunctionManager::getInstance()->goFunction(type);
+        settle();
+        runSeconds(0.5f);
+        int drawn = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            runFrame();
+            drawn += engine::director().drewNewFrame();
+        }
+        EXPECT_EQ(drawn, 0) << type;
+    }
+    engine::director().setDrawsOnlyChanges(false);
+    engine::renderer().setDrawing(false);
 }
 
 TEST_F(MainScene, TheHeaderFollowsTheRecord) {
