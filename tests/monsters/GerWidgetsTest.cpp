@@ -153,7 +153,8 @@ TEST_F(GerWidgetsTest, OtherPlayersMonstersGlowFromTheirRecordsAlone) {
         EXPECT_EQ(awakeningOf(place(Zan_NodeGerCard::createDoubleMatchNode(member, on))),
                   strengths[element - 1]);
         EXPECT_EQ(awakeningOf(Zan_NodeGerCard::createDoubleMatchNode(member, off)), "");
-        EXPECT_EQ(glowOn(Vey_AwakeEffect::create(fighter)), strengths[element - 1]);
+        EXPECT_EQ(glowOn(Vey_AwakeEffect::create(fighter.typeID, fighter.awakeSlots.size())),
+                  strengths[element - 1]);
     }
     runSeconds(2);
     screenshot("monster-glows");

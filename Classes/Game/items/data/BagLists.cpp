@@ -2,11 +2,12 @@
 
 #include <numeric>
 
+#include "Common/Lookup.h"
+
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/ItemRules.h"
+#include "Game/items/data/MonsterFacts.h"
 #include "Game/items/data/Vey_ComposeMgr.h"
-#include "Game/monsters/data/Zan_GerManager.h"
-#include "Game/player/data/Zan_TeamData.h"
 
 namespace {
 
@@ -66,10 +67,7 @@ Uids unworn(ItemList list) {
 }
 
 Uids monsters() {
-    Uids uids;
-    for (const GerData* monster : Zan_GerManager::getInstance()->getGerDataArray())
-        uids.push_back(monster->gerID);
-    return uids;
+    return ownedMonsters();
 }
 
 Uids goods() {
@@ -105,8 +103,7 @@ Uids equipmentPieces() {
 int pieceTargetStar(const ItemTemplete& piece) {
     if (piece.itemType != ItemType::monsterPiece)
         return ItemManager::getInstance()->getItemQualityByTid(piece.composeItemID);
-    const GerTemplete* target = Zan_GerManager::getInstance()->getGerTempleteByID(piece.composeItemID);
-    return target ? target->star : 0;
+    return monsterKindStar(piece.composeItemID);
 }
 
 PieceState pieceState(const ItemTemplete& piece, uint32_t owned) {
@@ -133,9 +130,7 @@ sMaterialsHelper::sMaterialsHelper(const Vey_ComposeTemplate& formula) {
             if (!item->getUsed()) found(item->itemID);
         }
     } else {
-        for (const GerData* monster : Zan_GerManager::getInstance()->getGerDataArray()) {
-            if (!Zan_TeamData::getInstance()->checkInTeam(monster->gerID)) found(monster->typeID);
-        }
+        for (const uint16_t kind : kindsOfSpareMonsters()) found(kind);
     }
     for (const auto& [id, count] : need) enough = enough && have[id] >= count;
 }

@@ -1,9 +1,12 @@
-// What the items' store asks of the player's monsters when they are resolved or composed with items. The
-// monsters stand above the items; monsters/data/MonsterFacts.cpp answers.
+// What the items' store and the bag's lists ask of the player's monsters: those that are resolved or composed
+// with items, and those that the bag lists. The monsters stand above the items;
+// monsters/data/MonsterFacts.cpp answers.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 struct MonsterGrade {
     int star = 0;
@@ -14,3 +17,9 @@ struct MonsterGrade {
 std::optional<MonsterGrade> ownedMonsterGrade(uint64_t gerID);
 /// The stars of a kind of monster; 0 for a kind that the tables do not have.
 int monsterKindStar(uint16_t typeID);
+/// The name of a kind of monster; empty for a kind that the tables do not have.
+std::string monsterKindName(uint16_t typeID);
+/// The owned monsters, in the order of the monsters' store.
+std::vector<uint64_t> ownedMonsters();
+/// The kind of each owned monster outside the line-up, in the same order.
+std::vector<uint16_t> kindsOfSpareMonsters();

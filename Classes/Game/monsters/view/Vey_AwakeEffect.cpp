@@ -2,7 +2,6 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
-#include "Game/battle/data/FightRecord.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/CardDressing.h"
 #include "engine/layout/Layout.h"
@@ -29,8 +28,8 @@ Ref<Vey_AwakeEffect> Vey_AwakeEffect::create(uint64_t uid) {
     return create(Zan_GerManager::getInstance()->getGerDataByUID(uid));
 }
 
-Ref<Vey_AwakeEffect> Vey_AwakeEffect::create(const p_fighter& fighter) {
-    return make<Vey_AwakeEffect>(fighter.typeID, fighter.awakeSlots.size());
+Ref<Vey_AwakeEffect> Vey_AwakeEffect::create(uint16_t typeId, size_t awakeSlots) {
+    return make<Vey_AwakeEffect>(typeId, awakeSlots);
 }
 
 Vey_AwakeEffect::Vey_AwakeEffect(uint16_t typeId, size_t awakeSlots) {

@@ -5,7 +5,6 @@
 #include "engine/scene/Node.h"
 
 struct GerData;
-struct p_fighter;
 
 /// A point without a size, which glows around a picture of 240x320 centred on it. Empty when there is nothing
 /// to show.
@@ -13,7 +12,8 @@ class Vey_AwakeEffect : public Node {
 public:
     static Ref<Vey_AwakeEffect> create(const GerData* monster);
     static Ref<Vey_AwakeEffect> create(uint64_t uid);
-    static Ref<Vey_AwakeEffect> create(const p_fighter& fighter);
+    /// For a monster that the player does not own, such as a fighter of a fight.
+    static Ref<Vey_AwakeEffect> create(uint16_t typeId, size_t awakeSlots);
 
     Vey_AwakeEffect(uint16_t typeId, size_t awakeSlots);
 };

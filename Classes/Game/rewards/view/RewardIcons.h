@@ -1,32 +1,9 @@
 // The small icons that show one reward. The position of each is its middle.
 #pragma once
 
+#include "Game/items/view/Vey_NodeItemBook.h"
 #include "Game/player/data/Vey_GerView.h"
 #include "Game/ui/view/Widget.h"
-
-/// 124x140: an item with its name under it, as "name*count" unless the count is 0.
-class Vey_NodeItemBook : public Widget {
-public:
-    Vey_NodeItemBook(uint16_t typeId, uint32_t count);
-
-    /// The glow of a suit's piece that is worn.
-    void activateSuitEffective();
-    void unActivateSuitEffective();
-
-protected:
-    Vey_NodeItemBook() = default;
-
-    void bind(LayoutBinder& layout) override;
-    virtual void onIconClick() {}
-    /// The icon hears a tap only while the tap has something to show.
-    void listenForTaps(bool listens);
-
-    Member<Sprite> picture_;
-    Member<Sprite> frame_;
-    Member<Label> name_;
-    Member<Label> count_;
-    Member<Node> menu_;
-};
 
 /// 124x140: an item with its name under it and its count in a corner.
 class Vey_NodeRewardItem : public Vey_NodeItemBook {

@@ -32,7 +32,8 @@ Zan_NodeShow::Zan_NodeShow(const p_fighter& fighter, Vey_LayerFightScene& scene)
     loadLayout("ccbfiles/anm_general.ccbi");
     if (const GerTemplete* known = kind()) dress(*known);
     CardDressing::addStoneGlow(*card_, stoneGlowIn(scene.getFightType(), fighter));
-    CardDressing::addAwakeGlow(*awakeGlow_, Vey_AwakeEffect::create(fighter));
+    CardDressing::addAwakeGlow(*awakeGlow_,
+                               Vey_AwakeEffect::create(fighter.typeID, fighter.awakeSlots.size()));
     refresh();
 }
 

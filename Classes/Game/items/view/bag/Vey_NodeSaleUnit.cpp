@@ -3,13 +3,13 @@
 #include "Common/text/Format.h"
 #include "Game/items/data/BagLists.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/data/MonsterFacts.h"
 #include "Game/items/data/Vey_ComposeMgr.h"
 #include "Game/items/view/Zan_NodeItem.h"
 #include "Game/items/view/bag/Vey_LayerMixPackage.h"
 #include "Game/items/view/bag/Zan_LayerListOther.h"
 #include "Game/items/view/growthWindows.h"
 #include "Game/items/view/rows/BagIcons.h"
-#include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
@@ -23,8 +23,7 @@ constexpr Color ownedColor{0, 255, 0};
 /// Empty without a template.
 std::string materialName(ComposeKind kind, uint16_t id) {
     if (kind == ComposeKind::equipment) return ItemManager::getInstance()->getItemNameByTid(id);
-    const GerTemplete* monster = Zan_GerManager::getInstance()->getGerTempleteByID(id);
-    return monster ? monster->getGerName() : "";
+    return monsterKindName(id);
 }
 
 }  // namespace
@@ -37,11 +36,11 @@ Ref<Vey_NodeSaleUnit> Vey_NodeSaleUnit::createFormula(uint64_t uid, Icon icon) {
     return row;
 }
 
-Ref<Vey_NodeSaleUnit> Vey_NodeSaleUnit::create(const GerData& monster) {
-    const auto row = make<Vey_NodeSaleUnit>("ccbfiles/obj_handbook_jzsale.ccbi", monster.gerID);
-    if (const GerTemplete* kind = monster.getTemplete()) {
-        row->name_->setText(kind->getGerName());
-        NSGameHelper::setQualityColor(row->name_, kind->star);
+Ref<Vey_NodeSaleUnit> Vey_NodeSaleUnit::createMonster(uint64_t gerUid, uint16_t typeId) {
+    const auto row = make<Vey_NodeSaleUnit>("ccbfiles/obj_handbook_jzsale.ccbi", gerUid);
+    if (const std::string name = monsterKindName(typeId); !name.empty()) {
+        row->name_->setText(name);
+        NSGameHelper::setQualityColor(row->name_, monsterKindStar(typeId));
     }
     row->price_->setText("配置添加字段");
     return row;

@@ -4,7 +4,6 @@
 #include "Game/ui/view/StarRow.h"
 #include "Game/ui/view/Widget.h"
 
-struct GerData;
 struct ItemData;
 struct Vey_ComposeTemplate;
 
@@ -22,7 +21,8 @@ public:
 
     /// Null when there is no such item.
     static Ref<Vey_NodeSaleUnit> createFormula(uint64_t uid, Icon icon = Icon::plain);
-    static Ref<Vey_NodeSaleUnit> create(const GerData& monster);
+    /// The sale row of an owned monster of that kind.
+    static Ref<Vey_NodeSaleUnit> createMonster(uint64_t gerUid, uint16_t typeId);
 
     Vey_NodeSaleUnit(std::string_view layout, uint64_t uid);
 

@@ -2,9 +2,9 @@
 
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/ItemQueries.h"
+#include "Game/items/view/Vey_NodeItemBook.h"
 #include "Game/items/view/detail/SuitPanels.h"
 #include "Game/items/view/growthWindows.h"
-#include "Game/rewards/view/RewardIcons.h"
 
 Ref<Vey_LayerSuitDetail> Vey_LayerSuitDetail::create(uint64_t uid) {
     const auto detail = make<Vey_LayerSuitDetail>();
