@@ -1,5 +1,4 @@
 #include "Common/text/Format.h"
-#include "Game/items/view/pickers/Vey_LayerGeneralItemList.h"
 #include "Game/monsters/data/LineUpPlaces.h"
 #include "Game/monsters/data/PartnerRules.h"
 #include "Game/monsters/data/Zan_GerManager.h"
@@ -10,6 +9,7 @@
 #include "Game/monsters/view/lineup/Zan_LayerGerTeam.h"
 #include "Game/monsters/view/partners/Zan_LayerGerAid.h"
 #include "Game/monsters/view/partners/Zan_LayerGerAidList.h"
+#include "Game/monsters/view/pickers/Vey_LayerGeneralItemList.h"
 #include "Game/player/data/RoleMessages.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "engine/nodes/Label.h"

@@ -1,10 +1,10 @@
 #include <numeric>
 
-#include "Game/items/data/PickerCandidates.h"
-#include "Game/items/view/pickers/Vey_LayerGeneralItemList.h"
+#include "Game/monsters/data/MonsterCandidates.h"
 #include "Game/monsters/view/handbook/Zan_LayerShowPic.h"
 #include "Game/monsters/view/list/Zan_NodeGerList.h"
 #include "Game/monsters/view/list/Zan_NodeUpdateGerList.h"
+#include "Game/monsters/view/pickers/Vey_LayerGeneralItemList.h"
 #include "tests/support/game/WidgetTest.h"
 
 namespace {

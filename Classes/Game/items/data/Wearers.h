@@ -12,5 +12,7 @@ struct ItemData;
 void putOnWearer(const ItemData& item);
 /// Takes it out of that slot.
 void takeOffWearer(const ItemData& item);
+/// The piece in one of the trainer's slots, by its item position; 0 for an empty slot.
+uint64_t trainerWears(uint8_t position);
 /// The name of the monster that wears an item, "岩角羊 +3"; one blank for one that the player does not own.
 std::string wearerName(uint64_t gerID);

@@ -28,6 +28,10 @@ void takeOffWearer(const ItemData& item) {
     }
 }
 
+uint64_t trainerWears(uint8_t position) {
+    return Vey_TrainerData::getInstance()->getEquipment(TrainerSlot{position});
+}
+
 std::string wearerName(uint64_t gerID) {
     return Zan_GerManager::getInstance()->getGerRealName(gerID);
 }

@@ -1,6 +1,5 @@
 #include "Game/growth/view/compose/ComposeLists.h"
 
-#include "Game/growth/view/Vey_NodeSelect.h"
 #include "Game/growth/view/compose/Vey_LayerComposeMain.h"
 #include "Game/growth/view/compose/Vey_RandomComposePlatform.h"
 #include "Game/items/data/ItemManager.h"
@@ -8,6 +7,7 @@
 #include "Game/items/view/ItemLooks.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/monsters/view/MonsterLooks.h"
+#include "Game/monsters/view/pickers/Vey_NodeSelect.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"

@@ -1,8 +1,8 @@
 #include "Game/growth/view/compose/Vey_ComposeMaterialPackage.h"
 
-#include "Game/growth/view/Vey_NodeSelect.h"
 #include "Game/growth/view/compose/Vey_LayerComposeMain.h"
 #include "Game/monsters/view/list/Zan_NodeGerUnit.h"
+#include "Game/monsters/view/pickers/Vey_NodeSelect.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 
 Ref<Vey_ComposeMaterialPackage> Vey_ComposeMaterialPackage::create(const p_ger_unit& needed) {

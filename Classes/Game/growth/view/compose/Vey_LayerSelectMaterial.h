@@ -2,7 +2,7 @@
 // candidates.
 #pragma once
 
-#include "Game/growth/view/Vey_NodeSelect.h"
+#include "Game/monsters/view/pickers/Vey_NodeSelect.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 

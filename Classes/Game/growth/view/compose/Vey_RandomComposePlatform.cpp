@@ -2,8 +2,8 @@
 
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/growth/Vey_ComposeInterface.h"
-#include "Game/items/view/pickers/Vey_LayerGeneralItemList.h"
 #include "Game/monsters/data/NSGameHelperQueries.h"
+#include "Game/monsters/view/pickers/Vey_LayerGeneralItemList.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "engine/controls/Button.h"

@@ -14,8 +14,8 @@
 #include "Game/items/view/Zan_NodeItem.h"
 #include "Game/items/view/forge/ForgeLooks.h"
 #include "Game/items/view/growthWindows.h"
+#include "Game/items/view/monsterWindows.h"
 #include "Game/items/view/pickers/ItemPickerLists.h"
-#include "Game/items/view/pickers/Vey_LayerGeneralItemList.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
@@ -270,7 +270,7 @@ std::vector<uint64_t> Zan_LayerItemEnhance::materials() const {
 }
 
 Ref<Zan_LayerWindow> Zan_LayerItemEnhance::makeMaterialPicker() const {
-    return make<Vey_LayerGeneralItemList>(GeneralPick{.type = GeneralType::refineMaterial, .itemUid = uid_});
+    return refineMaterialPicker(uid_);
 }
 
 std::string Zan_LayerItemEnhance::nameAt(const ItemData& item, int rank) const {

@@ -1,11 +1,11 @@
 #include "Game/monsters/view/lineup/Zan_LayerGerTeam.h"
 
-#include "Game/items/view/pickers/Vey_LayerGeneralItemList.h"
 #include "Game/monsters/data/GerData.h"
 #include "Game/monsters/view/growth/Zan_LayerGerEnhance.h"
 #include "Game/monsters/view/growth/Zan_LayerGerUpdate.h"
 #include "Game/monsters/view/lineup/Zan_LayerGerCommand.h"
 #include "Game/monsters/view/openGerDetail.h"
+#include "Game/monsters/view/pickers/Vey_LayerGeneralItemList.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/view/MainSceneLayer.h"
 

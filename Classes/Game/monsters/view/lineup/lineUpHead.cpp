@@ -1,8 +1,8 @@
 #include "Game/monsters/view/lineup/lineUpHead.h"
 
 #include "Common/Lookup.h"
-#include "Game/items/view/pickers/Vey_LayerGeneralItemList.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/monsters/view/pickers/Vey_LayerGeneralItemList.h"
 
 Ref<Zan_NodeGerAid> makeLineUpHead(const LineUpPlaces& places, int index, Zan_LayerWindow& window,
                                    Zan_NodeGerAid::OnTap onSelect) {

@@ -2,7 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemManager.h"
-#include "Game/items/data/PickerCandidates.h"
+#include "Game/monsters/data/MonsterCandidates.h"
 #include "Game/monsters/view/handbook/Zan_LayerShowPic.h"
 #include "Game/monsters/view/list/Zan_LayerGerUnion.h"
 #include "Game/player/Vey_FunctionManager.h"

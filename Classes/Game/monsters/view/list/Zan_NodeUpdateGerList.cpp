@@ -2,8 +2,8 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
-#include "Game/items/data/PickerCandidates.h"
 #include "Game/monsters/data/GerGrowth.h"
+#include "Game/monsters/data/MonsterCandidates.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/ui/Zan_Message.h"

@@ -1,16 +1,17 @@
-#include "Game/items/view/pickers/Vey_LayerGeneralItemList.h"
+#include "Game/monsters/view/pickers/Vey_LayerGeneralItemList.h"
 
 #include <algorithm>
 
-#include "Game/growth/view/Vey_NodeSelect.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/ItemMessages.h"
 #include "Game/items/data/PickerCandidates.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/monsters/data/GerMessages.h"
+#include "Game/monsters/data/MonsterCandidates.h"
 #include "Game/monsters/data/NSGameHelperQueries.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/list/Zan_NodeGerUnit.h"
+#include "Game/monsters/view/pickers/Vey_NodeSelect.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/ui/Zan_Message.h"

@@ -1,4 +1,4 @@
-#include "Game/growth/view/Vey_NodeSelect.h"
+#include "Game/monsters/view/pickers/Vey_NodeSelect.h"
 
 #include "Common/description/Zan_GameInfo.h"
 #include "Common/text/Format.h"
