@@ -10,15 +10,12 @@
 #include "engine/scene/Director.h"
 
 namespace bench {
-namespace {
 
 double threadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
-
-}  // namespace
 
 Drawing::Drawing() : surface_(engine::director().getSurfaceSize()) {
     engine::director().setSurfaceSize({surface_.width / 4, surface_.height / 4});

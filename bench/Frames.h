@@ -21,6 +21,9 @@ private:
     engine::Size surface_;
 };
 
+/// The CPU time that this thread has spent, in seconds.
+double threadSeconds();
+
 /// Runs one frame, then hands it to the driver as a device does when it shows it, and answers the seconds
 /// of CPU time that this thread spent in the frame, the handing left out. Every frame figure is timed so:
 /// a driver that is never handed a frame queues the drawing of many frames together, and the frame that

@@ -6,8 +6,10 @@
 #include "Common/net/AccountMessages.h"
 #include "bench/Bench.h"
 #include "bench/EveryWindow.h"
+#include "bench/Frames.h"
 #include "bench/Playing.h"
 #include "desktop/headless/Screenshot.h"
+#include "desktop/headless/VirtualClock.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/Director.h"
@@ -56,6 +58,32 @@ double countIdleRequests() {
     return others;
 }
 
+/// A window where nothing moves, as the host runs it: sixty frames a second, each drawn only when it would
+/// differ from the last. The frames' CPU time over their time of play, in per cent of one core. The host's
+/// waiting and the display's work come on top of it, so the limit leaves them most of the five per cent that
+/// a still window may take.
+double perCentOfACoreAtAStillWindow() {
+    bench::Playing game;
+    game.step("start veteran");
+    game.step("tap node_email");
+    game.step("expect text \"竞技场排名奖励\"");
+    game.journey().waitForReplies();
+    const bench::Drawing drawing;
+    engine::director().setDrawsOnlyChanges(true);
+    game.step("wait 1");
+    constexpr int frames = 600;
+    int drawn = 0;
+    const double start = bench::threadSeconds();
+    for (int frame = 0; frame < frames; ++frame) {
+        game.journey().runFrame();
+        drawn += engine::director().drewNewFrame();
+    }
+    const double seconds = bench::threadSeconds() - start;
+    engine::director().setDrawsOnlyChanges(false);
+    fmt::print("    the mail list: {} of {} frames drawn in {:.3f} s of CPU\n", drawn, frames, seconds);
+    return 100 * seconds / (frames * desktop::VirtualClock::frameSeconds);
+}
+
 double residentPages() {
     double all = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> all >> resident;
@@ -96,6 +124,7 @@ double compareResidentMemory() {
 const bench::Count visits("Objects left by opening and closing every window 100 times",
                           countObjectsLeftByVisits, 0);
 const bench::Count idle("Requests other than heartbeats in ten idle minutes", countIdleRequests, 0);
+const bench::Count still("A still window's frames: per cent of one core", perCentOfACoreAtAStillWindow, 1);
 const bench::Count memory("(Main scene after every window / one GL dot) resident memory",
                           compareResidentMemory, 1.3);
 

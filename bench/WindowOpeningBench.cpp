@@ -2,14 +2,17 @@
 // layout: those in which a window opens.
 #include <libxml/parser.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "Common/Lookup.h"
 #include "bench/Bench.h"
 #include "bench/EveryWindow.h"
+#include "bench/Frames.h"
 #include "bench/Playing.h"
 #include "engine/layout/Layout.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -19,12 +22,6 @@ constexpr double frameSeconds = 1 / 60.0;
 constexpr double parsesAllowed = 4;
 /// A journey repeats exactly, and whatever else the machine does can only slow a frame down.
 constexpr int plays = 3;
-
-double cpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 /// Their texts by name.
 using Layouts = std::map<std::string, std::string>;
@@ -49,10 +46,10 @@ struct WatchedPackage : engine::Package {
 using Openings = std::map<std::tuple<std::string, int, std::string>, double>;
 
 double allowedSeconds(const Layouts& layouts) {
-    const double start = cpuSeconds();
+    const double start = bench::threadSeconds();
     for (const auto& [name, text] : layouts)
         xmlFreeDoc(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, 0));
-    return parsesAllowed * (cpuSeconds() - start) + frameSeconds;
+    return parsesAllowed * (bench::threadSeconds() - start) + frameSeconds;
 }
 
 std::string namesOf(const Layouts& layouts) {
@@ -67,7 +64,7 @@ public:
     Timing(bench::Playing& game, Openings& openings) : journey_(game.journey()), openings_(openings) {
         engine::files().setPackage(std::make_unique<WatchedPackage>(layouts_));
         journey_.setOnFrame([this] {
-            const double seconds = cpuSeconds() - frameStart_;
+            const double seconds = bench::threadSeconds() - frameStart_;
             ++frame_;
             if (!layouts_.empty() && !quiet) {
                 read_ = true;
@@ -95,7 +92,7 @@ public:
     /// What the next frame reads, and its time, count from here.
     void restart() {
         layouts_.clear();
-        frameStart_ = cpuSeconds();
+        frameStart_ = bench::threadSeconds();
     }
 
     /// Whether a layout was read since the opening started.
@@ -114,7 +111,19 @@ private:
     double frameStart_ = 0;
 };
 
+/// The screen of the shape that a journey named <name>@<width>x<height> is written for, as the journeys' test
+/// plays it; the usual one for any other.
+engine::Size shapeOf(const fs::path& script) {
+    const std::string stem = script.stem().string();
+    const size_t at = stem.rfind('@');
+    int width = 0, height = 0;
+    if (at == std::string::npos || std::sscanf(stem.c_str() + at, "@%dx%d", &width, &height) != 2)
+        return {640, 960};
+    return {float(width), float(height)};
+}
+
 void play(const fs::path& script, Openings& openings) {
+    engine::director().setSurfaceSize(shapeOf(script));
     bench::Playing game;
     Timing timing(game, openings);
     timing.startOpening(script.stem().string());
