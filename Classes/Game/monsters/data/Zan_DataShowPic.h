@@ -3,6 +3,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/net/Messaging.h"
+#include "Game/items/data/CollectionPage.h"
 #include "Game/monsters/data/GatherMessages.h"
 
 struct Zan_PicShow {
@@ -16,8 +17,7 @@ struct Zan_PicShow {
 
 class Zan_DataShowPic : public Singleton<Zan_DataShowPic>, private MessageListener {
 public:
-    /// In the order of the window's tabs.
-    enum class Page { monsters, equipment, treasures, roleEquipment };
+    using Page = CollectionPage;
 
     Zan_DataShowPic();
 

@@ -4,14 +4,14 @@
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/bag/Vey_LayerSale.h"
 #include "Game/items/view/bagFeatures.h"
-#include "Game/monsters/view/handbook/Zan_LayerShowPic.h"
+#include "Game/items/view/monsterWindows.h"
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/player/data/showRewards.h"
 #include "Game/ui/RunningScene.h"
 #include "engine/scene/Director.h"
 
-void openCollection(Zan_LayerWindow& window, Zan_DataShowPic::Page page) {
-    window.pushLayer(make<Zan_LayerShowPic>(page), Push::inPlace);
+void openCollection(Zan_LayerWindow& window, CollectionPage page) {
+    window.pushLayer(collectionWindow(page), Push::inPlace);
 }
 
 void openFormulaSale(std::function<void()> wayBack) {

@@ -3,13 +3,13 @@
 
 #include <functional>
 
-#include "Game/monsters/data/Zan_DataShowPic.h"
+#include "Game/items/data/CollectionPage.h"
 #include "Game/player/data/RewardTempleteValue.h"
 
 class Zan_LayerWindow;
 
 /// The handbook, in the window's place.
-void openCollection(Zan_LayerWindow& window, Zan_DataShowPic::Page page);
+void openCollection(Zan_LayerWindow& window, CollectionPage page);
 /// In place of the main scene's feature window. Its close opens the bag, or goes back this way to the window
 /// that the player opened it from.
 void openFormulaSale(std::function<void()> wayBack = {});

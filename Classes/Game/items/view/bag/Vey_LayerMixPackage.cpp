@@ -9,14 +9,13 @@
 #include "Game/items/data/ComposeMessages.h"
 #include "Game/items/data/ItemGrowthMessages.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/items/data/MonsterFacts.h"
 #include "Game/items/view/bag/BagRoutes.h"
 #include "Game/items/view/bag/Vey_NodeSaleUnit.h"
 #include "Game/items/view/bagFeatures.h"
+#include "Game/items/view/monsterWindows.h"
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/items/view/rows/Zan_NodeItemUnit.h"
-#include "Game/monsters/data/GerMessages.h"
-#include "Game/monsters/data/Zan_GerManager.h"
-#include "Game/monsters/view/list/Zan_NodeGerUnit.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/StoredSettings.h"
 #include "Game/player/data/showRewards.h"
@@ -42,14 +41,14 @@ struct TabKind {
     std::string_view captionId;
     /// Where its scroll offset is stored, if it is.
     std::string_view offsetKey;
-    Zan_DataShowPic::Page collection;
+    CollectionPage collection;
 };
 
 constexpr TabKind tabKinds[] = {
-    {"Treasure", "Treasure", {}, {}, Zan_DataShowPic::Page::treasures},
-    {"Sprite", "Sp", "20000343", SettingKey::gerListPosition, Zan_DataShowPic::Page::monsters},
-    {"Equip", "Equip", "20000344", SettingKey::itemListPosition, Zan_DataShowPic::Page::equipment},
-    {"Formula", "Formula", "20000345", {}, Zan_DataShowPic::Page::roleEquipment},
+    {"Treasure", "Treasure", {}, {}, CollectionPage::treasures},
+    {"Sprite", "Sp", "20000343", SettingKey::gerListPosition, CollectionPage::monsters},
+    {"Equip", "Equip", "20000344", SettingKey::itemListPosition, CollectionPage::equipment},
+    {"Formula", "Formula", "20000345", {}, CollectionPage::roleEquipment},
 };
 
 void showOpenedBoxes() {
@@ -163,7 +162,7 @@ void Vey_LayerMixPackage::showTab(Tab tab) {
 void Vey_LayerMixPackage::clearNewCount() {
     ItemManager* store = ItemManager::getInstance();
     switch (tab_) {
-        case monsters: return Zan_GerManager::getInstance()->setNewGerNum(0);
+        case monsters: return clearNewMonsters();
         case equipment: return store->setNewEquipNum(0);
         case trainerEquipment: return store->setNewRoleEquipNum(0);
         default: store->setNewTreasureNum(0); store->setNewFormulaNum(0);
@@ -205,7 +204,7 @@ void Vey_LayerMixPackage::updateTableMenu(size_t count) {
 
 void Vey_LayerMixPackage::updateUI() {
     const ItemManager* store = ItemManager::getInstance();
-    const int news[tabCount] = {store->getNewTreasureNum(), Zan_GerManager::getInstance()->getNewGerNum(),
+    const int news[tabCount] = {store->getNewTreasureNum(), newMonsterCount(),
                                 store->getNewEquipNum() + store->getNewFormulaNum(),
                                 store->getNewRoleEquipNum()};
     for (size_t tab = 0; tab < tabCount; ++tab) {
@@ -236,8 +235,7 @@ Ref<Node> Vey_LayerMixPackage::makeIcon(uint64_t uid) const {
     constexpr auto use = Vey_BagNodeIcon::Use::grid;
     Ref<Vey_BagNodeIcon> icon;
     if (shownTab_ == monsters) {
-        if (const GerData* monster = Zan_GerManager::getInstance()->getGerDataByUID(uid))
-            icon = make<Vey_BagSpriteIcon>(*monster, use);
+        icon = bagMonsterIcon(uid, use);
     } else if (const ItemData* item = ItemManager::getInstance()->getItemDataByUID(uid)) {
         if (shownTab_ == goods) {
             icon = make<Vey_BagItemIcon>(*item, use);
@@ -260,8 +258,7 @@ void Vey_LayerMixPackage::displaySelectedDetailInfo() {
 }
 
 Ref<Node> Vey_LayerMixPackage::makeDetail() const {
-    if (tab_ == monsters)
-        return Zan_NodeGerUnit::create(selected_, GerRowType::growth, Zan_NodeGerUnit::Icon::bag);
+    if (tab_ == monsters) return bagMonsterRow(selected_);
     const ItemData* item = ItemManager::getInstance()->getItemDataByUID(selected_);
     if (!item) return nullptr;
     if (item->itemType == ItemType::formula)

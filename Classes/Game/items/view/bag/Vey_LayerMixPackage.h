@@ -1,7 +1,7 @@
 // The bag: four tabs of icons, and under them the row of the selected one with its buttons.
 #pragma once
 
-#include "Game/monsters/view/list/GerRowHosts.h"
+#include "Game/items/view/rows/RowHosts.h"
 #include "Game/ui/view/RowList.h"
 
 class Vey_LayerMixPackage : public Zan_LayerWindow, public BagRowHost, public GerRowHost {

@@ -5,9 +5,8 @@
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/ItemRules.h"
 #include "Game/items/view/Zan_NodeItem.h"
+#include "Game/items/view/monsterWindows.h"
 #include "Game/items/view/openItemDetail.h"
-#include "Game/monsters/view/Zan_NodeGer.h"
-#include "Game/monsters/view/openGerDetail.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
@@ -22,7 +21,7 @@ Zan_LayerItemUnionUnit::Zan_LayerItemUnionUnit(uint64_t pieceUid) {
 
     pieceTid_ = kind->itemID;
     if (kind->itemType == ItemType::monsterPiece) {
-        addCentered(*iconHolder_, Zan_NodeGer::create(kind->composeItemID, 0, 0));
+        addCentered(*iconHolder_, monsterKindIcon(kind->composeItemID));
     } else {
         addCentered(*iconHolder_, Zan_NodeItem::create(kind->composeItemID));
     }
@@ -64,7 +63,7 @@ void Zan_LayerItemUnionUnit::onSoldClick() {
 void Zan_LayerItemUnionUnit::onCheckClick() {
     const ItemTemplete* piece = ItemManager::getInstance()->getItemTempleteByID(pieceTid_);
     if (!piece) return;
-    if (piece->itemType == ItemType::monsterPiece) return openGerDetailByType(piece->composeItemID);
+    if (piece->itemType == ItemType::monsterPiece) return openMonsterKindDetail(piece->composeItemID);
     openItemDetailByType(piece->composeItemID);
 }
 

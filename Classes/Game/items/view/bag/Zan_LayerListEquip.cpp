@@ -37,7 +37,7 @@ void Zan_LayerListEquip::bind(LayoutBinder& layout) {
     layout.button("onEquipClicked", [this] { showTab(Tab::equipment); });
     layout.button("onPieceClicked", [this] { showTab(Tab::pieces); });
     layout.button("onSaleClicked", &Zan_LayerListEquip::onSaleClicked);
-    layout.button("onEquipPicClicked", [this] { openCollection(*this, Zan_DataShowPic::Page::equipment); });
+    layout.button("onEquipPicClicked", [this] { openCollection(*this, CollectionPage::equipment); });
 }
 
 void Zan_LayerListEquip::onEnter() {

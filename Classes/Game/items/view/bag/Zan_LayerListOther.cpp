@@ -44,8 +44,7 @@ void Zan_LayerListOther::bind(LayoutBinder& layout) {
     layout.member("ItemCount", count_);
     layout.button("onItemPageClicked", [this] { showPage(Page::items); });
     layout.button("onFormulaPageClicked", [this] { showPage(Page::formulas); });
-    layout.button("onTreasurePicClicked",
-                  [this] { openCollection(*this, Zan_DataShowPic::Page::treasures); });
+    layout.button("onTreasurePicClicked", [this] { openCollection(*this, CollectionPage::treasures); });
     layout.button("onSaleClicked", [] { openFormulaSale(); });
 }
 

@@ -5,7 +5,6 @@
 #include "Game/items/view/rows/EquipRankMarks.h"
 #include "Game/ui/view/Widget.h"
 
-struct GerData;
 struct ItemData;
 struct ItemTemplete;
 struct Vey_ComposeTemplate;
@@ -110,15 +109,4 @@ private:
 
     Member<Node> countBadge_, composeHint_;
     Member<Label> count_;
-};
-
-class Vey_BagSpriteIcon : public Vey_BagNodeIcon {
-public:
-    Vey_BagSpriteIcon(const GerData& monster, Use use);
-
-private:
-    void bind(LayoutBinder& layout) override;
-
-    Member<Node> rankBadge_, partnerMark_, teamMark_;
-    Member<Label> level_, rank_;
 };

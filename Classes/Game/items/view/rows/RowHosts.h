@@ -1,5 +1,5 @@
-// The roles that windows take on for item and rune rows. A row looks for them among its ancestors, or at the
-// logic parent of the picker that it is in, and so knows none of those windows by its class.
+// The roles that windows take on for item, rune and monster rows. A row looks for them among its ancestors,
+// or at the logic parent of the picker that it is in, and so knows none of those windows by its class.
 #pragma once
 
 #include "Game/ui/view/enclosingWindow.h"
@@ -9,6 +9,12 @@
 /// The level-up and refine windows take its place.
 struct EquipmentRowHost {
     virtual ~EquipmentRowHost() = default;
+};
+
+/// A monster's row: the level-up and rank-up windows take its place. The bag, which holds such rows beside
+/// its items' rows, is one.
+struct GerRowHost {
+    virtual ~GerRowHost() = default;
 };
 
 /// The treasure refine window takes its place.

@@ -6,11 +6,6 @@
 
 // Windows that hold rows.
 
-/// The level-up and rank-up windows take its place.
-struct GerRowHost {
-    virtual ~GerRowHost() = default;
-};
-
 /// A list that fills a place of the line-up or a partner's. Its window listens to the replies.
 class StandUpPicker {
 public:

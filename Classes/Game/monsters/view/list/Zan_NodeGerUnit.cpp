@@ -8,6 +8,7 @@
 #include "Game/monsters/view/growth/Zan_LayerGerEnhance.h"
 #include "Game/monsters/view/growth/Zan_LayerGerUpdate.h"
 #include "Game/monsters/view/list/GerRowHosts.h"
+#include "Game/monsters/view/list/Vey_BagSpriteIcon.h"
 #include "Game/monsters/view/openGerDetail.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/ui/data/ShownFigures.h"

@@ -10,6 +10,7 @@
 #include "Game/monsters/data/MonsterCandidates.h"
 #include "Game/monsters/data/NSGameHelperQueries.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/monsters/view/list/Vey_BagSpriteIcon.h"
 #include "Game/monsters/view/list/Zan_NodeGerUnit.h"
 #include "Game/monsters/view/pickers/Vey_NodeSelect.h"
 #include "Game/player/data/Zan_TeamData.h"

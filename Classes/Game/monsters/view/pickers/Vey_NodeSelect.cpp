@@ -7,6 +7,7 @@
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/Zan_NodeGer.h"
+#include "Game/monsters/view/list/Vey_BagSpriteIcon.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
