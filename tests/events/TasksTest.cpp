@@ -108,6 +108,26 @@ TEST_F(Tasks, ListsArriveSortedAndFollowChanges) {
     EXPECT_EQ(tasks->getRewardNum(), 0x10005u);
 }
 
+// Ids at their limits and one id in two states, in both orders of the unfinished and the finished.
+TEST(TaskOrder, PutsTheClaimableFirstAndOrdersEachStateById) {
+    const TaskStates tasks{{UINT32_MAX, finished}, {0, acceptable},         {0x8000'0000, claimable},
+                           {7, inProgress},        {UINT32_MAX, claimable}, {0, finished}};
+    const auto order = [&](bool finishedFirst) {
+        TaskStates sorted = tasks;
+        sortTask(sorted, finishedFirst);
+        std::vector<std::pair<uint32_t, TaskStatus>> order;
+        for (const Vey_TaskServerData& task : sorted) order.emplace_back(task.taskId, task.status);
+        return order;
+    };
+    using Row = std::pair<uint32_t, TaskStatus>;
+    EXPECT_THAT(order(false),
+                ElementsAre(Row{0x8000'0000, claimable}, Row{UINT32_MAX, claimable}, Row{0, acceptable},
+                            Row{7, inProgress}, Row{0, finished}, Row{UINT32_MAX, finished}));
+    EXPECT_THAT(order(true),
+                ElementsAre(Row{0x8000'0000, claimable}, Row{UINT32_MAX, claimable}, Row{0, finished},
+                            Row{UINT32_MAX, finished}, Row{0, acceptable}, Row{7, inProgress}));
+}
+
 TEST_F(Tasks, TheAchievementTabShowsTheClaimableAndTheGreatestOfEachChain) {
     receive(TaskNotifyChange{TaskType::achievement,
                              {{30101, finished},

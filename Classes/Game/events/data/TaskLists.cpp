@@ -5,11 +5,23 @@
 #include "Common/Lookup.h"
 #include "Game/events/data/Vey_TaskConfigure.h"
 
+// Each task is one number, its state's rank, its id and its place, and plain numbers are sorted: a list may
+// hold tens of thousands, where comparing the fields of two tasks each time took most of its time.
 void sortTask(TaskStates& tasks, bool finishedFirst) {
-    std::ranges::sort(tasks, {}, [finishedFirst](const Vey_TaskServerData& task) {
-        const bool isFinished = task.status == TaskStatus::finished;
-        return std::tuple(task.status != TaskStatus::claimable, isFinished != finishedFirst, task.taskId);
-    });
+    constexpr int placeBits = 30;
+    std::vector<uint64_t> ranks;
+    ranks.reserve(tasks.size());
+    for (size_t place = 0; place < tasks.size(); ++place) {
+        const Vey_TaskServerData& task = tasks[place];
+        const uint64_t later = task.status != TaskStatus::claimable;
+        const uint64_t atTheOtherEnd = (task.status == TaskStatus::finished) != finishedFirst;
+        ranks.push_back((later << 33 | atTheOtherEnd << 32 | task.taskId) << placeBits | place);
+    }
+    std::ranges::sort(ranks);
+    TaskStates sorted;
+    sorted.reserve(tasks.size());
+    for (const uint64_t rank : ranks) sorted.push_back(tasks[rank & ((uint64_t{1} << placeBits) - 1)]);
+    tasks = std::move(sorted);
 }
 
 TaskStates selectMixAchievement(const TaskStates& achievements, const TaskTable& table) {
@@ -106,6 +118,7 @@ void TaskLists::replaceTasks(const TaskGetInfoReply& reply) {
         list.clear();
         // The first of each id; a list may hold thousands.
         std::unordered_set<uint32_t> kept;
+        kept.reserve(reply.lists[i].size());
         for (const Task& task : reply.lists[i]) {
             if (kept.insert(task.taskId).second) list.push_back(task);
         }
