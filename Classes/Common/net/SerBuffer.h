@@ -86,6 +86,19 @@ public:
         return true;
     }
 
+    /// As many numbers as the targets hold, one after the other; all of them or none.
+    template <std::unsigned_integral T>
+    bool read(std::span<T> targets) {
+        const std::vector<uint8_t>* bytes = bytes_.get();
+        const size_t length = targets.size_bytes();
+        if (length == 0) return true;
+        if (!bytes || position_ > bytes->size() || bytes->size() - position_ < length) return false;
+        std::memcpy(targets.data(), bytes->data() + position_, length);
+        for (T& target : targets) target = ByteOrder::swap(target);
+        position_ += length;
+        return true;
+    }
+
 private:
     size_t size() const { return bytes_ ? bytes_->size() : 0; }
     /// The bytes to write to, no longer shared with any copy.

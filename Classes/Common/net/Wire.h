@@ -126,9 +126,23 @@ private:
         read(count);
         if (!complete_) return;
         field.list.clear();
-        field.list.reserve(std::min(static_cast<size_t>(std::max<Count>(count, 0)), buffer_.remaining()));
-        for (Count i = 0; i < count && complete_; ++i) read(field.list.emplace_back());
-        if (!complete_) field.list.pop_back();
+        const size_t wanted = static_cast<size_t>(std::max<Count>(count, 0));
+        if constexpr (wire::Scalar<T>) {
+            // Numbers have one width, so the list takes what is there at once, where adding them one by
+            // one took most of the time of a long list.
+            const size_t there = std::min(wanted, buffer_.remaining() / sizeof(wire::Bits<T>));
+            field.list.resize(there);
+            if constexpr (std::is_same_v<wire::Bits<T>, T>) {
+                buffer_.read(std::span<T>(field.list));
+            } else {
+                for (T& element : field.list) read(element);
+            }
+            if (there < wanted) complete_ = false;
+        } else {
+            field.list.reserve(std::min(wanted, buffer_.remaining()));
+            for (Count i = 0; i < count && complete_; ++i) read(field.list.emplace_back());
+            if (!complete_) field.list.pop_back();
+        }
     }
 
     template <class T>

@@ -64,6 +64,35 @@ TEST_F(Wire, AShortRecordKeepsItsUnreadFieldsAndItsWholeElements) {
     EXPECT_EQ(record.slots, sample.slots);
 }
 
+struct Numbers {
+    std::vector<uint16_t> ids;
+    std::vector<int32_t> changes;
+    void fields(auto& io) { io(ids, changes); }
+};
+
+// Lists of numbers, which are read whole at once, and of signed numbers, which are read one by one.
+TEST_F(Wire, AListOfNumbersKeepsTheWholeNumbersThatCame) {
+    const struct {
+        const char* hex;
+        bool complete;
+        std::vector<uint16_t> ids;
+        std::vector<int32_t> changes;
+    } cases[] = {
+        {"0002 0001 FFFF 0002 80000000 FFFFFFFE", true, {1, 0xFFFF}, {INT32_MIN, -2}},
+        {"0000 0000", true, {}, {}},
+        {"0003 0001 0002 00", false, {1, 2}, {}},
+        {"0001 0009 0003 00000001 FFFFFFFE 0000", false, {9}, {1, -2}},
+        {"FFFF 0001", false, {1}, {}},
+    };
+    for (const auto& [hex, complete, ids, changes] : cases) {
+        SerBuffer bytes = bytesOf(hex);
+        Numbers numbers;
+        EXPECT_EQ(readFields(bytes, numbers), complete) << hex;
+        EXPECT_EQ(numbers.ids, ids) << hex;
+        EXPECT_EQ(numbers.changes, changes) << hex;
+    }
+}
+
 TEST_F(Wire, AListReadWithoutKeepingItHandsOverItsWholeElements) {
     std::vector<Gain> taken;
     const auto take = wire::each<Gain>([&](const Gain& gain) { taken.push_back(gain); });
