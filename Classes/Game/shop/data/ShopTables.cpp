@@ -69,13 +69,17 @@ bool ShopTables::initShopGoods() {
     for (const Zan_XmlNode* node : document->queryNodesByName("*|GoodsItem")) {
         if (!node->attributes.empty()) goodsItems.emplace_back().init(*node);
     }
-    for (Zan_ShopGoodsItem& goods : goodsItems) goodsIndex_.try_emplace(goods.goodsID, &goods);
+    uint16_t largest = 0;
+    for (const Zan_ShopGoodsItem& goods : goodsItems) largest = std::max(largest, goods.goodsID);
+    goodsIndex_.assign(goodsItems.empty() ? 0 : size_t{largest} + 1, nullptr);
+    for (Zan_ShopGoodsItem& goods : goodsItems) {
+        if (!goodsIndex_[goods.goodsID]) goodsIndex_[goods.goodsID] = &goods;
+    }
     return true;
 }
 
 Zan_ShopGoodsItem* ShopTables::goodsById(uint16_t goodsId) const {
-    const auto found = goodsIndex_.find(goodsId);
-    return found == goodsIndex_.end() ? nullptr : found->second;
+    return goodsId < goodsIndex_.size() ? goodsIndex_[goodsId] : nullptr;
 }
 
 bool ShopTables::initUnionGoodsSellType() {

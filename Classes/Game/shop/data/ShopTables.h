@@ -2,7 +2,6 @@
 #pragma once
 
 #include <map>
-#include <unordered_map>
 
 #include "Common/xml/Zan_XmlNode.h"
 #include "Game/player/data/RewardTempleteValue.h"
@@ -115,7 +114,9 @@ struct ShopTables {
     std::map<int32_t, Zan_ShopBuy_Value> shopBuyValues;
 
 private:
-    std::unordered_map<uint16_t, Zan_ShopGoodsItem*> goodsIndex_;
+    /// By id, up to the largest in the table: a reply may name hundreds of thousands of goods, each looked
+    /// up.
+    std::vector<Zan_ShopGoodsItem*> goodsIndex_;
 
     bool initShopGoods();
     bool initUnionGoodsSellType();
