@@ -77,9 +77,8 @@ void BarCover::add(Node& node, std::function<Point()> middle) {
         {&node, node.getParent(), node.getZOrder(), node.getPosition(), std::move(middle), watch});
 }
 
-void BarCover::note(Zan_LayerWindow& popUp) {
-    if (std::ranges::find(popUps_, &popUp, &Weak<Zan_LayerWindow>::get) == popUps_.end())
-        popUps_.emplace_back(&popUp);
+void BarCover::note(Node& popUp) {
+    if (std::ranges::find(popUps_, &popUp, &Weak<Node>::get) == popUps_.end()) popUps_.emplace_back(&popUp);
 }
 
 bool BarCover::isBar(const Node& node) const {
@@ -88,14 +87,14 @@ bool BarCover::isBar(const Node& node) const {
 
 void BarCover::follow() {
     // A pop-up that is off the screen with the window under it comes back with it.
-    std::erase_if(popUps_, [](const Weak<Zan_LayerWindow>& popUp) { return !popUp; });
+    std::erase_if(popUps_, [](const Weak<Node>& popUp) { return !popUp; });
     for (Bar& bar : bars_) {
-        Zan_LayerWindow* popUp = bar.node->isVisible() && bar.home->isShown() ? rearmostOver(bar) : nullptr;
+        Node* popUp = bar.node->isVisible() && bar.home->isShown() ? rearmostOver(bar) : nullptr;
         popUp ? layUnder(bar, *popUp) : bringHome(bar);
     }
 }
 
-Zan_LayerWindow* BarCover::rearmostOver(const Bar& bar) const {
+Node* BarCover::rearmostOver(const Bar& bar) const {
     // Where the bar stands at home, among what is drawn: a pop-up drawn before that lies beneath it there.
     std::vector<ptrdiff_t> home = pathTo(*bar.home);
     const std::vector<Ref<Node>>& beside = bar.home->getChildren();
@@ -105,9 +104,9 @@ Zan_LayerWindow* BarCover::rearmostOver(const Bar& bar) const {
                   beside, [&](const Ref<Node>& child) { return child->getZOrder() <= bar.homeZOrder; })
             : std::ranges::find(beside, bar.node.get(), &Ref<Node>::get) - beside.begin());
     const Point middle = bar.middle();
-    Zan_LayerWindow* rearmost = nullptr;
+    Node* rearmost = nullptr;
     std::vector<ptrdiff_t> rearmostPath;
-    for (const Weak<Zan_LayerWindow>& popUp : popUps_) {
+    for (const Weak<Node>& popUp : popUps_) {
         if (!popUp->isRunning() || !popUp->isShown() || isWithin(*popUp, *bar.node) || clipsAround(*popUp))
             continue;
         std::vector<ptrdiff_t> path = pathTo(*popUp);
@@ -118,7 +117,7 @@ Zan_LayerWindow* BarCover::rearmostOver(const Bar& bar) const {
     return rearmost;
 }
 
-void BarCover::layUnder(Bar& bar, Zan_LayerWindow& popUp) {
+void BarCover::layUnder(Bar& bar, Node& popUp) {
     Node& parent = *popUp.getParent();
     const std::vector<Ref<Node>>& children = parent.getChildren();
     const auto place = [&] { return std::ranges::find(children, bar.node.get(), &Ref<Node>::get); };

@@ -20,8 +20,8 @@ public:
     /// A bar that stands where it is now while nothing covers it, in the order in which they are drawn.
     /// `middle` is the point of the screen that a pop-up must shield to cover it.
     void add(Node& bar, std::function<Point()> middle);
-    /// A window has been pushed over another.
-    void note(Zan_LayerWindow& popUp);
+    /// A pop-up has been put over a window.
+    void note(Node& popUp);
     /// Lays each bar under the rearmost pop-up that covers it, or brings it home. Every frame.
     void follow();
     bool isBar(const Node& node) const;
@@ -39,13 +39,13 @@ private:
         bool isLent() const { return node->getParent() != home || node->getZOrder() != homeZOrder; }
     };
 
-    Zan_LayerWindow* rearmostOver(const Bar& bar) const;
-    void layUnder(Bar& bar, Zan_LayerWindow& popUp);
+    Node* rearmostOver(const Bar& bar) const;
+    void layUnder(Bar& bar, Node& popUp);
     void bringHome(Bar& bar);
     /// Moves the bar, which then stands where it stood on the screen.
     void move(Bar& bar, Node& parent, int zOrder);
 
     std::vector<Bar> bars_;
-    std::vector<Weak<Zan_LayerWindow>> popUps_;
+    std::vector<Weak<Node>> popUps_;
     bool moving_ = false;
 };

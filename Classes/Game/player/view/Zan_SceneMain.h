@@ -28,7 +28,7 @@ public:
     void replaceSubLayer(Ref<Zan_LayerWindow> window, bool adjustsHeader) override;
     void goLayerHome() override;
     Node* getLayerRoleInfoHeader() const override { return roleHeader_; }
-    void onPushedOver(Zan_LayerWindow& popUp) override { barCover_.note(popUp); }
+    void onPushedOver(Node& popUp) override { barCover_.note(popUp); }
     Node* getLayerWarningHeader() const { return warningHeader_; }
 
     /// What `sub` selects is the screen's own affair.

@@ -2,12 +2,16 @@
 // over them: the main scene and the union frame lay their bars under them.
 #pragma once
 
-class Zan_LayerWindow;
+#include "engine/scene/Node.h"
 
 class PopUpHost {
 public:
     virtual ~PopUpHost() = default;
 
-    /// A window has been pushed over one of the host's windows.
-    virtual void onPushedOver(Zan_LayerWindow& popUp) = 0;
+    /// A pop-up has been put over one of the host's windows.
+    virtual void onPushedOver(engine::Node& popUp) = 0;
 };
+
+/// Tells the host that holds it of a pop-up that a window has put over itself: the bars go under its shade.
+/// `pushLayer` does so for the windows that it pushes on top.
+void tellHostOfPopUp(engine::Node& popUp);

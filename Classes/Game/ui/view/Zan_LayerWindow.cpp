@@ -103,12 +103,7 @@ void Zan_LayerWindow::pushLayer(Ref<Zan_LayerWindow> window, Push where) {
     if (where == Push::onTop) {
         subLayer_ = window;
         addChild(window);
-        for (Node* node = this; node; node = node->getParent()) {
-            if (auto* host = dynamic_cast<PopUpHost*>(node)) {
-                host->onPushedOver(*window);
-                break;
-            }
-        }
+        tellHostOfPopUp(*window);
     } else if (canGiveUpPlace()) {
         window->logicParent_ = this;
         // What showed over this window, before the one that comes asked for anything as it was built.
@@ -194,5 +189,11 @@ void Zan_LayerWindow::endBackStack() {
     if (subLayer_) subLayer_->endBackStack();
     for (Zan_LayerWindow* window = logicParent_; window; window = window->logicParent_) {
         if (!window->isRunning()) window->cleanup();
+    }
+}
+
+void tellHostOfPopUp(Node& popUp) {
+    for (Node* node = popUp.getParent(); node; node = node->getParent()) {
+        if (auto* host = dynamic_cast<PopUpHost*>(node)) return host->onPushedOver(popUp);
     }
 }

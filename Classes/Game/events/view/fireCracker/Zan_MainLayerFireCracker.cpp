@@ -11,6 +11,7 @@
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/data/ShownFigures.h"
+#include "Game/ui/view/PopUpHost.h"
 #include "engine/controls/Button.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -89,6 +90,7 @@ void Zan_MainLayerFireCracker::openDialog(const Ref<Zan_LayerWindow>& dialog) {
     if (!screen) screen = this;
     screen->removeChildByTag(dialogTag);
     screen->addChild(dialog, 10, dialogTag);
+    tellHostOfPopUp(*dialog);
 }
 
 void Zan_MainLayerFireCracker::onResetWnd() {

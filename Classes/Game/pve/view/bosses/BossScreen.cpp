@@ -12,6 +12,7 @@
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/data/ShownFigures.h"
+#include "Game/ui/view/PopUpHost.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/MenuItem.h"
@@ -325,6 +326,7 @@ void BossScreen::onAddBuffClick() {
     if (buffPopUp_) return closeBuffPopUp();
     if (record().isBuffed) return Zan_Message::showMessage(getText("10000094"));
     buffPopUp_ = addChild(loadResource(description_.buffPopUpLayout));
+    if (buffPopUp_) tellHostOfPopUp(*buffPopUp_);
 }
 
 void BossScreen::closeBuffPopUp() {

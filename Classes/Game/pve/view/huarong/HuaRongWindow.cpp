@@ -7,6 +7,7 @@
 #include "Game/pve/view/huarong/HuaRongRanking.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/ShownFigures.h"
+#include "Game/ui/view/PopUpHost.h"
 #include "engine/nodes/Label.h"
 
 Zan_EventData2& huaRongRun() {
@@ -40,6 +41,7 @@ void HuaRongWindow::showRanking() {
     Zan_Message::removeALLMessage();
     if (isRankingOpen()) return ranking_->dirty();
     ranking_ = addChild(make<HuaRongRanking>());
+    tellHostOfPopUp(*ranking_);
 }
 
 void HuaRongWindow::showEndBox(std::string text, std::function<void()> onOk) {

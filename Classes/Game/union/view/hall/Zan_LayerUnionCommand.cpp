@@ -93,7 +93,7 @@ void Zan_LayerUnionCommand::onResetWnd() {
     replaceShown(requested_, 0);
 }
 
-void Zan_LayerUnionCommand::onPushedOver(Zan_LayerWindow& popUp) {
+void Zan_LayerUnionCommand::onPushedOver(Node& popUp) {
     if (popUp.getParent() != this) barCover_.note(popUp);
 }
 

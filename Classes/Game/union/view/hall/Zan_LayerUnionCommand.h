@@ -38,7 +38,7 @@ public:
     void leaveUnionHall();
 
     /// The union window shown is no pop-up; one that it opens over itself is.
-    void onPushedOver(Zan_LayerWindow& popUp) override;
+    void onPushedOver(Node& popUp) override;
 
 private:
     void bind(LayoutBinder& layout) override;
