@@ -3,7 +3,6 @@
 #include <numeric>
 
 #include "Common/Lookup.h"
-
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/ItemRules.h"
 #include "Game/items/data/MonsterFacts.h"

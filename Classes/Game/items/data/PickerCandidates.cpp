@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Common/Lookup.h"
-
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/Wearers.h"
 
