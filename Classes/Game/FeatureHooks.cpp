@@ -25,6 +25,7 @@
 #include "Game/pve/data/Zan_ChapterManager.h"
 #include "Game/pve/data/Zan_EventManager.h"
 #include "Game/pve/view/Zan_LayerMainCampaign.h"
+#include "Game/pve/view/campaign/Vey_LayerStoryPlayer.h"
 #include "Game/pvp/compare/data/showTeamCompare.h"
 #include "Game/pvp/data/StoneWarMessages.h"
 #include "Game/pvp/data/TeamPkMessages.h"
@@ -33,6 +34,7 @@
 #include "Game/pvp/data/Vey_StoneWarData.h"
 #include "Game/pvp/data/Zan_GroupData.h"
 #include "Game/pvp/race/Vey_PerfectRaceInterface.h"
+#include "Game/pvp/race/view/Zan_Layerkingrule.h"
 #include "Game/pvp/view/arena/ArenaWindows.h"
 #include "Game/pvp/worldking/data/Vey_WorldKingInterface.h"
 #include "Game/raids/data/Vey_DragonManager.h"
@@ -351,4 +353,16 @@ void openRaceWindow() {
 
 Ref<Zan_LayerWindow> unionShopWindow() {
     return make<Vey_UnionShop>();
+}
+
+Ref<Zan_LayerWindow> kingRuleWindow() {
+    return make<Zan_Layerkingrule>();
+}
+
+Ref<Zan_LayerWindow> storyWindow(int storyId, int moment, std::function<void()> onOver) {
+    const Vey_SynopsisItem* story = Vey_SynopsisConfig::getInstance()->querySynopsisItem(storyId, moment);
+    if (!story || story->plots.empty()) return nullptr;
+    const Ref<Vey_LayerStoryPlayer> player = make<Vey_LayerStoryPlayer>(story->plots);
+    player->setTarget(std::move(onOver));
+    return player;
 }

@@ -1,8 +1,8 @@
 // A player's tasks, for the features that hand them out or move them on.
 #pragma once
 
-#include "Game/events/data/TaskMessages.h"
-#include "Game/events/data/Vey_TaskConfigure.h"
+#include "Game/player/data/TaskMessages.h"
+#include "Game/player/data/Vey_TaskConfigure.h"
 #include "sandbox/Player.h"
 
 namespace sandbox {

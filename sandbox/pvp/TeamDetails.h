@@ -1,7 +1,7 @@
 // The whole line-up of any trainer, as the team comparison and the emperor's showcase ask for it.
 #pragma once
 
-#include "Game/pvp/compare/data/TeamDetail.h"
+#include "Game/monsters/data/TeamDetail.h"
 #include "sandbox/Player.h"
 
 namespace sandbox {

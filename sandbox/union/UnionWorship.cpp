@@ -2,7 +2,7 @@
 // drawing again goes round the four kinds.
 #include <utility>
 
-#include "Game/events/data/TaskMessages.h"
+#include "Game/player/data/TaskMessages.h"
 #include "Game/union/data/UnionWorshipMessages.h"
 #include "sandbox/Server.h"
 #include "sandbox/battle/Fight.h"

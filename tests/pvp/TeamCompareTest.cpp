@@ -1,5 +1,5 @@
+#include "Game/monsters/data/TeamDetail.h"
 #include "Game/player/data/Zan_TeamData.h"
-#include "Game/pvp/compare/data/TeamDetail.h"
 #include "Game/pvp/compare/view/Zan_SceneTeamCompare.h"
 #include "tests/pvp/PvpTest.h"
 #include "tests/support/game/SandboxTest.h"

@@ -1,5 +1,4 @@
 #include "Game/events/Vey_TaskSystemInterface.h"
-#include "Game/events/data/TaskMessages.h"
 #include "Game/events/data/Zan_KingTreasuresEventManager.h"
 #include "Game/growth/view/compose/Vey_LayerSelectMaterial.h"
 #include "Game/growth/view/enchant/Zan_LayerCireCleChange.h"
@@ -7,6 +6,7 @@
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/Zan_NodeGerCard.h"
 #include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/TaskMessages.h"
 #include "Game/player/data/showRewards.h"
 #include "Game/player/view/Vey_LayerFlipWindow.h"
 #include "Game/player/view/Vey_LayerLevelUpEffect.h"

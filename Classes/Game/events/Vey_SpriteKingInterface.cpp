@@ -4,12 +4,12 @@
 #include "Common/xml/Table.h"
 #include "Game/events/view/EventEntries.h"
 #include "Game/events/view/emperor/Zan_LayerEventEmperor.h"
+#include "Game/monsters/data/TeamDetail.h"
 #include "Game/monsters/view/equipment/Zan_LayerEqCompare.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/RoleRecord.h"
 #include "Game/player/data/TeamMessages.h"
-#include "Game/pvp/compare/data/TeamDetail.h"
-#include "Game/pvp/race/Vey_PerfectRaceInterface.h"
+#include "Game/player/data/raceKing.h"
 #include "Game/ui/Zan_Message.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/Director.h"
@@ -70,7 +70,7 @@ void Vey_SpriteKingInterface::removeAllGerdata() {
 }
 
 void Vey_SpriteKingInterface::sc_ger_view_other_dtl(const TeamDetail& team) {
-    const uint32_t king = findEntrance<Vey_PerfectRaceInterface>()->getKingID();
+    const uint32_t king = raceKingID();
     if (king == 0) return removeAllGerdata();
     // A reply for anyone but the race's king leaves the request for one monster standing.
     if (team.roleID == 0 || team.roleID != king) return;

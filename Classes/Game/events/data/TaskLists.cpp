@@ -3,7 +3,7 @@
 #include <unordered_set>
 
 #include "Common/Lookup.h"
-#include "Game/events/data/Vey_TaskConfigure.h"
+#include "Game/player/data/Vey_TaskConfigure.h"
 
 // Each task is one number, its state's rank, its id and its place, and plain numbers are sorted: a list may
 // hold tens of thousands, where comparing the fields of two tasks each time took most of its time.

@@ -1,7 +1,7 @@
 // The state of every task that the server has reported: a list per type, in the order of display.
 #pragma once
 
-#include "Game/events/data/TaskMessages.h"
+#include "Game/player/data/TaskMessages.h"
 
 class TaskTable;
 

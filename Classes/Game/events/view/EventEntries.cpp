@@ -7,7 +7,7 @@
 #include "Game/events/data/Zan_MoneyEevntManager.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/TeamMessages.h"
-#include "Game/pvp/race/Vey_PerfectRaceInterface.h"
+#include "Game/player/data/raceKing.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/ShownFigures.h"
 #include "engine/controls/MenuItem.h"
@@ -24,7 +24,7 @@ void Vey_NodeSpriteKingEntry::open() {
         findEntrance<Vey_SpriteKingInterface>()->removeAllGerdata();
         return Vey_FunctionEntranceWnd::open();
     }
-    fetchMonstersAndOpen(findEntrance<Vey_PerfectRaceInterface>()->getKingID());
+    fetchMonstersAndOpen(raceKingID());
 }
 
 void Vey_NodeSpriteKingEntry::fetchMonstersAndOpen(uint32_t kingID) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Common/Engine.h"
-#include "Game/events/data/Vey_TaskConfigure.h"
+#include "Game/player/data/Vey_TaskConfigure.h"
 
 void setAchievmentIcon(const Vey_TaskData& task, Sprite* sprite);
 void setIcon(const Vey_TaskReward& reward, Sprite* sprite);

@@ -3,11 +3,10 @@
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
-#include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/homelandRecipes.h"
 #include "Game/rewards/data/gainsList.h"
 #include "Game/shop/data/Vey_GoldenEggInterface.h"
 #include "Game/shop/data/Zan_ShopManager.h"
@@ -30,11 +29,6 @@ constexpr GoodsCardKind eggCard{.left = GoodsCardKind::Left::byLimit,
 
 constexpr int tutorialIndex = 4;
 constexpr uint16_t recipeTemplateOfEggShop = 1;
-
-const Vey_HomeSteadComposeData* recipeFor(uint16_t typeId) {
-    const auto* homeland = Vey_FunctionManager::getInstance()->queryFunction<Vey_HomeLandInterface>();
-    return homeland ? homeland->getComposeDataByTypeID(typeId) : nullptr;
-}
 
 int starOf(const Zan_ShopGoodsReward& reward) {
     const auto typeId = static_cast<uint16_t>(reward.rewardValue);
@@ -130,16 +124,16 @@ void Vey_CommonShopUnit::showNeedNum(const Zan_ShopGoodsItem& goods) {
         (kind_.needNum == GoodsCardKind::NeedNum::megaPieces && isMegaFragment(typeId)) ||
         (kind_.needNum == GoodsCardKind::NeedNum::templateOne && typeId == recipeTemplateOfEggShop);
     if (!serves) return needNum_->setVisible(false);
-    if (!Vey_FunctionManager::getInstance()->queryFunction<Vey_HomeLandInterface>()) return;
-    const Vey_HomeSteadComposeData* recipe = recipeFor(typeId);
+    if (!homelandPresent()) return;
+    const std::optional<uint16_t> need = homelandRecipeNeed(typeId);
     if (kind_.needNum != GoodsCardKind::NeedNum::megaPieces)
-        needNum_->setVisible(recipe != nullptr);
+        needNum_->setVisible(need.has_value());
     else
         needNum_->setVisible(true);
-    if (!recipe) return;
+    if (!need) return;
     const uint32_t owned = ItemManager::getInstance()->getItemEntityCount(typeId);
-    needNum_->setText(std::string("(") + shown::countOf(owned, recipe->needNum) + ")");
-    needNum_->setColor(owned < recipe->needNum ? colors::red : colors::green);
+    needNum_->setText(std::string("(") + shown::countOf(owned, *need) + ")");
+    needNum_->setColor(owned < *need ? colors::red : colors::green);
 }
 
 void Vey_CommonShopUnit::onBuy() {

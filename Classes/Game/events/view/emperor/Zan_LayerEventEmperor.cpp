@@ -6,12 +6,12 @@
 #include "Game/events/data/EmperorRules.h"
 #include "Game/events/data/Zan_MoneyEevntManager.h"
 #include "Game/events/view/allEvents/Zan_LayerAllEvent.h"
+#include "Game/monsters/data/TeamDetail.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/CCFunctionInterface.h"
+#include "Game/player/FeatureWindows.h"
 #include "Game/player/Vey_FunctionManager.h"
-#include "Game/pvp/compare/data/TeamDetail.h"
-#include "Game/pvp/race/Vey_PerfectRaceInterface.h"
-#include "Game/pvp/race/view/Zan_Layerkingrule.h"
+#include "Game/player/data/raceKing.h"
 #include "Game/rewards/data/gainsList.h"
 #include "Game/rewards/view/Zan_LayerRewardMore.h"
 #include "Game/ui/Zan_Message.h"
@@ -39,10 +39,6 @@ const Zan_MoneySignEmperor& signIn() {
     return Zan_MoneyEevntManager::getInstance()->getSignEmperor();
 }
 
-uint32_t raceKing() {
-    return findEntrance<Vey_PerfectRaceInterface>()->getKingID();
-}
-
 }  // namespace
 
 Zan_LayerEventEmperor::Zan_LayerEventEmperor(Frame frame) {
@@ -60,7 +56,7 @@ Zan_LayerEventEmperor::Zan_LayerEventEmperor(Frame frame) {
     listen<ActivitySignUpResult>([this](const auto& reply) { onSignedIn(reply); });
     listen<ActivitySignRewardResult>([this](const auto& reply) { onBoxOpened(reply); });
     // Opened as a page of the all-events screen, it has not seen the emperor's team yet.
-    if (const uint32_t king = raceKing(); signIn().getIsHasEmperor() && king != emperor()->getKingID())
+    if (const uint32_t king = raceKingID(); signIn().getIsHasEmperor() && king != emperor()->getKingID())
         fetchTeam(king);
 }
 
@@ -164,7 +160,7 @@ void Zan_LayerEventEmperor::onGerAnimationOver() {
 
 void Zan_LayerEventEmperor::onRuleClick() {
     logInfo("Zan_LayerEventEmperor::onRuleClick");
-    if (!host().getSubLayer()) host().pushLayer(make<Zan_Layerkingrule>(), Push::onTop);
+    if (!host().getSubLayer()) host().pushLayer(kingRuleWindow(), Push::onTop);
 }
 
 void Zan_LayerEventEmperor::onBegClick() {
@@ -202,7 +198,7 @@ void Zan_LayerEventEmperor::onToGetReward() {
 // Replies
 
 void Zan_LayerEventEmperor::onEmperorInfo() {
-    const uint32_t king = raceKing();
+    const uint32_t king = raceKingID();
     if (king == 0 || king != emperor()->getKingID()) fetchTeam(king);
     dirty();
 }

@@ -2,8 +2,8 @@
 
 #include "Common/text/Format.h"
 #include "Game/events/Vey_TaskSystemInterface.h"
-#include "Game/events/data/TaskMessages.h"
 #include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/TaskMessages.h"
 #include "Game/ui/data/ShownFigures.h"
 #include "engine/nodes/Label.h"
 

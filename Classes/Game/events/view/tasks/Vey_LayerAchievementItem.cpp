@@ -2,12 +2,12 @@
 
 #include "Common/text/Format.h"
 #include "Game/events/Vey_TaskSystemInterface.h"
-#include "Game/events/data/Vey_TaskConfigure.h"
 #include "Game/events/view/taskPictures.h"
 #include "Game/events/view/tasks/Vey_NodeTaskItem.h"
 #include "Game/items/view/ItemLooks.h"
 #include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/Vey_TaskConfigure.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/controls/MenuItem.h"

@@ -1,7 +1,7 @@
 // An achievement, as a row of the achievement lists and as the pop-up that announces it on the main scene.
 #pragma once
 
-#include "Game/events/data/TaskMessages.h"
+#include "Game/player/data/TaskMessages.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 namespace engine {

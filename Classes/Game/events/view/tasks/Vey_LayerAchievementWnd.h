@@ -2,7 +2,7 @@
 // rewards that wait.
 #pragma once
 
-#include "Game/events/data/TaskMessages.h"
+#include "Game/player/data/TaskMessages.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Common/audio/Vey_RoleSoundSystem.h"
-#include "Game/events/data/TaskMessages.h"
+#include "Game/player/data/TaskMessages.h"
 #include "Game/player/data/unionMembership.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
 #include "Game/ui/view/RowList.h"

@@ -2,15 +2,15 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/events/data/Vey_TaskConfigure.h"
 #include "Game/events/view/taskPictures.h"
 #include "Game/events/view/tasks/Vey_LayerTaskMain.h"
 #include "Game/items/view/bag/Vey_LayerMixPackage.h"
 #include "Game/player/CCFunctionInterface.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
+#include "Game/player/data/Vey_TaskConfigure.h"
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/pve/data/Vey_AbsolvedInterface.h"
+#include "Game/player/data/campaignDifficulty.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/ShownFigures.h"
 #include "engine/controls/Button.h"
@@ -108,9 +108,7 @@ void Vey_NodeTaskItem::onChangePageClicked() {
     const Vey_TaskData* task = Vey_TaskConfigure::getInstance()->getTaskDataById(task_.taskId);
     const int target = task ? task->changePage : 0;
     if (target == 0) return;
-    if (target == GoTarget::campaign) {
-        if (auto* campaign = findEntrance<Vey_AbsolvedInterface>()) campaign->setCurrentType(1);
-    }
+    if (target == GoTarget::campaign) showEasyCampaignNext();
     if (target == GoTarget::stoneWar || target == GoTarget::unionHall) {
         const Vey_FunctionItem* feature =
             Vey_FunctionConfigure::getInstance()->queryFunctionItemByType(target);

@@ -2,7 +2,7 @@
 // accepts the task or claims its reward, and for a task in progress the way to where it is done.
 #pragma once
 
-#include "Game/events/data/TaskMessages.h"
+#include "Game/player/data/TaskMessages.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 class Vey_NodeTaskItem : public Zan_LayerWindow {

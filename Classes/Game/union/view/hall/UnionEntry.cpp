@@ -1,13 +1,12 @@
 #include "Game/union/view/hall/UnionEntry.h"
 
 #include "Common/text/Format.h"
-#include "Game/events/Vey_TaskSystemInterface.h"
-#include "Game/events/data/TaskMessages.h"
 #include "Game/player/CCFunctionInterface.h"
-#include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/RoleMessages.h"
+#include "Game/player/data/TaskMessages.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/worshipTasks.h"
 #include "Game/player/openUnion.h"
 #include "Game/player/view/entries/EntryWnd.h"
 #include "Game/ui/Zan_Message.h"
@@ -42,8 +41,7 @@ bool worshipWaits() {
     if (manager.getPWorshipTimes() < manager.getPWorshipLimit() &&
         manager.getTWorshipTimes() < manager.getTWorshipLimit())
         return true;
-    const auto* tasks = findEntrance<Vey_TaskSystemInterface>();
-    const Vey_TaskServerData* task = tasks ? tasks->getWorTaskDataByIndex(0) : nullptr;
+    const Vey_TaskServerData* task = firstWorshipTask();
     return task && (task->status == TaskStatus::inProgress || task->status == TaskStatus::claimable);
 }
 

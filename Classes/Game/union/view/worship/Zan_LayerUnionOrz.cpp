@@ -4,13 +4,12 @@
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/battle/data/startBattle.h"
-#include "Game/events/Vey_TaskSystemInterface.h"
-#include "Game/events/data/Vey_TaskConfigure.h"
 #include "Game/items/view/ItemLooks.h"
 #include "Game/items/view/detail/Vey_LayerItemDetail.h"
-#include "Game/player/Vey_FunctionManager.h"
-#include "Game/pve/data/Vey_SynopsisConfig.h"
-#include "Game/pve/view/campaign/Vey_LayerStoryPlayer.h"
+#include "Game/player/FeatureWindows.h"
+#include "Game/player/data/FunctionType.h"
+#include "Game/player/data/Vey_TaskConfigure.h"
+#include "Game/player/data/worshipTasks.h"
 #include "Game/rewards/data/gainsList.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
@@ -35,10 +34,6 @@ Zan_UnionManager& unions() {
     return *Zan_UnionManager::getInstance();
 }
 
-Vey_TaskSystemInterface* tasks() {
-    return findEntrance<Vey_TaskSystemInterface>();
-}
-
 const Vey_TaskData* templateOf(uint32_t taskId) {
     return taskId ? Vey_TaskConfigure::getInstance()->getTaskDataById(taskId) : nullptr;
 }
@@ -48,11 +43,11 @@ const Vey_TaskData* templateOf(uint32_t taskId) {
 Zan_LayerUnionOrz::Zan_LayerUnionOrz()
     : personalLimit_(unions().getPWorshipLimit()), unionLimit_(unions().getTWorshipLimit()) {
     loadLayout("ccbfiles/gui_union_orz.ccbi");
-    if (const Vey_TaskServerData* task = tasks() ? tasks()->getWorTaskDataByIndex(0) : nullptr) {
+    if (const Vey_TaskServerData* task = firstWorshipTask()) {
         taskId_ = task->taskId;
         status_ = task->status;
         progress_ = task->value;
-        rewardNumber_ = tasks()->getRewardNum();
+        rewardNumber_ = worshipRewardNumber();
         if (const Vey_TaskData* row = templateOf(taskId_)) conditionType_ = row->condition.type;
     }
     listen(&Zan_LayerUnionOrz::sc_family_worship);
@@ -164,17 +159,16 @@ void Zan_LayerUnionOrz::clearTask() {
     taskId_ = progress_ = rewardNumber_ = 0;
     conditionType_ = 0;
     status_ = {};
-    if (tasks()) tasks()->setRewardNum(0);
+    setWorshipRewardNumber(0);
 }
 
 void Zan_LayerUnionOrz::playStory() {
-    const Vey_SynopsisItem* story =
-        Vey_SynopsisConfig::getInstance()->querySynopsisItem(static_cast<int>(taskId_), storyMoment);
     Scene* scene = engine::runningScene();
-    if (!story || story->plots.empty() || !scene) return dirty();
-    const Ref<Vey_LayerStoryPlayer> player = make<Vey_LayerStoryPlayer>(story->plots);
-    player->setTarget(guarded(this, [this] { dirty(); }));
-    scene->addChild(player, storyZOrder);
+    const Ref<Zan_LayerWindow> story =
+        scene ? storyWindow(static_cast<int>(taskId_), storyMoment, guarded(this, [this] { dirty(); }))
+              : nullptr;
+    if (!story || !scene) return dirty();
+    scene->addChild(story, storyZOrder);
 }
 
 void Zan_LayerUnionOrz::onOrzClicked(UnionWorshipKind kind) {
@@ -188,9 +182,7 @@ void Zan_LayerUnionOrz::onChallengeClicked() {
 }
 
 void Zan_LayerUnionOrz::onRewardClicked() {
-    if (taskId_ == 0 || !tasks()) return;
-    Zan_Message::showWait();
-    tasks()->cs_task_operate(TaskOperation::claim, taskId_);
+    if (taskId_ != 0 && claimTask(taskId_)) Zan_Message::showWait();
 }
 
 void Zan_LayerUnionOrz::sc_family_worship(const FamilyWorshipReply& reply) {
@@ -213,7 +205,7 @@ void Zan_LayerUnionOrz::sc_family_worship(const FamilyWorshipReply& reply) {
     }
     taskId_ = reply.taskId;
     const Vey_TaskData* task = templateOf(taskId_);
-    if (const Vey_TaskServerData* state = tasks() ? tasks()->getWorTaskDataById(taskId_) : nullptr) {
+    if (const Vey_TaskServerData* state = worshipTask(taskId_)) {
         status_ = state->status;
         progress_ = state->value;
     } else {
@@ -227,7 +219,7 @@ void Zan_LayerUnionOrz::sc_family_worship_challenge(const FamilyWorshipChallenge
     Zan_Message::removeALLMessage();
     if (!reply.hasFight()) return Zan_Message::showResult(familyWorshipChallengeFailures, reply.result);
     rewardNumber_ = reply.rewardNumber;
-    if (tasks()) tasks()->setRewardNum(reply.rewardNumber);
+    setWorshipRewardNumber(reply.rewardNumber);
     startBattle(FightKind::unionWorship, {.fight = reply.fight, .rewardNumbers = {reply.rewardNumber, 0}});
     dirty();
 }
@@ -237,8 +229,7 @@ void Zan_LayerUnionOrz::sc_task_operate(const TaskOperateReply& reply) {
     Zan_Message::removeALLMessage();
     status_ = reply.status;
     if (reply.status == TaskStatus::inProgress) {
-        if (const Vey_TaskServerData* state = tasks() ? tasks()->getWorTaskDataById(taskId_) : nullptr)
-            progress_ = state->value;
+        if (const Vey_TaskServerData* state = worshipTask(taskId_)) progress_ = state->value;
     }
     if (reply.status == TaskStatus::finished) {
         std::string gained;

@@ -3,7 +3,7 @@
 // claimed when done. The task's state lives in the task system; the window copies it and follows the pushes.
 #pragma once
 
-#include "Game/events/data/TaskMessages.h"
+#include "Game/player/data/TaskMessages.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "Game/union/data/UnionWorshipMessages.h"
 

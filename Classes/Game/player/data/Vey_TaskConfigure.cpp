@@ -1,4 +1,4 @@
-#include "Game/events/data/Vey_TaskConfigure.h"
+#include "Game/player/data/Vey_TaskConfigure.h"
 
 #include "Common/Engine.h"
 #include "Common/Lookup.h"

@@ -1,4 +1,4 @@
-#include "Game/pvp/compare/data/TeamDetail.h"
+#include "Game/monsters/data/TeamDetail.h"
 
 #include <optional>
 
