@@ -45,6 +45,7 @@
 #include "Game/shop/data/discountToOffer.h"
 #include "Game/shop/view/discount/Vey_LayerLimitDiscountBtn.h"
 #include "Game/shop/view/egg/Vey_LayerMainGoldenEgg.h"
+#include "Game/shop/view/explorer/Zan_NodeItemShop.h"
 #include "Game/shop/view/union/Vey_UnionShop.h"
 #include "Game/social/data/MailMessages.h"
 #include "Game/social/data/Zan_MailData.h"
@@ -357,6 +358,10 @@ Ref<Zan_LayerWindow> unionShopWindow() {
 
 Ref<Zan_LayerWindow> kingRuleWindow() {
     return make<Zan_Layerkingrule>();
+}
+
+Ref<Zan_LayerWindow> pedlarWindow() {
+    return make<Zan_NodeItemShop>();
 }
 
 Ref<Zan_LayerWindow> storyWindow(int storyId, int moment, std::function<void()> onOver) {

@@ -1,7 +1,7 @@
 // What the shops, the summons and the golden egg of the sandbox share.
 #pragma once
 
-#include "Game/shop/data/ShopMessages.h"
+#include "Game/player/data/ShopMessages.h"
 #include "Game/shop/data/ShopTables.h"
 #include "sandbox/Player.h"
 

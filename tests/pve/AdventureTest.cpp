@@ -4,6 +4,7 @@
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pve/data/AdventureRules.h"
 #include "Game/pve/data/Zan_ExplorerManager.h"
+#include "Game/shop/data/Zan_ShopManager.h"
 #include "engine/platform/Settings.h"
 #include "tests/support/game/GameTest.h"
 
@@ -145,10 +146,10 @@ TEST_F(AdventureTest, EachCurrencyIsComparedWithItsOwnBalance) {
                            .honor = 100,
                            .pvpPoint = 110}});
     for (const int kind : {1, 2, 3, 4, 6, 9, 10, 11}) {
-        EXPECT_TRUE(Zan_ExplorerManager::isEngouCost(Currency(kind), kind * 10)) << kind;
-        EXPECT_FALSE(Zan_ExplorerManager::isEngouCost(Currency(kind), kind * 10 + 1)) << kind;
+        EXPECT_TRUE(Zan_ShopManager::isEngouCost(Currency(kind), kind * 10)) << kind;
+        EXPECT_FALSE(Zan_ShopManager::isEngouCost(Currency(kind), kind * 10 + 1)) << kind;
     }
-    EXPECT_FALSE(Zan_ExplorerManager::isEngouCost(Currency(5), 0));
+    EXPECT_FALSE(Zan_ShopManager::isEngouCost(Currency(5), 0));
 }
 
 TEST_F(AdventureTest, AShopOpensWithItsFirstGoodsAndCountsItsOwnPurchases) {

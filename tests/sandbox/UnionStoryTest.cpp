@@ -4,8 +4,8 @@
 #include <set>
 
 #include "Common/Lookup.h"
+#include "Game/player/data/ShopMessages.h"
 #include "Game/player/data/TeamMessages.h"
-#include "Game/shop/data/ShopMessages.h"
 #include "Game/shop/data/ShopTables.h"
 #include "Game/social/data/ChatMessages.h"
 #include "Game/union/data/UnionMessages.h"

@@ -1,6 +1,6 @@
 #include "Game/player/data/RoleMessages.h"
+#include "Game/player/data/ShopMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/shop/data/ShopMessages.h"
 #include "Game/shop/view/Vey_LayerCommonShop.h"
 #include "tests/support/game/WidgetTest.h"
 

@@ -134,8 +134,8 @@ TEST_F(ShopSandboxTest, ASmashTakesTheToolsThatAreSwitchedOnAndHeld) {
     shop_.cs_shop_buy(ShopId::eggScore, goods.goodsID, 2);
     settle();
     EXPECT_EQ(goods.realBuyNum, 2);
-    EXPECT_TRUE(Zan_ExplorerManager::isEngouCost(Currency::eggPoints, score - 2 * goods.price));
-    EXPECT_FALSE(Zan_ExplorerManager::isEngouCost(Currency::eggPoints, score - 2 * goods.price + 1));
+    EXPECT_TRUE(Zan_ShopManager::isEngouCost(Currency::eggPoints, score - 2 * goods.price));
+    EXPECT_FALSE(Zan_ShopManager::isEngouCost(Currency::eggPoints, score - 2 * goods.price + 1));
 }
 
 // A list asked for later does not move the activities' ends, and an activity that has ended pays nothing.

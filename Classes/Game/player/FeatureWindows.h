@@ -14,6 +14,10 @@ Ref<Zan_LayerWindow> unionShopWindow();
 /// The king race's short note, with its button that goes to the race, as the emperor's event opens it.
 Ref<Zan_LayerWindow> kingRuleWindow();
 
+/// The adventure's pedlar, a shop of the item-shop encounter that the player holds, as the adventure shows
+/// it.
+Ref<Zan_LayerWindow> pedlarWindow();
+
 /// The campaign's teller of the story of a dungeon or a task at that moment, as the union's worship tells a
 /// task's; null where there is no such story or it has no line. `onOver` runs when it has ended or is
 /// skipped: pass it through `guarded`.

@@ -3,17 +3,14 @@
 
 #include "Common/Singleton.h"
 #include "Common/net/Messaging.h"
+#include "Game/player/data/ShopMessages.h"
 #include "Game/pve/data/ExploreMessages.h"
 #include "Game/pve/data/Zan_DungeonData.h"
 #include "Game/pve/data/Zan_ExplorerData.h"
-#include "Game/shop/data/ShopMessages.h"
 
 class Zan_ExplorerManager : public Singleton<Zan_ExplorerManager>, public MessageListener {
 public:
     Zan_ExplorerManager();
-
-    /// Whether the player holds at least the amount; false for a currency that no shop takes.
-    static bool isEngouCost(Currency currency, int32_t amount);
 
     // Encounters. A record lives as long as the manager, whether or not the player holds it.
 

@@ -2,27 +2,8 @@
 #include "Common/Lookup.h"
 #include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemManager.h"
-#include "Game/player/data/Zan_RoleData.h"
 #include "Game/pve/data/Zan_ExplorerManager.h"
-#include "Game/shop/data/Vey_GoldenEggInterface.h"
 #include "Game/ui/Zan_Message.h"
-
-bool Zan_ExplorerManager::isEngouCost(Currency currency, int32_t amount) {
-    const Zan_RoleData& role = *Zan_RoleData::getInstance();
-    const auto unsignedAmount = static_cast<uint32_t>(amount);
-    switch (currency) {
-        case Currency::diamonds: return role.getDiamonds() >= amount;
-        case Currency::coins: return role.getCoin() >= amount;
-        case Currency::reputation: return role.getReputation() >= amount;
-        case Currency::diamondsSpent: return role.getGoldUsed() >= amount;
-        case Currency::unionCoins: return role.getUnionCoin() >= unsignedAmount;
-        case Currency::resolveCoins: return role.getResolveCoin() >= unsignedAmount;
-        case Currency::honor: return role.getHonor() >= unsignedAmount;
-        case Currency::pvpPoints: return role.getPvpPoint() >= unsignedAmount;
-        case Currency::eggPoints: return Vey_GoldenEggInterface::getInstance()->getScore() >= unsignedAmount;
-        default: return false;
-    }
-}
 
 void Zan_ExplorerManager::listenToShops() {
     listen(&Zan_ExplorerManager::sc_shop_buy_num);

@@ -58,6 +58,23 @@ bool Zan_ShopManager::shopGoodsCanBuy(const Zan_ShopGoodsItem* goods) {
     return goods && Zan_RoleData::getInstance()->getVipLevel() >= goods->vipLimit && !goods->isSoldOut();
 }
 
+bool Zan_ShopManager::isEngouCost(Currency currency, int32_t amount) {
+    const Zan_RoleData& role = *Zan_RoleData::getInstance();
+    const auto unsignedAmount = static_cast<uint32_t>(amount);
+    switch (currency) {
+        case Currency::diamonds: return role.getDiamonds() >= amount;
+        case Currency::coins: return role.getCoin() >= amount;
+        case Currency::reputation: return role.getReputation() >= amount;
+        case Currency::diamondsSpent: return role.getGoldUsed() >= amount;
+        case Currency::unionCoins: return role.getUnionCoin() >= unsignedAmount;
+        case Currency::resolveCoins: return role.getResolveCoin() >= unsignedAmount;
+        case Currency::honor: return role.getHonor() >= unsignedAmount;
+        case Currency::pvpPoints: return role.getPvpPoint() >= unsignedAmount;
+        case Currency::eggPoints: return Vey_GoldenEggInterface::getInstance()->getScore() >= unsignedAmount;
+        default: return false;
+    }
+}
+
 // Buying.
 
 void Zan_ShopManager::cs_shop_buy(uint16_t shopId, uint16_t goodsId, uint8_t count) {

@@ -6,7 +6,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/net/Messaging.h"
-#include "Game/shop/data/ShopMessages.h"
+#include "Game/player/data/ShopMessages.h"
 #include "Game/shop/data/ShopTables.h"
 #include "Game/shop/data/SummonMessages.h"
 #include "Game/ui/PendingRequest.h"
@@ -31,6 +31,8 @@ public:
     bool shopGoodsCanBuy(uint16_t shopId, uint16_t goodsId) const;
     /// Not sold out, and open to the player's VIP level.
     static bool shopGoodsCanBuy(const Zan_ShopGoodsItem* goods);
+    /// Whether the player holds at least the amount; false for a currency that no shop takes.
+    static bool isEngouCost(Currency currency, int32_t amount);
 
     /// The purchase that awaits its reply; 0 when there is none.
     uint16_t getCurShopID() const { return purchase_.shopID; }

@@ -2,7 +2,7 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/pve/data/Zan_ExplorerManager.h"
+#include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/shop/view/GoodsLooks.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
@@ -47,7 +47,7 @@ void Vey_LayerMultiBuy::bind(LayoutBinder& layout) {
 
 bool Vey_LayerMultiBuy::isAffordable() const {
     return total() <= highestTotal &&
-           Zan_ExplorerManager::isEngouCost(goods_.coinType, static_cast<int32_t>(total()));
+           Zan_ShopManager::isEngouCost(goods_.coinType, static_cast<int32_t>(total()));
 }
 
 void Vey_LayerMultiBuy::onResetWnd() {

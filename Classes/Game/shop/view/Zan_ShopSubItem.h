@@ -1,7 +1,7 @@
 // The base of every goods cell, and by itself a plain one a row wide. Every cell redraws after any purchase.
 #pragma once
 
-#include "Game/shop/data/ShopMessages.h"
+#include "Game/player/data/ShopMessages.h"
 #include "Game/shop/data/ShopTables.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 

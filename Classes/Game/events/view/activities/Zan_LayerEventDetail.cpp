@@ -4,6 +4,7 @@
 #include "Game/events/data/Zan_MoneyEevntManager.h"
 #include "Game/events/view/activities/Zan_LayerEventDiscription.h"
 #include "Game/events/view/activities/Zan_LayerEventUnit.h"
+#include "Game/player/view/entries/ActivityHub.h"
 #include "engine/nodes/Label.h"
 
 namespace {
@@ -23,7 +24,7 @@ Zan_LayerEventDetail::Zan_LayerEventDetail(uint16_t activityID) : eventID_(activ
     loadLayout("ccbfiles/obj_event_1.ccbi");
     if (const Zan_MoneyEevntData* activity = activityOf(eventID_)) {
         name_->setText(activity->name);
-        rowSize_ = make<Zan_LayerEventUnit>(static_cast<int>(activity->type), false)->getUnitSize();
+        rowSize_ = activityRowSize(static_cast<int>(activity->type));
     }
 }
 

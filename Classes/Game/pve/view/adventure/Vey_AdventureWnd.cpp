@@ -2,12 +2,12 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/player/FeatureWindows.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/view/profile/Zan_LayerRoleLevelUp.h"
 #include "Game/pve/data/Zan_ExplorerManager.h"
 #include "Game/pve/view/adventure/Zan_NodeQuickSearch.h"
 #include "Game/rewards/view/Zan_LayerRewardMore.h"
-#include "Game/shop/view/explorer/Zan_NodeItemShop.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/ShownFigures.h"
@@ -124,7 +124,7 @@ void Vey_AdventureWnd::onOneKeyResearchClick() {
 }
 
 void Vey_AdventureWnd::onItemShopClick() {
-    if (explorer().getItemShop()) addChild(make<Zan_NodeItemShop>(), stallZOrder);
+    if (explorer().getItemShop()) addChild(pedlarWindow(), stallZOrder);
 }
 
 void Vey_AdventureWnd::toggle(ExploreMode mode, int vipLimit, int levelLimit, std::string_view refusal) {

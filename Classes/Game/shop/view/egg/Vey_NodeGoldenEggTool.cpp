@@ -3,7 +3,7 @@
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/ItemLooks.h"
-#include "Game/shop/data/ShopMessages.h"
+#include "Game/player/data/ShopMessages.h"
 #include "Game/shop/data/Vey_GoldenEggInterface.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/ShownFigures.h"

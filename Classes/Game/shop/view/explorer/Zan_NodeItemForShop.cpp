@@ -4,7 +4,6 @@
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
-#include "Game/pve/data/Zan_ExplorerManager.h"
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/shop/view/GoodsLooks.h"
 #include "Game/shop/view/explorer/Zan_NodeItemShop.h"
@@ -55,8 +54,7 @@ void Zan_NodeItemForShop::onResetWnd() {
     description_->setText(goods->description);
     showCurrencyIcon(currency_, goods->coinType);
     price_->setText(shown::count(goods->price));
-    price_->setColor(Zan_ExplorerManager::isEngouCost(goods->coinType, goods->price) ? moneyColor_
-                                                                                     : shortColor);
+    price_->setColor(Zan_ShopManager::isEngouCost(goods->coinType, goods->price) ? moneyColor_ : shortColor);
     const bool unlimited = goods->buyNum == Zan_ShopGoodsItem::unlimited;
     left_->setText(unlimited ? Zan_GameInfo::GetDescription(GameText::noLimit)
                              : format("%d", int64_t{goods->buyNum} - bought->buyTimes));
@@ -66,7 +64,7 @@ void Zan_NodeItemForShop::onResetWnd() {
 void Zan_NodeItemForShop::onBuyClicked() {
     const Zan_ShopGoodsItem* goods = getGoods();
     if (!goods) return;
-    if (!Zan_ExplorerManager::isEngouCost(goods->coinType, goods->price))
+    if (!Zan_ShopManager::isEngouCost(goods->coinType, goods->price))
         return Zan_Message::showMessage(format("%s不足", currencyName(goods->coinType)));
     completeOpenTutorialStep();
     auto* shop = findAncestor<Zan_NodeItemShop>();

@@ -2,8 +2,8 @@
 // stall packs up, and a refresh paid with a black-market note or diamonds.
 #pragma once
 
+#include "Game/player/data/ShopMessages.h"
 #include "Game/pve/data/Zan_ExplorerData.h"
-#include "Game/shop/data/ShopMessages.h"
 #include "Game/ui/view/Countdown.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"

@@ -2,7 +2,7 @@
 // it needs, and the player's diamonds.
 #pragma once
 
-#include "Game/shop/data/ShopMessages.h"
+#include "Game/player/data/ShopMessages.h"
 #include "Game/shop/view/Zan_ShopBase.h"
 
 class Vey_ShopIngots : public Vey_ShopPageBase {

@@ -1,4 +1,5 @@
-// The messages of the shops. The adventure's encounter shops hear the same replies as the shop manager.
+// The messages of the shops. The adventure's encounter shops and the stone war hear the same replies as the
+// shop manager.
 #pragma once
 
 #include "Common/net/Wire.h"
