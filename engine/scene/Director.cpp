@@ -86,6 +86,10 @@ Scene* Director::getRunningScene() const {
     return state_->scenes.running();
 }
 
+Scene* Director::getSceneToRun() const {
+    return state_->scenes.top();
+}
+
 void Director::setSurfaceSize(Size pixels) {
     if (!Rect{{}, pixels}.empty()) state_->surface = pixels;  // A minimised window has no size.
 }

@@ -24,6 +24,9 @@ public:
     /// With a duration, the new scene slides in from the right over the old one.
     void replaceScene(Ref<Scene> scene, float slideSeconds = 0);
     Scene* getRunningScene() const;
+    /// The scene that runs once this frame's changes of the stack take effect, at the next frame; the
+    /// running one where the frame made none.
+    Scene* getSceneToRun() const;
 
     // The design area is shown whole, scaled uniformly, with bars on the free sides of the surface.
 

@@ -16,6 +16,8 @@ public:
     size_t size() const { return stack_.size(); }
 
     Scene* running() const { return running_.get(); }
+    /// The scene that runs from the next update on.
+    Scene* top() const { return stack_.empty() ? nullptr : stack_.back().get(); }
     bool isSliding() const { return leaving_ != nullptr; }
 
     /// Lets the top scene run, and moves a slide on.
@@ -23,7 +25,6 @@ public:
     void visit(Renderer& renderer);
 
 private:
-    Scene* top() const { return stack_.empty() ? nullptr : stack_.back().get(); }
     void switchToTop();
     void endSlide();
     void cleanUpPopped();

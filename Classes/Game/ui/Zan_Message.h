@@ -67,4 +67,9 @@ public:
 
     /// Removes the confirm or wait box. A toast stays.
     static void removeALLMessage();
+
+    /// The scene that the boxes and toasts go on: the one that runs from the next frame, so that a box
+    /// shown in the frame that pops a battle's scene (a result window's 再战) shows over the scene beneath
+    /// and does not go with the battle.
+    static Scene* boxScene();
 };

@@ -1,6 +1,7 @@
 #include "Game/ui/view/HeldUnderWait.h"
 
 #include "Game/ui/RunningScene.h"
+#include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MessageBoxes.h"
 #include "engine/scene/Director.h"
 
@@ -11,7 +12,7 @@ constexpr auto catchUpTimer = "catch up";
 }  // namespace
 
 bool HeldUnderWait::waitBoxIsUp() {
-    const Scene* scene = engine::runningScene();
+    const Scene* scene = Zan_Message::boxScene();
     return scene && dynamic_cast<const Zan_MessageBox3*>(scene->getChildByTag(Tag::messageBox));
 }
 

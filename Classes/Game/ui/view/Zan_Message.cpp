@@ -6,13 +6,13 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 
-using engine::runningScene, engine::windowSize;
+using engine::windowSize;
 using namespace engine::actions;
 
 namespace {
 
 void showOnScene(const Ref<Node>& box, std::optional<int> tag = {}) {
-    if (Scene* scene = runningScene()) scene->addChild(box, ZOrder::message, tag);
+    if (Scene* scene = Zan_Message::boxScene()) scene->addChild(box, ZOrder::message, tag);
 }
 
 Ref<Zan_MessageBox3> showShield(std::optional<Point> at = {}) {
@@ -26,7 +26,7 @@ Ref<Zan_MessageBox3> showShield(std::optional<Point> at = {}) {
 }  // namespace
 
 void Zan_Message::showMessage(std::string_view text) {
-    Scene* scene = runningScene();
+    Scene* scene = boxScene();
     if (!scene) return;
     removeALLMessage();
     while (Node* earlier = scene->getChildByTag(Tag::toast)) earlier->removeFromParent();
@@ -53,7 +53,7 @@ void Zan_Message::showConfirm(Confirm confirm) {
 }
 
 void Zan_Message::showKeptBox(Confirm confirm) {
-    Scene* scene = engine::runningScene();
+    Scene* scene = boxScene();
     if (!scene) return;
     const auto box = createMessageBox(std::move(confirm));
     box->setTag(Tag::keptBox);
@@ -83,5 +83,12 @@ void Zan_Message::showEditBox(std::string_view title, std::string_view placehold
 }
 
 void Zan_Message::removeALLMessage() {
-    if (Scene* scene = runningScene()) scene->removeChildByTag(Tag::messageBox);
+    // A box shown before a scene change of this frame is still on the scene that runs.
+    for (Scene* scene : {engine::runningScene(), boxScene()}) {
+        if (scene) scene->removeChildByTag(Tag::messageBox);
+    }
+}
+
+Scene* Zan_Message::boxScene() {
+    return engine::director().getSceneToRun();
 }
