@@ -29,6 +29,7 @@ Host::Host(const Options& options, std::unique_ptr<Window> window)
     : window_(std::move(window)),
       wireLog_(options.wireLog),
       late_(options.late),
+      lateSeconds_(options.lateSeconds),
       salesRunning_(options.salesRunning),
       goldenEggEnds_(options.goldenEggEnds) {
     PlainBridge::install();
@@ -69,6 +70,7 @@ void Host::startSandbox() {
                                       .wireLog = wireLog_,
                                       .startTime = static_cast<uint32_t>(engine::now()),
                                       .late = late_,
+                                      .lateSeconds = lateSeconds_,
                                       .salesRunning = salesRunning_,
                                       .goldenEggEnds = goldenEggEnds_});
     Deployment& services = deployment();

@@ -43,6 +43,7 @@ private:
     std::unique_ptr<Window> window_;
     std::filesystem::path wireLog_;
     std::vector<MessageId> late_;
+    double lateSeconds_ = 30;
     bool salesRunning_ = false;
     double goldenEggEnds_ = 0;
     std::optional<sandbox::Sandbox> sandbox_;

@@ -49,6 +49,10 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
     add("--late", "ID", options.late,
         "Have the sandbox answer requests with this id half a minute late, after the wait for them")
         ->excludes(server);
+    add("--late-by", "SECONDS", options.lateSeconds,
+        "Have those answers come that late instead, so that they may come while the game still waits")
+        ->check(CLI::Range(0.0, 600.0))
+        ->excludes(server);
     add("--egg-ends", "SECONDS", options.goldenEggEnds,
         "Have the golden egg's smashing end that long after the start, without the server's word")
         ->excludes(server);

@@ -21,6 +21,8 @@ struct Options {
     std::filesystem::path wireLog;
     /// Message ids of the requests that the sandbox answers late.
     std::vector<uint16_t> late;
+    /// How late: after the wait for them by default, or sooner, while it lasts.
+    double lateSeconds = 30;
     std::filesystem::path script;
     std::filesystem::path shots;
     std::filesystem::path crawl;
