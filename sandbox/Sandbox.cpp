@@ -59,6 +59,8 @@ struct Sandbox::State {
     bool silent = false;
     bool holding = false;
     std::deque<Question> held;
+    /// Those held, or all when empty.
+    std::vector<MessageId> heldIds;
     std::vector<MessageId> late;
     double lateSeconds = 0;
     std::optional<std::string> outage;
@@ -93,7 +95,8 @@ void Sandbox::State::takeIn(const std::shared_ptr<SocketSession>& session, SeenR
     if (silent) return;
     Question question{session, request, takeRefusal(request.id)};
     if (request.id == AccountHeart::id) return ask(std::move(question));
-    if (holding) return held.push_back(std::move(question));
+    if (holding && (heldIds.empty() || contains(heldIds, request.id)))
+        return held.push_back(std::move(question));
     // A late answer is not under way until it is due, so that the game's clock runs on meanwhile.
     if (contains(late, request.id)) return server.after(lateSeconds, [this, question] { ask(question); });
     ask(std::move(question));
@@ -249,8 +252,14 @@ void Sandbox::stall(double seconds) {
     state_->stalledUntil = server().elapsed() + seconds;
 }
 
+void Sandbox::holdReplies(std::vector<MessageId> ids) {
+    holdReplies(true);
+    state_->heldIds = std::move(ids);
+}
+
 void Sandbox::holdReplies(bool hold) {
     state_->holding = hold;
+    state_->heldIds.clear();
     if (hold) return;
     for (Question& question : std::exchange(state_->held, {})) state_->ask(std::move(question));
 }

@@ -90,6 +90,8 @@ public:
     /// While holding, requests but the heartbeats are seen and kept; letting go answers those kept, in
     /// their order, as if they had just come.
     void holdReplies(bool hold);
+    /// The same for the requests with these ids alone.
+    void holdReplies(std::vector<MessageId> ids);
     /// Sees, and may change, the fields of every frame that goes out.
     void setTampering(Tampering tampering);
     /// HTTP calls whose path starts so are answered with status 503, until this is called with none.

@@ -469,6 +469,12 @@ void endNextPurchase(StoreOutcome outcome) {
 }
 
 /// The replies come in their order, and the step waits until they have been heard.
+/// All of them, or `hold replies to ID` those to the requests with that id alone.
+void holdReplies(Journey& journey, Line& line) {
+    if (!line.accept("to")) return journey.sandbox().holdReplies(true);
+    journey.sandbox().holdReplies(std::vector{static_cast<MessageId>(line.integer())});
+}
+
 void releaseReplies(Journey& journey, Line&) {
     journey.sandbox().holdReplies(false);
     journey.waitForReplies();
@@ -495,7 +501,7 @@ constexpr Step steps[] = {
     {"foreground", acts, [](Journey& journey, Line&) { journey.host().setInBackground(false); }},
 
     {"tap", acts, tap},
-    {"hold replies", acts, [](Journey& journey, Line&) { journey.sandbox().holdReplies(true); }},
+    {"hold replies", acts, holdReplies},
     {"hold", acts, hold},
     {"drag", acts, [](Journey& journey, Line& line) { moveFinger(journey, line, restFrames); }},
     {"swipe", acts, [](Journey& journey, Line& line) { moveFinger(journey, line, 0); }},

@@ -175,7 +175,7 @@ void Vey_HomeLandManager::sc_home_task_operate(const HomeTaskOperateResult& repl
 
 void Vey_HomeLandManager::cs_home_cirrus_info2(int index) {
     motengLayer_ = index;
-    Zan_Message::showWait();
+    motengAsked_.await(Zan_Message::usualWaitSeconds);
     cs_home_cirrus_info();
 }
 
@@ -183,7 +183,9 @@ void Vey_HomeLandManager::cs_home_cirrus_info2(int index) {
 // held level of their place stands, as a server sends them in level order: those are found without the
 // index, which is built only once one is not.
 void Vey_HomeLandManager::sc_home_cirrus_info(HomeCirrusInfoReply&& reply) {
-    Zan_Message::removeALLMessage();
+    // The home page asks for them each time it shows again, as when a fight's 再战 leaves the battle: that
+    // answer leaves the wait box of the fight asked for.
+    if (motengAsked_.end()) Zan_Message::removeALLMessage();
     std::unordered_map<int32_t, size_t> places;
     for (size_t at = 0; at < reply.value.size(); ++at) {
         Vey_HomeCirrusData& level = reply.value[at];

@@ -124,6 +124,8 @@ private:
 
     std::vector<Vey_HomeCirrusData> cirrusList_;
     int motengLayer_ = 0;
+    /// The Moteng's levels asked for with the wait box; the home page also asks for them without one.
+    PendingRequest motengAsked_;
     int foughtLayer_ = 0;
     PendingRequest fighting_;
     StoreChanges changes_;
