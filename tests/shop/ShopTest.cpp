@@ -137,6 +137,19 @@ TEST_F(ShopTest, EachShortMysteryListIsToldAndGoodsTheTableLacksAreCountedOnce) 
     EXPECT_EQ(shop_.getMysteryShop().refreshsec, 0x200u) << "the last list replaces the others";
 }
 
+TEST_F(ShopTest, BoughtCountsOfGoodsThatNoShopListsAreToldInOneLine) {
+    const desktop::LogWatch log;
+    // Goods 1 and 2 in the general shop, which lists neither; the limited goods, which it does; a shop that
+    // is none.
+    receiveHex(10702,
+               "0004 2710 0001 0001 0000 00  2710 4E39 0001 0000 02  2710 0002 0001 0000 00"
+               "  0007 0003 0001 0000 00");
+    EXPECT_EQ(shop_.getShopGoodsItemInShop(ShopId::general, limitedGoods)->realBuyNum, 1);
+    EXPECT_TRUE(log.contains("can't find Goods:1 in Shop:10000"));
+    EXPECT_FALSE(log.contains("can't find Goods:2") || log.contains("can't find Goods:3"));
+    EXPECT_TRUE(log.contains("the bought counts name 3 goods that their shops do not list"));
+}
+
 TEST_F(ShopTest, LimitedUnionGoodsNameWhatWasBought) {
     receiveHex(10723,
                "01 0001 07 02 0005 0001 00C8 00000000 00000000 00000000 00000000 00000000"

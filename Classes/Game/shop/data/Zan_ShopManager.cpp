@@ -42,11 +42,15 @@ const Zan_ShopGoodsItem* Zan_ShopManager::getShopGoodsItemInShop(uint16_t shopId
 }
 
 Zan_ShopGoodsItem* Zan_ShopManager::findGoods(uint16_t shopId, uint16_t goodsId) const {
-    if (const Zan_ShopInfo* shop = getShopInfoByID(shopId)) {
-        if (const auto* listed = findBy(shop->goods, &Zan_ShopGoodsItem::goodsID, goodsId)) return *listed;
-    }
+    if (Zan_ShopGoodsItem* goods = listedGoods(shopId, goodsId)) return goods;
     logInfo("can't find Goods:{} in Shop:{}", goodsId, shopId);
     return nullptr;
+}
+
+Zan_ShopGoodsItem* Zan_ShopManager::listedGoods(uint16_t shopId, uint16_t goodsId) const {
+    const Zan_ShopInfo* shop = getShopInfoByID(shopId);
+    const auto* listed = shop ? findBy(shop->goods, &Zan_ShopGoodsItem::goodsID, goodsId) : nullptr;
+    return listed ? *listed : nullptr;
 }
 
 bool Zan_ShopManager::shopGoodsCanBuy(uint16_t shopId, uint16_t goodsId) const {
@@ -112,18 +116,26 @@ void Zan_ShopManager::autoAddShopGoodsRealNum(const ShopBuy& purchase) {
     if (Zan_ShopGoodsItem* goods = findGoods(shopId, goodsId)) goods->addBought(count);
 }
 
+// A reply of thousands of counts of goods that their shops do not list would otherwise hold the game in the
+// log: the first is told, and the others counted.
 void Zan_ShopManager::sc_shop_buy_num(const ShopBuyNumReply& reply) {
-    for (const ShopBuyCount& bought : reply.counts) updateShopGoodsRealNum(bought);
+    size_t unlisted = 0;
+    for (const ShopBuyCount& bought : reply.counts) {
+        if (!updateShopGoodsRealNum(bought) && unlisted++ == 0)
+            logInfo("can't find Goods:{} in Shop:{}", bought.goodsID, bought.shopID);
+    }
+    if (unlisted > 1) logInfo("the bought counts name {} goods that their shops do not list", unlisted);
 }
 
-void Zan_ShopManager::updateShopGoodsRealNum(const ShopBuyCount& bought) {
+bool Zan_ShopManager::updateShopGoodsRealNum(const ShopBuyCount& bought) {
     if (isGoldenEggShop(purchase_.shopID))
         Vey_GoldenEggInterface::getInstance()->updateShopGoodsRealNum(bought.shopID, bought.goodsID,
                                                                       bought.count);
-    if (Zan_ShopGoodsItem* goods = findGoods(bought.shopID, bought.goodsID)) {
-        goods->realBuyNum = bought.count;
-        goods->refreshType = bought.refreshType;
-    }
+    Zan_ShopGoodsItem* goods = listedGoods(bought.shopID, bought.goodsID);
+    if (!goods) return false;
+    goods->realBuyNum = bought.count;
+    goods->refreshType = bought.refreshType;
+    return true;
 }
 
 // The lists that the server rolls.

@@ -142,7 +142,10 @@ private:
     void sc_box_mystery_notice(const BoxMysteryNotice& notice);
 
     Zan_ShopGoodsItem* findGoods(uint16_t shopId, uint16_t goodsId) const;
-    void updateShopGoodsRealNum(const ShopBuyCount& bought);
+    /// As findGoods, without telling the log of goods that the shop does not list.
+    Zan_ShopGoodsItem* listedGoods(uint16_t shopId, uint16_t goodsId) const;
+    /// False for goods that the shop does not list.
+    bool updateShopGoodsRealNum(const ShopBuyCount& bought);
     void autoAddShopGoodsRealNum(const ShopBuy& purchase);
     /// Each list goes to the union shop or to the mystery shop. With the check, a mystery list of another
     /// length than the shop's is logged, and stored all the same.
