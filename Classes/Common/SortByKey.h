@@ -65,18 +65,9 @@ std::vector<size_t> placesByKey(It begin, It end, Key& key, Compare& compare) {
     return order;
 }
 
-}  // namespace detail
-
-/// A stable sort of [begin, end) by a field of each element that moves each element once: the keys are
-/// sorted with the elements' places, and the elements then taken to theirs. For lists of thousands of
-/// records, which a sort of the records themselves would move about at every step. A list in order is left.
-template <std::random_access_iterator It, class Key, class Compare = std::less<>>
-void stableSortByKey(It begin, It end, Key key, Compare compare = {}) {
-    const auto byKey = [&](const auto& a, const auto& b) {
-        return std::invoke(compare, std::invoke(key, a), std::invoke(key, b));
-    };
-    if (std::is_sorted(begin, end, byKey)) return;
-    std::vector<size_t> places = detail::placesByKey(begin, end, key, compare);
+/// Takes each element of [begin, ...) to its place, where places[i] names the element that goes to i.
+template <std::random_access_iterator It>
+void takeToPlaces(It begin, std::vector<size_t>& places) {
     // The elements follow their places round each cycle of the order, in the list itself: a copy of a
     // long list would be a block as large as it, fresh from the system.
     for (size_t start = 0; start < places.size(); ++start) {
@@ -91,4 +82,33 @@ void stableSortByKey(It begin, It end, Key key, Compare compare = {}) {
         }
         begin[static_cast<std::ptrdiff_t>(hole)] = std::move(carried);
     }
+}
+
+}  // namespace detail
+
+/// A stable sort of [begin, end) by a field of each element that moves each element once: the keys are
+/// sorted with the elements' places, and the elements then taken to theirs. For lists of thousands of
+/// records, which a sort of the records themselves would move about at every step. A list in order is left.
+template <std::random_access_iterator It, class Key, class Compare = std::less<>>
+void stableSortByKey(It begin, It end, Key key, Compare compare = {}) {
+    const auto byKey = [&](const auto& a, const auto& b) {
+        return std::invoke(compare, std::invoke(key, a), std::invoke(key, b));
+    };
+    if (std::is_sorted(begin, end, byKey)) return;
+    std::vector<size_t> places = detail::placesByKey(begin, end, key, compare);
+    detail::takeToPlaces(begin, places);
+}
+
+/// A stable sort of [begin, end) by `before`, which moves each element once, for lists of thousands of
+/// records that an order of several fields compares: their places are sorted, and the elements then taken
+/// to theirs. A list in order is left.
+template <std::random_access_iterator It, class Before>
+void stableSortBy(It begin, It end, Before before) {
+    if (std::is_sorted(begin, end, before)) return;
+    std::vector<size_t> places(static_cast<size_t>(end - begin));
+    for (size_t place = 0; place < places.size(); ++place) places[place] = place;
+    std::ranges::stable_sort(places, [&](size_t a, size_t b) {
+        return before(begin[static_cast<std::ptrdiff_t>(a)], begin[static_cast<std::ptrdiff_t>(b)]);
+    });
+    detail::takeToPlaces(begin, places);
 }

@@ -29,11 +29,18 @@ void expectTheStableOrder(const std::vector<int>& keys) {
     std::ranges::stable_sort(expected, std::greater(), &Entry<Key>::key);
     stableSortByKey(entries.begin(), entries.end(), &Entry<Key>::key, std::greater());
     EXPECT_THAT(entries, ElementsAreArray(expected)) << testing::PrintToString(keys);
+
+    const auto oddFirst = [](const Entry<Key>& a, const Entry<Key>& b) {
+        return std::pair(a.key % 2 == 0, a.key) < std::pair(b.key % 2 == 0, b.key);
+    };
+    std::ranges::stable_sort(expected, oddFirst);
+    stableSortBy(entries.begin(), entries.end(), oddFirst);
+    EXPECT_THAT(entries, ElementsAreArray(expected)) << testing::PrintToString(keys);
 }
 
 // Orders that take the elements round one long cycle, several short ones, or none, against the
 // standard stable sort, with keys at both ends of their range; equal keys keep their order. Keys of
-// each width and sign, which are ordered in different ways.
+// each width and sign, which are ordered in different ways; and by an order of two fields.
 TEST(SortByKey, OrdersInPlaceAsAStableSortDoes) {
     const std::vector<std::vector<int>> keys = {
         {},

@@ -5,6 +5,7 @@
 #include <utf8cpp/utf8.h>
 
 #include "Common/Engine.h"
+#include "Common/SortByKey.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_DirtyWordsCheck.h"
 #include "Common/text/Zan_TextMgr.h"
@@ -48,7 +49,8 @@ int titlePlace(UnionTitle title) {
 
 template <class Record, class Before>
 void sortBy(std::vector<Record>& records, SortOrder order, Before before) {
-    std::ranges::stable_sort(records, [&](const Record& a, const Record& b) {
+    // A union's members and requests may number thousands of records of names and texts: each is moved once.
+    stableSortBy(records.begin(), records.end(), [&](const Record& a, const Record& b) {
         return order == SortOrder::up ? before(a, b) : before(b, a);
     });
 }
