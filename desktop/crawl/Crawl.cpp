@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Common/net/AccountMessages.h"
+#include "Game/battle/view/scenes/Vey_LayerFightScene.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "desktop/BackKey.h"
@@ -14,6 +15,7 @@
 #include "desktop/journey/Steps.h"
 #include "desktop/journey/WhatIsDrawn.h"
 #include "engine/controls/ScrollView.h"
+#include "engine/controls/TextField.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -48,6 +50,19 @@ constexpr float pushSettleSeconds = 3;
 /// Words of a caption that promise an act of its own.
 constexpr std::string_view promises[] = {"召唤", "领取", "购买", "前往", "兑换", "出售", "挑战",
                                          "使用", "升级", "进化", "合成", "报名", "参加", "进入"};
+/// Game time that a fight may take when the crawl waits it out; each look at it is that far apart.
+constexpr float longestFight = 120, fightLookSeconds = 0.5f;
+/// Game time from a fight's end to its result window, which a fight that ends without one does not pass.
+constexpr float resultSeconds = 5;
+/// Words of a caption that end a fight at once.
+constexpr std::string_view skipWords = "跳过";
+/// Words of a caption or a selector that send or confirm what a window's field holds, which the crawl taps
+/// again with a line typed into the field.
+constexpr std::string_view sendsWhatIsTyped[] = {"发送",   "确定",    "确认",   "搜索", "查找",
+                                                 "提交",   "创建",    "改名",   "兑换", "Send",
+                                                 "Search", "Confirm", "Commit", "Sure", "Submit"};
+/// The class of the boxes that ask the player something.
+constexpr std::string_view confirmBox = "Zan_MessageBox2";
 /// Words of a toast that say a feature is not open.
 constexpr std::string_view notOpen[] = {"未开放", "敬请期待"};
 
@@ -88,6 +103,8 @@ struct Act {
     bool isPlainRow = false;
     /// Its window and those that hold it.
     std::vector<std::string> windows;
+    /// What is typed before it is tapped, as the journey steps that do it.
+    std::vector<std::string> typing;
 };
 
 /// What the player can tell of the game at a moment.
@@ -153,6 +170,16 @@ bool isInside(const Node* node, const Node* ancestor) {
     return node != nullptr;
 }
 
+/// The fight on the screen, which a scene of its own holds.
+const Vey_LayerFightScene* fightOnScreen() {
+    const Scene* scene = engine::runningScene();
+    if (!scene) return nullptr;
+    for (const Ref<Node>& child : scene->getChildren()) {
+        if (const auto* fight = dynamic_cast<const Vey_LayerFightScene*>(child.get())) return fight;
+    }
+    return nullptr;
+}
+
 /// The pictures that it draws, by their file names.
 std::string picturesIn(const Node& node) {
     std::string names;
@@ -187,6 +214,47 @@ std::string targetOf(const Screen& screen, const Tappable& control) {
     }
     const Point point = screen.pointOf(&control);
     return fmt::format("{:.0f},{:.0f}", point.x, point.y);
+}
+
+/// The words that a journey would use for a field: its name or at last its place.
+std::string targetOfField(const Screen& screen, const engine::TextField& field) {
+    constexpr int furthest = 10;
+    if (const std::string& name = field.getLayoutName(); !name.empty()) {
+        for (int ordinal = 1; ordinal <= furthest; ++ordinal) {
+            if (screen.find({.text = name, .ordinal = ordinal}) == &field)
+                return ordinal == 1 ? name : fmt::format("{}#{}", name, ordinal);
+        }
+    }
+    const Point point = screen.pointOf(&field);
+    return fmt::format("{:.0f},{:.0f}", point.x, point.y);
+}
+
+/// A short line of the kind that the field takes.
+std::string_view sampleLine(engine::InputMode mode) {
+    using engine::InputMode;
+    if (mode == InputMode::number || mode == InputMode::phone || mode == InputMode::decimal) return "12";
+    if (mode == InputMode::email || mode == InputMode::url || mode == InputMode::ascii) return "abc12";
+    return "你好呀";
+}
+
+/// For each window with empty fields, the steps that type a line into each of them, as a mail needs its
+/// recipient, title and text.
+std::map<std::string, std::vector<std::string>> typingOf(const Screen& screen) {
+    std::map<std::string, std::vector<std::string>> typing;
+    for (const Node* node : screen.frontFirst()) {
+        const auto* field = dynamic_cast<const engine::TextField*>(node);
+        if (!field || !field->getText().empty()) continue;
+        std::vector<std::string>& steps = typing[windowOf(*field)];
+        steps.insert(steps.begin(), {"tap " + targetOfField(screen, *field),
+                                     "type " + inQuotes(sampleLine(field->getInputMode()))});
+    }
+    return typing;
+}
+
+bool sendsTheField(const Tappable& control, std::string_view caption) {
+    return std::ranges::any_of(sendsWhatIsTyped, [&](std::string_view word) {
+        return caption.find(word) != caption.npos || control.getSelector().find(word) != std::string::npos;
+    });
 }
 
 std::string joined(const std::vector<std::string>& words, std::string_view between) {
@@ -235,10 +303,17 @@ private:
     Look look();
     /// What the sandbox keeps of the player.
     std::string player();
-    /// Whether the requests since the last step changed what the player has since the place was reached.
-    bool hasChangedPlayer();
+    /// The requests since the last look, but for the heartbeat, which are then forgotten.
+    std::vector<std::string> takeRequests();
+    /// Whether the requests sent changed what the player has since the place was reached.
+    bool hasChangedPlayer(const std::vector<std::string>& sent);
     std::vector<Act> actsHere(const Choice& choice);
     void play(const Place& place, const Act& act);
+    /// Plays the fight on the screen to its end as a player can, by its skip where it offers one and by
+    /// waiting where not, until its result window shows or it leaves; answers the journey steps taken.
+    std::vector<std::string> playOutFight();
+    /// Crawled later, from a fresh start, when it offers what the crawl has not done yet.
+    void queueIfNew(const Place& place);
     /// Back at the place with the back key, where it leads there.
     void comeBack(const Place& place, const Look& there);
     void noteWindows(const Place& place, const std::string& from, const std::string& how);
@@ -335,15 +410,23 @@ std::string Crawler::player() {
     return player ? player->save() : std::string();
 }
 
-bool Crawler::hasChangedPlayer() {
-    bool asked = false;
-    for (const sandbox::SeenRequest& request : journey_->requests()) asked |= request.id != AccountHeart::id;
-    return asked && player() != placePlayer_;
+std::vector<std::string> Crawler::takeRequests() {
+    std::vector<std::string> sent;
+    for (const sandbox::SeenRequest& request : journey_->requests()) {
+        if (request.id != AccountHeart::id) sent.push_back(std::to_string(request.id));
+    }
+    journey_->forgetRequests();
+    return sent;
+}
+
+bool Crawler::hasChangedPlayer(const std::vector<std::string>& sent) {
+    return !sent.empty() && player() != placePlayer_;
 }
 
 std::vector<Act> Crawler::actsHere(const Choice& choice) {
     std::vector<Act> acts;
     const Screen screen;
+    const auto typed = typingOf(screen);
     for (const Tappable* control : screen.controls()) {
         Act act;
         act.window = windowOf(*control);
@@ -372,9 +455,25 @@ std::vector<Act> Crawler::actsHere(const Choice& choice) {
             act.key = fmt::format("{} {} {}", row, name, act.caption);
         } else {
             act.key = fmt::format("{} {}", act.window, target);
+            // A confirm box's buttons do what it asks, which differs from one box to the next, as the Hua
+            // Rong tower's fight begins only at its box's 确定.
+            if (act.window.starts_with(confirmBox)) {
+                if (const auto* box = control->findAncestor<Zan_LayerWindow>())
+                    act.key += " " + textsIn(*box);
+            }
             if (std::ranges::find(choice.windows, act.window) != choice.windows.end() &&
                 actsOnTheChoice(act.caption))
                 act.key += " with " + choice.row;
+        }
+        // Where its window has an empty field, a send or confirm is tapped once more with a line typed.
+        if (const auto typing = typed.find(act.window);
+            typing != typed.end() && sendsTheField(*control, act.caption)) {
+            Act withLine = act;
+            withLine.key += " typed";
+            withLine.typing = typing->second;
+            acts.push_back(std::move(act));
+            acts.push_back(std::move(withLine));
+            continue;
         }
         acts.push_back(std::move(act));
     }
@@ -427,13 +526,33 @@ void Crawler::play(const Place& place, const Act& act) {
 
     std::string outcome;
     std::vector<std::string> sent;
+    // The steps from the place: what is typed first, and the tap.
+    std::vector<std::string> steps = act.typing;
+    steps.push_back(act.step);
     try {
-        runStep(*journey_, Line(act.step));
+        for (const std::string& step : steps) runStep(*journey_, Line(step));
         journey_->waitForReplies();
         journey_->wait(settleSeconds);
         journey_->waitForReplies();
     } catch (const Failure& failure) {
         outcome = fmt::format("cannot be done: {}", failure.what());
+    }
+    // A fight that the tap began is crawled as it stands, for its own controls, and then played out, so
+    // that its result window and what that leads to are crawled too.
+    std::vector<std::string> fightSteps;
+    const Vey_LayerFightScene* fight = fightOnScreen();
+    const bool fought = fight && !fight->isOver() && outcome.empty();
+    if (fought) {
+        Place during{place.opening, place.path, {}};
+        during.path.insert(during.path.end(), steps.begin(), steps.end());
+        queueIfNew(during);
+        // Each step of the fight forgets the requests before it, as a journey's tap does.
+        sent = takeRequests();
+        try {
+            fightSteps = playOutFight();
+        } catch (const Failure& failure) {
+            outcome = fmt::format("cannot be fought to its end: {}", failure.what());
+        }
     }
     ++taps_;
     known_ = false;
@@ -443,9 +562,7 @@ void Crawler::play(const Place& place, const Act& act) {
         fmt::print(stderr, "crawl: {} taps, {} games, {} windows, {} places to go\n", taps_, starts_,
                    reached_.size(), queue_.size());
     if (!journey_) return;
-    for (const sandbox::SeenRequest& request : journey_->requests()) {
-        if (request.id != AccountHeart::id) sent.push_back(std::to_string(request.id));
-    }
+    std::ranges::copy(takeRequests(), std::back_inserter(sent));
     const Look after = look();
     const std::vector<std::string> opened = without(after.windows, still.windows);
     const std::vector<std::string> closed = without(still.windows, after.windows);
@@ -461,6 +578,8 @@ void Crawler::play(const Place& place, const Act& act) {
     }
 
     std::vector<std::string> said;
+    // A fight asked for again (再战) ends in the window that it left.
+    if (fought) said.push_back("fights to the end");
     if (!opened.empty()) said.push_back("opens " + joined(opened, ", "));
     if (!closed.empty()) said.push_back("closes " + joined(closed, ", "));
     if (!sent.empty()) said.push_back("sends " + joined(sent, ","));
@@ -469,52 +588,101 @@ void Crawler::play(const Place& place, const Act& act) {
     // its path names: the next control is tapped in a fresh game.
     const bool onlyDrawn = said.empty() && drawnChanged;
     if (onlyDrawn) said.push_back("changes what is drawn");
-    const bool changedPlayer = journey_ && hasChangedPlayer();
+    // So does a switch that also tells the server (the adventure's 一键探险): what the player has is the
+    // same, but not the game.
+    const bool switched = opened.empty() && closed.empty() && drawnChanged && !fought;
+    const bool changedPlayer = journey_ && hasChangedPlayer(sent);
     if (changedPlayer) said.push_back("changes what the player has");
     if (outcome.empty()) outcome = said.empty() ? "changes nothing drawn" : joined(said, "; ");
 
-    const std::string where = fmt::format("{}: {}", place.opening->name,
-                                          joined(
-                                              [&] {
-                                                  auto steps = place.path;
-                                                  steps.push_back(act.step);
-                                                  return steps;
-                                              }(),
-                                              ", "));
-    if (!act.isPage) controls_.push_back(fmt::format("{}  {}  ->  {}", act.window, act.step, outcome));
+    Place next{place.opening, place.path, {}};
+    next.path.insert(next.path.end(), steps.begin(), steps.end());
+    const std::string where = fmt::format("{}: {}", place.opening->name, joined(next.path, ", "));
+    next.path.insert(next.path.end(), fightSteps.begin(), fightSteps.end());
+    const std::string tapped = joined(steps, ", ");
+    if (!act.isPage) controls_.push_back(fmt::format("{}  {}  ->  {}", act.window, tapped, outcome));
 
-    const bool didNothing = opened.empty() && closed.empty() && sent.empty() && !toasted && !drawnChanged;
+    const bool didNothing =
+        opened.empty() && closed.empty() && sent.empty() && !toasted && !drawnChanged && !fought;
     if (!act.isPage && !act.isOn && act.step != "back" && didNothing && outcome == "changes nothing drawn")
-        findings_.push_back(fmt::format("dead control: {} {}  ({})", act.window, act.step, where));
+        findings_.push_back(fmt::format("dead control: {} {}  ({})", act.window, tapped, where));
     if (promisesAnAct(act.caption) && opened.empty() && !closed.empty() && sent.empty() && !toasted)
         findings_.push_back(
-            fmt::format("only closes: {} {} {}  ({})", act.window, act.step, inQuotes(act.caption), where));
+            fmt::format("only closes: {} {} {}  ({})", act.window, tapped, inQuotes(act.caption), where));
     if (toasted && std::ranges::any_of(notOpen, [&](std::string_view word) {
             return after.toastText.find(word) != std::string::npos;
         }))
         findings_.push_back(
-            fmt::format("not open: {} {} {}  ({})", act.window, act.step, inQuotes(after.toastText), where));
+            fmt::format("not open: {} {} {}  ({})", act.window, tapped, inQuotes(after.toastText), where));
     const std::vector<std::string> errors = journey_->log().unexpectedErrors();
     for (size_t index = errorsSeen_; index < errors.size(); ++index)
         findings_.push_back(fmt::format("error: {}  ({})", errors[index], where));
     errorsSeen_ = errors.size();
 
-    Place next{place.opening, place.path, {}};
-    next.path.push_back(act.step);
     // The row just chosen, for its window's controls; a row that opens a window of its own chooses nothing
     // there.
     if (act.isPlainRow && opened.empty()) next.choice = {.row = act.key, .windows = act.windows};
     noteWindows(next, act.window, act.step.substr(act.step.find(' ') + 1));
 
     // A screen that offers what the crawl has not done yet is crawled later, from a fresh start.
-    if (next.path.size() <= deepest) {
-        bool offersMore = false;
-        for (const Act& more : actsHere(next.choice)) {
-            if (!done_.contains(more.key) && promised_.insert(more.key).second) offersMore = true;
-        }
-        if (offersMore) queue_.push_back(next);
+    queueIfNew(next);
+    if (!changedPlayer && !switched) comeBack(place, after);
+}
+
+void Crawler::queueIfNew(const Place& place) {
+    // The waits of a fight played out are no taps.
+    const auto taps =
+        std::ranges::count_if(place.path, [](const std::string& step) { return !step.starts_with("wait "); });
+    if (static_cast<size_t>(taps) > deepest) return;
+    bool offersMore = false;
+    for (const Act& more : actsHere(place.choice)) {
+        if (!done_.contains(more.key) && promised_.insert(more.key).second) offersMore = true;
     }
-    if (!changedPlayer && !onlyDrawn) comeBack(place, after);
+    if (offersMore) queue_.push_back(place);
+}
+
+std::vector<std::string> Crawler::playOutFight() {
+    std::vector<std::string> steps;
+    float waited = 0;
+    const auto wait = [&](float seconds) {
+        journey_->wait(seconds);
+        waited += seconds;
+    };
+    const auto noteWait = [&] {
+        if (waited > 0) steps.push_back(fmt::format("wait {:g}", waited));
+        waited = 0;
+    };
+    bool skipped = false;
+    for (float spent = 0; spent < longestFight; spent += fightLookSeconds) {
+        const Vey_LayerFightScene* fight = fightOnScreen();
+        if (!fight || fight->isOver()) break;
+        if (!skipped) {
+            const Screen screen;
+            const std::vector<Tappable*> controls = screen.controls();
+            const auto skip = std::ranges::find_if(controls, [&](const Tappable* control) {
+                return isInside(control, fight) && textsIn(*control).find(skipWords) != std::string::npos;
+            });
+            if (skip != controls.end()) {
+                noteWait();
+                const std::string step = "tap " + targetOf(screen, **skip);
+                runStep(*journey_, Line(step));
+                journey_->waitForReplies();
+                steps.push_back(step);
+                skipped = true;
+                continue;
+            }
+        }
+        wait(fightLookSeconds);
+    }
+    // The result window comes a moment after the end; some fights end without one.
+    const size_t windowsAtTheEnd = Screen().windows().size();
+    for (float spent = 0; spent < resultSeconds && fightOnScreen(); spent += fightLookSeconds) {
+        if (Screen().windows().size() > windowsAtTheEnd) break;
+        wait(fightLookSeconds);
+    }
+    noteWait();
+    journey_->waitForReplies();
+    return steps;
 }
 
 void Crawler::comeBack(const Place& place, const Look& there) {
@@ -534,7 +702,7 @@ void Crawler::comeBack(const Place& place, const Look& there) {
                    failure.what());
         return;
     }
-    if (now.windows != placeLook_.windows || hasChangedPlayer()) return;
+    if (now.windows != placeLook_.windows || hasChangedPlayer(takeRequests())) return;
     known_ = true;
     here_ = place.path;
 }
