@@ -2,8 +2,8 @@
 #include "sandbox/growth/Specialization.h"
 
 #include "Game/growth/data/SpecializationRules.h"
-#include "Game/items/data/ItemAttribute.h"
 #include "Game/monsters/data/TrainerMessages.h"
+#include "Game/player/data/ItemAttribute.h"
 #include "sandbox/monsters/Monsters.h"
 #include "sandbox/player/Trainer.h"
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "Game/items/data/ItemData.h"
-#include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemTables.h"
 #include "Game/items/data/Zan_StoneData.h"
+#include "Game/player/data/ItemIds.h"
 #include "sandbox/Player.h"
 
 namespace sandbox {

@@ -1,10 +1,10 @@
 #include "Common/description/Zan_GameInfo.h"
-#include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemRules.h"
 #include "Game/items/data/Vey_SuitEquipmentMgr.h"
 #include "Game/items/data/Zan_StoneData.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/data/Currency.h"
+#include "Game/player/data/ItemIds.h"
 #include "engine/render/Pictures.h"
 #include "tests/items/ItemTest.h"
 

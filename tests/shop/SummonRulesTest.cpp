@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemMessages.h"
+#include "Game/player/data/ItemIds.h"
 #include "Game/shop/view/summon/SummonPage.h"
 #include "Game/shop/view/summon/Zan_LayerRewardTen.h"
 #include "Game/shop/view/summon/Zan_LayerShopBox.h"

@@ -3,7 +3,7 @@
 
 #include "Game/growth/data/Vey_PerfectEnhanceManager.h"
 #include "Game/items/data/ItemData.h"
-#include "Game/items/data/ItemIds.h"
+#include "Game/player/data/ItemIds.h"
 
 /// Stages count from 1.
 constexpr bool isPerfectStageReached(int rank, int stage) {

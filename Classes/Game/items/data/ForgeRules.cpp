@@ -3,7 +3,6 @@
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemBag.h"
-#include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/ItemRules.h"
 #include "Game/items/data/ItemTables.h"
@@ -11,6 +10,7 @@
 #include "Game/items/data/Wearers.h"
 #include "Game/items/data/Zan_StoneData.h"
 #include "Game/player/data/Currency.h"
+#include "Game/player/data/ItemIds.h"
 #include "Game/player/data/Zan_RoleData.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "Common/Engine.h"
 #include "Common/Lookup.h"
-#include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemTables.h"
+#include "Game/player/data/ItemIds.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Common/description/Zan_GameInfo.h"
-#include "Game/items/data/ItemIds.h"
 #include "Game/player/data/Currency.h"
+#include "Game/player/data/ItemIds.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "Common/Engine.h"
 #include "Common/StoreChanges.h"
 #include "Game/items/data/ItemBag.h"
-#include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemTables.h"
+#include "Game/player/data/ItemIds.h"
 
 /// A monster or an item that is to be resolved.
 struct ResolveChoice {

@@ -2,8 +2,8 @@
 
 #include "Common/Engine.h"
 #include "Common/Lookup.h"
-#include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemRules.h"
+#include "Game/player/data/ItemIds.h"
 
 const ItemTemplete* ItemTables::findTemplete(uint32_t tid) const {
     return tid < templateOfId_.size() ? templateOfId_[tid] : nullptr;

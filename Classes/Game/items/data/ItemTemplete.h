@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "Game/items/data/ItemAttribute.h"
 #include "Game/items/data/ItemType.h"
+#include "Game/player/data/ItemAttribute.h"
 
 struct ItemData;
 struct Zan_XmlNode;

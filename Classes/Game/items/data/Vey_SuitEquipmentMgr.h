@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Common/Singleton.h"
-#include "Game/items/data/ItemAttribute.h"
+#include "Game/player/data/ItemAttribute.h"
 
 struct Zan_XmlNode;
 

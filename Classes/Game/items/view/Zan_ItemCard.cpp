@@ -1,9 +1,9 @@
 #include "Game/items/view/Zan_ItemCard.h"
 
-#include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/ItemRules.h"
 #include "Game/items/view/Zan_NodeItem.h"
+#include "Game/player/data/ItemIds.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Sprite.h"

@@ -4,9 +4,9 @@
 #include <map>
 #include <vector>
 
-#include "Game/items/data/ItemAttribute.h"
 #include "Game/items/data/ItemData.h"
 #include "Game/monsters/data/GerData.h"
+#include "Game/player/data/ItemAttribute.h"
 #include "Game/player/data/Zan_TeamData.h"
 
 /// By position.

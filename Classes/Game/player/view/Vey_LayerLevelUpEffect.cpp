@@ -3,7 +3,7 @@
 #include "Common/description/Zan_DescriptionCommonTable.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/items/data/attributeGainText.h"
+#include "Game/player/data/attributeGainText.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
 

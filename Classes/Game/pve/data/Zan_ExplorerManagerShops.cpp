@@ -1,7 +1,7 @@
 // The encounter shops. Their replies also carry the lists and counts of other shops, which are passed over.
 #include "Common/Lookup.h"
-#include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/player/data/ItemIds.h"
 #include "Game/pve/data/Zan_ExplorerManager.h"
 #include "Game/ui/Zan_Message.h"
 

@@ -1,10 +1,10 @@
 #include "Game/rewards/view/Vey_NodeRewardCard.h"
 
 #include "Common/text/Format.h"
-#include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/Zan_NodeGerCard.h"
+#include "Game/player/data/ItemIds.h"
 #include "Game/rewards/view/RewardIcons.h"
 #include "Game/ui/data/NSGameHelperShapes.h"
 #include "Game/ui/view/NSGameHelperLooks.h"

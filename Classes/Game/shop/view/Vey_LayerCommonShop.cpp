@@ -1,7 +1,7 @@
 #include "Game/shop/view/Vey_LayerCommonShop.h"
 
 #include "Common/text/Format.h"
-#include "Game/items/data/ItemIds.h"
+#include "Game/player/data/ItemIds.h"
 #include "Game/player/data/RoleMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/shop/view/Vey_CommonShopUnit.h"

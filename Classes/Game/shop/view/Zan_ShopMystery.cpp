@@ -2,8 +2,8 @@
 
 #include "Common/audio/Vey_RoleSoundSystem.h"
 #include "Common/text/Format.h"
-#include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/player/data/ItemIds.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/shop/view/Vey_CommonShopUnit.h"

@@ -2,8 +2,8 @@
 
 #include "Game/growth/view/book/Vey_LayerListMagicBookGer.h"
 #include "Game/growth/view/book/Vey_LayerMagicBookInside.h"
-#include "Game/items/data/attributeGainText.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/attributeGainText.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"

@@ -1,7 +1,7 @@
 #include "Game/items/view/rows/EquipRankMarks.h"
 
 #include "Common/text/Format.h"
-#include "Game/items/data/ItemIds.h"
+#include "Game/player/data/ItemIds.h"
 #include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Label.h"

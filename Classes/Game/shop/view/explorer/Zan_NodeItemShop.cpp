@@ -1,8 +1,8 @@
 #include "Game/shop/view/explorer/Zan_NodeItemShop.h"
 
 #include "Common/text/Format.h"
-#include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/player/data/ItemIds.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/pve/data/Zan_ExplorerManager.h"
 #include "Game/pve/view/Zan_LayerMainCampaign.h"

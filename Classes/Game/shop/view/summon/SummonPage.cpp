@@ -2,8 +2,8 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/player/data/ItemIds.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/rewards/view/Zan_LayerRewardOne.h"
 #include "Game/shop/view/summon/Vey_CallShop.h"

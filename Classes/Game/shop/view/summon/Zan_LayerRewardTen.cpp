@@ -2,11 +2,11 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/items/data/ItemIds.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/view/Zan_ItemCard.h"
 #include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/monsters/view/Zan_NodeGerCard.h"
+#include "Game/player/data/ItemIds.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/raidMapReplies.h"
 #include "Game/shop/data/Zan_ShopManager.h"

@@ -1,8 +1,8 @@
-#include "Game/items/data/attributeGainText.h"
+#include "Game/player/data/attributeGainText.h"
 
 #include "Common/description/Zan_DescriptionCommonTable.h"
 #include "Common/text/Format.h"
-#include "Game/items/data/ItemAttribute.h"
+#include "Game/player/data/ItemAttribute.h"
 
 std::string attributeGainText(int attribute, int64_t gain) {
     const eItem_Attribute_Type type{attribute};

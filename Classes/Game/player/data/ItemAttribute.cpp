@@ -1,11 +1,11 @@
-#include "Game/items/data/ItemAttribute.h"
+#include "Game/player/data/ItemAttribute.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "Common/description/Zan_GameInfo.h"
 #include "Common/text/Format.h"
-#include "Game/items/data/ItemIds.h"
+#include "Game/player/data/ItemIds.h"
 
 namespace {
 
