@@ -6,6 +6,7 @@
 #include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/player/data/Zan_TitleManager.h"
+#include "Game/player/view/RoleLooks.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "Game/ui/view/Vey_CcbAutoMemberWnd.h"
 #include "engine/nodes/Label.h"

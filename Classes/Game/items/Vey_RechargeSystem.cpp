@@ -4,6 +4,7 @@
 #include "Game/items/data/ItemManager.h"
 #include "Game/items/data/ItemQueries.h"
 #include "Game/items/view/bag/Vey_LayerRechargeItemList.h"
+#include "Game/player/data/ItemNews.h"
 #include "Game/player/data/Zan_RoleData.h"
 
 namespace {
@@ -48,4 +49,8 @@ bool Vey_RechargeSystem::showRechargeWndByType(ItemUseType kind, Zan_LayerWindow
     list->setItems(std::move(uids));
     parent->pushLayer(list, Push::onTop);
     return true;
+}
+
+bool showEnergyItems(Zan_LayerWindow* parent) {
+    return Vey_RechargeSystem::showRechargeWndByType(ItemUseType::energy, parent);
 }

@@ -23,6 +23,6 @@ std::string monsterKindName(uint16_t typeID);
 std::vector<uint64_t> ownedMonsters();
 /// The kind of each owned monster outside the line-up, in the same order.
 std::vector<uint16_t> kindsOfSpareMonsters();
-/// How many monsters came since the bag's monsters were last looked at; cleared by looking.
-int newMonsterCount();
+/// Clears the number of monsters that came since the bag's monsters were last looked at (newMonsterCount of
+/// player/data/MonsterNews.h).
 void clearNewMonsters();

@@ -34,10 +34,6 @@ std::vector<uint16_t> kindsOfSpareMonsters() {
     return kinds;
 }
 
-int newMonsterCount() {
-    return Zan_GerManager::getInstance()->getNewGerNum();
-}
-
 void clearNewMonsters() {
     Zan_GerManager::getInstance()->setNewGerNum(0);
 }

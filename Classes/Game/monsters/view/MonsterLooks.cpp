@@ -2,8 +2,6 @@
 
 #include "Common/text/Format.h"
 #include "Game/monsters/data/Zan_GerManager.h"
-#include "Game/player/data/Vey_RoleSkinData.h"
-#include "Game/player/data/Zan_TitleManager.h"
 #include "Game/ui/view/NSGameHelper.h"
 #include "Game/ui/view/placement.h"
 #include "engine/nodes/Label.h"
@@ -46,25 +44,6 @@ bool setMonsterIconDetailByUid(uint64_t uid, const IconWidgets& icon) {
     if (!monster || !setMonsterIconDetailByTid(monster->typeID, monster->quallity, icon)) return false;
     if (icon.name) icon.name->setText(nameWithRank(icon.name->getText(), monster->quallity));
     return true;
-}
-
-bool setRoleIcon(Sprite* sprite, bool isMale, uint32_t headId, int titleId) {
-    if (headId == 0) {
-        engine::loadSheet("pic_2.plist");
-        const auto* title = Zan_TitleManager::getInstance()->getTitleByID(static_cast<uint8_t>(titleId));
-        if (title) setSpriteFrame(sprite, title->faceFrame(isMale));
-        return title != nullptr;
-    }
-    constexpr uint32_t shapeStep = 10'000'000;
-    const auto id = static_cast<uint16_t>(headId % shapeStep);
-    if (const GerTemplete* kind = monsterKind(id)) {
-        setSpriteFrame(sprite, kind->getGerFace(static_cast<int>(headId / shapeStep)));
-        return true;
-    }
-    logInfo("{}", format("此乃皮肤头像 %d", id));
-    const Vey_RoleSkinTemplete* skin = Vey_RoleSkinData::getInstance()->getRoleSkinTempletBySkinID(id);
-    if (skin) setSpriteFrame(sprite, skin->head);
-    return skin != nullptr;
 }
 
 }  // namespace NSGameHelper

@@ -2,9 +2,9 @@
 
 #include "Common/text/Format.h"
 #include "Game/monsters/data/GerData.h"
-#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Vey_RoleSkinData.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/view/RoleLooks.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelper.h"

@@ -30,3 +30,5 @@ struct HeadChoice {
 
 /// The owned skins, each followed by its twin; then the collected monsters, by falling template and shape.
 std::vector<HeadChoice> listHeadChoices();
+/// The collected monsters alone, in that order; the monsters' handbook answers it (monsters/data).
+std::vector<HeadChoice> monsterHeadChoices();

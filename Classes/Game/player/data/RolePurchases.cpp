@@ -2,8 +2,8 @@
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/items/Vey_RechargeSystem.h"
 #include "Game/player/CCFunctionInterface.h"
+#include "Game/player/data/ItemNews.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/goToRecharge.h"
 #include "Game/ui/Zan_Message.h"
@@ -48,8 +48,7 @@ void showRefusal(std::string text) {
 }  // namespace
 
 bool Zan_RoleData::offerEnergyItems() {
-    return Vey_RechargeSystem::showRechargeWndByType(
-        ItemUseType::energy, NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd());
+    return showEnergyItems(NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd());
 }
 
 int Zan_RoleData::getNeedGoldByTime(kBuyTimesType kind, int count) const {

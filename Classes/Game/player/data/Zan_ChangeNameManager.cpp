@@ -3,14 +3,14 @@
 #include "Common/Lookup.h"
 #include "Common/text/Strings.h"
 #include "Common/text/Zan_DirtyWordsCheck.h"
-#include "Game/items/data/ItemManager.h"
 #include "Game/player/FeatureHooks.h"
+#include "Game/player/data/ItemNews.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
 
 int64_t ChangeNameData::cardsOwned() const {
-    return ItemManager::getInstance()->getItemEntityCount(cardID);
+    return ownedItemCount(cardID);
 }
 
 NameFault checkNewName(std::string_view name) {

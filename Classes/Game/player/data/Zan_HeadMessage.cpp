@@ -1,11 +1,12 @@
 #include "Game/player/data/Zan_HeadMessage.h"
 
 #include "Common/Lookup.h"
+#include "Common/Singleton.h"
 #include "Common/text/Format.h"
 #include "Common/xml/Table.h"
-#include "Game/items/data/ItemManager.h"
-#include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/FeatureHooks.h"
+#include "Game/player/data/ItemNews.h"
+#include "Game/player/data/MonsterNews.h"
 
 namespace {
 
@@ -34,19 +35,18 @@ Zan_HeadMessage plainLine(std::string_view text) {
 }
 
 HeadRun monsterRun(uint16_t templateId, uint8_t rank) {
-    const Zan_GerManager& monsters = *Zan_GerManager::getInstance();
-    const GerTemplete* kind = monsters.getGerTempleteByID(templateId);
+    const std::optional<MonsterKindLooks> kind = monsterKindLooks(templateId);
     if (!kind) return {};
-    return {.text = monsters.getGerRealName(templateId, rank), .quality = kind->star};
+    return {.text = monsterKindName(templateId, rank), .quality = kind->star};
 }
 
 HeadRun itemRun(uint16_t templateId, uint8_t rank) {
     constexpr int ranksPerGrade = 10;
-    const ItemTemplete* kind = ItemManager::getInstance()->getItemTempleteByID(templateId);
+    const std::optional<ItemKindLooks> kind = itemKindLooks(templateId);
     if (!kind) return {};
     std::string name = format("%s%s", rank / ranksPerGrade == 1 ? "[完美] " : "", kind->name);
     if (rank % ranksPerGrade != 0) name = format("%s +%d", name, rank % ranksPerGrade);
-    return {.text = name, .quality = kind->itemStar};
+    return {.text = name, .quality = kind->star};
 }
 
 /// None for a value of an unknown type, which takes up no marker.

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "Game/items/data/ItemManager.h"
-#include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/ItemNews.h"
+#include "Game/player/data/MonsterNews.h"
 #include "Game/player/data/showRewards.h"
 
 namespace {
@@ -36,23 +36,21 @@ RewardValues Zan_RewardData::convert2TemplateValueArray(RewardValues values) con
 }
 
 std::vector<p_items> Zan_RewardData::getAllItemsDetail() const {
-    const ItemManager& bag = *ItemManager::getInstance();
     std::vector<p_items> rows;
     for (const Amount& amount : listOrder) {
         const uint32_t count = this->*amount.field;
         if (count == 0) continue;
-        const ItemTemplete* kind = bag.getItemTempleteByID(amount.item);
+        const std::optional<ItemKindLooks> kind = itemKindLooks(amount.item);
         rows.push_back({kind ? kind->icon : "", std::string(amount.name), count});
     }
     for (const p_item_view_& item : items) {
-        if (const ItemTemplete* kind = bag.getItemTempleteByID(item.typeID)) {
-            const bool isPiece = kind->itemType == ItemType::monsterPiece || isEquipmentPiece(kind->itemType);
-            rows.push_back({kind->icon, kind->name, item.count, isPiece});
+        if (const std::optional<ItemKindLooks> kind = itemKindLooks(item.typeID)) {
+            rows.push_back({kind->icon, kind->name, item.count, kind->piece});
         }
     }
     for (const p_ger_view_& ger : gers) {
-        if (const GerTemplete* kind = Zan_GerManager::getInstance()->getGerTempleteByID(ger.typeID)) {
-            rows.push_back({kind->getGerFace(), kind->getGerName(), 1});
+        if (const std::optional<MonsterKindLooks> kind = monsterKindLooks(ger.typeID)) {
+            rows.push_back({kind->face, kind->name, 1});
         }
     }
     return rows;

@@ -1,10 +1,10 @@
 #include "Game/player/data/Zan_RoleData.h"
 
 #include "Common/bridge/Zan_SDKManager.h"
-#include "Game/growth/data/Vey_MagicBookManager.h"
-#include "Game/items/data/ItemManager.h"
 #include "Game/player/FeatureHooks.h"
 #include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/ItemNews.h"
+#include "Game/player/data/RoleNews.h"
 #include "Game/player/data/StoredSettings.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
 
@@ -100,7 +100,7 @@ void Zan_RoleData::sc_role_info(const Partial<RoleInfoReply>& reply) {
         // Before the entrances are made, the battlefield's own info reply brings the same counts.
         if (Vey_FunctionManager::isAlive())
             playerData::onWorldKingTimes(role_.worldKingLeftTimes, role_.worldKingRestoreTimes);
-        Vey_MagicBookManager::getInstance()->setLastRoleLevel(role_.level);
+        roleInfoRead(role_.level);
     } else {
         logInfo("接收训练师信息错误");
     }
@@ -116,7 +116,7 @@ void Zan_RoleData::sc_role_update_level(const RoleUpdateLevel& update) {
 
 void Zan_RoleData::sc_role_update_resolvecoin(const RoleUpdateResolveCoin& update) {
     role_.resolveCoin = update.value;
-    ItemManager::getInstance()->updateResolveCoin(update.value, false);
+    resolveCoinsChanged(update.value);
 }
 
 void Zan_RoleData::sc_role_update_challengegodtimes(const RoleUpdateChallengeGodTimes& update) {

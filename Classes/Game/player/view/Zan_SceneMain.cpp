@@ -1,24 +1,23 @@
 #include "Game/player/view/Zan_SceneMain.h"
-#include "Game/monsters/view/lineup/Zan_LayerGerCommand.h"
 
 #include "Common/audio/Vey_RoleSoundSystem.h"
 #include "Common/bridge/NSDataExchange.h"
 #include "Common/bridge/Zan_SDKManager.h"
 #include "Common/text/Format.h"
-#include "Game/items/data/ItemManager.h"
 #include "Game/player/FeatureHooks.h"
 #include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/ItemNews.h"
 #include "Game/player/data/Zan_ServerList.h"
 #include "Game/player/view/Vey_LayerCommand.h"
 #include "Game/player/view/Vey_LayerFightPowerChange.h"
 #include "Game/player/view/Vey_LayerHome.h"
 #include "Game/player/view/Zan_LayerRoleInfoHeader.h"
 #include "Game/player/view/Zan_LayerWarningHeader.h"
+#include "Game/player/view/lineUpWindows.h"
 #include "Game/player/view/settings/Zan_LayerSettingMain.h"
 #include "Game/ui/Tutorial.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
-#include "engine/core/Clock.h"
 #include "engine/layout/Layout.h"
 #include "engine/platform/Memory.h"
 #include "engine/render/Pictures.h"
@@ -35,22 +34,6 @@ constexpr int warningHeaderZOrder = 101;
 
 Ref<Zan_LayerWindow> mainWindowOf(int type) {
     return Vey_FunctionManager::getInstance()->getFunctionMainWndByType(type);
-}
-
-bool isSameLocalDay(int64_t first, int64_t second) {
-    return engine::localTime(first).tm_yday == engine::localTime(second).tm_yday;
-}
-
-/// The main scene comes and goes with every battle, so the day is remembered for the whole login.
-struct ItemLimitsDay : Singleton<ItemLimitsDay> {
-    uint32_t lastSeen = serverTime();
-};
-
-void renewItemLimitsDaily() {
-    const uint32_t now = serverTime();
-    const uint32_t before = std::exchange(ItemLimitsDay::getInstance()->lastSeen, now);
-    // The clock may also be set back a few seconds, across midnight.
-    if (now > before && !isSameLocalDay(before, now)) ItemManager::getInstance()->initUseItemLastTimes();
 }
 
 /// The city is told once for the life of the process, across logins.
@@ -226,7 +209,7 @@ void Zan_SceneMain::enterLayer(MainScreen main, int sub) {
         case MainScreen::page: return replaceMainLayer(mainWindowOf(FunctionType::home));
         case MainScreen::campaign: return replaceSubLayer(mainScene::campaign(sub), true);
         case MainScreen::pvp: return replaceSubLayer(mainScene::pvp(sub), true);
-        case MainScreen::monsters: return replaceSubLayer(make<Zan_LayerGerCommand>(sub), true);
+        case MainScreen::monsters: return replaceSubLayer(lineUpPages(sub), true);
         case MainScreen::shop: return openShopOverPage();
         case MainScreen::allEvents: return replaceSubLayer(mainScene::allEvents(sub), true);
         case MainScreen::settings:

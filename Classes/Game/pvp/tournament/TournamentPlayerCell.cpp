@@ -1,10 +1,10 @@
 #include "Game/pvp/tournament/TournamentPlayerCell.h"
 
 #include "Common/text/Format.h"
-#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_FriendManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
+#include "Game/player/view/RoleLooks.h"
 #include "Game/pvp/tournament/ServerNumber.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/ShownFigures.h"

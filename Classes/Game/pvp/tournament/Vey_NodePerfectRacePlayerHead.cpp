@@ -1,7 +1,7 @@
 #include "Game/pvp/tournament/Vey_NodePerfectRacePlayerHead.h"
 
-#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/view/RoleLooks.h"
 #include "Game/pvp/tournament/ServerNumber.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/nodes/Label.h"

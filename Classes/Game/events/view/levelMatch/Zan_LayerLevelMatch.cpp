@@ -2,9 +2,9 @@
 
 #include "Common/text/Format.h"
 #include "Game/events/Zan_LevelMatchManager.h"
-#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_TeamData.h"
+#include "Game/player/view/RoleLooks.h"
 #include "Game/rewards/view/Vey_LayerRewardContainer.h"
 #include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"

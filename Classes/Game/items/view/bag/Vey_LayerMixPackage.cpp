@@ -17,6 +17,7 @@
 #include "Game/items/view/rows/BagIcons.h"
 #include "Game/items/view/rows/Zan_NodeItemUnit.h"
 #include "Game/player/Vey_FunctionManager.h"
+#include "Game/player/data/MonsterNews.h"
 #include "Game/player/data/StoredSettings.h"
 #include "Game/player/data/showRewards.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"

@@ -1,19 +1,17 @@
 #include "Game/player/view/entries/CommandEntries.h"
 
-#include "Game/items/data/ItemManager.h"
-#include "Game/monsters/data/Zan_GerManager.h"
 #include "Game/player/FeatureHooks.h"
+#include "Game/player/data/ItemNews.h"
+#include "Game/player/data/MonsterNews.h"
 #include "Game/player/data/Zan_RoleData.h"
 
 Vey_NodePackageEntry::Vey_NodePackageEntry() : Vey_NodeCommandEntrance(FunctionType::bag) {
-    redrawOn({GerNew::id, GerNewList::id, ItemNew::id, ItemUpdate::id});
+    for (const MessageId id : newMonsterReplies()) redrawOn({id});
+    for (const MessageId id : newItemReplies()) redrawOn({id});
 }
 
 bool Vey_NodePackageEntry::hasNews() const {
-    const ItemManager* bag = ItemManager::getInstance();
-    const int items = bag->getNewTreasureNum() + bag->getNewEquipNum() + bag->getNewFormulaNum() +
-                      bag->getNewRoleEquipNum();
-    return items + Zan_GerManager::getInstance()->getNewGerNum() != 0;
+    return newItemCount() + newMonsterCount() != 0;
 }
 
 Vey_NodeBigWorldEntry::Vey_NodeBigWorldEntry() : Vey_NodeCommandEntrance(FunctionType::worldHub) {

@@ -2,12 +2,13 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/items/view/ItemLooks.h"
+#include "Game/player/data/ItemNews.h"
 #include "Game/player/data/Zan_ChangeNameManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
+#include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/controls/EditBox.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -51,7 +52,10 @@ void Zan_LayerChangeName::onResetWnd() {
     paidPanel_->setVisible(!terms.isFree());
     if (terms.isFree()) return freeTimes_->setText(shown::count(terms.freeTimes));
 
-    NSGameHelper::setItemIconDetailByTid(terms.cardID, 0, {.picture = cardIcon_});
+    if (const auto card = itemKindLooks(terms.cardID)) {
+        NSGameHelper::setSpriteFrame(cardIcon_, card->icon);
+        NSGameHelper::replaceGlow(*cardIcon_, Vey_CardPropertyMgr::creatEffectByRank(0));
+    }
     cardName_->setText(kind_ == RenameKind::trainer ? "角色改名卡" : "公会改名卡");
     cardsNeeded_->setText(shown::count(terms.cardsNeeded));
     cardsOwned_->setText(shown::count(terms.cardsOwned()));

@@ -1,8 +1,8 @@
 #include "Game/player/view/profile/showOwnHead.h"
 
-#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/HeadChoices.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/view/RoleLooks.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 
 void showOwnHead(Sprite& portrait) {

@@ -3,8 +3,8 @@
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/items/data/ItemManager.h"
 #include "Game/player/data/ItemIds.h"
+#include "Game/player/data/ItemNews.h"
 #include "Game/player/data/TalentRules.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_RoleTalentManager.h"
@@ -26,7 +26,7 @@ Zan_RoleTalentManager& manager() {
 }
 
 int64_t studyItems() {
-    return ItemManager::getInstance()->getItemEntityCount(ItemId::talentStudy);
+    return ownedItemCount(ItemId::talentStudy);
 }
 
 bool isStudying(int32_t natureID) {
@@ -69,7 +69,8 @@ Zan_LayerRoleTalent::Zan_LayerRoleTalent() : selectedID_(firstChoice(manager().g
     listen(&Zan_LayerRoleTalent::sc_talnet_study);
     listen<TalentUndoResult>([this](const auto& reply) { onAnswered(reply.result, "20000308"); });
     listen<TalentCooldownResult>([this](const auto& reply) { onAnswered(reply.result, "20000299"); });
-    redrawOn({TalentRestPointUpdate::id, ItemUpdate::id, ItemDeleteNotify::id});
+    redrawOn({TalentRestPointUpdate::id});
+    for (const MessageId id : itemCountReplies()) redrawOn({id});
 }
 
 void Zan_LayerRoleTalent::bind(LayoutBinder& layout) {

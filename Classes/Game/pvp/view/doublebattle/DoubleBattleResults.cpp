@@ -1,7 +1,7 @@
 #include "Game/pvp/view/doublebattle/DoubleBattleResults.h"
 
 #include "Common/text/Format.h"
-#include "Game/monsters/view/MonsterLooks.h"
+#include "Game/player/view/RoleLooks.h"
 #include "Game/pvp/data/Vey_DoubleBattleManager.h"
 #include "Game/pvp/view/doublebattle/Vey_NodeDoubleBattleRankIcon.h"
 #include "Game/ui/data/ShownFigures.h"

@@ -1,10 +1,10 @@
 #include "Game/pvp/view/match3v3/Match3v3Cells.h"
 
 #include "Common/text/Format.h"
-#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
+#include "Game/player/view/RoleLooks.h"
 #include "Game/pvp/data/Vey_3v3MatchConfig.h"
 #include "Game/pvp/data/Vey_3v3MatchInterface.h"
 #include "Game/rewards/view/ranks/Vey_RankRewardUnit.h"

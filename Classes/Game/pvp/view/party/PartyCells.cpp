@@ -2,8 +2,8 @@
 
 #include "Common/description/Zan_GameInfo.h"
 #include "Common/text/Format.h"
-#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/view/RoleLooks.h"
 #include "Game/pvp/data/Zan_GroupData.h"
 #include "Game/pvp/view/party/Vey_LayerGroupInvite.h"
 #include "Game/pvp/view/party/Vey_LayerGroupMain.h"

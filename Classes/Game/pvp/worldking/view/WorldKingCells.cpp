@@ -1,9 +1,9 @@
 #include "Game/pvp/worldking/view/WorldKingCells.h"
 
 #include "Common/text/Format.h"
-#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_ServerList.h"
+#include "Game/player/view/RoleLooks.h"
 #include "Game/pvp/data/Vey_WorldKingConfigure.h"
 #include "Game/pvp/worldking/data/Vey_WorldKingInterface.h"
 #include "Game/pvp/worldking/data/WorldKingRules.h"

@@ -2,7 +2,7 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
-#include "Game/monsters/view/MonsterLooks.h"
+#include "Game/player/view/RoleLooks.h"
 #include "Game/raids/data/Vey_DragonManager.h"
 #include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"

@@ -2,10 +2,10 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_ServerList.h"
 #include "Game/player/data/Zan_TeamData.h"
+#include "Game/player/view/RoleLooks.h"
 #include "Game/raids/data/Vey_KarosManager.h"
 #include "Game/raids/view/map/RaidMonsterIcon.h"
 #include "Game/rewards/view/ranks/Vey_RankRewardUnit.h"

@@ -1,7 +1,7 @@
 #include "Game/raids/view/ready/Vey_GroupPrepareHeadNode.h"
 
 #include "Common/Lookup.h"
-#include "Game/monsters/view/MonsterLooks.h"
+#include "Game/player/view/RoleLooks.h"
 #include "Game/raids/data/Vey_MatchManager.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/nodes/Sprite.h"

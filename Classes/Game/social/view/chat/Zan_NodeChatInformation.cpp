@@ -1,9 +1,9 @@
 #include "Game/social/view/chat/Zan_NodeChatInformation.h"
 
 #include "Common/text/Format.h"
-#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TitleManager.h"
+#include "Game/player/view/RoleLooks.h"
 #include "Game/social/data/ChatTimeStamp.h"
 #include "Game/social/view/chat/Zan_LayerChatList.h"
 #include "Game/social/view/openChatBoard.h"

@@ -2,7 +2,7 @@
 
 #include "Common/net/Messaging.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/monsters/view/MonsterLooks.h"
+#include "Game/player/view/RoleLooks.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "engine/nodes/Label.h"

@@ -2,9 +2,9 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TitleManager.h"
+#include "Game/player/view/RoleLooks.h"
 #include "Game/social/data/Zan_HornDataManager.h"
 #include "Game/social/view/chat/Zan_NodeChatInformation.h"
 #include "Game/social/view/horn/Zan_LayerHornMain.h"

@@ -2,8 +2,8 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_ServerList.h"
+#include "Game/player/view/RoleLooks.h"
 #include "Game/social/view/horn/Zan_LayerHornMain.h"
 #include "Game/social/view/horn/Zan_LayerHornNoticeBorad.h"
 #include "Game/ui/RunningScene.h"

@@ -3,7 +3,7 @@
 #include "Common/Lookup.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/monsters/data/NSGameHelperQueries.h"
-#include "Game/monsters/view/MonsterLooks.h"
+#include "Game/player/view/RoleLooks.h"
 #include "Game/rewards/data/gainsList.h"
 #include "Game/rewards/view/Vey_LayerRewardContainer.h"
 #include "Game/social/data/MailTexts.h"

@@ -2,9 +2,9 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/monsters/view/MonsterLooks.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
+#include "Game/player/view/RoleLooks.h"
 #include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/RichBox.h"
