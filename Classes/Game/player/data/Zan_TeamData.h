@@ -1,4 +1,5 @@
 // The player's line-up: six team slots and eight lieutenants. An index counts from 0, a position from 1.
+// Defined with the monsters (monsters/data/), whose records and the bag's owners it writes.
 #pragma once
 
 #include "Common/Lookup.h"

@@ -1,3 +1,6 @@
+// The line-up's store stands with the monsters, for it writes the monsters' records and the bag's owners on
+// its replies; its declaration stays with the player's data (player/data/Zan_TeamData.h), which the items and
+// the player's windows read. Its queries and slots are beside it (TeamQueries.cpp, TeamSlots.cpp).
 #include "Game/player/data/Zan_TeamData.h"
 
 #include <unordered_set>
