@@ -137,6 +137,14 @@ TEST_F(ChatTest, WhispersAreFiledUnderTheirOwnSenders) {
     EXPECT_THAT(contactIDs(), ElementsAre(2, 1));
     EXPECT_EQ(chat().getContacts().front().messageCount, 127);
     EXPECT_EQ(historyWith(2), std::vector<std::string>(50, "d"));
+
+    // A new sender's long batch: the last 50, as for a sender already known.
+    std::vector<TalkWhisper> many;
+    for (int line = 0; line < 200; ++line) many.push_back({3, std::to_string(line)});
+    whisper(many);
+    std::vector<std::string> last;
+    for (int line = 150; line < 200; ++line) last.push_back(std::to_string(line));
+    EXPECT_EQ(historyWith(3), last);
 }
 
 // A reply that names thousands of senders keeps the latest few, so that the files stay small enough to be

@@ -35,9 +35,14 @@ void addToHistory(std::vector<ChatConversation>& history, std::span<const Batch>
         if (batch.contactID == 0) continue;
         const auto [place, added] = places.try_emplace(batch.contactID, history.size());
         if (added) {
+            // A new sender's conversation keeps as many lines as any other: kept whole, a batch of thousands
+            // made each later line move all of them up.
             ChatLines& lines = history.emplace_back(ChatConversation{batch.contactID, {}}).lines;
-            lines.reserve(batch.lines.size());
-            for (const Zan_ChatData* line : batch.lines) lines.push_back(*line);
+            const size_t kept = std::min(batch.lines.size(), talkLineLimit);
+            lines.reserve(kept);
+            for (auto line = batch.lines.end() - static_cast<ptrdiff_t>(kept); line != batch.lines.end();
+                 ++line)
+                lines.push_back(**line);
             continue;
         }
         // Of a long batch, the lines that would make room for its later ones at once are passed over.
