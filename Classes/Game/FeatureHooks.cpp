@@ -43,6 +43,8 @@
 #include "Game/shop/data/Vey_DiscountManager.h"
 #include "Game/shop/data/Vey_GoldenEggInterface.h"
 #include "Game/shop/data/discountToOffer.h"
+#include "Game/shop/view/Vey_LayerCommonShop.h"
+#include "Game/shop/view/Vey_ShopPoints.h"
 #include "Game/shop/view/discount/Vey_LayerLimitDiscountBtn.h"
 #include "Game/shop/view/egg/Vey_LayerMainGoldenEgg.h"
 #include "Game/shop/view/explorer/Zan_NodeItemShop.h"
@@ -370,4 +372,18 @@ Ref<Zan_LayerWindow> storyWindow(int storyId, int moment, std::function<void()> 
     const Ref<Vey_LayerStoryPlayer> player = make<Vey_LayerStoryPlayer>(story->plots);
     player->setTarget(std::move(onOver));
     return player;
+}
+
+Ref<Zan_LayerWindow> pvpShopWindow() {
+    return make<Vey_LayerCommonShop>();
+}
+
+Ref<Zan_LayerWindow> honorShopWindow() {
+    return make<Vey_LayerHonorShop>();
+}
+
+Ref<Zan_LayerWindow> diamondGoodsWindow() {
+    auto shop = make<Vey_ShopPoints>();
+    shop->onGoldShopClicked();
+    return shop;
 }

@@ -22,3 +22,12 @@ Ref<Zan_LayerWindow> pedlarWindow();
 /// task's; null where there is no such story or it has no line. `onOver` runs when it has ended or is
 /// skipped: pass it through `guarded`.
 Ref<Zan_LayerWindow> storyWindow(int storyId, int moment, std::function<void()> onOver);
+
+/// The PVP shop, paid with PVP points, as the arena opens it.
+Ref<Zan_LayerWindow> pvpShopWindow();
+
+/// The honour shop, as the camp raids' sign-up opens it.
+Ref<Zan_LayerWindow> honorShopWindow();
+
+/// The shop's points page on its diamond goods, where the stone war sends a player to buy a shield.
+Ref<Zan_LayerWindow> diamondGoodsWindow();

@@ -9,6 +9,8 @@ public:
     /// For a PVP window on entering: takes the shop manager's waiting rewards, if any, and shows them. The
     /// shop defines it.
     static void showWaitingOn(Node& window);
+    /// Whether the shop manager holds rewards that wait to be shown.
+    static bool anyWaiting();
 
     /// An empty title or text keeps the layout's.
     explicit Vey_LayerMysteryBox(const RewardValues& rewards, std::string_view title = {},

@@ -1,6 +1,10 @@
 #include "Game/rewards/view/Vey_LayerMysteryBox.h"
 #include "Game/shop/data/Zan_ShopManager.h"
 
+bool Vey_LayerMysteryBox::anyWaiting() {
+    return !Zan_ShopManager::getInstance()->getMysteryBoxArray().empty();
+}
+
 void Vey_LayerMysteryBox::showWaitingOn(Node& window) {
     constexpr int tag = 10089, zOrder = 20;
     auto* shop = Zan_ShopManager::getInstance();

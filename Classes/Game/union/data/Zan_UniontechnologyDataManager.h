@@ -2,7 +2,6 @@
 #pragma once
 
 #include "Common/net/Messaging.h"
-#include "Game/pvp/data/Vey_3v3MatchConfig.h"
 #include "Game/union/data/UnionTechnologyMessages.h"
 
 /// The technologies whose bonuses other features show.
@@ -33,8 +32,6 @@ public:
     /// The union coins for each unit of the donation that is under way.
     float getUnionMoney() const { return unionMoney_; }
     void setUnionMoney(float coinsPerUnit) { unionMoney_ = coinsPerUnit; }
-    /// Decorates the donation ranking.
-    const Vey_3v3MatchConfig& get3v3Config() const { return rankDecorations_; }
 
     void cs_familyTek_info() { send(FamilyTekInfo{}); }
     void cs_familyTek_donate(uint32_t tekID, uint32_t materialID, TecMaterial::Type type, int32_t amount);
@@ -46,5 +43,4 @@ private:
     /// In the server's order; a technology that levels up moves to the end.
     std::vector<p_familyTekDtl> technologies_;
     float unionMoney_ = 0;
-    Vey_3v3MatchConfig rankDecorations_ = Vey_3v3MatchConfig::load();
 };

@@ -6,6 +6,7 @@
 #include "Game/battle/data/FightOutcome.h"
 #include "Game/items/data/DailyRewardMessages.h"
 #include "Game/items/data/ItemManager.h"
+#include "Game/player/FeatureWindows.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/RoleMessages.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
@@ -16,7 +17,6 @@
 #include "Game/pvp/data/Zan_DataPVPManager.h"
 #include "Game/pvp/view/arena/ArenaRanking.h"
 #include "Game/rewards/view/Vey_LayerMysteryBox.h"
-#include "Game/shop/view/Vey_LayerCommonShop.h"
 #include "Game/social/data/Zan_MailData.h"
 #include "Game/social/view/mail/Zan_MailList.h"
 #include "Game/ui/RunningScene.h"
@@ -221,7 +221,7 @@ void ArenaWindow::onCloseClick() {
 }
 
 void ArenaWindow::OnClickPVPshop() {
-    pushLayer(make<Vey_LayerCommonShop>(), Push::onTop);
+    pushLayer(pvpShopWindow(), Push::onTop);
 }
 
 void ArenaWindow::onEnterReport() {

@@ -12,7 +12,6 @@
 #include "Game/pvp/view/match3v3/Match3v3Cells.h"
 #include "Game/rewards/view/Vey_LayerMysteryBox.h"
 #include "Game/rewards/view/ranks/Vey_LayerRankReward.h"
-#include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/data/ShownFigures.h"
@@ -162,7 +161,7 @@ void Vey_3v3MatchMain::bind(LayoutBinder& layout) {
 void Vey_3v3MatchMain::onEnter() {
     Vey_FunctionMainWnd::onEnter();
     setCommandBarVisible(false);
-    pendingBox_ = !Zan_ShopManager::getInstance()->getMysteryBoxArray().empty();
+    pendingBox_ = Vey_LayerMysteryBox::anyWaiting();
 }
 
 void Vey_3v3MatchMain::onExit() {

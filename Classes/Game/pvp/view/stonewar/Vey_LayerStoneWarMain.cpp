@@ -8,6 +8,7 @@
 #include "Game/items/view/Zan_NodeItem.h"
 #include "Game/items/view/detail/Vey_LayerItemDetail.h"
 #include "Game/items/view/rows/AttributeSlot.h"
+#include "Game/player/FeatureWindows.h"
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/ItemIds.h"
 #include "Game/player/data/ShopMessages.h"
@@ -17,7 +18,6 @@
 #include "Game/pvp/view/stonewar/Vey_LayerStoneWarFight.h"
 #include "Game/rewards/view/Vey_LayerMysteryBox.h"
 #include "Game/rewards/view/Zan_LayerRewardMore.h"
-#include "Game/shop/view/Vey_ShopPoints.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/data/ShownFigures.h"
@@ -384,7 +384,5 @@ void Vey_LayerStoneWarMain::goShop() {
         stopListening(ShopBuyResult::id);
         if (reply.result == 1) war().cs_stone_info();
     });
-    auto shop = make<Vey_ShopPoints>();
-    shop->onGoldShopClicked();
-    addChild(shop);
+    addChild(diamondGoodsWindow());
 }

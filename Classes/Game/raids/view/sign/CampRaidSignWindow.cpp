@@ -1,12 +1,12 @@
 #include "Game/raids/view/sign/CampRaidSignWindow.h"
 
+#include "Game/player/FeatureWindows.h"
 #include "Game/raids/data/CampRaidManager.h"
 #include "Game/raids/data/KarosMessages.h"
 #include "Game/raids/data/RaidWindows.h"
 #include "Game/raids/data/Vey_KarosManager.h"
 #include "Game/raids/view/RaidScreens.h"
 #include "Game/rewards/view/ranks/Vey_LayerRankReward.h"
-#include "Game/shop/view/Vey_LayerCommonShop.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "engine/nodes/Label.h"
@@ -26,7 +26,7 @@ void CampRaidSignWindow::bind(LayoutBinder& layout) {
     RaidSignWindow::bind(layout);
     layout.button("onRewardClick",
                   [this] { pushLayer(Vey_LayerRankReward::create(rankRewardType), Push::onTop); });
-    layout.button("onHonorShopClick", [this] { pushLayer(make<Vey_LayerHonorShop>(), Push::inPlace); });
+    layout.button("onHonorShopClick", [this] { pushLayer(honorShopWindow(), Push::inPlace); });
 }
 
 void CampRaidSignWindow::goSign() {
