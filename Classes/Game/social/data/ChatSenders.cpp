@@ -3,7 +3,7 @@
 #include "Common/bridge/NSDataExchange.h"
 #include "Game/player/data/Zan_FriendManager.h"
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/union/data/Zan_UnionManager.h"
+#include "Game/player/data/ownUnion.h"
 
 bool describeIfPlayer(Zan_ChatData& line) {
     const Zan_RoleData* role = Zan_RoleData::getInstance();
@@ -37,9 +37,8 @@ bool describeIfFriend(Zan_ChatList& contact) {
 }
 
 bool describeIfUnionMember(Zan_ChatData& line) {
-    const Vey_FamilyInfo& ownUnion = Zan_UnionManager::getInstance()->getInfo();
-    const Vey_FamilyMember* member = ownUnion.getMemberByUID(line.roleID);
-    if (!ownUnion.isHasUnion || !member) return false;
+    const Vey_FamilyMember* member = ownUnionMember(line.roleID);
+    if (!member) return false;
     line.roleName = member->roleName;
     line.location.clear();
     line.title = member->title;

@@ -6,6 +6,8 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/player/data/Zan_FriendManager.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/ownUnion.h"
+#include "Game/player/data/unionMembership.h"
 #include "Game/player/view/Vey_LayerCommand.h"
 #include "Game/pvp/data/GroupMessages.h"
 #include "Game/social/view/friends/FriendRows.h"
@@ -13,7 +15,6 @@
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/view/MainSceneLayer.h"
-#include "Game/union/data/Zan_UnionManager.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/EditBox.h"
 #include "engine/controls/Menu.h"
@@ -96,7 +97,7 @@ int Vey_GroupFriendDataSource::getIndexByRoleId(uint32_t roleID) const {
 }
 
 void Vey_UnionFriendDataSource::preReloadData() {
-    members_ = Zan_UnionManager::getInstance()->getInfo().members;
+    members_ = ownUnionMembers();
     const uint32_t self = Zan_RoleData::getInstance()->getUID();
     std::erase_if(members_, [self](const Vey_FamilyMember& member) { return member.roleID == self; });
     if (!members_.empty()) sortInvitees(members_);
@@ -170,7 +171,7 @@ void Vey_LayerGroupInvite::reload() {
                [source](int index) { return source->tableCellAtIndex(index); });
     if (std::exchange(needReset_, false)) list_.setScroll(offset_);
     // A page with nobody to invite says so rather than stand empty.
-    const bool outOfUnion = page_ == unionMembers && !Zan_UnionManager::getInstance()->hasUnion();
+    const bool outOfUnion = page_ == unionMembers && !inUnion();
     emptyHint_->setText(outOfUnion ? "你还没有加入公会" : "这里还没有人");
     emptyHint_->setVisible(source->numberOfCells() == 0);
 }
@@ -183,7 +184,7 @@ void Vey_LayerGroupInvite::showPage(Page page) {
 
 void Vey_LayerGroupInvite::stampInvitation(uint32_t time) {
     Zan_FriendManager::getInstance()->setLocalTime(selected_, time);
-    Zan_UnionManager::getInstance()->setLocalTime(selected_, time);
+    noteOwnUnionMemberInvited(selected_, time);
     sources_[page_]->preReloadData();
     reload();
 }

@@ -7,11 +7,11 @@
 
 #include "Common/StoreChanges.h"
 #include "Game/player/data/FriendOrders.h"
+#include "Game/player/data/UnionMember.h"
 #include "Game/player/data/Zan_DataFriend.h"
 #include "Game/social/view/board/BoardHosts.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
-#include "Game/union/data/UnionRecords.h"
 
 /// What one page of the invitation window lists.
 class Vey_GroupDataSouce {

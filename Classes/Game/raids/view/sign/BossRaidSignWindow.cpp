@@ -3,8 +3,7 @@
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/monsters/data/Vey_TrainerData.h"
-#include "Game/pvp/data/GroupMessages.h"
-#include "Game/pvp/data/Zan_GroupData.h"
+#include "Game/player/data/ownParty.h"
 #include "Game/raids/data/RaidManager.h"
 #include "Game/raids/data/RaidWindows.h"
 #include "Game/raids/data/Vey_DragonManager.h"
@@ -30,9 +29,7 @@ constexpr int dragonSignTag = 123;
 
 BossRaidSignWindow::BossRaidSignWindow(RaidKind kind, int difficulties, Redraw redraw)
     : RaidSignWindow(kind), levels_(static_cast<size_t>(difficulties)), redraw_(redraw) {
-    onArrival({GeneralTeamInviteResponseResult::id, GeneralTeamLeaveTeamResult::id,
-               GeneralTeamDisbandTeamResult::id, GeneralTeamKickResult::id},
-              [this] { redrawDifficulties(); });
+    for (const MessageId id : partyChangeReplies()) onArrival({id}, [this] { redrawDifficulties(); });
 }
 
 BossRaidManager& BossRaidSignWindow::bossRaid() const {
@@ -104,7 +101,7 @@ void BossRaidSignWindow::onLevelClicked(int difficulty) {
 
 bool BossRaidSignWindow::readyToSign() {
     if (selected_ < 0 || selected_ > bossRaid().getCanChooseItem()) {
-        const bool alone = Zan_GroupData::getInstance()->getMembers().size() <= 1;
+        const bool alone = partySize() <= 1;
         Zan_Message::showMessage(getText(alone ? "50000119" : "50000111"));
         return false;
     }

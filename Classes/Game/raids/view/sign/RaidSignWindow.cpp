@@ -6,7 +6,6 @@
 #include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/view/Vey_FunctionMainWnd.h"
-#include "Game/pvp/data/GroupMessages.h"
 #include "Game/raids/data/MatchMessages.h"
 #include "Game/raids/data/RaidManager.h"
 #include "Game/raids/view/RaidScreens.h"

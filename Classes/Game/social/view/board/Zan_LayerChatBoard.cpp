@@ -4,14 +4,14 @@
 #include "Game/player/data/Zan_FriendManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
+#include "Game/player/data/ownParty.h"
+#include "Game/player/data/ownUnion.h"
+#include "Game/player/data/pvpChallenges.h"
 #include "Game/player/view/Zan_SceneMain.h"
-#include "Game/pvp/data/Zan_DataPVPManager.h"
-#include "Game/pvp/data/Zan_GroupData.h"
 #include "Game/social/data/Zan_ChatDataManager.h"
 #include "Game/social/view/mailWindows.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/union/data/Zan_UnionManager.h"
 #include "engine/controls/Button.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
@@ -38,9 +38,7 @@ MainSceneLayer* mainSceneLayer() {
 }  // namespace
 
 bool holdsUnionOffice() {
-    const Zan_UnionManager* unions = Zan_UnionManager::getInstance();
-    if (!unions->getInfo().isHasUnion) return false;
-    const Vey_FamilyMember* own = unions->getInfo().getMemberByUID(Zan_RoleData::getInstance()->getUID());
+    const Vey_FamilyMember* own = ownUnionMember(Zan_RoleData::getInstance()->getUID());
     return own && own->familyTitle != UnionTitle::member;
 }
 
@@ -52,8 +50,7 @@ Zan_LayerChatBoard::Zan_LayerChatBoard(std::string_view roleName, int32_t roleID
     : roleName_(roleName), roleID_(roleID) {
     loadLayout("ccbfiles/gui_chat_functionlist.ccbi");
     name_->setText(roleName_);
-    pk_->setEnabled(Zan_RoleData::getInstance()->getLevel() >=
-                    Zan_DataPVPManager::getInstance()->getFreeFightNeedLv());
+    pk_->setEnabled(Zan_RoleData::getInstance()->getLevel() >= freeFightLevel());
     const bool muted = Zan_ChatDataManager::getInstance()->isCheckIsInGAG(roleName_);
     gag_->setEnabled(!muted);
     setUnionButtonEnable(holdsUnionOffice());
@@ -107,17 +104,17 @@ void Zan_LayerChatBoard::onGagClick() {
 }
 
 void Zan_LayerChatBoard::onPKClick() {
-    Zan_DataPVPManager::getInstance()->cs_pvp_free_fight(roleID_, roleName_);
+    challengeToFreeFight(roleID_, roleName_);
 }
 
 void Zan_LayerChatBoard::onToUnionClick() {
-    Zan_UnionManager::getInstance()->cs_family_invite_request(static_cast<uint32_t>(roleID_));
+    inviteIntoOwnUnion(static_cast<uint32_t>(roleID_));
 }
 
 void Zan_LayerChatBoard::onToTeamClick() {
     if (static_cast<uint32_t>(roleID_) == Zan_RoleData::getInstance()->getUID())
         return Zan_Message::showMessage("不能邀请自己。");
-    Zan_GroupData::getInstance()->invite(static_cast<uint32_t>(roleID_), roleName_);
+    inviteToParty(static_cast<uint32_t>(roleID_), roleName_);
 }
 
 // The mail road

@@ -8,6 +8,7 @@
 #include "Game/player/data/TalkText.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/unionMembership.h"
 #include "Game/player/openUnion.h"
 #include "Game/player/view/Zan_LayerWarningHeader.h"
 #include "Game/player/view/entries/EntryWnd.h"
@@ -25,7 +26,6 @@
 #include "Game/ui/view/EditBoxes.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
-#include "Game/union/data/Zan_UnionManager.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/EditBox.h"
 #include "engine/controls/MenuItem.h"
@@ -47,10 +47,6 @@ constexpr int coveringChildTag = 5;
 
 Zan_ChatDataManager& chat() {
     return *Zan_ChatDataManager::getInstance();
-}
-
-bool hasUnion() {
-    return Zan_UnionManager::getInstance()->hasUnion();
 }
 
 size_t tabIndex(ChatChannel tab) {
@@ -195,7 +191,7 @@ void Zan_LayerChatList::enterWorldChat() {
 
 void Zan_LayerChatList::enterUnionChat() {
     enterTab(guild, channel_);
-    if (hasUnion()) chat().setUnionMessageCount(0);
+    if (inUnion()) chat().setUnionMessageCount(0);
     onResetWnd();
 }
 
@@ -220,7 +216,7 @@ void Zan_LayerChatList::enterSiLiaoChat() {
 
 void Zan_LayerChatList::showChannelParts() {
     const ChatChannelView& view = viewOfChannel(channel_);
-    const bool unionLocked = channel_ == guild && !hasUnion();
+    const bool unionLocked = channel_ == guild && !inUnion();
     sendBar_->setVisible(view.sendBar && !unionLocked);
     edit_->setVisible(!unionLocked && channel_ != contacts);
     feedback_->setVisible(view.feedbackForm);
@@ -253,7 +249,7 @@ void Zan_LayerChatList::onResetWnd() {
     sumContactUnread();
     placeTables();
     applyWorldGate();
-    if (channel_ == guild && !hasUnion()) chat().clearUnionMessages();
+    if (channel_ == guild && !inUnion()) chat().clearUnionMessages();
     setText();
 
     shown_.clear();
@@ -290,7 +286,7 @@ void Zan_LayerChatList::reloadContacts() {
 // A channel without a line, or the whispers without a contact, says so rather than stand empty.
 void Zan_LayerChatList::showEmptyHint() {
     const ChatChannelView& view = viewOfChannel(channel_);
-    const bool unionLocked = channel_ == guild && !hasUnion();
+    const bool unionLocked = channel_ == guild && !inUnion();
     const bool empty = view.messages ? shown_.empty() : view.contacts && contacts_.getCount() == 0;
     emptyHint_->setVisible(empty && !unionLocked && !view.feedbackForm);
 }

@@ -2,15 +2,14 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
-#include "Game/homeland/data/Vey_HomeLandInterface.h"
 #include "Game/monsters/data/Zan_GerManager.h"
-#include "Game/player/Vey_FunctionManager.h"
 #include "Game/player/data/FunctionType.h"
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/data/Zan_FriendManager.h"
 #include "Game/player/data/Zan_RoleData.h"
+#include "Game/player/data/friendHomes.h"
+#include "Game/player/data/ownParty.h"
 #include "Game/player/view/RoleLooks.h"
-#include "Game/pvp/data/Zan_GroupData.h"
 #include "Game/social/data/FriendTexts.h"
 #include "Game/social/view/board/BoardHosts.h"
 #include "Game/social/view/board/Zan_LayerChatBoard.h"
@@ -206,12 +205,7 @@ void Vey_NodeFriendInformation::onResetWnd() {
     showGift(*person_);
     mailButton_->setVisible(mail_);
 
-    homeland_->setVisible(false);
-    if (auto* homeland = dynamic_cast<Vey_HomeLandInterface*>(
-            Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::homeland))) {
-        homeland_->setVisible(homeland->isOpened() &&
-                              person_->level >= homeland->getConfigure().getLimitLevel());
-    }
+    homeland_->setVisible(friendHomeShown(person_->level));
     if (!person_->isOnline()) roleIcon_->setColor(grey);
     updateAddStatus();
     showPet(*person_);
@@ -260,10 +254,7 @@ void Vey_NodeFriendInformation::onSendEnergyClicked() {
 void Vey_NodeFriendInformation::onGoFriendHomeClicked() {
     if (!person_ || !Vey_FunctionConfigure::getInstance()->getIsRoleOutOfRestrict(FunctionType::homeland))
         return;
-    if (auto* homeland = dynamic_cast<Vey_HomeLandInterface*>(
-            Vey_FunctionManager::getInstance()->queryFunctionByType(FunctionType::homeland))) {
-        homeland->goFriendStead(person_->roleID);
-    }
+    visitFriendHome(person_->roleID);
 }
 
 void Vey_NodeFriendInformation::onMailClicked() {
@@ -400,7 +391,7 @@ void Vey_NodeFriendInvite::onAddClicked() {
 
 void Vey_NodeFriendInvite::inviteToParty(uint32_t roleID, const std::string& name) {
     if (isPlayer(roleID)) return Zan_Message::showMessage("不能邀请自己。");
-    Zan_GroupData::getInstance()->invite(roleID, name);
+    ::inviteToParty(roleID, name);
     if (auto* invitation = dynamic_cast<PartyInviteHost*>(enclosingWindow<PartyInviteHost>(*this))) {
         invitation->setSelectFriendRoleID(roleID);
         invitation->setIsNeedReset(true);

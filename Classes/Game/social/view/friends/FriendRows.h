@@ -6,10 +6,10 @@
 #include <array>
 #include <optional>
 
+#include "Game/player/data/UnionMember.h"
 #include "Game/player/data/Zan_DataFriend.h"
 #include "Game/ui/PendingRequest.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
-#include "Game/union/data/UnionRecords.h"
 
 /// What the rows share: the copy of the person, his head, name, level and fight power, the node that
 /// gives the row's size, and the action board that a tap on the head opens.

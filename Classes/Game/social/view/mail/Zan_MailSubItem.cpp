@@ -1,6 +1,6 @@
 #include "Game/social/view/mail/Zan_MailSubItem.h"
 
-#include "Game/pvp/data/Zan_DataPVPManager.h"
+#include "Game/player/data/pvpChallenges.h"
 #include "Game/social/data/MailActions.h"
 #include "Game/social/data/MailTexts.h"
 #include "Game/social/data/Zan_MailData.h"
@@ -10,9 +10,6 @@
 #include "engine/nodes/Label.h"
 
 namespace {
-
-/// An arena challenge names no rank of its own.
-constexpr uint16_t anyRank = 0xFFFF;
 
 Zan_MailData& mailbox() {
     return *Zan_MailData::getInstance();
@@ -90,15 +87,12 @@ void Zan_MailSubItem::OnClickReplay() {
 void Zan_MailSubItem::OnClickBeatBack() {
     const sMailCell* report = mailbox().queryMail(mailID_);
     if (!report || mailbox().queryMailTabel(mailID_) != kmMailsTableBattle) return;
-    Zan_DataPVPManager* arena = Zan_DataPVPManager::getInstance();
     // Before the ladder has been opened, the newest ranked report tells the place that the fight starts
     // from, so that the result does not count up from 0.
     const std::vector<sMailCell>& reports = mailbox().getMails(kmMailsTableBattle);
     const auto newest = std::ranges::find_if(
         reports, [](const sMailCell& cell) { return cell.kind == MailKind::rankReport && cell.value != 0; });
-    if (newest != reports.end()) arena->knowRoleRank(newest->value);
-    arena->setTarget({.roleID = report->senderID, .roleLevel = 0, .name = report->senderName});
-    arena->cs_pvp_fight(report->senderID, anyRank);
+    fightBackInArena(report->senderID, report->senderName, newest != reports.end() ? newest->value : 0);
 }
 
 // The "more" row.
