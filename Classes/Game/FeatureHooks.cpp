@@ -51,9 +51,12 @@
 #include "Game/shop/view/union/Vey_UnionShop.h"
 #include "Game/social/data/MailMessages.h"
 #include "Game/social/data/Zan_MailData.h"
+#include "Game/social/view/board/Zan_LayerChatBoard.h"
 #include "Game/social/view/chat/Zan_LayerChatMain.h"
+#include "Game/social/view/friends/FriendRows.h"
 #include "Game/social/view/horn/Zan_LayerHornNoticeBorad.h"
 #include "Game/social/view/invite/Zan_LayerInviteHelp.h"
+#include "Game/social/view/mail/Zan_MailList.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/Vey_GlobelAchievementMsgQueue.h"
@@ -372,6 +375,44 @@ Ref<Zan_LayerWindow> storyWindow(int storyId, int moment, std::function<void()> 
     const Ref<Vey_LayerStoryPlayer> player = make<Vey_LayerStoryPlayer>(story->plots);
     player->setTarget(std::move(onOver));
     return player;
+}
+
+Ref<Zan_LayerWindow> playerBoard(std::string_view roleName, int32_t roleID, bool unionInvitation) {
+    const Ref<Zan_LayerChatBoard> board = Zan_LayerChatBoard::create(roleName, roleID);
+    if (!unionInvitation) board->setUnionButtonEnable(false);
+    return board;
+}
+
+Ref<Zan_LayerWindow> unionChatButton() {
+    return make<Zan_LayerChatMain>(ChatChannel::guild);
+}
+
+namespace {
+
+Ref<Node> asPartyInviteRow(Ref<Vey_NodeFriendInvite> row) {
+    if (row) row->setMode(Vey_NodeFriendInvite::add);
+    return row;
+}
+
+}  // namespace
+
+Ref<Node> partyInviteRow(const Zan_DataFriend* person) {
+    return asPartyInviteRow(Vey_NodeFriendInvite::create(person, true));
+}
+
+Ref<Node> partyInviteRow(const Vey_FamilyMember* member) {
+    return asPartyInviteRow(Vey_NodeFriendInvite::createFamilyMember(member));
+}
+
+Size partyInviteRowSize() {
+    return Vey_NodeFriendInvite::getUISize();
+}
+
+Ref<Node> battleReportList(Size size) {
+    const Ref<Zan_MailList> list = make<Zan_MailList>();
+    list->setScrollSize(size);
+    list->setCurrentTable(kmMailsTableBattle);
+    return list;
 }
 
 Ref<Zan_LayerWindow> pvpShopWindow() {

@@ -1,6 +1,6 @@
 #include "Game/player/data/FriendOrders.h"
+#include "Game/player/view/BoardHosts.h"
 #include "Game/social/data/FriendTexts.h"
-#include "Game/social/view/board/BoardHosts.h"
 #include "Game/social/view/friends/FriendRows.h"
 #include "tests/social/SocialTest.h"
 

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "Common/Engine.h"
 
 class Zan_LayerWindow;
+struct Zan_DataFriend;
+struct Vey_FamilyMember;
 
 /// The union's shop, a page of the shops, as the union hall opens it.
 Ref<Zan_LayerWindow> unionShopWindow();
@@ -22,6 +25,23 @@ Ref<Zan_LayerWindow> pedlarWindow();
 /// task's; null where there is no such story or it has no line. `onOver` runs when it has ended or is
 /// skipped: pass it through `guarded`.
 Ref<Zan_LayerWindow> storyWindow(int storyId, int moment, std::function<void()> onOver);
+
+/// The board of actions on another player, as the party and the union's members open it; the union's members
+/// open it without the union's invitation.
+Ref<Zan_LayerWindow> playerBoard(std::string_view roleName, int32_t roleID, bool unionInvitation = true);
+
+/// The chat's button, on the union's channel, as the union hall shows it.
+Ref<Zan_LayerWindow> unionChatButton();
+
+/// A row of the party's invitation list, whose button invites to the party: a friend or a searched player,
+/// or a member of the player's union. Null for null.
+Ref<Node> partyInviteRow(const Zan_DataFriend* person);
+Ref<Node> partyInviteRow(const Vey_FamilyMember* member);
+/// The size of a row of the party's invitation list.
+Size partyInviteRowSize();
+
+/// The arena's battle reports, a table of the mail, in a list of that size.
+Ref<Node> battleReportList(Size size);
 
 /// The PVP shop, paid with PVP points, as the arena opens it.
 Ref<Zan_LayerWindow> pvpShopWindow();

@@ -5,7 +5,7 @@
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_ServerList.h"
-#include "Game/social/data/Zan_ChatDataManager.h"
+#include "Game/player/data/unionTalk.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/union/data/showUnionRefusal.h"
 
@@ -201,8 +201,8 @@ void Zan_UnionManager::updateMembers(const Vey_FamilyInfo& info) {
 void Zan_UnionManager::followUnionTalk() {
     const uint32_t now = info_.isHasUnion ? info_.familyID : 0;
     const std::optional<uint32_t> before = std::exchange(talkUnionID_, now);
-    if (!before || *before == now || !Zan_ChatDataManager::isAlive()) return;
-    Zan_ChatDataManager::getInstance()->changeUnion(now != 0);
+    if (!before || *before == now) return;
+    unionTalkChanged(now != 0);
 }
 
 void Zan_UnionManager::sc_family_agree_join(const FamilyAgreeJoinResult& reply) {

@@ -12,13 +12,12 @@
 #include "Game/player/data/Vey_FunctionConfigure.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
+#include "Game/player/data/battleReports.h"
 #include "Game/pvp/data/ArenaRules.h"
 #include "Game/pvp/data/Vey_Championship.h"
 #include "Game/pvp/data/Zan_DataPVPManager.h"
 #include "Game/pvp/view/arena/ArenaRanking.h"
 #include "Game/rewards/view/Vey_LayerMysteryBox.h"
-#include "Game/social/data/Zan_MailData.h"
-#include "Game/social/view/mail/Zan_MailList.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
@@ -47,7 +46,7 @@ ArenaWindow::ArenaWindow(ArenaWindowKind kind) : kind_(kind) {
     titlePanel_->setVisible(kind_.full);
     reportPanel_->setVisible(false);
     // The reports' list, once fetched, tells how many are still unread: none, once the player has opened it.
-    redrawOn({HistUnreadNum::id, HistGetListReply::id});
+    for (const MessageId id : battleReportReplies()) redrawOn({id});
     onArrival({RoleBuyEnergyResult::id, RoleUpdatePvpTimes::id}, [this] {
         showRestCount();
         timeTick();
@@ -157,7 +156,7 @@ void ArenaWindow::onResetWnd() {
     setTabLook(*topEightTab_, tab_ == topEight, disableChosen);
     // The open ranking tab shows as chosen too, as the other two do.
     setTabLook(*rankingTab_, tab_ == ranking, false);
-    const int unread = Zan_MailData::getInstance()->queryMailUnRead(kmMailsTableBattle);
+    const int unread = unreadBattleReports();
     mailBadge_->setVisible(unread >= 1 && (kind_.full || tab_ != reports));
     if (unread >= 1) mailNum_->setText(shown::count(std::min(unread, mostUnreadShown)));
     showRestCount();
@@ -194,15 +193,12 @@ void ArenaWindow::OnClickScramble() {
 }
 
 void ArenaWindow::OnClickReport() {
-    Zan_MailData::getInstance()->cs_hist_get_list(kmMailsTableBattle);
+    askBattleReports();
     if (tab_ == reports) return;
     tab_ = reports;
     Node& holder = kind_.full ? *container2_ : *container_;
-    const Ref<Zan_MailList> list = make<Zan_MailList>();
     // Within its holder, or the list of its own size lies over the tabs and takes their touches.
-    list->setScrollSize(holder.getContentSize());
-    list->setCurrentTable(kmMailsTableBattle);
-    showList(list, holder);
+    showList(battleReportList(holder.getContentSize()), holder);
     dirty();
 }
 

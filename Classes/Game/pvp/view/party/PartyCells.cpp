@@ -1,15 +1,14 @@
 #include "Game/pvp/view/party/PartyCells.h"
 
-#include "Common/description/Zan_GameInfo.h"
 #include "Common/text/Format.h"
+#include "Game/player/FeatureWindows.h"
+#include "Game/player/data/TeamTalkTexts.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/view/RoleLooks.h"
 #include "Game/pvp/data/Zan_GroupData.h"
 #include "Game/pvp/view/party/Vey_LayerGroupInvite.h"
 #include "Game/pvp/view/party/Vey_LayerGroupMain.h"
-#include "Game/social/view/board/Zan_LayerChatBoard.h"
 #include "Game/ui/Zan_Message.h"
-#include "Game/ui/data/Markup.h"
 #include "Game/ui/data/NSGameHelperText.h"
 #include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
@@ -22,14 +21,8 @@
 
 namespace {
 
-constexpr std::string_view richTexts = "team_richbox.xml";
-constexpr uint16_t invitationEntry = 1001, talkEntry = 1002;
 constexpr float lockSeconds = 2;
 constexpr int invitationTag = 124;
-
-std::string richTemplate(uint16_t entry) {
-    return NSGameHelper::convertToRbfString(Zan_GameInfo::GetConfigValue(richTexts, entry, "des"));
-}
 
 /// The text goes into the holder at its top, as wide as the cell's text area.
 void showRichText(Node& holder, const Node& area, std::string_view text) {
@@ -41,14 +34,6 @@ void showRichText(Node& holder, const Node& area, std::string_view text) {
 }
 
 }  // namespace
-
-std::string invitationText(std::string_view inviter) {
-    return format(richTemplate(invitationEntry), escapeMarkup(inviter));
-}
-
-std::string talkText(std::string_view speaker, std::string_view line) {
-    return format(richTemplate(talkEntry), escapeMarkup(speaker), escapeMarkup(line));
-}
 
 std::string noticeText(const Zan_InvitedInfo& info) {
     using enum GroupInfoType;
@@ -172,8 +157,7 @@ void Zan_GroupTrainerHead::OnHeadClick() {
         return window->dirty();
     }
     if (member_->roleID == Zan_RoleData::getInstance()->getUID()) return;
-    window->pushLayer(Zan_LayerChatBoard::create(member_->roleName, static_cast<int32_t>(member_->roleID)),
-                      Push::onTop);
+    window->pushLayer(playerBoard(member_->roleName, static_cast<int32_t>(member_->roleID)), Push::onTop);
 }
 
 void Zan_GroupTrainerHead::OnaddClick() {

@@ -90,8 +90,5 @@ private:
     Member<MenuItem> agree_, refuse_;
 };
 
-/// The talk and invitation texts of "team_richbox.xml", with the names and the line put in as plain text.
-std::string invitationText(std::string_view inviter);
-std::string talkText(std::string_view speaker, std::string_view line);
 /// What a notice cell says; empty for a kind that has no notice.
 std::string noticeText(const Zan_InvitedInfo& info);

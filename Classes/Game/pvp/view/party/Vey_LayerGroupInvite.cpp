@@ -4,13 +4,13 @@
 
 #include "Common/Lookup.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/player/FeatureWindows.h"
 #include "Game/player/data/Zan_FriendManager.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/ownUnion.h"
 #include "Game/player/data/unionMembership.h"
 #include "Game/player/view/Vey_LayerCommand.h"
 #include "Game/pvp/data/GroupMessages.h"
-#include "Game/social/view/friends/FriendRows.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/NSGameHelperText.h"
@@ -31,11 +31,6 @@ void sortPeople(std::vector<Person>& people, auto isOnline, auto power) {
         if (isOnline(a) != isOnline(b)) return isOnline(a);
         return power(a) > power(b);
     });
-}
-
-Ref<Node> inviteRow(Ref<Vey_NodeFriendInvite> row) {
-    if (row) row->setMode(Vey_NodeFriendInvite::add);
-    return row;
 }
 
 /// The bar hides its buttons, not itself: whether it shows is its own to say.
@@ -70,7 +65,7 @@ size_t Vey_SearchFriendDataSource::numberOfCells() const {
 Ref<Node> Vey_SearchFriendDataSource::tableCellAtIndex(int index) const {
     const auto& found = Zan_FriendManager::getInstance()->getArrayAdd();
     const auto at = static_cast<size_t>(index);
-    return at < found.size() ? inviteRow(Vey_NodeFriendInvite::create(&found[at], true)) : nullptr;
+    return at < found.size() ? partyInviteRow(&found[at]) : nullptr;
 }
 
 Vey_GroupFriendDataSource::Vey_GroupFriendDataSource()
@@ -86,7 +81,7 @@ Ref<Node> Vey_GroupFriendDataSource::tableCellAtIndex(int index) const {
     // None, if the list has grown shorter since the order was built; its change redraws the page.
     const Zan_DataFriend* person =
         at ? elementAt(Zan_FriendManager::getInstance()->getArrayFriend(), *at) : nullptr;
-    return person ? inviteRow(Vey_NodeFriendInvite::create(person, true)) : nullptr;
+    return person ? partyInviteRow(person) : nullptr;
 }
 
 int Vey_GroupFriendDataSource::getIndexByRoleId(uint32_t roleID) const {
@@ -105,8 +100,7 @@ void Vey_UnionFriendDataSource::preReloadData() {
 
 Ref<Node> Vey_UnionFriendDataSource::tableCellAtIndex(int index) const {
     const auto at = static_cast<size_t>(index);
-    return at < members_.size() ? inviteRow(Vey_NodeFriendInvite::createFamilyMember(&members_[at]))
-                                : nullptr;
+    return at < members_.size() ? partyInviteRow(&members_[at]) : nullptr;
 }
 
 // The window
@@ -167,7 +161,7 @@ void Vey_LayerGroupInvite::onResetWnd() {
 
 void Vey_LayerGroupInvite::reload() {
     Vey_GroupDataSouce* source = sources_[page_].get();
-    list_.show(page_ == search ? list1_ : list2_, Vey_NodeFriendInvite::getUISize(), source->numberOfCells(),
+    list_.show(page_ == search ? list1_ : list2_, partyInviteRowSize(), source->numberOfCells(),
                [source](int index) { return source->tableCellAtIndex(index); });
     if (std::exchange(needReset_, false)) list_.setScroll(offset_);
     // A page with nobody to invite says so rather than stand empty.

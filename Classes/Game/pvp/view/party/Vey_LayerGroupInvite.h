@@ -9,7 +9,7 @@
 #include "Game/player/data/FriendOrders.h"
 #include "Game/player/data/UnionMember.h"
 #include "Game/player/data/Zan_DataFriend.h"
-#include "Game/social/view/board/BoardHosts.h"
+#include "Game/player/view/BoardHosts.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 

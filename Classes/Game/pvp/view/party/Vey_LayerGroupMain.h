@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "Game/player/view/BoardHosts.h"
 #include "Game/pvp/data/Zan_GroupMember.h"
-#include "Game/social/view/board/BoardHosts.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 

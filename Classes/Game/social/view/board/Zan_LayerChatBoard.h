@@ -3,7 +3,7 @@
 // to a party. It knows the player only by name and role id.
 #pragma once
 
-#include "Game/social/view/board/BoardHosts.h"
+#include "Game/player/view/BoardHosts.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 class Zan_LayerChatBoard : public Zan_LayerWindow {

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "Game/player/data/FriendMessages.h"
+#include "Game/player/view/BoardHosts.h"
 #include "Game/social/data/ChatMessages.h"
 #include "Game/social/view/CooldownButton.h"
-#include "Game/social/view/board/BoardHosts.h"
 #include "Game/social/view/chat/ChatChannelViews.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"

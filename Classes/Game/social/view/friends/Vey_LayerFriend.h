@@ -5,7 +5,7 @@
 
 #include "Common/audio/Vey_RoleSoundSystem.h"
 #include "Game/player/data/FriendOrders.h"
-#include "Game/social/view/board/BoardHosts.h"
+#include "Game/player/view/BoardHosts.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 

@@ -5,9 +5,9 @@
 #include <variant>
 
 #include "Game/items/view/bagFeatures.h"
+#include "Game/player/view/BoardHosts.h"
 #include "Game/social/data/HornMessages.h"
 #include "Game/social/view/CooldownButton.h"
-#include "Game/social/view/board/BoardHosts.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Game/player/data/RewardTempleteValue.h"
+#include "Game/player/view/BoardHosts.h"
 #include "Game/social/data/MailMessages.h"
-#include "Game/social/view/board/BoardHosts.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 

@@ -2,8 +2,8 @@
 
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/player/FeatureWindows.h"
 #include "Game/player/data/ProfileMessages.h"
-#include "Game/social/view/chat/Zan_LayerChatMain.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
@@ -45,7 +45,7 @@ Zan_LayerUnionMain::Zan_LayerUnionMain() {
     technology_->addChild(make<Zan_NodeUnionTechnology>());
     shop_->addChild(make<Vey_UnionShopEntrance>());
     chapter_->addChild(make<Zan_NodeUnionChapterEntry>());
-    const Ref<Zan_LayerChatMain> chatButton = make<Zan_LayerChatMain>(ChatChannel::guild);
+    const Ref<Zan_LayerWindow> chatButton = unionChatButton();
     addCentered(*chat_, chatButton);
     chatButton->setTag(chatButtonTag);
     chatButton->setZOrder(chatButtonZOrder);

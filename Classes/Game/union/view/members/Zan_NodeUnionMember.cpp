@@ -1,10 +1,10 @@
 #include "Common/net/Messaging.h"
 #include "Common/text/Format.h"
 #include "Common/text/Zan_TextMgr.h"
+#include "Game/player/FeatureWindows.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/Zan_TeamData.h"
 #include "Game/player/view/RoleLooks.h"
-#include "Game/social/view/board/Zan_LayerChatBoard.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
@@ -87,9 +87,7 @@ void Zan_NodeUnionMember::onResetWnd() {
 void Zan_NodeUnionMember::onRoleInfoClicked() {
     if (isOwn(member_.roleID)) return;
     if (auto* window = findAncestor<Zan_LayerMemberManager>()) {
-        const Ref<Zan_LayerChatBoard> board = Zan_LayerChatBoard::create(member_.roleName, member_.roleID);
-        board->setUnionButtonEnable(false);
-        return window->pushLayer(board, Push::onTop);
+        return window->pushLayer(playerBoard(member_.roleName, member_.roleID, false), Push::onTop);
     }
     Zan_TeamData::getInstance()->cs_ger_view_other(member_.roleID, serverID_);
 }
