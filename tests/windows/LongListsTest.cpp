@@ -211,7 +211,7 @@ protected:
     /// long again.
     void lengthen(MessageId id) {
         SCOPED_TRACE(id);
-        constexpr int tries = 3;
+        constexpr int tries = 5;
         constexpr int farOver = 10;
         Clock::duration& longest = slowest_[id];
         const auto holds = [&](const Bytes& reply, std::string_view what, size_t at) {
