@@ -9,6 +9,7 @@
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "desktop/BackKey.h"
+#include "desktop/headless/Finger.h"
 #include "desktop/headless/Folders.h"
 #include "desktop/headless/Screenshot.h"
 #include "desktop/journey/Screen.h"
@@ -16,10 +17,12 @@
 #include "desktop/journey/WhatIsDrawn.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/controls/TextField.h"
+#include "engine/layout/Shield.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/TouchDispatcher.h"
 #include "sandbox/Player.h"
 
 namespace desktop {
@@ -47,6 +50,8 @@ constexpr int pagesOfAList = 8;
 constexpr float settleSeconds = 0.4f;
 /// Game time for what a push opens: an achievement's pop-up waits two seconds for others that come with it.
 constexpr float pushSettleSeconds = 3;
+/// Game time for a feature's window to follow the push of its next hour (the race's comes a second later).
+constexpr float hourSettleSeconds = 1.5f;
 /// Words of a caption that promise an act of its own.
 constexpr std::string_view promises[] = {"召唤", "领取", "购买", "前往", "兑换", "出售", "挑战",
                                          "使用", "升级", "进化", "合成", "报名", "参加", "进入"};
@@ -71,14 +76,76 @@ constexpr std::string_view notOpen[] = {"未开放", "敬请期待"};
 constexpr size_t kindsOfAList = 30;
 
 /// Words of a caption that act on the row or icon chosen before, besides those that promise an act.
-constexpr std::string_view actsOnAChoice[] = {"觉醒", "强化", "升阶", "一转", "二转"};
+constexpr std::string_view actsOnAChoice[] = {"觉醒", "强化", "升阶", "一转", "二转", "放入"};
+
+/// A feature's hours, which the server pushes to whoever is at its window when they come: the raids' start
+/// and end, each stage of a contest. The crawl sends them at that window, each course of hours in its order:
+/// one raid at a time, the race's steps one after the other.
+using Course = std::vector<std::string_view>;
+struct FeatureHours {
+    std::string_view window;
+    std::vector<Course> courses;
+};
+
+Course repeated(std::string_view push, size_t times) {
+    return Course(times, push);
+}
+
+const FeatureHours featureHours[] = {
+    // The Karos and Dragon wars open their maps wherever the player is, and are crawled from the home page.
+    {"Vey_FlyMain", {{"galactica-war"}, {"twins-war"}}},
+    {"Vey_LayerGalacticaMain", {{"galactica-shot-down"}, {"galactica-war-end"}}},
+    {"Vey_LayerTwinsMain", {{"twins-boss-felled", "twins-war-won"}, {"twins-war-timeout"}}},
+    {"Vey_LayerKarosMain", {{"karos-war-turned"}, {"karos-war-end"}}},
+    {"Vey_LayerDragonMain", {{"dragon-war-timeout"}}},
+    // The sign-up, the eight groups each waiting and live, the finals, and the next sign-up.
+    {"Vey_LayerPerfectRaceApply", {repeated("race-next", 24)}},
+    {"Vey_LayerPerfectRaceMain", {repeated("race-next", 24)}},
+    {"Vey_LayerWorldKingJoin", {{"worldking-stage-1"}, {"worldking-stage-3"}}},
+    {"Vey_LayerWorldKingMain", {{"worldking-stage-3", "worldking-stage-0"}, {"worldking-beaten"}}},
+    {"Vey_LastAlienWar", {repeated("finals-next", 6)}},
+    {"Zan_LayerUnionWar",
+     {{"union-war-signed", "union-war-battle", "union-war-result"}, {"union-war-result"}}},
+};
+
+const FeatureHours* hoursOf(std::string_view window) {
+    const auto found = std::ranges::find(featureHours, window, &FeatureHours::window);
+    return found == std::end(featureHours) ? nullptr : found;
+}
+
+/// Where the player came into a feature's window, and the hours pushed since: once an hour has come, the
+/// controls of that window, and the tap that leads into it again, do otherwise.
+struct Hours {
+    /// The step of the path that opened the window, if a tap did.
+    std::optional<size_t> door;
+    /// The pushes sent since, and the window of each.
+    std::vector<std::string> pushed;
+    std::vector<std::string> pushedAt;
+    /// The taps that changed what the player has since the door, as a sign-up.
+    int changes = 0;
+};
+
+/// The pushes in the words of the crawl's keys, a run of one push as "race-next x3".
+std::string hoursSaid(const std::vector<std::string>& pushed) {
+    std::string said;
+    for (size_t at = 0; at < pushed.size();) {
+        size_t run = at;
+        while (run < pushed.size() && pushed[run] == pushed[at]) ++run;
+        said += (said.empty() ? "" : ", ") + pushed[at] + (run - at > 1 ? fmt::format(" x{}", run - at) : "");
+        at = run;
+    }
+    return said;
+}
 
 /// A caption-less row or icon that the last step chose, on which the controls that promise an act in its
-/// window and those that hold it act: what they do differs from one choice to the next, as the bag's 使用
-/// does with the item chosen, or the line-up's 觉醒 with the monster.
+/// window and those that hold it act: what they do differs from one choice to the next, as the bag's use
+/// does with the item chosen, or the line-up's awakening with the monster. So do the controls that the choice
+/// drew anew, as the slots of the page that the trainer's head turns to.
 struct Choice {
     std::string row;
     std::vector<std::string> windows;
+    /// The steps of the controls whose pictures or captions the choice changed.
+    std::set<std::string> redrawn;
 };
 
 /// A screen that the crawl has reached: the steps after the opening that lead there.
@@ -86,6 +153,7 @@ struct Place {
     const Opening* opening = nullptr;
     std::vector<std::string> path;
     Choice choice;
+    Hours hours;
 };
 
 /// What the crawl can do on a screen once for the whole crawl.
@@ -101,6 +169,10 @@ struct Act {
     bool isOn = false;
     /// A row or icon of a list with no caption, told from the others by its pictures.
     bool isPlainRow = false;
+    /// The push of a feature's next hour, at its window: no control.
+    bool isHour = false;
+    /// A caption-less control outside a list, as an icon that chooses a target or a head that turns a page.
+    bool isIcon = false;
     /// Its window and those that hold it.
     std::vector<std::string> windows;
     /// What is typed before it is tapped, as the journey steps that do it.
@@ -192,6 +264,39 @@ std::string picturesIn(const Node& node) {
         names += inner;
     }
     return names;
+}
+
+/// What a finger at the middle of a control meets.
+struct Reach {
+    bool reached = false;
+    /// The window of an unseen shield that takes the touch: nothing dims the control for the player.
+    std::string unseenShield;
+};
+
+/// A control of a window beneath a pop-up's panel or list is drawn, but the pop-up takes the touch. The
+/// finger is lifted off again without a tap.
+Reach reachOf(const Screen& screen, const Tappable& control) {
+    const Point point = screen.pointOf(&control);
+    Finger::touch(engine::TouchPhase::began, point);
+    // What moves or is drawn beside its touch area is tried all the same: a tap shows what it does.
+    Reach reach{.reached = !screen.whyUnreached(&control, point).ends_with("takes the touch")};
+    for (const engine::Layer* layer : engine::touchDispatcher().claimants(0)) {
+        const auto* shield = dynamic_cast<const engine::Shield*>(layer);
+        if (!reach.reached && shield && shield->getOpacity() == 0 && !isInside(&control, shield))
+            reach.unseenShield = windowOf(*shield);
+    }
+    Finger::touch(engine::TouchPhase::cancelled, point);
+    return reach;
+}
+
+/// Whether it is a button of the command bar or of the role's header, which stand over the pages.
+bool isOfABar(const Node& node) {
+    for (const Node* at = &node; at; at = at->getParent()) {
+        if (dynamic_cast<const Zan_LayerWindow*>(at) && classOf(*at) == "Zan_LayerRoleInfoHeader")
+            return true;
+        if (at->getParent() == engine::runningScene() && at->getTag() == Tag::commandBar) return true;
+    }
+    return false;
 }
 
 /// The words that a journey would use for the control: its name, its caption or at last its place.
@@ -307,7 +412,13 @@ private:
     std::vector<std::string> takeRequests();
     /// Whether the requests sent changed what the player has since the place was reached.
     bool hasChangedPlayer(const std::vector<std::string>& sent);
-    std::vector<Act> actsHere(const Choice& choice);
+    std::vector<Act> actsHere(const Place& place);
+    /// The pictures and captions of each control on the screen.
+    static std::map<const Tappable*, std::string> facesOfControls();
+    /// The steps of the controls drawn otherwise than then, or new.
+    static std::set<std::string> redrawnSince(const std::map<const Tappable*, std::string>& faces);
+    /// The pushes of the next hours of the feature whose window it is.
+    void addHours(const Place& place, const std::string& window, std::vector<Act>& acts) const;
     void play(const Place& place, const Act& act);
     /// Plays the fight on the screen to its end as a player can, by its skip where it offers one and by
     /// waiting where not, until its result window shows or it leaves; answers the journey steps taken.
@@ -364,7 +475,9 @@ bool Crawler::reach(const Place& place) {
         // Each step waits for what it aims at to be there and still, as a journey's does.
         for (const std::string& step : place.path) {
             runStep(*journey_, Line(step));
-            if (step.starts_with("push ")) journey_->wait(pushSettleSeconds);
+            // A push from the home page, or a feature's next hour at its window.
+            if (step.starts_with("push "))
+                journey_->wait(&step == &place.path.front() ? pushSettleSeconds : hourSettleSeconds);
         }
         journey_->waitForReplies();
         journey_->wait(settleSeconds);
@@ -423,11 +536,20 @@ bool Crawler::hasChangedPlayer(const std::vector<std::string>& sent) {
     return !sent.empty() && player() != placePlayer_;
 }
 
-std::vector<Act> Crawler::actsHere(const Choice& choice) {
+std::vector<Act> Crawler::actsHere(const Place& place) {
+    const Choice& choice = place.choice;
     std::vector<Act> acts;
     const Screen screen;
     const auto typed = typingOf(screen);
     for (const Tappable* control : screen.controls()) {
+        const Reach reach = reachOf(screen, *control);
+        // A player sees the bar undimmed and taps it in vain.
+        if (!reach.unseenShield.empty() && isOfABar(*control))
+            findings_.push_back(fmt::format("bar under a shield: {} tap {} under {}  ({}: {})",
+                                            windowOf(*control), targetOf(screen, *control),
+                                            reach.unseenShield, place.opening->name,
+                                            place.path.empty() ? "(home)" : joined(place.path, ", ")));
+        if (!reach.reached) continue;
         Act act;
         act.window = windowOf(*control);
         act.caption = textsIn(*control);
@@ -461,8 +583,10 @@ std::vector<Act> Crawler::actsHere(const Choice& choice) {
                 if (const auto* box = control->findAncestor<Zan_LayerWindow>())
                     act.key += " " + textsIn(*box);
             }
-            if (std::ranges::find(choice.windows, act.window) != choice.windows.end() &&
-                actsOnTheChoice(act.caption))
+            act.isIcon = act.caption.empty();
+            if (act.isIcon) act.windows = windowsOf(*control);
+            const bool showsTheChoice = actsOnTheChoice(act.caption) || choice.redrawn.contains(act.step);
+            if (std::ranges::find(choice.windows, act.window) != choice.windows.end() && showsTheChoice)
                 act.key += " with " + choice.row;
         }
         // Where its window has an empty field, a send or confirm is tapped once more with a line typed.
@@ -506,7 +630,66 @@ std::vector<Act> Crawler::actsHere(const Choice& choice) {
         const std::string front = screen.windows().back();
         acts.push_back({.key = front + " back", .step = "back", .window = front});
     }
+    // A feature's window that the player can tap, not one under a pop-up.
+    for (const std::string& window : std::views::reverse(screen.windows())) {
+        if (!hoursOf(window) ||
+            std::ranges::none_of(acts, [&](const Act& act) { return act.window == window; }))
+            continue;
+        addHours(place, window, acts);
+        break;
+    }
+    // Once an hour has come, what the feature's window and the way into it do is new. The windows that they
+    // open are new windows, or the same as before it.
+    const Hours& hours = place.hours;
+    if (!hours.pushed.empty()) {
+        for (Act& act : acts) {
+            const bool isDoor = hours.door && act.step == place.path[*hours.door];
+            if (!act.isHour && (act.window == hours.pushedAt.back() || isDoor))
+                act.key += " at " + hoursSaid(hours.pushed);
+        }
+    }
     return acts;
+}
+
+std::map<const Tappable*, std::string> Crawler::facesOfControls() {
+    std::map<const Tappable*, std::string> faces;
+    for (const Tappable* control : Screen().controls())
+        faces[control] = picturesIn(*control) + " " + textsIn(*control);
+    return faces;
+}
+
+std::set<std::string> Crawler::redrawnSince(const std::map<const Tappable*, std::string>& faces) {
+    std::set<std::string> steps;
+    const Screen screen;
+    for (const Tappable* control : screen.controls()) {
+        const auto then = faces.find(control);
+        if (then == faces.end() || then->second != picturesIn(*control) + " " + textsIn(*control))
+            steps.insert("tap " + targetOf(screen, *control));
+    }
+    return steps;
+}
+
+void Crawler::addHours(const Place& place, const std::string& window, std::vector<Act>& acts) const {
+    const FeatureHours* feature = hoursOf(window);
+    if (!feature || place.path.empty()) return;
+    const Hours& hours = place.hours;
+    std::vector<std::string_view> here;
+    for (size_t index = 0; index < hours.pushed.size(); ++index) {
+        if (hours.pushedAt[index] == window) here.push_back(hours.pushed[index]);
+    }
+    std::set<std::string_view> offered;
+    for (const Course& course : feature->courses) {
+        if (course.size() <= here.size() || !std::equal(here.begin(), here.end(), course.begin())) continue;
+        const std::string_view next = course[here.size()];
+        if (!offered.insert(next).second) continue;
+        std::vector<std::string> then = hours.pushed;
+        then.emplace_back(next);
+        acts.push_back(
+            {.key = fmt::format("{} push {} after {} changes", window, hoursSaid(then), hours.changes),
+             .step = fmt::format("push {}", next),
+             .window = window,
+             .isHour = true});
+    }
 }
 
 void Crawler::noteWindows(const Place& place, const std::string& from, const std::string& how) {
@@ -522,6 +705,9 @@ void Crawler::noteWindows(const Place& place, const std::string& from, const std
 
 void Crawler::play(const Place& place, const Act& act) {
     const Look still = look();
+    // What a choice draws anew, control by control.
+    const bool chooses = act.isPlainRow || act.isIcon;
+    const std::map<const Tappable*, std::string> faces = chooses ? facesOfControls() : decltype(faces)();
     journey_->forgetRequests();
 
     std::string outcome;
@@ -532,7 +718,7 @@ void Crawler::play(const Place& place, const Act& act) {
     try {
         for (const std::string& step : steps) runStep(*journey_, Line(step));
         journey_->waitForReplies();
-        journey_->wait(settleSeconds);
+        journey_->wait(act.isHour ? hourSettleSeconds : settleSeconds);
         journey_->waitForReplies();
     } catch (const Failure& failure) {
         outcome = fmt::format("cannot be done: {}", failure.what());
@@ -543,7 +729,7 @@ void Crawler::play(const Place& place, const Act& act) {
     const Vey_LayerFightScene* fight = fightOnScreen();
     const bool fought = fight && !fight->isOver() && outcome.empty();
     if (fought) {
-        Place during{place.opening, place.path, {}};
+        Place during{place.opening, place.path, {}, place.hours};
         during.path.insert(during.path.end(), steps.begin(), steps.end());
         queueIfNew(during);
         // Each step of the fight forgets the requests before it, as a journey's tap does.
@@ -595,16 +781,18 @@ void Crawler::play(const Place& place, const Act& act) {
     if (changedPlayer) said.push_back("changes what the player has");
     if (outcome.empty()) outcome = said.empty() ? "changes nothing drawn" : joined(said, "; ");
 
-    Place next{place.opening, place.path, {}};
+    Place next{place.opening, place.path, {}, place.hours};
     next.path.insert(next.path.end(), steps.begin(), steps.end());
     const std::string where = fmt::format("{}: {}", place.opening->name, joined(next.path, ", "));
     next.path.insert(next.path.end(), fightSteps.begin(), fightSteps.end());
     const std::string tapped = joined(steps, ", ");
-    if (!act.isPage) controls_.push_back(fmt::format("{}  {}  ->  {}", act.window, tapped, outcome));
+    if (!act.isPage && !act.isHour)
+        controls_.push_back(fmt::format("{}  {}  ->  {}", act.window, tapped, outcome));
 
     const bool didNothing =
         opened.empty() && closed.empty() && sent.empty() && !toasted && !drawnChanged && !fought;
-    if (!act.isPage && !act.isOn && act.step != "back" && didNothing && outcome == "changes nothing drawn")
+    if (!act.isPage && !act.isHour && !act.isOn && act.step != "back" && didNothing &&
+        outcome == "changes nothing drawn")
         findings_.push_back(fmt::format("dead control: {} {}  ({})", act.window, tapped, where));
     if (promisesAnAct(act.caption) && opened.empty() && !closed.empty() && sent.empty() && !toasted)
         findings_.push_back(
@@ -619,23 +807,40 @@ void Crawler::play(const Place& place, const Act& act) {
         findings_.push_back(fmt::format("error: {}  ({})", errors[index], where));
     errorsSeen_ = errors.size();
 
+    if (act.isHour) {
+        next.hours.pushed.push_back(act.step.substr(act.step.find(' ') + 1));
+        next.hours.pushedAt.push_back(act.window);
+    }
+    if (changedPlayer) ++next.hours.changes;
+    // The way into a feature's window, which leads elsewhere once its hour has come.
+    if (!act.isHour &&
+        std::ranges::any_of(opened, [](const std::string& window) { return hoursOf(window); })) {
+        next.hours.door = place.path.size() + steps.size() - 1;
+        next.hours.changes = 0;
+    }
     // The row just chosen, for its window's controls; a row that opens a window of its own chooses nothing
     // there.
-    if (act.isPlainRow && opened.empty()) next.choice = {.row = act.key, .windows = act.windows};
+    // An icon that only changed what is drawn chose a target or turned a page.
+    if ((act.isPlainRow && opened.empty()) || (act.isIcon && onlyDrawn))
+        // A control is chosen for itself, whatever was chosen before it.
+        next.choice = {.row = act.key.substr(0, act.key.find(" with ")),
+                       .windows = act.windows,
+                       .redrawn = redrawnSince(faces)};
     noteWindows(next, act.window, act.step.substr(act.step.find(' ') + 1));
 
     // A screen that offers what the crawl has not done yet is crawled later, from a fresh start.
     queueIfNew(next);
-    if (!changedPlayer && !switched) comeBack(place, after);
+    if (!changedPlayer && !switched && !act.isHour) comeBack(place, after);
 }
 
 void Crawler::queueIfNew(const Place& place) {
-    // The waits of a fight played out are no taps.
-    const auto taps =
-        std::ranges::count_if(place.path, [](const std::string& step) { return !step.starts_with("wait "); });
+    // The waits of a fight played out and the hours pushed are no taps.
+    const auto taps = std::ranges::count_if(place.path, [](const std::string& step) {
+        return !step.starts_with("wait ") && !step.starts_with("push ");
+    });
     if (static_cast<size_t>(taps) > deepest) return;
     bool offersMore = false;
-    for (const Act& more : actsHere(place.choice)) {
+    for (const Act& more : actsHere(place)) {
         if (!done_.contains(more.key) && promised_.insert(more.key).second) offersMore = true;
     }
     if (offersMore) queue_.push_back(place);
@@ -724,7 +929,7 @@ void Crawler::goOn(bool fromHome) {
         if (!isAt(place) && !reach(place)) continue;
         if (first) noteWindows(place, {}, {});
         first = false;
-        const std::vector<Act> acts = actsHere(place.choice);
+        const std::vector<Act> acts = actsHere(place);
         for (size_t index = 0; index < acts.size(); ++index) {
             const Act& act = acts[index];
             // The crawls that run side by side share out the home page's controls.
@@ -740,7 +945,7 @@ void Crawler::push() {
     const Place home{&openings[0], {}};
     if (!reach(home)) return;
     // The home page's own controls are the other crawls' share as much as this one's.
-    for (const Act& act : actsHere({})) done_.insert(act.key);
+    for (const Act& act : actsHere(home)) done_.insert(act.key);
     for (const std::string& name : journey_->sandbox().pushNames()) {
         if (!isAt(home) && !reach(home)) return;
         const std::vector<std::string> before = look().windows;
@@ -757,7 +962,7 @@ void Crawler::push() {
         // What the push opened is tapped as what a tap opens.
         if (opened.empty()) continue;
         const Place pushed{home.opening, {"push " + name}, {}};
-        for (const Act& more : actsHere({})) {
+        for (const Act& more : actsHere(pushed)) {
             if (!done_.contains(more.key) && promised_.insert(more.key).second) {
                 queue_.push_back(pushed);
                 break;

@@ -320,6 +320,13 @@ void serveUnionWar(Server& server) {
         state.isSign = true;
         player.push(FamilyFightSignUpdate{1});
     });
+    // The sign-up and the matching are over: the battle is on.
+    server.offerPush("union-war-battle", [](Player& player) {
+        UnionWarCalendar& calendar = warOf(player).calendar;
+        calendar.preEndTime = std::min(calendar.preEndTime, player.now() - 2);
+        calendar.randomEndTime = std::min(calendar.randomEndTime, player.now() - 1);
+        calendar.preBeginTime = std::min(calendar.preBeginTime, calendar.preEndTime);
+    });
     server.offerPush("union-war-result", [](Player& player) {
         UnionWarCalendar& calendar = warOf(player).calendar;
         calendar.battleTime = std::min(calendar.battleTime, player.now() - 1);
