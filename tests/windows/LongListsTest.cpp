@@ -28,14 +28,15 @@ constexpr size_t longestCount = 65'535;
 /// Elements of up to this many bytes fill a longest count; a list of larger ones gets as many as fit.
 constexpr size_t roomPerElement = 16;
 /// What the handler and the next frame may take in the game as it ships. Unoptimised and under the sanitizers
-/// the same work takes 10 to 50 times as long, and there the bound is ten times as long: the slowest kinds
-/// take up to 0.9 s there with a build and other tests beside them (three jobs for each core), and all but
-/// fifteen of some 600 kinds under 0.6 s, where a card or a node for each element, or a look-up for each
-/// entry among all the others, takes many seconds.
+/// the same work takes 10 to 50 times as long, and there the bound is fifteen times as long: alone, the
+/// slowest kinds take 0.5 to 0.75 s there, and all but fifteen of some 600 kinds under 0.6 s, but in a whole
+/// check, one test for each core, a slow kind (11707) has taken just over a second as the least
+/// of five tries; a card or a node for each element, or a look-up for each entry among all the others, takes
+/// many seconds.
 #if defined(__OPTIMIZE__)
 constexpr auto mostTime = std::chrono::milliseconds(100);
 #else
-constexpr auto mostTime = std::chrono::milliseconds(100) * 10;
+constexpr auto mostTime = std::chrono::milliseconds(100) * 15;
 #endif
 
 /// Where a list may begin: at the first bytes, at the end, and wherever the real reply holds a count that
