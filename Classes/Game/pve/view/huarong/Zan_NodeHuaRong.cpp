@@ -20,6 +20,7 @@
 #include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/data/qualityColor.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
+#include "Game/ui/view/PopUpHost.h"
 #include "Game/ui/view/placement.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/nodes/Label.h"
@@ -242,7 +243,7 @@ void Zan_NodeHuaRong::showLostFight() {
     if (!lostFight_) return;
     const BattleSetup battle{.fight = std::move(*lostFight_)};
     lostFight_.reset();
-    addChild(make<Zan_LayerResultHuaRong>(battle, false), 0, resultTag);
+    tellHostOfPopUp(*addChild(make<Zan_LayerResultHuaRong>(battle, false), 0, resultTag));
     lost_ = false;
 }
 
@@ -283,6 +284,7 @@ void Zan_NodeHuaRong::onBuffClick() {
     if (isRankingOpen()) return;
     if (buffPanel_) return closeBuffPanel();
     buffPanel_ = addChild(loadResource("ccbfiles/gui_huarong_addbuff.ccbi"));
+    if (buffPanel_) tellHostOfPopUp(*buffPanel_);
 }
 
 void Zan_NodeHuaRong::closeBuffPanel() {
