@@ -366,7 +366,12 @@ Ref<Zan_LayerWindow> kingRuleWindow() {
 }
 
 Ref<Zan_LayerWindow> pedlarWindow() {
-    return make<Zan_NodeItemShop>();
+    return make<Zan_NodeItemShop>([](Zan_NodeItemShop& stall) {
+        auto* campaign = stall.findAncestor<Zan_LayerMainCampaign>();
+        if (!campaign) return;
+        stall.removeFromParent();
+        campaign->dirty();
+    });
 }
 
 Ref<Zan_LayerWindow> storyWindow(int storyId, int moment, std::function<void()> onOver) {

@@ -18,7 +18,7 @@ Ref<Zan_LayerWindow> unionShopWindow();
 Ref<Zan_LayerWindow> kingRuleWindow();
 
 /// The adventure's pedlar, a shop of the item-shop encounter that the player holds, as the adventure shows
-/// it.
+/// it; its close button takes it off and redraws the campaign that it stands in.
 Ref<Zan_LayerWindow> pedlarWindow();
 
 /// The campaign's teller of the story of a dungeon or a task at that moment, as the union's worship tells a

@@ -4,6 +4,7 @@
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/monsters/data/Zan_GerManager.h"
+#include "Game/player/data/pedlarStall.h"
 #include "Game/shop/data/Zan_ShopManager.h"
 #include "Game/shop/view/GoodsLooks.h"
 #include "Game/shop/view/explorer/Zan_NodeItemShop.h"
@@ -38,14 +39,10 @@ const Zan_ShopGoodsItem* Zan_NodeItemForShop::getGoods() const {
     return Zan_ShopManager::getInstance()->getShopGoodsItemByID(getGoodsID());
 }
 
-const Zan_ExplorerShopItemData* Zan_NodeItemForShop::entry() const {
-    const Zan_ExplorerShop* shop = Zan_NodeItemShop::getChapterData();
-    return shop ? shop->getItemByID(getGoodsID()) : nullptr;
-}
-
 void Zan_NodeItemForShop::onResetWnd() {
     const Zan_ShopGoodsItem* goods = getGoods();
-    const Zan_ExplorerShopItemData* bought = entry();
+    const std::optional<PedlarStall> stall = pedlarStall();
+    const PedlarGoods* bought = stall ? stall->goodsOf(getGoodsID()) : nullptr;
     if (!goods || !bought || goods->rewards.empty()) return;
     const Zan_ShopGoodsReward& reward = goods->rewards.front();
     showGoodsIcon(*iconHolder_, *goods);
@@ -57,8 +54,8 @@ void Zan_NodeItemForShop::onResetWnd() {
     price_->setColor(Zan_ShopManager::isEngouCost(goods->coinType, goods->price) ? moneyColor_ : shortColor);
     const bool unlimited = goods->buyNum == Zan_ShopGoodsItem::unlimited;
     left_->setText(unlimited ? Zan_GameInfo::GetDescription(GameText::noLimit)
-                             : format("%d", int64_t{goods->buyNum} - bought->buyTimes));
-    buy_->setEnabled(unlimited || bought->buyTimes < goods->buyNum);
+                             : format("%d", int64_t{goods->buyNum} - bought->bought));
+    buy_->setEnabled(unlimited || bought->bought < goods->buyNum);
 }
 
 void Zan_NodeItemForShop::onBuyClicked() {
@@ -68,6 +65,6 @@ void Zan_NodeItemForShop::onBuyClicked() {
         return Zan_Message::showMessage(format("%s不足", currencyName(goods->coinType)));
     completeOpenTutorialStep();
     auto* shop = findAncestor<Zan_NodeItemShop>();
-    const Zan_ExplorerShop* record = Zan_NodeItemShop::getChapterData();
-    if (shop && record) shop->cs_shop_buy(static_cast<uint16_t>(record->shop), getGoodsID(), 1);
+    const std::optional<PedlarStall> stall = pedlarStall();
+    if (shop && stall) shop->cs_shop_buy(stall->shopId, getGoodsID(), 1);
 }

@@ -2,7 +2,6 @@
 // bought, priced in red when the player is short, and bought through the pedlar.
 #pragma once
 
-#include "Game/pve/data/Zan_ExplorerData.h"
 #include "Game/shop/view/Zan_ShopSubItem.h"
 
 class Zan_NodeItemForShop : public Zan_ShopSubItem {
@@ -16,7 +15,6 @@ private:
     void init() override;
     void onResetWnd() override;
     void onBuyClicked() override;
-    const Zan_ExplorerShopItemData* entry() const;
 
     Color moneyColor_;
 };

@@ -4,8 +4,7 @@
 #include "Game/items/data/ItemManager.h"
 #include "Game/player/data/ItemIds.h"
 #include "Game/player/data/Zan_RoleData.h"
-#include "Game/pve/data/Zan_ExplorerManager.h"
-#include "Game/pve/view/Zan_LayerMainCampaign.h"
+#include "Game/player/data/pedlarStall.h"
 #include "Game/shop/view/Zan_ShopMystery.h"
 #include "Game/shop/view/explorer/Zan_NodeItemForShop.h"
 #include "Game/ui/Zan_Message.h"
@@ -25,7 +24,7 @@ void showWaitBox(float seconds) {
 
 }  // namespace
 
-Zan_NodeItemShop::Zan_NodeItemShop() {
+Zan_NodeItemShop::Zan_NodeItemShop(Close close) : close_(std::move(close)) {
     loadLayout("ccbfiles/gui_shop_itemlist.ccbi");
     listen<ShopBuyNumReply>([this](const auto&) { onClosed(); });
     // A refused refresh is told by the shop manager; the goods stay, and their count goes on.
@@ -34,18 +33,14 @@ Zan_NodeItemShop::Zan_NodeItemShop() {
         dirty();
     });
     listen<ShopAutoRefresh>([this](const ShopAutoRefresh& push) {
-        const Zan_ExplorerShop* shop = getChapterData();
-        if (shop && push.shopID == shop->shop) onClosed();
+        const std::optional<PedlarStall> stall = pedlarStall();
+        if (stall && push.shopID == stall->shopId) onClosed();
     });
-    const Zan_ExplorerShop* shop = getChapterData();
-    if (shop && !shop->isInit) {
+    const std::optional<PedlarStall> stall = pedlarStall();
+    if (stall && !stall->counted) {
         showWaitBox(refreshWaitSeconds);
-        Zan_ExplorerManager::getInstance()->cs_shop_buy_num();
+        askPedlarCounts();
     }
-}
-
-const Zan_ExplorerShop* Zan_NodeItemShop::getChapterData() {
-    return Zan_ExplorerManager::getInstance()->getItemShop();
 }
 
 void Zan_NodeItemShop::bind(LayoutBinder& layout) {
@@ -58,22 +53,22 @@ void Zan_NodeItemShop::bind(LayoutBinder& layout) {
 
 void Zan_NodeItemShop::onResetWnd() {
     freshCount_->setText(shown::count(notesOwned()));
-    const Zan_ExplorerShop* shop = getChapterData();
+    const std::optional<PedlarStall> stall = pedlarStall();
     std::vector<uint16_t> sellIds;
-    if (shop) {
-        for (const Zan_ExplorerShopItemData& entry : shop->shopItems) sellIds.push_back(entry.sellID);
+    if (stall) {
+        for (const PedlarGoods& goods : stall->goods) sellIds.push_back(goods.sellId);
     }
-    table_.show(panel_, std::move(sellIds), [shopId = shop ? shop->shop : 0](uint16_t sellId) {
-        return make<Zan_NodeItemForShop>(static_cast<uint16_t>(shopId), sellId);
+    table_.show(panel_, std::move(sellIds), [shopId = stall ? stall->shopId : uint16_t{0}](uint16_t sellId) {
+        return make<Zan_NodeItemForShop>(shopId, sellId);
     });
-    if (!shop) return countdown_.stop();
+    if (!stall) return countdown_.stop();
     const auto showLeft = [this](int secondsLeft) {
         refreshTime_->setText(NSGameHelper::formatTimeStringHMS_colon(secondsLeft));
     };
     // The stall has packed up: the next list is on its way.
     const auto closed = [] { showWaitBox(refreshWaitSeconds); };
-    countdown_.start(shop->closeTime, showLeft, closed);
-    if (int64_t{shop->closeTime} < serverTime()) closed();
+    countdown_.start(stall->closeTime, showLeft, closed);
+    if (int64_t{stall->closeTime} < serverTime()) closed();
 }
 
 void Zan_NodeItemShop::onClosed() {
@@ -84,7 +79,7 @@ void Zan_NodeItemShop::onClosed() {
 void Zan_NodeItemShop::cs_shop_buy(uint16_t shopId, uint16_t sellId, uint8_t count) {
     listen(&Zan_NodeItemShop::sc_shop_buy);
     showWaitBox(buyWaitSeconds);
-    Zan_ExplorerManager::getInstance()->cs_shop_buy(shopId, sellId, count);
+    buyFromPedlar(shopId, sellId, count);
 }
 
 void Zan_NodeItemShop::sc_shop_buy(const ShopBuyResult& reply) {
@@ -96,18 +91,16 @@ void Zan_NodeItemShop::sc_shop_buy(const ShopBuyResult& reply) {
 }
 
 void Zan_NodeItemShop::onQuickFreeClick() {
-    const Zan_ExplorerShop* shop = getChapterData();
-    if (!shop) return;
+    const std::optional<PedlarStall> stall = pedlarStall();
+    if (!stall) return;
     if (notesOwned() < 1 && Zan_RoleData::getInstance()->getDiamonds() < Zan_ShopMystery::refreshDiamonds)
         return Zan_Message::showMessage("钻石和黑市货币都不足");
     showWaitBox(refreshWaitSeconds);
     countdown_.stop();
-    Zan_ExplorerManager::getInstance()->cs_shop_refresh(static_cast<uint16_t>(shop->shop));
+    refreshPedlar(stall->shopId);
 }
 
 void Zan_NodeItemShop::onCloseClick() {
-    auto* campaign = findAncestor<Zan_LayerMainCampaign>();
-    if (!campaign) return;
-    removeFromParent();
-    campaign->dirty();
+    // A copy: the close may take the stall, and with it this member, off the screen.
+    if (Close close = close_) close(*this);
 }

@@ -2,19 +2,21 @@
 // stall packs up, and a refresh paid with a black-market note or diamonds.
 #pragma once
 
+#include <functional>
+
 #include "Game/player/data/ShopMessages.h"
-#include "Game/pve/data/Zan_ExplorerData.h"
 #include "Game/ui/view/Countdown.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 class Zan_NodeItemShop : public Zan_LayerWindow {
 public:
-    /// Of the item shop that the player holds.
-    Zan_NodeItemShop();
+    /// What the close button does: the adventure's redraws the campaign that the stall stands in.
+    using Close = std::function<void(Zan_NodeItemShop&)>;
 
-    /// Null once the player holds no item shop.
-    static const Zan_ExplorerShop* getChapterData();
+    /// Of the item shop that the player holds. Without a close, the close button does nothing.
+    explicit Zan_NodeItemShop(Close close = {});
+
     /// Listens for the reply only while this purchase is out.
     void cs_shop_buy(uint16_t shopId, uint16_t sellId, uint8_t count);
     RowList& getTableView() { return table_; }
@@ -30,6 +32,7 @@ private:
     void sc_shop_buy(const ShopBuyResult& reply);
     void onClosed();
 
+    Close close_;
     Countdown countdown_{*this};
     RowList table_;
     Member<Label> refreshTime_, freshCount_;
