@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 struct MonsterGrade {
@@ -17,8 +16,6 @@ struct MonsterGrade {
 std::optional<MonsterGrade> ownedMonsterGrade(uint64_t gerID);
 /// The stars of a kind of monster; 0 for a kind that the tables do not have.
 int monsterKindStar(uint16_t typeID);
-/// The name of a kind of monster; empty for a kind that the tables do not have.
-std::string monsterKindName(uint16_t typeID);
 /// The owned monsters, in the order of the monsters' store.
 std::vector<uint64_t> ownedMonsters();
 /// The kind of each owned monster outside the line-up, in the same order.

@@ -14,11 +14,6 @@ int monsterKindStar(uint16_t typeID) {
     return kind ? kind->star : 0;
 }
 
-std::string monsterKindName(uint16_t typeID) {
-    const GerTemplete* kind = Zan_GerManager::getInstance()->getGerTempleteByID(typeID);
-    return kind ? kind->getGerName() : "";
-}
-
 std::vector<uint64_t> ownedMonsters() {
     std::vector<uint64_t> uids;
     for (const GerData* monster : Zan_GerManager::getInstance()->getGerDataArray())

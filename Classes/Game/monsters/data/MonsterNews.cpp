@@ -22,7 +22,8 @@ std::string ownedMonsterName(uint64_t gerID) {
 }
 
 std::string monsterKindName(uint16_t typeID, uint16_t rank) {
-    return Zan_GerManager::getInstance()->getGerRealName(typeID, rank);
+    const GerTemplete* kind = Zan_GerManager::getInstance()->getGerTempleteByID(typeID);
+    return kind ? kind->nameAtRank(rank) : "";
 }
 
 std::optional<MonsterKindLooks> monsterKindLooks(uint16_t typeID, int form) {

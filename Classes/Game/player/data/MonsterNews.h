@@ -22,8 +22,9 @@ public:
 
 /// The name of an owned monster, "岩角羊 +3"; one blank for one that the player does not own.
 std::string ownedMonsterName(uint64_t gerID);
-/// The same for a kind of monster at a rank.
-std::string monsterKindName(uint16_t typeID, uint16_t rank);
+/// The same for a kind of monster at a rank, its plain name at rank 0; empty for a kind that the tables do
+/// not have.
+std::string monsterKindName(uint16_t typeID, uint16_t rank = 0);
 
 /// A kind of monster in one of its forms, as the tables give it.
 struct MonsterKindLooks {

@@ -10,6 +10,7 @@
 #include "Game/items/view/bag/Zan_LayerListOther.h"
 #include "Game/items/view/growthWindows.h"
 #include "Game/items/view/rows/BagIcons.h"
+#include "Game/player/data/MonsterNews.h"
 #include "Game/ui/data/ShownFigures.h"
 #include "Game/ui/view/NSGameHelperLooks.h"
 #include "Game/ui/view/placement.h"
