@@ -134,13 +134,13 @@ void Zan_ChatDataManager::keepOwnWhisper(Zan_ChatData line) {
     SaveChatlist(whisperBatch_, chatRoleID_);
 }
 
+// Neither the notice nor the whispers asked for with it are awaited under a wait box: they come while the
+// player may wait for another answer, whose box they leave.
 void Zan_ChatDataManager::sc_talk_whisper_notice(const TalkWhisperNotice&) {
-    Zan_Message::removeALLMessage();
     cs_talk_get_whisper();
 }
 
 void Zan_ChatDataManager::sc_talk_get_whisper(TalkGetWhisperReply&& reply) {
-    Zan_Message::removeALLMessage();
     whisperBatch_.clear();
     if (reply.value.empty()) return;
 
