@@ -3,9 +3,11 @@
 namespace engine {
 namespace {
 
-constexpr int pageSide = 1024;
+// A page is as large as the device holds whole however few glyphs lie on it, and one window's texts mostly
+// fill less than a quarter of a page twice this size.
+constexpr int pageSide = 512;
 /// Bounds what a long chat of ever new characters can take.
-constexpr size_t maxPages = 4;
+constexpr size_t maxPages = 16;
 /// Clear pixels around a glyph, so that filtering fades its edge and never reaches a neighbour.
 constexpr int margin = 1;
 
@@ -83,8 +85,9 @@ void GlyphAtlas::dropUnusedPages() {
 }
 
 void GlyphAtlas::dropUnusedPages(Pages& pages) {
-    // Lets go of each filled page and of its glyphs, and takes back those that live on.
-    for (size_t index = 0; index + 1 < pages.pages.size(); ++index) {
+    // Lets go of each page and of its glyphs, and takes back those that live on. The page being filled
+    // goes too when no label shows it: the windows that filled it are gone.
+    for (size_t index = 0; index < pages.pages.size(); ++index) {
         Ref<Texture>& page = pages.pages[index];
         std::vector<decltype(glyphs_)::node_type> onPage;
         for (auto glyph = glyphs_.begin(); glyph != glyphs_.end();) {
@@ -102,7 +105,10 @@ void GlyphAtlas::dropUnusedPages(Pages& pages) {
             glyphs_.insert(std::move(glyph));
         }
     }
+    const bool fillingGoes = !pages.pages.empty() && !pages.pages.back();
     std::erase_if(pages.pages, [](const Ref<Texture>& page) { return !page; });
+    // The next glyph starts a page of its own.
+    if (fillingGoes) pages.shelfTop = pageSide;
 }
 
 GlyphAtlas& glyphAtlas() {

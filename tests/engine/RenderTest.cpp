@@ -358,7 +358,8 @@ TEST_F(RenderTest, TextOnScreenOutlastsTheAtlasFillingUp) {
         flood->setText(encodeUtf8(std::u32string{first, first + 1, first + 2, first + 3}));
         ASSERT_TRUE(screenshot().pixels == before.pixels);
     }
-    EXPECT_LE(Object::liveCount(), objects + 6);
+    // The atlas's sixteen pages at most, and the flood's label.
+    EXPECT_LE(Object::liveCount(), objects + 18);
 }
 
 // A filled page that no label shows goes at a purge, and its glyphs are drawn again when they are next shown.
@@ -384,6 +385,25 @@ TEST_F(RenderTest, APurgeDropsTheGlyphPagesThatNoLabelShows) {
     purgeUnusedPictures();
     place(make<Label>("岩角羊"));
     EXPECT_TRUE(screenshot().pixels == before.pixels);
+}
+
+// The page still being filled goes as well once no label shows it, and a label shown later draws as before.
+TEST_F(RenderTest, APurgeDropsThePageBeingFilledWhenNoLabelShowsIt) {
+    scene();
+    const int objects = Object::liveCount();
+    Label* label = place(make<Label>("岩角羊"));
+    const Image shown = screenshot();
+    label->removeFromParent();
+    screenshot();
+    purgeUnusedPictures();
+    screenshot();
+    EXPECT_EQ(Object::liveCount(), objects) << "the page that only the label showed goes";
+
+    place(make<Label>("岩角羊"));
+    EXPECT_TRUE(screenshot().pixels == shown.pixels);
+    place(make<Label>("角"), {0, 60});
+    screenshot();
+    EXPECT_EQ(Object::liveCount(), objects + 3) << "two labels, and the glyphs packed since on one new page";
 }
 
 TEST_F(RenderTest, EverythingReturnsAfterALostContext) {
