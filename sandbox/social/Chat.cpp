@@ -48,9 +48,8 @@ struct ChatState {
     uint32_t lastTalk = 0;
     uint32_t chatter = 0;
     uint32_t talkBegan = 0;
-    /// Not stored: one round of chatter for the run, once the player has spoken. Each line closes an open
-    /// message box on the client, so the town keeps quiet until then, and says each line once however far
-    /// the clock jumps.
+    /// Not stored: one round of chatter for the run, once the player has spoken. The town keeps quiet until
+    /// then, and says each line once however far the clock jumps.
     bool chattering = false;
     size_t chatterLeft = 0;
 

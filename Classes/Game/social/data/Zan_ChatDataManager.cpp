@@ -83,8 +83,9 @@ void Zan_ChatDataManager::sc_talk_world(const TalkWorldResult& reply) {
     Zan_Message::showMessage(failure);
 }
 
+// Another player's line, which comes whenever he speaks: a wait box over the screen is for an answer of the
+// player's own, and stays.
 void Zan_ChatDataManager::sc_talk_world_message(const TalkWorldMessage& push) {
-    Zan_Message::removeALLMessage();
     if (!isPublic(push.channel) || push.line.roleName == Zan_RoleData::getInstance()->getName()) return;
     insertMessage(push.channel, push.line);
     if (isFiltMessage(push.line.roleName, push.line.time)) return;

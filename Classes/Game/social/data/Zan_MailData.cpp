@@ -165,8 +165,8 @@ void Zan_MailData::sc_hist_more(HistMoreReply&& reply) {
     sc_hist_get_list({.table = reply.table, .reports = std::move(reply.reports), .unread = reply.unread});
 }
 
+// A new report comes when another player fights the player, whatever he waits for: it leaves the wait box.
 void Zan_MailData::sc_hist_unreadNum(const HistUnreadNum& push) {
-    Zan_Message::removeALLMessage();
     if (Zan_MailsOperator* table = findTable(tables_, push.table)) table->setUnReadCout(push.unread);
 }
 
