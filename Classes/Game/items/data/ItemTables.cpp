@@ -6,7 +6,7 @@
 #include "Game/player/data/ItemIds.h"
 
 const ItemTemplete* ItemTables::findTemplete(uint32_t tid) const {
-    return tid < templateOfId_.size() ? templateOfId_[tid] : nullptr;
+    return templateOfId_.find(tid);
 }
 
 const ItemTemplete* ItemTables::getItemTempleteByID(uint32_t tid) const {

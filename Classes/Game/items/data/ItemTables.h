@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Common/IdIndex.h"
 #include "Game/items/data/ItemTemplete.h"
 #include "Game/player/data/RankBonus.h"
 #include "Game/player/data/RewardTempleteValue.h"
@@ -124,7 +125,7 @@ private:
 
     std::map<uint16_t, ItemTemplete> templates_;
     /// The same by index, since ordering a bag looks up every item.
-    std::vector<const ItemTemplete*> templateOfId_;
+    IdIndex<const ItemTemplete> templateOfId_;
     std::vector<Zan_ItemQualityCostTemplete> qualityCosts_;
     std::vector<Zan_ItemQualityCostTemplete> roleQualityCosts_;
     /// In the table's order, then the server's, which is that of the lists that show them.

@@ -95,10 +95,8 @@ void ItemTables::initItemTemplete() {
         kind.init(*row);
         templates_.try_emplace(uint16_t{kind.itemID}, std::move(kind));
     }
-    for (const auto& [tid, kind] : templates_) {
-        templateOfId_.resize(tid + 1);
-        templateOfId_[tid] = &kind;
-    }
+    for (const auto& [tid, kind] : templates_) templateOfId_.add(tid, &kind);
+    templateOfId_.shrink();
 }
 
 void ItemTables::initQualityCost() {

@@ -69,17 +69,13 @@ bool ShopTables::initShopGoods() {
     for (const Zan_XmlNode* node : document->queryNodesByName("*|GoodsItem")) {
         if (!node->attributes.empty()) goodsItems.emplace_back().init(*node);
     }
-    uint16_t largest = 0;
-    for (const Zan_ShopGoodsItem& goods : goodsItems) largest = std::max(largest, goods.goodsID);
-    goodsIndex_.assign(goodsItems.empty() ? 0 : size_t{largest} + 1, nullptr);
-    for (Zan_ShopGoodsItem& goods : goodsItems) {
-        if (!goodsIndex_[goods.goodsID]) goodsIndex_[goods.goodsID] = &goods;
-    }
+    for (Zan_ShopGoodsItem& goods : goodsItems) goodsIndex_.add(goods.goodsID, &goods);
+    goodsIndex_.shrink();
     return true;
 }
 
 Zan_ShopGoodsItem* ShopTables::goodsById(uint16_t goodsId) const {
-    return goodsId < goodsIndex_.size() ? goodsIndex_[goodsId] : nullptr;
+    return goodsIndex_.find(goodsId);
 }
 
 bool ShopTables::initUnionGoodsSellType() {

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "Common/IdIndex.h"
 #include "Common/xml/Zan_XmlNode.h"
 #include "Game/player/data/RewardTempleteValue.h"
 
@@ -116,7 +117,7 @@ struct ShopTables {
 private:
     /// By id, up to the largest in the table: a reply may name hundreds of thousands of goods, each looked
     /// up.
-    std::vector<Zan_ShopGoodsItem*> goodsIndex_;
+    IdIndex<Zan_ShopGoodsItem> goodsIndex_;
 
     bool initShopGoods();
     bool initUnionGoodsSellType();
