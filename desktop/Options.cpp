@@ -79,6 +79,16 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
     add("--as", "PLAYER", options.crawlAs, "Crawl only as the veteran or the new player")
         ->check(CLI::IsMember({"veteran", "new"}))
         ->needs(crawl);
+    CLI::Option* lateReplies =
+        add("--replies-late", "SECONDS", options.crawlLateSeconds,
+            "Have the replies to each tap come that late, as on a slow network (with --crawl)")
+            ->check(CLI::Range(0.0, 600.0))
+            ->needs(crawl);
+    app.add_flag("--replies-after-back", options.crawlLeaves,
+                 "Have the replies to each tap come after its wait box has given up and the back key (with "
+                 "--crawl)")
+        ->needs(crawl)
+        ->excludes(lateReplies);
     CLI::Option* monkey = add("--monkey", "STEPS", options.monkeySteps, "Tap, drag and type at random");
     monkey->check(CLI::PositiveNumber)->excludes(server, script, "--data-dir", "--veteran");
     add("--seed", "N", options.seed, "The same seed repeats the monkey's run (1)")->needs(monkey);

@@ -31,6 +31,11 @@ struct Options {
     int crawlShares = 1;
     /// "veteran" or "new"; both when empty.
     std::string crawlAs;
+    /// The crawl as on a slow network: the replies to each tap come that many seconds late (0: on time).
+    double crawlLateSeconds = 0;
+    /// The crawl as a player who does not wait: after a tap that asks, the wait box gives up and the back
+    /// key is pressed before the replies come.
+    bool crawlLeaves = false;
     int monkeySteps = 0;
     uint32_t seed = 1;
     bool hostile = false;

@@ -7,6 +7,8 @@
 #include "Common/net/AccountMessages.h"
 #include "Game/battle/view/scenes/Vey_LayerFightScene.h"
 #include "Game/ui/RunningScene.h"
+#include "Game/ui/Zan_Message.h"
+#include "Game/ui/view/HeldUnderWait.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "desktop/BackKey.h"
 #include "desktop/headless/Finger.h"
@@ -420,6 +422,12 @@ private:
     /// The pushes of the next hours of the feature whose window it is.
     void addHours(const Place& place, const std::string& window, std::vector<Act>& acts) const;
     void play(const Place& place, const Act& act);
+    /// Runs a tap's steps with its replies kept back, as a slow network or an impatient player meets them:
+    /// for the crawl's seconds, or until the wait box has given up and the back key is pressed. Adds the
+    /// steps that replay it to `steps`, and answers the requests of the tap.
+    std::vector<std::string> tapWithLateReplies(std::vector<std::string>& steps);
+    /// After late replies: a wait box that is still up once every reply is in waits for good.
+    void noteWaitBoxLeft(const std::string& window, const std::string& where);
     /// Plays the fight on the screen to its end as a player can, by its skip where it offers one and by
     /// waiting where not, until its result window shows or it leaves; answers the journey steps taken.
     std::vector<std::string> playOutFight();
@@ -715,8 +723,12 @@ void Crawler::play(const Place& place, const Act& act) {
     // The steps from the place: what is typed first, and the tap.
     std::vector<std::string> steps = act.typing;
     steps.push_back(act.step);
+    const bool late = (options_.crawlLateSeconds > 0 || options_.crawlLeaves) && !act.isHour;
     try {
-        for (const std::string& step : steps) runStep(*journey_, Line(step));
+        if (late)
+            sent = tapWithLateReplies(steps);
+        else
+            for (const std::string& step : steps) runStep(*journey_, Line(step));
         journey_->waitForReplies();
         journey_->wait(act.isHour ? hourSettleSeconds : settleSeconds);
         journey_->waitForReplies();
@@ -733,7 +745,7 @@ void Crawler::play(const Place& place, const Act& act) {
         during.path.insert(during.path.end(), steps.begin(), steps.end());
         queueIfNew(during);
         // Each step of the fight forgets the requests before it, as a journey's tap does.
-        sent = takeRequests();
+        std::ranges::copy(takeRequests(), std::back_inserter(sent));
         try {
             fightSteps = playOutFight();
         } catch (const Failure& failure) {
@@ -802,6 +814,7 @@ void Crawler::play(const Place& place, const Act& act) {
         }))
         findings_.push_back(
             fmt::format("not open: {} {} {}  ({})", act.window, tapped, inQuotes(after.toastText), where));
+    if (late && !sent.empty()) noteWaitBoxLeft(act.window, where);
     const std::vector<std::string> errors = journey_->log().unexpectedErrors();
     for (size_t index = errorsSeen_; index < errors.size(); ++index)
         findings_.push_back(fmt::format("error: {}  ({})", errors[index], where));
@@ -831,6 +844,44 @@ void Crawler::play(const Place& place, const Act& act) {
     // A screen that offers what the crawl has not done yet is crawled later, from a fresh start.
     queueIfNew(next);
     if (!changedPlayer && !switched && !act.isHour) comeBack(place, after);
+}
+
+std::vector<std::string> Crawler::tapWithLateReplies(std::vector<std::string>& steps) {
+    constexpr std::string_view hold = "hold replies", release = "release replies";
+    runStep(*journey_, Line(hold));
+    for (const std::string& step : steps) runStep(*journey_, Line(step));
+    std::vector<std::string> sent = takeRequests();
+    if (sent.empty()) {
+        journey_->sandbox().holdReplies(false);
+        return sent;
+    }
+    std::vector<std::string> then;
+    if (options_.crawlLeaves) {
+        // The player waits for as long as the wait box does, and no longer.
+        const int longest = static_cast<int>(Zan_Message::waitLasts(Zan_Message::longestWaitSeconds)) + 1;
+        int waited = 0;
+        for (; waited < longest && HeldUnderWait::waitBoxIsUp(); ++waited) journey_->wait(1);
+        if (waited > 0) then.push_back(fmt::format("wait {}", waited));
+        then.emplace_back("back");
+        runStep(*journey_, Line("back"));
+    } else {
+        then.push_back(fmt::format("wait {:g}", options_.crawlLateSeconds));
+        journey_->wait(static_cast<float>(options_.crawlLateSeconds));
+    }
+    std::ranges::copy(takeRequests(), std::back_inserter(sent));
+    runStep(*journey_, Line(release));
+    steps.insert(steps.begin(), std::string(hold));
+    std::ranges::copy(then, std::back_inserter(steps));
+    steps.emplace_back(release);
+    return sent;
+}
+
+void Crawler::noteWaitBoxLeft(const std::string& window, const std::string& where) {
+    if (!journey_ || !HeldUnderWait::waitBoxIsUp()) return;
+    // A box that gives up by itself later is not left for good: the longest wait is let pass.
+    journey_->wait(Zan_Message::waitLasts(Zan_Message::longestWaitSeconds) + 1);
+    if (HeldUnderWait::waitBoxIsUp())
+        findings_.push_back(fmt::format("wait box left: {}  ({})", window, where));
 }
 
 void Crawler::queueIfNew(const Place& place) {
