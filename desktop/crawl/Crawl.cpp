@@ -6,6 +6,7 @@
 
 #include "Common/net/AccountMessages.h"
 #include "Game/battle/view/scenes/Vey_LayerFightScene.h"
+#include "Game/pvp/data/Zan_GroupData.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/HeldUnderWait.h"
@@ -109,6 +110,51 @@ const FeatureHours featureHours[] = {
     {"Zan_LayerUnionWar",
      {{"union-war-signed", "union-war-battle", "union-war-result"}, {"union-war-result"}}},
 };
+
+/// Windows whose controls do otherwise by the party that the player is in: the party's own and its
+/// invitations, whose talk needs someone to talk to, and the double battle's city, whose sign-up only a
+/// ranked party of two passes.
+constexpr std::string_view byTheParty[] = {"Vey_LayerGroupMain", "Vey_LayerGroupInvite",
+                                           "Vey_LayerDoubleBattleCity"};
+
+/// Where the server answers a tap that changed what the player has a moment later, the crawl waits for it
+/// there as a player does, that long in game time, or until the fight that it brings begins or the window
+/// that it ends in opens: the friend invited to the party joins, the double battle's sign-up is matched, an
+/// exploration's reward goes and what it found follows.
+struct LaterAnswer {
+    std::string_view window;
+    float seconds;
+    std::string_view endsIn;
+};
+constexpr LaterAnswer laterAnswers[] = {
+    {"Vey_NodeFriendInvite", 2},
+    {"Vey_LayerDoubleBattleCity", 5},
+    {"Zan_NodeQuickSearch", 2, "Zan_LayerAdventureCollectReward"},
+};
+
+/// Controls whose next tap does otherwise than the last, which the crawl taps twice in a row: every second
+/// exploration of the adventure finds an encounter.
+constexpr std::string_view tappedTwice[] = {"Zan_NodeQuickSearch tap onActivityClicked"};
+
+/// The party that the player is in, as the game knows it, in the words of the crawl's keys; nothing when he
+/// is alone.
+std::string partySaid() {
+    if (!Zan_GroupData::isAlive() || !Zan_GroupData::getInstance()->isInParty()) return {};
+    const Zan_GroupData& party = *Zan_GroupData::getInstance();
+    return fmt::format(" in a party of {}{}", party.getMembers().size(),
+                       party.getTeamType() == GroupType::ranked ? ", ranked" : "");
+}
+
+/// How many times the path ends with the step, the waits between not counted.
+size_t timesAtTheEnd(const std::vector<std::string>& path, const std::string& step) {
+    size_t times = 0;
+    for (const std::string& earlier : std::views::reverse(path)) {
+        if (earlier.starts_with("wait ")) continue;
+        if (earlier != step) break;
+        ++times;
+    }
+    return times;
+}
 
 const FeatureHours* hoursOf(std::string_view window) {
     const auto found = std::ranges::find(featureHours, window, &FeatureHours::window);
@@ -431,11 +477,15 @@ private:
     /// Plays the fight on the screen to its end as a player can, by its skip where it offers one and by
     /// waiting where not, until its result window shows or it leaves; answers the journey steps taken.
     std::vector<std::string> playOutFight();
+    /// The wait for what the server answers a moment after the tap, where it does so, as its step.
+    std::vector<std::string> waitForAnswer(const Act& act);
     /// Crawled later, from a fresh start, when it offers what the crawl has not done yet.
     void queueIfNew(const Place& place);
     /// Back at the place with the back key, where it leads there.
     void comeBack(const Place& place, const Look& there);
-    void noteWindows(const Place& place, const std::string& from, const std::string& how);
+    /// The windows on the screen, or those seen then, reached at the place.
+    void noteWindows(const Place& place, const std::string& from, const std::string& how,
+                     std::optional<Look> then = {});
     /// The places still to go, breadth first.
     void goOn(bool fromHome);
 
@@ -549,6 +599,7 @@ std::vector<Act> Crawler::actsHere(const Place& place) {
     std::vector<Act> acts;
     const Screen screen;
     const auto typed = typingOf(screen);
+    const std::string party = partySaid();
     for (const Tappable* control : screen.controls()) {
         const Reach reach = reachOf(screen, *control);
         // A player sees the bar undimmed and taps it in vain.
@@ -597,6 +648,10 @@ std::vector<Act> Crawler::actsHere(const Place& place) {
             if (std::ranges::find(choice.windows, act.window) != choice.windows.end() && showsTheChoice)
                 act.key += " with " + choice.row;
         }
+        if (std::ranges::find(byTheParty, act.window) != std::end(byTheParty)) act.key += party;
+        if (std::ranges::find(tappedTwice, act.window + " " + act.step) != std::end(tappedTwice) &&
+            timesAtTheEnd(place.path, act.step) == 1)
+            act.key += " again";
         // Where its window has an empty field, a send or confirm is tapped once more with a line typed.
         if (const auto typing = typed.find(act.window);
             typing != typed.end() && sendsTheField(*control, act.caption)) {
@@ -700,8 +755,9 @@ void Crawler::addHours(const Place& place, const std::string& window, std::vecto
     }
 }
 
-void Crawler::noteWindows(const Place& place, const std::string& from, const std::string& how) {
-    Look seen = look();
+void Crawler::noteWindows(const Place& place, const std::string& from, const std::string& how,
+                          std::optional<Look> then) {
+    Look seen = then ? std::move(*then) : look();
     if (!seen.toastClass.empty()) seen.windows.push_back(seen.toastClass);
     for (const std::string& window : seen.windows) {
         if (reached_.contains(window)) continue;
@@ -735,19 +791,24 @@ void Crawler::play(const Place& place, const Act& act) {
     } catch (const Failure& failure) {
         outcome = fmt::format("cannot be done: {}", failure.what());
     }
+    // The steps after the tap: the wait for an answer that comes later, and a fight played out.
+    std::vector<std::string> laterSteps;
+    // What the tap showed before the answer: it may have gone by then, as an exploration's reward.
+    const Look rightAfter = look();
+    if (outcome.empty() && !fightOnScreen()) laterSteps = waitForAnswer(act);
     // A fight that the tap began is crawled as it stands, for its own controls, and then played out, so
     // that its result window and what that leads to are crawled too.
-    std::vector<std::string> fightSteps;
     const Vey_LayerFightScene* fight = fightOnScreen();
     const bool fought = fight && !fight->isOver() && outcome.empty();
     if (fought) {
         Place during{place.opening, place.path, {}, place.hours};
         during.path.insert(during.path.end(), steps.begin(), steps.end());
+        during.path.insert(during.path.end(), laterSteps.begin(), laterSteps.end());
         queueIfNew(during);
         // Each step of the fight forgets the requests before it, as a journey's tap does.
         std::ranges::copy(takeRequests(), std::back_inserter(sent));
         try {
-            fightSteps = playOutFight();
+            std::ranges::copy(playOutFight(), std::back_inserter(laterSteps));
         } catch (const Failure& failure) {
             outcome = fmt::format("cannot be fought to its end: {}", failure.what());
         }
@@ -762,7 +823,12 @@ void Crawler::play(const Place& place, const Act& act) {
     if (!journey_) return;
     std::ranges::copy(takeRequests(), std::back_inserter(sent));
     const Look after = look();
-    const std::vector<std::string> opened = without(after.windows, still.windows);
+    std::vector<std::string> opened = without(after.windows, still.windows);
+    if (!laterSteps.empty()) {
+        for (const std::string& window : without(rightAfter.windows, still.windows)) {
+            if (std::ranges::find(opened, window) == opened.end()) opened.push_back(window);
+        }
+    }
     const std::vector<std::string> closed = without(still.windows, after.windows);
     const bool toasted =
         after.toast && (after.toast.get() != still.toast.get() || after.toastText != still.toastText);
@@ -796,7 +862,7 @@ void Crawler::play(const Place& place, const Act& act) {
     Place next{place.opening, place.path, {}, place.hours};
     next.path.insert(next.path.end(), steps.begin(), steps.end());
     const std::string where = fmt::format("{}: {}", place.opening->name, joined(next.path, ", "));
-    next.path.insert(next.path.end(), fightSteps.begin(), fightSteps.end());
+    next.path.insert(next.path.end(), laterSteps.begin(), laterSteps.end());
     const std::string tapped = joined(steps, ", ");
     if (!act.isPage && !act.isHour)
         controls_.push_back(fmt::format("{}  {}  ->  {}", act.window, tapped, outcome));
@@ -839,7 +905,13 @@ void Crawler::play(const Place& place, const Act& act) {
         next.choice = {.row = act.key.substr(0, act.key.find(" with ")),
                        .windows = act.windows,
                        .redrawn = redrawnSince(faces)};
-    noteWindows(next, act.window, act.step.substr(act.step.find(' ') + 1));
+    const std::string how = act.step.substr(act.step.find(' ') + 1);
+    if (!laterSteps.empty()) {
+        Place tapped{place.opening, place.path};
+        tapped.path.insert(tapped.path.end(), steps.begin(), steps.end());
+        noteWindows(tapped, act.window, how, rightAfter);
+    }
+    noteWindows(next, act.window, how);
 
     // A screen that offers what the crawl has not done yet is crawled later, from a fresh start.
     queueIfNew(next);
@@ -939,6 +1011,21 @@ std::vector<std::string> Crawler::playOutFight() {
     noteWait();
     journey_->waitForReplies();
     return steps;
+}
+
+std::vector<std::string> Crawler::waitForAnswer(const Act& act) {
+    const auto answer = std::ranges::find(laterAnswers, act.window, &LaterAnswer::window);
+    if (answer == std::end(laterAnswers) || player() == placePlayer_) return {};
+    const auto hasEnded = [&] {
+        return fightOnScreen() || (!answer->endsIn.empty() && Screen().showsWindow(answer->endsIn));
+    };
+    float waited = 0;
+    while (!hasEnded() && waited < answer->seconds) {
+        journey_->wait(fightLookSeconds);
+        waited += fightLookSeconds;
+    }
+    journey_->waitForReplies();
+    return {fmt::format("wait {:g}", waited)};
 }
 
 void Crawler::comeBack(const Place& place, const Look& there) {
