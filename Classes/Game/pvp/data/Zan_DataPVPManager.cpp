@@ -58,8 +58,9 @@ void Zan_DataPVPManager::sc_pvp_get_list(const Partial<PvpGetListReply>& reply) 
     if (needsOwnRow(roleRank_)) rankList_.push_back(ownRow(roleRank_));
 }
 
-void Zan_DataPVPManager::cs_pvp_fight(uint32_t roleID, uint16_t rank) {
-    fighting_.await(Zan_Message::usualWaitSeconds);
+void Zan_DataPVPManager::cs_pvp_fight(uint32_t roleID, uint16_t rank, float waitSeconds, Node* window) {
+    fighting_.await(waitSeconds);
+    if (window) fighting_.tieTo(*window);
     send(PvpFight{roleID, rank});
 }
 

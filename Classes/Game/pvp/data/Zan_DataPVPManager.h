@@ -6,6 +6,7 @@
 #include "Game/battle/data/startBattle.h"
 #include "Game/pvp/data/ArenaMessages.h"
 #include "Game/ui/PendingRequest.h"
+#include "Game/ui/Zan_Message.h"
 
 class Zan_DataPVPManager : public Singleton<Zan_DataPVPManager>, private MessageListener {
 public:
@@ -27,7 +28,10 @@ public:
     }
 
     void cs_pvp_get_list() { send(PvpGetList{}); }
-    void cs_pvp_fight(uint32_t roleID, uint16_t rank);
+    /// The fight starts only while the player waits for it: for as long as its wait box stands, and, with a
+    /// window, while that is on the screen.
+    void cs_pvp_fight(uint32_t roleID, uint16_t rank, float waitSeconds = Zan_Message::usualWaitSeconds,
+                      Node* window = nullptr);
     /// An empty name keeps that of the last free fight. The fight starts only while the player waits for it.
     void cs_pvp_free_fight(int32_t roleID, std::string name);
     void cs_pvp_get_free_fight_level() { send(PvpGetFreeFightLevel{}); }

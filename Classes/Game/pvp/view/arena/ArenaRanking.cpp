@@ -156,9 +156,11 @@ void Zan_NodePVPInfo::onFightClicked() {
     if (Zan_RoleData::getInstance()->getPVPTimes() == 0)
         return offerChallengePurchase(NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd());
     logInfo("onFightClicked");
-    arena().cs_pvp_fight(record_.roleID, record_.roleRank);
+    // The fight's own wait, which a box of another length over it outlasted; a player who has left the ladder
+    // meanwhile is shown no fight.
+    arena().cs_pvp_fight(record_.roleID, record_.roleRank, fightWaitSeconds,
+                         NSGameFunction::CCFunctionInterface::getCurrentFunctionWnd());
     arena().setTarget(record_);
-    Zan_Message::showWait(fightWaitSeconds);
 }
 
 void Zan_NodePVPInfo::onCheckClicked() {
