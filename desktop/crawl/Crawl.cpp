@@ -472,7 +472,7 @@ private:
     /// for the crawl's seconds, or until the wait box has given up and the back key is pressed. Adds the
     /// steps that replay it to `steps`, and answers the requests of the tap.
     std::vector<std::string> tapWithLateReplies(std::vector<std::string>& steps);
-    /// After late replies: a wait box that is still up once every reply is in waits for good.
+    /// After late replies: a wait box that is still up once every reply is in, and for how long.
     void noteWaitBoxLeft(const std::string& window, const std::string& where);
     /// Plays the fight on the screen to its end as a player can, by its skip where it offers one and by
     /// waiting where not, until its result window shows or it leaves; answers the journey steps taken.
@@ -950,10 +950,14 @@ std::vector<std::string> Crawler::tapWithLateReplies(std::vector<std::string>& s
 
 void Crawler::noteWaitBoxLeft(const std::string& window, const std::string& where) {
     if (!journey_ || !HeldUnderWait::waitBoxIsUp()) return;
-    // A box that gives up by itself later is not left for good: the longest wait is let pass.
-    journey_->wait(Zan_Message::waitLasts(Zan_Message::longestWaitSeconds) + 1);
-    if (HeldUnderWait::waitBoxIsUp())
-        findings_.push_back(fmt::format("wait box left: {}  ({})", window, where));
+    // How long it stands on once every reply is in: a box that gives up by itself before the longest wait
+    // has passed is named with its seconds, one that stays beyond it is left for good.
+    const int longest = static_cast<int>(Zan_Message::waitLasts(Zan_Message::longestWaitSeconds)) + 1;
+    int stood = 0;
+    for (; stood < longest && HeldUnderWait::waitBoxIsUp(); ++stood) journey_->wait(1);
+    findings_.push_back(
+        stood < longest ? fmt::format("wait box after the replies: {} for {} s  ({})", window, stood, where)
+                        : fmt::format("wait box left: {}  ({})", window, where));
 }
 
 void Crawler::queueIfNew(const Place& place) {
