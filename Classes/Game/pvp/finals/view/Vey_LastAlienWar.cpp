@@ -11,6 +11,7 @@
 #include "Game/pvp/tournament/Vey_NodePerfectRacePlayerHead.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MainSceneLayer.h"
+#include "Game/ui/view/PopUpHost.h"
 #include "Game/ui/view/Vey_LayerFunctionRule.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -251,9 +252,11 @@ bool Vey_LastAlienWar::setRecordDataSource(int key) {
 }
 
 void Vey_LastAlienWar::createPlayerLayer() {
-    pushLayer(make<Vey_LayerGroupInfo>(1, format(getText("40000060"), playerRequest_.group),
-                                       "ccbfiles/gui_playoff_rp_0.ccbi", rows_),
-              Push::inPlace);
+    const auto group = make<Vey_LayerGroupInfo>(1, format(getText("40000060"), playerRequest_.group),
+                                                "ccbfiles/gui_playoff_rp_0.ccbi", rows_);
+    pushLayer(group, Push::inPlace);
+    // A pop-up with its own shade, over the finals that it takes the place of: the bars go under it.
+    if (group->getParent()) tellHostOfPopUp(*group);
 }
 
 void Vey_LastAlienWar::createRecordLayer() {
