@@ -71,6 +71,23 @@ constexpr std::string_view sendsWhatIsTyped[] = {"发送",   "确定",    "确�
                                                  "Search", "Confirm", "Commit", "Sure", "Submit"};
 /// The class of the boxes that ask the player something.
 constexpr std::string_view confirmBox = "Zan_MessageBox2";
+/// Windows that go by themselves, which a player waits out: the raids' opening cartoons, which give way to
+/// the map, their countdowns, whose end brings the war's begin cartoon, and the ready rooms, whose end brings
+/// the war.
+constexpr std::string_view waitedOut[] = {"Vey_LayerKarosOpen",          "Vey_LayerDragonOpen",
+                                          "Vey_LayerGalacticaOpen",      "Vey_LayerTwinsOpen",
+                                          "Vey_LayerKarosTimeCount",     "Vey_LayerDragonTimeCount",
+                                          "Vey_LayerGalacticaTimeCount", "Vey_ReadyKarosAndGalaticaLayer",
+                                          "Vey_ReadyDragonLayer",        "Vey_ReadyTwinsLayer"};
+/// Game time that the crawl waits for a countdown's end, for the room that a match finds, or for the window
+/// that a flight lands at.
+constexpr float longestCountdown = 40, longestWait = 40;
+/// Words of a toast that say that the server is finding a match, which a player waits for.
+constexpr std::string_view matching = "匹配";
+/// Words of a control that leaves the match the server is finding.
+constexpr std::string_view leavesTheMatch = "取消匹配";
+/// The control of a raid's aircraft under way that stops it.
+constexpr std::string_view stopsTheFlight = "onStopClick";
 /// Words of a toast that say a feature is not open.
 constexpr std::string_view notOpen[] = {"未开放", "敬请期待"};
 
@@ -164,8 +181,9 @@ const FeatureHours* hoursOf(std::string_view window) {
 /// Where the player came into a feature's window, and the hours pushed since: once an hour has come, the
 /// controls of that window, and the tap that leads into it again, do otherwise.
 struct Hours {
-    /// The step of the path that opened the window, if a tap did.
+    /// The step of the path that opened the window, if a tap did, and the window.
     std::optional<size_t> door;
+    std::string window;
     /// The pushes sent since, and the window of each.
     std::vector<std::string> pushed;
     std::vector<std::string> pushedAt;
@@ -202,7 +220,16 @@ struct Place {
     std::vector<std::string> path;
     Choice choice;
     Hours hours;
+    /// The lone control of a window that the last steps tapped, each time only changing what is drawn (a
+    /// dialog that types its text, whose next tap closes it), and how often.
+    std::string tappedOn;
+    int timesOn = 0;
 };
+
+/// Taps on a window's lone control that only change what is drawn, as a story's pages, before the crawl
+/// takes it for a switch.
+constexpr int mostTapsOn = 4;
+constexpr std::string_view tappedOnSaid = " tapped on x";
 
 /// What the crawl can do on a screen once for the whole crawl.
 struct Act {
@@ -221,6 +248,11 @@ struct Act {
     bool isHour = false;
     /// A caption-less control outside a list, as an icon that chooses a target or a head that turns a page.
     bool isIcon = false;
+    /// The one control of its window, as a dialog's: a player taps it on.
+    bool isAlone = false;
+    /// A wait for what a window counts down to, as a player waits: no control.
+    bool isWait = false;
+    bool isControl() const { return !isPage && !isHour && !isWait && step != "back"; }
     /// Its window and those that hold it.
     std::vector<std::string> windows;
     /// What is typed before it is tapped, as the journey steps that do it.
@@ -288,6 +320,27 @@ std::string windowOf(const Node& node) {
 bool isInside(const Node* node, const Node* ancestor) {
     while (node && node != ancestor) node = node->getParent();
     return node != nullptr;
+}
+
+/// Its window, and for a part of another window's screen (not a pop-up pushed over it), such as the raid
+/// maps' chat button, the window that shows it: the part does otherwise in each.
+std::string partOf(const Node& control) {
+    const auto* window = control.findAncestor<Zan_LayerWindow>();
+    const auto* holder = window ? window->findAncestor<Zan_LayerWindow>() : nullptr;
+    if (!holder || holder->getSubLayer() == window) return windowOf(control);
+    return fmt::format("{} in {}", classOf(*window), classOf(*holder));
+}
+
+/// Whether the player waits for what the server brings by itself: a match that a toast or the control that
+/// leaves it says the server is finding, or a flight under way, which its stop button shows.
+bool awaitsTheServer() {
+    const Scene* scene = engine::runningScene();
+    const Node* toast = scene && runningSceneHas(Tag::toast) ? scene->getChildByTag(Tag::toast) : nullptr;
+    if (toast && textsIn(*toast).find(matching) != std::string::npos) return true;
+    return std::ranges::any_of(Screen().controls(), [](const Tappable* control) {
+        return textsIn(*control).find(leavesTheMatch) != std::string::npos ||
+               control->getSelector() == stopsTheFlight;
+    });
 }
 
 /// The fight on the screen, which a scene of its own holds.
@@ -467,7 +520,15 @@ private:
     static std::set<std::string> redrawnSince(const std::map<const Tappable*, std::string>& faces);
     /// The pushes of the next hours of the feature whose window it is.
     void addHours(const Place& place, const std::string& window, std::vector<Act>& acts) const;
-    void play(const Place& place, const Act& act);
+    /// New keys for the feature window's controls and its door once an hour has come or the player changed.
+    static void renewSinceTheDoor(const Place& place, std::vector<Act>& acts);
+    /// A new key for a window's lone control that the last taps only redrew: the next tap may do more.
+    static void tapOn(const Place& place, std::vector<Act>& acts);
+    /// Taps it and notes what it did; false, with nothing noted, where it cannot be done in a game that is
+    /// not fresh (the way back, or a finger put down elsewhere, left it hidden: the reward bar closed).
+    bool play(const Place& place, const Act& act);
+    /// Waits, as a player does, until a window opens or closes by itself, or that long; answers the step.
+    std::string waitForAWindow(float longest);
     /// Runs a tap's steps with its replies kept back, as a slow network or an impatient player meets them:
     /// for the crawl's seconds, or until the wait box has given up and the back key is pressed. Adds the
     /// steps that replay it to `steps`, and answers the requests of the tap.
@@ -495,6 +556,8 @@ private:
     const Opening* opening_ = nullptr;
     std::vector<std::string> here_;
     bool known_ = false;
+    /// Whether the game is as its path left it, with no tap or touch since.
+    bool fresh_ = false;
     Look placeLook_;
     std::string placePlayer_;
     size_t errorsSeen_ = 0;
@@ -547,6 +610,7 @@ bool Crawler::reach(const Place& place) {
     opening_ = place.opening;
     here_ = place.path;
     known_ = true;
+    fresh_ = true;
     placeLook_ = look();
     placePlayer_ = player();
     return true;
@@ -598,6 +662,9 @@ std::vector<Act> Crawler::actsHere(const Place& place) {
     const Choice& choice = place.choice;
     std::vector<Act> acts;
     const Screen screen;
+    // A finger put down at each control: what hears every touch first, as the reward bar that closes at one
+    // elsewhere, may be left otherwise than the path leaves it.
+    fresh_ = false;
     const auto typed = typingOf(screen);
     const std::string party = partySaid();
     for (const Tappable* control : screen.controls()) {
@@ -635,7 +702,7 @@ std::vector<Act> Crawler::actsHere(const Place& place) {
         } else if (inList) {
             act.key = fmt::format("{} {} {}", row, name, act.caption);
         } else {
-            act.key = fmt::format("{} {}", act.window, target);
+            act.key = fmt::format("{} {}", partOf(*control), target);
             // A confirm box's buttons do what it asks, which differs from one box to the next, as the Hua
             // Rong tower's fight begins only at its box's 确定.
             if (act.window.starts_with(confirmBox)) {
@@ -701,17 +768,49 @@ std::vector<Act> Crawler::actsHere(const Place& place) {
         addHours(place, window, acts);
         break;
     }
-    // Once an hour has come, what the feature's window and the way into it do is new. The windows that they
-    // open are new windows, or the same as before it.
-    const Hours& hours = place.hours;
-    if (!hours.pushed.empty()) {
-        for (Act& act : acts) {
-            const bool isDoor = hours.door && act.step == place.path[*hours.door];
-            if (!act.isHour && (act.window == hours.pushedAt.back() || isDoor))
-                act.key += " at " + hoursSaid(hours.pushed);
-        }
+    // A countdown on the screen, waited out once for each way to it.
+    for (const std::string& window : screen.windows()) {
+        if (std::ranges::find(waitedOut, window) == std::end(waitedOut)) continue;
+        acts.push_back({.key = fmt::format("{} waited out after {}", window,
+                                           place.path.empty() ? "(home)" : place.path.back()),
+                        .window = window,
+                        .isWait = true});
     }
+    renewSinceTheDoor(place, acts);
+    tapOn(place, acts);
     return acts;
+}
+
+void Crawler::tapOn(const Place& place, std::vector<Act>& acts) {
+    for (Act& act : acts) {
+        if (!act.isControl()) continue;
+        act.isAlone = std::ranges::count_if(acts, [&](const Act& other) {
+                          return other.isControl() && other.window == act.window;
+                      }) == 1;
+        if (act.isAlone && act.key == place.tappedOn)
+            act.key += fmt::format("{}{}", tappedOnSaid, place.timesOn);
+    }
+}
+
+void Crawler::renewSinceTheDoor(const Place& place, std::vector<Act>& acts) {
+    const Hours& hours = place.hours;
+    // Once an hour has come, what the feature's window and the way into it do is new. So it is once the
+    // player has changed there before any hour (a sign-up: the world king's door then leads to his
+    // battlefield). The windows that they open are new windows, or the same as before.
+    std::string since;
+    std::string window;
+    if (!hours.pushed.empty()) {
+        since = " at " + hoursSaid(hours.pushed);
+        window = hours.pushedAt.back();
+    } else if (hours.door && hours.changes > 0) {
+        since = " changed";
+        window = hours.window;
+    }
+    if (since.empty()) return;
+    for (Act& act : acts) {
+        const bool isDoor = hours.door && act.step == place.path[*hours.door];
+        if (!act.isHour && (act.window == window || isDoor)) act.key += since;
+    }
 }
 
 std::map<const Tappable*, std::string> Crawler::facesOfControls() {
@@ -767,7 +866,9 @@ void Crawler::noteWindows(const Place& place, const std::string& from, const std
     }
 }
 
-void Crawler::play(const Place& place, const Act& act) {
+bool Crawler::play(const Place& place, const Act& act) {
+    const bool fresh = fresh_;
+    fresh_ = false;
     const Look still = look();
     // What a choice draws anew, control by control.
     const bool chooses = act.isPlainRow || act.isIcon;
@@ -778,18 +879,26 @@ void Crawler::play(const Place& place, const Act& act) {
     std::vector<std::string> sent;
     // The steps from the place: what is typed first, and the tap.
     std::vector<std::string> steps = act.typing;
-    steps.push_back(act.step);
-    const bool late = (options_.crawlLateSeconds > 0 || options_.crawlLeaves) && !act.isHour;
+    if (!act.isWait) steps.push_back(act.step);
+    const bool late = (options_.crawlLateSeconds > 0 || options_.crawlLeaves) && !act.isHour && !act.isWait;
+    // The wait for what the tap leads to by itself, which is no part of the tap.
+    std::string waited;
+    const bool awaitedBefore = awaitsTheServer();
     try {
         if (late)
             sent = tapWithLateReplies(steps);
         else
             for (const std::string& step : steps) runStep(*journey_, Line(step));
+        if (act.isWait) steps.push_back(waitForAWindow(longestCountdown));
         journey_->waitForReplies();
         journey_->wait(act.isHour ? hourSettleSeconds : settleSeconds);
         journey_->waitForReplies();
+        // A sign-up whose match the server is finding, or a flight set off: the player waits for the room or
+        // for the island.
+        if (!act.isWait && !awaitedBefore && awaitsTheServer()) waited = waitForAWindow(longestWait);
     } catch (const Failure& failure) {
         outcome = fmt::format("cannot be done: {}", failure.what());
+        if (!fresh) return false;
     }
     // The steps after the tap: the wait for an answer that comes later, and a fight played out.
     std::vector<std::string> laterSteps;
@@ -798,6 +907,7 @@ void Crawler::play(const Place& place, const Act& act) {
     if (outcome.empty() && !fightOnScreen()) laterSteps = waitForAnswer(act);
     // A fight that the tap began is crawled as it stands, for its own controls, and then played out, so
     // that its result window and what that leads to are crawled too.
+    if (!waited.empty()) laterSteps.insert(laterSteps.begin(), waited);
     const Vey_LayerFightScene* fight = fightOnScreen();
     const bool fought = fight && !fight->isOver() && outcome.empty();
     if (fought) {
@@ -820,7 +930,7 @@ void Crawler::play(const Place& place, const Act& act) {
     if (taps_ % tapsBetweenNotes == 0)
         fmt::print(stderr, "crawl: {} taps, {} games, {} windows, {} places to go\n", taps_, starts_,
                    reached_.size(), queue_.size());
-    if (!journey_) return;
+    if (!journey_) return true;
     std::ranges::copy(takeRequests(), std::back_inserter(sent));
     const Look after = look();
     std::vector<std::string> opened = without(after.windows, still.windows);
@@ -864,13 +974,12 @@ void Crawler::play(const Place& place, const Act& act) {
     const std::string where = fmt::format("{}: {}", place.opening->name, joined(next.path, ", "));
     next.path.insert(next.path.end(), laterSteps.begin(), laterSteps.end());
     const std::string tapped = joined(steps, ", ");
-    if (!act.isPage && !act.isHour)
+    if (act.isControl() || act.step == "back")
         controls_.push_back(fmt::format("{}  {}  ->  {}", act.window, tapped, outcome));
 
     const bool didNothing =
         opened.empty() && closed.empty() && sent.empty() && !toasted && !drawnChanged && !fought;
-    if (!act.isPage && !act.isHour && !act.isOn && act.step != "back" && didNothing &&
-        outcome == "changes nothing drawn")
+    if (act.isControl() && !act.isOn && didNothing && outcome == "changes nothing drawn")
         findings_.push_back(fmt::format("dead control: {} {}  ({})", act.window, tapped, where));
     if (promisesAnAct(act.caption) && opened.empty() && !closed.empty() && sent.empty() && !toasted)
         findings_.push_back(
@@ -892,9 +1001,11 @@ void Crawler::play(const Place& place, const Act& act) {
     }
     if (changedPlayer) ++next.hours.changes;
     // The way into a feature's window, which leads elsewhere once its hour has come.
-    if (!act.isHour &&
-        std::ranges::any_of(opened, [](const std::string& window) { return hoursOf(window); })) {
+    if (const auto feature =
+            std::ranges::find_if(opened, [](const std::string& window) { return hoursOf(window); });
+        !act.isHour && feature != opened.end()) {
         next.hours.door = place.path.size() + steps.size() - 1;
+        next.hours.window = *feature;
         next.hours.changes = 0;
     }
     // The row just chosen, for its window's controls; a row that opens a window of its own chooses nothing
@@ -905,6 +1016,10 @@ void Crawler::play(const Place& place, const Act& act) {
         next.choice = {.row = act.key.substr(0, act.key.find(" with ")),
                        .windows = act.windows,
                        .redrawn = redrawnSince(faces)};
+    if (onlyDrawn && act.isAlone && act.typing.empty() && place.timesOn < mostTapsOn) {
+        next.tappedOn = act.key.substr(0, act.key.find(tappedOnSaid));
+        next.timesOn = place.tappedOn == next.tappedOn ? place.timesOn + 1 : 1;
+    }
     const std::string how = act.step.substr(act.step.find(' ') + 1);
     if (!laterSteps.empty()) {
         Place tapped{place.opening, place.path};
@@ -915,7 +1030,8 @@ void Crawler::play(const Place& place, const Act& act) {
 
     // A screen that offers what the crawl has not done yet is crawled later, from a fresh start.
     queueIfNew(next);
-    if (!changedPlayer && !switched && !act.isHour) comeBack(place, after);
+    if (!changedPlayer && !switched && !act.isHour && !act.isWait) comeBack(place, after);
+    return true;
 }
 
 std::vector<std::string> Crawler::tapWithLateReplies(std::vector<std::string>& steps) {
@@ -1032,6 +1148,16 @@ std::vector<std::string> Crawler::waitForAnswer(const Act& act) {
     return {fmt::format("wait {:g}", waited)};
 }
 
+std::string Crawler::waitForAWindow(float longest) {
+    const std::vector<std::string> before = look().windows;
+    float waited = 0;
+    while (waited < longest && look().windows == before) {
+        journey_->wait(fightLookSeconds);
+        waited += fightLookSeconds;
+    }
+    return fmt::format("wait {:g}", waited);
+}
+
 void Crawler::comeBack(const Place& place, const Look& there) {
     Look now = there;
     constexpr int backKeys = 3;
@@ -1078,7 +1204,8 @@ void Crawler::goOn(bool fromHome) {
             if (place.path.empty() && index % options_.crawlShares != options_.crawlShare) continue;
             if (!done_.insert(act.key).second) continue;
             if (!isAt(place) && !reach(place)) break;
-            play(place, act);
+            // Tapped again from a fresh start where what came before left it hidden.
+            if (!play(place, act) && reach(place)) play(place, act);
         }
     }
 }
