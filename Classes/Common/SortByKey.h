@@ -6,16 +6,66 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace detail {
 
+/// How many bits a key takes as a plain number that orders as the key does: a number or a truth, or a tuple
+/// of them (ordered field by field, as a tuple is); 0 for any other key.
+template <class Key>
+struct RankBits : std::integral_constant<size_t, 0> {};
+template <class Key>
+    requires std::is_integral_v<Key>
+struct RankBits<Key> : std::integral_constant<size_t, std::is_same_v<Key, bool> ? 1 : sizeof(Key) * 8> {};
+template <class... Fields>
+struct RankBits<std::tuple<Fields...>>
+    : std::integral_constant<
+          size_t, ((RankBits<Fields>::value != 0) && ...) ? (RankBits<Fields>::value + ... + 0) : 0> {};
+
+/// The key as that plain number, in the key's own order: signed numbers are moved up by half their range,
+/// a tuple's fields follow one another, the first highest.
+template <class Key>
+uint64_t rankOf(const Key& key) {
+    if constexpr (std::is_same_v<Key, bool>) {
+        return key ? 1 : 0;
+    } else if constexpr (std::is_integral_v<Key>) {
+        auto rank = static_cast<uint64_t>(static_cast<std::make_unsigned_t<Key>>(key));
+        if constexpr (std::is_signed_v<Key>) rank ^= uint64_t{1} << (sizeof(Key) * 8 - 1);
+        return rank;
+    } else {
+        uint64_t rank = 0;
+        const auto follow = [&rank](const auto& field) {
+            constexpr size_t width = RankBits<std::remove_cvref_t<decltype(field)>>::value;
+            // A field of 64 bits is the only one: the bits add up to at most 64.
+            rank = width == 64 ? rankOf(field) : rank << (width % 64) | rankOf(field);
+        };
+        std::apply([&](const auto&... fields) { (follow(fields), ...); }, key);
+        return rank;
+    }
+}
+
+/// Sorts the places by the ranks of theirs (ranks[place]), a byte at a time from the lowest, each pass
+/// keeping the order of the one before: a sort that keeps equal keys in their order and compares nothing.
+/// A byte that is the same in every rank is passed over.
+inline void sortPlacesByRanks(std::vector<size_t>& places, const std::vector<uint64_t>& ranks, size_t bits) {
+    std::vector<size_t> sorted(places.size());
+    for (size_t shift = 0; shift < bits; shift += 8) {
+        std::array<size_t, 257> starts{};
+        for (const size_t place : places) ++starts[((ranks[place] >> shift) & 0xFF) + 1];
+        if (std::ranges::find(starts, places.size()) != starts.end()) continue;
+        for (size_t byte = 1; byte < starts.size(); ++byte) starts[byte] += starts[byte - 1];
+        for (const size_t place : places) sorted[starts[(ranks[place] >> shift) & 0xFF]++] = place;
+        places.swap(sorted);
+    }
+}
+
 /// The places of [begin, end) in the order of their keys, equal keys in their own order. A key that is a
-/// number of up to 32 bits, in either order, is one plain number with its place, and those are sorted, or
-/// for a key of one byte counted: in a list of tens of thousands, sorting pairs through the key took most
-/// of the time.
+/// number or a tuple of numbers of up to 64 bits in all, in either order, is made one plain number: one of
+/// up to 32 bits is sorted with its place in one number, one of a byte counted, a longer one sorted a byte at
+/// a time. In a list of tens of thousands, sorting pairs through the key took most of the time.
 template <std::random_access_iterator It, class Key, class Compare>
 std::vector<size_t> placesByKey(It begin, It end, Key& key, Compare& compare) {
     using KeyValue = std::remove_cvref_t<std::invoke_result_t<Key&, std::iter_reference_t<It>>>;
@@ -26,33 +76,38 @@ std::vector<size_t> placesByKey(It begin, It end, Key& key, Compare& compare) {
         std::is_same_v<Compare, std::less<>> || std::is_same_v<Compare, std::less<KeyValue>>;
     constexpr bool greater =
         std::is_same_v<Compare, std::greater<>> || std::is_same_v<Compare, std::greater<KeyValue>>;
-    if constexpr (std::is_integral_v<KeyValue> && !std::is_same_v<KeyValue, bool> && sizeof(KeyValue) <= 4 &&
-                  (less || greater)) {
-        const auto rankOf = [&](It element) {
-            // Signed keys are moved up by half their range, so that their order is that of the numbers.
-            auto rank = static_cast<uint32_t>(
-                static_cast<std::make_unsigned_t<KeyValue>>(std::invoke(key, *element)));
-            if constexpr (std::is_signed_v<KeyValue>) rank ^= uint32_t{1} << (sizeof(KeyValue) * 8 - 1);
-            if constexpr (greater)
-                rank = static_cast<uint32_t>(~rank & ((uint64_t{1} << (sizeof(KeyValue) * 8)) - 1));
+    constexpr size_t bits = RankBits<KeyValue>::value;
+    if constexpr (bits != 0 && bits <= 64 && (less || greater)) {
+        const auto rankAt = [&](It element) {
+            const uint64_t rank = rankOf(std::invoke(key, *element));
+            if constexpr (greater) return bits == 64 ? ~rank : ~rank & ((uint64_t{1} << (bits % 64)) - 1);
             return rank;
         };
-        if constexpr (sizeof(KeyValue) == 1) {
+        if constexpr (bits <= 8) {
             // Each place goes straight behind those of the smaller keys.
             std::array<size_t, 257> starts{};
-            for (It element = begin; element != end; ++element) ++starts[rankOf(element) + 1];
+            for (It element = begin; element != end; ++element) ++starts[rankAt(element) + 1];
             for (size_t rank = 1; rank < starts.size(); ++rank) starts[rank] += starts[rank - 1];
             order.resize(count);
             for (It element = begin; element != end; ++element)
-                order[starts[rankOf(element)]++] = static_cast<size_t>(element - begin);
+                order[starts[rankAt(element)]++] = static_cast<size_t>(element - begin);
             return order;
-        } else if (count <= UINT32_MAX) {
+        } else if (bits <= 32 && count <= UINT32_MAX) {
             std::vector<uint64_t> ranks;
             ranks.reserve(count);
             for (It element = begin; element != end; ++element)
-                ranks.push_back(uint64_t{rankOf(element)} << 32 | static_cast<uint64_t>(element - begin));
+                ranks.push_back(rankAt(element) << 32 | static_cast<uint64_t>(element - begin));
             std::ranges::sort(ranks);
             for (const uint64_t rank : ranks) order.push_back(static_cast<size_t>(rank & UINT32_MAX));
+            return order;
+        } else {
+            std::vector<uint64_t> ranks;
+            ranks.reserve(count);
+            for (It element = begin; element != end; ++element) {
+                ranks.push_back(rankAt(element));
+                order.push_back(static_cast<size_t>(element - begin));
+            }
+            sortPlacesByRanks(order, ranks, bits);
             return order;
         }
     }

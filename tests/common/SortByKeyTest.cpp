@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -61,6 +64,46 @@ TEST(SortByKey, OrdersInPlaceAsAStableSortDoes) {
         expectTheStableOrder<int8_t>(order);
         expectTheStableOrder<int64_t>(order);
     }
+}
+
+template <class Key>
+void expectTheStableOrderOf(const std::vector<Key>& keys) {
+    std::vector<Entry<Key>> entries;
+    for (const Key& key : keys) entries.push_back({key, "entry " + std::to_string(entries.size())});
+    std::vector<Entry<Key>> expected = entries;
+    std::ranges::stable_sort(expected, {}, &Entry<Key>::key);
+    stableSortByKey(entries.begin(), entries.end(), &Entry<Key>::key);
+    EXPECT_THAT(entries, ElementsAreArray(expected));
+
+    std::ranges::stable_sort(expected, std::greater(), &Entry<Key>::key);
+    stableSortByKey(entries.begin(), entries.end(), &Entry<Key>::key, std::greater());
+    EXPECT_THAT(entries, ElementsAreArray(expected));
+}
+
+// Keys of more than 32 bits, which are sorted a byte at a time: numbers at both ends of their range, that
+// differ only in their highest or their lowest byte, and tuples of fields of different widths, whose later
+// fields decide only between equal earlier ones.
+TEST(SortByKey, OrdersLongKeysAndTuplesAsAStableSortDoes) {
+    constexpr int64_t least = std::numeric_limits<int64_t>::min();
+    constexpr int64_t most = std::numeric_limits<int64_t>::max();
+    expectTheStableOrderOf<int64_t>({0, -1, most, least, 1, least + 1, most - 1, -1, int64_t{1} << 56, 255,
+                                     256, least, int64_t{1} << 56 | 1});
+    expectTheStableOrderOf<uint64_t>({~uint64_t{0}, 0, uint64_t{1} << 63, 1, uint64_t{1} << 63 | 1, 0,
+                                      ~uint64_t{0} >> 8, uint64_t{255} << 56});
+    using Person = std::tuple<uint16_t, bool, uint32_t>;
+    expectTheStableOrderOf<Person>({{3, true, 0},
+                                    {3, false, 7},
+                                    {65535, false, 0},
+                                    {0, true, UINT32_MAX},
+                                    {3, false, 6},
+                                    {0, false, UINT32_MAX},
+                                    {3, false, 7},
+                                    {1, true, 1u << 24},
+                                    {1, true, 0},
+                                    {3, true, 0}});
+    using Signed = std::tuple<int8_t, int32_t>;
+    expectTheStableOrderOf<Signed>(
+        {{-1, 0}, {1, INT32_MIN}, {-128, INT32_MAX}, {-1, -1}, {127, 0}, {1, INT32_MIN}});
 }
 
 }  // namespace
