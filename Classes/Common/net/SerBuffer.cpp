@@ -42,12 +42,12 @@ bool SerBuffer::Read(std::span<uint8_t> target) {
     return true;
 }
 
-std::optional<std::string> SerBuffer::ReadString() {
+bool SerBuffer::ReadString(std::string& text) {
     uint16_t length = 0;
-    if (!ReadUINT16(length) || remaining() < length) return {};
-    std::string text(reinterpret_cast<const char*>(bytes_->data() + position_), length);
+    if (!ReadUINT16(length) || remaining() < length) return false;
+    text.assign(reinterpret_cast<const char*>(bytes_->data() + position_), length);
     position_ += length;
-    return text;
+    return true;
 }
 
 SerBuffer SerBuffer::rest() const {

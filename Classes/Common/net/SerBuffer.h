@@ -51,8 +51,9 @@ public:
     bool ReadUINT16(uint16_t& target) { return read(target); }
     bool ReadUINT32(uint32_t& target) { return read(target); }
     bool ReadUINT64(uint64_t& target) { return read(target); }
-    /// None when the text is cut short; the position is then just behind its byte count.
-    std::optional<std::string> ReadString();
+    /// Into the text, whose room is used again; false when the text is cut short, and the text is then as it
+    /// was and the position just behind its byte count.
+    bool ReadString(std::string& text);
 
     void SkipUINT8() { SkipBYTE(1); }
     void SkipUINT16() { SkipBYTE(2); }

@@ -1,10 +1,8 @@
 #include "Common/net/Wire.h"
 
 void WireReader::read(std::string& text) {
-    if (!complete_) return;
-    std::optional<std::string> arrived = buffer_.ReadString();
-    complete_ = arrived.has_value();
-    if (arrived) text = std::move(*arrived);
+    // Read in place: a text made and then moved in was most of the time of a long list of names.
+    complete_ = complete_ && buffer_.ReadString(text);
 }
 
 void WireReader::read(wire::Unused unused) {

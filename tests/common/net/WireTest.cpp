@@ -105,7 +105,9 @@ TEST_F(Wire, AListReadWithoutKeepingItHandsOverItsWholeElements) {
 
 TEST_F(Wire, AFailedReadMovesNothing) {
     SerBuffer bytes = bytesOf("0005 616263");
-    EXPECT_EQ(bytes.ReadString(), std::nullopt);
+    std::string text = "kept";
+    EXPECT_FALSE(bytes.ReadString(text));
+    EXPECT_EQ(text, "kept");
     EXPECT_EQ(bytes.position(), 2u);
 
     uint32_t wide = 7;

@@ -1,6 +1,7 @@
 #include "Game/events/data/Zan_MoneyEevntManager.h"
 
-#include <unordered_set>
+#include <bitset>
+#include <limits>
 
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
@@ -61,16 +62,19 @@ void Zan_MoneyEevntManager::cs_activity_get_list() {
 }
 
 // An activity that is already known stays exactly as it is, so that it keeps its details.
-// The list may hold thousands of activities, each of which is looked for among those held.
+// The list may hold thousands of activities, each of which is looked for among those held: by its id, of
+// which there are few enough to mark each in a table.
 void Zan_MoneyEevntManager::sc_activity_get_list(const ActivityListReply& reply) {
-    std::unordered_set<uint16_t> listed;
-    for (const ActivityHeading& heading : reply.value) listed.insert(heading.activityID);
-    const auto isOver = [&](const ActivityHeading& held) { return !listed.contains(held.activityID); };
+    using Ids = std::bitset<std::numeric_limits<uint16_t>::max() + 1>;
+    Ids listed;
+    for (const ActivityHeading& heading : reply.value) listed.set(heading.activityID);
+    const auto isOver = [&](const ActivityHeading& held) { return !listed.test(held.activityID); };
     hasChange_ = std::erase_if(activities_, isOver) > 0;
-    std::unordered_set<uint16_t> held;
-    for (const ActivityHeading& heading : activities_) held.insert(heading.activityID);
+    Ids held;
+    for (const ActivityHeading& heading : activities_) held.set(heading.activityID);
     for (const ActivityHeading& heading : reply.value) {
-        if (!held.insert(heading.activityID).second) continue;
+        if (held.test(heading.activityID)) continue;
+        held.set(heading.activityID);
         activities_.push_back({heading, {}});
         hasChange_ = true;
     }
