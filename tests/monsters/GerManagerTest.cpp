@@ -351,6 +351,19 @@ TEST(SmallMap, KeepsItsEntriesInKeyOrderInItsRoomAndPastIt) {
     map[3] = 30;
     EXPECT_THAT(map, ElementsAre(Pair(3, 30u)));
     EXPECT_THAT(copy, ElementsAre(Pair(1, 11u), Pair(2, 20u), Pair(4, 40u)));
+
+    // Keys before, between and equal to those in the room, which is searched from its end.
+    SmallMap<uint8_t, uint32_t, 4> room;
+    const std::pair<uint8_t, uint32_t> entries[] = {{3, 30}, {1, 10}, {2, 20}, {3, 31}, {1, 11}, {0, 1}};
+    for (const auto& [key, value] : entries) room[key] = value;
+    EXPECT_THAT(room, ElementsAre(Pair(0, 1u), Pair(1, 11u), Pair(2, 20u), Pair(3, 31u)));
+    room[2] = 21;
+    room[5] = 50;
+    room[4] = 40;
+    room[6] = 60;
+    room[0] = 2;
+    EXPECT_THAT(room, ElementsAre(Pair(0, 2u), Pair(1, 11u), Pair(2, 21u), Pair(3, 31u), Pair(4, 40u),
+                                  Pair(5, 50u), Pair(6, 60u)));
 }
 
 }  // namespace

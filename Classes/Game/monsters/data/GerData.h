@@ -49,26 +49,33 @@ public:
     const Value& at(const Key& key) const { return const_cast<SmallMap*>(this)->at(key); }
 
     Value& operator[](const Key& key) {
-        // Entries come from the wire in their order: one past the last is added without a search.
-        if (spill_.empty() && used_ < Room && (used_ == 0 || room_[used_ - 1].first < key)) {
-            room_[used_] = {key, Value{}};
-            return room_[used_++].second;
-        }
-        iterator found = lowerBound(key);
-        if (found != end() && found->first == key) return found->second;
-        const auto at = found - begin();
-        if (spilled() || used_ == Room) {
-            if (!spilled()) {
-                spill_.reserve(2 * Room);
-                spill_.assign(room_.begin(), room_.end());
-                used_ = 0;
+        const bool spilled = !spill_.empty();
+        value_type* const first = spilled ? spill_.data() : room_.data();
+        const size_t count = spilled ? spill_.size() : used_;
+        // Entries come from the wire in their order, so the search starts at the end, where one past the last
+        // is found at the first look; in the room it steps back. A few plain steps, since every entry of a
+        // long reply comes here.
+        size_t at = count;
+        if (count > 0 && !(first[count - 1].first < key)) {
+            if (spilled) {
+                at = static_cast<size_t>(lowerBound(key) - first);
+            } else {
+                while (at > 0 && !(first[at - 1].first < key)) --at;
             }
-            return spill_.insert(spill_.begin() + at, {key, Value{}})->second;
         }
-        std::move_backward(begin() + at, end(), end() + 1);
-        room_[at] = {key, Value{}};
-        ++used_;
-        return room_[at].second;
+        if (at < count && first[at].first == key) return first[at].second;
+        if (!spilled && used_ < Room) {
+            std::move_backward(first + at, first + count, first + count + 1);
+            first[at] = {key, Value{}};
+            ++used_;
+            return first[at].second;
+        }
+        if (!spilled) {
+            spill_.reserve(2 * Room);
+            spill_.assign(room_.begin(), room_.end());
+            used_ = 0;
+        }
+        return spill_.insert(spill_.begin() + static_cast<std::ptrdiff_t>(at), {key, Value{}})->second;
     }
 
     size_t erase(const Key& key) {
