@@ -254,6 +254,15 @@ Size measureText(std::string_view text, float fontSize, float wrapWidth) {
     return measureLines(breakLines(text, fontSize, wrapWidth), fontSize);
 }
 
+Size measureCharacter(char32_t character, float fontSize) {
+    const float size = Font::usableSize(fontSize);
+    const float line = Font::lineHeight(size);
+    // A line break alone ends one empty line and starts another, as in `breakLines`.
+    if (character == U'\n') return {0, 2 * line};
+    if (character == U'\t') character = U' ';
+    return {isControl(character) ? 0 : std::max(0.0f, font().advance(character, size)), line};
+}
+
 std::u32string decodeUtf8(std::string_view text) {
     // The library's own repair throws on a sequence that the end of the text cuts short.
     std::u32string characters;

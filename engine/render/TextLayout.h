@@ -58,6 +58,9 @@ bool fitsWidth(std::u32string_view characters, float fontSize, float width);
 /// text has no size.
 Size measureText(std::string_view text, float fontSize, float wrapWidth = 0);
 Size measureLines(const std::vector<TextLine>& lines, float fontSize);
+/// The size `measureText` finds for the one character, without making a text of it: for laying out a long
+/// text a character at a time.
+Size measureCharacter(char32_t character, float fontSize);
 
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view characters);

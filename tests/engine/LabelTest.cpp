@@ -161,6 +161,17 @@ TEST_F(LabelTest, TakesAnyBytesAndAnySize) {
     screenshot();
 }
 
+// What a long text laid out a character at a time measures of each, as its one-character text measures.
+TEST_F(LabelTest, ACharacterMeasuresAsItsOwnText) {
+    for (const char32_t character : {U'a', U'W', U' ', U'\t', U'\n', U'\r', U'\x01', U'\x7f', U'\u4e2d',
+                                     U'\uFFFD', U'\U0001F600', U'\uFDD0'}) {
+        for (const float size : {-1.f, 0.f, 13.f, 20.f, 1e9f}) {
+            EXPECT_EQ(measureCharacter(character, size), measureText(encodeUtf8({&character, 1}), size))
+                << static_cast<uint32_t>(character) << " at " << size;
+        }
+    }
+}
+
 /// Counts what goes up to the device.
 class CountingBackend final : public RenderBackend {
 public:

@@ -153,7 +153,7 @@ void RbfParser::parseElements2Row(const std::vector<sRbText>& elements) {
         if (characters.empty()) line.push_back({.run = &element});
         for (size_t at = 0; at < characters.size(); ++at) {
             const char32_t code = characters[at];
-            const Size size = engine::measureText(engine::encodeUtf8({&code, 1}), element.fontSize);
+            const Size size = engine::measureCharacter(code, element.fontSize);
             // A space that does not fit hangs at the row's end, so that the next row does not start with it.
             if (x > 0 && x + size.width > content_.lockWidth && code != U' ') {
                 // Rows break as labels do (a closing mark never starts a row, nor an opening one ends it):
