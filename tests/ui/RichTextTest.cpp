@@ -78,6 +78,8 @@ TEST_F(RichTextTest, NoRowStartsWithAClosingMarkOrEndsWithAnOpeningOne) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         // The character that goes down with a closing mark takes the one before it along: a word of two.
         {"<prop -30>一二三四五六！七", "[一二三四]|[五六！七]"},
+        // The same at the run's second row.
+        {"<prop -30>一二三四五六七八九十甲乙！丙", "[一二三四五六]|[七八九十]|[甲乙！丙]"},
         {"<prop -30>一二三四五<prop ffff0000-30>六<prop -30>！", "[一二三四]|[五][六][！]"},
         {"<prop -30>一二三四五！！！", "[一二三]|[四五！！！]"},
         {"<prop -30>一二三四五星数。", "[一二三四五]|[星数。]"},

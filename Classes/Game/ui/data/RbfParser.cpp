@@ -157,10 +157,20 @@ void RbfParser::parseElements2Row(const std::vector<sRbText>& elements) {
             // A space that does not fit hangs at the row's end, so that the next row does not start with it.
             if (x > 0 && x + size.width > content_.lockWidth && code != U' ') {
                 // Rows break as labels do (a closing mark never starts a row, nor an opening one ends it):
-                // the characters before it go down with it, unless they fill the whole row.
-                std::u32string row;
-                for (const Glyph& glyph : line) row += glyph.code;
-                row += characters.substr(at);
+                // the characters before it go down with it, unless they fill the whole row. A row of this run
+                // alone is the run's own characters from the row's first on; only a row that began in an
+                // earlier run is put together, so that a long run is not copied again for each of its rows.
+                const bool ownRun = line.size() <= at && std::ranges::all_of(line, [&](const Glyph& glyph) {
+                                        return glyph.run == &element;
+                                    });
+                std::u32string joined;
+                if (!ownRun) {
+                    for (const Glyph& glyph : line) joined += glyph.code;
+                    joined += std::u32string_view(characters).substr(at);
+                }
+                const std::u32string_view row = ownRun
+                                                    ? std::u32string_view(characters).substr(at - line.size())
+                                                    : std::u32string_view(joined);
                 size_t cut = engine::lineEnd(row, line.size());
                 if (cut == 0) cut = line.size();
                 std::vector<Glyph> carried(line.begin() + static_cast<std::ptrdiff_t>(cut), line.end());
