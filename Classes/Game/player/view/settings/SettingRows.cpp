@@ -147,10 +147,9 @@ class Zan_NodeUnitLock : public Zan_LayerWindow {
 public:
     Zan_NodeUnitLock() {
         loadLayout("ccbfiles/obj_setting_unit07.ccbi");
-        onArrival({RolePushSettingResult::id}, [this] {
-            Zan_Message::removeALLMessage();
-            dirty();
-        });
+        // The settings take the switch's wait box away: they draw their rows anew on this answer, and the
+        // row that asked is gone before it would hear it.
+        onArrival({RolePushSettingResult::id}, [this] { dirty(); });
     }
 
 private:

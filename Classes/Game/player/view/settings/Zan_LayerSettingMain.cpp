@@ -1,5 +1,6 @@
 #include "Game/player/view/settings/Zan_LayerSettingMain.h"
 
+#include "Game/player/data/RoleMessages.h"
 #include "Game/player/data/Zan_RoleData.h"
 #include "Game/player/data/showRewards.h"
 #include "Game/player/view/settings/SettingRows.h"
@@ -9,6 +10,8 @@
 Zan_LayerSettingMain::Zan_LayerSettingMain() {
     loadLayout("ccbfiles/gui_main_setting.ccbi");
     listen(&Zan_LayerSettingMain::sc_gift_request);
+    // The answer to a row's switch, which the row that asked may not live to hear.
+    onArrival({RolePushSettingResult::id}, [] { Zan_Message::removeALLMessage(); });
 }
 
 void Zan_LayerSettingMain::bind(LayoutBinder& layout) {
