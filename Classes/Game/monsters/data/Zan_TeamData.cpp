@@ -260,8 +260,9 @@ void Zan_TeamData::sc_ger_unload(const GerUnloadResult& reply) {
     }
 }
 
+// The powers follow whatever moved them, the player's own act or his union's technologies when a union takes
+// him in: that act's own answer closes its wait box, and this one leaves the boxes be.
 void Zan_TeamData::sc_ger_refresh_power(const GerRefreshPower& push) {
-    Zan_Message::removeALLMessage();
     oldFightPower_ = getFightPower();
     for (const auto& [position, power] : push.powers) {
         const TeamSlot* slot = slotAt(position);

@@ -135,6 +135,8 @@ using FamilyInviteRequest = ValueMessage<13393, uint32_t>;
 /// The applicant gets it too, with the flag 1.
 using FamilyAgreeJoinResult = FamilyReply<13314, 0, FamilyChange<Vey_FamilyInfo>>;
 inline constexpr int8_t familyApplicationGone = 2;
+/// The flag of an approval that tells the applicant himself that he is in.
+inline constexpr uint8_t acceptedApplicant = 1;
 inline constexpr ResultText familyAgreeJoinFailures[] = {
     {familyApplicationGone, TextId{"20000032"}},
     {10, TextId{"20000217"}},

@@ -210,7 +210,8 @@ void Zan_UnionManager::sc_family_agree_join(const FamilyAgreeJoinResult& reply) 
     if (!reply.succeeded()) {
         return showUnionRefusal(FamilyTextBase::agreeJoin, reply.result, familyAgreeJoinFailures);
     }
-    Zan_Message::removeALLMessage();
+    // An applicant hears of his acceptance whenever the leader gives it: that word closes none of his boxes.
+    if (reply.value.flag != acceptedApplicant) Zan_Message::removeALLMessage();
     updateMembers(reply.value.now);
 }
 

@@ -129,7 +129,7 @@ void Zan_LayerCreateUnionList::sc_family_get_info(const FamilyGetInfoReply& /*re
 
 // The applicant hears of the acceptance under the id of the approval, with the flag 1.
 void Zan_LayerCreateUnionList::sc_family_agree_join(const FamilyAgreeJoinResult& reply) {
-    if (reply.succeeded() && reply.value.flag == 1) unions().cs_family_get_info();
+    if (reply.succeeded() && reply.value.flag == acceptedApplicant) unions().cs_family_get_info();
 }
 
 void Zan_LayerCreateUnionList::sc_family_request_join(const FamilyRequestJoinResult& reply) {
