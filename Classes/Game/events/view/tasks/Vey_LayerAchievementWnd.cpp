@@ -24,10 +24,12 @@ Vey_LayerAchievementWnd::Vey_LayerAchievementWnd() {
     NSGameHelper::adjustScrollNode(list_);
     const bool waiting = tasks() && tasks()->getAchievementCompleteCount() > 0;
     selectTab(waiting ? Tab::finished : Tab::unfinished);
-    onArrival({TaskGetInfoReply::id, TaskNotifyChange::id}, [this] {
+    onArrival({TaskGetInfoReply::id}, [this] {
         Zan_Message::removeALLMessage();
         dirty();
     });
+    // A change comes of itself too (the day's turn starts the daily tasks again): it closes no wait box.
+    redrawOn({TaskNotifyChange::id});
     listen<TaskOperateReply>([this](const auto& reply) { onClaimed(reply); });
     listen<TaskError>([](const auto& reply) {
         Zan_Message::removeALLMessage();

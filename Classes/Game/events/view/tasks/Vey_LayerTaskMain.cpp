@@ -63,8 +63,8 @@ Vey_LayerTaskMain::Vey_LayerTaskMain() {
         Zan_Message::removeALLMessage();
         Zan_Message::showResult(taskErrors, reply.result);
     });
+    // A change comes of itself too (the day's turn starts the daily tasks again): it closes no wait box.
     listen<TaskNotifyChange>([this](const auto& change) {
-        Zan_Message::removeALLMessage();
         const auto isBox = [](uint32_t taskId) {
             return taskId > firstBoxTask && taskId <= firstBoxTask + 4;
         };
