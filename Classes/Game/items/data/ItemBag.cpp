@@ -4,6 +4,7 @@
 
 #include "Common/Engine.h"
 #include "Common/Lookup.h"
+#include "Common/SortByKey.h"
 #include "Game/items/data/ItemTables.h"
 #include "Game/player/data/ItemIds.h"
 
@@ -36,7 +37,10 @@ void distribute(const ItemRefs& items, auto& lists) {
 
 /// The items in the order of their places, which a search then takes without a table of its own.
 ItemRefs inPlaceOrder(ItemRefs items) {
-    std::ranges::sort(items, std::less{});
+    // By their addresses, which is how std::less orders them, as plain numbers: a sort that compared them
+    // took half the time of filing a long reply under the sanitizers.
+    stableSortByKey(items.begin(), items.end(),
+                    [](const ItemData* item) { return reinterpret_cast<uintptr_t>(item); });
     return items;
 }
 
@@ -174,12 +178,7 @@ uint64_t ItemBag::orderKey(const ItemData& item) const {
 }
 
 void ItemBag::sort(std::span<const ItemData*> items) const {
-    using Keyed = std::pair<uint64_t, const ItemData*>;
-    std::vector<Keyed> keyed;
-    keyed.reserve(items.size());
-    for (const ItemData* item : items) keyed.emplace_back(orderKey(*item), item);
-    std::ranges::stable_sort(keyed, {}, &Keyed::first);
-    std::ranges::transform(keyed, items.begin(), &Keyed::second);
+    stableSortByKey(items.begin(), items.end(), [this](const ItemData* item) { return orderKey(*item); });
 }
 
 void ItemBag::sortIfDue() const {
