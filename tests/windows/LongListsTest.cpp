@@ -28,11 +28,11 @@ constexpr size_t longestCount = 65'535;
 /// Elements of up to this many bytes fill a longest count; a list of larger ones gets as many as fit.
 constexpr size_t roomPerElement = 16;
 /// What the handler and the next frame may take in the game as it ships. Unoptimised and under the sanitizers
-/// the same work takes 10 to 50 times as long, and there the bound is fifteen times as long: alone, the
-/// slowest kinds take 0.5 to 0.75 s there, and all but fifteen of some 600 kinds under 0.6 s, but in a whole
-/// check, one test for each core, a slow kind (11707) has taken just over a second as the least
-/// of five tries; a card or a node for each element, or a look-up for each entry among all the others, takes
-/// many seconds.
+/// the same work takes 10 to 50 times as long, and there the bound is fifteen times as long: with three of
+/// these tests at once beside other work, all but three of some 600 kinds take under 0.5 s there, but the
+/// monster list under the partners' window, which orders every monster, up to 0.86 s, and a whole check, one
+/// test for each core, has made a kind more than a third slower again; a card or a node for each element, or
+/// a look-up for each entry among all the others, takes many seconds.
 #if defined(__OPTIMIZE__)
 constexpr auto mostTime = std::chrono::milliseconds(100);
 #else
