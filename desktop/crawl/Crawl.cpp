@@ -528,7 +528,8 @@ private:
     /// not fresh (the way back, or a finger put down elsewhere, left it hidden: the reward bar closed).
     bool play(const Place& place, const Act& act);
     /// Waits, as a player does, until a window opens or closes by itself, or that long; answers the step.
-    std::string waitForAWindow(float longest);
+    /// `since` is the game time that has passed already since the step before, which the step counts too.
+    std::string waitForAWindow(float longest, float since = 0);
     /// Runs a tap's steps with its replies kept back, as a slow network or an impatient player meets them:
     /// for the crawl's seconds, or until the wait box has given up and the back key is pressed. Adds the
     /// steps that replay it to `steps`, and answers the requests of the tap.
@@ -895,7 +896,8 @@ bool Crawler::play(const Place& place, const Act& act) {
         journey_->waitForReplies();
         // A sign-up whose match the server is finding, or a flight set off: the player waits for the room or
         // for the island.
-        if (!act.isWait && !awaitedBefore && awaitsTheServer()) waited = waitForAWindow(longestWait);
+        if (!act.isWait && !awaitedBefore && awaitsTheServer())
+            waited = waitForAWindow(longestWait, settleSeconds);
     } catch (const Failure& failure) {
         outcome = fmt::format("cannot be done: {}", failure.what());
         if (!fresh) return false;
@@ -1148,9 +1150,9 @@ std::vector<std::string> Crawler::waitForAnswer(const Act& act) {
     return {fmt::format("wait {:g}", waited)};
 }
 
-std::string Crawler::waitForAWindow(float longest) {
+std::string Crawler::waitForAWindow(float longest, float since) {
     const std::vector<std::string> before = look().windows;
-    float waited = 0;
+    float waited = since;
     while (waited < longest && look().windows == before) {
         journey_->wait(fightLookSeconds);
         waited += fightLookSeconds;
