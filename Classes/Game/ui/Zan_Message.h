@@ -59,8 +59,8 @@ public:
     /// The wait box, which swallows every touch until removeALLMessage or the time-out.
     static void showWait(float seconds = usualWaitSeconds, std::function<void()> onTimeout = {},
                          std::optional<Point> at = {});
-    /// The same, unseen.
-    static void blockTouches(float seconds);
+    /// The same, unseen. The caller that takes it away before its time takes away only this box.
+    static Weak<Node> blockTouches(float seconds);
 
     static void showEditBox(std::string_view title, std::string_view placeholder, std::string_view caption,
                             std::function<void(const std::string& typed)> onConfirm);

@@ -57,11 +57,11 @@ void Vey_FunctionPveMain::onClose() {
     constexpr float waitSeconds = 10;
     timelines()->setOnComplete(guarded(this, [this] { onCloseComplete(); }));
     timelines()->play("close");
-    Zan_Message::blockTouches(waitSeconds);
+    closingShield_ = Zan_Message::blockTouches(waitSeconds);
 }
 
 void Vey_FunctionPveMain::onCloseComplete() {
-    Zan_Message::removeALLMessage();
+    if (closingShield_) closingShield_->removeFromParent();
     removeFromParent();
 }
 

@@ -28,6 +28,9 @@ private:
     Member<Node> frame_;
     Member<Node> strip_;
     std::vector<Ref<Zan_LayerWindow>> entries_;
+    /// What keeps the touches out while the strip leaves; the box that a window opened meanwhile shows in
+    /// its place is that window's.
+    Weak<Node> closingShield_;
 };
 
 class Vey_FunctionPvpMain : public Vey_FunctionPveMain {

@@ -73,8 +73,10 @@ void Zan_Message::showWait(float seconds, std::function<void()> onTimeout, std::
     showShield(at)->wait(std::min(seconds, longestWaitSeconds), std::move(onTimeout));
 }
 
-void Zan_Message::blockTouches(float seconds) {
-    showShield()->runAction(sequence(delay(seconds), removeSelf()));
+Weak<Node> Zan_Message::blockTouches(float seconds) {
+    const Ref<Zan_MessageBox3> box = showShield();
+    box->runAction(sequence(delay(seconds), removeSelf()));
+    return box.get();
 }
 
 void Zan_Message::showEditBox(std::string_view title, std::string_view placeholder, std::string_view caption,
