@@ -170,17 +170,33 @@ void Zan_MailData::sc_hist_unreadNum(const HistUnreadNum& push) {
     if (Zan_MailsOperator* table = findTable(tables_, push.table)) table->setUnReadCout(push.unread);
 }
 
-// Acting on a mail. Whatever the result, the mail has nearly always served its purpose.
+// Acting on a mail. Whatever the result, the mail has nearly always served its purpose. The result is told
+// only while the player waits for it: one that comes after its wait box has gone finds him elsewhere, and
+// what it changed is kept without a word.
+
+void Zan_MailData::act(const auto& request) {
+    send(request);
+    acting_.await(Zan_Message::usualWaitSeconds);
+}
+
+bool Zan_MailData::actAnswered() {
+    if (!acting_.end()) return false;
+    Zan_Message::removeALLMessage();
+    return true;
+}
 
 void Zan_MailData::cs_mail_draw_reward(uint64_t mailID) {
     pendingID_ = mailID;
-    sendAndWait(MailDrawReward{mailID});
+    act(MailDrawReward{mailID});
 }
 
 void Zan_MailData::sc_mail_draw_reward(const MailDrawRewardResult& reply) {
-    Zan_Message::removeALLMessage();
-    if (reply.result == MailDrawRewardResult::noRoom) return Zan_Message::showMessage(getText("20000227"));
-    if (reply.result == MailDrawRewardResult::mailGone) {
+    const bool awaited = actAnswered();
+    if (reply.result == MailDrawRewardResult::noRoom) {
+        if (awaited) Zan_Message::showMessage(getText("20000227"));
+        return;
+    }
+    if (awaited && reply.result == MailDrawRewardResult::mailGone) {
         Zan_GameInfo::ShowWndTip("mail_rewardget_result.xml", reply.result, "关闭");
     }
     removeMail(pendingID_);
@@ -188,23 +204,21 @@ void Zan_MailData::sc_mail_draw_reward(const MailDrawRewardResult& reply) {
 
 void Zan_MailData::cs_mail_delete(uint64_t mailID) {
     pendingID_ = mailID;
-    sendAndWait(MailDelete{mailID, queryMailTabel(mailID)});
+    act(MailDelete{mailID, queryMailTabel(mailID)});
 }
 
 void Zan_MailData::sc_mail_delete(const MailDeleteResult& reply) {
-    Zan_Message::removeALLMessage();
-    Zan_GameInfo::ShowWndTip("mail_delete_result.xml", reply.result, "关闭");
+    if (actAnswered()) Zan_GameInfo::ShowWndTip("mail_delete_result.xml", reply.result, "关闭");
     removeMail(pendingID_);
 }
 
 void Zan_MailData::cs_mail_agree_friend(uint64_t mailID) {
     pendingID_ = mailID;
-    sendAndWait(MailAgreeFriend{mailID});
+    act(MailAgreeFriend{mailID});
 }
 
 void Zan_MailData::sc_mail_agree_friend(const MailAgreeFriendResult& reply) {
-    Zan_Message::removeALLMessage();
-    Zan_GameInfo::ShowWndTipLite("mail_agree_friend_result.xml", reply.result);
+    if (actAnswered()) Zan_GameInfo::ShowWndTipLite("mail_agree_friend_result.xml", reply.result);
     removeMail(pendingID_);
 }
 
@@ -216,12 +230,11 @@ void Zan_MailData::sc_friend_remove_request(const FriendRemoveRequest&) {
 
 void Zan_MailData::cs_mail_invite_operate(uint64_t mailID, MailInviteAnswer answer) {
     pendingID_ = mailID;
-    sendAndWait(MailInviteOperate{mailID, answer});
+    act(MailInviteOperate{mailID, answer});
 }
 
 void Zan_MailData::sc_mail_invite_operate(const MailInviteOperateResult& reply) {
-    Zan_Message::removeALLMessage();
-    Zan_Message::showResult(mailInviteTexts, reply.result);
+    if (actAnswered()) Zan_Message::showResult(mailInviteTexts, reply.result);
     removeMail(pendingID_);
 }
 

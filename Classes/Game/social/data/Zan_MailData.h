@@ -65,6 +65,10 @@ private:
 
     template <class Request>
     void fetchNewest(kmMailsTable table);
+    /// Sends an act on a mail behind its wait box.
+    void act(const auto& request);
+    /// Whether the player still waited for the act's result (its box is taken away then).
+    bool actAnswered();
     void setUnreadCounts(const MailUnreadCounts& counts);
     void answered(kmMailsTable table);
 
@@ -72,6 +76,8 @@ private:
     std::set<kmMailsTable> requested_;
     /// A table's list while it is awaited: unanswered, the table counts as never asked for.
     std::map<kmMailsTable, PendingRequest> fetching_;
+    /// An act on a mail while its wait box stands.
+    PendingRequest acting_;
     /// The mail of the last action, since no reply names it.
     uint64_t pendingID_ = 0;
     HistReplay replay_;
