@@ -2,6 +2,8 @@
 
 #include <numbers>
 
+#include "engine/scene/NextFrame.h"
+
 namespace engine {
 namespace {
 
@@ -77,7 +79,8 @@ void ProgressTimer::followSprite() {
     drawnLook_ = lookOf(*sprite_);
     constexpr std::string_view followTimer = "followSprite";
     if (timers().isScheduled(followTimer)) return;
-    timers().everyFrame(followTimer, [this] {
+    // A change to the sprite is made by something that brings frames of its own.
+    watch(timers(), followTimer, [this] {
         if (sprite_ && lookOf(*sprite_) != drawnLook_) markChanged();
     });
 }

@@ -1,11 +1,14 @@
 #include "engine/scene/Director.h"
 
+#include <atomic>
+#include <limits>
 #include <mutex>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Memory.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/NextFrame.h"
 #include "engine/scene/SceneStack.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/TouchDispatcher.h"
@@ -36,6 +39,41 @@ PostedWork& postedWork() {
     // Never destroyed: other threads may still post at process exit.
     static auto* work = new PostedWork;
     return *work;
+}
+
+constexpr float never = std::numeric_limits<float>::infinity();
+
+struct Waking {
+    std::atomic<bool> woken = false;
+    std::mutex mutex;
+    std::function<void()> hook;
+};
+
+Waking& waking() {
+    // Never destroyed, as the posted work.
+    static auto* waking = new Waking;
+    return *waking;
+}
+
+/// Render thread.
+struct Due {
+    /// The soonest that was asked since the end of the last frame.
+    float asked = never;
+    /// As the last frame left things.
+    float next = 0;
+};
+
+Due& due() {
+    // Never destroyed: what ends at process exit may still ask.
+    static auto* due = new Due;
+    return *due;
+}
+
+/// After a frame in which nothing ran or changed: the earliest timer, or what was asked.
+float dueAfterStillFrame(float timeScale) {
+    const std::optional<double> timer = scheduler().secondsToNextTimer();
+    if (!timer || timeScale <= 0) return due().asked;
+    return std::min(due().asked, static_cast<float>(*timer / timeScale));
 }
 
 }  // namespace
@@ -123,10 +161,16 @@ Point Director::worldToSurface(Point world) const {
 
 void Director::runFrame(float seconds) {
     state_->drewNewFrame = false;
-    if (state_->stopped) return;
+    // Before the posted work is taken: whatever comes after it wakes the host for the next frame.
+    waking().woken = false;
+    if (state_->stopped) {
+        due().next = never;
+        return;
+    }
     const auto start = std::chrono::steady_clock::now();
     state_->frameSeconds = std::max(0.f, seconds);
-    for (const auto& work : postedWork().take()) work();
+    const std::vector<std::function<void()>> posted = postedWork().take();
+    for (const auto& work : posted) work();
 
     const float scaled = state_->frameSeconds * state_->timeScale;
     state_->scenes.update(scaled);
@@ -145,6 +189,14 @@ void Director::runFrame(float seconds) {
     }
     state_->drewNewFrame = !repeats;
     releaseKeptObjects();
+    // A frame follows every frame in which something ran or changed, so that what watches every frame sees
+    // it.
+    const SceneStack& scenes = state_->scenes;
+    const bool follows = !posted.empty() || !repeats || scheduler().calledInLastTick() ||
+                         touchDispatcher().holdsAnyTouch() || scenes.isSliding() ||
+                         scenes.top() != scenes.running();
+    due().next = follows ? 0 : dueAfterStillFrame(state_->timeScale);
+    due().asked = never;
     trimHeapIfQuiet(std::chrono::steady_clock::now() - start);
 }
 
@@ -178,6 +230,7 @@ float Director::getFrameSeconds() const {
 }
 
 void Director::handleTouch(TouchPhase phase, int id, Point pixel) {
+    engine::askForFrame();
     if (!state_->takesInput()) return touchDispatcher().cancel(id);
     const Point location = surfaceToWorld(pixel);
     switch (phase) {
@@ -189,6 +242,7 @@ void Director::handleTouch(TouchPhase phase, int id, Point pixel) {
 }
 
 void Director::handleWheel(Point pixel, float notches) {
+    engine::askForFrame();
     if (state_->takesInput()) touchDispatcher().turnWheel(surfaceToWorld(pixel), notches);
 }
 
@@ -204,6 +258,7 @@ void Director::reset() {
     postedWork().take();
     // How the host shows frames stays.
     *state_ = {.drawsOnlyChanges = state_->drawsOnlyChanges};
+    due() = {};
 }
 
 Director& director() {
@@ -214,6 +269,28 @@ Director& director() {
 
 void post(std::function<void()> work) {
     postedWork().add(std::move(work));
+    wakeHost();
+}
+
+float secondsToNextFrame() {
+    return waking().woken ? 0 : std::min(due().next, due().asked);
+}
+
+void askForFrame(float seconds) {
+    due().asked = std::min(due().asked, std::max(0.f, seconds));
+}
+
+void wakeHost() {
+    Waking& state = waking();
+    state.woken = true;
+    const std::lock_guard lock(state.mutex);
+    if (state.hook) state.hook();
+}
+
+void setWakeHook(std::function<void()> hook) {
+    Waking& state = waking();
+    const std::lock_guard lock(state.mutex);
+    state.hook = std::move(hook);
 }
 
 }  // namespace engine

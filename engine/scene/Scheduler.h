@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Timers.h"
@@ -22,6 +24,10 @@ struct Timer {
     float interval = 0;
     bool repeats = false;
     bool paused = false;
+    /// For a timer of every frame: whether the frames must keep coming while it runs. A watch runs only in
+    /// the frames that something else brings.
+    bool keepsFramesComing = true;
+    const Timers* owner = nullptr;
     double gathered = 0;
     double sinceCall = 0;
 };
@@ -33,10 +39,18 @@ public:
     void tick(float seconds);
     /// Counts the ticks that have begun.
     uint64_t currentTick() const { return tick_; }
+    /// In scaled seconds from the last tick, when the next timer is due: 0 while a timer of every frame
+    /// runs that is no watch, none while only watches run.
+    std::optional<double> secondsToNextTimer() const;
+    /// Whether the last tick called a timer other than a watch.
+    bool calledInLastTick() const { return called_; }
+    /// The set's timer of that name that has not ended, or null.
+    Timer* find(const Timers& owner, std::string_view name) const;
 
 private:
     std::vector<std::shared_ptr<Timer>> timers_;
     uint64_t tick_ = 0;
+    bool called_ = false;
 };
 
 Scheduler& scheduler();

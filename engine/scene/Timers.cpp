@@ -21,6 +21,7 @@ void Timers::every(std::string_view name, float seconds, TimerCallback callback)
     if (!timer) timer = add(name);
     timer->interval = seconds;
     timer->repeats = true;
+    timer->keepsFramesComing = true;
     timer->callback = std::make_shared<TimerCallback>(std::move(callback));
 }
 
@@ -56,7 +57,7 @@ Timer* Timers::find(std::string_view name) const {
 }
 
 Timer* Timers::add(std::string_view name) {
-    auto timer = std::make_shared<Timer>(Timer{.name = std::string(name), .paused = paused_});
+    auto timer = std::make_shared<Timer>(Timer{.name = std::string(name), .paused = paused_, .owner = this});
     std::erase_if(timers_, [](const auto& old) { return !old->callback; });
     timers_.push_back(timer);
     scheduler().add(timer);

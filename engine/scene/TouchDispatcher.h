@@ -24,6 +24,8 @@ public:
     void turnWheel(Point location, float notches);
     /// The layers that have claimed a finger which is still down.
     std::vector<Layer*> claimants(int id) const;
+    /// Whether a finger is down.
+    bool holdsAnyTouch() const { return !fingers_.empty(); }
 
 private:
     struct Claim {
