@@ -3,6 +3,7 @@
 #ifdef __ANDROID__
 #include <android/log.h>
 #endif
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include "Common/GameApplication.h"
@@ -10,6 +11,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NextFrame.h"
 #include "jni/JavaAudio.h"
 #include "jni/JniBridge.h"
 
@@ -37,6 +39,12 @@ void refuseToStart(JNIEnv* env, const std::string& reason) {
     if (const jclass type = env->FindClass("java/lang/IllegalStateException")) {
         env->ThrowNew(type, ("the game cannot start: " + reason).c_str());
     }
+}
+
+/// Readable from a wake of the game until its next frame: the app watches it on its render thread.
+int wakeDescriptor() {
+    static const int descriptor = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    return descriptor;
 }
 
 bool isWritableFolder(const std::string& folder) {
@@ -88,6 +96,7 @@ JNI_EXPORT(void, GameRenderer, nativeInit)(JNIEnv* env, jclass, jint width, jint
 
     engine::setAudio(std::make_unique<JavaAudio>());
     engine::keyboard().setHook(showKeyboard);
+    engine::setWakeHook([] { eventfd_write(wakeDescriptor(), 1); });
     director().setSurfaceSize({static_cast<float>(width), static_cast<float>(height)});
     director().setDrawsOnlyChanges(true);
     application.emplace().applicationDidFinishLaunching();
@@ -96,9 +105,23 @@ JNI_EXPORT(void, GameRenderer, nativeInit)(JNIEnv* env, jclass, jint width, jint
 /// True when the frame drew something new, which the app then shows; false when the surface still shows it.
 JNI_EXPORT(jboolean, GameRenderer, nativeRender)(JNIEnv*, jclass) {
     if (!application) return JNI_FALSE;
+    // A wake that comes from here on brings the next frame.
+    eventfd_t wakes = 0;
+    eventfd_read(wakeDescriptor(), &wakes);
     const Clock::time_point before = std::exchange(lastFrame, Clock::now());
     director().runFrame(std::chrono::duration<float>(lastFrame - before).count());
     return director().drewNewFrame() ? JNI_TRUE : JNI_FALSE;
+}
+
+/// After nativeRender: the seconds from that frame's start to the next frame; 0 when it is due at once, and
+/// infinity when only a touch, a text or the wake descriptor can bring one.
+JNI_EXPORT(jfloat, GameRenderer, nativeNextFrameDue)(JNIEnv*, jclass) {
+    return application ? engine::secondsToNextFrame() : 0;
+}
+
+/// An event descriptor that becomes readable when another thread brings the game something to do.
+JNI_EXPORT(jint, GameRenderer, nativeWakeDescriptor)(JNIEnv*, jclass) {
+    return wakeDescriptor();
 }
 
 /// The phase is 0 (began), 1 (moved), 2 (ended) or 3 (cancelled); the point is in pixels from the top left.

@@ -20,6 +20,8 @@ class GameRenderer {
     static native void nativeSetFolders(String appPackage, String writable);
     static native void nativeInit(int width, int height);
     static native boolean nativeRender();
+    static native float nativeNextFrameDue();
+    static native int nativeWakeDescriptor();
     static native void nativeTouch(int phase, int finger, float x, float y);
     static native void nativeInsertText(String text);
     static native void nativeDeleteBackward();

@@ -48,6 +48,10 @@ public class BridgeTest {
         render();
         expectCalls("playMusic[true, true]", "setNotLogin");
 
+        // The app renders when dirty: at once, at a time, or when the descriptor wakes it.
+        expect(GameRenderer.nativeNextFrameDue() >= 0, true);
+        expect(GameRenderer.nativeWakeDescriptor() >= 0, true);
+
         for (Class<?> type : List.of(WeiboManager.class, CommonSDKManager.class)) {
             for (Method method : type.getDeclaredMethods()) {
                 if (!Modifier.isNative(method.getModifiers())) continue;
@@ -142,6 +146,7 @@ public class BridgeTest {
     /** Numbers that no device gives, and every entry before the first surface. */
     static void hostileNumbers() throws Exception {
         GameRenderer.nativeRender();
+        GameRenderer.nativeNextFrameDue();
         GameRenderer.nativeTouch(0, 1, 10, 10);
         GameRenderer.nativeInsertText("字");
         GameRenderer.nativeDeleteBackward();
