@@ -1,6 +1,8 @@
 // What the main scene costs while the player comes and goes, or does nothing.
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "Common/net/AccountMessages.h"
@@ -58,11 +60,12 @@ double countIdleRequests() {
     return others;
 }
 
-/// A window where nothing moves, as the host runs it: sixty frames a second, each drawn only when it would
-/// differ from the last. The frames' CPU time over their time of play, in per cent of one core. The host's
-/// waiting and the display's work come on top of it, so the limit leaves them most of the five per cent that
-/// a still window may take.
+/// A window where nothing moves, as the host runs it: each frame drawn only when it would differ from the
+/// last, and the host asleep until the next is due or a display's beat has passed, whichever is later. The
+/// frames' CPU time over their time of play, in per cent of one core. The host's waiting and the display's
+/// work come on top of it, so the limit leaves them most of the five per cent that a still window may take.
 double perCentOfACoreAtAStillWindow() {
+    using desktop::VirtualClock;
     bench::Playing game;
     game.step("start veteran");
     game.step("tap node_email");
@@ -71,17 +74,22 @@ double perCentOfACoreAtAStillWindow() {
     const bench::Drawing drawing;
     engine::director().setDrawsOnlyChanges(true);
     game.step("wait 1");
-    constexpr int frames = 600;
-    int drawn = 0;
+    const int playFrames = VirtualClock::framesIn(10);
+    int frames = 0, drawn = 0;
     const double start = bench::threadSeconds();
-    for (int frame = 0; frame < frames; ++frame) {
-        game.journey().runFrame();
+    for (int played = 0; played < playFrames; ++frames) {
+        // A second at most, as the window waits.
+        const float due = std::min(game.journey().host().secondsToNextFrame(), 1.f);
+        const int length = std::max(static_cast<int>(std::ceil(due / VirtualClock::frameSeconds)), 1);
+        game.journey().runFrame(length);
         drawn += engine::director().drewNewFrame();
+        played += length;
     }
     const double seconds = bench::threadSeconds() - start;
     engine::director().setDrawsOnlyChanges(false);
-    fmt::print("    the mail list: {} of {} frames drawn in {:.3f} s of CPU\n", drawn, frames, seconds);
-    return 100 * seconds / (frames * desktop::VirtualClock::frameSeconds);
+    fmt::print("    the mail list: {} frames in 10 s ({} at sixty a second), {} drawn, in {:.3f} s of CPU\n",
+               frames, playFrames, drawn, seconds);
+    return 100 * seconds / (playFrames * VirtualClock::frameSeconds);
 }
 
 double residentPages() {

@@ -19,6 +19,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NextFrame.h"
 
 namespace desktop {
 
@@ -37,6 +38,8 @@ Host::Host(const Options& options, std::unique_ptr<Window> window)
     if (window_) {
         window_->setOnHidden([this](bool hidden) { setInBackground(hidden); });
         engine::setAudio(openMixerAudio());
+        // A reply or a callback from another thread ends the wait between frames.
+        engine::setWakeHook([window = window_.get()] { window->wake(); });
     }
     if (options.server.empty()) {
         // Each sandbox adds to the log, so that a restart keeps what came before it.
@@ -48,6 +51,7 @@ Host::Host(const Options& options, std::unique_ptr<Window> window)
 }
 
 Host::~Host() {
+    engine::setWakeHook({});
     endGame();
     engine::setAudio(nullptr);
 }
@@ -148,6 +152,15 @@ bool Host::settle() {
     // As a share's file takes real time to write, and a frame here may take none.
     if (Zan_WeChatManager::isAlive()) Zan_WeChatManager::getInstance()->waitForTheFile();
     return !sandbox_ || sandbox_->settle(SocketClient::progress, [] { return http().waitForReplies({}); });
+}
+
+float Host::secondsToNextFrame() const {
+    // The sandbox answers an HTTP call only as it is advanced.
+    if (http().isBusy()) return 0;
+    const float game = engine::secondsToNextFrame();
+    const std::optional<double> sandbox =
+        sandbox_ ? sandbox_->secondsToNextWork(SocketClient::progress()) : std::nullopt;
+    return sandbox ? std::min(game, static_cast<float>(*sandbox)) : game;
 }
 
 bool Host::isAwaitingReplies() const {

@@ -30,6 +30,9 @@ public:
     bool settle();
     /// Whether a request waits for its answer, or an answer for its handler.
     bool isAwaitingReplies() const;
+    /// How long after the start of the last frame the next is due, for the game and the sandbox: a host
+    /// that runs in real time may wait that long for input, which the window's wake cuts short.
+    float secondsToNextFrame() const;
 
     Window* window() const { return window_.get(); }
     /// Null with real services.

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NextFrame.h"
 
 namespace desktop {
 namespace {
@@ -121,7 +122,8 @@ std::unique_ptr<Window> Window::open(Size size) {
     return nullptr;
 }
 
-Window::Window(SDL_Window* window, void* context) : window_(window), context_(context) {
+Window::Window(SDL_Window* window, void* context)
+    : window_(window), context_(context), wakeEvent_(SDL_RegisterEvents(1)) {
     SDL_SetWindowMinimumSize(window_, smallestSide, smallestSide);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
@@ -147,16 +149,30 @@ void Window::pollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
 }
 
-void Window::handleInputUntil(std::chrono::steady_clock::time_point until) {
+void Window::handleInputUntil(std::chrono::steady_clock::time_point soonest,
+                              std::chrono::steady_clock::time_point latest) {
     using namespace std::chrono;
+    bool came = false;
     for (SDL_Event event;;) {
-        const auto left = duration_cast<milliseconds>(until - steady_clock::now()).count();
-        if (left <= 0) break;
-        if (SDL_WaitEventTimeout(&event, int(left))) handle(event);
+        const auto left =
+            ceil<milliseconds>((came ? soonest : std::max(soonest, latest)) - steady_clock::now());
+        if (left.count() <= 0) break;
+        if (SDL_WaitEventTimeout(&event, int(left.count()))) {
+            handle(event);
+            came = true;
+        }
     }
     // A frame that began late has no time left to wait, but what came meanwhile is still read by it.
     pollEvents();
-    std::this_thread::sleep_until(until);
+    std::this_thread::sleep_until(soonest);
+}
+
+void Window::wake() {
+    if (wakeSent_.exchange(true)) return;
+    SDL_Event event{};
+    event.type = wakeEvent_;
+    // A full queue wakes the wait anyway.
+    if (SDL_PushEvent(&event) != 1) wakeSent_ = false;
 }
 
 void Window::present() {
@@ -194,6 +210,9 @@ void Window::putChangedParts() {
 }
 
 void Window::handle(const SDL_Event& event) {
+    // What it changes is followed by every frame's watches, in this frame and the next.
+    engine::askForFrame();
+    if (event.type == wakeEvent_) wakeSent_ = false;
     const auto pixel = [this](int x, int y) { return Point{float(x), float(y)} * density_; };
     switch (event.type) {
         case SDL_QUIT: closed_ = true; break;

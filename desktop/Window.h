@@ -1,7 +1,9 @@
 // The desktop window: the renderer draws into it, the mouse is a finger and the keys type.
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,9 +28,13 @@ public:
 
     /// Hands the input since the last call to the engine.
     void pollEvents();
-    /// Hands the input to the engine as it comes, until then. A typed character that the keyboard map
-    /// held only for the moment of its press is read while it still stands, not a frame later.
-    void handleInputUntil(std::chrono::steady_clock::time_point until);
+    /// Hands the input to the engine as it comes, until `soonest`, and on until `latest` unless input or a
+    /// wake comes first. A typed character that the keyboard map held only for the moment of its press is
+    /// read while it still stands, not a frame later.
+    void handleInputUntil(std::chrono::steady_clock::time_point soonest,
+                          std::chrono::steady_clock::time_point latest);
+    /// From any thread: ends the wait of handleInputUntil.
+    void wake();
     /// Shows what has been drawn.
     void present();
     bool isClosed() const { return closed_; }
@@ -58,6 +64,9 @@ private:
     bool putsParts_ = false;
     /// The size of the window as it was made, until the window manager first changes it.
     std::optional<engine::Size> made_;
+    /// The kind of event that wakes a wait, and whether one is on its way.
+    uint32_t wakeEvent_;
+    std::atomic<bool> wakeSent_ = false;
 };
 
 }  // namespace desktop

@@ -22,11 +22,12 @@ void play(Options options, std::unique_ptr<Window> window) {
     Host host(options, std::move(window));
     options.veteran ? host.startAs(sandbox::Profile::veteran) : host.launch();
 
-    // The window shows the last frame until it is given another, so a still screen is not drawn at all.
+    // The window shows the last frame until it is given another, so a still screen is not drawn at all, and
+    // the host sleeps until the next frame is due or input comes.
     engine::director().setDrawsOnlyChanges(true);
     FramePacer pacer;
     while (!interrupted && !(host.window() && host.window()->isClosed()))
-        host.runFrame(pacer.waitForNextFrame(host.window()));
+        host.runFrame(pacer.waitForNextFrame(host.window(), host.secondsToNextFrame()));
 }
 
 bool run(const Options& options) {

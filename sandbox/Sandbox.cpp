@@ -207,6 +207,13 @@ bool Sandbox::isBusy() const {
     return !state_->unanswered.empty();
 }
 
+std::optional<double> Sandbox::secondsToNextWork(const LinkProgress& client) const {
+    if (!state_->isLevelWith(client)) return 0.0;
+    const auto& agenda = state_->server.agenda_;
+    if (agenda.empty()) return std::nullopt;
+    return std::max(0.0, agenda.begin()->first - state_->server.elapsed());
+}
+
 Player& Sandbox::logInDirectly(Profile profile, uint16_t serverId) {
     Player& player = server().player(std::string(nameOf(profile)), profile);
     if (serverId != 0) player.state<LoginServer>().id = serverId;

@@ -65,6 +65,10 @@ public:
     bool settle(const std::function<LinkProgress()>& client, const std::function<bool()>& httpIsIdle = {});
     /// Whether a request still waits for its answer.
     bool isBusy() const;
+    /// For a host that sleeps between frames: the game seconds until `advance` has something to do, 0 while
+    /// the client has sent more than the sandbox has read or has not yet read all that was sent to it, and
+    /// none when only the client can bring something.
+    std::optional<double> secondsToNextWork(const LinkProgress& client) const;
 
     /// Binds every connection, later ones too, to the sample player of a profile, without a login. A
     /// server id, as the game has chosen it, places the player on that server.

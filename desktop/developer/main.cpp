@@ -32,7 +32,7 @@ bool show() {
     desktop::Host host(options, std::move(window));
     NSDebugSpace::runWithScene(make<TestWindow>());
     for (desktop::FramePacer pacer; !host.window()->isClosed();)
-        host.runFrame(pacer.waitForNextFrame(host.window()));
+        host.runFrame(pacer.waitForNextFrame(host.window(), host.secondsToNextFrame()));
     return true;
 }
 

@@ -202,6 +202,23 @@ TEST_F(WindowTest, TextAndKeysReachTheFieldThatHasTheKeyboardWhileTheFrameIsWait
     EXPECT_EQ(box->getText(), "你好!");
 }
 
+// Between frames the window sleeps until the next frame is due, and a wake from another thread, as the
+// socket's reader gives with a reply, ends the wait at once.
+TEST_F(WindowTest, TheWaitBetweenFramesLastsUntilTheNextIsDueOrAWakeComes) {
+    FramePacer pacer;
+    // What opening the window brought may end the first waits.
+    bool slept = false;
+    for (int frame = 0; frame < 10 && !slept; ++frame)
+        slept = pacer.waitForNextFrame(&window(), 0.3f) > 0.29f;
+    EXPECT_TRUE(slept);
+    std::thread waker([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        window().wake();
+    });
+    EXPECT_LT(pacer.waitForNextFrame(&window(), 1), 0.6f);
+    waker.join();
+}
+
 TEST_F(WindowTest, EscAndTheMouseBackButtonPutTheKeyboardAwayAndThenCloseTheFrontWindow) {
     show(make<ColorLayer>(colors::red));
     int closes = 0;

@@ -1,4 +1,6 @@
 #include "Common/audio/Vey_RoleSoundSystem.h"
+#include "Common/net/AccountMessages.h"
+#include "Common/net/SocketClient.h"
 #include "Common/text/Format.h"
 #include "Game/items/data/ItemManager.h"
 #include "Game/player/Vey_FunctionManager.h"
@@ -17,6 +19,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NextFrame.h"
 #include "tests/support/game/SandboxTest.h"
 
 namespace {
@@ -224,6 +227,47 @@ TEST_F(MainScene, AWindowWhereNothingMovesDrawsNoFrameAfterItsFirst) {
         }
         EXPECT_EQ(drawn, 0) << type;
     }
+    engine::director().setDrawsOnlyChanges(false);
+    engine::renderer().setDrawing(false);
+}
+
+// A host that sleeps until the next frame is due, as the desktop window does: at a still window only the
+// server clock's seconds, the beats and the scene's timers of every second bring frames. The clock keeps the
+// time that passed over the sleeps, and what the server sends meanwhile wakes the host at once.
+TEST_F(MainScene, AStillWindowSleepsUntilATimerAndWakesForWhatTheServerSends) {
+    engine::director().setSurfaceSize({160, 240});
+    ASSERT_TRUE(desktop::drawOffscreen());
+    engine::director().setDrawsOnlyChanges(true);
+    Vey_FunctionManager::getInstance()->goFunction(FunctionType::mail);
+    settle();
+    runSeconds(0.5f);
+
+    const SocketClient& client = *SocketClient::getInstance();
+    const uint32_t clockBefore = client.getServerTime();
+    sandbox_.forgetRequests();
+    constexpr float sleptSeconds = 12;
+    int frames = 0;
+    for (float slept = 0; slept < sleptSeconds; ++frames) {
+        // A display's beat at least, as the window waits.
+        const float due = std::max(frameSeconds, engine::secondsToNextFrame());
+        ASSERT_LE(due, 1.01f) << "the clock's next second comes at the latest";
+        engine::director().runFrame(due);
+        sandbox_.advance(due);
+        ASSERT_TRUE(sandbox_.settle(SocketClient::progress));
+        slept += due;
+    }
+    EXPECT_LT(frames, 120) << "of 720 at sixty a second";
+    EXPECT_NEAR(double(client.getServerTime() - clockBefore), sleptSeconds, 1);
+    EXPECT_NEAR(double(client.getServerTime()), double(sandbox_.server().now()), 1);
+    EXPECT_GE(std::ranges::count(sandbox_.requests(), AccountHeart::id, &sandbox::SeenRequest::id), 1);
+
+    for (int frame = 0; frame < 10 && engine::secondsToNextFrame() == 0; ++frame) runFrame();
+    ASSERT_GT(engine::secondsToNextFrame(), 0);
+    ASSERT_TRUE(sandbox_.pushHex(RoleUpdateCoin::id, "00 00 30 39"));
+    ASSERT_TRUE(sandbox_.settle(SocketClient::progress));
+    EXPECT_EQ(engine::secondsToNextFrame(), 0);
+    runFrame();
+    EXPECT_EQ(role().getCoin(), 12'345);
     engine::director().setDrawsOnlyChanges(false);
     engine::renderer().setDrawing(false);
 }

@@ -6,6 +6,7 @@
 #include "Common/net/SocketConnection.h"
 #include "Common/net/SocketHeartBit.h"
 #include "engine/core/Notifications.h"
+#include "engine/scene/NextFrame.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ constexpr auto addressTimer = "address";
 }  // namespace
 
 SocketClient::SocketClient() {
-    timers_.everyFrame("dispatch", [this] { dispatchResponseCallbacks(); });
+    // The connection's threads wake the host for what they bring.
+    engine::watch(timers_, "dispatch", [this] { dispatchResponseCallbacks(); });
     heartbeat_ = std::make_unique<SocketHeartBit>(*this);
 }
 
@@ -87,6 +89,7 @@ void SocketClient::disconnect() {
     for (const SocketResponse& reply : connection_->takeReplies()) receive(reply);
     connection_.reset();
     connected_ = false;
+    engine::askForFrame();
     heartbeat_->onConnectionEnded();
     engine::notify(connectionEnded);
 }
@@ -140,12 +143,18 @@ void SocketClient::deliver(const SocketResponse& reply) {
 void SocketClient::dispatchResponseCallbacks() {
     // A connection is not looked at in the frame that opened it, or the frame's outcome would hang on
     // a race with its threads.
-    if (!std::exchange(justOpened_, false)) {
+    if (std::exchange(justOpened_, false)) {
+        engine::askForFrame();
+    } else {
         watchConnection();
-        if (connection_ && connection_->progress().state == LinkState::connected) connected_ = true;
+        const bool stands = connection_ && connection_->progress().state == LinkState::connected;
+        if (stands && !std::exchange(connected_, true)) engine::askForFrame();
     }
     if (!waiting_.empty()) sendWaitingRequests();
-    if (hasResponses()) deliverOldest();
+    if (!hasResponses()) return;
+    // What the reply changes is seen by the next frame, and the next reply is delivered in it.
+    engine::askForFrame();
+    deliverOldest();
 }
 
 void SocketClient::deliverOldest() {

@@ -11,6 +11,7 @@
 #include <future>
 
 #include "Common/Engine.h"
+#include "engine/scene/NextFrame.h"
 
 namespace {
 
@@ -121,8 +122,11 @@ void SocketConnection::sendThreadMain() {
     }
     socket_ = {};
     logInfo("thread send is killed.");
-    const std::lock_guard lock(mutex_);
-    progress_.state = LinkState::ended;
+    {
+        const std::lock_guard lock(mutex_);
+        progress_.state = LinkState::ended;
+    }
+    engine::wakeHost();
 }
 
 std::optional<in_addr> SocketConnection::resolve() {
@@ -168,9 +172,12 @@ bool SocketConnection::connectTo(in_addr address) {
     }
     logInfo("Client connect OK ！ IP: {}:{} ", host_, port_);
     logInfo("socket is connect : 1");
-    const std::lock_guard lock(mutex_);
-    progress_.state = LinkState::connected;
-    progress_.localPort = localPortOf(socket_);
+    {
+        const std::lock_guard lock(mutex_);
+        progress_.state = LinkState::connected;
+        progress_.localPort = localPortOf(socket_);
+    }
+    engine::wakeHost();
     return true;
 }
 
@@ -222,9 +229,13 @@ bool SocketConnection::receiveOneFrame() {
     if (!readExactly(length - shortestReplyBytes, reply.buffer)) return false;
     logInfo("proto rev {}", reply.id);
 
-    const std::lock_guard lock(mutex_);
-    replies_.push_back(std::move(reply));
-    progress_.bytesReceived += length;
+    {
+        const std::lock_guard lock(mutex_);
+        replies_.push_back(std::move(reply));
+        progress_.bytesReceived += length;
+    }
+    // The game may sleep between frames until something comes.
+    engine::wakeHost();
     return true;
 }
 

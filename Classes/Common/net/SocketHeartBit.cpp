@@ -3,11 +3,14 @@
 #include "Common/GameHooks.h"
 #include "Common/net/SocketClient.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NextFrame.h"
 
 namespace {
 
 constexpr int mostMissedBeats = 30;
 constexpr float longestClockStep = 3;
+/// A frame asked for at a moment comes just after it, since the clock turns only once the moment has passed.
+constexpr float pastTheMoment = 0.002f;
 constexpr float reconnectWaitSeconds = 30;
 constexpr int64_t longestAbsenceSeconds = 300;
 constexpr int missedBeatsAfterAbsence = 4;
@@ -23,8 +26,9 @@ std::string_view textOf(AccountKick::Reason reason) {
 }  // namespace
 
 SocketHeartBit::SocketHeartBit(SocketClient& client) : client_(client) {
-    // Unscaled: a sped-up battle must not speed up the server's clock.
-    timers_.everyFrame("tick", [this] { Tick(engine::director().getFrameSeconds()); });
+    // Unscaled: a sped-up battle must not speed up the server's clock. It asks for the frames it needs, so
+    // a host that sleeps between frames still beats, and turns the clock at each of its seconds.
+    engine::watch(timers_, "tick", [this] { Tick(engine::director().getFrameSeconds()); });
 }
 
 void SocketHeartBit::Tick(float seconds) {
@@ -34,6 +38,7 @@ void SocketHeartBit::Tick(float seconds) {
         sinceBeat_ = 0;
         cs_account_heart();
     }
+    if (client_.isConnected()) engine::askForFrame(beatSeconds - sinceBeat_ + pastTheMoment);
     if (reconnectPending_) return;
     if (client_.getCanAutoConnect() > AutoConnect::never && !client_.isConnected()) lost_ = true;
     if (lost_ && lostBox_.expired()) showLostBox();
@@ -41,10 +46,14 @@ void SocketHeartBit::Tick(float seconds) {
 
 void SocketHeartBit::advanceClock(float seconds) {
     clockFraction_ += seconds;
-    if (clockFraction_ <= 1) return;
-    float whole = 0;
-    clockFraction_ = std::modf(std::min(clockFraction_, longestClockStep), &whole);
-    serverTime_ += static_cast<uint32_t>(whole);
+    if (clockFraction_ > 1) {
+        float whole = 0;
+        clockFraction_ = std::modf(std::min(clockFraction_, longestClockStep), &whole);
+        serverTime_ += static_cast<uint32_t>(whole);
+        // What reads the clock in every frame sees the new second in the next, though it ran before this.
+        engine::askForFrame();
+    }
+    engine::askForFrame(1 - clockFraction_ + pastTheMoment);
 }
 
 void SocketHeartBit::cs_account_heart() {

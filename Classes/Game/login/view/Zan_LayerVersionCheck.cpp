@@ -9,6 +9,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/render/Pictures.h"
+#include "engine/scene/NextFrame.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ std::string_view failureText(VersionManager::Fault fault) {
 }  // namespace
 
 Zan_LayerVersionCheck::Zan_LayerVersionCheck() {
+    // The tick follows the check and the download, which other threads move on.
+    engine::keepFramesComing(*this);
     loadLayout("ccbfiles/gui_start_launcher.ccbi");
 }
 

@@ -3,6 +3,7 @@
 #include "Common/Engine.h"
 #include "Common/Lookup.h"
 #include "Common/text/Format.h"
+#include "engine/scene/NextFrame.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void Zan_TutorialManager::sc_role_get_guide_state(const RoleGuideStateReply& rep
         part_ = table_.highestPart;
         skipTutorial_ = true;
     }
+    engine::askForFrame();
     records_.clear();
     for (const Step& step : table_.steps) records_.push_back({step.typeID, step.typeID <= statusID_});
 }
@@ -65,6 +67,7 @@ bool Zan_TutorialManager::isPassed(int stepID) const {
 bool Zan_TutorialManager::markPassed(int stepID) {
     Zan_TutorialData* record = findBy(records_, &Zan_TutorialData::typeID, stepID);
     if (record) record->isPassed = true;
+    engine::askForFrame();
     return record != nullptr;
 }
 
@@ -73,6 +76,7 @@ bool Zan_TutorialManager::canTriggerByTypeID(int stepID) {
     // Every record was made from a step.
     if (levelForTutorial() < getTempleteByID(stepID)->roleLevel) return false;
     curTypeID_ = stepID;
+    engine::askForFrame();
     logStep("tutorial start id:%d", stepID);
     return true;
 }
@@ -93,6 +97,7 @@ void Zan_TutorialManager::triggerComplete() {
     const Step& step = *getTempleteByID(curTypeID_);
     statusID_ = step.typeID;
     isOpen_ = false;
+    engine::askForFrame();
     logStep("tutorial complete id:%d", step.typeID);
     send(RoleLogGuideStep{static_cast<uint16_t>(step.typeID)});
     if (step.isCompleteNode) send(RoleSetGuideState{static_cast<uint16_t>(step.part)});
@@ -106,6 +111,7 @@ void Zan_TutorialManager::triggerComplete() {
 
 void Zan_TutorialManager::skipTutorial() {
     skipTutorial_ = true;
+    engine::askForFrame();
     // Left open, the player's next tap would complete an early step and store its part over the last.
     isOpen_ = false;
     for (Zan_TutorialData& record : records_) record.isPassed = true;
@@ -114,7 +120,18 @@ void Zan_TutorialManager::skipTutorial() {
     send(RoleLogGuideStep{static_cast<uint16_t>(table_.highestStepID)});
 }
 
+void Zan_TutorialManager::setIsOpen(bool open) {
+    isOpen_ = open;
+    engine::askForFrame();
+}
+
+void Zan_TutorialManager::setIsPause(bool paused) {
+    isPause_ = paused;
+    engine::askForFrame();
+}
+
 void Zan_TutorialManager::setPopUpOpen(std::string_view className, bool open) {
+    engine::askForFrame();
     if (open) {
         openPopUps_.emplace(className);
     } else {
@@ -124,6 +141,7 @@ void Zan_TutorialManager::setPopUpOpen(std::string_view className, bool open) {
 
 void Zan_TutorialManager::withdrawOpenStep() {
     if (!std::exchange(isOpen_, false)) return;
+    engine::askForFrame();
     if (const Step* step = getTempleteByID(curTypeID_)) removeTutorialOverlay(step->tagID);
 }
 

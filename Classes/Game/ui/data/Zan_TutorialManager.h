@@ -1,5 +1,6 @@
 // The guide that walks a new player through the first features: which steps are passed, and whether the next
-// may start. Windows show its steps at their anchors (TutorialAnchors.h).
+// may start. Windows show its steps at their anchors (TutorialAnchors.h), which follow its state in every
+// frame that comes: each change of that state asks for a frame.
 #pragma once
 
 #include <set>
@@ -41,7 +42,7 @@ public:
     bool canTriggerByTagID(int tag);
     /// Whether the current step's overlay is up.
     bool getIsOpen() const { return isOpen_; }
-    void setIsOpen(bool open) { isOpen_ = open; }
+    void setIsOpen(bool open);
     /// Features call `completeOpenTutorialStep`, which first asks whether one is open.
     void triggerComplete();
     void skipTutorial();
@@ -49,7 +50,7 @@ public:
     // Holding the guide back. An open step is taken down, and starts again afterwards.
 
     bool getIsPause() const { return isPause_; }
-    void setIsPause(bool paused) { isPause_ = paused; }
+    void setIsPause(bool paused);
     /// The open pop-up table: a window that the guide must not disturb is entered under its class name.
     void setPopUpOpen(std::string_view className, bool open);
     bool isHeldBack() const { return isPause_ || !openPopUps_.empty(); }

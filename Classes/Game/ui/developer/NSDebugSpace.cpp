@@ -12,6 +12,7 @@
 #include "engine/nodes/NinePatch.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NextFrame.h"
 
 void NSDebugSpace::printTables() {
     constexpr auto levels = "xml/role_level_limit.xml";
@@ -43,6 +44,8 @@ void NSDebugSpace::runWithScene(const Ref<Node>& window) {
 }
 
 Vey_LayerScale9SpriteTest::Vey_LayerScale9SpriteTest() {
+    // The tick changes the nine-patch's size in every frame.
+    engine::keepFramesComing(*this);
     loadLayout("ccbfiles/testlist.ccbi");
 }
 

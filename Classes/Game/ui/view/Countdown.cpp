@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Common/net/SocketClient.h"
+#include "engine/scene/NextFrame.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ void Countdown::start(int64_t endTime, OnSecond onSecond, OnZero onZero) {
     if (shown_ == 0 && !owesZero) {
         stop();
     } else if (owner_) {
-        owner_->timers().everyFrame(timer_, [this] { update(); });
+        // The server clock brings the frame in which each of its seconds begins.
+        engine::watch(owner_->timers(), timer_, [this] { update(); });
     }
     if (onSecond) onSecond(shown_);
 }

@@ -3,6 +3,7 @@
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/PopUpHost.h"
 #include "engine/layout/Track.h"
+#include "engine/scene/NextFrame.h"
 
 #include <optional>
 
@@ -37,7 +38,10 @@ void Zan_LayerWindow::onEnter() {
     // From now on the bar follows what the window asks as it asks.
     barWhenBuilt_.reset();
     onCheckTutorial();
-    timers().everyFrame("Zan_LayerWindow::tick", [this](float seconds) { tick(seconds); });
+    // The tick follows what changed elsewhere (a reply, a touch, a node, the guide, the server clock's
+    // second), each of which brings a frame; a window whose tick moves something with time keeps the frames
+    // coming.
+    engine::watch(timers(), "Zan_LayerWindow::tick", [this](float seconds) { tick(seconds); });
     awaitsFirstTick_ = true;
 }
 

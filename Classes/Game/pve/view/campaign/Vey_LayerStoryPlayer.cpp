@@ -8,6 +8,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Pictures.h"
+#include "engine/scene/NextFrame.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ std::string speakerPicture(const Vey_Plot& plot) {
 }  // namespace
 
 Vey_LayerStoryPlayer::Vey_LayerStoryPlayer(std::vector<Vey_Plot> plots) : plots_(std::move(plots)) {
+    // The tick types the line out, a character a frame.
+    engine::keepFramesComing(*this);
     engine::loadSheet("pic_2.plist");
     loadLayout("ccbfiles/gui_main_story.ccbi");
     if (!plots_.empty()) setNextDialogue();

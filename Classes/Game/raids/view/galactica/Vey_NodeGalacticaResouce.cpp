@@ -7,6 +7,7 @@
 #include "Game/raids/view/map/RaidAircrafts.h"
 #include "engine/actions/Actions.h"
 #include "engine/layout/Timelines.h"
+#include "engine/scene/NextFrame.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ void removeAfter(Node& node, float seconds) {
 
 Vey_NodeGalacticaResouce::Vey_NodeGalacticaResouce(int shipID, int seats)
     : RaidMapPoint(RaidKind::galactica, shipID, warLead), seats_(seats) {
+    // The tick sails the ship home.
+    engine::keepFramesComing(*this);
     const Vey_Galactica_ship* look = galactica().getShipByTarget(templateOf(seats));
     speed_ = look ? look->speed : 0;
     // The figure holds the seats, the marks and the tap; its size matches the ship's.

@@ -17,6 +17,7 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Pictures.h"
+#include "engine/scene/NextFrame.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ RaidPlayerKey& openSeat(RaidKind raid) {
 }  // namespace
 
 RaidAircraft::RaidAircraft(const RaidAircraftLook& look) : look_(look) {
+    // The tick flies the aircraft and draws its trail.
+    engine::keepFramesComing(*this);
     setContentSize({0.1f, 0.1f});
     setAnchor({0.5f, 0.5f});
     loadLayout(mainFile);

@@ -12,6 +12,7 @@
 #include "engine/layout/Timelines.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Pictures.h"
+#include "engine/scene/NextFrame.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ Vey_TwinsManager& twins() {
 
 Vey_NodeTwinsSmallBoss::Vey_NodeTwinsSmallBoss(int bossID, Size size)
     : RaidMapPoint(RaidKind::twins, bossID, warLead), size_(size) {
+    // The tick moves the boss along its way by the server clock.
+    engine::keepFramesComing(*this);
     loadPoint(size == small ? "ccbfiles/obj_twins_smallboss.ccbi" : "ccbfiles/obj_twins_bigboss.ccbi",
               "ccbfiles/obj_dragon_bossopen.ccbi");
     activate_->setVisible(false);

@@ -13,6 +13,7 @@
 #include "Game/ui/view/placement.h"
 #include "engine/controls/Button.h"
 #include "engine/nodes/Label.h"
+#include "engine/scene/NextFrame.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ RaidReadyDialog::RaidReadyDialog(RaidKind kind)
       screens_(raidScreens(kind)),
       slots_(static_cast<size_t>(screens_.readySlots)),
       seats_(slots_.size()) {
+    // The tick counts down by the server clock's fraction of a second.
+    engine::keepFramesComing(*this);
     addChild(NSGameHelper::createDisableTouchLayer());
     loadLayout(screens_.readyLayout);
 
