@@ -208,6 +208,10 @@ TEST_F(GerManagerTest, DisplayOrder) {
     receive(GerUpdate{.gerID = 7, .level = 1});
     receiveHex(10430, "0003 0000000000000003 0000000000000063 0000000000000009");
     EXPECT_THAT(order(), ElementsAre(1, 2, 6, 4, 5, 8, 7, 10, 11));
+
+    // Only the levels differ, in one byte of the order's key: the order takes a single pass.
+    own({ger(21, fox, 0, 3), ger(22, fox, 0, 1), ger(23, fox, 0, 2)});
+    EXPECT_THAT(order(), ElementsAre(21, 23, 22));
 }
 
 // A list of tens of thousands of them would write a line for each, each time a window lists them.

@@ -10,7 +10,7 @@ const GerTemplete* GerData::getTemplete() const {
 // Asked of every monster a list filters or sorts: a kind that is missing is said once, by whoever wants the
 // kind itself, and not once for each monster of a long list.
 int GerData::getTemplateStar() const {
-    const GerTemplete* kind = valueAt(Zan_GerManager::getInstance()->getGerTempleteMap(), typeID);
+    const GerTemplete* kind = Zan_GerManager::getInstance()->templateOf(typeID);
     return kind ? kind->star : 0;
 }
 

@@ -65,7 +65,8 @@ public:
         }
         if (at < count && first[at].first == key) return first[at].second;
         if (!spilled && used_ < Room) {
-            std::move_backward(first + at, first + count, first + count + 1);
+            // Most often the new entry goes last, and nothing moves.
+            if (at < count) std::move_backward(first + at, first + count, first + count + 1);
             first[at] = {key, Value{}};
             ++used_;
             return first[at].second;

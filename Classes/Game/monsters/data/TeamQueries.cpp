@@ -16,8 +16,15 @@ constexpr int fourStarCellValue = 1800;
 
 /// The number of slots when none holds the monster.
 size_t indexOf(const auto& slots, uint64_t gerID) {
-    if (gerID == 0) return slots.size();
-    return static_cast<size_t>(std::ranges::find(slots, gerID, &TeamSlot::gerID) - slots.begin());
+    const size_t count = slots.size();
+    if (gerID == 0) return count;
+    // Asked of every monster that a list filters: plain steps.
+    size_t index = 0;
+    for (const TeamSlot& slot : slots) {
+        if (slot.gerID == gerID) return index;
+        ++index;
+    }
+    return count;
 }
 
 const GerData* firstOfType(const auto& slots, uint32_t typeID) {
@@ -29,7 +36,7 @@ const GerData* firstOfType(const auto& slots, uint32_t typeID) {
 
 bool isGerTemplate(uint32_t typeID) {
     return std::in_range<uint16_t>(typeID) &&
-           Zan_GerManager::getInstance()->getGerTempleteMap().contains(static_cast<uint16_t>(typeID));
+           Zan_GerManager::getInstance()->templateOf(static_cast<uint16_t>(typeID)) != nullptr;
 }
 
 bool hasEveryNeed(const Zan_DestinyData& destiny, auto isFound) {

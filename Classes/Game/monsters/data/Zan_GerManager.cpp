@@ -24,34 +24,56 @@ struct Place {
 /// By key, then by turn. A byte at a time from the turn's lowest to the key's highest, each pass keeping
 /// the order of the one before: a long list costs a few passes over it, where the comparisons of a sort
 /// would each guess their way through it. Places that come in the order of their turns, as a whole list's
-/// do, need the key's passes only.
+/// do, need the key's passes only. The passes are plain steps over plain tables, since each step is taken
+/// for every monster once a byte.
 void sortPlaces(std::vector<Place>& places) {
     constexpr int bytes = 2 * sizeof(uint64_t);
+    constexpr int values = 256;
+    const size_t count = places.size();
+    if (count < 2) return;
     const int first = std::ranges::is_sorted(places, {}, &Place::turn) ? sizeof(uint64_t) : 0;
-    const auto byteOf = [](const Place& place, int byte) {
-        const uint64_t word = byte < 8 ? place.turn : place.key;
-        return static_cast<uint8_t>(word >> (8 * (byte % 8)));
-    };
-    std::array<std::array<uint32_t, 256>, bytes> counts{};
-    for (const Place& place : places) {
-        for (int byte = first; byte < bytes; ++byte) ++counts[byte][byteOf(place, byte)];
+    std::array<uint32_t, bytes * values> counts{};
+    uint32_t* const table = counts.data();
+    std::vector<Place> sorted(count);
+    Place* from = places.data();
+    Place* to = sorted.data();
+    for (const Place* place = from; place != from + count; ++place) {
+        for (int byte = first; byte < bytes; ++byte) {
+            const uint64_t word = byte < 8 ? place->turn : place->key;
+            ++table[(byte * values) + static_cast<uint8_t>(word >> (8 * (byte % 8)))];
+        }
     }
-    std::vector<Place> sorted(places.size());
     for (int byte = first; byte < bytes; ++byte) {
-        std::array<uint32_t, 256>& starts = counts[byte];
+        uint32_t* const starts = table + byte * values;
+        const int shift = 8 * (byte % 8);
         // A byte that every place shares moves nothing.
-        if (places.empty() || starts[byteOf(places[0], byte)] == places.size()) continue;
+        if (starts[static_cast<uint8_t>((byte < 8 ? from->turn : from->key) >> shift)] == count) continue;
         uint32_t start = 0;
-        for (uint32_t& count : starts) count = std::exchange(start, start + count);
-        for (const Place& place : places) sorted[starts[byteOf(place, byte)]++] = place;
-        places.swap(sorted);
+        for (int value = 0; value < values; ++value) {
+            const uint32_t many = starts[value];
+            starts[value] = start;
+            start += many;
+        }
+        for (const Place* place = from; place != from + count; ++place) {
+            const uint64_t word = byte < 8 ? place->turn : place->key;
+            to[starts[static_cast<uint8_t>(word >> shift)]++] = *place;
+        }
+        std::swap(from, to);
     }
+    if (from != places.data()) places.swap(sorted);
 }
 
 }  // namespace
 
+IdIndex<const GerTemplete> Zan_GerManager::indexTemplates(const GerTables& tables) {
+    IdIndex<const GerTemplete> index;
+    for (const auto& [typeID, kind] : tables.templates) index.add(typeID, &kind);
+    index.shrink();
+    return index;
+}
+
 const GerTemplete* Zan_GerManager::getGerTempleteByID(uint16_t typeID) const {
-    const GerTemplete* kind = valueAt(tables_.templates, typeID);
+    const GerTemplete* kind = templateOf(typeID);
     if (!kind) logInfo("ID:{} ger not exist.", typeID);
     return kind;
 }
@@ -103,7 +125,7 @@ const std::vector<const GerData*>& Zan_GerManager::getGerDataArray() const {
     uint16_t firstUntemplated = 0;
     for (const GerStore::Owned& owned : owned_) {
         const GerData& monster = owned.monster;
-        const GerTemplete* kind = valueAt(tables_.templates, monster.typeID);
+        const GerTemplete* kind = templateOf(monster.typeID);
         if (!kind && untemplated++ == 0) firstUntemplated = monster.typeID;
         places.push_back({gerOrderKey(monster, kind, isInTeam(monster)), owned.turn, &monster});
     }

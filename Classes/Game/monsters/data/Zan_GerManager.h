@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "Common/IdIndex.h"
 #include "Common/Singleton.h"
 #include "Common/StoreChanges.h"
 #include "Common/net/Messaging.h"
@@ -22,6 +23,9 @@ public:
 
     const GerTables& tables() const { return tables_; }
     const GerTemplete* getGerTempleteByID(uint16_t typeID) const;
+    /// The same, in one step and without a word when there is none: for the look-ups of every monster of a
+    /// list, where a missing kind is told once by whoever wants the kind itself.
+    const GerTemplete* templateOf(uint16_t typeID) const { return templateIndex_.find(typeID); }
     const std::map<uint16_t, GerTemplete>& getGerTempleteMap() const { return tables_.templates; }
     uint64_t getExpByLevel(int level) const { return tables_.getExpByLevel(level); }
     uint16_t calLevelByExp(uint64_t exp) const { return tables_.calLevelByExp(exp); }
@@ -83,6 +87,7 @@ public:
     void cs_awake_cancel_skill(uint64_t gerID, uint8_t slot);
 
 private:
+    static IdIndex<const GerTemplete> indexTemplates(const GerTables& tables);
     const GerData* find(uint64_t gerID) const;
     std::string nameOf(uint64_t gerID, std::string_view beforeStep) const;
     int countSpare(uint16_t typeID, bool (*fits)(const GerData&)) const;
@@ -110,6 +115,7 @@ private:
     void sc_awake_cancel_skill(const AwakeCancelSkillResult& reply);
 
     const GerTables tables_ = GerTables::load();
+    const IdIndex<const GerTemplete> templateIndex_ = indexTemplates(tables_);
     GerStore owned_;
     /// While a list's pages come: the last turn before its first page.
     std::optional<uint64_t> listedAfter_;
