@@ -49,17 +49,26 @@ uint64_t rankOf(const Key& key) {
 
 /// Sorts the places by the ranks of theirs (ranks[place]), a byte at a time from the lowest, each pass
 /// keeping the order of the one before: a sort that keeps equal keys in their order and compares nothing.
-/// A byte that is the same in every rank is passed over.
+/// A byte that is the same in every rank is passed over. Plain steps over plain tables: each is taken for
+/// every element once a byte.
 inline void sortPlacesByRanks(std::vector<size_t>& places, const std::vector<uint64_t>& ranks, size_t bits) {
-    std::vector<size_t> sorted(places.size());
+    const size_t count = places.size();
+    std::vector<size_t> sorted(count);
+    const uint64_t* const rankOfPlace = ranks.data();
+    size_t* from = places.data();
+    size_t* to = sorted.data();
     for (size_t shift = 0; shift < bits; shift += 8) {
-        std::array<size_t, 257> starts{};
-        for (const size_t place : places) ++starts[((ranks[place] >> shift) & 0xFF) + 1];
-        if (std::ranges::find(starts, places.size()) != starts.end()) continue;
-        for (size_t byte = 1; byte < starts.size(); ++byte) starts[byte] += starts[byte - 1];
-        for (const size_t place : places) sorted[starts[(ranks[place] >> shift) & 0xFF]++] = place;
-        places.swap(sorted);
+        std::array<size_t, 257> counted{};
+        size_t* const starts = counted.data();
+        for (const size_t* place = from; place != from + count; ++place)
+            ++starts[((rankOfPlace[*place] >> shift) & 0xFF) + 1];
+        if (std::ranges::find(counted, count) != counted.end()) continue;
+        for (size_t byte = 1; byte < counted.size(); ++byte) starts[byte] += starts[byte - 1];
+        for (const size_t* place = from; place != from + count; ++place)
+            to[starts[(rankOfPlace[*place] >> shift) & 0xFF]++] = *place;
+        std::swap(from, to);
     }
+    if (from != places.data()) places.swap(sorted);
 }
 
 /// The places of [begin, end) in the order of their keys, equal keys in their own order. A key that is a
@@ -101,11 +110,14 @@ std::vector<size_t> placesByKey(It begin, It end, Key& key, Compare& compare) {
             for (const uint64_t rank : ranks) order.push_back(static_cast<size_t>(rank & UINT32_MAX));
             return order;
         } else {
-            std::vector<uint64_t> ranks;
-            ranks.reserve(count);
-            for (It element = begin; element != end; ++element) {
-                ranks.push_back(rankAt(element));
-                order.push_back(static_cast<size_t>(element - begin));
+            std::vector<uint64_t> ranks(count);
+            order.resize(count);
+            uint64_t* const rank = ranks.data();
+            size_t* const place = order.data();
+            size_t at = 0;
+            for (It element = begin; element != end; ++element, ++at) {
+                rank[at] = rankAt(element);
+                place[at] = at;
             }
             sortPlacesByRanks(order, ranks, bits);
             return order;

@@ -46,6 +46,34 @@ TEST_F(UnionRulesTest, OnlineTimeOrdersOnlineFirstThenTheLatestToLeave) {
     EXPECT_THAT(ids(requests), ElementsAreArray({1u, 2u}));
 }
 
+// Ties on every part of the order, an online member who still holds a leaving time, a level and a fight power
+// below zero: the orders of long lists are sorted one part at a time, and equals keep the order they came in.
+TEST_F(UnionRulesTest, OrdersByEveryPartAndKeepsEqualsAsTheyCame) {
+    const std::vector<Vey_FamilyMember> members = {member(1, 50, true, 777),
+                                                   member(2, 50),
+                                                   member(3, 50, true, 0, -5),
+                                                   member(4, 60, false, 1000, 1),
+                                                   member(5, 60, false, 2000, 1),
+                                                   member(6, 70, false, 1000, 1),
+                                                   member(7, -3),
+                                                   member(8, 60, false, 2000, 9)};
+    const struct {
+        void (*sort)(std::vector<Vey_FamilyMember>&, SortOrder);
+        SortOrder order;
+        std::vector<uint32_t> ids;
+    } cases[] = {
+        {sortByTime, SortOrder::up, {1, 2, 3, 7, 8, 5, 6, 4}},
+        {sortByTime, SortOrder::down, {4, 6, 5, 8, 7, 3, 1, 2}},
+        {sortByLevel, SortOrder::up, {6, 8, 4, 5, 1, 2, 3, 7}},
+        {sortByLevel, SortOrder::down, {7, 3, 1, 2, 4, 5, 8, 6}},
+    };
+    for (const auto& [sort, order, expected] : cases) {
+        std::vector<Vey_FamilyMember> sorted = members;
+        sort(sorted, order);
+        EXPECT_THAT(ids(sorted), ElementsAreArray(expected)) << (order == SortOrder::up ? "up" : "down");
+    }
+}
+
 TEST_F(UnionRulesTest, TitlesPutTheLeaderFirstAndEachGroupByLevel) {
     std::vector<Vey_FamilyMember> members;
     const UnionTitle titles[] = {UnionTitle::member, UnionTitle::deputy, UnionTitle::leader,

@@ -36,12 +36,6 @@ bool strongerFirst(const Person& a, const Person& b) {
     return a.fightPower > b.fightPower;
 }
 
-bool laterFirst(const Person& a, const Person& b) {
-    if (a.online != b.online) return a.online;
-    if (!a.online && a.offlineTime != b.offlineTime) return a.offlineTime > b.offlineTime;
-    return strongerFirst(a, b);
-}
-
 int titlePlace(UnionTitle title) {
     if (title == UnionTitle::leader) return 0;
     return title == UnionTitle::deputy ? 1 : 2;
@@ -55,28 +49,45 @@ void sortBy(std::vector<Record>& records, SortOrder order, Before before) {
     });
 }
 
+/// By the fight power, and then, keeping that order among equals, by the weightier part of the order's key,
+/// the highest first (`up`) or the lowest: each part a plain number that is sorted a byte at a time, where
+/// comparing the people of a list of thousands took most of its redraw.
 template <class Record>
-void sortPeople(std::vector<Record>& records, SortOrder order, bool (*before)(const Person&, const Person&)) {
-    sortBy(records, order,
-           [before](const Record& a, const Record& b) { return before(personOf(a), personOf(b)); });
+void sortPeople(std::vector<Record>& records, SortOrder order, auto weightier) {
+    const auto sortByKey = [&](auto key) {
+        if (order == SortOrder::up)
+            return stableSortByKey(records.begin(), records.end(), key, std::greater());
+        stableSortByKey(records.begin(), records.end(), key);
+    };
+    sortByKey([](const Record& record) { return personOf(record).fightPower; });
+    sortByKey([&](const Record& record) { return weightier(personOf(record)); });
+}
+
+/// Online first, then the latest to leave, then the highest level.
+auto laterKey(const Person& person) {
+    return std::tuple(person.online, person.online ? 0 : person.offlineTime, person.level);
+}
+
+int16_t levelKey(const Person& person) {
+    return person.level;
 }
 
 }  // namespace
 
 void sortByTime(std::vector<Vey_FamilyMember>& members, SortOrder order) {
-    sortPeople(members, order, laterFirst);
+    sortPeople(members, order, laterKey);
 }
 
 void sortByTime(std::vector<Vey_FamilyReuest>& requests, SortOrder order) {
-    sortPeople(requests, order, laterFirst);
+    sortPeople(requests, order, laterKey);
 }
 
 void sortByLevel(std::vector<Vey_FamilyMember>& members, SortOrder order) {
-    sortPeople(members, order, strongerFirst);
+    sortPeople(members, order, levelKey);
 }
 
 void sortByLevel(std::vector<Vey_FamilyReuest>& requests, SortOrder order) {
-    sortPeople(requests, order, strongerFirst);
+    sortPeople(requests, order, levelKey);
 }
 
 void sortByTitle(std::vector<Vey_FamilyMember>& members, SortOrder order) {

@@ -33,7 +33,7 @@ void Zan_UnionManager::listenForMembership() {
     listen(&Zan_UnionManager::sc_family_kick);
     listen(&Zan_UnionManager::sc_family_leave);
     listen<FamilyCreateConsumeReply>([this](const auto& reply) { foundingCost_ = reply; });
-    listen<FamilyRequestListReply>([this](const auto& reply) { requests_ = reply.value; });
+    listen(&Zan_UnionManager::sc_family_request_list);
     listen<FamilyInviteResult>(
         [](const auto& reply) { Zan_Message::showResult(familyInviteTexts, reply.result); });
 }

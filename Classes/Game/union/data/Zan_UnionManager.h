@@ -127,6 +127,8 @@ private:
     void sc_family_refuse_join(const FamilyRefuseJoinResult& reply);
     void sc_family_kick(const FamilyKickResult& reply);
     void sc_family_leave(const FamilyLeaveResult& reply);
+    /// Keeps the reply's list itself: it may hold thousands of names.
+    void sc_family_request_list(FamilyRequestListReply&& reply) { requests_ = std::move(reply.value); }
     void sc_family_get_member_power(const FamilyGetMemberPowerReply& reply);
     void sc_family_change_member_power(const FamilyChangeMemberPowerResult& reply);
     void sc_family_owner_impeach(const FamilyOwnerImpeachResult& reply);
