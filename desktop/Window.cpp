@@ -153,18 +153,19 @@ void Window::handleInputUntil(std::chrono::steady_clock::time_point soonest,
                               std::chrono::steady_clock::time_point latest) {
     using namespace std::chrono;
     bool came = false;
+    const auto until = [&] { return came ? soonest : std::max(soonest, latest); };
     for (SDL_Event event;;) {
-        const auto left =
-            ceil<milliseconds>((came ? soonest : std::max(soonest, latest)) - steady_clock::now());
-        if (left.count() <= 0) break;
-        if (SDL_WaitEventTimeout(&event, int(left.count()))) {
+        const auto left = duration_cast<milliseconds>(until() - steady_clock::now()).count();
+        if (left <= 0) break;
+        if (SDL_WaitEventTimeout(&event, int(left))) {
             handle(event);
             came = true;
         }
     }
     // A frame that began late has no time left to wait, but what came meanwhile is still read by it.
     pollEvents();
-    std::this_thread::sleep_until(soonest);
+    // The rest of the wait, finer than the milliseconds of the event's.
+    std::this_thread::sleep_until(until());
 }
 
 void Window::wake() {
