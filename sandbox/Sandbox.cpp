@@ -271,6 +271,14 @@ void Sandbox::holdReplies(bool hold) {
     for (Question& question : std::exchange(state_->held, {})) state_->ask(std::move(question));
 }
 
+void Sandbox::releaseReplies(MessageId id) {
+    std::deque<Question> kept, released;
+    for (Question& question : state_->held)
+        (question.request.id == id ? released : kept).push_back(std::move(question));
+    state_->held = std::move(kept);
+    for (Question& question : released) state_->ask(std::move(question));
+}
+
 void Sandbox::setTampering(Tampering tampering) {
     state_->tampering = std::move(tampering);
 }

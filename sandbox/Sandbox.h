@@ -96,6 +96,8 @@ public:
     void holdReplies(bool hold);
     /// The same for the requests with these ids alone.
     void holdReplies(std::vector<MessageId> ids);
+    /// Answers those kept of the requests with the id, in their order, and keeps holding the others.
+    void releaseReplies(MessageId id);
     /// Sees, and may change, the fields of every frame that goes out.
     void setTampering(Tampering tampering);
     /// HTTP calls whose path starts so are answered with status 503, until this is called with none.

@@ -475,8 +475,13 @@ void holdReplies(Journey& journey, Line& line) {
     journey.sandbox().holdReplies(std::vector{static_cast<MessageId>(line.integer())});
 }
 
-void releaseReplies(Journey& journey, Line&) {
-    journey.sandbox().holdReplies(false);
+/// All of them, or `release replies to ID` those to the requests with that id alone, the rest still held.
+void releaseReplies(Journey& journey, Line& line) {
+    if (line.accept("to")) {
+        journey.sandbox().releaseReplies(static_cast<MessageId>(line.integer()));
+    } else {
+        journey.sandbox().holdReplies(false);
+    }
     journey.waitForReplies();
 }
 

@@ -1,3 +1,5 @@
+#include "Common/net/Messaging.h"
+#include "Common/net/SocketClient.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_MessageList.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
@@ -199,6 +201,49 @@ TEST_F(MessageTest, AnUnseenShieldStillTimesOutAfterItsSceneWasCovered) {
     EXPECT_TRUE(isBlocked());
     runSeconds(1);
     EXPECT_FALSE(isBlocked());
+}
+
+/// The handlers of two answers, each of which takes the boxes away as most do; the first also says so.
+struct BoxTakingAnswers : MessageListener {
+    static constexpr MessageId friendAdded = 11709, fought = 10812;
+    BoxTakingAnswers() {
+        onArrival({friendAdded}, [] {
+            Zan_Message::removeALLMessage();
+            Zan_Message::showMessage("成功发送邀请.");
+        });
+        onArrival({fought}, [] { Zan_Message::removeALLMessage(); });
+    }
+    ~BoxTakingAnswers() { SocketClient::destroyInstance(); }
+};
+
+void answer(MessageId id) {
+    SocketClient::deliver({.id = id});
+}
+
+// An answer that comes after its own wait has lapsed leaves the box of the request that the player made
+// since; that request's answer takes it, as does whatever the player does outside any answer.
+TEST_F(MessageTest, ALateAnswerLeavesTheWaitBoxOfTheRequestMadeSince) {
+    const BoxTakingAnswers answers;
+    send(EmptyMessage<BoxTakingAnswers::friendAdded - 1>{});
+    runSeconds(16);
+    Zan_Message::showWait();
+    send(EmptyMessage<BoxTakingAnswers::fought - 1>{});
+    answer(BoxTakingAnswers::friendAdded);
+    EXPECT_TRUE(box());
+    EXPECT_TRUE(toast());
+    EXPECT_TRUE(isBlocked());
+    answer(BoxTakingAnswers::fought);
+    EXPECT_FALSE(box());
+
+    // The same request asked again under a box is that box's own.
+    Zan_Message::showWait();
+    send(EmptyMessage<BoxTakingAnswers::friendAdded - 1>{});
+    answer(BoxTakingAnswers::friendAdded);
+    EXPECT_FALSE(box());
+
+    Zan_Message::showWait();
+    Zan_Message::removeALLMessage();
+    EXPECT_FALSE(box());
 }
 
 TEST_F(MessageTest, ThePromptHandsOverAtMost24CharactersWithoutPinyinSpaces) {

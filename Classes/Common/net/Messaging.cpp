@@ -30,7 +30,7 @@ SerBuffer detail::beginRequest(MessageId id) {
 
 void detail::sendRequest(MessageId id, SerBuffer frame) {
     if (!frame.WriteEnd()) return logInfo("request {} is too long and was not sent", id);
-    SocketClient::getInstance()->Send({std::move(frame)});
+    SocketClient::getInstance()->Send({std::move(frame), static_cast<MessageId>(id + 1)});
 }
 
 bool detail::noteDecoded(MessageId id, const SerBuffer& buffer, bool complete) {

@@ -12,11 +12,17 @@ namespace {
 
 constexpr auto addressTimer = "address";
 
+/// The id of the reply whose handler runs.
+std::optional<MessageId> inDelivery;
+
 }  // namespace
 
 SocketClient::SocketClient() {
     // The connection's threads wake the host for what they bring.
-    engine::watch(timers_, "dispatch", [this] { dispatchResponseCallbacks(); });
+    engine::watch(timers_, "dispatch", [this] {
+        ++frames_;
+        dispatchResponseCallbacks();
+    });
     heartbeat_ = std::make_unique<SocketHeartBit>(*this);
 }
 
@@ -54,6 +60,7 @@ LinkProgress SocketClient::progress() {
 }
 
 void SocketClient::Send(SocketRequest request) {
+    if (request.answer != 0) askedIn_[request.answer] = frames_;
     waiting_.push_back(std::move(request));
     sendWaitingRequests();
 }
@@ -160,6 +167,17 @@ void SocketClient::dispatchResponseCallbacks() {
 void SocketClient::deliverOldest() {
     Delivery delivery = std::move(responses_.front());
     responses_.pop_front();
+    const auto outer = std::exchange(inDelivery, delivery.response.id);
     // Last, because the handler may destroy the client.
     delivery.route.func(delivery.response);
+    inDelivery = outer;
+}
+
+std::optional<MessageId> SocketClient::replyInDelivery() {
+    return inDelivery;
+}
+
+bool SocketClient::deliversAnswerAskedBefore(uint64_t frame) const {
+    const uint64_t* asked = inDelivery ? valueAt(askedIn_, *inDelivery) : nullptr;
+    return asked && *asked < frame;
 }

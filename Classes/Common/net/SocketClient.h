@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "Common/Singleton.h"
 #include "Common/net/LinkProgress.h"
@@ -57,6 +58,14 @@ public:
     /// Delivers one response. Runs every frame.
     void dispatchResponseCallbacks();
 
+    /// Counts the frames: what a wait box is stamped with when it is shown.
+    uint64_t frame() const { return frames_; }
+    /// Whether the reply now being delivered answers a request that last went out before the frame: a
+    /// request of someone other than whoever has waited since then.
+    bool deliversAnswerAskedBefore(uint64_t frame) const;
+    /// The id of the reply whose handler runs now.
+    static std::optional<MessageId> replyInDelivery();
+
     void canAutoConnect(AutoConnect level) { autoConnect_ = level; }
     AutoConnect getCanAutoConnect() const { return autoConnect_; }
     SocketHeartBit& getHeartBit() { return *heartbeat_; }
@@ -96,6 +105,9 @@ private:
     std::map<MessageId, std::vector<SocketCallback>> registry_;
     std::vector<SocketRequest> waiting_;
     std::deque<Delivery> responses_;
+    uint64_t frames_ = 0;
+    /// The frame in which each reply was last asked for.
+    std::map<MessageId, uint64_t> askedIn_;
     std::unique_ptr<SocketConnection> connection_;
     bool connected_ = false;
     bool justOpened_ = false;

@@ -16,6 +16,8 @@ constexpr size_t longestReplyBytes = 16 << 20;
 struct SocketRequest {
     /// The whole frame.
     SerBuffer buffer;
+    /// The id of the reply that answers it: as a rule the request's own plus one. 0 for none.
+    MessageId answer = 0;
 };
 
 /// One reply for one handler.

@@ -65,7 +65,8 @@ public:
     static void showEditBox(std::string_view title, std::string_view placeholder, std::string_view caption,
                             std::function<void(const std::string& typed)> onConfirm);
 
-    /// Removes the confirm or wait box. A toast stays.
+    /// Removes the confirm or wait box. A toast stays. In a reply's handler, a wait box shown after the
+    /// reply's request went out stays: it waits for another request.
     static void removeALLMessage();
 
     /// The scene that the boxes and toasts go on: the one that runs from the next frame, so that a box

@@ -62,7 +62,8 @@ GameTest::~GameTest() {
 
 std::vector<sandbox::SeenRequest> GameTest::takeSent() {
     std::vector<sandbox::SeenRequest> requests;
-    for (auto& [frame] : SocketClient::getInstance()->takeWaitingRequests()) {
+    for (SocketRequest& request : SocketClient::getInstance()->takeWaitingRequests()) {
+        SerBuffer& frame = request.buffer;
         MessageId id = 0;
         frame.seek(requestHeaderBytes - sizeof id);
         frame.ReadUINT16(id);

@@ -1,5 +1,6 @@
 #include "Game/ui/view/MessageBoxes.h"
 
+#include "Common/net/SocketClient.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/data/Zan_TutorialManager.h"
 #include "Game/ui/view/EditBoxes.h"
@@ -94,6 +95,11 @@ void Zan_MessageBox2::answer(const std::function<void()>& callback) {
 Zan_MessageBox3::Zan_MessageBox3(int touchPriority) {
     setTouchPriority(touchPriority);
     setTouchEnabled(true);
+    if (SocketClient::isAlive()) shownIn_ = SocketClient::getInstance()->frame();
+}
+
+bool Zan_MessageBox3::waitsForAnother() const {
+    return SocketClient::isAlive() && SocketClient::getInstance()->deliversAnswerAskedBefore(shownIn_);
 }
 
 void Zan_MessageBox3::wait(float seconds, std::function<void()> onTimeout) {

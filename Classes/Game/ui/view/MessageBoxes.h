@@ -42,6 +42,16 @@ public:
     /// Nothing under the box is reachable while it waits.
     bool onBackKey() override { return true; }
     bool keepsTouchesFromBeneath(Point) const override { return true; }
+    /// Whether the reply now being handled answers a request that went out before the box came: the box
+    /// waits for another, which that reply must not take away.
+    bool waitsForAnother() const;
+    /// A box that takes the place of a standing one goes on with its wait: a request asked in between, as
+    /// the next step of the same answer, is still its own.
+    void goOnFrom(const Zan_MessageBox3& earlier) { shownIn_ = std::min(shownIn_, earlier.shownIn_); }
+
+private:
+    /// The socket client's frame in which the box came.
+    uint64_t shownIn_ = 0;
 };
 
 /// The toast. It lasts as long as its layout's default timeline, and takes no touches.

@@ -1,5 +1,6 @@
 #include "Game/ui/Zan_Message.h"
 
+#include "Common/net/SocketClient.h"
 #include "Common/text/Zan_TextMgr.h"
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/view/MessageBoxes.h"
@@ -11,13 +12,38 @@ using namespace engine::actions;
 
 namespace {
 
+enum class Boxes { all, butAnothersWait };
+
+const Zan_MessageBox3* waitBoxOn(Scene* scene) {
+    return scene ? dynamic_cast<const Zan_MessageBox3*>(scene->getChildByTag(Tag::messageBox)) : nullptr;
+}
+
+// A box shown before a scene change of this frame is still on the scene that runs.
+void removeBoxes(Boxes which) {
+    Scene* const running = engine::runningScene();
+    Scene* const next = Zan_Message::boxScene();
+    for (Scene* scene : {running, next == running ? nullptr : next}) {
+        if (!scene) continue;
+        const Zan_MessageBox3* wait = waitBoxOn(scene);
+        if (which == Boxes::butAnothersWait && wait && wait->waitsForAnother()) {
+            const MessageId reply = SocketClient::replyInDelivery().value_or(0);
+            logInfo("the reply {} leaves the wait box of a later request", reply);
+            continue;
+        }
+        scene->removeChildByTag(Tag::messageBox);
+    }
+}
+
 void showOnScene(const Ref<Node>& box, std::optional<int> tag = {}) {
     if (Scene* scene = Zan_Message::boxScene()) scene->addChild(box, ZOrder::message, tag);
 }
 
 Ref<Zan_MessageBox3> showShield(std::optional<Point> at = {}) {
-    Zan_Message::removeALLMessage();
     const auto box = make<Zan_MessageBox3>(TouchPriority::message);
+    for (Scene* scene : {engine::runningScene(), Zan_Message::boxScene()}) {
+        if (const Zan_MessageBox3* earlier = waitBoxOn(scene)) box->goOnFrom(*earlier);
+    }
+    removeBoxes(Boxes::all);
     box->setPosition(at.value_or(windowSize().center()));
     showOnScene(box, Tag::messageBox);
     return box;
@@ -61,7 +87,7 @@ void Zan_Message::showKeptBox(Confirm confirm) {
 }
 
 Ref<Zan_MessageBox2> Zan_Message::createMessageBox(Confirm confirm) {
-    removeALLMessage();
+    removeBoxes(Boxes::all);
     const float shift = confirm.at && confirm.cancel ? confirm.at->y - windowSize().height / 2 : 0;
     const auto box = make<Zan_MessageBox2>(std::move(confirm));
     box->setPositionY(shift);
@@ -84,11 +110,10 @@ void Zan_Message::showEditBox(std::string_view title, std::string_view placehold
     showOnScene(make<Zan_MessageBox5>(title, placeholder, caption, std::move(onConfirm)));
 }
 
+// A reply to a request that went out before the wait box, whose own wait has lapsed, takes away no box
+// of the request that the player made since: that box stays until its own reply or its time.
 void Zan_Message::removeALLMessage() {
-    // A box shown before a scene change of this frame is still on the scene that runs.
-    for (Scene* scene : {engine::runningScene(), boxScene()}) {
-        if (scene) scene->removeChildByTag(Tag::messageBox);
-    }
+    removeBoxes(Boxes::butAnothersWait);
 }
 
 Scene* Zan_Message::boxScene() {
