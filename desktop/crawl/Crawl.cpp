@@ -53,6 +53,9 @@ constexpr int pagesOfAList = 8;
 constexpr float settleSeconds = 0.4f;
 /// Game time for what a push opens: an achievement's pop-up waits two seconds for others that come with it.
 constexpr float pushSettleSeconds = 3;
+/// Game time after that for what a push places on the screen a moment later: the discounts' button looks for
+/// them every five seconds.
+constexpr float laterPushSettleSeconds = 3;
 /// Game time for a feature's window to follow the push of its next hour (the race's comes a second later).
 constexpr float hourSettleSeconds = 1.5f;
 /// Words of a caption that promise an act of its own.
@@ -105,6 +108,9 @@ using Course = std::vector<std::string_view>;
 struct FeatureHours {
     std::string_view window;
     std::vector<Course> courses;
+    /// Whether the tap into the window is its door, which leads elsewhere once an hour has come or the player
+    /// has changed there (a sign-up); what the server sends at any time opens no door.
+    bool hasADoor = true;
 };
 
 Course repeated(std::string_view push, size_t times) {
@@ -126,6 +132,13 @@ const FeatureHours featureHours[] = {
     {"Vey_LastAlienWar", {repeated("finals-next", 6)}},
     {"Zan_LayerUnionWar",
      {{"union-war-signed", "union-war-battle", "union-war-result"}, {"union-war-result"}}},
+    // What the server sends at any time, and a player meets only at a window's next act, is sent at that
+    // window too: a surprise box that waits for the next PVP window, experience that the next exploration
+    // turns into a level, and a level reached before the campaign's island opens, which then announces the
+    // features of that level.
+    {"Vey_ChampionshipEntryDialog", {{"mystery-box"}}, false},
+    {"Zan_NodeQuickSearch", {{"almost-level-up"}}, false},
+    {"Vey_NodeAbsolvedIland", {{"almost-level-15", "level-up"}}, false},
 };
 
 /// Windows whose controls do otherwise by the party that the player is in: the party's own and its
@@ -224,6 +237,9 @@ struct Place {
     /// dialog that types its text, whose next tap closes it), and how often.
     std::string tappedOn;
     int timesOn = 0;
+    /// The windows that a push from the home page drew anew, as the party's entrance with an invitation's
+    /// mark: their controls may do otherwise since.
+    std::set<std::string> redrawnByThePush;
 };
 
 /// Taps on a window's lone control that only change what is drawn, as a story's pages, before the crawl
@@ -390,6 +406,106 @@ Reach reachOf(const Screen& screen, const Tappable& control) {
     return reach;
 }
 
+/// A small window that is a button itself, with no control inside, as the home page's discount button.
+struct WindowButton {
+    const Zan_LayerWindow* window = nullptr;
+    /// The words that a journey would use for it: the name of a picture that it draws, or at last its place.
+    std::string target;
+};
+
+/// How much of the screen a window may cover and still be a button.
+constexpr float mostOfTheScreenForAButton = 1.0f / 16;
+
+std::string targetOfWindow(const Screen& screen, const Zan_LayerWindow& window) {
+    constexpr int furthest = 10;
+    std::vector<const Node*> inside{&window};
+    for (size_t at = 0; at < inside.size(); ++at) {
+        const Node& node = *inside[at];
+        if (!node.isVisible()) continue;
+        if (at > 0 && !node.getLayoutName().empty() && !screen.pictureOf(&node).empty()) {
+            for (int ordinal = 1; ordinal <= furthest; ++ordinal) {
+                if (screen.find({.text = node.getLayoutName(), .ordinal = ordinal}) != &node) continue;
+                return ordinal == 1 ? node.getLayoutName()
+                                    : fmt::format("{}#{}", node.getLayoutName(), ordinal);
+            }
+        }
+        for (const Ref<Node>& child : node.getChildren()) inside.push_back(child.get());
+    }
+    const Point point = screen.pointOf(&window);
+    return fmt::format("{:.0f},{:.0f}", point.x, point.y);
+}
+
+void addShownWindows(const Node& node, std::vector<const Zan_LayerWindow*>& windows) {
+    if (!node.isVisible()) return;
+    if (const auto* window = dynamic_cast<const Zan_LayerWindow*>(&node)) windows.push_back(window);
+    for (const Ref<Node>& child : node.getChildren()) addShownWindows(*child, windows);
+}
+
+/// Whether a finger put down there is claimed by the layer; it is lifted off again without a tap.
+bool takesTheTouch(const engine::Layer& layer, Point point) {
+    Finger::touch(engine::TouchPhase::began, point);
+    const std::vector<engine::Layer*> claimants = engine::touchDispatcher().claimants(0);
+    Finger::touch(engine::TouchPhase::cancelled, point);
+    return std::ranges::find(claimants, &layer) != claimants.end();
+}
+
+/// The windows on the screen that take a touch at their middle themselves, small enough to be a button and
+/// with no control of their own: a player taps them as he taps a button.
+std::vector<WindowButton> windowButtons(const Screen& screen) {
+    std::vector<WindowButton> buttons;
+    const engine::Size whole = engine::windowSize();
+    const std::vector<Tappable*> controls = screen.controls();
+    std::vector<const Zan_LayerWindow*> windows;
+    if (const Scene* scene = engine::runningScene()) addShownWindows(*scene, windows);
+    for (const Zan_LayerWindow* window : windows) {
+        if (!window->isTouchEnabled() || !window->isRunning() || window->getTag() == Tag::toast) continue;
+        const Rect drawn = screen.pictureOf(window);
+        if (drawn.empty() ||
+            drawn.size.width * drawn.size.height > whole.width * whole.height * mostOfTheScreenForAButton)
+            continue;
+        if (std::ranges::any_of(controls, [&](const Tappable* control) { return isInside(control, window); }))
+            continue;
+        // A button takes a touch at its middle, and none far from it, as a pop-up's shield does.
+        const Point middle = screen.pointOf(window);
+        const Point far{middle.x < whole.width / 2 ? whole.width - 2 : 2,
+                        middle.y < whole.height / 2 ? whole.height - 2 : 2};
+        if (takesTheTouch(*window, middle) && !takesTheTouch(*window, far))
+            buttons.push_back({window, targetOfWindow(screen, *window)});
+    }
+    return buttons;
+}
+
+/// What a window draws itself, its pictures and captions, without the windows inside it.
+void addOwnFace(const Node& node, std::string& face) {
+    if (!node.isVisible()) return;
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) face += label->getText() + "|";
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->getFrame())
+        face += sprite->getFrame()->getName() + "|";
+    for (const Ref<Node>& child : node.getChildren()) {
+        if (!dynamic_cast<const Zan_LayerWindow*>(child.get())) addOwnFace(*child, face);
+    }
+}
+
+/// What each shown window draws itself, by its class.
+std::map<std::string, std::string> windowFaces() {
+    std::vector<const Zan_LayerWindow*> windows;
+    if (const Scene* scene = engine::runningScene()) addShownWindows(*scene, windows);
+    std::map<std::string, std::string> faces;
+    for (const Zan_LayerWindow* window : windows) addOwnFace(*window, faces[classOf(*window)]);
+    return faces;
+}
+
+/// The windows shown then that draw otherwise now.
+std::set<std::string> redrawnWindows(const std::map<std::string, std::string>& then,
+                                     const std::map<std::string, std::string>& now) {
+    std::set<std::string> redrawn;
+    for (const auto& [window, face] : then) {
+        if (const auto found = now.find(window); found != now.end() && found->second != face)
+            redrawn.insert(window);
+    }
+    return redrawn;
+}
+
 /// Whether it is a button of the command bar or of the role's header, which stand over the pages.
 bool isOfABar(const Node& node) {
     for (const Node* at = &node; at; at = at->getParent()) {
@@ -522,6 +638,8 @@ private:
     void addHours(const Place& place, const std::string& window, std::vector<Act>& acts) const;
     /// New keys for the feature window's controls and its door once an hour has come or the player changed.
     static void renewSinceTheDoor(const Place& place, std::vector<Act>& acts);
+    /// New keys for the controls of the windows that a push from the home page drew anew.
+    static void renewSinceThePush(const Place& place, std::vector<Act>& acts);
     /// A new key for a window's lone control that the last taps only redrew: the next tap may do more.
     static void tapOn(const Place& place, std::vector<Act>& acts);
     /// Taps it and notes what it did; false, with nothing noted, where it cannot be done in a game that is
@@ -597,9 +715,8 @@ bool Crawler::reach(const Place& place) {
         // Each step waits for what it aims at to be there and still, as a journey's does.
         for (const std::string& step : place.path) {
             runStep(*journey_, Line(step));
-            // A push from the home page, or a feature's next hour at its window.
-            if (step.starts_with("push "))
-                journey_->wait(&step == &place.path.front() ? pushSettleSeconds : hourSettleSeconds);
+            // A feature's next hour at its window; a push from the home page is followed by its wait.
+            if (step.starts_with("push ") && &step != &place.path.front()) journey_->wait(hourSettleSeconds);
         }
         journey_->waitForReplies();
         journey_->wait(settleSeconds);
@@ -732,6 +849,13 @@ std::vector<Act> Crawler::actsHere(const Place& place) {
         }
         acts.push_back(std::move(act));
     }
+    for (const WindowButton& button : windowButtons(screen)) {
+        const std::string window = classOf(*button.window);
+        acts.push_back({.key = fmt::format("{} {}", window, button.target),
+                        .step = "tap " + button.target,
+                        .window = window,
+                        .caption = textsIn(*button.window)});
+    }
     // A page further down or along each list that goes on.
     std::set<const ScrollView*> lists;
     for (const Tappable* control : screen.controls()) {
@@ -769,17 +893,30 @@ std::vector<Act> Crawler::actsHere(const Place& place) {
         addHours(place, window, acts);
         break;
     }
-    // A countdown on the screen, waited out once for each way to it.
+    // A countdown on the screen, waited out once for each way to it; a push from the home page is one step
+    // with the wait after it.
+    const bool isAPush = place.path.size() == 2 && place.path.front().starts_with("push ");
+    const std::string stepBefore = place.path.empty() ? "(home)"
+                                   : isAPush          ? place.path.front()
+                                                      : place.path.back();
     for (const std::string& window : screen.windows()) {
         if (std::ranges::find(waitedOut, window) == std::end(waitedOut)) continue;
-        acts.push_back({.key = fmt::format("{} waited out after {}", window,
-                                           place.path.empty() ? "(home)" : place.path.back()),
+        acts.push_back({.key = fmt::format("{} waited out after {}", window, stepBefore),
                         .window = window,
                         .isWait = true});
     }
     renewSinceTheDoor(place, acts);
+    renewSinceThePush(place, acts);
     tapOn(place, acts);
     return acts;
+}
+
+void Crawler::renewSinceThePush(const Place& place, std::vector<Act>& acts) {
+    if (place.redrawnByThePush.empty()) return;
+    for (Act& act : acts) {
+        if (!act.isHour && place.redrawnByThePush.contains(act.window))
+            act.key += " after " + place.path.front();
+    }
 }
 
 void Crawler::tapOn(const Place& place, std::vector<Act>& acts) {
@@ -847,11 +984,13 @@ void Crawler::addHours(const Place& place, const std::string& window, std::vecto
         if (!offered.insert(next).second) continue;
         std::vector<std::string> then = hours.pushed;
         then.emplace_back(next);
-        acts.push_back(
-            {.key = fmt::format("{} push {} after {} changes", window, hoursSaid(then), hours.changes),
-             .step = fmt::format("push {}", next),
-             .window = window,
-             .isHour = true});
+        // Where a change of the player makes the window new, the hours come anew after it.
+        const std::string changes =
+            feature->hasADoor ? fmt::format(" after {} changes", hours.changes) : std::string();
+        acts.push_back({.key = fmt::format("{} push {}{}", window, hoursSaid(then), changes),
+                        .step = fmt::format("push {}", next),
+                        .window = window,
+                        .isHour = true});
     }
 }
 
@@ -1003,8 +1142,11 @@ bool Crawler::play(const Place& place, const Act& act) {
     }
     if (changedPlayer) ++next.hours.changes;
     // The way into a feature's window, which leads elsewhere once its hour has come.
-    if (const auto feature =
-            std::ranges::find_if(opened, [](const std::string& window) { return hoursOf(window); });
+    if (const auto feature = std::ranges::find_if(opened,
+                                                  [](const std::string& window) {
+                                                      const FeatureHours* hours = hoursOf(window);
+                                                      return hours && hours->hasADoor;
+                                                  });
         !act.isHour && feature != opened.end()) {
         next.hours.door = place.path.size() + steps.size() - 1;
         next.hours.window = *feature;
@@ -1217,26 +1359,47 @@ void Crawler::push() {
     if (!reach(home)) return;
     // The home page's own controls are the other crawls' share as much as this one's.
     for (const Act& act : actsHere(home)) done_.insert(act.key);
+    // What the home page draws otherwise by itself in a push's time, as a countdown, the push did not draw.
+    std::set<std::string> drifting;
+    try {
+        const std::map<std::string, std::string> still = windowFaces();
+        known_ = false;
+        journey_->wait(pushSettleSeconds + laterPushSettleSeconds);
+        drifting = redrawnWindows(still, windowFaces());
+    } catch (const Failure& failure) {
+        fmt::print(stderr, "crawl: the home page in a push's time: {}\n", failure.what());
+    }
     for (const std::string& name : journey_->sandbox().pushNames()) {
         if (!isAt(home) && !reach(home)) return;
         const std::vector<std::string> before = look().windows;
+        const std::map<std::string, std::string> faces = windowFaces();
         known_ = false;
-        try {
-            journey_->sandbox().push(name);
-            journey_->waitForReplies();
-            journey_->wait(pushSettleSeconds);
-        } catch (const Failure&) {
-            continue;
-        }
-        const std::vector<std::string> opened = without(look().windows, before);
-        for (const std::string& window : opened) pushed_.try_emplace(window, name);
-        // What the push opened is tapped as what a tap opens.
-        if (opened.empty()) continue;
-        const Place pushed{home.opening, {"push " + name}, {}};
-        for (const Act& more : actsHere(pushed)) {
-            if (!done_.contains(more.key) && promised_.insert(more.key).second) {
-                queue_.push_back(pushed);
+        // A push and the wait after it are the first steps of the paths that go on from what it opened or
+        // drew anew, at once and a moment later.
+        Place pushed{home.opening, {"push " + name}};
+        for (const bool later : {false, true}) {
+            try {
+                if (!later) {
+                    journey_->sandbox().push(name);
+                    journey_->waitForReplies();
+                }
+                journey_->wait(later ? laterPushSettleSeconds : pushSettleSeconds);
+            } catch (const Failure&) {
                 break;
+            }
+            pushed.path.resize(1);
+            pushed.path.push_back(
+                fmt::format("wait {:g}", pushSettleSeconds + (later ? laterPushSettleSeconds : 0)));
+            const std::vector<std::string> opened = without(look().windows, before);
+            for (const std::string& window : opened) pushed_.try_emplace(window, name);
+            pushed.redrawnByThePush = redrawnWindows(faces, windowFaces());
+            for (const std::string& window : drifting) pushed.redrawnByThePush.erase(window);
+            if (opened.empty() && pushed.redrawnByThePush.empty()) continue;
+            for (const Act& more : actsHere(pushed)) {
+                if (!done_.contains(more.key) && promised_.insert(more.key).second) {
+                    queue_.push_back(pushed);
+                    break;
+                }
             }
         }
     }
