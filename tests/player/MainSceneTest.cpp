@@ -265,6 +265,11 @@ TEST_F(MainScene, AStillWindowSleepsUntilATimerAndWakesForWhatTheServerSends) {
     ASSERT_GT(engine::secondsToNextFrame(), 0);
     ASSERT_TRUE(sandbox_.pushHex(RoleUpdateCoin::id, "00 00 30 39"));
     ASSERT_TRUE(sandbox_.settle(SocketClient::progress));
+    // The reader has counted the bytes a moment before it wakes the host.
+    const auto pushed = std::chrono::steady_clock::now();
+    while (engine::secondsToNextFrame() != 0 &&
+           std::chrono::steady_clock::now() - pushed < std::chrono::seconds(5))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(engine::secondsToNextFrame(), 0);
     runFrame();
     EXPECT_EQ(role().getCoin(), 12'345);
