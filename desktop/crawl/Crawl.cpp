@@ -506,6 +506,13 @@ std::set<std::string> redrawnWindows(const std::map<std::string, std::string>& t
     return redrawn;
 }
 
+/// A button of a bar whose touch a shield that nothing draws took.
+struct BarUnderAShield {
+    Weak<const Tappable> control;
+    std::string target;
+    std::string shield;
+};
+
 /// Whether it is a button of the command bar or of the role's header, which stand over the pages.
 bool isOfABar(const Node& node) {
     for (const Node* at = &node; at; at = at->getParent()) {
@@ -630,6 +637,9 @@ private:
     /// Whether the requests sent changed what the player has since the place was reached.
     bool hasChangedPlayer(const std::vector<std::string>& sent);
     std::vector<Act> actsHere(const Place& place);
+    /// Of the bar's buttons whose touch an unseen shield took, those that the next frame still draws
+    /// undimmed under it.
+    void noteBarsUnderShields(const Place& place, const std::vector<BarUnderAShield>& bars);
     /// The pictures and captions of each control on the screen.
     static std::map<const Tappable*, std::string> facesOfControls();
     /// The steps of the controls drawn otherwise than then, or new.
@@ -785,14 +795,11 @@ std::vector<Act> Crawler::actsHere(const Place& place) {
     fresh_ = false;
     const auto typed = typingOf(screen);
     const std::string party = partySaid();
+    std::vector<BarUnderAShield> bars;
     for (const Tappable* control : screen.controls()) {
         const Reach reach = reachOf(screen, *control);
-        // A player sees the bar undimmed and taps it in vain.
         if (!reach.unseenShield.empty() && isOfABar(*control))
-            findings_.push_back(fmt::format("bar under a shield: {} tap {} under {}  ({}: {})",
-                                            windowOf(*control), targetOf(screen, *control),
-                                            reach.unseenShield, place.opening->name,
-                                            place.path.empty() ? "(home)" : joined(place.path, ", ")));
+            bars.push_back({control, targetOf(screen, *control), reach.unseenShield});
         if (!reach.reached) continue;
         Act act;
         act.window = windowOf(*control);
@@ -908,6 +915,7 @@ std::vector<Act> Crawler::actsHere(const Place& place) {
     renewSinceTheDoor(place, acts);
     renewSinceThePush(place, acts);
     tapOn(place, acts);
+    noteBarsUnderShields(place, bars);
     return acts;
 }
 
@@ -916,6 +924,32 @@ void Crawler::renewSinceThePush(const Place& place, std::vector<Act>& acts) {
     for (Act& act : acts) {
         if (!act.isHour && place.redrawnByThePush.contains(act.window))
             act.key += " after " + place.path.front();
+    }
+}
+
+void Crawler::noteBarsUnderShields(const Place& place, const std::vector<BarUnderAShield>& bars) {
+    if (bars.empty()) return;
+    // A pop-up pushed in the last frame stands over the bar at home until the bars' host lays the bar under
+    // it on the next frame's tick, covered by its shield, and dimmed once its shade has come in: the player
+    // sees that frame.
+    journey_->runFrame();
+    const Screen screen;
+    const std::string where =
+        fmt::format("{}: {}", place.opening->name, place.path.empty() ? "(home)" : joined(place.path, ", "));
+    for (const BarUnderAShield& bar : bars) {
+        const bool bright = bar.control && bar.control->isRunning() && isOfABar(*bar.control) &&
+                            !reachOf(screen, *bar.control).unseenShield.empty() &&
+                            !screen.isCovered(bar.control.get());
+        const std::optional<float> brightness =
+            bright && drawing_ ? screen.brightnessOf(bar.control.get()) : std::nullopt;
+        if (!bright || (brightness && *brightness < Screen::dimmed)) {
+            fmt::print(stderr, "crawl: the bar's {} under {} is covered or dimmed in the next frame ({})\n",
+                       bar.target, bar.shield, where);
+            continue;
+        }
+        // A player sees the bar undimmed and taps it in vain.
+        findings_.push_back(fmt::format("bar under a shield: {} tap {} under {}  ({})",
+                                        windowOf(*bar.control), bar.target, bar.shield, where));
     }
 }
 

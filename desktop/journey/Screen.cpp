@@ -4,6 +4,7 @@
 
 #include "Game/ui/view/RichBox.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
+#include "desktop/headless/Screenshot.h"
 #include "engine/controls/Menu.h"
 #include "engine/controls/MenuItem.h"
 #include "engine/layout/Shield.h"
@@ -309,6 +310,27 @@ bool Screen::isCovered(const Node* node) const {
         const auto* layer = dynamic_cast<const Layer*>(item.node.get());
         return layer && !isInside(layer, node) && layer->keepsTouchesFromBeneath(middle);
     });
+}
+
+std::optional<float> Screen::brightnessOf(const Node* node) const {
+    const Rect picture = pictureOf(node);
+    const auto luminance = [](engine::Pixel pixel) {
+        return 0.299f * pixel.r + 0.587f * pixel.g + 0.114f * pixel.b;
+    };
+    float drawn = 0;
+    float own = 0;
+    for (const float across : {0.25f, 0.5f, 0.75f}) {
+        for (const float up : {0.25f, 0.5f, 0.75f}) {
+            const Point at{picture.origin.x + picture.size.width * across,
+                           picture.origin.y + picture.size.height * up};
+            const std::optional<engine::Pixel> shown = drawnAt(at);
+            const std::optional<engine::Pixel> alone = drawnAt(at, node);
+            if (!shown || !alone) return {};
+            drawn += luminance(*shown);
+            own += luminance(*alone);
+        }
+    }
+    return own > 0 ? std::optional(drawn / own) : std::nullopt;
 }
 
 std::string Screen::whyUnreached(const Node* node, Point finger) const {

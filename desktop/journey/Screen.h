@@ -1,6 +1,7 @@
 // What a player would see of the running scene at one moment.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "desktop/journey/Line.h"
@@ -41,6 +42,12 @@ public:
     engine::Point pointOf(const engine::Node* node) const;
     /// Whether a pop-up's shield, or a box that takes every touch, is drawn over the middle of it.
     bool isCovered(const engine::Node* node) const;
+    /// How bright its picture is drawn, against how bright it is drawn alone, at nine points across it (a
+    /// single one may be as dark as the shade itself). Empty where nothing is drawn for it, or where the
+    /// machine cannot draw.
+    std::optional<float> brightnessOf(const engine::Node* node) const;
+    /// A pop-up's shade lets through less than this share of the light.
+    static constexpr float dimmed = 0.8f;
     /// Why the finger that is now down at the point has not reached the node; empty when it has.
     std::string whyUnreached(const engine::Node* node, engine::Point finger) const;
 

@@ -316,44 +316,19 @@ void expectEnabled(Journey& journey, Line& line) {
         wanted ? "it is not there, or cannot be tapped" : "it is not there, or can still be tapped");
 }
 
-/// How bright the target's picture is drawn, against how bright it is drawn alone, at nine points across it:
-/// a single one may be as dark as the shade itself.
-std::optional<float> drawnBrightness(const Screen& screen, const Node& node) {
-    const engine::Rect picture = screen.pictureOf(&node);
-    const auto luminance = [](engine::Pixel pixel) {
-        return 0.299f * pixel.r + 0.587f * pixel.g + 0.114f * pixel.b;
-    };
-    float drawn = 0;
-    float own = 0;
-    for (const float across : {0.25f, 0.5f, 0.75f}) {
-        for (const float up : {0.25f, 0.5f, 0.75f}) {
-            const engine::Point at{picture.origin.x + picture.size.width * across,
-                                   picture.origin.y + picture.size.height * up};
-            const std::optional<engine::Pixel> shown = drawnAt(at);
-            const std::optional<engine::Pixel> alone = drawnAt(at, &node);
-            if (!shown || !alone) return {};
-            drawn += luminance(*shown);
-            own += luminance(*alone);
-        }
-    }
-    return own > 0 ? std::optional(drawn / own) : std::nullopt;
-}
-
 /// Whether what is drawn over the target darkens it, as a pop-up's shade dims the screen beneath it.
 template <bool wanted>
 void expectDimmed(Journey& journey, Line& line) {
-    // A shade lets through less than this share of the light.
-    constexpr float dimmest = 0.8f;
     journey.waitForReplies();
     const Target target = line.target();
     std::string seen = "it is not on the screen, or too dark to tell";
     const auto holds = [&] {
         const Screen screen;
         const Node* node = screen.find(target);
-        const std::optional<float> brightness = node ? drawnBrightness(screen, *node) : std::nullopt;
+        const std::optional<float> brightness = node ? screen.brightnessOf(node) : std::nullopt;
         if (!brightness) return false;
         seen = fmt::format("it is drawn at {:.0f}% of its own brightness", *brightness * 100);
-        return (*brightness < dimmest) == wanted;
+        return (*brightness < Screen::dimmed) == wanted;
     };
     try {
         journey.waitUntil(holds, {});
