@@ -8,6 +8,7 @@
 #include "Game/raids/view/dragon/Vey_LayerDragonDamage.h"
 #include "Game/raids/view/galactica/Vey_LayerGalacticaMain.h"
 #include "Game/raids/view/karos/KarosWindows.h"
+#include "Game/raids/view/map/RaidMapWindow.h"
 #include "Game/raids/view/ranks/Vey_LayerKarosRank.h"
 #include "Game/raids/view/ready/RaidReadyDialog.h"
 #include "Game/raids/view/sign/BossRaidSignWindow.h"
@@ -58,6 +59,12 @@ void showRaidMap(RaidKind raid) {
         }
         case RaidKind::twins: return showTwinsMap();
     }
+}
+
+const RaidMapWindow* shownRaidMap(RaidKind raid) {
+    const MainSceneLayer* main = MainSceneLayer::running();
+    const auto* map = main ? dynamic_cast<const RaidMapWindow*>(main->getSubLayer()) : nullptr;
+    return map && map->raid() == raid ? map : nullptr;
 }
 
 void showRaidOpening(RaidKind raid) {

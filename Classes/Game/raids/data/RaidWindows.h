@@ -3,6 +3,7 @@
 
 #include "Game/raids/data/RaidRecords.h"
 
+class RaidMapWindow;
 class Zan_LayerWindow;
 struct CarlosRankListReply;
 
@@ -13,6 +14,8 @@ void showSignUpWindow(RaidKind raid);
 
 /// The raid's map, in the main scene's sub-layer slot, when the player is at war in it.
 void showRaidMap(RaidKind raid);
+/// The raid's map, when it is the main scene's window now.
+const RaidMapWindow* shownRaidMap(RaidKind raid);
 
 /// The cartoon at the start of a war.
 void showRaidOpening(RaidKind raid);

@@ -6,6 +6,7 @@
 #include "Game/raids/data/RaidManager.h"
 #include "Game/raids/data/RaidWindows.h"
 #include "Game/raids/view/RaidScreens.h"
+#include "Game/raids/view/map/RaidMapWindow.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
@@ -28,7 +29,10 @@ RaidOpening::RaidOpening(RaidKind kind) : kind_(kind) {
     timelines()->setOnComplete(guarded(this, [this] { onOver(); }));
     onArrival({RaidManager::of(kind).description().self.reply}, [this] {
         Zan_Message::removeALLMessage();
-        showRaidMap(kind_);
+        // A player who is on the map of the war that begins keeps it, with what he opened on it while the
+        // cartoon played (an aircraft's report): a new map would take that away.
+        const RaidMapWindow* map = shownRaidMap(kind_);
+        if (!map || map->hasEnded()) showRaidMap(kind_);
         removeFromParent();
     });
 }

@@ -28,6 +28,7 @@ public:
     RaidAircraft* getCraftByID(RaidPlayerKey key) const;
     /// The end of the war has come: from now on the window only closes the wait box.
     bool hasEnded() const { return ended_; }
+    RaidKind raid() const { return raid_; }
 
 protected:
     explicit RaidMapWindow(RaidKind raid);
