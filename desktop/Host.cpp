@@ -32,7 +32,9 @@ Host::Host(const Options& options, std::unique_ptr<Window> window)
       late_(options.late),
       lateSeconds_(options.lateSeconds),
       salesRunning_(options.salesRunning),
-      goldenEggEnds_(options.goldenEggEnds) {
+      goldenEggEnds_(options.goldenEggEnds),
+      push_(options.push),
+      untilPush_(options.pushAt) {
     PlainBridge::install();
     PlainBridge::reportCity();
     if (window_) {
@@ -145,6 +147,8 @@ void Host::runFrame(float seconds) {
     if (window_) window_->pollEvents();
     director().runFrame(seconds);
     if (sandbox_) sandbox_->advance(seconds);
+    // Sent once the player is in the game to hear it.
+    if (sandbox_ && !push_.empty() && (untilPush_ -= seconds) <= 0 && sandbox_->push(push_)) push_.clear();
     if (window_ && !inBackground_ && director().drewNewFrame()) window_->present();
 }
 
@@ -160,7 +164,8 @@ float Host::secondsToNextFrame() const {
     const float game = engine::secondsToNextFrame();
     const std::optional<double> sandbox =
         sandbox_ ? sandbox_->secondsToNextWork(SocketClient::progress()) : std::nullopt;
-    return sandbox ? std::min(game, static_cast<float>(*sandbox)) : game;
+    const float next = sandbox ? std::min(game, static_cast<float>(*sandbox)) : game;
+    return push_.empty() ? next : std::min(next, static_cast<float>(std::max(untilPush_, 0.0)));
 }
 
 bool Host::isAwaitingReplies() const {

@@ -49,6 +49,9 @@ private:
     double lateSeconds_ = 30;
     bool salesRunning_ = false;
     double goldenEggEnds_ = 0;
+    /// The push still to send, and the game time until it goes.
+    std::string push_;
+    double untilPush_ = 0;
     std::optional<sandbox::Sandbox> sandbox_;
     GameApplication application_;
     bool inBackground_ = false;

@@ -53,6 +53,12 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv) {
         "Have those answers come that late instead, so that they may come while the game still waits")
         ->check(CLI::Range(0.0, 600.0))
         ->excludes(server);
+    add("--push", "NAME", options.push,
+        "Have the sandbox send this push (a war that begins, galactica-war) ten seconds into the game")
+        ->excludes(server);
+    add("--push-at", "SECONDS", options.pushAt, "Have it come that many seconds into the game instead")
+        ->check(CLI::Range(0.0, 3600.0))
+        ->excludes(server);
     add("--egg-ends", "SECONDS", options.goldenEggEnds,
         "Have the golden egg's smashing end that long after the start, without the server's word")
         ->excludes(server);

@@ -23,6 +23,9 @@ struct Options {
     std::vector<uint16_t> late;
     /// How late: after the wait for them by default, or sooner, while it lasts.
     double lateSeconds = 30;
+    /// A push that the sandbox sends by itself (a war that begins), and when, in seconds of the game.
+    std::string push;
+    double pushAt = 10;
     std::filesystem::path script;
     std::filesystem::path shots;
     std::filesystem::path crawl;
