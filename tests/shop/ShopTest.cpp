@@ -124,7 +124,7 @@ TEST_F(ShopTest, ARollSellsEachGoodsOnce) {
     EXPECT_THAT(idsIn(*shop_.getShopInfoByID(6666)), ElementsAre(6003));
 }
 
-TEST_F(ShopTest, EachShortMysteryListIsToldAndGoodsTheTableLacksAreCountedOnce) {
+TEST_F(ShopTest, ShortMysteryListsAndGoodsTheTableLacksAreToldOnceAndCounted) {
     const desktop::LogWatch log;
     // Two mystery lists of two goods that the table lacks, then the union shop's of one.
     receiveHex(10711,
@@ -133,7 +133,8 @@ TEST_F(ShopTest, EachShortMysteryListIsToldAndGoodsTheTableLacksAreCountedOnce) 
     EXPECT_TRUE(log.contains("can't find goods id: 1"));
     EXPECT_FALSE(log.contains("can't find goods id: 3") || log.contains("can't find goods id: 5"));
     EXPECT_TRUE(log.contains("the shops' lists hold 5 goods that the table lacks"));
-    EXPECT_EQ(std::ranges::count(log.lines(), "[错误:] 神秘商店物品商量只能是8个"), 2);
+    EXPECT_EQ(std::ranges::count(log.lines(), "[错误:] 神秘商店物品商量只能是8个"), 1);
+    EXPECT_TRUE(log.contains("2 of the mystery shop's lists are not of 8 goods"));
     EXPECT_EQ(shop_.getMysteryShop().refreshsec, 0x200u) << "the last list replaces the others";
 }
 

@@ -141,13 +141,13 @@ bool Zan_ShopManager::updateShopGoodsRealNum(const ShopBuyCount& bought) {
 // The lists that the server rolls.
 
 void Zan_ShopManager::replaceLists(std::span<const RolledShopList> lists, bool sizeIsChecked) {
-    // A reply of thousands of lists whose goods the table lacks would otherwise hold the game in the log: the
-    // first is told, and the others counted.
+    // A reply of thousands of lists of the wrong size, or whose goods the table lacks, would otherwise hold
+    // the game in the log: the first is told, and the others counted.
     size_t unknown = 0;
+    size_t misSized = 0;
     for (const RolledShopList& list : lists) {
         const bool isUnion = list.shopID == ShopId::unionRolled;
-        // A fixed line, so nothing is formatted for each list.
-        if (sizeIsChecked && !isUnion && list.goodsIDs.size() != mysteryShopSize)
+        if (sizeIsChecked && !isUnion && list.goodsIDs.size() != mysteryShopSize && misSized++ == 0)
             engine::writeLog(engine::LogLevel::info, "[错误:] 神秘商店物品商量只能是8个");
         Zan_MysterShopInfo& shop = isUnion ? unionShop_ : mysteryShop_;
         shop.refreshsec = list.refreshTime;
@@ -163,6 +163,8 @@ void Zan_ShopManager::replaceLists(std::span<const RolledShopList> lists, bool s
             shop.goods.push_back(goods);
         }
     }
+    if (misSized > 1)
+        logInfo("{} of the mystery shop's lists are not of {} goods", misSized, mysteryShopSize);
     if (unknown > 1) logInfo("the shops' lists hold {} goods that the table lacks", unknown);
 }
 
