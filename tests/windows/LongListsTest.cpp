@@ -28,15 +28,16 @@ constexpr size_t longestCount = 65'535;
 /// Elements of up to this many bytes fill a longest count; a list of larger ones gets as many as fit.
 constexpr size_t roomPerElement = 16;
 /// What the handler and the next frame may take in the game as it ships. Unoptimised and under the sanitizers
-/// the same work takes 10 to 50 times as long, and there the bound is fifteen times as long: with three of
-/// these tests at once beside other work, all but three of some 600 kinds take under 0.5 s there, but the
-/// monster list under the partners' window, which orders every monster, up to 0.86 s, and a whole check, one
-/// test for each core, has made a kind more than a third slower again; a card or a node for each element, or
-/// a look-up for each entry among all the others, takes many seconds.
+/// the same work takes 10 to 50 times as long, and there the bound is ten times as long: with three of these
+/// tests at once beside other work, every one of some 600 kinds takes under 0.7 s there and all but three
+/// under 0.5 s (the slowest the home's two task lists and the friends' list; the monster list under the
+/// partners' window, which orders every monster, 0.4 to 0.5 s), and a whole check, one test for each core,
+/// has made a kind a third slower again; a card or a node for each element, or a look-up for each entry among
+/// all the others, takes many seconds.
 #if defined(__OPTIMIZE__)
 constexpr auto mostTime = std::chrono::milliseconds(100);
 #else
-constexpr auto mostTime = std::chrono::milliseconds(100) * 15;
+constexpr auto mostTime = std::chrono::milliseconds(100) * 10;
 #endif
 
 /// Where a list may begin: at the first bytes, at the end, and wherever the real reply holds a count that
