@@ -10,6 +10,7 @@
 #include "Game/ui/RunningScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/HeldUnderWait.h"
+#include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "desktop/BackKey.h"
 #include "desktop/headless/Finger.h"
@@ -82,6 +83,10 @@ constexpr std::string_view waitedOut[] = {"Vey_LayerKarosOpen",          "Vey_La
                                           "Vey_LayerKarosTimeCount",     "Vey_LayerDragonTimeCount",
                                           "Vey_LayerGalacticaTimeCount", "Vey_ReadyKarosAndGalaticaLayer",
                                           "Vey_ReadyDragonLayer",        "Vey_ReadyTwinsLayer"};
+/// The raids' counts to the start of their wars, which stand on the war's map: until a count ends, what the
+/// map's controls do waits for the war (an island's 前往 says that the fight has not begun).
+constexpr std::string_view countsToTheStart[] = {"Vey_LayerKarosTimeCount", "Vey_LayerDragonTimeCount",
+                                                 "Vey_LayerGalacticaTimeCount"};
 /// Game time that the crawl waits for a countdown's end, for the room that a match finds, or for the window
 /// that a flight lands at.
 constexpr float longestCountdown = 40, longestWait = 40;
@@ -166,6 +171,47 @@ constexpr LaterAnswer laterAnswers[] = {
 /// exploration of the adventure finds an encounter.
 constexpr std::string_view tappedTwice[] = {"Zan_NodeQuickSearch tap onActivityClicked"};
 
+/// Controls that a player taps round after round, each round a fight won that brings the next, as the
+/// floors of the Hua Rong run: besides the one tap, the crawl plays them out as one step of that many rounds,
+/// each back by the back key to where it began, until a round leads elsewhere (the pass reward after the
+/// tenth floor).
+struct Rounds {
+    std::string_view control;
+    int most;
+};
+constexpr Rounds playedInRounds[] = {{"Zan_NodeHuaRong tap onOneClick", 10}};
+constexpr std::string_view inRoundsSaid = " round after round";
+
+/// Windows that one class shows for several features, whose controls lead to each feature's own: the ready
+/// room of the Karos and the Galactica wars. Their controls are told apart by the feature's window beneath.
+constexpr std::string_view byTheWindowBeneath[] = {"Vey_ReadyKarosAndGalaticaLayer"};
+
+/// A count to a war's start on the screen, and the words of the crawl's keys for the controls of the map
+/// that it stands on.
+struct CountOnTheMap {
+    const Node* count = nullptr;
+    const Node* map = nullptr;
+    std::string said;
+};
+
+CountOnTheMap countOnTheMap(const Screen& screen) {
+    for (const Node* node : screen.frontFirst()) {
+        const auto* window = dynamic_cast<const Zan_LayerWindow*>(node);
+        if (!window || !window->getParent() ||
+            std::ranges::find(countsToTheStart, classOf(*window)) == std::end(countsToTheStart))
+            continue;
+        return {window, window->getParent(), fmt::format(" before {} ends", classOf(*window))};
+    }
+    return {};
+}
+
+/// The feature's window that the main scene shows, in the words of the crawl's keys.
+std::string windowBeneathSaid() {
+    const MainSceneLayer* main = MainSceneLayer::running();
+    const Zan_LayerWindow* shown = main ? main->getSubLayer() : nullptr;
+    return shown ? " over " + classOf(*shown) : std::string();
+}
+
 /// The party that the player is in, as the game knows it, in the words of the crawl's keys; nothing when he
 /// is alone.
 std::string partySaid() {
@@ -173,6 +219,13 @@ std::string partySaid() {
     const Zan_GroupData& party = *Zan_GroupData::getInstance();
     return fmt::format(" in a party of {}{}", party.getMembers().size(),
                        party.getTeamType() == GroupType::ranked ? ", ranked" : "");
+}
+
+/// The taps of the steps: the waits of a fight played out and the hours pushed are none.
+size_t tapsIn(const std::vector<std::string>& steps) {
+    return static_cast<size_t>(std::ranges::count_if(steps, [](const std::string& step) {
+        return !step.starts_with("wait ") && !step.starts_with("push ");
+    }));
 }
 
 /// How many times the path ends with the step, the waits between not counted.
@@ -240,6 +293,8 @@ struct Place {
     /// The windows that a push from the home page drew anew, as the party's entrance with an invitation's
     /// mark: their controls may do otherwise since.
     std::set<std::string> redrawnByThePush;
+    /// The taps of the path that played out rounds after their first, which the bound on taps does not count.
+    size_t inRounds = 0;
 };
 
 /// Taps on a window's lone control that only change what is drawn, as a story's pages, before the crawl
@@ -268,6 +323,8 @@ struct Act {
     bool isAlone = false;
     /// A wait for what a window counts down to, as a player waits: no control.
     bool isWait = false;
+    /// The most rounds that the tap is played out in, after the first: see `playedInRounds`.
+    int rounds = 0;
     bool isControl() const { return !isPage && !isHour && !isWait && step != "back"; }
     /// Its window and those that hold it.
     std::vector<std::string> windows;
@@ -657,7 +714,8 @@ private:
     bool play(const Place& place, const Act& act);
     /// Waits, as a player does, until a window opens or closes by itself, or that long; answers the step.
     /// `since` is the game time that has passed already since the step before, which the step counts too.
-    std::string waitForAWindow(float longest, float since = 0);
+    /// With `toOpen`, a window that only goes by itself meanwhile (a war's begin cartoon) ends no wait.
+    std::string waitForAWindow(float longest, float since = 0, bool toOpen = false);
     /// Runs a tap's steps with its replies kept back, as a slow network or an impatient player meets them:
     /// for the crawl's seconds, or until the wait box has given up and the back key is pressed. Adds the
     /// steps that replay it to `steps`, and answers the requests of the tap.
@@ -667,6 +725,9 @@ private:
     /// Plays the fight on the screen to its end as a player can, by its skip where it offers one and by
     /// waiting where not, until its result window shows or it leaves; answers the journey steps taken.
     std::vector<std::string> playOutFight();
+    /// Plays a tap out round after round, after its first, as `playedInRounds` says; answers the steps.
+    /// `begun` are the windows that the first round began at.
+    std::vector<std::string> playRounds(const Act& act, const std::vector<std::string>& begun);
     /// The wait for what the server answers a moment after the tap, where it does so, as its step.
     std::vector<std::string> waitForAnswer(const Act& act);
     /// Crawled later, from a fresh start, when it offers what the crawl has not done yet.
@@ -687,6 +748,8 @@ private:
     bool known_ = false;
     /// Whether the game is as its path left it, with no tap or touch since.
     bool fresh_ = false;
+    /// Whether no game time has passed since the path was played but the settling after its last step.
+    bool justReached_ = false;
     Look placeLook_;
     std::string placePlayer_;
     size_t errorsSeen_ = 0;
@@ -739,6 +802,7 @@ bool Crawler::reach(const Place& place) {
     here_ = place.path;
     known_ = true;
     fresh_ = true;
+    justReached_ = true;
     placeLook_ = look();
     placePlayer_ = player();
     return true;
@@ -796,6 +860,8 @@ std::vector<Act> Crawler::actsHere(const Place& place) {
     const auto typed = typingOf(screen);
     const std::string party = partySaid();
     std::vector<BarUnderAShield> bars;
+    const std::string beneath = windowBeneathSaid();
+    const CountOnTheMap counting = countOnTheMap(screen);
     for (const Tappable* control : screen.controls()) {
         const Reach reach = reachOf(screen, *control);
         if (!reach.unseenShield.empty() && isOfABar(*control))
@@ -841,6 +907,10 @@ std::vector<Act> Crawler::actsHere(const Place& place) {
                 act.key += " with " + choice.row;
         }
         if (std::ranges::find(byTheParty, act.window) != std::end(byTheParty)) act.key += party;
+        if (std::ranges::find(byTheWindowBeneath, act.window) != std::end(byTheWindowBeneath))
+            act.key += beneath;
+        if (counting.map && isInside(control, counting.map) && !isInside(control, counting.count))
+            act.key += counting.said;
         if (std::ranges::find(tappedTwice, act.window + " " + act.step) != std::end(tappedTwice) &&
             timesAtTheEnd(place.path, act.step) == 1)
             act.key += " again";
@@ -854,7 +924,15 @@ std::vector<Act> Crawler::actsHere(const Place& place) {
             acts.push_back(std::move(withLine));
             continue;
         }
+        const auto rounds = std::ranges::find(playedInRounds, act.window + " " + act.step, &Rounds::control);
         acts.push_back(std::move(act));
+        if (rounds != std::end(playedInRounds)) {
+            // Once wherever it shows: what was chosen before it makes no other rounds.
+            Act inRounds = acts.back();
+            inRounds.key = inRounds.key.substr(0, inRounds.key.find(" with ")) + std::string(inRoundsSaid);
+            inRounds.rounds = rounds->most;
+            acts.push_back(std::move(inRounds));
+        }
     }
     for (const WindowButton& button : windowButtons(screen)) {
         const std::string window = classOf(*button.window);
@@ -908,9 +986,11 @@ std::vector<Act> Crawler::actsHere(const Place& place) {
                                                       : place.path.back();
     for (const std::string& window : screen.windows()) {
         if (std::ranges::find(waitedOut, window) == std::end(waitedOut)) continue;
-        acts.push_back({.key = fmt::format("{} waited out after {}", window, stepBefore),
-                        .window = window,
-                        .isWait = true});
+        const bool byBeneath = std::ranges::find(byTheWindowBeneath, window) != std::end(byTheWindowBeneath);
+        acts.push_back(
+            {.key = fmt::format("{}{} waited out after {}", window, byBeneath ? beneath : "", stepBefore),
+             .window = window,
+             .isWait = true});
     }
     renewSinceTheDoor(place, acts);
     renewSinceThePush(place, acts);
@@ -1043,6 +1123,7 @@ void Crawler::noteWindows(const Place& place, const std::string& from, const std
 bool Crawler::play(const Place& place, const Act& act) {
     const bool fresh = fresh_;
     fresh_ = false;
+    justReached_ = false;
     const Look still = look();
     // What a choice draws anew, control by control.
     const bool chooses = act.isPlainRow || act.isIcon;
@@ -1063,14 +1144,16 @@ bool Crawler::play(const Place& place, const Act& act) {
             sent = tapWithLateReplies(steps);
         else
             for (const std::string& step : steps) runStep(*journey_, Line(step));
-        if (act.isWait) steps.push_back(waitForAWindow(longestCountdown));
+        // Timed from the end of the path, as its step replays it: what a count or a room brings a moment
+        // after it has gone (the war's opening half a second after its room) is then there on the replay too.
+        if (act.isWait) steps.push_back(waitForAWindow(longestCountdown, settleSeconds));
         journey_->waitForReplies();
         journey_->wait(act.isHour ? hourSettleSeconds : settleSeconds);
         journey_->waitForReplies();
         // A sign-up whose match the server is finding, or a flight set off: the player waits for the room or
         // for the island.
         if (!act.isWait && !awaitedBefore && awaitsTheServer())
-            waited = waitForAWindow(longestWait, settleSeconds);
+            waited = waitForAWindow(longestWait, settleSeconds, true);
     } catch (const Failure& failure) {
         outcome = fmt::format("cannot be done: {}", failure.what());
         if (!fresh) return false;
@@ -1087,6 +1170,7 @@ bool Crawler::play(const Place& place, const Act& act) {
     const bool fought = fight && !fight->isOver() && outcome.empty();
     if (fought) {
         Place during{place.opening, place.path, {}, place.hours};
+        during.inRounds = place.inRounds;
         during.path.insert(during.path.end(), steps.begin(), steps.end());
         during.path.insert(during.path.end(), laterSteps.begin(), laterSteps.end());
         queueIfNew(during);
@@ -1097,6 +1181,18 @@ bool Crawler::play(const Place& place, const Act& act) {
         } catch (const Failure& failure) {
             outcome = fmt::format("cannot be fought to its end: {}", failure.what());
         }
+    }
+    // The rounds after the first of a tap played out round after round.
+    std::vector<std::string> roundSteps;
+    if (act.rounds > 0 && outcome.empty() && journey_) {
+        std::ranges::copy(takeRequests(), std::back_inserter(sent));
+        try {
+            roundSteps = playRounds(act, still.windows);
+        } catch (const Failure& failure) {
+            outcome = fmt::format("cannot be played out in rounds: {}", failure.what());
+            roundSteps.clear();
+        }
+        std::ranges::copy(roundSteps, std::back_inserter(laterSteps));
     }
     ++taps_;
     known_ = false;
@@ -1145,6 +1241,7 @@ bool Crawler::play(const Place& place, const Act& act) {
     if (outcome.empty()) outcome = said.empty() ? "changes nothing drawn" : joined(said, "; ");
 
     Place next{place.opening, place.path, {}, place.hours};
+    next.inRounds = place.inRounds + tapsIn(roundSteps);
     next.path.insert(next.path.end(), steps.begin(), steps.end());
     const std::string where = fmt::format("{}: {}", place.opening->name, joined(next.path, ", "));
     next.path.insert(next.path.end(), laterSteps.begin(), laterSteps.end());
@@ -1255,11 +1352,7 @@ void Crawler::noteWaitBoxLeft(const std::string& window, const std::string& wher
 }
 
 void Crawler::queueIfNew(const Place& place) {
-    // The waits of a fight played out and the hours pushed are no taps.
-    const auto taps = std::ranges::count_if(place.path, [](const std::string& step) {
-        return !step.starts_with("wait ") && !step.starts_with("push ");
-    });
-    if (static_cast<size_t>(taps) > deepest) return;
+    if (tapsIn(place.path) - place.inRounds > deepest) return;
     bool offersMore = false;
     for (const Act& more : actsHere(place)) {
         if (!done_.contains(more.key) && promised_.insert(more.key).second) offersMore = true;
@@ -1311,6 +1404,31 @@ std::vector<std::string> Crawler::playOutFight() {
     return steps;
 }
 
+std::vector<std::string> Crawler::playRounds(const Act& act, const std::vector<std::string>& begun) {
+    std::vector<std::string> steps;
+    constexpr int backKeys = 3;
+    for (int round = 1;; ++round) {
+        // From the round's result back to the window of the tap, as a player leaves it.
+        for (int press = 0; press < backKeys && !Screen().showsWindow(act.window); ++press) {
+            runStep(*journey_, Line("back"));
+            steps.emplace_back("back");
+            journey_->waitForReplies();
+            journey_->wait(settleSeconds);
+        }
+        // A round that led elsewhere is the last: what it shows is what the rounds were for.
+        if (round == act.rounds || !Screen().showsWindow(act.window) ||
+            !without(look().windows, begun).empty())
+            break;
+        runStep(*journey_, Line(act.step));
+        steps.push_back(act.step);
+        journey_->waitForReplies();
+        journey_->wait(settleSeconds);
+        journey_->waitForReplies();
+        if (fightOnScreen()) std::ranges::copy(playOutFight(), std::back_inserter(steps));
+    }
+    return steps;
+}
+
 std::vector<std::string> Crawler::waitForAnswer(const Act& act) {
     const auto answer = std::ranges::find(laterAnswers, act.window, &LaterAnswer::window);
     if (answer == std::end(laterAnswers) || player() == placePlayer_) return {};
@@ -1326,10 +1444,14 @@ std::vector<std::string> Crawler::waitForAnswer(const Act& act) {
     return {fmt::format("wait {:g}", waited)};
 }
 
-std::string Crawler::waitForAWindow(float longest, float since) {
+std::string Crawler::waitForAWindow(float longest, float since, bool toOpen) {
     const std::vector<std::string> before = look().windows;
     float waited = since;
-    while (waited < longest && look().windows == before) {
+    const auto waits = [&] {
+        const std::vector<std::string> now = look().windows;
+        return toOpen ? without(now, before).empty() : now == before;
+    };
+    while (waited < longest && waits()) {
         journey_->wait(fightLookSeconds);
         waited += fightLookSeconds;
     }
@@ -1382,6 +1504,8 @@ void Crawler::goOn(bool fromHome) {
             if (place.path.empty() && index % options_.crawlShares != options_.crawlShare) continue;
             if (!done_.insert(act.key).second) continue;
             if (!isAt(place) && !reach(place)) break;
+            // A wait begins where the path ends, so that its step replays it as long.
+            if (act.isWait && !justReached_ && !reach(place)) break;
             // Tapped again from a fresh start where what came before left it hidden.
             if (!play(place, act) && reach(place)) play(place, act);
         }
