@@ -13,6 +13,7 @@
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "desktop/BackKey.h"
+#include "desktop/crawl/RequestsOfATap.h"
 #include "desktop/headless/Finger.h"
 #include "desktop/headless/Folders.h"
 #include "desktop/headless/Screenshot.h"
@@ -689,7 +690,10 @@ private:
     Look look();
     /// What the sandbox keeps of the player.
     std::string player();
-    /// The requests since the last look, but for the heartbeat, which are then forgotten.
+    /// From here on, the requests that the tap or the back key sends count for it, and those that the game
+    /// sends on its own do not.
+    void beginAct();
+    /// The requests of the act since the last look, but for the heartbeat, which are then forgotten.
     std::vector<std::string> takeRequests();
     /// Whether the requests sent changed what the player has since the place was reached.
     bool hasChangedPlayer(const std::vector<std::string>& sent);
@@ -741,6 +745,8 @@ private:
     void goOn(bool fromHome);
 
     const Options& options_;
+    /// What the game sends on its own, at its start or by its clocks, while the crawl taps.
+    RequestsOfATap requestsOfATap_;
     std::unique_ptr<TemporaryFolder> data_;
     std::unique_ptr<Journey> journey_;
     const Opening* opening_ = nullptr;
@@ -838,12 +844,19 @@ std::string Crawler::player() {
 }
 
 std::vector<std::string> Crawler::takeRequests() {
-    std::vector<std::string> sent;
+    std::vector<MessageId> seen;
     for (const sandbox::SeenRequest& request : journey_->requests()) {
-        if (request.id != AccountHeart::id) sent.push_back(std::to_string(request.id));
+        if (request.id != AccountHeart::id) seen.push_back(request.id);
     }
     journey_->forgetRequests();
+    std::vector<std::string> sent;
+    for (const MessageId id : requestsOfATap_.ofTheTap(std::move(seen))) sent.push_back(std::to_string(id));
     return sent;
+}
+
+void Crawler::beginAct() {
+    journey_->forgetRequests();
+    requestsOfATap_.begin();
 }
 
 bool Crawler::hasChangedPlayer(const std::vector<std::string>& sent) {
@@ -1128,7 +1141,7 @@ bool Crawler::play(const Place& place, const Act& act) {
     // What a choice draws anew, control by control.
     const bool chooses = act.isPlainRow || act.isIcon;
     const std::map<const Tappable*, std::string> faces = chooses ? facesOfControls() : decltype(faces)();
-    journey_->forgetRequests();
+    beginAct();
 
     std::string outcome;
     std::vector<std::string> sent;
@@ -1253,7 +1266,9 @@ bool Crawler::play(const Place& place, const Act& act) {
         opened.empty() && closed.empty() && sent.empty() && !toasted && !drawnChanged && !fought;
     if (act.isControl() && !act.isOn && didNothing && outcome == "changes nothing drawn")
         findings_.push_back(fmt::format("dead control: {} {}  ({})", act.window, tapped, where));
-    if (promisesAnAct(act.caption) && opened.empty() && !closed.empty() && sent.empty() && !toasted)
+    // Its own window closed: a tab that puts another table in its window's place (超级进化) closes only that.
+    const bool closedItsWindow = std::ranges::find(closed, act.window) != closed.end();
+    if (promisesAnAct(act.caption) && opened.empty() && closedItsWindow && sent.empty() && !toasted)
         findings_.push_back(
             fmt::format("only closes: {} {} {}  ({})", act.window, tapped, inQuotes(act.caption), where));
     if (toasted && std::ranges::any_of(notOpen, [&](std::string_view word) {
@@ -1461,7 +1476,7 @@ std::string Crawler::waitForAWindow(float longest, float since, bool toOpen) {
 void Crawler::comeBack(const Place& place, const Look& there) {
     Look now = there;
     constexpr int backKeys = 3;
-    journey_->forgetRequests();
+    beginAct();
     try {
         for (int press = 0; press < backKeys && now.windows != placeLook_.windows; ++press) {
             if (!pressBackKey().taken) break;

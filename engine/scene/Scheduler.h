@@ -30,13 +30,23 @@ struct Timer {
     const Timers* owner = nullptr;
     double gathered = 0;
     double sinceCall = 0;
+    /// Its place in the order of scheduling, from 1; see `Scheduler::scheduledSoFar`.
+    uint64_t order = 0;
 };
 
 class Scheduler {
 public:
     /// A timer added during a tick first runs in the next one.
-    void add(std::shared_ptr<Timer> timer) { timers_.push_back(std::move(timer)); }
+    void add(std::shared_ptr<Timer> timer) {
+        timer->order = ++scheduled_;
+        timers_.push_back(std::move(timer));
+    }
     void tick(float seconds);
+    /// How many timers have been scheduled: a mark that tells those scheduled up to a moment from later ones.
+    uint64_t scheduledSoFar() const { return scheduled_; }
+    /// While a timer is being called, the mark of its scheduling: what it does, a timer scheduled before a
+    /// moment does by itself, and not for what happened since.
+    std::optional<uint64_t> callingScheduledAt() const { return calling_; }
     /// Counts the ticks that have begun.
     uint64_t currentTick() const { return tick_; }
     /// In scaled seconds from the last tick, when the next timer is due: 0 while a timer of every frame
@@ -51,6 +61,8 @@ private:
     std::vector<std::shared_ptr<Timer>> timers_;
     uint64_t tick_ = 0;
     bool called_ = false;
+    uint64_t scheduled_ = 0;
+    std::optional<uint64_t> calling_;
 };
 
 Scheduler& scheduler();

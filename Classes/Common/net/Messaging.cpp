@@ -3,11 +3,13 @@
 #include "Common/Engine.h"
 #include "Common/Lookup.h"
 #include "Common/net/ReplyFaults.h"
+#include "Common/net/RequestWatch.h"
 #include "Common/net/SocketClient.h"
 
 namespace {
 
 ReplyFaultObserver faultObserver;
+RequestObserver requestObserver;
 
 void reportFault(const std::string& fault) {
     logInfo("{}", fault);
@@ -20,6 +22,10 @@ ReplyFaultObserver setReplyFaultObserver(ReplyFaultObserver observer) {
     return std::exchange(faultObserver, std::move(observer));
 }
 
+RequestObserver setRequestObserver(RequestObserver observer) {
+    return std::exchange(requestObserver, std::move(observer));
+}
+
 SerBuffer detail::beginRequest(MessageId id) {
     SerBuffer frame;
     frame.WriteBegin();
@@ -30,6 +36,7 @@ SerBuffer detail::beginRequest(MessageId id) {
 
 void detail::sendRequest(MessageId id, SerBuffer frame) {
     if (!frame.WriteEnd()) return logInfo("request {} is too long and was not sent", id);
+    if (requestObserver) requestObserver(id);
     SocketClient::getInstance()->Send({std::move(frame), static_cast<MessageId>(id + 1)});
 }
 
