@@ -31,10 +31,8 @@ Vey_NodeRoleSkinUnit::Vey_NodeRoleSkinUnit(int32_t skinID, int8_t stageID)
     drawer_->setVisible(false);
     redrawIfDirty();
     listen(&Vey_NodeRoleSkinUnit::sc_skin_activate);
-    onArrival({ItemUpdate::id}, [this] {
-        Zan_Message::removeALLMessage();
-        dirty();
-    });
+    // The counts change by themselves: the box on show is another's, which waits for its answer.
+    redrawOn({ItemUpdate::id});
 }
 
 void Vey_NodeRoleSkinUnit::bind(LayoutBinder& layout) {

@@ -96,7 +96,8 @@ void Vey_LayerMixPackage::bind(LayoutBinder& layout) {
 }
 
 void Vey_LayerMixPackage::listenToStore() {
-    onArrival({ItemUpdate::id, CombineGer::id, CombineEquip::id}, [] { Zan_Message::removeALLMessage(); });
+    // A change of counts comes by itself, as no one's answer: the box on show waits for someone's.
+    onArrival({CombineGer::id, CombineEquip::id}, [] { Zan_Message::removeALLMessage(); });
     listen<ItemUseResult>([](const ItemUseResult& reply) {
         // After a failure the box on show is the store's explanation.
         if (reply.result == itemResultOk) Zan_Message::removeALLMessage();

@@ -22,10 +22,9 @@ Zan_LayerMainUnionTechnology::Zan_LayerMainUnionTechnology() {
     viewHolder_->addChild(view_);
     listen(&Zan_LayerMainUnionTechnology::onDonated);
     listen(&Zan_LayerMainUnionTechnology::onLevelUp);
-    onArrival({FamilyUpdate::id}, [this] {
-        Zan_Message::removeALLMessage();
-        dirty();
-    });
+    // The union's news and a technology's level come whenever they happen, as no one's answer: the box on
+    // show waits for its own.
+    redrawOn({FamilyUpdate::id});
 }
 
 void Zan_LayerMainUnionTechnology::bind(LayoutBinder& layout) {
@@ -70,7 +69,6 @@ void Zan_LayerMainUnionTechnology::onDonated(const FamilyTekDonateResult& reply)
 }
 
 void Zan_LayerMainUnionTechnology::onLevelUp(const FamilyTekLevelUp& push) {
-    Zan_Message::removeALLMessage();
     if (push.result != 1) return;
     if (auto* popup = dynamic_cast<Zan_LayerWindow*>(getChildByTag(donationTag))) popup->popLayer(Reset::no);
     dirty();
