@@ -8,11 +8,13 @@
 namespace desktop {
 
 RequestsOfATap::RequestsOfATap() {
-    // What the game sends from a timer is the game's own when the timer ran before the tap: a timer that the
-    // tap scheduled itself, as a request sent a frame later, is the tap's.
+    // What the game sends by its clock is the game's own when the clock ran before the tap: a timer with an
+    // interval scheduled before it. One that the tap scheduled itself, as a request sent a second later, is
+    // the tap's; so is what the timers of every frame send, which do what is due since (a window's redraw,
+    // the handler of a reply).
     setRequestObserver([this](MessageId id) {
-        const std::optional<uint64_t> timer = engine::scheduler().callingScheduledAt();
-        if (timer && *timer <= tapBegan_) own_.push_back(id);
+        const engine::Timer* timer = engine::scheduler().calling();
+        if (timer && timer->interval > 0 && timer->order <= tapBegan_) own_.push_back(id);
     });
 }
 

@@ -13,18 +13,19 @@ bool isWaiting(const Timer& timer) {
 }
 
 /// Names the timer being called for as long as it lasts, whatever the callback throws; one called from
-/// inside another's callback (a frame run there) names itself until it returns.
+/// inside another's callback (a frame run there) names itself until it returns. The timer outlives its call:
+/// the scheduler holds it until the end of the tick.
 class Calling {
 public:
-    Calling(std::optional<uint64_t>& calling, uint64_t order)
-        : calling_(calling), outer_(std::exchange(calling, order)) {}
+    Calling(const Timer*& calling, const Timer& timer)
+        : calling_(calling), outer_(std::exchange(calling, &timer)) {}
     ~Calling() { calling_ = outer_; }
     Calling(const Calling&) = delete;
     Calling& operator=(const Calling&) = delete;
 
 private:
-    std::optional<uint64_t>& calling_;
-    std::optional<uint64_t> outer_;
+    const Timer*& calling_;
+    const Timer* outer_;
 };
 
 /// Answers whether it called the timer.
@@ -51,8 +52,7 @@ void Scheduler::tick(float seconds) {
     for (size_t i = 0, count = timers_.size(); i < count; ++i) {
         // Read before the call, which may end the timer.
         const bool watches = timers_[i]->interval <= 0 && !timers_[i]->keepsFramesComing;
-        if (Calling calling(calling_, timers_[i]->order); advance(*timers_[i], seconds) && !watches)
-            called_ = true;
+        if (Calling calling(calling_, *timers_[i]); advance(*timers_[i], seconds) && !watches) called_ = true;
     }
     std::erase_if(timers_, [](const auto& timer) { return !timer->callback; });
 }

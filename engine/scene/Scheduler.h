@@ -44,9 +44,9 @@ public:
     void tick(float seconds);
     /// How many timers have been scheduled: a mark that tells those scheduled up to a moment from later ones.
     uint64_t scheduledSoFar() const { return scheduled_; }
-    /// While a timer is being called, the mark of its scheduling: what it does, a timer scheduled before a
-    /// moment does by itself, and not for what happened since.
-    std::optional<uint64_t> callingScheduledAt() const { return calling_; }
+    /// The timer being called, if one is: with its mark of scheduling, so that what a timer of the clock (one
+    /// with an interval) scheduled before a moment does can be told from what happened since.
+    const Timer* calling() const { return calling_; }
     /// Counts the ticks that have begun.
     uint64_t currentTick() const { return tick_; }
     /// In scaled seconds from the last tick, when the next timer is due: 0 while a timer of every frame
@@ -62,7 +62,7 @@ private:
     uint64_t tick_ = 0;
     bool called_ = false;
     uint64_t scheduled_ = 0;
-    std::optional<uint64_t> calling_;
+    const Timer* calling_ = nullptr;
 };
 
 Scheduler& scheduler();
