@@ -668,6 +668,13 @@ std::set<std::string> changedParts(const std::vector<std::string>& first,
     return parts;
 }
 
+/// Where a tap is among the steps that played it: the replies held back for it stand around it (`hold
+/// replies`, `release replies`), and a wait that stands for a tap is its last step.
+size_t tapAmong(const std::vector<std::string>& steps, const std::string& tap) {
+    const auto found = std::ranges::find(steps, tap);
+    return static_cast<size_t>(found != steps.end() ? found - steps.begin() : std::ssize(steps) - 1);
+}
+
 class Crawler {
 public:
     explicit Crawler(const Options& options) : options_(options) {}
@@ -1294,7 +1301,7 @@ bool Crawler::play(const Place& place, const Act& act) {
                                                       return hours && hours->hasADoor;
                                                   });
         !act.isHour && feature != opened.end()) {
-        next.hours.door = place.path.size() + steps.size() - 1;
+        next.hours.door = place.path.size() + tapAmong(steps, act.step);
         next.hours.window = *feature;
         next.hours.changes = 0;
     }
