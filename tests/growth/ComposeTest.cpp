@@ -1,5 +1,6 @@
 #include "Game/growth/Vey_ComposeInterface.h"
 #include "Game/items/data/Vey_ComposeMgr.h"
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/Zan_Message.h"
 #include "tests/support/game/GameTest.h"
 
@@ -32,13 +33,23 @@ TEST_F(ComposeTest, ReadsProductsAndResults) {
     EXPECT_THAT(decoded<CombineEquip>(bytesOf("0001 2711 0004 0002 03")).products,
                 ElementsAre(FieldsAre(10001, 4, 2, 3)));
 
-    Zan_Message::showWait();
-    showCombineResult({11});
+    PendingRequest asked;
+    asked.await(Zan_Message::usualWaitSeconds);
+    showCombineResult({11}, asked);
     EXPECT_FALSE(isWaiting());
     EXPECT_EQ(toastText(), "");
     EXPECT_TRUE(logged("ERROR: Vey_ComposeMgr::sc_combine_fail"));
-    showCombineResult({12});
+    // Another window's compose, or an answer that came already.
+    showCombineResult({12}, asked);
+    EXPECT_EQ(toastText(), "");
+    // A success is followed by the products, which the window still awaits.
+    asked.hold(Zan_Message::usualWaitSeconds);
+    showCombineResult({0}, asked);
+    EXPECT_EQ(toastText(), "合成成功");
+    EXPECT_TRUE(asked.pending());
+    showCombineResult({12}, asked);
     EXPECT_EQ(toastText(), "合成失败，魔镜精灵不能参与合成");
+    EXPECT_FALSE(asked.pending());
 }
 
 TEST_F(ComposeTest, LuckyStarsFillSevenSlotsUntilTheStopTime) {

@@ -87,7 +87,9 @@ TEST_F(ComposeWindowsTest, AFormulaShowsWhatIsMissingAndMarksACrit) {
     sandbox::giveMonster(player, 5010);
     sandbox::giveMonster(player, 5030, 0, 1, 2);
     settle();
-    tapAll({"onResetClicked", "合成", "继续"});
+    tapAll({"onResetClicked", "合成"});
+    // Two products, in place of the sandbox's one: the table takes only the first answer to its compose.
+    tapButton("继续");
     receive(CombineGer{{{6020, 1, 0}, {6020, 1, 0}}});
     runSeconds(1.5f);
     EXPECT_THAT(shownText(), HasSubstr("暴击"));

@@ -1,6 +1,7 @@
 #include "Game/items/data/Vey_ComposeMgr.h"
 
 #include "Common/Lookup.h"
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/Zan_Message.h"
 
 Vey_ComposeMgr::Vey_ComposeMgr() {
@@ -21,7 +22,9 @@ void Vey_ComposeMgr::cs_combine_do(ComposeMode mode, uint16_t composeID, Compose
     send(CombineDo{mode, composeID, kind, std::move(materials)});
 }
 
-void showCombineResult(const CombineFail& reply) {
+void showCombineResult(const CombineFail& reply, PendingRequest& asked) {
+    constexpr uint8_t composed = 0;
+    if (reply.result == composed ? !asked : !asked.end()) return;
     Zan_Message::removeALLMessage();
     if (!findBy(combineTexts, &ResultText::code, reply.result))
         logInfo("ERROR: Vey_ComposeMgr::sc_combine_fail");

@@ -6,6 +6,8 @@
 #include "Common/net/Messaging.h"
 #include "Game/items/data/ComposeMessages.h"
 
+class PendingRequest;
+
 class Vey_ComposeMgr : public Singleton<Vey_ComposeMgr>, private MessageListener {
 public:
     Vey_ComposeMgr();
@@ -37,5 +39,6 @@ private:
     uint64_t converting_ = 0;
 };
 
-/// For the compose windows: removes the wait box and tells the player what the server said.
-void showCombineResult(const CombineFail& reply);
+/// For the compose window whose compose `asked` awaits: removes the wait box and tells the player what the
+/// server said. Nothing for another window's compose. A success leaves it awaiting the products.
+void showCombineResult(const CombineFail& reply, PendingRequest& asked);

@@ -37,7 +37,7 @@ Vey_LayerComposeAllMain::Vey_LayerComposeAllMain() : star_(lowestBatchStar(Compo
     loadLayout("ccbfiles/gui_itemcompose_all.ccbi");
     setCommandBarVisible(false);
     stepper_.setOnChanged([this] { showCount(); });
-    listen<CombineFail>(showCombineResult);
+    listen<CombineFail>([this](const CombineFail& reply) { showCombineResult(reply, composing_); });
     listen(&Vey_LayerComposeAllMain::sc_combine_ger);
     listen(&Vey_LayerComposeAllMain::sc_combine_equip);
 }
@@ -124,10 +124,12 @@ void Vey_LayerComposeAllMain::OnUnionClick() {
     const int count = std::min(stepper_.getCount(), ComposeMaterials::batchLimit(materials.size()));
     if (count == 0) return Zan_Message::showMessage("合成材料不足");
     materials.resize(static_cast<size_t>(count) * ComposeMaterials::groupSize);
+    composing_.hold(Zan_Message::usualWaitSeconds);
     Vey_ComposeMgr::getInstance()->cs_combine_do(ComposeMode::batch, 0, kind_, std::move(materials));
 }
 
 void Vey_LayerComposeAllMain::sc_combine_ger(const CombineGer& reply) {
+    if (!composing_.end()) return;
     RankedRewards products;
     for (const CombineGer::Product& monster : reply.products)
         products.push_back({{RewardKind::monster, monster.typeID, 1}, monster.level, monster.rank});
@@ -135,6 +137,7 @@ void Vey_LayerComposeAllMain::sc_combine_ger(const CombineGer& reply) {
 }
 
 void Vey_LayerComposeAllMain::sc_combine_equip(const CombineEquip& reply) {
+    if (!composing_.end()) return;
     RankedRewards products;
     for (const CombineEquip::Product& piece : reply.products)
         products.push_back({{RewardKind::item, piece.typeID, piece.count}, piece.level, piece.rank});

@@ -3,6 +3,7 @@
 
 #include "Game/items/data/ComposeMessages.h"
 #include "Game/rewards/data/RankedReward.h"
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/view/CountStepper.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
@@ -45,6 +46,8 @@ private:
     std::array<StepButton, 2> more_, fewer_;
     Member<Label> cost_, coins_;
     CountStepper stepper_;
+    /// The batch asked here, with no wait box: the table underneath has the same replies.
+    PendingRequest composing_;
     ComposeKind kind_ = ComposeKind::monster;
     int star_ = 0;
     int limit_ = 0;

@@ -3,7 +3,6 @@
 #include "Common/Lookup.h"
 #include "Common/audio/Zan_Audio.h"
 #include "Common/text/Format.h"
-#include "Game/growth/view/compose/Vey_LayerComposeAllMain.h"
 #include "Game/growth/view/compose/Vey_LayerComposeMain.h"
 #include "Game/growth/view/compose/Vey_LayerSelectMaterial.h"
 #include "Game/items/data/ItemManager.h"
@@ -65,14 +64,12 @@ std::optional<ComposeInputs> Vey_LayerComposePlatform::inputsFor(uint16_t compos
 
 Vey_LayerComposePlatform::Vey_LayerComposePlatform(uint16_t composeID, ComposeInputs inputs)
     : inputs_(std::move(inputs)), composeID_(composeID) {
-    listen<CombineFail>([this](const CombineFail& reply) {
-        if (!isUnderBatch()) showCombineResult(reply);
-    });
+    listen<CombineFail>([this](const CombineFail& reply) { showCombineResult(reply, composing_); });
     listen<CombineGer>([this](const CombineGer& reply) {
-        if (!isUnderBatch()) onProducts(ComposeKind::monster, productsOf(reply));
+        if (composing_.end()) onProducts(ComposeKind::monster, productsOf(reply));
     });
     listen<CombineEquip>([this](const CombineEquip& reply) {
-        if (!isUnderBatch()) onProducts(ComposeKind::equipment, productsOf(reply));
+        if (composing_.end()) onProducts(ComposeKind::equipment, productsOf(reply));
     });
 }
 
@@ -127,10 +124,6 @@ const Vey_ComposeTemplate* Vey_LayerComposePlatform::formula() const {
 Zan_LayerWindow& Vey_LayerComposePlatform::host() {
     Zan_LayerWindow* hub = findAncestor<Vey_LayerComposeMain>();
     return hub ? *hub : *this;
-}
-
-bool Vey_LayerComposePlatform::isUnderBatch() {
-    return dynamic_cast<Vey_LayerComposeAllMain*>(host().getSubLayer()) != nullptr;
 }
 
 // Drawing
@@ -288,7 +281,7 @@ void Vey_LayerComposePlatform::onComposeClicked() {
 
 void Vey_LayerComposePlatform::goCompose() {
     if (!checkComplete()) return;
-    Zan_Message::showWait();
+    composing_.await(Zan_Message::usualWaitSeconds);
     Vey_ComposeMgr::getInstance()->cs_combine_do(inputs_.getMode(), composeID_, getType(), inputs_.getUids());
 }
 

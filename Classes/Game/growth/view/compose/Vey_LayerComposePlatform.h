@@ -5,6 +5,7 @@
 #include "Game/growth/data/ComposeInputs.h"
 #include "Game/growth/view/compose/ComposeUint.h"
 #include "Game/items/data/Vey_NodeSelectDelegate.h"
+#include "Game/ui/PendingRequest.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 
 struct GeneralPick;
@@ -54,8 +55,6 @@ private:
     const Vey_ComposeTemplate* formula() const;
     /// What its lists and pop-ups lie on: the hub around it, or else the table itself.
     Zan_LayerWindow& host();
-    /// A batch has the same replies, and shows them itself.
-    bool isUnderBatch();
     void reloadComposeUnit();
 
     void onResetWnd() override;
@@ -85,4 +84,6 @@ private:
     const uint16_t composeID_;
     size_t selected_ = 0;
     bool busy_ = false;
+    /// The compose asked at this table: a batch's replies are the same, and a batch shows them itself.
+    PendingRequest composing_;
 };
