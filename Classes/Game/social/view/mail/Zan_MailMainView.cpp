@@ -94,7 +94,9 @@ void Zan_MailMainView::onResetWnd() {
 
 /// The reports have their own list, with a row that asks for more.
 void Zan_MailMainView::showReports() {
-    emptyHint_->setVisible(false);
+    // A player who has fought no one yet is told so, as in the other tabs: its list holds only the row that
+    // asks for more, which shows nothing while there is none.
+    emptyHint_->setVisible(mailbox().getMails(kmMailsTableBattle).empty());
     if (reports_) return reports_->dirty();
     list_.show(holder_, 0, [](int) { return nullptr; });
     reports_ = make<Zan_MailList>();
