@@ -36,6 +36,7 @@ Zan_LayerGagList::Zan_LayerGagList() {
 
 void Zan_LayerGagList::bind(LayoutBinder& layout) {
     layout.member("m_pNodeList", list_);
+    layout.member("m_pEmptyHint", emptyHint_);
     layout.button("onCloseClick", [this] { popLayer(Reset::yes); });
 }
 
@@ -43,6 +44,8 @@ void Zan_LayerGagList::onResetWnd() {
     std::vector<std::string> names;
     for (const Vey_ChatGagData& gag : Zan_ChatDataManager::getInstance()->getGagArray())
         names.push_back(gag.roleName);
+    // A player who has muted no one is told so, where the list was an empty box.
+    emptyHint_->setVisible(names.empty());
     rows_.show(list_, rowSize_, std::move(names),
                [](const std::string& name) { return make<Zan_NodeGagUnit>(name); });
 }

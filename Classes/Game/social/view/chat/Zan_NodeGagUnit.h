@@ -32,5 +32,5 @@ private:
 
     RowList rows_;
     Size rowSize_;
-    Member<Node> list_;
+    Member<Node> list_, emptyHint_;
 };
