@@ -296,7 +296,23 @@ struct Place {
     std::set<std::string> redrawnByThePush;
     /// The taps of the path that played out rounds after their first, which the bound on taps does not count.
     size_t inRounds = 0;
+    /// Where along the path the crawl stood at a place before its next step, and for how many frames: the
+    /// replay stands there as long, so that what goes on in time meanwhile is as far on (a raid's opening
+    /// cartoon gone, a flight landed) as it was for the step.
+    std::vector<std::pair<size_t, int64_t>> stoodAt;
 };
+
+/// The place that a step leads to from the place where the crawl stood that many frames.
+Place placeAfter(const Place& place, int64_t stood) {
+    Place next{place.opening, place.path, {}, place.hours};
+    next.inRounds = place.inRounds;
+    next.stoodAt = place.stoodAt;
+    next.stoodAt.emplace_back(place.path.size(), stood);
+    return next;
+}
+
+/// The outcome of a step that fails, as a tap whose control a wait box covers.
+constexpr std::string_view cannotBeDone = "cannot be done: ";
 
 /// Taps on a window's lone control that only change what is drawn, as a story's pages, before the crawl
 /// takes it for a switch.
@@ -763,6 +779,10 @@ private:
     bool fresh_ = false;
     /// Whether no game time has passed since the path was played but the settling after its last step.
     bool justReached_ = false;
+    /// Whether the fingers put down at the controls in the last look at them changed the controls shown.
+    bool probesChanged_ = false;
+    /// The frame at which the steps of the place's path had all run.
+    int64_t pathEnded_ = 0;
     Look placeLook_;
     std::string placePlayer_;
     size_t errorsSeen_ = 0;
@@ -799,11 +819,16 @@ bool Crawler::reach(const Place& place) {
     try {
         for (const std::string& step : place.opening->steps) runStep(*journey_, Line(step));
         // Each step waits for what it aims at to be there and still, as a journey's does.
-        for (const std::string& step : place.path) {
+        for (size_t at = 0; at < place.path.size(); ++at) {
+            for (const auto& [before, frames] : place.stoodAt) {
+                for (int64_t frame = 0; before == at && frame < frames; ++frame) journey_->runFrame();
+            }
+            const std::string& step = place.path[at];
             runStep(*journey_, Line(step));
             // A feature's next hour at its window; a push from the home page is followed by its wait.
             if (step.starts_with("push ") && &step != &place.path.front()) journey_->wait(hourSettleSeconds);
         }
+        pathEnded_ = journey_->framesRun();
         journey_->waitForReplies();
         journey_->wait(settleSeconds);
     } catch (const Failure& failure) {
@@ -961,6 +986,7 @@ std::vector<Act> Crawler::actsHere(const Place& place) {
                         .window = window,
                         .caption = textsIn(*button.window)});
     }
+    probesChanged_ = Screen().controls() != screen.controls();
     // A page further down or along each list that goes on.
     std::set<const ScrollView*> lists;
     for (const Tappable* control : screen.controls()) {
@@ -1144,6 +1170,9 @@ bool Crawler::play(const Place& place, const Act& act) {
     const bool fresh = fresh_;
     fresh_ = false;
     justReached_ = false;
+    // A wait counts the settling after the path in its own step.
+    const int64_t stood = std::max<int64_t>(
+        0, journey_->framesRun() - pathEnded_ - (act.isWait ? VirtualClock::framesIn(settleSeconds) : 0));
     const Look still = look();
     // What a choice draws anew, control by control.
     const bool chooses = act.isPlainRow || act.isIcon;
@@ -1175,7 +1204,7 @@ bool Crawler::play(const Place& place, const Act& act) {
         if (!act.isWait && !awaitedBefore && awaitsTheServer())
             waited = waitForAWindow(longestWait, settleSeconds, true);
     } catch (const Failure& failure) {
-        outcome = fmt::format("cannot be done: {}", failure.what());
+        outcome = fmt::format("{}{}", cannotBeDone, failure.what());
         if (!fresh) return false;
     }
     // The steps after the tap: the wait for an answer that comes later, and a fight played out.
@@ -1189,8 +1218,7 @@ bool Crawler::play(const Place& place, const Act& act) {
     const Vey_LayerFightScene* fight = fightOnScreen();
     const bool fought = fight && !fight->isOver() && outcome.empty();
     if (fought) {
-        Place during{place.opening, place.path, {}, place.hours};
-        during.inRounds = place.inRounds;
+        Place during = placeAfter(place, stood);
         during.path.insert(during.path.end(), steps.begin(), steps.end());
         during.path.insert(during.path.end(), laterSteps.begin(), laterSteps.end());
         queueIfNew(during);
@@ -1260,8 +1288,8 @@ bool Crawler::play(const Place& place, const Act& act) {
     if (changedPlayer) said.push_back("changes what the player has");
     if (outcome.empty()) outcome = said.empty() ? "changes nothing drawn" : joined(said, "; ");
 
-    Place next{place.opening, place.path, {}, place.hours};
-    next.inRounds = place.inRounds + tapsIn(roundSteps);
+    Place next = placeAfter(place, stood);
+    next.inRounds += tapsIn(roundSteps);
     next.path.insert(next.path.end(), steps.begin(), steps.end());
     const std::string where = fmt::format("{}: {}", place.opening->name, joined(next.path, ", "));
     next.path.insert(next.path.end(), laterSteps.begin(), laterSteps.end());
@@ -1325,8 +1353,9 @@ bool Crawler::play(const Place& place, const Act& act) {
     }
     noteWindows(next, act.window, how);
 
-    // A screen that offers what the crawl has not done yet is crawled later, from a fresh start.
-    queueIfNew(next);
+    // A screen that offers what the crawl has not done yet is crawled later, from a fresh start; a step that
+    // could not be done leads nowhere.
+    if (!outcome.starts_with(cannotBeDone)) queueIfNew(next);
     if (!changedPlayer && !switched && !act.isHour && !act.isWait) comeBack(place, after);
     return true;
 }
@@ -1520,12 +1549,17 @@ void Crawler::goOn(bool fromHome) {
         if (first) noteWindows(place, {}, {});
         first = false;
         const std::vector<Act> acts = actsHere(place);
+        const bool probesChanged = probesChanged_;
         for (size_t index = 0; index < acts.size(); ++index) {
             const Act& act = acts[index];
             // The crawls that run side by side share out the home page's controls.
             if (place.path.empty() && index % options_.crawlShares != options_.crawlShare) continue;
             if (!done_.insert(act.key).second) continue;
             if (!isAt(place) && !reach(place)) break;
+            // Where the fingers put down to see what each control reaches changed the screen (the reward bar
+            // folds at a touch beside it), each is tapped in a fresh game, on the screen as its path leaves
+            // it.
+            if (probesChanged && !fresh_ && !reach(place)) break;
             // A wait begins where the path ends, so that its step replays it as long.
             if (act.isWait && !justReached_ && !reach(place)) break;
             // Tapped again from a fresh start where what came before left it hidden.
@@ -1557,6 +1591,7 @@ void Crawler::push() {
         // A push and the wait after it are the first steps of the paths that go on from what it opened or
         // drew anew, at once and a moment later.
         Place pushed{home.opening, {"push " + name}};
+        pushed.stoodAt = {{0, journey_->framesRun() - pathEnded_}};
         for (const bool later : {false, true}) {
             try {
                 if (!later) {

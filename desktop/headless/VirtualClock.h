@@ -22,6 +22,8 @@ public:
     ~VirtualClock();
 
     void advanceFrame() { ++frames_; }
+    /// The frames run since it began, each a frame's time.
+    int64_t frames() const { return frames_; }
     /// Moves the wall clock alone, as when the device sleeps.
     void skip(int64_t seconds) { frames_ += seconds * framesPerSecond; }
 

@@ -35,6 +35,8 @@ public:
     /// Called at the end of every frame.
     void setOnFrame(std::function<void()> observer) { onFrame_ = std::move(observer); }
     void wait(float seconds);
+    /// The frames' time that has passed since the journey began, in frames.
+    int64_t framesRun() const { return clock_.frames(); }
     /// Runs frames until the condition holds, or fails with the complaint after so many seconds.
     void waitUntil(const std::function<bool()>& condition, const std::string& complaint,
                    float patience = patienceSeconds);
