@@ -1,6 +1,15 @@
 #include "Game/ui/view/RowList.h"
 
 #include "Game/ui/view/placement.h"
+#include "engine/nodes/Label.h"
+
+namespace {
+
+/// As a caption of the layouts.
+constexpr float nothingSaidFontSize = 22;
+constexpr Color nothingSaidColor{200, 190, 220};
+
+}  // namespace
 
 RowList::RowList(engine::ScrollDirection direction, int columns)
     : table_(make<TableView>(Size{}, direction)), columns_(std::max(1, columns)) {
@@ -30,6 +39,20 @@ void RowList::show(Node* holder, Size rowSize, size_t count, MakeRow makeRow) {
     table_->setCellSize(isHorizontal() ? Size{rowSize.width, view.height} : Size{view.width, rowSize.height});
     table_->reloadKeepingTop();
     if (pendingScroll_) setScroll(*pendingScroll_);
+    showNothingSaid(*holder);
+}
+
+void RowList::showNothingSaid(Node& holder) {
+    if (saysNothing_.empty() && !nothingSaid_) return;
+    if (!nothingSaid_) nothingSaid_ = make<engine::Label>(saysNothing_, nothingSaidFontSize);
+    nothingSaid_->setText(saysNothing_);
+    nothingSaid_->setColor(nothingSaidColor);
+    if (nothingSaid_->getParent() != &holder) {
+        nothingSaid_->removeFromParent();
+        holder.addChild(nothingSaid_, 1);
+    }
+    nothingSaid_->setPosition(holder.getContentSize().center());
+    nothingSaid_->setVisible(count_ == 0 && !saysNothing_.empty());
 }
 
 float RowList::getScroll() const {

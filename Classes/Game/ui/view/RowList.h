@@ -42,6 +42,9 @@ public:
         show(holder, Size{}, std::move(items), std::move(makeRow));
     }
 
+    /// A line that the list shows in its middle while it has no row, as "还没有装备碎片".
+    void setSaysNothing(std::string text) { saysNothing_ = std::move(text); }
+
     /// For taps that no control of the row takes.
     void setOnRowTapped(std::function<void(int index)> callback) { onRowTapped_ = std::move(callback); }
 
@@ -71,7 +74,12 @@ private:
     Node* findRow(int index) const;
     bool isHorizontal() const { return table_->getDirection() == engine::ScrollDirection::horizontal; }
 
+    /// Shows the line that says that there is nothing, or hides it.
+    void showNothingSaid(Node& holder);
+
     Ref<TableView> table_;
+    std::string saysNothing_;
+    Ref<engine::Label> nothingSaid_;
     MakeRow makeRow_;
     std::function<void(int)> onRowTapped_;
     std::optional<float> pendingScroll_;

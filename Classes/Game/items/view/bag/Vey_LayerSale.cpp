@@ -14,6 +14,7 @@ Vey_LayerSale::Vey_LayerSale(std::function<void()> wayBack)
     loadLayout("ccbfiles/gui_main_itemsale.ccbi");
     pricePanel_->setVisible(true);
     autoButton_->setVisible(false);
+    list_.setSaysNothing("没有可以出售的配方");
     listen(&Vey_LayerSale::sc_item_sell);
     Vey_FunctionMainWnd::setRoleInfoPanelVisable(true);
 }

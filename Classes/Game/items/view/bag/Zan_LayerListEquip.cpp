@@ -53,8 +53,9 @@ void Zan_LayerListEquip::showTab(Tab tab) {
 }
 
 void Zan_LayerListEquip::onResetWnd() {
-    RowListWindow::onResetWnd();
     const bool showsPieces = tab_ == Tab::pieces;
+    list_.setSaysNothing(showsPieces ? "还没有装备碎片" : "还没有装备");
+    RowListWindow::onResetWnd();
     equipmentTab_->setEnabled(showsPieces);
     piecesTab_->setEnabled(!showsPieces);
     sell_->setVisible(!showsPieces);

@@ -40,7 +40,9 @@ void Zan_LayerListEquipChange::onEnter() {
 }
 
 void Zan_LayerListEquipChange::onResetWnd() {
-    title_->setText(position_ >= ItemPosition::badges.front() ? "请选择能量石" : "切换装备");
+    const bool stones = position_ >= ItemPosition::badges.front();
+    title_->setText(stones ? "请选择能量石" : "切换装备");
+    list_.setSaysNothing(stones ? "没有可以放入的能量石" : "没有可以穿戴的装备");
     worn_->removeAllChildren();
     if (itemUid_ != 0)
         addCentered(*worn_,

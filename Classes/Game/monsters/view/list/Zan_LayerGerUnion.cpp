@@ -14,6 +14,7 @@ Zan_LayerGerUnion::Zan_LayerGerUnion() : RowListWindow("scrollsize2") {
     ownTab_->setEnabled(false);
     listTools_->setVisible(false);
     pieceTools_->setVisible(true);
+    list_.setSaysNothing("还没有精灵碎片");
     listen<ItemCompoundResult>([this](const ItemCompoundResult& reply) {
         if (reply.result != itemResultOk) return;
         redrawNow();
