@@ -8,6 +8,9 @@ namespace {
 /// As a caption of the layouts.
 constexpr float nothingSaidFontSize = 22;
 constexpr Color nothingSaidColor{200, 190, 220};
+/// The panels' own dark, so that the line reads as well where a list has no panel behind it (the
+/// achievements show the sky).
+constexpr Color nothingSaidOutline{34, 22, 58};
 
 }  // namespace
 
@@ -47,6 +50,7 @@ void RowList::showNothingSaid(Node& holder) {
     if (!nothingSaid_) nothingSaid_ = make<engine::Label>(saysNothing_, nothingSaidFontSize);
     nothingSaid_->setText(saysNothing_);
     nothingSaid_->setColor(nothingSaidColor);
+    nothingSaid_->setOutline(nothingSaidOutline);
     if (nothingSaid_->getParent() != &holder) {
         nothingSaid_->removeFromParent();
         holder.addChild(nothingSaid_, 1);

@@ -68,7 +68,9 @@ void Vey_LayerAchievementWnd::onResetWnd() {
     const size_t waiting = interface->getAchievementCompleteCount();
     countBadge_->setVisible(waiting != 0);
     count_->setText(shown::count(waiting));
-    const auto filter = tab_ == Tab::finished ? AchievementFilter::finished : AchievementFilter::unfinished;
+    const bool finished = tab_ == Tab::finished;
+    const auto filter = finished ? AchievementFilter::finished : AchievementFilter::unfinished;
+    rows_.setSaysNothing(finished ? "还没有完成的成就" : "所有成就都已完成");
     rows_.show(list_, interface->getAchievementArray(filter),
                [](const Vey_TaskServerData& task) { return make<Vey_LayerAchievementItem>(task); });
 }

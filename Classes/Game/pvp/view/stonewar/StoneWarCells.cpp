@@ -113,6 +113,7 @@ void Vey_LayerStoneWarList::onResetWnd() {
         for (const ItemData* stone : items.getItems(list)) stones_.push_back(stone->itemUID);
     }
     sortArray();
+    list_.setSaysNothing("还没有符文");
     list_.show(this, stones_, [](uint64_t uid) {
         return make<Zan_NodeStoneUnit>(uid, uid, StoneListType::stoneWar, StoneLevelUpPos::main);
     });

@@ -109,6 +109,7 @@ void Zan_LayerMemberManager::showList() {
         } else {
             sortByTime(shown, timeOrder_);
         }
+        rows_.setSaysNothing("还没有入会申请");
         return rows_.show(list_, std::move(shown), [](const Vey_FamilyReuest& request) {
             return make<Zan_NodeUnionRequest>(request);
         });
@@ -121,6 +122,7 @@ void Zan_LayerMemberManager::showList() {
     } else {
         sortByTime(shown, timeOrder_);
     }
+    rows_.setSaysNothing({});
     rows_.show(list_, std::move(shown),
                [](const Vey_FamilyMember& member) { return make<Zan_NodeUnionMember>(member, 0); });
 }

@@ -86,6 +86,7 @@ void Zan_LayerUnionWarReport::close() {
 }
 
 void Zan_LayerUnionWarReport::onResetWnd() {
+    list_.setSaysNothing("还没有战斗记录");
     list_.show(listSize_, records_, [](const Zan_UnionFighteRecord& record) -> Ref<Node> {
         auto line = make<Zan_NodeUnionReportUnite>();
         line->setData(record);
