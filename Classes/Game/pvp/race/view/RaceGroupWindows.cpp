@@ -125,6 +125,8 @@ void Vey_LayerGroupHistoryRecord::sc_race_history(const RaceHistoryReply& reply)
 
 void Vey_LayerGroupHistoryRecord::onResetWnd() {
     title_->setText(std::string(race::groupTitle(selectedGroup_)));
+    // Once the server has said that the group has fought no one yet.
+    rows_.setSaysNothing(allLoaded_ ? "本组还没有战报" : "");
     showItems(*container_);
 }
 
