@@ -246,6 +246,23 @@ TEST_F(MessageTest, ALateAnswerLeavesTheWaitBoxOfTheRequestMadeSince) {
     EXPECT_FALSE(box());
 }
 
+// What an animation's end takes away is its own box: a box that came meanwhile in its place stays, and one
+// that still stands goes.
+TEST_F(MessageTest, TheBoxHandedBackIsTheOnlyOneItsOwnerTakesAway) {
+    const Weak<Node> wait = Zan_Message::showWait();
+    Zan_Message::showConfirm({.text = "金币不足"});
+    Zan_Message::remove(wait);
+    EXPECT_THAT(texts(scene()), testing::Contains("金币不足"));
+    tapButton("确定");
+
+    const Weak<Node> shield = Zan_Message::blockTouches(5);
+    Zan_Message::remove(wait);
+    EXPECT_TRUE(isBlocked());
+    Zan_Message::remove(shield);
+    EXPECT_FALSE(box());
+    EXPECT_FALSE(isBlocked());
+}
+
 TEST_F(MessageTest, ThePromptHandsOverAtMost24CharactersWithoutPinyinSpaces) {
     std::string typed;
     Zan_Message::showEditBox("输入邀请码", "点击输入", "确定",

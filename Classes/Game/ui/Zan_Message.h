@@ -56,11 +56,15 @@ public:
     /// A box that the next message does not take away, as it would a box of its own, nor the next toast.
     static void showKeptBox(Confirm confirm);
 
-    /// The wait box, which swallows every touch until removeALLMessage or the time-out.
-    static void showWait(float seconds = usualWaitSeconds, std::function<void()> onTimeout = {},
-                         std::optional<Point> at = {});
-    /// The same, unseen. The caller that takes it away before its time takes away only this box.
+    /// The wait box, which swallows every touch until removeALLMessage or the time-out. A caller that takes
+    /// it away outside a reply's handler, at the end of an animation, takes away only this box: whatever came
+    /// meanwhile in its place (a late answer's box, another request's wait) is not its own.
+    static Weak<Node> showWait(float seconds = usualWaitSeconds, std::function<void()> onTimeout = {},
+                               std::optional<Point> at = {});
+    /// The same, unseen.
     static Weak<Node> blockTouches(float seconds);
+    /// Takes away the box that showWait or blockTouches handed back, if it still stands.
+    static void remove(const Weak<Node>& box);
 
     static void showEditBox(std::string_view title, std::string_view placeholder, std::string_view caption,
                             std::function<void(const std::string& typed)> onConfirm);

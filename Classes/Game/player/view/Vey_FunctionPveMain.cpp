@@ -61,7 +61,7 @@ void Vey_FunctionPveMain::onClose() {
 }
 
 void Vey_FunctionPveMain::onCloseComplete() {
-    if (closingShield_) closingShield_->removeFromParent();
+    Zan_Message::remove(closingShield_);
     removeFromParent();
 }
 

@@ -95,14 +95,20 @@ Ref<Zan_MessageBox2> Zan_Message::createMessageBox(Confirm confirm) {
     return box;
 }
 
-void Zan_Message::showWait(float seconds, std::function<void()> onTimeout, std::optional<Point> at) {
-    showShield(at)->wait(std::min(seconds, longestWaitSeconds), std::move(onTimeout));
+Weak<Node> Zan_Message::showWait(float seconds, std::function<void()> onTimeout, std::optional<Point> at) {
+    const Ref<Zan_MessageBox3> box = showShield(at);
+    box->wait(std::min(seconds, longestWaitSeconds), std::move(onTimeout));
+    return box.get();
 }
 
 Weak<Node> Zan_Message::blockTouches(float seconds) {
     const Ref<Zan_MessageBox3> box = showShield();
     box->runAction(sequence(delay(seconds), removeSelf()));
     return box.get();
+}
+
+void Zan_Message::remove(const Weak<Node>& box) {
+    if (box) box->removeFromParent();
 }
 
 void Zan_Message::showEditBox(std::string_view title, std::string_view placeholder, std::string_view caption,

@@ -195,7 +195,7 @@ void Vey_LayerTemplePrayMain::pray(SetOffKind kind) {
 // The manager has stored the rewards before this runs.
 void Vey_LayerTemplePrayMain::onPrayed(const FireCrackerSetOffResult& reply) {
     if (reply.result == 1) {
-        Zan_Message::showWait(prayWaitSeconds);
+        praying_ = Zan_Message::showWait(prayWaitSeconds);
         animation_->setVisible(true);
         timelines()->play(kind_ == SetOffKind::once ? "one" : "ten");
     } else if (reply.result == 2) {
@@ -209,7 +209,7 @@ void Vey_LayerTemplePrayMain::onPrayed(const FireCrackerSetOffResult& reply) {
 void Vey_LayerTemplePrayMain::hideAnimationNode() {
     animation_->setVisible(false);
     const RewardValues& rewards = manager_.getSetoffRewards();
-    Zan_Message::removeALLMessage();
+    Zan_Message::remove(praying_);
     if (rewards.empty()) return logInfo("Vey_LayerTemplePrayMain::HideAnimationNode error");
     if (rewards.size() == 1) {
         const auto popUp = make<Zan_LayerRewardOne>(rewards.front());

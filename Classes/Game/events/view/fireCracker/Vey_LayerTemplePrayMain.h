@@ -44,6 +44,8 @@ private:
         tenDiscount_;
     std::array<float, steps> segments_{};
     SetOffKind kind_ = SetOffKind::once;
+    /// The wait box while the prayer plays.
+    Weak<Node> praying_;
 };
 
 /// The entrance in the activity hub.

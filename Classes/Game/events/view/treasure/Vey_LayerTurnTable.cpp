@@ -182,8 +182,8 @@ void Vey_LayerTurnTable::stepSpin() {
                       act::call([this] { onTurnEnd(); })));
 }
 
+// The spin's wait box went with its answer: a box on show now is another's.
 void Vey_LayerTurnTable::onTurnEnd() {
-    Zan_Message::removeALLMessage();
     auto& results = wheel().getResults();
     exploreOne_->setEnabled(!wheel().getRewardStage());
     if (playIndex_ == 0 || playIndex_ > results.size()) {

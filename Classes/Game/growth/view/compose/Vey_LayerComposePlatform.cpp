@@ -288,7 +288,7 @@ void Vey_LayerComposePlatform::goCompose() {
 void Vey_LayerComposePlatform::onProducts(ComposeKind, std::vector<Vey_RewardDataDetail> products) {
     products_ = std::move(products);
     busy_ = true;
-    Zan_Message::blockTouches(Zan_Message::usualWaitSeconds);
+    shield_ = Zan_Message::blockTouches(Zan_Message::usualWaitSeconds);
     effect_->setVisible(true);
     slotTimelines_->setOnComplete(guarded(this, [this] { onCallbackAnimation(); }));
     slotTimelines_->play("Default");
@@ -296,7 +296,7 @@ void Vey_LayerComposePlatform::onProducts(ComposeKind, std::vector<Vey_RewardDat
 }
 
 void Vey_LayerComposePlatform::onCallbackAnimation() {
-    Zan_Message::removeALLMessage();
+    Zan_Message::remove(shield_);
     slotTimelines_->setOnComplete({});
     effect_->setVisible(false);
     busy_ = false;

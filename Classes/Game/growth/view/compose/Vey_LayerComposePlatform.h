@@ -81,6 +81,8 @@ private:
     Member<Node> unknown_;
     Ref<Timelines> slotTimelines_;
     std::vector<Vey_RewardDataDetail> products_;
+    /// The shield while the products are made.
+    Weak<Node> shield_;
     const uint16_t composeID_;
     size_t selected_ = 0;
     bool busy_ = false;

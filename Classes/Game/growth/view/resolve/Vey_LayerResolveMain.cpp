@@ -171,7 +171,7 @@ void Vey_LayerResolveMain::CommitResolve() {
 }
 
 void Vey_LayerResolveMain::playResolve(std::function<void()> request) {
-    Zan_Message::showWait();
+    resolving_ = Zan_Message::showWait();
     timelines()->setOnComplete([this, request = std::move(request)] {
         request();
         timelines()->setOnComplete({});
@@ -183,7 +183,7 @@ void Vey_LayerResolveMain::playResolve(std::function<void()> request) {
 void Vey_LayerResolveMain::AnimationCallBack() {
     dropUnresolvableChoices();
     dirty();
-    if (selection().empty()) return Zan_Message::removeALLMessage();
+    if (selection().empty()) return Zan_Message::remove(resolving_);
     ItemManager::getInstance()->cs_item_decompose(selection());
 }
 

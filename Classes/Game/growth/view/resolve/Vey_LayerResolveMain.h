@@ -37,4 +37,6 @@ private:
     std::array<Member<Sprite>, resolveSlotCount> frames_, pictures_;
     Member<Label> cost_, grade_, score_;
     bool keepsChoices_ = false;
+    /// The wait box from the effect to the answer.
+    Weak<Node> resolving_;
 };

@@ -155,7 +155,7 @@ void Zan_LayerGerEnhanceSpecial::commit() {
 }
 
 void Zan_LayerGerEnhanceSpecial::onRankedUp() {
-    Zan_Message::blockTouches(Zan_Message::usualWaitSeconds);
+    shield_ = Zan_Message::blockTouches(Zan_Message::usualWaitSeconds);
     effect_->setVisible(true);
     timelines()->setOnComplete(guarded(this, &Zan_LayerGerEnhanceSpecial::onTimelineEnded));
     timelines()->play("rankup");
@@ -167,5 +167,5 @@ void Zan_LayerGerEnhanceSpecial::onTimelineEnded() {
     if (const GerData* target = getGerData()) form_ = nextForm_ = target->form();
     if (form_ > 1) hideCosts();
     dirty();
-    Zan_Message::removeALLMessage();
+    Zan_Message::remove(shield_);
 }

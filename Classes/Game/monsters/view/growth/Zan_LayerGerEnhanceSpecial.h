@@ -38,4 +38,6 @@ private:
     /// As they are on show: the new form takes over only once its timeline has ended.
     int form_;
     int nextForm_;
+    /// The shield while the rank-up plays.
+    Weak<Node> shield_;
 };

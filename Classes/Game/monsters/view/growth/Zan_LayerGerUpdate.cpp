@@ -226,12 +226,12 @@ void Zan_LayerGerUpdate::onAutoUpdateClick() {
     const auto gain = static_cast<uint64_t>(previewFoodExp(*food_));
     if (std::max(target->level, levelWithExp(*target, gain, trainerLevel())) >= trainerLevel())
         return Zan_Message::showMessage(atTrainersLevel);
-    Zan_Message::showWait(longWaitSeconds);
+    choosing_ = Zan_Message::showWait(longWaitSeconds);
     runAction(engine::actions::call([this] { autoAdd(); }));
 }
 
 void Zan_LayerGerUpdate::autoAdd() {
-    Zan_Message::removeALLMessage();
+    Zan_Message::remove(choosing_);
     const GerData* target = getGerData();
     if (!target) return;
     const size_t before = food_->size();

@@ -63,6 +63,8 @@ private:
     GerIds pages_;
     /// Shared with the list in which it is ticked.
     const std::shared_ptr<GerIds> food_ = std::make_shared<GerIds>();
+    /// The wait box while the food is chosen, in the next frame.
+    Weak<Node> choosing_;
     /// Trails the real level while the bar runs.
     int shownLevel_ = 0;
     bool teamMode_;

@@ -302,7 +302,7 @@ void Vey_LayerStoneWarMain::onComposeButtonClicked() {
     if (std::ranges::any_of(chipCounts_, [](uint16_t count) { return count < 1; }))
         return Zan_Message::showMessage(getText("50000010"));
     if (currentStoneID_ < 0) return;
-    Zan_Message::showWait();
+    composing_ = Zan_Message::showWait();
     war().cs_plunder_compose(static_cast<uint32_t>(currentStoneID_));
 }
 
@@ -340,7 +340,7 @@ void Vey_LayerStoneWarMain::onComposed(const PlunderComposeResult& reply) {
 
 void Vey_LayerStoneWarMain::showReward() {
     timelines()->setOnComplete({});
-    Zan_Message::removeALLMessage();
+    Zan_Message::remove(composing_);
     animation_->setVisible(false);
     if (!ItemManager::getInstance()->getItemTempleteByID(composedStoneID_)) return;
     pushLayer(make<Zan_LayerRewardMore>(RewardValues{{RewardKind::item, composedStoneID_, 1}}), Push::onTop);

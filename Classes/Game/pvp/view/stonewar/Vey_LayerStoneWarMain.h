@@ -62,6 +62,8 @@ private:
     std::array<uint16_t, 4> chipCounts_{};
     int selectedChip_ = 0;
     uint16_t composedStoneID_ = 0;
+    /// The compose's wait box, which stands until its animation has played.
+    Weak<Node> composing_;
     Countdown protection_{*this}, reset_{*this};
 
     Member<Node> scroller_, targetNode_, composePage_, stonePage_, scrollNode_, ownedTip_, view_, animation_,

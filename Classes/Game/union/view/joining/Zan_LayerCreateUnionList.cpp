@@ -122,7 +122,10 @@ void Zan_LayerCreateUnionList::sc_family_search_by_family_name(const FamilySearc
 
 void Zan_LayerCreateUnionList::sc_family_get_info(const FamilyGetInfoReply& /*reply*/) {
     Zan_Message::removeALLMessage();
-    if (!unions().hasUnion()) return Zan_Message::showWait(infoWaitSeconds);
+    if (!unions().hasUnion()) {
+        Zan_Message::showWait(infoWaitSeconds);
+        return;
+    }
     Zan_LayerUnionCommand::open();
     popLayer(Reset::yes);
 }
