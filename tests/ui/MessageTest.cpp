@@ -203,15 +203,20 @@ TEST_F(MessageTest, AnUnseenShieldStillTimesOutAfterItsSceneWasCovered) {
     EXPECT_FALSE(isBlocked());
 }
 
-/// The handlers of two answers, each of which takes the boxes away as most do; the first also says so.
+/// The handlers of three answers, each of which takes the boxes away as most do; the first also says so in a
+/// toast, the last in a box.
 struct BoxTakingAnswers : MessageListener {
-    static constexpr MessageId friendAdded = 11709, fought = 10812;
+    static constexpr MessageId friendAdded = 11709, fought = 10812, refused = 10621;
     BoxTakingAnswers() {
         onArrival({friendAdded}, [] {
             Zan_Message::removeALLMessage();
             Zan_Message::showMessage("成功发送邀请.");
         });
         onArrival({fought}, [] { Zan_Message::removeALLMessage(); });
+        onArrival({refused}, [] {
+            Zan_Message::removeALLMessage();
+            Zan_Message::showConfirm({.title = "强化失败", .text = "金币不足"});
+        });
     }
     ~BoxTakingAnswers() { SocketClient::destroyInstance(); }
 };
@@ -259,6 +264,25 @@ TEST_F(MessageTest, TheBoxHandedBackIsTheOnlyOneItsOwnerTakesAway) {
     Zan_Message::remove(wait);
     EXPECT_TRUE(isBlocked());
     Zan_Message::remove(shield);
+    EXPECT_FALSE(box());
+    EXPECT_FALSE(isBlocked());
+}
+
+// A late answer's box stands above the wait box of the request made since: once it is closed, the screen is
+// still shielded until that request's answer.
+TEST_F(MessageTest, ALateAnswersBoxStandsAboveTheWaitBoxOfTheRequestMadeSince) {
+    const BoxTakingAnswers answers;
+    send(EmptyMessage<BoxTakingAnswers::refused - 1>{});
+    runSeconds(16);
+    Zan_Message::showWait();
+    send(EmptyMessage<BoxTakingAnswers::fought - 1>{});
+    answer(BoxTakingAnswers::refused);
+    shoot("late-box-over-wait");
+    EXPECT_THAT(texts(scene()), testing::Contains("金币不足"));
+    tapButton("确定");
+    EXPECT_THAT(texts(scene()), testing::Not(testing::Contains("金币不足")));
+    EXPECT_TRUE(isBlocked());
+    answer(BoxTakingAnswers::fought);
     EXPECT_FALSE(box());
     EXPECT_FALSE(isBlocked());
 }

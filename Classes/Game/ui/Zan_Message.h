@@ -1,5 +1,7 @@
 // The one way to talk to the player outside the windows: toasts, wait boxes, confirm boxes and the
-// edit-box prompt. All but the prompt first remove the box that is shown. Managers may include this.
+// edit-box prompt. All but the prompt first remove the box that is shown, but for the wait box of a request
+// made after the one whose answer shows them: a late answer's confirm box stands above it, and the screen
+// stays shielded until that request's own answer. Managers may include this.
 //
 // A box can outlive the window that opened it: pass callbacks through `guarded(this, ...)`.
 #pragma once

@@ -18,19 +18,25 @@ const Zan_MessageBox3* waitBoxOn(Scene* scene) {
     return scene ? dynamic_cast<const Zan_MessageBox3*>(scene->getChildByTag(Tag::messageBox)) : nullptr;
 }
 
-// A box shown before a scene change of this frame is still on the scene that runs.
+// A box shown before a scene change of this frame is still on the scene that runs. A late answer's box may
+// stand above the wait box that it left, so that there may be two.
 void removeBoxes(Boxes which) {
     Scene* const running = engine::runningScene();
     Scene* const next = Zan_Message::boxScene();
     for (Scene* scene : {running, next == running ? nullptr : next}) {
         if (!scene) continue;
-        const Zan_MessageBox3* wait = waitBoxOn(scene);
-        if (which == Boxes::butAnothersWait && wait && wait->waitsForAnother()) {
-            const MessageId reply = SocketClient::replyInDelivery().value_or(0);
-            logInfo("the reply {} leaves the wait box of a later request", reply);
-            continue;
+        std::vector<Ref<Node>> boxes;
+        for (const Ref<Node>& child : scene->getChildren())
+            if (child->getTag() == Tag::messageBox) boxes.push_back(child);
+        for (const Ref<Node>& box : boxes) {
+            const auto* wait = dynamic_cast<const Zan_MessageBox3*>(box.get());
+            if (which == Boxes::butAnothersWait && wait && wait->waitsForAnother()) {
+                const MessageId reply = SocketClient::replyInDelivery().value_or(0);
+                logInfo("the reply {} leaves the wait box of a later request", reply);
+                continue;
+            }
+            box->removeFromParent();
         }
-        scene->removeChildByTag(Tag::messageBox);
     }
 }
 
@@ -86,8 +92,10 @@ void Zan_Message::showKeptBox(Confirm confirm) {
     scene->addChild(box, ZOrder::detail);
 }
 
+// A late answer's box goes above the wait box of the request made since, which goes on shielding the screen
+// until its own answer: the box's buttons are in front of it.
 Ref<Zan_MessageBox2> Zan_Message::createMessageBox(Confirm confirm) {
-    removeBoxes(Boxes::all);
+    removeBoxes(Boxes::butAnothersWait);
     const float shift = confirm.at && confirm.cancel ? confirm.at->y - windowSize().height / 2 : 0;
     const auto box = make<Zan_MessageBox2>(std::move(confirm));
     box->setPositionY(shift);
