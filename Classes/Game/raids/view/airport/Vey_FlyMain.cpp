@@ -37,8 +37,10 @@ Vey_FlyMain::Vey_FlyMain() {
         onArrival({raid.sign.reply, raid.unrequest.reply, raid.warEndPush},
                   [this, kind] { showStage(kind); });
         onArrival({raid.warBaseInfo.reply}, [this, kind] { onWarBaseInfo(kind); });
-        onArrival({raid.self.reply}, [kind] {
-            Zan_Message::removeALLMessage();
+        // The place in the war also comes when a war's opening has ended, while the player may wait for
+        // another answer: the airport takes away only the box of its own asking.
+        onArrival({raid.self.reply}, [this, kind] {
+            Zan_Message::remove(entering_);
             showRaidMap(kind);
         });
         showStage(kind);
@@ -95,7 +97,7 @@ void Vey_FlyMain::onRaidClick(RaidKind kind) {
         return Zan_Message::showMessage(format(getText(screens.lockedText.id), raidUnlockLevel(kind)));
     }
     RaidManager& raid = RaidManager::of(kind);
-    if (screens.infoWait > 0) Zan_Message::showWait(screens.infoWait);
+    if (screens.infoWait > 0) entering_ = Zan_Message::showWait(screens.infoWait);
     if (screens.infoWait >= 0) raid.requestInfo();
     if (raid.getIsInReady()) return showReadyDialog(kind);
     raid.requestWarBaseInfo();

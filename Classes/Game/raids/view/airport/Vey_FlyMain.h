@@ -23,4 +23,6 @@ private:
 
     std::array<Member<Node>, std::size(raidKinds)> entries_, locks_;
     std::array<Member<Label>, std::size(raidKinds)> lockLevels_;
+    /// The wait box of the raid that the player asked to enter, until its map comes.
+    Weak<Node> entering_;
 };

@@ -7,7 +7,6 @@
 #include "Game/raids/data/RaidWindows.h"
 #include "Game/raids/view/RaidScreens.h"
 #include "Game/raids/view/map/RaidMapWindow.h"
-#include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/MainSceneLayer.h"
 #include "Game/ui/view/NSGameHelperWidgets.h"
 #include "engine/nodes/Sprite.h"
@@ -27,8 +26,9 @@ RaidOpening::RaidOpening(RaidKind kind) : kind_(kind) {
     if (screens.openBlocksTouches) addChild(NSGameHelper::createDisableTouchLayer());
     loadLayout(screens.openLayout);
     timelines()->setOnComplete(guarded(this, [this] { onOver(); }));
+    // The opening shows no box of its own: one on show when the place in the war comes waits for another
+    // answer (a report asked for under the opening).
     onArrival({RaidManager::of(kind).description().self.reply}, [this] {
-        Zan_Message::removeALLMessage();
         // A player who is on the map of the war that begins keeps it, with what he opened on it while the
         // cartoon played (an aircraft's report): a new map would take that away.
         const RaidMapWindow* map = shownRaidMap(kind_);
