@@ -222,10 +222,12 @@ std::string partySaid() {
                        party.getTeamType() == GroupType::ranked ? ", ranked" : "");
 }
 
-/// The taps of the steps: the waits of a fight played out and the hours pushed are none.
+/// The taps of the steps: the waits of a fight played out, the hours pushed and the replies held back for a
+/// tap and let go after it are none.
 size_t tapsIn(const std::vector<std::string>& steps) {
     return static_cast<size_t>(std::ranges::count_if(steps, [](const std::string& step) {
-        return !step.starts_with("wait ") && !step.starts_with("push ");
+        return !step.starts_with("wait ") && !step.starts_with("push ") &&
+               !step.starts_with("hold replies") && !step.starts_with("release replies");
     }));
 }
 
