@@ -222,20 +222,24 @@ std::string partySaid() {
                        party.getTeamType() == GroupType::ranked ? ", ranked" : "");
 }
 
-/// The taps of the steps: the waits of a fight played out, the hours pushed and the replies held back for a
-/// tap and let go after it are none.
+/// The steps that keep back the replies to a tap and let them go after it, which are no taps.
+bool holdsReplies(std::string_view step) {
+    return step.starts_with("hold replies") || step.starts_with("release replies");
+}
+
+/// The taps of the steps: the waits of a fight played out, the hours pushed and the replies held back are
+/// none.
 size_t tapsIn(const std::vector<std::string>& steps) {
     return static_cast<size_t>(std::ranges::count_if(steps, [](const std::string& step) {
-        return !step.starts_with("wait ") && !step.starts_with("push ") &&
-               !step.starts_with("hold replies") && !step.starts_with("release replies");
+        return !step.starts_with("wait ") && !step.starts_with("push ") && !holdsReplies(step);
     }));
 }
 
-/// How many times the path ends with the step, the waits between not counted.
+/// How many times the path ends with the step, the waits and the replies held back between not counted.
 size_t timesAtTheEnd(const std::vector<std::string>& path, const std::string& step) {
     size_t times = 0;
     for (const std::string& earlier : std::views::reverse(path)) {
-        if (earlier.starts_with("wait ")) continue;
+        if (earlier.starts_with("wait ") || holdsReplies(earlier)) continue;
         if (earlier != step) break;
         ++times;
     }
