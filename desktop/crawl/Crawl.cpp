@@ -11,6 +11,7 @@
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/HeldUnderWait.h"
 #include "Game/ui/view/MainSceneLayer.h"
+#include "Game/ui/view/MessageBoxes.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "desktop/BackKey.h"
 #include "desktop/crawl/RequestsOfATap.h"
@@ -287,12 +288,31 @@ struct Choice {
     std::set<std::string> redrawn;
 };
 
+/// The tap that opened a window: the window of its control, and its step.
+using Door = std::pair<std::string, std::string>;
+
+/// A change of the player that he confirmed in a box, as handing his union over or leaving it: since then,
+/// what asks him to confirm in the windows that he made it in may ask otherwise (leaving the union is no
+/// longer refused to its leader), and so may the way into a window that the change closed (the union's door
+/// leads to the list of unions once he has left his).
+struct Confirmed {
+    /// The box's control, by its key but for a choice; nothing before any such change.
+    std::string change;
+    /// The windows that the path opened and that were up at the change, and those that the renewed controls
+    /// open since.
+    std::set<std::string> windows;
+    std::set<Door> doors;
+};
+
 /// A screen that the crawl has reached: the steps after the opening that lead there.
 struct Place {
     const Opening* opening = nullptr;
     std::vector<std::string> path;
     Choice choice;
     Hours hours;
+    /// The windows up that the path's taps opened, by their doors; the home page's have none.
+    std::map<std::string, Door> doors;
+    Confirmed confirmed;
     /// The lone control of a window that the last steps tapped, each time only changing what is drawn (a
     /// dialog that types its text, whose next tap closes it), and how often.
     std::string tappedOn;
@@ -329,6 +349,8 @@ constexpr std::string_view tappedOnSaid = " tapped on x";
 struct Act {
     /// The window and the control, the same wherever the window shows.
     std::string key;
+    /// The key but for the choice made before.
+    std::string plainKey;
     /// The journey step.
     std::string step;
     std::string window;
@@ -354,6 +376,16 @@ struct Act {
     /// What is typed before it is tapped, as the journey steps that do it.
     std::vector<std::string> typing;
 };
+
+/// Whether the control lies in a window that also holds the control that made the choice, as an event's row
+/// and the hub's entry that chose the event; the main layer that holds every page is no such window. The
+/// chooser itself, drawn as chosen now, is no other control.
+bool holdsTheChooser(const Choice& choice, const Act& act) {
+    return act.plainKey != choice.row && std::ranges::any_of(act.windows, [&](const std::string& window) {
+               return window != "Zan_LayerWindow" &&
+                      std::ranges::find(choice.windows, window) != choice.windows.end();
+           });
+}
 
 /// What the player can tell of the game at a moment.
 struct Look {
@@ -461,6 +493,29 @@ std::string picturesIn(const Node& node) {
         names += inner;
     }
     return names;
+}
+
+/// The pictures and texts of the list's cell that holds the control, as an entry whose name and icon stand
+/// beside its button: a place on the screen, which scrolling changes, tells no row.
+std::string faceOfTheCell(const Node& control, const ScrollView& list) {
+    const Node* cell = &control;
+    while (cell && cell->getParent() != list.getContainer()) cell = cell->getParent();
+    if (!cell) return {};
+    const std::string pictures = picturesIn(*cell), texts = textsIn(*cell);
+    return pictures.empty() || texts.empty() ? pictures + texts : pictures + " " + texts;
+}
+
+/// Adds the classes of the windows drawn that are not there yet, but for the wait box that stands while a
+/// request is out; cheaper than a look, for every frame.
+void windowsDrawn(std::vector<std::string>& windows, const Node* node = engine::runningScene()) {
+    if (!node || !node->isVisible() || dynamic_cast<const Zan_MessageBox3*>(node)) return;
+    if (const auto* window = dynamic_cast<const Zan_LayerWindow*>(node)) {
+        std::string name = classOf(*window);
+        constexpr std::string_view anonymous = "(anonymous namespace)::";
+        for (size_t at; (at = name.find(anonymous)) != std::string::npos;) name.erase(at, anonymous.size());
+        if (std::ranges::find(windows, name) == windows.end()) windows.push_back(std::move(name));
+    }
+    for (const Ref<Node>& child : node->getChildren()) windowsDrawn(windows, child.get());
 }
 
 /// What a finger at the middle of a control meets.
@@ -740,6 +795,17 @@ private:
     static void renewSinceTheDoor(const Place& place, std::vector<Act>& acts);
     /// New keys for the controls of the windows that a push from the home page drew anew.
     static void renewSinceThePush(const Place& place, std::vector<Act>& acts);
+    /// Whether the control asked the player to confirm, or opened a window where a control did.
+    bool asksToConfirm(const std::string& control) const;
+    /// Since a confirmed change: new keys for what asks to confirm, and for the doors of the windows that
+    /// the change closed.
+    void renewSinceConfirmed(const Place& place, Act& act) const;
+    /// The doors and the confirmed change of the place after the tap.
+    void noteDoors(const Place& place, const Act& act, const Look& still,
+                   const std::vector<std::string>& opened, const std::vector<std::string>& closed,
+                   bool changedPlayer, Place& next) const;
+    /// What the tap opened, and whether a confirm box.
+    void noteBoxes(const Act& act, const std::vector<std::string>& opened);
     /// A new key for a window's lone control that the last taps only redrew: the next tap may do more.
     static void tapOn(const Place& place, std::vector<Act>& acts);
     /// Taps it and notes what it did; false, with nothing noted, where it cannot be done in a game that is
@@ -799,6 +865,17 @@ private:
     std::set<std::string> done_;
     /// The kinds of caption-less rows told apart, by list.
     std::map<std::string, std::set<std::string>> kinds_;
+    /// The windows of the home page, which no tap of a path opens.
+    std::set<std::string> homeWindows_;
+    /// The controls, by their keys but for a choice, that answered a tap with a toast: what they say may
+    /// differ once something else is chosen.
+    std::set<std::string> toasted_;
+    /// The controls tapped, by their keys but for a choice.
+    std::set<std::string> tapped_;
+    /// The controls that opened a confirm box, the windows that hold one, and what each control opened.
+    std::set<std::string> boxes_;
+    std::set<std::string> boxesIn_;
+    std::map<std::string, std::set<std::string>> opens_;
     /// Each window class, with the opening and steps of its shortest path.
     std::map<std::string, std::string> reached_;
     std::map<std::string, std::string> pushed_;
@@ -933,16 +1010,22 @@ std::vector<Act> Crawler::actsHere(const Place& place) {
         const std::string listWindow = inList ? windowOf(*inList) : std::string();
         const std::string row = listWindow == act.window ? act.window : listWindow + " " + act.window;
         act.isPlainRow = inList && act.caption.empty();
+        act.windows = windowsOf(*control);
         if (act.isPlainRow) {
-            act.windows = windowsOf(*control);
             const std::string list = fmt::format("{} {}", row, name);
             std::string kind = picturesIn(*control);
+            if (kind.empty()) kind = faceOfTheCell(*control, *inList);
             if (kind.empty()) kind = target;
             std::set<std::string>& kinds = kinds_[list];
             if (kinds.size() < kindsOfAList) kinds.insert(kind);
             act.key = kinds.contains(kind) ? fmt::format("{} {}", list, kind) : list;
+            act.plainKey = act.key;
         } else if (inList) {
             act.key = fmt::format("{} {} {}", row, name, act.caption);
+            act.plainKey = act.key;
+            // The rows that the tap before drew anew, as an event's once its entry is chosen, are other rows.
+            if (choice.redrawn.contains(act.step) && holdsTheChooser(choice, act))
+                act.key += " with " + choice.row;
         } else {
             act.key = fmt::format("{} {}", partOf(*control), target);
             // A confirm box's buttons do what it asks, which differs from one box to the next, as the Hua
@@ -952,11 +1035,17 @@ std::vector<Act> Crawler::actsHere(const Place& place) {
                     act.key += " " + textsIn(*box);
             }
             act.isIcon = act.caption.empty();
-            if (act.isIcon) act.windows = windowsOf(*control);
-            const bool showsTheChoice = actsOnTheChoice(act.caption) || choice.redrawn.contains(act.step);
-            if (std::ranges::find(choice.windows, act.window) != choice.windows.end() && showsTheChoice)
+            act.plainKey = act.key;
+            if (actsOnTheChoice(act.caption) &&
+                std::ranges::find(choice.windows, act.window) != choice.windows.end())
+                act.key += " with " + choice.row;
+            // What the choice drew anew, and what answered with a toast before, as a put-in that said there
+            // was nothing to put in, or the coin cat's change before its switch to ten at once.
+            else if ((choice.redrawn.contains(act.step) || toasted_.contains(act.plainKey)) &&
+                     holdsTheChooser(choice, act))
                 act.key += " with " + choice.row;
         }
+        if (!isOfABar(*control)) renewSinceConfirmed(place, act);
         if (std::ranges::find(byTheParty, act.window) != std::end(byTheParty)) act.key += party;
         if (std::ranges::find(byTheWindowBeneath, act.window) != std::end(byTheWindowBeneath))
             act.key += beneath;
@@ -1096,6 +1185,58 @@ void Crawler::tapOn(const Place& place, std::vector<Act>& acts) {
     }
 }
 
+constexpr std::string_view sinceSaid = " since ";
+
+bool Crawler::asksToConfirm(const std::string& control) const {
+    if (boxes_.contains(control)) return true;
+    const auto opens = opens_.find(control);
+    return opens != opens_.end() && std::ranges::any_of(opens->second, [&](const std::string& window) {
+               return boxesIn_.contains(window);
+           });
+}
+
+void Crawler::renewSinceConfirmed(const Place& place, Act& act) const {
+    const Confirmed& confirmed = place.confirmed;
+    if (confirmed.change.empty()) return;
+    const bool inTheFeature = std::ranges::any_of(
+        act.windows, [&](const std::string& window) { return confirmed.windows.contains(window); });
+    if ((inTheFeature && asksToConfirm(act.plainKey)) || confirmed.doors.contains({act.window, act.step}))
+        act.key += fmt::format("{}{}", sinceSaid, confirmed.change);
+}
+
+void Crawler::noteDoors(const Place& place, const Act& act, const Look& still,
+                        const std::vector<std::string>& opened, const std::vector<std::string>& closed,
+                        bool changedPlayer, Place& next) const {
+    next.doors = place.doors;
+    for (const std::string& window : closed) next.doors.erase(window);
+    for (const std::string& window : opened) {
+        if (!homeWindows_.contains(window)) next.doors[window] = {act.window, act.step};
+    }
+    next.confirmed = place.confirmed;
+    if (act.key.find(sinceSaid) != std::string::npos)
+        next.confirmed.windows.insert(opened.begin(), opened.end());
+    if (!changedPlayer || !act.window.starts_with(confirmBox)) return;
+    Confirmed confirmed{.change = act.plainKey};
+    for (const std::string& window : still.windows) {
+        if (place.doors.contains(window) && !window.starts_with(confirmBox)) confirmed.windows.insert(window);
+    }
+    for (const std::string& window : closed) {
+        if (const auto door = place.doors.find(window); door != place.doors.end())
+            confirmed.doors.insert(door->second);
+    }
+    next.confirmed = std::move(confirmed);
+}
+
+void Crawler::noteBoxes(const Act& act, const std::vector<std::string>& opened) {
+    if (!act.isControl()) return;
+    opens_[act.plainKey].insert(opened.begin(), opened.end());
+    if (std::ranges::any_of(opened,
+                            [](const std::string& window) { return window.starts_with(confirmBox); })) {
+        boxes_.insert(act.plainKey);
+        boxesIn_.insert(act.window);
+    }
+}
+
 void Crawler::renewSinceTheDoor(const Place& place, std::vector<Act>& acts) {
     const Hours& hours = place.hours;
     // Once an hour has come, what the feature's window and the way into it do is new. So it is once the
@@ -1181,8 +1322,8 @@ bool Crawler::play(const Place& place, const Act& act) {
         0, journey_->framesRun() - pathEnded_ - (act.isWait ? VirtualClock::framesIn(settleSeconds) : 0));
     const Look still = look();
     // What a choice draws anew, control by control.
-    const bool chooses = act.isPlainRow || act.isIcon;
-    const std::map<const Tappable*, std::string> faces = chooses ? facesOfControls() : decltype(faces)();
+    const std::map<const Tappable*, std::string> faces =
+        act.isControl() ? facesOfControls() : decltype(faces)();
     beginAct();
 
     std::string outcome;
@@ -1194,6 +1335,10 @@ bool Crawler::play(const Place& place, const Act& act) {
     // The wait for what the tap leads to by itself, which is no part of the tap.
     std::string waited;
     const bool awaitedBefore = awaitsTheServer();
+    // What the answer showed on the way: a window that goes by itself, as the coin cat's results of ten at
+    // once, may be gone by the time the replies are in and the screen has settled.
+    std::vector<std::string> meanwhile;
+    journey_->setOnFrame([&] { windowsDrawn(meanwhile); });
     try {
         if (late)
             sent = tapWithLateReplies(steps);
@@ -1203,6 +1348,7 @@ bool Crawler::play(const Place& place, const Act& act) {
         // after it has gone (the war's opening half a second after its room) is then there on the replay too.
         if (act.isWait) steps.push_back(waitForAWindow(longestCountdown, settleSeconds));
         journey_->waitForReplies();
+        journey_->setOnFrame({});
         journey_->wait(act.isHour ? hourSettleSeconds : settleSeconds);
         journey_->waitForReplies();
         // A sign-up whose match the server is finding, or a flight set off: the player waits for the room or
@@ -1210,6 +1356,7 @@ bool Crawler::play(const Place& place, const Act& act) {
         if (!act.isWait && !awaitedBefore && awaitsTheServer())
             waited = waitForAWindow(longestWait, settleSeconds, true);
     } catch (const Failure& failure) {
+        journey_->setOnFrame({});
         outcome = fmt::format("{}{}", cannotBeDone, failure.what());
         if (!fresh) return false;
     }
@@ -1259,6 +1406,8 @@ bool Crawler::play(const Place& place, const Act& act) {
     std::ranges::copy(takeRequests(), std::back_inserter(sent));
     const Look after = look();
     std::vector<std::string> opened = without(after.windows, still.windows);
+    const std::vector<std::string> wentByThemselves = without(without(meanwhile, still.windows), opened);
+    opened.insert(opened.end(), wentByThemselves.begin(), wentByThemselves.end());
     if (!laterSteps.empty()) {
         for (const std::string& window : without(rightAfter.windows, still.windows)) {
             if (std::ranges::find(opened, window) == opened.end()) opened.push_back(window);
@@ -1292,6 +1441,7 @@ bool Crawler::play(const Place& place, const Act& act) {
     const bool switched = opened.empty() && closed.empty() && drawnChanged && !fought;
     const bool changedPlayer = journey_ && hasChangedPlayer(sent);
     if (changedPlayer) said.push_back("changes what the player has");
+    const bool failed = !outcome.empty();
     if (outcome.empty()) outcome = said.empty() ? "changes nothing drawn" : joined(said, "; ");
 
     Place next = placeAfter(place, stood);
@@ -1328,6 +1478,8 @@ bool Crawler::play(const Place& place, const Act& act) {
         next.hours.pushedAt.push_back(act.window);
     }
     if (changedPlayer) ++next.hours.changes;
+    noteDoors(place, act, still, opened, closed, changedPlayer, next);
+    noteBoxes(act, opened);
     // The way into a feature's window, which leads elsewhere once its hour has come.
     if (const auto feature = std::ranges::find_if(opened,
                                                   [](const std::string& window) {
@@ -1341,8 +1493,15 @@ bool Crawler::play(const Place& place, const Act& act) {
     }
     // The row just chosen, for its window's controls; a row that opens a window of its own chooses nothing
     // there.
-    // An icon that only changed what is drawn chose a target or turned a page.
-    if ((act.isPlainRow && opened.empty()) || (act.isIcon && onlyDrawn))
+    // An icon that only changed what is drawn chose a target or turned a page. So did any other control that
+    // left its window open, opened none and changed nothing of the player's, but asked or drew anew: a tab,
+    // a switch, a hub's entry that shows its event in the same window.
+    tapped_.insert(act.plainKey);
+    if (toasted) toasted_.insert(act.plainKey);
+    const bool turnedThePage = act.isControl() && !act.isPlainRow && !failed && opened.empty() && !toasted &&
+                               !fought && !changedPlayer && !didNothing &&
+                               std::ranges::find(closed, act.window) == closed.end();
+    if ((act.isPlainRow && opened.empty()) || (act.isIcon && onlyDrawn) || turnedThePage)
         // A control is chosen for itself, whatever was chosen before it.
         next.choice = {.row = act.key.substr(0, act.key.find(" with ")),
                        .windows = act.windows,
@@ -1356,6 +1515,11 @@ bool Crawler::play(const Place& place, const Act& act) {
         Place tapped{place.opening, place.path};
         tapped.path.insert(tapped.path.end(), steps.begin(), steps.end());
         noteWindows(tapped, act.window, how, rightAfter);
+    }
+    if (!wentByThemselves.empty()) {
+        Place tapped{place.opening, place.path};
+        tapped.path.insert(tapped.path.end(), steps.begin(), steps.end());
+        noteWindows(tapped, act.window, how, Look{.windows = wentByThemselves});
     }
     noteWindows(next, act.window, how);
 
@@ -1411,9 +1575,16 @@ void Crawler::noteWaitBoxLeft(const std::string& window, const std::string& wher
 void Crawler::queueIfNew(const Place& place) {
     if (tapsIn(place.path) - place.inRounds > deepest) return;
     bool offersMore = false;
-    for (const Act& more : actsHere(place)) {
+    const std::vector<Act> acts = actsHere(place);
+    for (const Act& more : acts) {
         if (!done_.contains(more.key) && promised_.insert(more.key).second) offersMore = true;
     }
+    // After a choice, a control beside it that is still to be tapped where the choice was made may answer
+    // with a toast there, and then otherwise here: its key here is known only once it has been tapped.
+    offersMore = offersMore || std::ranges::any_of(acts, [&](const Act& more) {
+                     return more.isControl() && !tapped_.contains(more.plainKey) &&
+                            holdsTheChooser(place.choice, more);
+                 });
     if (offersMore) queue_.push_back(place);
 }
 
@@ -1516,6 +1687,9 @@ std::string Crawler::waitForAWindow(float longest, float since, bool toOpen) {
 }
 
 void Crawler::comeBack(const Place& place, const Look& there) {
+    // The same windows again need not hold what was chosen there: the coin cat's page, left and opened
+    // again, is back at one change at a time.
+    if (!place.choice.row.empty()) return;
     Look now = there;
     constexpr int backKeys = 3;
     beginAct();
@@ -1542,6 +1716,11 @@ void Crawler::crawl(const Opening& opening) {
     done_.clear();
     promised_.clear();
     kinds_.clear();
+    toasted_.clear();
+    tapped_.clear();
+    boxes_.clear();
+    boxesIn_.clear();
+    opens_.clear();
     queue_.push_back({&opening, {}});
     goOn(true);
 }
@@ -1552,6 +1731,7 @@ void Crawler::goOn(bool fromHome) {
         const Place place = queue_.front();
         queue_.pop_front();
         if (!isAt(place) && !reach(place)) continue;
+        if (place.path.empty()) homeWindows_.insert(placeLook_.windows.begin(), placeLook_.windows.end());
         if (first) noteWindows(place, {}, {});
         first = false;
         const std::vector<Act> acts = actsHere(place);
