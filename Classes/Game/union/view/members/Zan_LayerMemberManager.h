@@ -1,13 +1,14 @@
 // The union's members and, for a member who may admit players, the join requests: each a tab over one list,
 // sorted by online time, level or title. A member's row leads to the management pop-up and to the
-// impeachment of an absent leader; a request's row agrees or refuses.
+// impeachment of an absent leader; a request's row agrees or refuses. A member's board writes him a mail.
 #pragma once
 
+#include "Game/player/view/BoardHosts.h"
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "Game/union/data/UnionRules.h"
 
-class Zan_LayerMemberManager : public Zan_LayerWindow {
+class Zan_LayerMemberManager : public Zan_LayerWindow, public ChatBoardHost {
 public:
     enum Tab { members = 0, requests = 1, noTab = 2 };
     /// The tag of the management pop-up over it.
@@ -15,6 +16,7 @@ public:
 
     explicit Zan_LayerMemberManager(int tab);
 
+    MailRoad getMailRoad() const override { return MailRoad::unionMembers; }
     int getWillEnterType() const { return wanted_; }
     void setWillEnterType(int tab) { wanted_ = tab; }
 
