@@ -495,12 +495,22 @@ std::string picturesIn(const Node& node) {
     return names;
 }
 
+/// How many controls of that name the node holds, itself counted.
+int controlsNamed(const Node& node, const std::string& name) {
+    int count = 0;
+    if (const auto* control = dynamic_cast<const Tappable*>(&node); control && control->getSelector() == name)
+        ++count;
+    for (const Ref<Node>& child : node.getChildren()) count += controlsNamed(*child, name);
+    return count;
+}
+
 /// The pictures and texts of the list's cell that holds the control, as an entry whose name and icon stand
-/// beside its button: a place on the screen, which scrolling changes, tells no row.
-std::string faceOfTheCell(const Node& control, const ScrollView& list) {
+/// beside its button: a place on the screen, which scrolling changes, tells no row. Nothing where the cell
+/// holds more controls of its name, as a war map that is one cell of its list, its fighters all on it.
+std::string faceOfTheCell(const Tappable& control, const ScrollView& list) {
     const Node* cell = &control;
     while (cell && cell->getParent() != list.getContainer()) cell = cell->getParent();
-    if (!cell) return {};
+    if (!cell || controlsNamed(*cell, control.getSelector()) > 1) return {};
     const std::string pictures = picturesIn(*cell), texts = textsIn(*cell);
     return pictures.empty() || texts.empty() ? pictures + texts : pictures + " " + texts;
 }
@@ -1687,9 +1697,6 @@ std::string Crawler::waitForAWindow(float longest, float since, bool toOpen) {
 }
 
 void Crawler::comeBack(const Place& place, const Look& there) {
-    // The same windows again need not hold what was chosen there: the coin cat's page, left and opened
-    // again, is back at one change at a time.
-    if (!place.choice.row.empty()) return;
     Look now = there;
     constexpr int backKeys = 3;
     beginAct();
@@ -1707,6 +1714,12 @@ void Crawler::comeBack(const Place& place, const Look& there) {
         return;
     }
     if (now.windows != placeLook_.windows || hasChangedPlayer(takeRequests())) return;
+    // The same windows again need not hold what was chosen there: the coin cat's page, left and opened
+    // again, is back at one change at a time. Where a choice was made, the place is there again only as it
+    // was drawn, but for a toast, which goes by itself.
+    const std::vector<std::string> drawn =
+        now.toastClass.empty() ? now.drawn : whatIsDrawn({now.toastClass}, Boxes::drawn);
+    if (!place.choice.row.empty() && !changedParts(placeLook_.drawn, drawn).empty()) return;
     known_ = true;
     here_ = place.path;
 }
