@@ -286,6 +286,11 @@ struct Choice {
     std::vector<std::string> windows;
     /// The steps of the controls whose pictures or captions the choice changed.
     std::set<std::string> redrawn;
+    /// Carried into the windows that a control made new by the choice opened, and on into those that they
+    /// open, as the list of the trainer's slot chosen on his page and the refine window of a piece there:
+    /// only what answered with a toast before is new in them (the refine's 更换, which found nothing to
+    /// swallow for another piece).
+    bool carried = false;
 };
 
 /// The tap that opened a window: the window of its control, and its step.
@@ -1046,7 +1051,7 @@ std::vector<Act> Crawler::actsHere(const Place& place) {
             }
             act.isIcon = act.caption.empty();
             act.plainKey = act.key;
-            if (actsOnTheChoice(act.caption) &&
+            if (!choice.carried && actsOnTheChoice(act.caption) &&
                 std::ranges::find(choice.windows, act.window) != choice.windows.end())
                 act.key += " with " + choice.row;
             // What the choice drew anew, and what answered with a toast before, as a put-in that said there
@@ -1516,6 +1521,9 @@ bool Crawler::play(const Place& place, const Act& act) {
         next.choice = {.row = act.key.substr(0, act.key.find(" with ")),
                        .windows = act.windows,
                        .redrawn = redrawnSince(faces)};
+    else if (!place.choice.row.empty() && !opened.empty() &&
+             (place.choice.carried || act.key.find(" with ") != std::string::npos))
+        next.choice = {.row = place.choice.row, .windows = opened, .carried = true};
     if (onlyDrawn && act.isAlone && act.typing.empty() && place.timesOn < mostTapsOn) {
         next.tappedOn = act.key.substr(0, act.key.find(tappedOnSaid));
         next.timesOn = place.tappedOn == next.tappedOn ? place.timesOn + 1 : 1;
