@@ -153,6 +153,14 @@ TEST_F(RaceInterfaceTest, InfoReplacesTheStateAndSomeStepsAskForItAgain) {
     EXPECT_THAT(sentIds(), ElementsAre(13412));
     receive(RaceNewPos{{.roleId = 4, .pos = 15}});
     EXPECT_EQ(race->queryFinalPlayerByPos(15)->roleId, 4u);
+
+    // The next race's sign-up: the bracket and the group were the race before's, and its info is asked anew.
+    receive(RaceNewStatus{1, 1100});
+    EXPECT_THAT(sentIds(), ElementsAre(13412));
+    EXPECT_THAT(std::tuple(race->getRaceList().size(), race->getGroupId(), race->getKingID()),
+                FieldsAre(0u, 0, 77));
+    receive(RaceNewStatus{1, 1200});
+    EXPECT_THAT(sentIds(), IsEmpty());
 }
 
 TEST_F(RaceInterfaceTest, AutoSignUpFollowsOnlyASuccess) {

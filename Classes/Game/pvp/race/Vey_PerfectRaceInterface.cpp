@@ -192,10 +192,17 @@ void Vey_PerfectRaceInterface::sc_race_new_pos(const RaceNewPos& push) {
 }
 
 void Vey_PerfectRaceInterface::sc_race_new_status(const RaceNewStatus& push) {
-    if (push.step == race::signUpStep && info_.step != race::signUpStep) forgetRace();
+    const bool newRace = push.step == race::signUpStep && info_.step != race::signUpStep;
+    if (newRace) {
+        // The bracket and the player's group were the race before's, whose fights the server has no more:
+        // the new race's come with its info, whose reply turns the main window into the sign-up window.
+        forgetRace();
+        info_.raceList.clear();
+        info_.groupId = 0;
+    }
     info_.step = push.step;
     info_.timeStap = push.timeStap;
-    if (race::refetchesInfoAt(push.step)) cs_race_info();
+    if (newRace || race::refetchesInfoAt(push.step)) cs_race_info();
 }
 
 void Vey_PerfectRaceInterface::sc_race_is_open(const RaceIsOpenReply& reply) {
