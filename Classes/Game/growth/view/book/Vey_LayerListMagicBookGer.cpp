@@ -23,6 +23,7 @@ private:
 Vey_LayerListMagicBookGer::Vey_LayerListMagicBookGer(const Vey_MagicBookGerData& entry, int form)
     : RowListWindow("container"), order_(entry.orderID), form_(form) {
     loadLayout("ccbfiles/gui_general_resourcelist.ccbi");
+    list_.setSaysNothing("没有可以收录的精灵");
 }
 
 std::vector<uint64_t> Vey_LayerListMagicBookGer::listedIds() {
