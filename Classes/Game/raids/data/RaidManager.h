@@ -68,6 +68,11 @@ public:
     /// The player whose report was last asked for.
     RaidPlayerKey getLastLookKey() const { return lastLookKey_; }
     void setLastLookKey(RaidPlayerKey key) { lastLookKey_ = key; }
+    /// The aircraft whose panel the player opened in a seat of the war's windows. Those windows place their
+    /// aircraft afresh on every update of the war, and the panel stays open under the player's finger; it is
+    /// of this game only, as the rest of the war's state.
+    RaidPlayerKey getOpenSeatKey() const { return openSeatKey_; }
+    void setOpenSeatKey(RaidPlayerKey key) { openSeatKey_ = key; }
 
     // Chat
 
@@ -133,6 +138,7 @@ private:
     PendingRequest signUpAsked_;
     PendingRequest mapAsked_;
     RaidPlayerKey lastLookKey_ = 0;
+    RaidPlayerKey openSeatKey_ = 0;
     std::vector<Vey_Carlos_Talk> talkLines_;
     int unreadLines_ = 0;
     engine::Timers timers_;

@@ -1,6 +1,5 @@
 #include "Game/raids/view/map/RaidAircraft.h"
 
-#include <array>
 #include <charconv>
 #include <ranges>
 
@@ -41,13 +40,6 @@ const Vey_KarosAirCraftTemplete* templateOf(int fly) {
     // An aircraft that the table lacks flies as the first one.
     const auto& all = karos.tables().aircraft;
     return all.empty() ? nullptr : &all.begin()->second;
-}
-
-/// The aircraft whose panel the player opened in a seat of each raid's windows. Those windows place their
-/// aircraft afresh on every update of the war, and the panel stays open under the player's finger.
-RaidPlayerKey& openSeat(RaidKind raid) {
-    static std::array<RaidPlayerKey, 4> open{};
-    return open.at(static_cast<size_t>(raid));
 }
 
 }  // namespace
@@ -290,7 +282,7 @@ void RaidAircraft::setResData(RaidPlayerKey key, bool mayFight) {
     const bool looked =
         look_.motion == RaidMotion::chase && key_ == RaidManager::of(look_.raid).getLastLookKey();
     seated_ = true;
-    const bool opened = looked || key_ == openSeat(look_.raid);
+    const bool opened = looked || key_ == RaidManager::of(look_.raid).getOpenSeatKey();
     if (panel_ && opened) showPanel();
     select_->setVisible(opened);
 }
@@ -418,7 +410,7 @@ void RaidAircraft::onLookClick() {
     if (dead_ || !flyer || (look_.raid != RaidKind::karos && raid.getIsEnd())) return;
     // The panel has done its work: the seats placed again after the report leave it closed, and on a map,
     // where it stood still while the aircraft flew on, it does not stay behind over the map.
-    if (seated_) openSeat(look_.raid) = 0;
+    if (seated_) RaidManager::of(look_.raid).setOpenSeatKey(0);
     if (!seated_ && panel_) {
         hidePanel();
         select_->setVisible(false);
@@ -441,7 +433,7 @@ void RaidAircraft::onStopClick() {
 void RaidAircraft::onFightClick() {
     const std::optional<RaidFlyer> flyer = getPlayerData();
     if (dead_ || !flyer || !look_.fight) return;
-    if (seated_) openSeat(look_.raid) = 0;
+    if (seated_) RaidManager::of(look_.raid).setOpenSeatKey(0);
     look_.fight(*this, *flyer);
 }
 
@@ -450,13 +442,13 @@ void RaidAircraft::onDetailClick() {
     if (panel_->isVisible()) {
         hidePanel();
         select_->setVisible(false);
-        if (seated_) openSeat(look_.raid) = 0;
+        if (seated_) RaidManager::of(look_.raid).setOpenSeatKey(0);
         return closePoint();
     }
     if (flying_) showPoint();
     select_->setVisible(true);
     showPanel();
-    if (seated_) openSeat(look_.raid) = key_;
+    if (seated_) RaidManager::of(look_.raid).setOpenSeatKey(key_);
     if (look_.motion == RaidMotion::chase) RaidManager::of(look_.raid).setLastLookKey(key_);
     engine::notify(look_.className, std::to_string(key_));
 }
