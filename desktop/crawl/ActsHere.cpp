@@ -9,6 +9,7 @@ namespace desktop::crawl {
 std::vector<Act> Crawler::actsHere(const Place& place) {
     const Choice& choice = place.choice;
     std::vector<Act> acts;
+    letListsRest();
     const Screen screen;
     // A finger put down at each control: what hears every touch first, as the reward bar that closes at one
     // elsewhere, may be left otherwise than the path leaves it.

@@ -37,6 +37,7 @@ bool Crawler::reach(const Place& place) {
         pathEnded_ = journey_->framesRun();
         journey_->waitForReplies();
         journey_->wait(settleSeconds);
+        letListsRest();
     } catch (const Failure& failure) {
         fmt::print(stderr, "crawl: {} {} does not replay: {}\n", place.opening->name,
                    joined(place.path, ", "), failure.what());
@@ -50,6 +51,12 @@ bool Crawler::reach(const Place& place) {
     placeLook_ = look();
     placePlayer_ = player();
     return true;
+}
+
+void Crawler::letListsRest() {
+    constexpr float longest = 2;
+    for (int frames = VirtualClock::framesIn(longest); frames > 0 && aListScrolls(); --frames)
+        journey_->runFrame();
 }
 
 Look Crawler::look() {

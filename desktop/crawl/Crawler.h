@@ -40,6 +40,10 @@ private:
     bool reach(const Place& place);
     bool isAt(const Place& place) const { return known_ && here_ == place.path && opening_ == place.opening; }
     Look look();
+    /// Lets the lists that scroll by themselves come to rest, as a player's finger waits for them, before the
+    /// fingers that look put down at the controls: one put down on a list that moves stops it where it is,
+    /// which the path's replay, with no such finger, does not. The time counts as the place's stand.
+    void letListsRest();
     /// What the sandbox keeps of the player.
     std::string player();
     /// From here on, the requests that the tap or the back key sends count for it, and those that the game

@@ -158,6 +158,15 @@ bool awaitsTheServer() {
     });
 }
 
+bool aListScrolls() {
+    return std::ranges::any_of(Screen().controls(), [](const Tappable* control) {
+        for (const auto* list = control->findAncestor<ScrollView>(); list;
+             list = list->findAncestor<ScrollView>())
+            if (list->isMoving()) return true;
+        return false;
+    });
+}
+
 const Vey_LayerFightScene* fightOnScreen() {
     const Scene* scene = engine::runningScene();
     if (!scene) return nullptr;

@@ -55,6 +55,9 @@ bool isOfABar(const Node& node);
 bool awaitsTheServer();
 /// The fight on the screen, which a scene of its own holds.
 const Vey_LayerFightScene* fightOnScreen();
+/// Whether a list that holds a control on the screen still scrolls by itself, as the activities' strip that
+/// brings the entry just chosen to its middle: a finger put down on any of its controls stops it there.
+bool aListScrolls();
 
 /// The pictures and texts of the list's cell that holds the control, as an entry whose name and icon stand
 /// beside its button: a place on the screen, which scrolling changes, tells no row. Nothing where the cell
