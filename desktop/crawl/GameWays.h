@@ -100,7 +100,8 @@ constexpr std::string_view byTheParty[] = {"Vey_LayerGroupMain", "Vey_LayerGroup
 /// Where the server answers a tap that changed what the player has a moment later, the crawl waits for it
 /// there as a player does, that long in game time, or until the fight that it brings begins or the window
 /// that it ends in opens: the friend invited to the party joins, the double battle's sign-up is matched, an
-/// exploration's reward goes and what it found follows.
+/// exploration's reward goes and what it found follows, a compose's product card comes at the end of its
+/// cartoon (a second after the answer, the screen held meanwhile).
 struct LaterAnswer {
     std::string_view window;
     float seconds;
@@ -110,6 +111,9 @@ constexpr LaterAnswer laterAnswers[] = {
     {"Vey_NodeFriendInvite", 2},
     {"Vey_LayerDoubleBattleCity", 5},
     {"Zan_NodeQuickSearch", 2, "Zan_LayerAdventureCollectReward"},
+    {"Vey_RandomComposePlatformEx", 3, "Vey_LayerRewardMoreCard"},
+    {"Vey_LayerComposePlatform", 3, "Vey_LayerRewardMoreCard"},
+    {"Vey_LayerComposeMain", 3, "Vey_LayerRewardMoreCard"},
 };
 
 /// Controls whose next tap does otherwise than the last, which the crawl taps twice in a row: every second
