@@ -130,6 +130,8 @@ private:
     Look placeLook_;
     std::string placePlayer_;
     size_t errorsSeen_ = 0;
+    /// The blank labels and empty boxes found, without their paths.
+    std::set<std::string> blanksSeen_;
     bool drawing_ = false;
 
     std::deque<Place> queue_;

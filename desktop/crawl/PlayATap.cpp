@@ -3,6 +3,7 @@
 #include "Game/battle/view/scenes/Vey_LayerFightScene.h"
 #include "Game/ui/Zan_Message.h"
 #include "Game/ui/view/HeldUnderWait.h"
+#include "desktop/crawl/BlanksOnScreen.h"
 #include "desktop/crawl/Targets.h"
 #include "desktop/journey/Steps.h"
 
@@ -184,6 +185,11 @@ bool Crawler::play(const Place& place, const Act& act) {
     for (size_t index = errorsSeen_; index < errors.size(); ++index)
         record_.findings.push_back(fmt::format("error: {}  ({})", errors[index], where));
     errorsSeen_ = errors.size();
+    // What the tap leaves blank on the screen, once for each window and node.
+    for (std::string& blank : blanksOnScreen()) {
+        if (blanksSeen_.insert(blank).second)
+            record_.findings.push_back(fmt::format("{}  ({})", blank, where));
+    }
 
     if (act.isHour) {
         next.hours.pushed.push_back(act.step.substr(act.step.find(' ') + 1));

@@ -140,7 +140,7 @@ void Screen::collect(Node& node, Rect clip) {
     const Rect area = node.getWorldBounds().intersection(clip);
     const auto* label = dynamic_cast<Label*>(&node);
     items_.push_back(
-        {&node, area, label && label->getOpacity() > 0 && !area.empty() ? label->getText() : ""});
+        {&node, area, clip, label && label->getOpacity() > 0 && !area.empty() ? label->getText() : ""});
 
     std::vector<Ref<Node>> children = node.getChildren();
     std::ranges::stable_sort(children, {}, &Node::getZOrder);
@@ -303,13 +303,30 @@ Point Screen::pointOf(const Node* node) const {
 }
 
 bool Screen::isCovered(const Node* node) const {
+    return placeOf(node) != items_.end() && isCoveredAt(node, pointOf(node));
+}
+
+bool Screen::isCoveredAt(const Node* node, Point at) const {
     const auto place = placeOf(node);
     if (place == items_.end()) return false;
-    const Point middle = pointOf(node);
     return std::any_of(place + 1, items_.end(), [&](const Item& item) {
         const auto* layer = dynamic_cast<const Layer*>(item.node.get());
-        return layer && !isInside(layer, node) && layer->keepsTouchesFromBeneath(middle);
+        return layer && !isInside(layer, node) && layer->keepsTouchesFromBeneath(at);
     });
+}
+
+std::vector<Node*> Screen::shown() const {
+    std::vector<Node*> nodes;
+    for (const Item& item : items_) nodes.push_back(item.node);
+    return nodes;
+}
+
+std::optional<Point> Screen::standsAt(const Node* node) const {
+    const auto place = placeOf(node);
+    if (place == items_.end()) return {};
+    const Point middle = node->getWorldBounds().center();
+    if (!place->clip.contains(middle)) return {};
+    return middle;
 }
 
 std::optional<float> Screen::brightnessOf(const Node* node) const {

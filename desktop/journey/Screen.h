@@ -42,6 +42,13 @@ public:
     engine::Point pointOf(const engine::Node* node) const;
     /// Whether a pop-up's shield, or a box that takes every touch, is drawn over the middle of it.
     bool isCovered(const engine::Node* node) const;
+    /// The same at a point of it.
+    bool isCoveredAt(const engine::Node* node, engine::Point at) const;
+    /// Every shown node in drawing order, even one that draws nothing or is clipped away.
+    std::vector<engine::Node*> shown() const;
+    /// Where it stands, for one that may draw nothing (an empty caption has no size): the middle of its area,
+    /// where that lies inside the screen and every view that clips it.
+    std::optional<engine::Point> standsAt(const engine::Node* node) const;
     /// How bright its picture is drawn, against how bright it is drawn alone, at nine points across it (a
     /// single one may be as dark as the shade itself). Empty where nothing is drawn for it, or where the
     /// machine cannot draw.
@@ -56,6 +63,8 @@ private:
         engine::Ref<engine::Node> node;
         /// Empty for a node that is clipped away or off the screen.
         engine::Rect area;
+        /// The screen, as far as the views that hold it clip it.
+        engine::Rect clip;
         std::string text;
     };
 

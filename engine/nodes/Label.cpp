@@ -23,7 +23,8 @@ Transform onPixelGrid(Transform world, float pixelScale) {
 
 }  // namespace
 
-Label::Label(std::string_view text, float fontSize) : text_(text), fontSize_(Font::usableSize(fontSize)) {
+Label::Label(std::string_view text, float fontSize)
+    : text_(text), firstText_(text), fontSize_(Font::usableSize(fontSize)) {
     setAnchor({0.5f, 0.5f});
     layOut();
 }

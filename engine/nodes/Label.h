@@ -18,6 +18,8 @@ public:
     Ref<Node> copyAlone() const override { return copyIfExactly(*this); }
 
     const std::string& getText() const { return text_; }
+    /// The text it was made with, as its layout gives it.
+    const std::string& getFirstText() const { return firstText_; }
     /// Takes any bytes.
     void setText(std::string_view text);
     float getFontSize() const { return fontSize_; }
@@ -66,6 +68,7 @@ private:
     std::vector<GlyphRun> placeGlyphs(float outlineWidth) const;
 
     std::string text_;
+    std::string firstText_;
     std::vector<TextLine> lines_;
     std::vector<GlyphRun> fill_;
     std::vector<GlyphRun> outline_;
