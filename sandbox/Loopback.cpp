@@ -2,6 +2,7 @@
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 namespace sandbox {
@@ -25,6 +26,10 @@ engine::Descriptor listenOnLoopback(int backlog) {
 }
 
 engine::Descriptor acceptFrom(const engine::Descriptor& listener) {
+    // Asked every frame, and mostly with nobody at the door: a look costs the kernel far less than an accept
+    // that fails, which makes a file for the connection and throws it away.
+    pollfd door{.fd = listener.get(), .events = POLLIN};
+    if (poll(&door, 1, 0) <= 0 || (door.revents & POLLIN) == 0) return {};
     engine::Descriptor socket(accept4(listener.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
     const int on = 1;
     if (socket) setsockopt(socket.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
