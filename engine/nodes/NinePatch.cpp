@@ -99,4 +99,23 @@ void NinePatch::makePatches(const PatchKey& key) const {
     }
 }
 
+Rect NinePatch::opaqueArea() const {
+    const SpriteFrame* frame = getFrame();
+    const Size size = getContentSize();
+    if (!frame || frame->getSize().empty() || size.empty()) return {};
+    const Insets insets = getInsets();
+    const Rect picture = frame->getRect();
+    const Rect middle{
+        picture.origin + Point{insets.left, insets.top},
+        {picture.size.width - insets.left - insets.right, picture.size.height - insets.top - insets.bottom}};
+    if (middle.size.width <= 0 || middle.size.height <= 0 || !isOpaqueIn(middle)) return {};
+    // Where the middle piece lies, as makePatches places it.
+    const Axis across{size.width, picture.size.width, insets.left, insets.right, isFlippedX()};
+    const Axis up{size.height, picture.size.height, insets.bottom, insets.top, isFlippedY()};
+    const Band column = across.bands(0, 1)[1];
+    const Band row = up.bands(0, 1)[1];
+    if (column.empty() || row.empty()) return {};
+    return {{column.begin, row.begin}, {column.end - column.begin, row.end - row.begin}};
+}
+
 }  // namespace engine

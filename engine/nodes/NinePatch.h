@@ -24,6 +24,10 @@ public:
     void drawPart(Renderer& renderer, const Transform& world, Point low, Point high,
                   Paint paint) const override;
 
+protected:
+    /// The middle piece, where that part of the picture is opaque.
+    Rect opaqueArea() const override;
+
 private:
     /// Everything that the patches follow from. Values, not the frame itself, so that a new frame that
     /// happens to take an old one's place in memory is not mistaken for it.

@@ -54,6 +54,15 @@ void Sprite::draw(Renderer& renderer, const Transform& world) {
     drawPart(renderer, world, {0, 0}, {1, 1}, paint());
 }
 
+bool Sprite::isOpaqueIn(const Rect& texturePart) const {
+    const Texture* texture = frame_ ? frame_->getTexture() : nullptr;
+    return texture && getOpacity() == 255 && blend_ == Blend::normal && texture->isOpaque(texturePart);
+}
+
+Rect Sprite::opaqueArea() const {
+    return frame_ && isOpaqueIn(frame_->getRect()) ? pictureRect() : Rect{};
+}
+
 void Sprite::drawPart(Renderer& renderer, const Transform& world, Point low, Point high, Paint paint) const {
     if (!frame_) return;
     const auto [origin, size] = pictureRect();

@@ -24,6 +24,10 @@ public:
     ~Texture() override;
 
     Size getSize() const { return size_; }
+    /// Whether every pixel of that part, in pixels from the top left, is opaque: known once the pixels have
+    /// gone to the device, false before, and for a painted or a white texture. It may answer false for a
+    /// part that lies beside pixels that are not.
+    bool isOpaque(const Rect& part) const;
 
     /// Draws the pixels over the part of the texture from (left, top). The source must give them too from
     /// now on: they are held only until the device's copy has them, and not at all before there is one.
@@ -40,6 +44,15 @@ private:
     std::weak_ptr<RenderBackend> backend_;
     TextureId id_ = 0;
     bool white_ = false;
+    /// Whether each square of the pixels, of `opaqueCell` pixels a side, row by row from the top left, is
+    /// wholly opaque; empty until they are known.
+    static constexpr int opaqueCell = 8;
+    std::vector<bool> opaqueCells_;
+    int cellColumns_ = 0;
+    int cellRows_ = 0;
+    Size pixels_;
+    void findOpaqueCells(const Image& image);
+    void clearOpaqueCells(const Image& patch, int left, int top);
     struct Patch {
         Image pixels;
         int left = 0;

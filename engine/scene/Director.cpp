@@ -177,11 +177,14 @@ void Director::runFrame(float seconds) {
     scheduler().tick(scaled);
 
     // Whatever the frame's work changed has marked its node by now, and the drawing marks nothing of its
-    // own but what it draws again next time; so an unmarked tree would be drawn as it was.
+    // own but what it draws again next time; so a tree unmarked, or marked only beneath what hides it, would
+    // be drawn as it was.
     const Rect viewport = getViewport();
-    const Scene* running = state_->scenes.isSliding() ? nullptr : state_->scenes.running();
+    Scene* running = state_->scenes.isSliding() ? nullptr : state_->scenes.running();
+    // What lies beneath what hides it is looked for only where that spares drawing the frame.
     const bool repeats =
-        running && running->wouldDrawKeptFrameAgain(renderer(), state_->surface, viewport, state_->design);
+        running && running->wouldShowKeptFrameAgain(renderer(), state_->surface, viewport, state_->design,
+                                                    state_->drawsOnlyChanges);
     if (!(repeats && state_->drawsOnlyChanges)) {
         renderer().beginFrame(state_->surface, viewport, state_->design);
         state_->scenes.visit(renderer());

@@ -305,8 +305,10 @@ void watchChildrenShown(Node& parent, std::function<void()> callback) {
 }
 
 void Node::setVisible(bool visible) {
-    if (std::exchange(visible_, visible) == visible) return;
-    markChanged();
+    if (visible_ == visible) return;
+    if (!visible) markChanged();
+    visible_ = visible;
+    if (visible) markChanged();
     if (!parent_ || childWatchers().empty()) return;
     if (const auto watcher = childWatchers().find(parent_); watcher != childWatchers().end()) {
         // A copy, since the call may end the watch.
@@ -355,6 +357,9 @@ Action* Node::runAction(Ref<Action> action) {
 }
 
 void Node::advanceActions(float seconds) {
+    // What moves beneath what hides it runs in the frames that come and brings none; it is where it should
+    // be when it shows again.
+    actionTimer_.setKeepsFramesComing("", !changedUnseen_);
     // An action's callback may start and stop others, so each turn looks for the first one still due.
     const uint64_t tick = scheduler().currentTick();
     while (running_) {
@@ -436,20 +441,27 @@ void Node::cleanup() {
 
 // Drawing
 
+// A change of a hidden node, or beneath one, shows nowhere, so it is not marked past it: the frames go on
+// showing the kept frame, and the node is drawn whole once it is shown again, since showing it marks it.
+// Hiding it is marked while it is still shown.
 void Node::markChanged() {
+    if (!visible_) return;
     ++marksMade;
     changedIn_ = changes;
     markAncestors();
 }
 
 void Node::drawsAnewNextFrame() {
+    if (!visible_) return;
     changedIn_ = changes;
     markAncestors();
 }
 
 void Node::markAncestors() {
-    for (Node* node = parent_; node && node->changedBelowIn_ != changes; node = node->parent_)
+    for (Node* node = parent_; node && node->changedBelowIn_ != changes; node = node->parent_) {
+        if (!node->visible_) return;
         node->changedBelowIn_ = changes;
+    }
 }
 
 void Node::visitRoot(Renderer& renderer) {
@@ -468,10 +480,95 @@ void Node::visitRoot(Renderer& renderer) {
     visitKept(renderer, {});
 }
 
-bool Node::wouldDrawKeptFrameAgain(const Renderer& renderer, Size surface, Rect viewport, Size design) const {
+// Where a frame's changes lie, from the marks, and what hides them: a frame that would change only what lies
+// beneath opaque parts drawn over it would show the same picture. A change counts where it is drawn now and
+// where the kept frame drew it, with all that it holds; the opaque parts hide only what lies wholly inside
+// one of them, each upright on the screen.
+struct Node::Hiding {
+    Rect screen;
+    /// Where each change would show.
+    std::vector<Rect> changes;
+    std::vector<Rect> opaque;
+    /// Whether one of the opaque parts covers the whole screen.
+    bool screenHidden = false;
+
+    /// Beyond this many changes a frame is drawn: finding what hides them would cost as much.
+    static constexpr size_t mostChanges = 32;
+
+    static bool holds(const Rect& outer, const Rect& inner) {
+        return outer.left() <= inner.left() && outer.bottom() <= inner.bottom() &&
+               outer.right() >= inner.right() && outer.top() >= inner.top();
+    }
+    bool hides(const Rect& area) const {
+        return area.empty() || screenHidden ||
+               std::ranges::any_of(opaque, [&](const Rect& part) { return holds(part, area); });
+    }
+    /// Whether opaque parts in that area of the screen could hide a change.
+    bool couldHideIn(const Rect& area) const {
+        return !screenHidden &&
+               std::ranges::any_of(changes, [&](const Rect& change) { return holds(area, change); });
+    }
+};
+
+bool Node::wouldShowKeptFrameAgain(const Renderer& renderer, Size surface, Rect viewport, Size design,
+                                   bool lookingBeneath) {
     const Renderer::KeptFrame* kept = renderer.keptFrameFor(surface, viewport, design);
-    return kept && kept->root == this && kept->changes + 1 == changes && changedIn_ != changes &&
-           changedBelowIn_ != changes;
+    if (!kept || kept->root != this || kept->changes + 1 != changes) return false;
+    if (changedIn_ != changes && changedBelowIn_ != changes) return true;
+    if (!lookingBeneath) return false;
+    Hiding hiding{.screen = {{}, design}};
+    return gatherChanges({}, hiding) && !findShownChange({}, hiding.screen, hiding);
+}
+
+Rect Node::changedArea(const Transform& world, const Hiding& hiding) {
+    const Rect now = visible_ ? world(getDrawnExtent()).intersection(hiding.screen) : Rect{};
+    const Rect before = keptExtent_.intersection(hiding.screen);
+    if (now.empty()) return before;
+    return before.empty() ? now : now.united(before);
+}
+
+bool Node::gatherChanges(const Transform& parent, Hiding& hiding) {
+    const Transform world = parent * toParentTransform();
+    if (changedIn_ == changes) {
+        if (const Rect area = changedArea(world, hiding); !area.empty()) hiding.changes.push_back(area);
+        return hiding.changes.size() <= Hiding::mostChanges;
+    }
+    if (changedBelowIn_ != changes) return true;
+    return std::ranges::all_of(children_,
+                               [&](const Ref<Node>& child) { return child->gatherChanges(world, hiding); });
+}
+
+// From the last thing drawn back, in the reverse of the drawing's order, so that the opaque parts found so
+// far lie over what comes.
+bool Node::findShownChange(const Transform& parent, const Rect& clip, Hiding& hiding) {
+    const Transform world = parent * toParentTransform();
+    // A change of the node itself redraws all that it holds. A hidden node holds one only when it was hidden
+    // since the last frame.
+    if (changedIn_ == changes) {
+        if (!hiding.hides(changedArea(world, hiding))) return true;
+        changedUnseen_ = true;
+        return false;
+    }
+    if (!visible_) return false;
+    const bool marked = changedBelowIn_ == changes;
+    // Only what draws over the whole of a change can hide it.
+    const Rect shown = world(getDrawnExtent()).intersection(clip);
+    if (!marked && !hiding.couldHideIn(shown)) return false;
+    const Rect inside = clipsChildren_ ? clip.intersection(world(Rect{{}, getContentSize()})) : clip;
+    size_t index = children_.size();
+    const auto findInChildren = [&](int lowestZOrder) {
+        for (; index > 0 && children_[index - 1]->zOrder_ >= lowestZOrder; --index) {
+            if (children_[index - 1]->findShownChange(world, inside, hiding)) return true;
+        }
+        return false;
+    };
+    if (findInChildren(0)) return true;
+    if (const Rect opaque = opaqueArea(); !opaque.empty() && world.b == 0 && world.c == 0) {
+        const Rect part = world(opaque).intersection(clip);
+        hiding.screenHidden = hiding.screenHidden || Hiding::holds(part, hiding.screen);
+        if (!part.empty()) hiding.opaque.push_back(part);
+    }
+    return findInChildren(std::numeric_limits<int>::min());
 }
 
 bool Node::rewriteChanged(Renderer& renderer, uint32_t drawn) {
@@ -508,6 +605,8 @@ void Node::visitKept(Renderer& renderer, const Transform& parent) {
     keptUnder_ = parent_ ? parent_->keptVisit_ : renderer.keptFrameId();
     keptParent_ = parent;
     visit(renderer, parent);
+    keptExtent_ = visible_ ? worldUnder(parent)(getDrawnExtent()) : Rect{};
+    changedUnseen_ = false;
     const Renderer::Place end = renderer.place();
     keptFrom_ = end.kept ? start.vertex : 1;
     keptTo_ = end.kept ? end.vertex : 0;

@@ -149,12 +149,16 @@ public:
     /// frame again when nothing in the tree changed since, rewrites in place the quads of the parts that
     /// changed when they fit where the old ones were, and otherwise visits the tree.
     void visitRoot(Renderer& renderer);
-    /// Whether visitRoot, in a frame on the screen of that size and design, would only draw the renderer's
-    /// kept frame again: it showed this tree, and nothing in the tree has changed since.
-    bool wouldDrawKeptFrameAgain(const Renderer& renderer, Size surface, Rect viewport, Size design) const;
-    /// The node and its descendants draw anew in the next frame. Every setter that changes how a node
-    /// looks calls it; a kind that draws from anything else, or that does work when it is visited, calls
-    /// it when that changes.
+    /// Whether visitRoot, in a frame on the screen of that size and design, would show what the renderer's
+    /// kept frame shows: it showed this tree, and nothing in the tree has changed since but what lies, where
+    /// it is and where that frame drew it, wholly beneath opaque parts drawn over it (a window's backdrop, a
+    /// dialog's board), when `lookingBeneath`. Such changes stay marked until a frame is drawn, and bring no
+    /// frames of their own.
+    bool wouldShowKeptFrameAgain(const Renderer& renderer, Size surface, Rect viewport, Size design,
+                                 bool lookingBeneath);
+    /// The node and its descendants draw anew in the next frame (a hidden node's, once it is shown). Every
+    /// setter that changes how a node looks calls it; a kind that draws from anything else, or that does work
+    /// when it is visited, calls it when that changes.
     void markChanged();
 
     /// Where the node and its descendants may draw, in its own coordinates; kept until one of them
@@ -174,6 +178,9 @@ protected:
     /// Where the node's own drawing and, as given, its children's may lie, in its coordinates. A kind
     /// that draws outside its content rectangle, or moves its children as it draws them, widens it.
     virtual Rect drawnArea(const Rect& children) const { return children.united({{}, size_}); }
+    /// The part of the content rectangle, in the node's coordinates, that its own drawing paints with no
+    /// see-through pixel, and so hides whatever was drawn before it there. None by default.
+    virtual Rect opaqueArea() const { return {}; }
     /// Whatever reaches no farther than this may draw anywhere.
     static constexpr Rect everywhere{{-1e9f, -1e9f}, {2e9f, 2e9f}};
     /// For a kind whose drawing follows what it does not own, such as another node's picture: called as
@@ -204,6 +211,17 @@ private:
     /// Visits the node as a child or root of a kept frame, and notes where its quads lie there and the
     /// transform that it was visited under.
     void visitKept(Renderer& renderer, const Transform& parent);
+    /// What the changes of a frame are, and what hides them. See Node.cpp.
+    struct Hiding;
+    /// Where the change of the node shows on the screen if nothing hides it: where it is drawn now, under
+    /// that world transform, and where the kept frame drew it.
+    Rect changedArea(const Transform& world, const Hiding& hiding);
+    /// Notes where the changes of this tree lie; false when there are too many to follow.
+    bool gatherChanges(const Transform& parent, Hiding& hiding);
+    /// Searches the drawing of this node and its descendants, under that parent transform and inside that
+    /// clip, from the last thing drawn back: answers whether it found a change that nothing drawn after it
+    /// hides.
+    bool findShownChange(const Transform& parent, const Rect& clip, Hiding& hiding);
     /// Those from `index` on that lie in the world rectangle, or all if the extents changed meanwhile.
     size_t nextChildShown(size_t index, const std::optional<Rect>& shown) const;
     /// The world transform under that parent transform, kept from the last visit while neither changes.
@@ -246,6 +264,8 @@ private:
     /// changed.
     uint32_t changedIn_ = 0;
     uint32_t changedBelowIn_ = 0;
+    /// Where the node and its descendants were drawn in the kept frame, in the world.
+    Rect keptExtent_;
     int tag_ = noTag;
     int zOrder_ = 0;
     Color color_;
@@ -262,6 +282,9 @@ private:
     bool shouldRun_ = false;
     bool enteringOrExiting_ = false;
     bool enterFinished_ = false;
+    /// Whether the last change of the node that a frame did not draw lay wholly beneath what hid it; its
+    /// actions then bring no frames until it is drawn again.
+    bool changedUnseen_ = false;
 };
 
 }  // namespace engine

@@ -49,6 +49,10 @@ void Timers::setPaused(bool paused) {
     for (const auto& timer : timers_) timer->paused = paused;
 }
 
+void Timers::setKeepsFramesComing(std::string_view name, bool keeps) {
+    if (Timer* timer = find(name)) timer->keepsFramesComing = keeps;
+}
+
 Timer* Timers::find(std::string_view name) const {
     for (const auto& timer : timers_) {
         if (timer->callback && timer->name == name) return timer.get();

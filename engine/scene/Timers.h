@@ -46,6 +46,9 @@ public:
     bool isScheduled(std::string_view name) const;
 
     void setPaused(bool paused);
+    /// Whether the timer of every frame of that name keeps the frames coming while it runs, or for now is
+    /// a watch (see engine::watch).
+    void setKeepsFramesComing(std::string_view name, bool keeps);
 
 private:
     Timer* find(std::string_view name) const;

@@ -1,6 +1,7 @@
 // What the engine keeps from one frame to the next (the frame's batches and where each node's quads lie in
 // them, world transforms, nine-patch pieces, glyph places, where each part of a list draws) must follow
 // every change: a scene changed after it was drawn looks exactly as one built changed.
+#include <limits>
 #include <ranges>
 #include <set>
 
@@ -13,6 +14,7 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NextFrame.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace engine {
@@ -576,6 +578,68 @@ TEST_F(StillFrameTest, AnActionDrawsEveryFrameUntilItEnds) {
     squares_[7]->runAction(actions::moveBy(0.5f, {20, 0}));
     EXPECT_EQ(framesDrawn(30), 30);
     EXPECT_EQ(framesDrawn(10), 0);
+}
+
+/// A picture of one colour, with one see-through pixel if asked.
+Ref<Sprite> picture(Size size, Pixel colour, bool seeThrough = false) {
+    Image pixels(int(size.width), int(size.height), colour);
+    if (seeThrough) pixels.at(int(size.width) - 1, 0).a = 128;
+    const Ref<Sprite> sprite = make<Sprite>(make<SpriteFrame>(make<Texture>(std::move(pixels))));
+    sprite->setIgnoresAnchor(true);
+    return sprite;
+}
+
+// A window over the whole screen, or a dialog's board over where something moves, hides it: the frames show
+// the same picture, and its action, which still runs, brings none of them. What shows through is drawn.
+TEST_F(StillFrameTest, WhatMovesBeneathWhatHidesItDrawsNoFrame) {
+    const auto layer = [](Size size, uint8_t opacity) {
+        return make<ColorLayer>(Color{0, 0, 255}, opacity, size);
+    };
+    // The square bobs in the first row, between 10 and 28 across and 20 and 33 up.
+    const Rect board{{5, 15}, {30, 25}};
+    const std::tuple<const char*, Ref<Node>, Point, bool> covers[] = {
+        {"an opaque layer over the whole screen", layer(screen, 255), {}, true},
+        {"an opaque picture over the whole screen", picture(screen, blue), {}, true},
+        {"an opaque board over where it moves", layer(board.size, 255), board.origin, true},
+        {"a picture over where it moves", picture(board.size, blue), board.origin, true},
+        {"a layer that it shows through", layer(screen, 200), {}, false},
+        {"a picture with a pixel that it shows through", picture(screen, blue, true), {}, false},
+        {"a board beside where it moves", layer(board.size, 255), board.origin + Point{20, 0}, false},
+    };
+    for (const auto& [name, cover, place, hides] : covers) {
+        squares_[1]->runAction(actions::forever(
+            actions::sequence(actions::moveBy(0.1f, {0, 5}), actions::moveBy(0.1f, {0, -5}))));
+        cover->setPosition(place);
+        show(cover);
+        EXPECT_TRUE(drawsNew()) << name;
+        runFrames(2);
+        EXPECT_EQ(framesDrawn(20), hides ? 0 : 20) << name;
+        EXPECT_EQ(secondsToNextFrame(), hides ? std::numeric_limits<float>::infinity() : 0) << name;
+
+        // Out from under it, it is where it would be had it shown all along, and it moves on.
+        const Point moved = squares_[1]->getPosition();
+        cover->removeFromParent();
+        EXPECT_TRUE(drawsNew()) << name;
+        EXPECT_NE(squares_[1]->getPosition(), moved) << name;
+        EXPECT_EQ(framesDrawn(10), 10) << name;
+        squares_[1]->stopAllActions();
+        squares_[1]->setPosition({10, 0});
+        runFrame();
+    }
+}
+
+// What changes beneath a hidden node shows nowhere; showing the node draws it as it now is.
+TEST_F(StillFrameTest, WhatChangesBeneathAHiddenNodeDrawsNoFrame) {
+    rows_[0]->setVisible(false);
+    EXPECT_TRUE(drawsNew());
+    squares_[3]->setPositionY(4);
+    squares_[4]->setColor(colors::yellow);
+    EXPECT_FALSE(drawsNew());
+    rows_[0]->setVisible(true);
+    EXPECT_TRUE(drawsNew());
+    const Frame shown = frame();
+    renderer().forgetKeptFrame();
+    EXPECT_TRUE(frame().pixels.pixels == shown.pixels.pixels);
 }
 
 }  // namespace
