@@ -38,7 +38,8 @@ std::vector<Act> Crawler::actsHere(const Place& place) {
         const ScrollView* inList = control->findAncestor<ScrollView>();
         const std::string listWindow = inList ? windowOf(*inList) : std::string();
         const std::string row = listWindow == act.window ? act.window : listWindow + " " + act.window;
-        act.isPlainRow = inList && act.caption.empty();
+        act.isInList = inList != nullptr;
+        act.isPlainRow = act.isInList && act.caption.empty();
         act.windows = windowsOf(*control);
         if (act.isPlainRow) {
             const std::string list = fmt::format("{} {}", row, name);

@@ -87,6 +87,11 @@ private:
     /// `since` is the game time that has passed already since the step before, which the step counts too.
     /// With `toOpen`, a window that only goes by itself meanwhile (a war's begin cartoon) ends no wait.
     std::string waitForAWindow(float longest, float since = 0, bool toOpen = false);
+    /// The windows beneath that a tap in a pop-up's list picked for, when it closed only windows that the
+    /// path's taps opened and left the windows of those taps up; none otherwise.
+    static std::vector<std::string> windowsPickedFor(const Place& place,
+                                                     const std::vector<std::string>& closed,
+                                                     const Look& after);
     /// Runs a tap's steps with its replies kept back, as a slow network or an impatient player meets them:
     /// for the crawl's seconds, or until the wait box has given up and the back key is pressed. Adds the
     /// steps that replay it to `steps`, and answers the requests of the tap.

@@ -62,6 +62,8 @@ struct Act {
     bool isOn = false;
     /// A row or icon of a list with no caption, told from the others by its pictures.
     bool isPlainRow = false;
+    /// A row of a list or a control in one, as the 选择 of a monster's row in a pop-up that picks one.
+    bool isInList = false;
     /// The push of a feature's next hour, at its window: no control.
     bool isHour = false;
     /// A caption-less control outside a list, as an icon that chooses a target or a head that turns a page.

@@ -219,7 +219,17 @@ bool Crawler::play(const Place& place, const Act& act) {
     const bool turnedThePage = act.isControl() && !act.isPlainRow && !failed && opened.empty() && !toasted &&
                                !fought && !changedPlayer && !didNothing &&
                                std::ranges::find(closed, act.window) == closed.end();
-    if ((act.isPlainRow && opened.empty()) || (act.isIcon && onlyDrawn) || turnedThePage)
+    // A pick in a pop-up's list, which the pop-up takes and goes (a monster for the mega compose's slot),
+    // chose for the window that opened the pop-up: what acts there acts on the pick.
+    const std::vector<std::string> pickedFor =
+        act.isInList && !failed && opened.empty() && !toasted && !fought && !changedPlayer && closedItsWindow
+            ? windowsPickedFor(place, closed, after)
+            : std::vector<std::string>();
+    if (!pickedFor.empty())
+        next.choice = {.row = act.key.substr(0, act.key.find(" with ")),
+                       .windows = pickedFor,
+                       .redrawn = redrawnSince(faces)};
+    else if ((act.isPlainRow && opened.empty()) || (act.isIcon && onlyDrawn) || turnedThePage)
         // A control is chosen for itself, whatever was chosen before it.
         next.choice = {.row = act.key.substr(0, act.key.find(" with ")),
                        .windows = act.windows,
@@ -246,6 +256,21 @@ bool Crawler::play(const Place& place, const Act& act) {
     if (!outcome.starts_with(cannotBeDone)) queueIfNew(next);
     if (!changedPlayer && !switched && !act.isHour && !act.isWait) comeBack(place, after);
     return true;
+}
+
+std::vector<std::string> Crawler::windowsPickedFor(const Place& place, const std::vector<std::string>& closed,
+                                                   const Look& after) {
+    // Every window that went was opened by a tap of the path, and the windows of those taps are still up.
+    std::vector<std::string> windows;
+    for (const std::string& window : closed) {
+        const auto door = place.doors.find(window);
+        if (door == place.doors.end()) return {};
+        const std::string& beneath = door->second.first;
+        if (std::ranges::find(closed, beneath) != closed.end()) continue;
+        if (std::ranges::find(after.windows, beneath) == after.windows.end()) return {};
+        if (std::ranges::find(windows, beneath) == windows.end()) windows.push_back(beneath);
+    }
+    return windows;
 }
 
 std::vector<std::string> Crawler::tapWithLateReplies(std::vector<std::string>& steps) {
