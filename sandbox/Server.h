@@ -26,9 +26,15 @@ public:
     /// The handler is a lambda or a function of `(Player&, const Request&)`, or of `(Session&, ...)` if it
     /// needs no login. It returns its reply, a std::optional of it, or nothing. A later handler of the same
     /// request replaces it.
+    /// Its reply must be one that the client knows for the request's answer.
     template <class Handler>
     void answer(Handler handler) {
-        answer(detail::Shape<Handler>::Request::id, std::move(handler));
+        using Shape = detail::Shape<Handler>;
+        if constexpr (!std::is_void_v<typename Shape::Reply>) {
+            static_assert(isAnsweredBy<typename Shape::Request>(Shape::Reply::id),
+                          "the request's message names no such answer");
+        }
+        answer(Shape::Request::id, std::move(handler));
     }
 
     /// For twins, which share field lists under other ids.

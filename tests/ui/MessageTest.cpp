@@ -206,9 +206,9 @@ TEST_F(MessageTest, AnUnseenShieldStillTimesOutAfterItsSceneWasCovered) {
 /// The handlers of three answers, each of which takes the boxes away as most do; the first also says so in a
 /// toast, the last in a box.
 struct BoxTakingAnswers : MessageListener {
-    static constexpr MessageId friendAdded = 11709, fought = 10812, refused = 10621;
+    static constexpr MessageId friendAdded = 11709, fought = 10812, refused = 10621, collected = 11745;
     BoxTakingAnswers() {
-        onArrival({friendAdded}, [] {
+        onArrival({friendAdded, collected}, [] {
             Zan_Message::removeALLMessage();
             Zan_Message::showMessage("成功发送邀请.");
         });
@@ -248,6 +248,21 @@ TEST_F(MessageTest, ALateAnswerLeavesTheWaitBoxOfTheRequestMadeSince) {
 
     Zan_Message::showWait();
     Zan_Message::removeALLMessage();
+    EXPECT_FALSE(box());
+}
+
+// A request may name the replies that answer it, of other ids than its own plus one: a late one of them is an
+// answer too, and leaves the box of the request made since.
+TEST_F(MessageTest, ARequestsNamedAnswersAreKnownWhenTheyComeLate) {
+    const BoxTakingAnswers answers;
+    send(AnsweredBy<EmptyMessage<11747>, BoxTakingAnswers::collected>{});
+    runSeconds(16);
+    Zan_Message::showWait();
+    send(EmptyMessage<BoxTakingAnswers::fought - 1>{});
+    answer(BoxTakingAnswers::collected);
+    EXPECT_TRUE(box());
+    EXPECT_TRUE(isBlocked());
+    answer(BoxTakingAnswers::fought);
     EXPECT_FALSE(box());
 }
 

@@ -34,10 +34,10 @@ SerBuffer detail::beginRequest(MessageId id) {
     return frame;
 }
 
-void detail::sendRequest(MessageId id, SerBuffer frame) {
+void detail::sendRequest(MessageId id, SerBuffer frame, std::vector<MessageId> answers) {
     if (!frame.WriteEnd()) return logInfo("request {} is too long and was not sent", id);
     if (requestObserver) requestObserver(id);
-    SocketClient::getInstance()->Send({std::move(frame), static_cast<MessageId>(id + 1)});
+    SocketClient::getInstance()->Send({std::move(frame), std::move(answers)});
 }
 
 bool detail::noteDecoded(MessageId id, const SerBuffer& buffer, bool complete) {

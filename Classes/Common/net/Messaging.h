@@ -4,23 +4,39 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "Common/net/Wire.h"
 
 namespace detail {
 SerBuffer beginRequest(MessageId id);
 /// A request whose length, text or count does not fit its field is logged and not sent.
-void sendRequest(MessageId id, SerBuffer frame);
+void sendRequest(MessageId id, SerBuffer frame, std::vector<MessageId> answers);
 /// Logs a reply that was cut short or had bytes left over; answers `complete`.
 bool noteDecoded(MessageId id, const SerBuffer& buffer, bool complete);
 }  // namespace detail
 
+/// The replies that answer the message sent under the id: those it names, or the one of the id plus one. A
+/// twin sent under another id than its message's own names its own with `send(id, message, answers)`.
+template <class Message>
+std::vector<MessageId> answersOf(MessageId id = Message::id) {
+    if constexpr (requires { Message::answers; }) {
+        if (id == Message::id) return {std::begin(Message::answers), std::end(Message::answers)};
+    }
+    return {static_cast<MessageId>(id + 1)};
+}
+
+template <Vey_ServerData Message>
+void send(MessageId id, const Message& message, std::vector<MessageId> answers) {
+    SerBuffer frame = detail::beginRequest(id);
+    writeFields(frame, message);
+    detail::sendRequest(id, std::move(frame), std::move(answers));
+}
+
 /// For twins that share a field list under different ids.
 template <Vey_ServerData Message>
 void send(MessageId id, const Message& message) {
-    SerBuffer frame = detail::beginRequest(id);
-    writeFields(frame, message);
-    detail::sendRequest(id, std::move(frame));
+    send(id, message, answersOf<Message>(id));
 }
 
 template <Vey_ServerData Message>

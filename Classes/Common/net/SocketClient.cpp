@@ -60,7 +60,7 @@ LinkProgress SocketClient::progress() {
 }
 
 void SocketClient::Send(SocketRequest request) {
-    if (request.answer != 0) askedIn_[request.answer] = frames_;
+    for (const MessageId answer : request.answers) askedIn_[answer] = frames_;
     waiting_.push_back(std::move(request));
     sendWaitingRequests();
 }

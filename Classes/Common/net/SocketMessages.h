@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "Common/net/SerBuffer.h"
 
@@ -16,8 +17,8 @@ constexpr size_t longestReplyBytes = 16 << 20;
 struct SocketRequest {
     /// The whole frame.
     SerBuffer buffer;
-    /// The id of the reply that answers it: as a rule the request's own plus one. 0 for none.
-    MessageId answer = 0;
+    /// The ids of the replies that answer it: as a rule the request's own plus one.
+    std::vector<MessageId> answers;
 };
 
 /// One reply for one handler.

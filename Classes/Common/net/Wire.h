@@ -304,6 +304,25 @@ struct ValueMessage {
     void fields(auto& io) { io(value); }
 };
 
+/// A request that is answered otherwise than by the reply of its id plus one alone: by a reply of another
+/// id, or by one of several (`using FriendGiveAllEnergy = AnsweredBy<EmptyMessage<11747>, 11745>;`). A
+/// record declares `answers` itself. So a late answer is known for one, and leaves the wait box of what the
+/// player asked since.
+template <class Request, MessageId... Replies>
+struct AnsweredBy : Request {
+    static constexpr MessageId answers[] = {Replies...};
+};
+
+/// Whether the reply answers the message under its own id.
+template <class Message>
+constexpr bool isAnsweredBy(MessageId reply) {
+    if constexpr (requires { Message::answers; }) {
+        return std::ranges::find(Message::answers, reply) != std::end(Message::answers);
+    } else {
+        return reply == Message::id + 1;
+    }
+}
+
 /// A record sent under an id: `using GerNew = RecordMessage<10406, GerData>;`
 template <MessageId Id, Vey_ServerData Record>
 struct RecordMessage : Record {

@@ -18,7 +18,7 @@ struct TreaHouseOpenedBox {
     void fields(auto& io) { io(boxNumber, wire::Unused{1}); }
 };
 
-using TreaHouseGetList = EmptyMessage<13001>;
+using TreaHouseGetList = AnsweredBy<EmptyMessage<13001>, 13003>;
 
 struct TreaHouseListReply {
     static constexpr MessageId id = 13003;

@@ -7,27 +7,32 @@
 
 using HomeSteadError = ResultMessage<20204>;
 
+/// A request of the homestead, answered by the reply of its id plus one or, when it is refused, by
+/// HomeSteadError.
+template <class Request>
+using HomeSteadRequest = AnsweredBy<Request, static_cast<MessageId>(Request::id + 1), HomeSteadError::id>;
+
 /// Empty for a code that has no text.
 std::string getHomeSteadError(uint8_t code);
 
 // Looking.
 
-using HomeSteadGetInfo = EmptyMessage<20205>;
+using HomeSteadGetInfo = HomeSteadRequest<EmptyMessage<20205>>;
 using HomeSteadInfoReply = RecordMessage<20206, Vey_HomeSteadData>;
 
 /// By role id.
-using HomeSteadGetFriendInfo = ValueMessage<20207, uint32_t>;
+using HomeSteadGetFriendInfo = HomeSteadRequest<ValueMessage<20207, uint32_t>>;
 using HomeSteadFriendInfoReply = RecordMessage<20208, Vey_HomeSteadFriendData>;
 
 // Working the field. A single value is the machine's number.
 
-using HomeSteadUnlockMachine = ValueMessage<20209, uint8_t>;
+using HomeSteadUnlockMachine = HomeSteadRequest<ValueMessage<20209, uint8_t>>;
 using HomeSteadUnlockMachineReply = RecordMessage<20210, Vey_HomeSteadMachine>;
 
-using HomeSteadUprootSeed = ValueMessage<20211, uint8_t>;
+using HomeSteadUprootSeed = HomeSteadRequest<ValueMessage<20211, uint8_t>>;
 using HomeSteadUprootSeedReply = ValueMessage<20212, uint8_t>;
 
-using HomeSteadHarvest = ValueMessage<20213, uint8_t>;
+using HomeSteadHarvest = HomeSteadRequest<ValueMessage<20213, uint8_t>>;
 
 struct HomeSteadHarvestReply {
     static constexpr MessageId id = 20214;
@@ -38,6 +43,7 @@ struct HomeSteadHarvestReply {
 
 struct HomeSteadSeeding {
     static constexpr MessageId id = 20215;
+    static constexpr MessageId answers[] = {20216, HomeSteadError::id};
     uint8_t number = 0;
     uint16_t seedTypeID = 0;
     void fields(auto& io) { io(number, seedTypeID); }
@@ -49,11 +55,11 @@ using HomeSteadUpdateMachine = RecordMessage<20217, Vey_HomeSteadMachine>;
 // The pet.
 
 /// The new pet's id, or 0 for none.
-using HomeSteadChangeGer = ValueMessage<20218, uint64_t>;
+using HomeSteadChangeGer = HomeSteadRequest<ValueMessage<20218, uint64_t>>;
 using HomeSteadChangeGerReply = ValueMessage<20219, uint64_t>;
 
 /// By the friend's role id.
-using HomeSteadMating = ValueMessage<20220, uint32_t>;
+using HomeSteadMating = HomeSteadRequest<ValueMessage<20220, uint32_t>>;
 
 struct HomeSteadMatingReply {
     static constexpr MessageId id = 20221;
@@ -78,6 +84,7 @@ struct HomeSteadMatedByFriend {
 
 struct HomeSteadAddEnergy {
     static constexpr MessageId id = 20223;
+    static constexpr MessageId answers[] = {20224, HomeSteadError::id};
     uint32_t roleID = 0;
     uint8_t number = 0;
     void fields(auto& io) { io(roleID, number); }
@@ -106,11 +113,11 @@ struct HomeSteadEnergyFromFriend {
 
 // The record book.
 
-using HomeSteadGetLog = EmptyMessage<20226>;
+using HomeSteadGetLog = HomeSteadRequest<EmptyMessage<20226>>;
 using HomeSteadLogReply = ValueMessage<20227, std::vector<Vey_HomeSteadLog>>;
 
 /// By role id.
-using HomeSteadGetFriendLog = ValueMessage<20228, uint32_t>;
+using HomeSteadGetFriendLog = HomeSteadRequest<ValueMessage<20228, uint32_t>>;
 
 struct HomeSteadFriendLogReply {
     static constexpr MessageId id = 20229;
@@ -123,6 +130,7 @@ struct HomeSteadFriendLogReply {
 
 struct HomeSteadCompose {
     static constexpr MessageId id = 20233;
+    static constexpr MessageId answers[] = {20234, HomeSteadError::id};
     uint16_t costTypeID = 0;
     uint16_t count = 0;
     void fields(auto& io) { io(costTypeID, count); }
@@ -131,5 +139,5 @@ struct HomeSteadCompose {
 /// 0 is success.
 using HomeSteadComposeResult = ResultMessage<20234>;
 
-using HomeSteadComposeList = EmptyMessage<20235>;
+using HomeSteadComposeList = HomeSteadRequest<EmptyMessage<20235>>;
 using HomeSteadComposeListReply = ValueMessage<20236, std::vector<Vey_HomeSteadComposeData>>;

@@ -10,6 +10,7 @@ enum class ComposeMode : uint8_t { formula = 1, randomOfFive = 2, randomOfThree 
 /// Answered by CombineGer or CombineEquip, and by CombineFail, whose result 0 may accompany either.
 struct CombineDo {
     static constexpr MessageId id = 13201;
+    static constexpr MessageId answers[] = {13202, 13203, 13204};
     ComposeMode mode = ComposeMode::formula;
     uint16_t composeID = 0;
     ComposeKind kind = ComposeKind::monster;

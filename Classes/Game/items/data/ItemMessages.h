@@ -10,7 +10,7 @@ inline constexpr uint8_t itemResultOk = 1;
 
 // The contents.
 
-using ItemBagRequest = EmptyMessage<10601>;
+using ItemBagRequest = AnsweredBy<EmptyMessage<10601>, 10602, 10628>;
 
 struct ItemBagPage {
     static constexpr MessageId id = 10628;

@@ -9,7 +9,7 @@
 /// The result of every request here that went through.
 inline constexpr uint8_t gerResultOk = 1;
 
-using GerInfo = EmptyMessage<10401>;
+using GerInfo = AnsweredBy<EmptyMessage<10401>, 10427>;
 
 /// What the monster manager reads a list of monsters into: the store itself, each monster as soon as it
 /// has arrived whole, where a list of thousands would otherwise be held whole first and then copied.

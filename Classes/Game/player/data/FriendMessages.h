@@ -92,7 +92,7 @@ inline constexpr ResultText friendSendEnergyTexts[] = {
 using FriendSendEnergyMe = ValueMessage<11743, uint32_t>;
 
 using FriendGiveEnergy = ValueMessage<11744, std::vector<uint32_t>>;
-using FriendGiveAllEnergy = EmptyMessage<11747>;
+using FriendGiveAllEnergy = AnsweredBy<EmptyMessage<11747>, 11745>;
 
 struct FriendGiveEnergyResult {
     static constexpr MessageId id = 11745;

@@ -5,7 +5,7 @@
 #include "Common/net/Wire.h"
 
 /// Answered by RoleUpdatePayInfo.
-using PayExtInfo = EmptyMessage<11964>;
+using PayExtInfo = AnsweredBy<EmptyMessage<11964>, 10131>;
 
 /// A store has told the server of a payment.
 struct RolePayCredited {

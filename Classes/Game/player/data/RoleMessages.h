@@ -168,6 +168,7 @@ struct RoleBuyEnergyResult {
 
 struct RoleMultiBuyEnergy {
     static constexpr MessageId id = 10138;
+    static constexpr MessageId answers[] = {10140};
     kBuyTimesType kind = kBuyTimesType::none;
     uint16_t count = 0;
     void fields(auto& io) { io(kind, count); }

@@ -35,8 +35,10 @@ struct TaskGetInfoReply {
 
 enum class TaskOperation : uint8_t { accept = 1, claim };
 
+/// Answered by TaskOperateReply, or by TaskError when it is refused.
 struct TaskOperate {
     static constexpr MessageId id = 20105;
+    static constexpr MessageId answers[] = {20106, 20107};
     TaskOperation operation{};
     uint32_t taskId = 0;
     void fields(auto& io) { io(operation, taskId); }

@@ -19,7 +19,9 @@ struct BossEvent {
 
     template <class Message>
     void send(const Message& message) const {
-        ::send(idOf<Message>(), message);
+        std::vector<MessageId> answers = answersOf<Message>();
+        for (MessageId& answer : answers) answer = static_cast<MessageId>(answer + idShift);
+        ::send(idOf<Message>(), message, std::move(answers));
     }
 
     constexpr bool operator==(const BossEvent&) const = default;

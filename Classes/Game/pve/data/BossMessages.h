@@ -76,6 +76,7 @@ struct BossBuffResult {
 /// One of the three reports below answers it.
 struct BossLastInfo {
     static constexpr MessageId id = 11211;
+    static constexpr MessageId answers[] = {11212, 11213, 11214};
     int32_t saveInfoID = 0;
     void fields(auto& io) { io(saveInfoID); }
 };
@@ -111,7 +112,8 @@ struct BossSurvivedReport {
     void fields(auto& io) { io(bossLevel, secondsLived, gerTypeID); }
 };
 
-using BossCurInfo = EmptyMessage<11216>;
+/// Answered by BossNoHarmList or BossHarmList.
+using BossCurInfo = AnsweredBy<EmptyMessage<11216>, 11217, 11218>;
 using BossNoHarmList = EmptyMessage<11217>;
 
 struct BossHarms {

@@ -41,7 +41,8 @@ struct CampaignDungeonRequest {
     void fields(auto& io) { io(type, dungeonId); }
 };
 
-using BattleChallenge = CampaignDungeonRequest<10206>;
+/// Answered by BattleChallengeReply, or by BattleFail when the dungeon has no fights left.
+using BattleChallenge = AnsweredBy<CampaignDungeonRequest<10206>, 10207, 10221>;
 
 /// A sweep.
 struct BattleDungeonRaids {

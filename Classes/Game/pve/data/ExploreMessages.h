@@ -123,7 +123,7 @@ inline constexpr ResultText exploreEncounterPassRewardFailures[] = {
     {otherResult, "没有全部通过，领取失败！"},
 };
 
-using ExploreAll = EmptyMessage<10532>;
+using ExploreAll = AnsweredBy<EmptyMessage<10532>, 10534>;
 
 struct ExploreAllResult {
     static constexpr MessageId id = 10534;

@@ -26,7 +26,7 @@ struct HronOpenTimeReply {
 };
 
 /// Answered by HronOpenInfo, HronClosedInfo or, during a run, HronRunState.
-using HronInfo = EmptyMessage<11301>;
+using HronInfo = AnsweredBy<EmptyMessage<11301>, 11302, 11303, 11305>;
 
 struct HronOpenInfo {
     static constexpr MessageId id = 11302;
@@ -43,8 +43,8 @@ struct HronClosedInfo {
     void fields(auto& io) { io(beginTime); }
 };
 
-/// Starts the run.
-using HronInfoOn = EmptyMessage<11304>;
+/// Starts the run. Answered by HronRunState, or by HronStartRefused.
+using HronInfoOn = AnsweredBy<EmptyMessage<11304>, 11305, 11306>;
 
 struct HronRunState {
     static constexpr MessageId id = 11305;

@@ -6,7 +6,8 @@
 #include "Game/pvp/data/Vey_3v3MatchData.h"
 
 /// Answered by one of the next three.
-using TeamPkInfo = EmptyMessage<13501>;
+/// Answered by TeamPkOpen, TeamPkClose or TeamPkNotOpen.
+using TeamPkInfo = AnsweredBy<EmptyMessage<13501>, 13502, 13504, 13521>;
 
 struct TeamPkOpen {
     static constexpr MessageId id = 13502;
@@ -81,7 +82,8 @@ inline constexpr ResultText teamPkMoveFailures[] = {{1, "参数错误"}, {2, "�
 
 // Fighting.
 
-using TeamPkFight = EmptyMessage<13507>;
+/// Answered by TeamPkFightResult, or by TeamPkFightError when it is refused.
+using TeamPkFight = AnsweredBy<EmptyMessage<13507>, 13508, 13522>;
 
 struct TeamPkFightResult {
     static constexpr MessageId id = 13508;

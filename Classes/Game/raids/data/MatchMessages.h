@@ -40,8 +40,8 @@ struct MatchRoomId {
 };
 
 using MatchRoomInit = RecordMessage<21002, MatchRoom>;
-using MatchRoomReady = RecordMessage<21009, MatchRoomId>;
-using MatchRoomExit = RecordMessage<21011, MatchRoomId>;
+using MatchRoomReady = AnsweredBy<RecordMessage<21009, MatchRoomId>, 21003>;
+using MatchRoomExit = AnsweredBy<RecordMessage<21011, MatchRoomId>, 21006>;
 using MatchRoomClose = RecordMessage<21012, MatchRoomId>;
 
 /// Goes to every member.

@@ -89,7 +89,7 @@ protected:
     template <Vey_ServerData Fields = RaidNoFields>
     static void ask(const RaidRequest& request, const Fields& fields = {}) {
         if (request.waitSeconds > 0) showWait(request.waitSeconds);
-        send(request.id, fields);
+        send(request.id, fields, request.reply ? std::vector{request.reply} : answersOf<Fields>(request.id));
     }
     /// For a request that only one raid has.
     template <Vey_ServerData Message>

@@ -77,7 +77,7 @@ struct TrumpetMessageResult {
 
 using TrumpetNew = RecordMessage<14503, Zan_HornData>;
 
-using TrumpetRecentList = ValueMessage<14504, HornKind>;
+using TrumpetRecentList = AnsweredBy<ValueMessage<14504, HornKind>, 14509>;
 
 struct TrumpetRecentListReply {
     static constexpr MessageId id = 14509;
@@ -87,8 +87,10 @@ struct TrumpetRecentListReply {
     void fields(auto& io) { io(kind, horns); }
 };
 
+/// Answered by TrumpetGetBonusReply, or by TrumpetGetBonusFailed.
 struct TrumpetGetBonus {
     static constexpr MessageId id = 14510;
+    static constexpr MessageId answers[] = {14511, 14512};
     HornKind kind{};
     uint32_t paperID = 0;
     void fields(auto& io) { io(kind, paperID); }

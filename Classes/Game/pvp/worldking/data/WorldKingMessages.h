@@ -232,7 +232,8 @@ struct WorldKingRoleRequest {
     void fields(auto& io) { io(roleID); }
 };
 
-using WorldKingInfo = EmptyMessage<13601>;
+/// Answered by the battlefield's state, or by the sign-up conditions before it.
+using WorldKingInfo = AnsweredBy<EmptyMessage<13601>, 13602, 13603>;
 
 struct WorldKingFirstFive {
     static constexpr MessageId id = 13604;
@@ -268,7 +269,7 @@ using WorldKingSelfReplay = WorldKingReplayRequest<13630>;
 using WorldKingReplay = WorldKingReplayRequest<13632>;
 using WorldKingLeave = EmptyMessage<13635>;
 using WorldKingViewOther = WorldKingRoleRequest<13637>;
-using WorldKingViewOtherDetail = WorldKingRoleRequest<13639>;
+using WorldKingViewOtherDetail = AnsweredBy<WorldKingRoleRequest<13639>, 10443>;
 
 struct WorldKingBuyTimes {
     static constexpr MessageId id = 13640;
