@@ -41,8 +41,8 @@ RaidManager::RaidManager(const RaidDescription& raid) : raid_(raid) {
                             [this](const auto& push) { battleTimes_ = push.battleTimes; });
 }
 
-void RaidManager::showWait(float seconds) {
-    Zan_Message::showWait(seconds);
+Weak<Node> RaidManager::showWait(float seconds) {
+    return Zan_Message::showWait(seconds);
 }
 
 RaidPlayerKey RaidManager::loginKey() {
@@ -126,6 +126,7 @@ void RaidManager::answerSignUp(bool atWar) {
 }
 
 void RaidManager::afterSelf() {
+    Zan_Message::remove(selfWait_);
     if (mapAsked_.end()) showRaidMap(raid_.kind);
 }
 
@@ -136,7 +137,7 @@ void RaidManager::toShowTip() {
 // Chat
 
 void RaidManager::talk(std::string text) {
-    ask(raid_.talk, RaidValue{std::move(text)});
+    talkWait_ = ask(raid_.talk, RaidValue{std::move(text)});
 }
 
 void RaidManager::clearTalk() {
@@ -149,7 +150,10 @@ void RaidManager::sc_get_talk(const RaidTalkList& reply) {
     unreadLines_ = static_cast<int>(talkLines_.size());
 }
 
+// The player's own line answers his talk, also when the chat that sent it has gone (a war's opening puts the
+// map in its place): its box goes with it.
 void RaidManager::sc_talk(const Vey_Carlos_Talk& line) {
+    if (line.roleID == static_cast<int32_t>(hooks::playerFacts().userId)) Zan_Message::remove(talkWait_);
     talkLines_.push_back(line);
     ++unreadLines_;
 }

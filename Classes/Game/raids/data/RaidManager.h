@@ -25,7 +25,11 @@ public:
     void goBuy() { ask(raid_.buy); }
     void leaveQueue() { ask(raid_.unrequest); }
     void requestWarBaseInfo() { ask(raid_.warBaseInfo); }
-    void requestSelf() { ask(raid_.self); }
+    /// The self reply takes away only the wait box of this asking.
+    void requestSelf() { selfWait_ = ask(raid_.self); }
+    /// The same without a box, at the end of a war's opening, which no player asked for: a box of its own
+    /// would take the place of the wait box of what he asked under the opening.
+    void requestSelfUnseen() { ask({.id = raid_.self.id, .reply = raid_.self.reply}); }
     void stopMoving() { ask(raid_.moveStop); }
     void requestRoleDetail(int32_t roleID, int32_t serverID);
     void talk(std::string text);
@@ -87,9 +91,10 @@ protected:
     ~RaidManager() = default;
 
     template <Vey_ServerData Fields = RaidNoFields>
-    static void ask(const RaidRequest& request, const Fields& fields = {}) {
-        if (request.waitSeconds > 0) showWait(request.waitSeconds);
+    static Weak<Node> ask(const RaidRequest& request, const Fields& fields = {}) {
+        const Weak<Node> box = request.waitSeconds > 0 ? showWait(request.waitSeconds) : Weak<Node>{};
         send(request.id, fields, request.reply ? std::vector{request.reply} : answersOf<Fields>(request.id));
+        return box;
     }
     /// For a request that only one raid has.
     template <Vey_ServerData Message>
@@ -111,7 +116,8 @@ protected:
     void endWar();
     /// For the war-base-info reply: the sign-up window, or during a war the self request for the map.
     void answerSignUp(bool atWar);
-    /// For the self reply, once the manager has the record: opens the map that the player asked for.
+    /// For the self reply, once the manager has the record: takes away the box of its asking and opens the
+    /// map that the player asked for. Another request's wait box stays.
     void afterSelf();
 
     int16_t battleTimes_ = 0;
@@ -121,7 +127,7 @@ protected:
     int32_t endTime_ = 0;
 
 private:
-    static void showWait(float seconds);
+    static Weak<Node> showWait(float seconds);
 
     void sc_sign(const RaidSignResult& reply);
     void sc_unrequest(const RaidResult& reply);
@@ -137,6 +143,8 @@ private:
     bool openingShown_ = false;
     PendingRequest signUpAsked_;
     PendingRequest mapAsked_;
+    Weak<Node> selfWait_;
+    Weak<Node> talkWait_;
     RaidPlayerKey lastLookKey_ = 0;
     RaidPlayerKey openSeatKey_ = 0;
     std::vector<Vey_Carlos_Talk> talkLines_;

@@ -116,7 +116,6 @@ void Vey_DragonManager::sc_carlos_relic_war_base_info(const CarlosRelicWarBaseIn
 }
 
 void Vey_DragonManager::sc_carlos_relic_self(const Vey_Carlos_Player& self) {
-    Zan_Message::removeALLMessage();
     roster_.setSelf(self);
     afterSelf();
 }

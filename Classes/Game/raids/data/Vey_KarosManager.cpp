@@ -54,7 +54,6 @@ void Vey_KarosManager::sc_carlos_war_base_info(const CarlosWarBaseInfoReply& rep
 }
 
 void Vey_KarosManager::sc_carlos_self(const Vey_Carlos_Player& self) {
-    Zan_Message::removeALLMessage();
     roster_.setSelf(self);
     afterSelf();
 }

@@ -81,7 +81,6 @@ void Vey_TwinsManager::sc_twins_war_base_info(const Partial<TwinsWarBaseInfoRepl
 }
 
 void Vey_TwinsManager::sc_twins_self(const TwinsSelfReply& reply) {
-    Zan_Message::removeALLMessage();
     selfKey_ = reply.self.key();
     specialID_ = reply.specialID;
     afterSelf();

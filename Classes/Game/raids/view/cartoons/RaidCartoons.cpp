@@ -39,7 +39,7 @@ RaidOpening::RaidOpening(RaidKind kind) : kind_(kind) {
 
 void RaidOpening::onOver() {
     timelines()->setOnComplete({});
-    RaidManager::of(kind_).requestSelf();
+    RaidManager::of(kind_).requestSelfUnseen();
 }
 
 void RaidOpening::onExit() {
