@@ -266,6 +266,23 @@ TEST_F(MessageTest, ARequestsNamedAnswersAreKnownWhenTheyComeLate) {
     EXPECT_FALSE(box());
 }
 
+// A reply's box is not taken by the replies that come after it, whatever they answer: the player closes it.
+// The next box takes its place, as any box takes the place of the one shown, and so do the player's doings.
+TEST_F(MessageTest, AReplysBoxStaysUntilThePlayerClosesIt) {
+    const BoxTakingAnswers answers;
+    answer(BoxTakingAnswers::refused);
+    answer(BoxTakingAnswers::fought);
+    send(EmptyMessage<BoxTakingAnswers::fought - 1>{});
+    answer(BoxTakingAnswers::fought);
+    EXPECT_THAT(texts(scene()), testing::Contains("金币不足"));
+    tapButton("确定");
+    EXPECT_FALSE(box());
+
+    answer(BoxTakingAnswers::refused);
+    Zan_Message::removeALLMessage();
+    EXPECT_FALSE(box());
+}
+
 // What an animation's end takes away is its own box: a box that came meanwhile in its place stays, and one
 // that still stands goes.
 TEST_F(MessageTest, TheBoxHandedBackIsTheOnlyOneItsOwnerTakesAway) {

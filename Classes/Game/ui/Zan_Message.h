@@ -1,7 +1,8 @@
 // The one way to talk to the player outside the windows: toasts, wait boxes, confirm boxes and the
 // edit-box prompt. All but the prompt first remove the box that is shown, but for the wait box of a request
 // made after the one whose answer shows them: a late answer's confirm box stands above it, and the screen
-// stays shielded until that request's own answer. Managers may include this.
+// stays shielded until that request's own answer. A reply's confirm box is not taken by the replies that
+// come after it, only by the next box or the player. Managers may include this.
 //
 // A box can outlive the window that opened it: pass callbacks through `guarded(this, ...)`.
 #pragma once
@@ -72,7 +73,8 @@ public:
                             std::function<void(const std::string& typed)> onConfirm);
 
     /// Removes the confirm or wait box. A toast stays. In a reply's handler, a wait box shown after the
-    /// reply's request went out stays: it waits for another request.
+    /// reply's request went out stays: it waits for another request; so does a confirm box that another
+    /// reply's handler showed, which the player has not closed.
     static void removeALLMessage();
 
     /// The scene that the boxes and toasts go on: the one that runs from the next frame, so that a box

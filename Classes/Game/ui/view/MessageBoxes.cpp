@@ -37,7 +37,8 @@ void setTextToFit(Label& label, std::string_view text) {
 
 // The confirm box
 
-Zan_MessageBox2::Zan_MessageBox2(Confirm confirm) : confirm_(std::move(confirm)) {
+Zan_MessageBox2::Zan_MessageBox2(Confirm confirm)
+    : confirm_(std::move(confirm)), shownFor_(SocketClient::replyInDelivery()) {
     Node* root = loadLayout("ccbfiles/gui_warning_messagebox.ccbi");
     makeModal(*this, {ok_, cancel_, loneOk_});
     title_->setText(confirm_.title);
@@ -57,6 +58,11 @@ void Zan_MessageBox2::bind(LayoutBinder& layout) {
     layout.button("onConfirmClicked", [this] { answer(confirm_.onOk); });
     layout.button("onConfirmClicked2", [this] { answer(confirm_.onOk); });
     layout.button("onBackClicked", [this] { answer(confirm_.onCancel); });
+}
+
+bool Zan_MessageBox2::unreadForAnotherReply() const {
+    const std::optional<MessageId> reply = SocketClient::replyInDelivery();
+    return shownFor_ && reply && *reply != *shownFor_;
 }
 
 void Zan_MessageBox2::showButtons() {

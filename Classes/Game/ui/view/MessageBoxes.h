@@ -16,6 +16,9 @@ public:
     bool keepsTouchesFromBeneath(Point) const override { return true; }
     void onEnter() override;
     void onExit() override;
+    /// Whether a reply's handler showed it and the reply now handled is another: the player has not read
+    /// the box, and under it he asked nothing that this reply could answer.
+    bool unreadForAnotherReply() const;
 
 private:
     void bind(LayoutBinder& layout) override;
@@ -23,6 +26,8 @@ private:
     void answer(const std::function<void()>& callback);
 
     Confirm confirm_;
+    /// The reply whose handler showed it.
+    std::optional<MessageId> shownFor_;
     Member<Label> title_;
     Member<Node> titleBar_;
     Member<Label> text_;

@@ -12,7 +12,7 @@ using namespace engine::actions;
 
 namespace {
 
-enum class Boxes { all, butAnothersWait };
+enum class Boxes { all, butAnothersWait, butUnread };
 
 const Zan_MessageBox3* waitBoxOn(Scene* scene) {
     return scene ? dynamic_cast<const Zan_MessageBox3*>(scene->getChildByTag(Tag::messageBox)) : nullptr;
@@ -30,9 +30,14 @@ void removeBoxes(Boxes which) {
             if (child->getTag() == Tag::messageBox) boxes.push_back(child);
         for (const Ref<Node>& box : boxes) {
             const auto* wait = dynamic_cast<const Zan_MessageBox3*>(box.get());
-            if (which == Boxes::butAnothersWait && wait && wait->waitsForAnother()) {
-                const MessageId reply = SocketClient::replyInDelivery().value_or(0);
+            const MessageId reply = SocketClient::replyInDelivery().value_or(0);
+            if (which != Boxes::all && wait && wait->waitsForAnother()) {
                 logInfo("the reply {} leaves the wait box of a later request", reply);
+                continue;
+            }
+            const auto* confirm = dynamic_cast<const Zan_MessageBox2*>(box.get());
+            if (which == Boxes::butUnread && confirm && confirm->unreadForAnotherReply()) {
+                logInfo("the reply {} leaves the box of another reply", reply);
                 continue;
             }
             box->removeFromParent();
@@ -125,9 +130,11 @@ void Zan_Message::showEditBox(std::string_view title, std::string_view placehold
 }
 
 // A reply to a request that went out before the wait box, whose own wait has lapsed, takes away no box
-// of the request that the player made since: that box stays until its own reply or its time.
+// of the request that the player made since: that box stays until its own reply or its time. Nor does a
+// reply take away the box that another reply showed: the player reads it and closes it, and under it he
+// can have asked for nothing.
 void Zan_Message::removeALLMessage() {
-    removeBoxes(Boxes::butAnothersWait);
+    removeBoxes(Boxes::butUnread);
 }
 
 Scene* Zan_Message::boxScene() {
