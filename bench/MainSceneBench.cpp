@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 
 #include "Common/net/AccountMessages.h"
@@ -60,6 +61,26 @@ double countIdleRequests() {
     return others;
 }
 
+struct Played {
+    int frames = 0;
+    int drawn = 0;
+};
+
+/// Plays that many frames' time as the host runs it: each frame drawn only when it would differ from the
+/// last, and the host asleep until the next is due or a display's beat has passed, a second at most.
+Played playAsTheHost(bench::Playing& game, int playFrames) {
+    using desktop::VirtualClock;
+    Played played;
+    for (int time = 0; time < playFrames; ++played.frames) {
+        const float due = std::min(game.journey().host().secondsToNextFrame(), 1.f);
+        const int length = std::max(static_cast<int>(std::ceil(due / VirtualClock::frameSeconds)), 1);
+        game.journey().runFrame(length);
+        played.drawn += engine::director().drewNewFrame();
+        time += length;
+    }
+    return played;
+}
+
 /// A window where nothing moves, as the host runs it: each frame drawn only when it would differ from the
 /// last, and the host asleep until the next is due or a display's beat has passed, whichever is later. The
 /// frames' CPU time over their time of play, in per cent of one core. The host's waiting and the display's
@@ -75,21 +96,46 @@ double perCentOfACoreAtAStillWindow() {
     engine::director().setDrawsOnlyChanges(true);
     game.step("wait 1");
     const int playFrames = VirtualClock::framesIn(10);
-    int frames = 0, drawn = 0;
     const double start = bench::threadSeconds();
-    for (int played = 0; played < playFrames; ++frames) {
-        // A second at most, as the window waits.
-        const float due = std::min(game.journey().host().secondsToNextFrame(), 1.f);
-        const int length = std::max(static_cast<int>(std::ceil(due / VirtualClock::frameSeconds)), 1);
-        game.journey().runFrame(length);
-        drawn += engine::director().drewNewFrame();
-        played += length;
-    }
+    const auto [frames, drawn] = playAsTheHost(game, playFrames);
     const double seconds = bench::threadSeconds() - start;
     engine::director().setDrawsOnlyChanges(false);
     fmt::print("    the mail list: {} frames in 10 s ({} at sixty a second), {} drawn, in {:.3f} s of CPU\n",
                frames, playFrames, drawn, seconds);
     return 100 * seconds / (playFrames * VirtualClock::frameSeconds);
+}
+
+/// Every window at rest, as the host runs it: one that draws frames while what it shows stays the same to the
+/// pixel keeps a still screen busy for nothing. A window that moves (a cartoon, a countdown) draws, and its
+/// two pictures differ.
+double countWindowsDrawingForNothing() {
+    using desktop::VirtualClock;
+    bench::Playing game;
+    game.step("start veteran");
+    const bench::Rest home(game.journey());
+    const bench::Drawing drawing;
+    int busy = 0;
+    for (const bench::WindowOpener& window : bench::everyWindow()) {
+        window.open();
+        game.journey().waitForReplies();
+        game.step("wait 2");
+        engine::director().setDrawsOnlyChanges(true);
+        const engine::Image before = desktop::takeScreenshot();
+        // Not a whole second, so that a cartoon of one second's round is not taken for a still one.
+        const Played played = playAsTheHost(game, VirtualClock::framesIn(1.3f));
+        const engine::Image after = desktop::takeScreenshot();
+        engine::director().setDrawsOnlyChanges(false);
+        const bool same = before.pixels.size() == after.pixels.size() &&
+                          std::memcmp(before.pixels.data(), after.pixels.data(),
+                                      before.pixels.size() * sizeof(engine::Pixel)) == 0;
+        if (same && played.drawn > 0) {
+            fmt::print("    {}: {} of {} frames drawn, the same picture\n", window.name, played.drawn,
+                       played.frames);
+            ++busy;
+        }
+        home.restore();
+    }
+    return busy;
 }
 
 double residentPages() {
@@ -133,6 +179,8 @@ const bench::Count visits("Objects left by opening and closing every window 100 
                           countObjectsLeftByVisits, 0);
 const bench::Count idle("Requests other than heartbeats in ten idle minutes", countIdleRequests, 0);
 const bench::Count still("A still window's frames: per cent of one core", perCentOfACoreAtAStillWindow, 1);
+const bench::Count stillEverywhere("Windows at rest that draw the same picture again",
+                                   countWindowsDrawingForNothing, 0);
 const bench::Count memory("(Main scene after every window / one GL dot) resident memory",
                           compareResidentMemory, 1.3);
 
