@@ -109,13 +109,30 @@ Rect NinePatch::opaqueArea() const {
         picture.origin + Point{insets.left, insets.top},
         {picture.size.width - insets.left - insets.right, picture.size.height - insets.top - insets.bottom}};
     if (middle.size.width <= 0 || middle.size.height <= 0 || !isOpaqueIn(middle)) return {};
-    // Where the middle piece lies, as makePatches places it.
+    // How much of each side piece beside the middle, from the middle out, is opaque too: a board's frame
+    // is, but for its rounded or shaded outer edge.
+    const auto opaqueShare = [&](float border, bool right) {
+        for (const float share : {1.f, 0.75f, 0.5f, 0.25f}) {
+            const float width = border * share;
+            const Rect strip{{right ? middle.right() : middle.left() - width, middle.bottom()},
+                             {width, middle.size.height}};
+            if (width > 0 && isOpaqueIn(strip)) return share;
+        }
+        return 0.f;
+    };
+    const float leftShare = opaqueShare(insets.left, false);
+    const float rightShare = opaqueShare(insets.right, true);
+    // Where the middle row lies, as makePatches places it, with those parts of its side pieces.
     const Axis across{size.width, picture.size.width, insets.left, insets.right, isFlippedX()};
     const Axis up{size.height, picture.size.height, insets.bottom, insets.top, isFlippedY()};
-    const Band column = across.bands(0, 1)[1];
+    const std::array<Band, 3> columns = across.bands(0, 1);
     const Band row = up.bands(0, 1)[1];
-    if (column.empty() || row.empty()) return {};
-    return {{column.begin, row.begin}, {column.end - column.begin, row.end - row.begin}};
+    if (columns[1].empty() || row.empty()) return {};
+    const float left =
+        columns[0].end - (isFlippedX() ? rightShare : leftShare) * (columns[0].end - columns[0].begin);
+    const float right =
+        columns[2].begin + (isFlippedX() ? leftShare : rightShare) * (columns[2].end - columns[2].begin);
+    return {{left, row.begin}, {right - left, row.end - row.begin}};
 }
 
 }  // namespace engine

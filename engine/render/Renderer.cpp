@@ -209,6 +209,22 @@ void Renderer::beginRewrite(uint32_t from, uint32_t to) {
     if (rewriteFits_ && rewritten_) damage(from, to, *rewritten_);
 }
 
+std::optional<Rect> Renderer::keptQuadsBounds(uint32_t from, uint32_t to) const {
+    if (!kept_ || from > to || batches_.empty() || to > batches_.back().to || to > vertices_.size())
+        return std::nullopt;
+    return from == to ? Rect{} : boundsOf(from, to);
+}
+
+Rect Renderer::boundsOf(uint32_t from, uint32_t to) const {
+    Point low = vertices_[from].position;
+    Point high = low;
+    for (const Vertex& vertex : std::span(vertices_).subspan(from, to - from)) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    return {low, Size{high.x - low.x, high.y - low.y}};
+}
+
 Renderer::KeptBatch* Renderer::batchHolding(size_t vertex) {
     const auto batch = std::ranges::upper_bound(batches_, vertex, {}, &KeptBatch::to);
     return batch != batches_.end() && batch->from <= vertex ? &*batch : nullptr;
@@ -255,14 +271,8 @@ Renderer::QuadSpace Renderer::rewriteQuads(size_t count, Texture* texture, Blend
 
 void Renderer::damage(uint32_t from, uint32_t to, const KeptBatch& batch) {
     if (!screenKeepsPixels_ || from == to) return;
-    Point low = vertices_[from].position;
-    Point high = low;
-    for (const Vertex& vertex : std::span(vertices_).subspan(from, to - from)) {
-        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
-        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
-    }
-    const Rect pixels{pass_.viewport.origin + low * pixelScale_,
-                      Size{high.x - low.x, high.y - low.y} * pixelScale_};
+    const Rect world = boundsOf(from, to);
+    const Rect pixels{pass_.viewport.origin + world.origin * pixelScale_, world.size * pixelScale_};
     damage_.add(pixels.intersection(batch.scissor));
 }
 

@@ -152,6 +152,9 @@ public:
     /// drawn anew.
     void beginRewrite(uint32_t from, uint32_t to);
     bool endRewrite();
+    /// The upright box, in the world, around the kept frame's quads from vertex `from` to `to`: where they
+    /// drew, to the last pixel. Empty when they are none; nothing when the kept frame does not hold them.
+    std::optional<Rect> keptQuadsBounds(uint32_t from, uint32_t to) const;
 
     /// See RenderBackend. Nothing without a back end or while drawing is off.
     void warmUp() const {
@@ -208,6 +211,8 @@ private:
     void startPass();
     /// The places of those vertices on the screen, where the batch shows them, are drawn again.
     void damage(uint32_t from, uint32_t to, const KeptBatch& batch);
+    /// The upright box around those vertices, of which there is at least one.
+    Rect boundsOf(uint32_t from, uint32_t to) const;
     /// The kept batch that holds the vertex; null past the last.
     KeptBatch* batchHolding(size_t vertex);
     /// Starts a kept frame unless one is being drawn.

@@ -245,12 +245,16 @@ void Node::placeChanged() {
     transformStale_ = true;
     worldKnown_ = false;
     if (parent_) parent_->drawnExtentChanged();
-    markChanged();
+    if (!visible_) return;
+    ++marksMade;
+    changedIn_ = changes;
+    markAncestors();
 }
 
 void Node::transformChanged() {
     placeChanged();
     drawnExtentChanged();
+    if (visible_) redrawnIn_ = changes;
 }
 
 void Node::drawnExtentChanged() {
@@ -448,12 +452,14 @@ void Node::markChanged() {
     if (!visible_) return;
     ++marksMade;
     changedIn_ = changes;
+    redrawnIn_ = changes;
     markAncestors();
 }
 
 void Node::drawsAnewNextFrame() {
     if (!visible_) return;
     changedIn_ = changes;
+    redrawnIn_ = changes;
     markAncestors();
 }
 
@@ -485,6 +491,7 @@ void Node::visitRoot(Renderer& renderer) {
 // where the kept frame drew it, with all that it holds; the opaque parts hide only what lies wholly inside
 // one of them, each upright on the screen.
 struct Node::Hiding {
+    const Renderer& renderer;
     Rect screen;
     /// Where each change would show.
     std::vector<Rect> changes;
@@ -516,26 +523,46 @@ bool Node::wouldShowKeptFrameAgain(const Renderer& renderer, Size surface, Rect 
     if (!kept || kept->root != this || kept->changes + 1 != changes) return false;
     if (changedIn_ != changes && changedBelowIn_ != changes) return true;
     if (!lookingBeneath) return false;
-    Hiding hiding{.screen = {{}, design}};
-    return gatherChanges({}, hiding) && !findShownChange({}, hiding.screen, hiding);
+    Hiding hiding{.renderer = renderer, .screen = {{}, design}};
+    return gatherChanges({}, hiding.screen, hiding) && !findShownChange({}, hiding.screen, hiding);
 }
 
-Rect Node::changedArea(const Transform& world, const Hiding& hiding) {
-    const Rect now = visible_ ? world(getDrawnExtent()).intersection(hiding.screen) : Rect{};
-    const Rect before = keptExtent_.intersection(hiding.screen);
+Rect Node::changedArea(const Transform& world, const Rect& clip, const Hiding& hiding) {
+    // Where the kept frame's quads of the node lie, when it still holds them; of a node that has only moved
+    // since, with nothing beneath it changed, they are where they will be drawn, moved as the node was.
+    const std::optional<Rect> drew =
+        hasKeptPlace(hiding.renderer) ? hiding.renderer.keptQuadsBounds(keptFrom_, keptTo_) : std::nullopt;
+    const bool onlyMoved = drew && redrawnIn_ != changes && changedBelowIn_ != changes &&
+                           keptWorld_.a * keptWorld_.d != keptWorld_.b * keptWorld_.c;
+    Rect now;
+    if (visible_ && onlyMoved) {
+        // A pixel more on each side, for a kind that rounds its quads to the pixels as it draws them.
+        const Rect moved = (world * keptWorld_.inverse())(*drew);
+        if (!drew->empty())
+            now = {moved.origin - Point{1, 1}, Size{moved.size.width + 2, moved.size.height + 2}};
+    } else if (visible_) {
+        now = world(getDrawnExtent());
+    }
+    now = now.intersection(clip);
+    const Rect before = drew.value_or(keptExtent_).intersection(clip);
     if (now.empty()) return before;
     return before.empty() ? now : now.united(before);
 }
 
-bool Node::gatherChanges(const Transform& parent, Hiding& hiding) {
+bool Node::gatherChanges(const Transform& parent, const Rect& clip, Hiding& hiding) {
     const Transform world = parent * toParentTransform();
     if (changedIn_ == changes) {
-        if (const Rect area = changedArea(world, hiding); !area.empty()) hiding.changes.push_back(area);
+        if (const Rect area = changedArea(world, clip, hiding); !area.empty()) hiding.changes.push_back(area);
         return hiding.changes.size() <= Hiding::mostChanges;
     }
     if (changedBelowIn_ != changes) return true;
-    return std::ranges::all_of(children_,
-                               [&](const Ref<Node>& child) { return child->gatherChanges(world, hiding); });
+    const Rect inside = clippedInside(world, clip);
+    return std::ranges::all_of(
+        children_, [&](const Ref<Node>& child) { return child->gatherChanges(world, inside, hiding); });
+}
+
+Rect Node::clippedInside(const Transform& world, const Rect& clip) const {
+    return clipsChildren_ ? clip.intersection(world(Rect{{}, getContentSize()})) : clip;
 }
 
 // From the last thing drawn back, in the reverse of the drawing's order, so that the opaque parts found so
@@ -545,7 +572,7 @@ bool Node::findShownChange(const Transform& parent, const Rect& clip, Hiding& hi
     // A change of the node itself redraws all that it holds. A hidden node holds one only when it was hidden
     // since the last frame.
     if (changedIn_ == changes) {
-        if (!hiding.hides(changedArea(world, hiding))) return true;
+        if (!hiding.hides(changedArea(world, clip, hiding))) return true;
         changedUnseen_ = true;
         return false;
     }
@@ -554,7 +581,7 @@ bool Node::findShownChange(const Transform& parent, const Rect& clip, Hiding& hi
     // Only what draws over the whole of a change can hide it.
     const Rect shown = world(getDrawnExtent()).intersection(clip);
     if (!marked && !hiding.couldHideIn(shown)) return false;
-    const Rect inside = clipsChildren_ ? clip.intersection(world(Rect{{}, getContentSize()})) : clip;
+    const Rect inside = clippedInside(world, clip);
     size_t index = children_.size();
     const auto findInChildren = [&](int lowestZOrder) {
         for (; index > 0 && children_[index - 1]->zOrder_ >= lowestZOrder; --index) {
@@ -605,7 +632,8 @@ void Node::visitKept(Renderer& renderer, const Transform& parent) {
     keptUnder_ = parent_ ? parent_->keptVisit_ : renderer.keptFrameId();
     keptParent_ = parent;
     visit(renderer, parent);
-    keptExtent_ = visible_ ? worldUnder(parent)(getDrawnExtent()) : Rect{};
+    keptWorld_ = worldUnder(parent);
+    keptExtent_ = visible_ ? keptWorld_(getDrawnExtent()) : Rect{};
     changedUnseen_ = false;
     const Renderer::Place end = renderer.place();
     keptFrom_ = end.kept ? start.vertex : 1;

@@ -214,10 +214,14 @@ private:
     /// What the changes of a frame are, and what hides them. See Node.cpp.
     struct Hiding;
     /// Where the change of the node shows on the screen if nothing hides it: where it is drawn now, under
-    /// that world transform, and where the kept frame drew it.
-    Rect changedArea(const Transform& world, const Hiding& hiding);
-    /// Notes where the changes of this tree lie; false when there are too many to follow.
-    bool gatherChanges(const Transform& parent, Hiding& hiding);
+    /// that world transform, and where the kept frame drew it, inside the clip; to the pixel where the kept
+    /// frame holds its quads, and, for a node that has only moved, where those quads go.
+    Rect changedArea(const Transform& world, const Rect& clip, const Hiding& hiding);
+    /// Notes where the changes of this tree, under that parent transform and inside that clip, lie; false
+    /// when there are too many to follow.
+    bool gatherChanges(const Transform& parent, const Rect& clip, Hiding& hiding);
+    /// The part of the clip, in the world, where the children show.
+    Rect clippedInside(const Transform& world, const Rect& clip) const;
     /// Searches the drawing of this node and its descendants, under that parent transform and inside that
     /// clip, from the last thing drawn back: answers whether it found a change that nothing drawn after it
     /// hides.
@@ -264,8 +268,13 @@ private:
     /// changed.
     uint32_t changedIn_ = 0;
     uint32_t changedBelowIn_ = 0;
-    /// Where the node and its descendants were drawn in the kept frame, in the world.
+    /// Where the node and its descendants were drawn in the kept frame, in the world, and the world
+    /// transform that it was drawn under there.
     Rect keptExtent_;
+    Transform keptWorld_;
+    /// The number of the changes in which the node's own drawing last changed, beyond its place in the
+    /// parent.
+    uint32_t redrawnIn_ = 0;
     int tag_ = noTag;
     int zOrder_ = 0;
     Color color_;

@@ -644,3 +644,67 @@ TEST_F(StillFrameTest, WhatChangesBeneathAHiddenNodeDrawsNoFrame) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A label may draw as far as its font size and outline past its box, so its extent is that wide; what it
+// drew lies closer. A board that covers where its glyphs were and go, though not all of that extent, hides
+// the label moving; a new text, which may reach farther, is drawn.
+TEST_F(StillFrameTest, WhatMovesBeneathABoardThatHidesWhatItDrewDrawsNoFrame) {
+    const Rect box = label_->getWorldBounds();
+    const Rect board{box.origin - Point{6, 6}, Size{box.size.width + 12, box.size.height + 12}};
+    // The label's extent reaches past the board.
+    const Rect extent = label_->toWorldTransform()(label_->getDrawnExtent());
+    ASSERT_FALSE(board.intersection(extent) == extent);
+    const Ref<ColorLayer> cover = make<ColorLayer>(Color{0, 0, 255}, 255, board.size);
+    cover->setPosition(board.origin);
+    show(cover);
+    label_->runAction(
+        actions::forever(actions::sequence(actions::moveBy(0.1f, {0, 2}), actions::moveBy(0.1f, {0, -2}))));
+    EXPECT_TRUE(drawsNew());
+    runFrames(2);
+    EXPECT_EQ(framesDrawn(20), 0);
+    EXPECT_EQ(secondsToNextFrame(), std::numeric_limits<float>::infinity());
+
+    label_->setText("Abcdefgh");
+    EXPECT_TRUE(drawsNew());
+    label_->setText("Ab");
+    EXPECT_TRUE(drawsNew());
+    cover->removeFromParent();
+    EXPECT_TRUE(drawsNew());
+    EXPECT_EQ(framesDrawn(10), 10);
+}
+
+// A board's frame is opaque but for its outer edge: what moves beneath the side piece of that frame is
+// hidden, what moves beneath a side whose piece it shows through is drawn.
+TEST_F(StillFrameTest, WhatMovesBeneathTheOpaquePartOfABoardsFrameDrawsNoFrame) {
+    // A board of 24 by 24 pixels, pieces of 8, whose left piece one sees through.
+    Image pixels(24, 24, blue);
+    for (int y = 0; y < 24; ++y) std::fill_n(&pixels.at(0, y), 8, Pixel{0, 0, 255, 128});
+    const Ref<NinePatch> board = make<NinePatch>(
+        make<SpriteFrame>(make<Texture>(std::move(pixels)), Rect{{}, {24, 24}}, "", Insets{8, 8, 8, 8}));
+    board->setContentSize({60, 60});
+    board->setIgnoresAnchor(true);
+    board->setPosition({20, 20});
+    // Its middle lies from 28 to 72 across, its side pieces from 20 and up to 80.
+    const std::tuple<const char*, float, bool> sides[] = {{"the right piece", 74, true},
+                                                          {"the left piece", 22, false}};
+    for (const auto& [name, across, hides] : sides) {
+        const Ref<ColorLayer> square = make<ColorLayer>(colors::green, 255, Size{4, 4});
+        square->setPosition({across, 40});
+        show(square);
+        square->runAction(actions::forever(
+            actions::sequence(actions::moveBy(0.1f, {0, 2}), actions::moveBy(0.1f, {0, -2}))));
+        show(board);
+        EXPECT_TRUE(drawsNew()) << name;
+        runFrames(2);
+        EXPECT_EQ(framesDrawn(20), hides ? 0 : 20) << name;
+        board->removeFromParent();
+        square->removeFromParent();
+        runFrame();
+    }
+}
+
+}  // namespace
+}  // namespace engine
