@@ -17,9 +17,9 @@ void ColorLayer::draw(Renderer& renderer, const Transform& world) {
     renderer.drawQuad(nullptr, world, drawn, {}, {getColor(), getOpacity()});
 }
 
-Rect ColorLayer::opaqueArea() const {
+Node::OpaqueParts ColorLayer::opaqueParts() const {
     if (getOpacity() < 255) return {};
-    return coversScreen_ ? everywhere : Rect{{}, getContentSize()};
+    return {coversScreen_ ? everywhere : Rect{{}, getContentSize()}};
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& world) override;
-    Rect opaqueArea() const override;
+    OpaqueParts opaqueParts() const override;
 
 private:
     bool coversScreen_ = false;

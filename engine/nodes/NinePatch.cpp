@@ -1,5 +1,7 @@
 #include "engine/nodes/NinePatch.h"
 
+#include <tuple>
+
 #include "engine/render/Pictures.h"
 
 namespace engine {
@@ -99,40 +101,74 @@ void NinePatch::makePatches(const PatchKey& key) const {
     }
 }
 
-Rect NinePatch::opaqueArea() const {
+Node::OpaqueParts NinePatch::opaqueParts() const {
     const SpriteFrame* frame = getFrame();
     const Size size = getContentSize();
     if (!frame || frame->getSize().empty() || size.empty()) return {};
     const Insets insets = getInsets();
     const Rect picture = frame->getRect();
+    // In the picture's pixels, from its top left.
     const Rect middle{
         picture.origin + Point{insets.left, insets.top},
         {picture.size.width - insets.left - insets.right, picture.size.height - insets.top - insets.bottom}};
     if (middle.size.width <= 0 || middle.size.height <= 0 || !isOpaqueIn(middle)) return {};
-    // How much of each side piece beside the middle, from the middle out, is opaque too: a board's frame
-    // is, but for its rounded or shaded outer edge.
-    const auto opaqueShare = [&](float border, bool right) {
-        for (const float share : {1.f, 0.75f, 0.5f, 0.25f}) {
-            const float width = border * share;
-            const Rect strip{{right ? middle.right() : middle.left() - width, middle.bottom()},
-                             {width, middle.size.height}};
-            if (width > 0 && isOpaqueIn(strip)) return share;
-        }
-        return 0.f;
+    // A board's frame is opaque but for its rim and its rounded corners: the middle column reaches as far
+    // up and down into it as it stays opaque, then across into the corners as far as it still does; the
+    // middle row the other way round. By whole pixels of the picture, as far as its texture knows them
+    // opaque.
+    enum Side { left, right, top, bottom };
+    const auto grown = [](Rect rect, Side side, float by) {
+        if (side == left || side == top) (side == left ? rect.origin.x : rect.origin.y) -= by;
+        (side == left || side == right ? rect.size.width : rect.size.height) += by;
+        return rect;
     };
-    const float leftShare = opaqueShare(insets.left, false);
-    const float rightShare = opaqueShare(insets.right, true);
-    // Where the middle row lies, as makePatches places it, with those parts of its side pieces.
+    const auto reach = [&](const Rect& rect, Side side) {
+        const float room = side == left    ? rect.left() - picture.left()
+                           : side == right ? picture.right() - rect.right()
+                           : side == top   ? rect.bottom() - picture.bottom()
+                                           : picture.top() - rect.top();
+        // A part of an opaque part is opaque: the widest one is found by halving.
+        int low = 0, high = static_cast<int>(room);
+        while (low < high) {
+            const int by = (low + high + 1) / 2;
+            if (isOpaqueIn(grown(rect, side, float(by))))
+                low = by;
+            else
+                high = by - 1;
+        }
+        return grown(rect, side, float(low));
+    };
+    // Less half a pixel on each side: a picture drawn scaled blends each pixel with its neighbours there.
+    const auto spread = [&](Rect rect, Side first, Side second) {
+        rect = reach(reach(rect, first), Side(first + 1));
+        rect = reach(reach(rect, second), Side(second + 1));
+        return Rect{rect.origin + Point{0.5f, 0.5f}, {rect.size.width - 1, rect.size.height - 1}};
+    };
+    // Where a part of the picture lies on the node, as makePatches places the pieces.
     const Axis across{size.width, picture.size.width, insets.left, insets.right, isFlippedX()};
     const Axis up{size.height, picture.size.height, insets.bottom, insets.top, isFlippedY()};
     const std::array<Band, 3> columns = across.bands(0, 1);
-    const Band row = up.bands(0, 1)[1];
-    if (columns[1].empty() || row.empty()) return {};
-    const float left =
-        columns[0].end - (isFlippedX() ? rightShare : leftShare) * (columns[0].end - columns[0].begin);
-    const float right =
-        columns[2].begin + (isFlippedX() ? leftShare : rightShare) * (columns[2].end - columns[2].begin);
-    return {{left, row.begin}, {right - left, row.end - row.begin}};
+    const std::array<Band, 3> rows = up.bands(0, 1);
+    const auto place = [](const std::array<Band, 3>& bands, float share) {
+        for (const Band& band : bands) {
+            if (band.empty() || share > band.pictureEnd) continue;
+            return band.begin + (share - band.pictureBegin) / (band.pictureEnd - band.pictureBegin) *
+                                    (band.end - band.begin);
+        }
+        return bands[2].end;
+    };
+    const auto onNode = [&](const Rect& part) {
+        float x0 = (part.left() - picture.left()) / picture.size.width;
+        float x1 = (part.right() - picture.left()) / picture.size.width;
+        // The picture's rows go down, the node's up.
+        float y0 = 1 - (part.top() - picture.bottom()) / picture.size.height;
+        float y1 = 1 - (part.bottom() - picture.bottom()) / picture.size.height;
+        if (isFlippedX()) std::tie(x0, x1) = std::pair{1 - x1, 1 - x0};
+        if (isFlippedY()) std::tie(y0, y1) = std::pair{1 - y1, 1 - y0};
+        const Point low{place(columns, x0), place(rows, y0)};
+        return Rect{low, {place(columns, x1) - low.x, place(rows, y1) - low.y}};
+    };
+    return {onNode(spread(middle, top, left)), onNode(spread(middle, left, top))};
 }
 
 }  // namespace engine

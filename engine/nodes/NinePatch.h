@@ -25,8 +25,9 @@ public:
                   Paint paint) const override;
 
 protected:
-    /// The middle piece, where that part of the picture is opaque.
-    Rect opaqueArea() const override;
+    /// Where the middle piece is opaque: its column and its row, each with what is opaque of the frame
+    /// beyond it.
+    OpaqueParts opaqueParts() const override;
 
 private:
     /// Everything that the patches follow from. Values, not the frame itself, so that a new frame that

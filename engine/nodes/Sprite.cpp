@@ -59,8 +59,8 @@ bool Sprite::isOpaqueIn(const Rect& texturePart) const {
     return texture && getOpacity() == 255 && blend_ == Blend::normal && texture->isOpaque(texturePart);
 }
 
-Rect Sprite::opaqueArea() const {
-    return frame_ && isOpaqueIn(frame_->getRect()) ? pictureRect() : Rect{};
+Node::OpaqueParts Sprite::opaqueParts() const {
+    return {frame_ && isOpaqueIn(frame_->getRect()) ? pictureRect() : Rect{}};
 }
 
 void Sprite::drawPart(Renderer& renderer, const Transform& world, Point low, Point high, Paint paint) const {

@@ -46,7 +46,7 @@ public:
 protected:
     void draw(Renderer& renderer, const Transform& world) override;
     /// All of the picture, where it is opaque and drawn as it is.
-    Rect opaqueArea() const override;
+    OpaqueParts opaqueParts() const override;
     /// Whether the picture is drawn as it is, with no see-through pixel in that part of its texture.
     bool isOpaqueIn(const Rect& texturePart) const;
     Paint paint() const { return {getColor(), getOpacity(), blend_}; }

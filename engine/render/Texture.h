@@ -46,7 +46,7 @@ private:
     bool white_ = false;
     /// Whether each square of the pixels, of `opaqueCell` pixels a side, row by row from the top left, is
     /// wholly opaque; empty until they are known.
-    static constexpr int opaqueCell = 8;
+    static constexpr int opaqueCell = 4;
     std::vector<bool> opaqueCells_;
     int cellColumns_ = 0;
     int cellRows_ = 0;

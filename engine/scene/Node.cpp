@@ -590,7 +590,8 @@ bool Node::findShownChange(const Transform& parent, const Rect& clip, Hiding& hi
         return false;
     };
     if (findInChildren(0)) return true;
-    if (const Rect opaque = opaqueArea(); !opaque.empty() && world.b == 0 && world.c == 0) {
+    for (const Rect& opaque : world.b == 0 && world.c == 0 ? opaqueParts() : OpaqueParts()) {
+        if (opaque.empty()) continue;
         const Rect part = world(opaque).intersection(clip);
         hiding.screenHidden = hiding.screenHidden || Hiding::holds(part, hiding.screen);
         if (!part.empty()) hiding.opaque.push_back(part);

@@ -1,6 +1,7 @@
 // A node of the scene graph: a place, a size, children, actions and timers.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -178,9 +179,11 @@ protected:
     /// Where the node's own drawing and, as given, its children's may lie, in its coordinates. A kind
     /// that draws outside its content rectangle, or moves its children as it draws them, widens it.
     virtual Rect drawnArea(const Rect& children) const { return children.united({{}, size_}); }
-    /// The part of the content rectangle, in the node's coordinates, that its own drawing paints with no
-    /// see-through pixel, and so hides whatever was drawn before it there. None by default.
-    virtual Rect opaqueArea() const { return {}; }
+    /// Parts of the content rectangle, in the node's coordinates, that its own drawing paints with no
+    /// see-through pixel, and so hide whatever was drawn before them there; they may overlap, and an empty
+    /// one is none. None by default.
+    using OpaqueParts = std::array<Rect, 2>;
+    virtual OpaqueParts opaqueParts() const { return {}; }
     /// Whatever reaches no farther than this may draw anywhere.
     static constexpr Rect everywhere{{-1e9f, -1e9f}, {2e9f, 2e9f}};
     /// For a kind whose drawing follows what it does not own, such as another node's picture: called as

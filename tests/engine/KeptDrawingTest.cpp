@@ -706,5 +706,47 @@ TEST_F(StillFrameTest, WhatMovesBeneathTheOpaquePartOfABoardsFrameDrawsNoFrame) 
     }
 }
 
+// A board's frame is opaque but for a thin rim and its rounded corners: what moves beneath it is hidden up to
+// the pixel where the rim begins, in the top piece as in the side pieces and as far into the corners as its
+// middle's column and row stay opaque; what moves beneath the rim or a corner's rounding is drawn.
+TEST_F(StillFrameTest, WhatMovesBeneathABoardsFrameUpToItsRimDrawsNoFrame) {
+    // 64 by 64 pixels, pieces of 24: a see-through rim of 3 pixels, and corners cut off where a pixel lies
+    // fewer than 20 pixels across and down from the picture's corner.
+    Image pixels(64, 64, blue);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const int across = std::min(x, 63 - x), down = std::min(y, 63 - y);
+            if (std::min(across, down) < 3 || across + down < 20) pixels.at(x, y) = Pixel{};
+        }
+    }
+    const Ref<NinePatch> board = make<NinePatch>(
+        make<SpriteFrame>(make<Texture>(std::move(pixels)), Rect{{}, {64, 64}}, "", Insets{24, 24, 24, 24}));
+    board->setContentSize({100, 100});
+    board->setIgnoresAnchor(true);
+    board->setPosition({10, 10});
+    // Its side pieces lie from 10 to 34 and from 86 to 110, each way.
+    const std::tuple<const char*, Point, bool> squares[] = {
+        {"the left piece, three pixels in from its rim", {16, 55}, true},
+        {"the top piece, beneath its rim", {55, 98}, true},
+        {"the left piece, where the middle row reaches into the corner", {16, 86}, true},
+        {"the rim", {11, 55}, false},
+        {"the rounding of a corner", {18, 96}, false},
+    };
+    for (const auto& [name, at, hides] : squares) {
+        const Ref<ColorLayer> square = make<ColorLayer>(colors::green, 255, Size{4, 4});
+        square->setPosition(at);
+        show(square);
+        square->runAction(actions::forever(
+            actions::sequence(actions::moveBy(0.1f, {0, 2}), actions::moveBy(0.1f, {0, -2}))));
+        show(board);
+        EXPECT_TRUE(drawsNew()) << name;
+        runFrames(2);
+        EXPECT_EQ(framesDrawn(20), hides ? 0 : 20) << name;
+        board->removeFromParent();
+        square->removeFromParent();
+        runFrame();
+    }
+}
+
 }  // namespace
 }  // namespace engine
