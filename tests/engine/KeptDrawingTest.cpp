@@ -540,6 +540,22 @@ protected:
         for (; frames > 0; --frames) drawn += drawsNew();
         return drawn;
     }
+    /// How many of 20 frames draw something new while a small square bobs at that place beneath the board.
+    int framesDrawnBeneath(const Ref<NinePatch>& board, Point at) {
+        const Ref<ColorLayer> square = make<ColorLayer>(colors::green, 255, Size{4, 4});
+        square->setPosition(at);
+        show(square);
+        square->runAction(actions::forever(
+            actions::sequence(actions::moveBy(0.1f, {0, 2}), actions::moveBy(0.1f, {0, -2}))));
+        show(board);
+        EXPECT_TRUE(drawsNew());
+        runFrames(2);
+        const int drawn = framesDrawn(20);
+        board->removeFromParent();
+        square->removeFromParent();
+        runFrame();
+        return drawn;
+    }
 
     Button* button_ = show(make<Button>());
 };
@@ -691,18 +707,8 @@ TEST_F(StillFrameTest, WhatMovesBeneathTheOpaquePartOfABoardsFrameDrawsNoFrame) 
     const std::tuple<const char*, float, bool> sides[] = {{"the right piece", 74, true},
                                                           {"the left piece", 22, false}};
     for (const auto& [name, across, hides] : sides) {
-        const Ref<ColorLayer> square = make<ColorLayer>(colors::green, 255, Size{4, 4});
-        square->setPosition({across, 40});
-        show(square);
-        square->runAction(actions::forever(
-            actions::sequence(actions::moveBy(0.1f, {0, 2}), actions::moveBy(0.1f, {0, -2}))));
-        show(board);
-        EXPECT_TRUE(drawsNew()) << name;
-        runFrames(2);
-        EXPECT_EQ(framesDrawn(20), hides ? 0 : 20) << name;
-        board->removeFromParent();
-        square->removeFromParent();
-        runFrame();
+        SCOPED_TRACE(name);
+        EXPECT_EQ(framesDrawnBeneath(board, {across, 40}), hides ? 0 : 20);
     }
 }
 
@@ -733,18 +739,8 @@ TEST_F(StillFrameTest, WhatMovesBeneathABoardsFrameUpToItsRimDrawsNoFrame) {
         {"the rounding of a corner", {18, 96}, false},
     };
     for (const auto& [name, at, hides] : squares) {
-        const Ref<ColorLayer> square = make<ColorLayer>(colors::green, 255, Size{4, 4});
-        square->setPosition(at);
-        show(square);
-        square->runAction(actions::forever(
-            actions::sequence(actions::moveBy(0.1f, {0, 2}), actions::moveBy(0.1f, {0, -2}))));
-        show(board);
-        EXPECT_TRUE(drawsNew()) << name;
-        runFrames(2);
-        EXPECT_EQ(framesDrawn(20), hides ? 0 : 20) << name;
-        board->removeFromParent();
-        square->removeFromParent();
-        runFrame();
+        SCOPED_TRACE(name);
+        EXPECT_EQ(framesDrawnBeneath(board, at), hides ? 0 : 20);
     }
 }
 
