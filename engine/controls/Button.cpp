@@ -133,8 +133,7 @@ void Button::showTitle(ButtonState state) {
     const float room = getContentSize().width - 2 * titleMargin;
     const float width = title_->getContentSize().width;
     title_->setScale(room > 0 && width > room ? room / width : 1);
-    center(*title_);
-    title_->setPosition(title_->getPosition() + titleOffset_);
+    center(*title_, titleOffset_);
 }
 
 ButtonState Button::currentState() const {

@@ -94,10 +94,10 @@ void Tappable::replacePart(Ref<Node>& slot, Ref<Node> part, int zOrder) {
     addChild(slot, zOrder);
 }
 
-void Tappable::center(Node& part) const {
+void Tappable::center(Node& part, Point offset) const {
     part.setIgnoresAnchor(false);
     part.setAnchor({0.5f, 0.5f});
-    part.setPosition(getContentSize().center());
+    part.setPosition(getContentSize().center() + offset);
 }
 
 void Tappable::setPressed(bool pressed) {

@@ -66,8 +66,8 @@ protected:
     virtual void onActivated() {}
     /// Puts a child in the place of the one in the slot. Either may be null.
     void replacePart(Ref<Node>& slot, Ref<Node> part, int zOrder);
-    /// Centres a part in the control.
-    void center(Node& part) const;
+    /// Centres a part in the control, moved by the offset.
+    void center(Node& part, Point offset = {}) const;
 
 private:
     void setPressed(bool pressed);

@@ -1,5 +1,6 @@
 #include "engine/nodes/Particles.h"
 
+#include <cmath>
 #include <numbers>
 #include <random>
 
@@ -32,6 +33,7 @@ void Particles::setSettings(ParticleSettings settings) {
     settings_ = std::move(settings);
     settings_.count = std::clamp(settings_.count, 0, maxCount);
     markChanged();
+    drawnExtentChanged();
     settings_.life = std::max(shortestLife, settings_.life);
     particles_.reserve(settings_.count);
 }
@@ -39,6 +41,7 @@ void Particles::setSettings(ParticleSettings settings) {
 void Particles::restart() {
     particles_.clear();
     markChanged();
+    drawnExtentChanged();
     elapsed_ = 0;
     owed_ = 0;
     active_ = true;
@@ -50,7 +53,9 @@ void Particles::onEnter() {
 }
 
 void Particles::advance(float seconds) {
-    if (!particles_.empty() || active_) markChanged();
+    if (particles_.empty() && !active_) return;
+    markChanged();
+    drawnExtentChanged();
     for (Particle& particle : particles_) {
         particle.age += seconds;
         particle.velocity = particle.velocity + settings_.gravity * seconds;
@@ -58,6 +63,15 @@ void Particles::advance(float seconds) {
     }
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
     if (active_) emit(seconds);
+}
+
+Rect Particles::drawnArea(const Rect& children) const {
+    Rect area = Node::drawnArea(children);
+    for (const Particle& particle : particles_) {
+        const float half = std::abs(sideOf(particle)) / 2;
+        area = area.united({particle.position - Point{half, half}, Size{2 * half, 2 * half}});
+    }
+    return area;
 }
 
 void Particles::emit(float seconds) {
@@ -80,12 +94,16 @@ Particles::Particle Particles::spawn() const {
             .scale = varied(1)};
 }
 
+float Particles::sideOf(const Particle& particle) const {
+    return std::lerp(settings_.startSize, settings_.endSize, particle.age / particle.life) * particle.scale;
+}
+
 void Particles::draw(Renderer& renderer, const Transform& world) {
     if (!renderer.isDrawing()) return;
     const SpriteFrame* frame = settings_.frame;
     for (const Particle& particle : particles_) {
         const float progress = particle.age / particle.life;
-        const float side = std::lerp(settings_.startSize, settings_.endSize, progress) * particle.scale;
+        const float side = sideOf(particle);
         const Size size{side, side};
         const auto opacity = uint8_t(getOpacity() * std::min(1.f, (1 - progress) / fadingShare));
         renderer.drawQuad(

@@ -56,8 +56,11 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& world) override;
-    /// Particles fly wherever their speed and gravity take them.
-    Rect drawnArea(const Rect&) const override { return everywhere; }
+    /// Where the live particles lie, each as large as it is drawn now; they fly wherever their speed and
+    /// gravity take them, so this follows them frame by frame.
+    Rect drawnArea(const Rect& children) const override;
+    /// A particle's opacity is its own mixed with the particle's fading, which may come to none.
+    bool recoloursInPlace() const override { return false; }
 
 private:
     struct Particle {
@@ -71,6 +74,8 @@ private:
     void advance(float seconds);
     void emit(float seconds);
     Particle spawn() const;
+    /// The side of the particle's square as it is drawn now, about its position.
+    float sideOf(const Particle& particle) const;
 
     ParticleSettings settings_;
     std::vector<Particle> particles_;

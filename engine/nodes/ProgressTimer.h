@@ -34,6 +34,8 @@ protected:
     void draw(Renderer& renderer, const Transform& world) override;
     /// The picture that it shows is no child, and may take any size without telling it.
     Rect drawnArea(const Rect&) const override { return everywhere; }
+    /// Its quads' opacity is its own mixed with the sprite's, which may come to none.
+    bool recoloursInPlace() const override { return false; }
 
 private:
     /// What the sprite showed when it was last drawn from. It may change without a word to this node, so

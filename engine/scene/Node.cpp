@@ -209,36 +209,31 @@ void Node::setZOrder(int zOrder) {
     parent_->markChanged();
 }
 
-// Geometry
+// Geometry. Each setter marks the node only when its value changes: a control that lays out its parts again
+// puts most of them where they were.
 
 void Node::setPosition(Point position) {
-    position_ = position;
-    placeChanged();
+    if (std::exchange(position_, position) != position) placeChanged();
 }
 
 void Node::setAnchor(Point anchor) {
-    anchor_ = anchor;
-    placeChanged();
+    if (std::exchange(anchor_, anchor) != anchor) placeChanged();
 }
 
 void Node::setIgnoresAnchor(bool ignores) {
-    ignoresAnchor_ = ignores;
-    placeChanged();
+    if (std::exchange(ignoresAnchor_, ignores) != ignores) placeChanged();
 }
 
 void Node::setContentSize(Size size) {
-    size_ = size;
-    transformChanged();
+    if (std::exchange(size_, size) != size) transformChanged();
 }
 
 void Node::setScale(float x, float y) {
-    scale_ = {x, y};
-    placeChanged();
+    if (std::exchange(scale_, Point{x, y}) != Point{x, y}) placeChanged();
 }
 
 void Node::setRotation(float degrees) {
-    rotation_ = degrees;
-    placeChanged();
+    if (std::exchange(rotation_, degrees) != degrees) placeChanged();
 }
 
 void Node::placeChanged() {
@@ -322,11 +317,22 @@ void Node::setVisible(bool visible) {
 }
 
 void Node::setColor(Color color) {
-    if (std::exchange(color_, color) != color) markChanged();
+    if (std::exchange(color_, color) != color) markRecoloured();
 }
 
 void Node::setOpacity(uint8_t opacity) {
-    if (std::exchange(opacity_, opacity) != opacity) markChanged();
+    const uint8_t was = std::exchange(opacity_, opacity);
+    if (was == opacity) return;
+    // Quads of no opacity are not drawn at all.
+    was == 0 || opacity == 0 ? markChanged() : markRecoloured();
+}
+
+void Node::markRecoloured() {
+    if (!recoloursInPlace()) return markChanged();
+    if (!visible_) return;
+    ++marksMade;
+    changedIn_ = changes;
+    markAncestors();
 }
 
 void Node::setClipsChildren(bool clips) {
@@ -529,7 +535,8 @@ bool Node::wouldShowKeptFrameAgain(const Renderer& renderer, Size surface, Rect 
 
 Rect Node::changedArea(const Transform& world, const Rect& clip, const Hiding& hiding) {
     // Where the kept frame's quads of the node lie, when it still holds them; of a node that has only moved
-    // since, with nothing beneath it changed, they are where they will be drawn, moved as the node was.
+    // or been recoloured since, with nothing beneath it changed, they are where they will be drawn, moved as
+    // the node was.
     const std::optional<Rect> drew =
         hasKeptPlace(hiding.renderer) ? hiding.renderer.keptQuadsBounds(keptFrom_, keptTo_) : std::nullopt;
     const bool onlyMoved = drew && redrawnIn_ != changes && changedBelowIn_ != changes &&

@@ -184,11 +184,17 @@ protected:
     /// one is none. None by default.
     using OpaqueParts = std::array<Rect, 2>;
     virtual OpaqueParts opaqueParts() const { return {}; }
+    /// Whether a new colour or opacity, at any opacity but none, only recolours the quads that the node drew,
+    /// where they lie. Not so of a kind that mixes its opacity with another's, whose quads may come and go.
+    virtual bool recoloursInPlace() const { return true; }
     /// Whatever reaches no farther than this may draw anywhere.
     static constexpr Rect everywhere{{-1e9f, -1e9f}, {2e9f, 2e9f}};
     /// For a kind whose drawing follows what it does not own, such as another node's picture: called as
     /// it draws, it has the next frame draw it anew as well.
     void drawsAnewNextFrame();
+    /// The drawn extent of this node, and so of its ancestors, must be found again: every change of the
+    /// tree or of a size calls it; a kind whose drawnArea follows anything else calls it when that changes.
+    void drawnExtentChanged();
 
 private:
     friend class SceneStack;
@@ -201,10 +207,10 @@ private:
     void transformChanged();
     /// Its place in the parent changed, which changes the parent's drawn extent but not its own.
     void placeChanged();
-    /// The drawn extent of this node, and so of its ancestors, must be found again.
-    void drawnExtentChanged();
     /// Marks the ancestors as holding a change.
     void markAncestors();
+    /// Marks the node for a new colour or opacity, which draws its quads again where they were.
+    void markRecoloured();
     /// Rewrites the quads of the changed parts of this tree in the renderer's kept frame; false when one
     /// of them does not fit.
     bool rewriteChanged(Renderer& renderer, uint32_t drawn);

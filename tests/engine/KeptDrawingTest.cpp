@@ -11,6 +11,7 @@
 #include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/NinePatch.h"
+#include "engine/nodes/Particles.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -742,6 +743,129 @@ TEST_F(StillFrameTest, WhatMovesBeneathABoardsFrameUpToItsRimDrawsNoFrame) {
         SCOPED_TRACE(name);
         EXPECT_EQ(framesDrawnBeneath(board, at), hides ? 0 : 20);
     }
+}
+
+// A setter given the value that the node has, or a button that lays out its title again where it was,
+// changes nothing and draws no frame.
+TEST_F(StillFrameTest, WhatIsSetAgainAsItWasDrawsNoFrame) {
+    button_->setTitle("Go");
+    button_->setTitleOffset({2, 1});
+    EXPECT_TRUE(drawsNew());
+    Node* square = squares_[5];
+    scene()->timers().everyFrame("again", [&] {
+        square->setPosition(square->getPosition());
+        square->setAnchor(square->getAnchor());
+        square->setIgnoresAnchor(square->ignoresAnchor());
+        square->setScale(square->getScaleX(), square->getScaleY());
+        square->setRotation(square->getRotation());
+        square->setContentSize(square->getContentSize());
+        button_->setEnabled(button_->isEnabled());
+    });
+    EXPECT_EQ(framesDrawn(20), 0);
+    scene()->timers().cancel("again");
+    square->setPositionX(square->getPosition().x + 1);
+    EXPECT_TRUE(drawsNew());
+    button_->setTitleOffset({0, 0});
+    EXPECT_TRUE(drawsNew());
+}
+
+// A new colour or opacity draws the same glyphs where they were: beneath a board that covers them, though not
+// all of the label's reach, a label that pulses draws no frame. What shows through, and quads that come with
+// a new opacity (out of none, or of a kind that mixes its opacity with another's), are drawn.
+TEST_F(StillFrameTest, WhatIsRecolouredBeneathABoardThatHidesWhatItDrewDrawsNoFrame) {
+    const Rect box = label_->getWorldBounds();
+    const Rect board{box.origin - Point{6, 6}, Size{box.size.width + 12, box.size.height + 12}};
+    const Rect extent = label_->toWorldTransform()(label_->getDrawnExtent());
+    ASSERT_FALSE(board.intersection(extent) == extent);
+    const Ref<ColorLayer> cover = make<ColorLayer>(Color{0, 0, 255}, 255, board.size);
+    cover->setPosition(board.origin);
+    show(cover);
+    int frames = 0;
+    scene()->timers().everyFrame("pulse", [&] { label_->setOpacity(uint8_t(150 + (frames++ % 20) * 5)); });
+    EXPECT_TRUE(drawsNew());
+    runFrames(2);
+    EXPECT_EQ(framesDrawn(20), 0);
+    scene()->timers().cancel("pulse");
+    label_->setColor(colors::yellow);
+    EXPECT_FALSE(drawsNew());
+    cover->removeFromParent();
+    EXPECT_TRUE(drawsNew());
+    label_->setColor(colors::green);
+    EXPECT_TRUE(drawsNew());
+
+    squares_[3]->setOpacity(0);
+    EXPECT_TRUE(drawsNew());
+    squares_[3]->setOpacity(255);
+    EXPECT_TRUE(drawsNew());
+    // Its sprite's opacity of 100 mixed with its own of 1 is none.
+    const Ref<Sprite> sprite = picture({20, 10}, green);
+    sprite->setOpacity(100);
+    auto* progress = show(make<ProgressTimer>(sprite));
+    progress->setPercentage(100);
+    progress->setPosition({60, 60});
+    progress->setOpacity(1);
+    EXPECT_TRUE(drawsNew());
+    progress->setOpacity(255);
+    EXPECT_TRUE(drawsNew());
+    const Image shown = screenshot();
+    renderer().forgetKeptFrame();
+    EXPECT_TRUE(screenshot().pixels == shown.pixels);
+}
+
+// Particles are drawn where they fly: those of a row scrolled out of a list show nowhere and bring no frames;
+// the row scrolled back, or particles that fly into the list's view from a row outside it, are drawn in every
+// frame.
+TEST_F(StillFrameTest, ParticlesOutsideAListsViewDrawNoFrame) {
+    ScrollView* view = show(make<ScrollView>(Size{60, 20}, ScrollDirection::vertical));
+    view->setPosition({10, 60});
+    Node* container = view->getContainer();
+    container->setContentSize({60, 200});
+    std::vector<Node*> rows;
+    for (int i = 0; i < 20; ++i) {
+        rows.push_back(container->addChild(make<Node>()));
+        rows.back()->setContentSize({60, 10});
+        rows.back()->setPosition({0, float(i) * 10});
+    }
+    const auto sparks = [](float angle, float speed) {
+        return make<Particles>(ParticleSettings{.count = 20,
+                                                .angle = angle,
+                                                .spread = 0,
+                                                .speed = speed,
+                                                .startSize = 4,
+                                                .endSize = 4,
+                                                .variance = 0});
+    };
+    // Their row lies 100 below the view; they fly along it.
+    rows[0]->addChild(sparks(0, 20))->setPosition({30, 5});
+    view->setOffset({0, -100});
+    EXPECT_TRUE(drawsNew());
+    runFrames(2);
+    EXPECT_EQ(framesDrawn(20), 0);
+    const Image empty = screenshot();
+    renderer().forgetKeptFrame();
+    EXPECT_TRUE(screenshot().pixels == empty.pixels);
+    const auto at = [](const Image& image, Point point) {
+        return image.at(int(point.x), image.height - 1 - int(point.y));
+    };
+
+    // Their row in view: from 40 to 60 across, 65 up.
+    view->setOffset({0, 0});
+    EXPECT_EQ(framesDrawn(10), 10);
+    const Image shown = screenshot();
+    EXPECT_NE(at(shown, {50, 65}), at(empty, {50, 65}));
+    renderer().forgetKeptFrame();
+    EXPECT_TRUE(screenshot().pixels == shown.pixels);
+
+    // From the row just below the view, up into it: at 40 across, from 55 up.
+    view->setOffset({0, -100});
+    rows[9]->addChild(sparks(90, 60))->setPosition({30, 5});
+    EXPECT_TRUE(drawsNew());
+    runSeconds(0.5f);
+    EXPECT_EQ(framesDrawn(10), 10);
+    const Image flown = screenshot();
+    EXPECT_NE(at(flown, {40, 70}), at(empty, {40, 70}));
+    renderer().forgetKeptFrame();
+    EXPECT_TRUE(screenshot().pixels == flown.pixels);
 }
 
 }  // namespace
