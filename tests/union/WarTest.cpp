@@ -1,4 +1,9 @@
 #include "Game/ui/data/Markup.h"
+#include "Game/union/view/war/Zan_LayerUnionWar.h"
+#include "desktop/headless/Screenshot.h"
+#include "engine/nodes/Label.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 #include "tests/union/UnionTest.h"
 
 namespace {
@@ -122,6 +127,37 @@ TEST_F(WarTest, AReportTellsTheFightFromOneSideAndKeepsNamesLiteral) {
     EXPECT_EQ(war->reportLine(record, true), "");
     EXPECT_EQ(war->reportLine(record, false), "held " + b + ",a");
     EXPECT_TRUE(record.wasAttackOfUnion("theirs"));
+}
+
+// After the result time nothing on the war window changes, not even its countdown, which has ended: it draws
+// no frame. A new phase is shown within a second of its start.
+TEST_F(WarTest, TheWarWindowDrawsNoFrameWhileNothingOnItChanges) {
+    receiveHex(13702,
+               "01 FFFF 02 01 0003 0004  0000000A 00000014 0000001E 00000028 00000032 "
+               "00000005 0006 0007 0008 0009 000A 0000000B FFF4 000D 000E");
+    setServerTime(60);
+    engine::director().setSurfaceSize({160, 240});
+    ASSERT_TRUE(desktop::drawOffscreen());
+    engine::director().setDrawsOnlyChanges(true);
+    const auto* window = show(make<Zan_LayerUnionWar>(false));
+    const auto* status = part<Label>(window, "m_pStatus");
+    ASSERT_TRUE(status);
+    runSeconds(0.5f);
+    const auto framesDrawn = [this](float seconds) {
+        int drawn = 0;
+        for (int frames = desktop::VirtualClock::framesIn(seconds); frames > 0; --frames) {
+            runFrame();
+            drawn += engine::director().drewNewFrame();
+        }
+        return drawn;
+    };
+    EXPECT_EQ(framesDrawn(3), 0);
+
+    setServerTime(10);
+    runSeconds(1.2f);
+    EXPECT_EQ(status->getText(), getText("20000147"));
+    engine::director().setDrawsOnlyChanges(false);
+    engine::renderer().setDrawing(false);
 }
 
 }  // namespace

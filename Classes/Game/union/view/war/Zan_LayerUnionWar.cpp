@@ -141,13 +141,10 @@ void Zan_LayerUnionWar::onResetWnd() {
     const bool signed_ = info.isSign;
     const bool titled = isTitled();
     bool setsSignButton = true;
-    switch (war().phase()) {
-        case UnionWarPhase::beforeSignUp:
-            shown_ = nothing;
-            pre_->setVisible(true);
-            break;
+    shown_ = war().phase();
+    switch (*shown_) {
+        case UnionWarPhase::beforeSignUp: pre_->setVisible(true); break;
         case UnionWarPhase::signUp:
-            shown_ = signUp;
             status_->setText(getText("20000147"));
             statusDescription_->setText(getText("20000150"));
             pre_->setVisible(true);
@@ -158,7 +155,6 @@ void Zan_LayerUnionWar::onResetWnd() {
             signEnabled_ = titled && !signed_;
             break;
         case UnionWarPhase::matching:
-            shown_ = matching;
             status_->setText(getText("20000148"));
             statusDescription_->setText(getText(signed_ ? "20000151" : "20000153"));
             if (signed_) {
@@ -173,7 +169,6 @@ void Zan_LayerUnionWar::onResetWnd() {
             signEnabled_ = false;
             break;
         case UnionWarPhase::battle:
-            shown_ = battle;
             status_->setText(getText("20000190"));
             statusDescription_->setText(getText("20000153"));
             showNoBattle(signed_);
@@ -181,7 +176,6 @@ void Zan_LayerUnionWar::onResetWnd() {
             setsSignButton = false;
             break;
         case UnionWarPhase::result:
-            shown_ = result;
             status_->setText(getText("20000208"));
             statusDescription_->setText(getText("20000153"));
             if (signed_) {
@@ -257,20 +251,18 @@ void Zan_LayerUnionWar::tickPhase() {
     const UnionWarCalendar& calendar = war().getInfo().calendar;
     const bool signed_ = war().getInfo().isSign;
     const uint32_t now = serverTime();
-    int phase = result;
     uint32_t until = calendar.resultTime;
     if (now < calendar.preEndTime) {
-        phase = signUp;
         until = calendar.preEndTime;
     } else if (now < calendar.randomEndTime) {
-        phase = matching;
         until = signed_ ? calendar.randomEndTime : calendar.resultTime;
-    } else if (now < calendar.battleTime) {
-        phase = battle;
     }
     time_->setText(Zan_UnionWarDataManager::countdownText(until));
-    if (phase == shown_) return;
-    if (phase == battle) {
+    // The window is shown again when its phase changes, and only then: before the sign-up and after the
+    // result time, a refresh every second would show the same again.
+    const UnionWarPhase phase = calendar.phaseAt(now);
+    if (std::exchange(shown_, phase) == phase) return;
+    if (phase == UnionWarPhase::battle) {
         // The battle has begun: the war map takes over, once the sides have come.
         timers().cancel("phase");
         popLayer(Reset::yes);

@@ -2,6 +2,8 @@
 // war's result with both sides' lists, the war report and the unions' world ranking.
 #pragma once
 
+#include <optional>
+
 #include "Game/ui/view/RowList.h"
 #include "Game/ui/view/Zan_LayerWindow.h"
 #include "Game/union/data/UnionMessages.h"
@@ -9,12 +11,8 @@
 
 class Zan_LayerUnionWar : public Zan_LayerWindow {
 public:
-    /// The phase last shown.
-    enum Shown { nothing = -1, signUp = 0, matching = 1, battle = 2, result = 3 };
-
     explicit Zan_LayerUnionWar(bool noOpponent);
 
-    int getShownPhase() const { return shown_; }
     void onSignClick();
     void onLookMemberClick();
     void onWorldRankClick();
@@ -38,7 +36,8 @@ private:
     /// A full-screen window on top, for which the union's bar is put away until it closes.
     Weak<Zan_LayerWindow> overBar_;
     bool hidBar_ = false;
-    int shown_ = nothing;
+    /// The phase last shown.
+    std::optional<UnionWarPhase> shown_;
     bool signEnabled_ = true;
     RowList ranking_;
     bool rankingShown_ = false;
