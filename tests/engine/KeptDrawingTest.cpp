@@ -557,6 +557,18 @@ protected:
         runFrame();
         return drawn;
     }
+    /// An opaque board over the label, 6 wider than its box on each side: it covers its glyphs, though not
+    /// all of its extent, which reaches past the board.
+    Ref<ColorLayer> showBoardOverLabel() {
+        const Rect box = label_->getWorldBounds();
+        const Rect board{box.origin - Point{6, 6}, Size{box.size.width + 12, box.size.height + 12}};
+        const Rect extent = label_->toWorldTransform()(label_->getDrawnExtent());
+        EXPECT_FALSE(board.intersection(extent) == extent);
+        const Ref<ColorLayer> cover = make<ColorLayer>(Color{0, 0, 255}, 255, board.size);
+        cover->setPosition(board.origin);
+        show(cover);
+        return cover;
+    }
 
     Button* button_ = show(make<Button>());
 };
@@ -669,14 +681,7 @@ namespace {
 // drew lies closer. A board that covers where its glyphs were and go, though not all of that extent, hides
 // the label moving; a new text, which may reach farther, is drawn.
 TEST_F(StillFrameTest, WhatMovesBeneathABoardThatHidesWhatItDrewDrawsNoFrame) {
-    const Rect box = label_->getWorldBounds();
-    const Rect board{box.origin - Point{6, 6}, Size{box.size.width + 12, box.size.height + 12}};
-    // The label's extent reaches past the board.
-    const Rect extent = label_->toWorldTransform()(label_->getDrawnExtent());
-    ASSERT_FALSE(board.intersection(extent) == extent);
-    const Ref<ColorLayer> cover = make<ColorLayer>(Color{0, 0, 255}, 255, board.size);
-    cover->setPosition(board.origin);
-    show(cover);
+    const Ref<ColorLayer> cover = showBoardOverLabel();
     label_->runAction(
         actions::forever(actions::sequence(actions::moveBy(0.1f, {0, 2}), actions::moveBy(0.1f, {0, -2}))));
     EXPECT_TRUE(drawsNew());
@@ -773,13 +778,7 @@ TEST_F(StillFrameTest, WhatIsSetAgainAsItWasDrawsNoFrame) {
 // all of the label's reach, a label that pulses draws no frame. What shows through, and quads that come with
 // a new opacity (out of none, or of a kind that mixes its opacity with another's), are drawn.
 TEST_F(StillFrameTest, WhatIsRecolouredBeneathABoardThatHidesWhatItDrewDrawsNoFrame) {
-    const Rect box = label_->getWorldBounds();
-    const Rect board{box.origin - Point{6, 6}, Size{box.size.width + 12, box.size.height + 12}};
-    const Rect extent = label_->toWorldTransform()(label_->getDrawnExtent());
-    ASSERT_FALSE(board.intersection(extent) == extent);
-    const Ref<ColorLayer> cover = make<ColorLayer>(Color{0, 0, 255}, 255, board.size);
-    cover->setPosition(board.origin);
-    show(cover);
+    const Ref<ColorLayer> cover = showBoardOverLabel();
     int frames = 0;
     scene()->timers().everyFrame("pulse", [&] { label_->setOpacity(uint8_t(150 + (frames++ % 20) * 5)); });
     EXPECT_TRUE(drawsNew());
