@@ -45,6 +45,8 @@ public:
     void prepareGlyphs(const Renderer& renderer);
 
 protected:
+    /// Upright text starts on a whole pixel.
+    bool snapsToPixels() const override { return true; }
     void draw(Renderer& renderer, const Transform& world) override;
     /// Glyphs and outlines may stand out of the text's box.
     Rect drawnArea(const Rect& children) const override;

@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 
+#include <cmath>
 #include <limits>
 #include <numbers>
 #include <unordered_map>
@@ -499,6 +500,9 @@ void Node::visitRoot(Renderer& renderer) {
 struct Node::Hiding {
     const Renderer& renderer;
     Rect screen;
+    /// The surface's pixels to a design unit, and where the design area's corner lies on the surface.
+    float pixelScale = 1;
+    Point viewportOrigin;
     /// Where each change would show.
     std::vector<Rect> changes;
     std::vector<Rect> opaque;
@@ -512,9 +516,29 @@ struct Node::Hiding {
         return outer.left() <= inner.left() && outer.bottom() <= inner.bottom() &&
                outer.right() >= inner.right() && outer.top() >= inner.top();
     }
+    /// The first and last column and row of the surface's pixels, counted from the bottom left, whose
+    /// centres lie in an area: the pixels that a quad over it fills, those on its edges included. Of an
+    /// opaque part, those that it surely fills: a centre on its right or on either edge of a row is left
+    /// out, as the rasteriser may leave it to the quad beyond.
+    struct Pixels {
+        float left, bottom, right, top;
+        bool empty() const { return left > right || bottom > top; }
+    };
+    Pixels pixelsOf(const Rect& area, bool surely) const {
+        const auto centre = [&](float at, float origin) { return at * pixelScale + origin - 0.5f; };
+        const float x0 = centre(area.left(), viewportOrigin.x), x1 = centre(area.right(), viewportOrigin.x);
+        const float y0 = centre(area.bottom(), viewportOrigin.y), y1 = centre(area.top(), viewportOrigin.y);
+        if (!surely) return {std::ceil(x0), std::ceil(y0), std::floor(x1), std::floor(y1)};
+        return {std::ceil(x0), std::floor(y0) + 1, std::ceil(x1) - 1, std::ceil(y1) - 1};
+    }
     bool hides(const Rect& area) const {
-        return area.empty() || screenHidden ||
-               std::ranges::any_of(opaque, [&](const Rect& part) { return holds(part, area); });
+        if (area.empty() || screenHidden) return true;
+        const Pixels shown = pixelsOf(area, false);
+        return shown.empty() || std::ranges::any_of(opaque, [&](const Rect& part) {
+                   const Pixels filled = pixelsOf(part, true);
+                   return filled.left <= shown.left && filled.bottom <= shown.bottom &&
+                          filled.right >= shown.right && filled.top >= shown.top;
+               });
     }
     /// Whether opaque parts in that area of the screen could hide a change.
     bool couldHideIn(const Rect& area) const {
@@ -529,7 +553,10 @@ bool Node::wouldShowKeptFrameAgain(const Renderer& renderer, Size surface, Rect 
     if (!kept || kept->root != this || kept->changes + 1 != changes) return false;
     if (changedIn_ != changes && changedBelowIn_ != changes) return true;
     if (!lookingBeneath) return false;
-    Hiding hiding{.renderer = renderer, .screen = {{}, design}};
+    Hiding hiding{.renderer = renderer,
+                  .screen = {{}, design},
+                  .pixelScale = design.empty() ? 1 : viewport.size.width / design.width,
+                  .viewportOrigin = viewport.origin};
     return gatherChanges({}, hiding.screen, hiding) && !findShownChange({}, hiding.screen, hiding);
 }
 
@@ -542,11 +569,15 @@ Rect Node::changedArea(const Transform& world, const Rect& clip, const Hiding& h
     const bool onlyMoved = drew && redrawnIn_ != changes && changedBelowIn_ != changes &&
                            keptWorld_.a * keptWorld_.d != keptWorld_.b * keptWorld_.c;
     Rect now;
-    if (visible_ && onlyMoved) {
-        // A pixel more on each side, for a kind that rounds its quads to the pixels as it draws them.
-        const Rect moved = (world * keptWorld_.inverse())(*drew);
-        if (!drew->empty())
-            now = {moved.origin - Point{1, 1}, Size{moved.size.width + 2, moved.size.height + 2}};
+    if (visible_ && onlyMoved && !drew->empty()) {
+        now = (world * keptWorld_.inverse())(*drew);
+        // A pixel more on each side where a kind puts its quads on the pixels as it draws them, which a
+        // move may take to the next pixel.
+        if (holdsPixelSnapped()) {
+            const float pixel = 1 / hiding.pixelScale;
+            now = {now.origin - Point{pixel, pixel},
+                   Size{now.size.width + 2 * pixel, now.size.height + 2 * pixel}};
+        }
     } else if (visible_) {
         now = world(getDrawnExtent());
     }
@@ -554,6 +585,11 @@ Rect Node::changedArea(const Transform& world, const Rect& clip, const Hiding& h
     const Rect before = drew.value_or(keptExtent_).intersection(clip);
     if (now.empty()) return before;
     return before.empty() ? now : now.united(before);
+}
+
+bool Node::holdsPixelSnapped() const {
+    return snapsToPixels() ||
+           std::ranges::any_of(children_, [](const Ref<Node>& child) { return child->holdsPixelSnapped(); });
 }
 
 bool Node::gatherChanges(const Transform& parent, const Rect& clip, Hiding& hiding) {

@@ -187,6 +187,9 @@ protected:
     /// Whether a new colour or opacity, at any opacity but none, only recolours the quads that the node drew,
     /// where they lie. Not so of a kind that mixes its opacity with another's, whose quads may come and go.
     virtual bool recoloursInPlace() const { return true; }
+    /// Whether the kind puts its quads on whole pixels as it draws them, so that they may lie up to a pixel
+    /// away from where its place alone would put them.
+    virtual bool snapsToPixels() const { return false; }
     /// Whatever reaches no farther than this may draw anywhere.
     static constexpr Rect everywhere{{-1e9f, -1e9f}, {2e9f, 2e9f}};
     /// For a kind whose drawing follows what it does not own, such as another node's picture: called as
@@ -226,6 +229,8 @@ private:
     /// that world transform, and where the kept frame drew it, inside the clip; to the pixel where the kept
     /// frame holds its quads, and, for a node that has only moved, where those quads go.
     Rect changedArea(const Transform& world, const Rect& clip, const Hiding& hiding);
+    /// Whether the node or one of its descendants snaps to pixels.
+    bool holdsPixelSnapped() const;
     /// Notes where the changes of this tree, under that parent transform and inside that clip, lie; false
     /// when there are too many to follow.
     bool gatherChanges(const Transform& parent, const Rect& clip, Hiding& hiding);

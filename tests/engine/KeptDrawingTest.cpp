@@ -719,8 +719,9 @@ TEST_F(StillFrameTest, WhatMovesBeneathTheOpaquePartOfABoardsFrameDrawsNoFrame) 
 }
 
 // A board's frame is opaque but for a thin rim and its rounded corners: what moves beneath it is hidden up to
-// the pixel where the rim begins, in the top piece as in the side pieces and as far into the corners as its
-// middle's column and row stay opaque; what moves beneath the rim or a corner's rounding is drawn.
+// the pixel where the rim begins (a pixel is filled where its centre lies), in the top piece as in the side
+// pieces and as far into the corners as its middle's column and row stay opaque; what moves beneath the rim
+// or a corner's rounding is drawn.
 TEST_F(StillFrameTest, WhatMovesBeneathABoardsFrameUpToItsRimDrawsNoFrame) {
     // 64 by 64 pixels, pieces of 24: a see-through rim of 3 pixels, and corners cut off where a pixel lies
     // fewer than 20 pixels across and down from the picture's corner.
@@ -741,6 +742,9 @@ TEST_F(StillFrameTest, WhatMovesBeneathABoardsFrameUpToItsRimDrawsNoFrame) {
         {"the left piece, three pixels in from its rim", {16, 55}, true},
         {"the top piece, beneath its rim", {55, 98}, true},
         {"the left piece, where the middle row reaches into the corner", {16, 86}, true},
+        // Known opaque by squares of four pixels, so from its fifth column on: 14.5 on the screen.
+        {"the left piece, its edge short of the centre of the first pixel known opaque", {13.6f, 55}, true},
+        {"the left piece, over the centre of the pixel before it", {13.4f, 55}, false},
         {"the rim", {11, 55}, false},
         {"the rounding of a corner", {18, 96}, false},
     };
